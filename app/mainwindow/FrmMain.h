@@ -75,6 +75,11 @@ public:
     // it the edited file.
     bool fileChk(xl::Workbook& book);
 
+    // The totals of the last drawing, shown in TextBoxTblTotal and TextBoxChairTotal.
+    void setDrawnTotals(int tables, int chairs);
+    // TakasagoDraw: the edited file's layout has a head table ("8.ﾃｰﾌﾞﾙ属性" DC2).
+    bool headTableDrawn() const { return takasagoDraw_; }
+
 private:
     void buildControls();
     QAbstractButton* commandButton(const QString& name, const QString& caption);
@@ -86,6 +91,7 @@ private:
     void refreshBookList();
     void selectBook(const QString& name);
     void readDrawingCounters();
+    void loadDrawingDefaults(bool openingRoad); // the hook, where one is given
     void showCounters();
     std::shared_ptr<xl::Workbook> openChosenWorkbook(const QString& path, bool fromRequest);
     void dropPendingRequest();

@@ -104,6 +104,7 @@ void FrmMain::bookSelected(int index) {
     }
     workbook::Bindings& bindings = state_.bindings;
     bindings.hensyuuFileSet();
+    loadDrawingDefaults(false);
     takeOverWorkbookSettings();
     engine.activateWorkbook(*book);
     bindings.hensyuuFileNothing();
@@ -319,6 +320,7 @@ void FrmMain::guestFileOpen() {
     // From here a failing step is passed over and the road goes on.
     try {
         bindings.hensyuuFileSet();
+        loadDrawingDefaults(true);
         for (const auto& sheet : book->sheets())
             sheet->setVisible(xl::SheetVisibility::Visible);
         readDrawingCounters();
@@ -473,6 +475,7 @@ bool FrmMain::createNewWorkbook() {
     }
     selectBook(book->name());
     bindings.hensyuuFileSet();
+    loadDrawingDefaults(false);
     takeOverWorkbookSettings();
     xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
     sheet1.range(u"AE414").setValue(u"[Org]"_s + state_.pathFile.pathOrgFileName + u"[Sys]"_s +

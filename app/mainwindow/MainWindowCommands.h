@@ -20,6 +20,9 @@ struct MainWindowCommands {
     // The entry of a saved event into the basic-information management workbook (FrmMembersList),
     // shown after the per-file save settings.
     std::function<void()> membersList;
+    // Loads the drawing defaults of the bound edited workbook after it became the edited file
+    // (ParamIniRead); on the opening road also its field configuration and form number.
+    std::function<void(bool openingRoad)> loadDrawingDefaults;
     // Opens the maker's web page in the user's browser; by default the desktop's browser.
     std::function<void(const QUrl&)> openUrl;
     // Ends the program once the end of work is done; by default the application's event loop ends.
