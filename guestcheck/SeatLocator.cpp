@@ -44,11 +44,9 @@ std::optional<TableBlock> SeatLocator::block(int table) const {
     b.link =
         seatsheet::TableLink::fromStored(storedNumber(store_, table, tableplan::store::kLinkType),
                                          storedNumber(store_, table, tableplan::store::kLinkCount));
-    const int page = storedNumber(store_, table, kPageColumn);
-    b.page = page == 0 ? 1 : page;
-    // Design 0 has no page sheets: every block stands on "3.席次入力".
-    b.sheet = geometry_.family() == seatsheet::DesignFamily::Design0 ? sheets_.page(1)
-                                                                     : sheets_.page(b.page);
+    // The rule by which the generator placed the block.
+    b.page = geometry_.sheetPage(storedNumber(store_, table, kPageColumn));
+    b.sheet = sheets_.page(b.page);
     return b;
 }
 

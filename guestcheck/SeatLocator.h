@@ -28,7 +28,7 @@ struct SeatCell {
 struct TableBlock {
     int table = 0;
     seatsheet::TableLink link;
-    int page = 1;
+    int page = 1; // the page sheet of its seats (BlockGeometry::sheetPage)
     xl::CellPos origin;
     xl::Worksheet* sheet = nullptr; // the sheet of its seats; null for a page the book lacks
 };

@@ -12,10 +12,11 @@ namespace f = formulas;
 
 struct BlockFiller::PartContext {
     const PartPlan& part;
-    int parts;        // parts across
-    bool linked;      // a table linked across
-    bool lastOfLinks; // the last part of a table linked across: it holds the totals
-    int ownColumn;    // the part's own adults and children: column 5, or 2 in the last part
+    xl::Worksheet& sheet; // the page sheet of the block
+    int parts;            // parts across
+    bool linked;          // a table linked across
+    bool lastOfLinks;     // the last part of a table linked across: it holds the totals
+    int ownColumn;        // the part's own adults and children: column 5, or 2 in the last part
 
     xl::CellPos at(int row, int column) const {
         return {part.origin.row + row, part.origin.column + column};
@@ -62,7 +63,8 @@ BlockFiller::BlockFiller(const BlockGeometry& geometry, const FillerChoices& cho
 void BlockFiller::fill(const PartPlan& part) const {
     const int parts = part.link.partsAcross();
     const bool lastOfLinks = parts > 1 && part.isLastPart();
-    const PartContext c{part, parts, parts > 1, lastOfLinks, lastOfLinks ? 2 : 5};
+    const PartContext c{part,        sheets_.seatSheet(part.page), parts, parts > 1,
+                        lastOfLinks, lastOfLinks ? 2 : 5};
     writeName(c);
     writeHeadCounts(c);
     writeDishes(c);
@@ -74,7 +76,7 @@ void BlockFiller::fill(const PartPlan& part) const {
 }
 
 void BlockFiller::writeName(const PartContext& c) const {
-    xl::Worksheet& sheet = *sheets_.seatInput;
+    xl::Worksheet& sheet = c.sheet;
     const BlockOffset own = geometry_.tableName();
     const int table = c.part.table;
     if (!c.linked) {
@@ -97,7 +99,7 @@ void BlockFiller::writeName(const PartContext& c) const {
 }
 
 void BlockFiller::writeHeadCounts(const PartContext& c) const {
-    xl::Worksheet& sheet = *sheets_.seatInput;
+    xl::Worksheet& sheet = c.sheet;
     const SeatCells left = geometry_.seatCells(Side::Left);
     const SeatCells right = geometry_.seatCells(Side::Right);
     const int rows = geometry_.seatRows(c.part.link);
@@ -121,7 +123,7 @@ void BlockFiller::writeHeadCounts(const PartContext& c) const {
 }
 
 void BlockFiller::writeDishes(const PartContext& c) const {
-    xl::Worksheet& sheet = *sheets_.seatInput;
+    xl::Worksheet& sheet = c.sheet;
     const int rows = geometry_.seatRows(c.part.link);
     const int leftDish = geometry_.seatCells(Side::Left).dish.column;
     const int rightDish = geometry_.seatCells(Side::Right).dish.column;
@@ -144,7 +146,8 @@ void BlockFiller::writeDishes(const PartContext& c) const {
             writeText(sheet, c.at(0, symbolColumn), symbol);
             write(sheet, c.at(1, countColumn), counted(countColumn));
         } else if (!remainderPlaced) {
-            write(sheet, c.at(1, countColumn), f::dishRemainder(c.ownColumn - countColumn, slot));
+            write(sheet, c.at(1, countColumn),
+                  f::dishRemainder(c.part.name, c.ownColumn + 1, slot));
             remainderPlaced = true;
         } else {
             clear(sheet, c.at(1, countColumn));
@@ -167,15 +170,16 @@ void BlockFiller::writeDishes(const PartContext& c) const {
     }
 }
 
-void BlockFiller::writeStoredGuest(xl::CellPos cell, int table, int seat) const {
+void BlockFiller::writeStoredGuest(xl::Worksheet& sheet, xl::CellPos cell, int table,
+                                   int seat) const {
     const xl::Value stored =
         sheets_.tableAttributes->cells(table + 5, tableplan::store::SeatColumns::column(seat))
             .value();
-    setStoredGuest(*sheets_.seatInput, cell, stored);
+    setStoredGuest(sheet, cell, stored);
 }
 
 void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
-    xl::Worksheet& sheet = *sheets_.seatInput;
+    xl::Worksheet& sheet = c.sheet;
     const SeatCells cells = geometry_.seatCells(side);
     const f::GuestColumns& g = choices_.guest;
     const int top = geometry_.pairRowOffset(pair);
@@ -187,7 +191,7 @@ void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
     };
     const int seat = geometry_.seatNumber({c.part.part, pair, side}, c.part.link);
 
-    writeStoredGuest(in(cells.guestNumber), c.part.table, seat);
+    writeStoredGuest(sheet, in(cells.guestNumber), c.part.table, seat);
     write(sheet, in(cells.title),
           choices_.readingForTitle ? f::lookup(guest(cells.title), g.reading)
                                    : f::titleLookup(guest(cells.title), g.title));
@@ -215,7 +219,7 @@ void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
 }
 
 void BlockFiller::writeGifts(const PartContext& c) const {
-    xl::Worksheet& sheet = *sheets_.seatInput;
+    xl::Worksheet& sheet = c.sheet;
     const int symbolRow = geometry_.giftSymbolRowOffset(c.part.link);
     const int countRow = geometry_.giftCountRowOffset(c.part.link);
     const int rows = geometry_.seatRows(c.part.link);

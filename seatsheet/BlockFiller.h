@@ -26,7 +26,7 @@ private:
     void writeDishes(const PartContext& c) const;
     void writeSeat(const PartContext& c, int pair, Side side) const;
     void writeGifts(const PartContext& c) const;
-    void writeStoredGuest(xl::CellPos cell, int table, int seat) const;
+    void writeStoredGuest(xl::Worksheet& sheet, xl::CellPos cell, int table, int seat) const;
 
     BlockGeometry geometry_;
     FillerChoices choices_;

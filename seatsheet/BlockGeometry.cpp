@@ -53,14 +53,21 @@ int BlockGeometry::gridRowPitch() const {
     return pairRows() * seatsPerTable_ / 2 + 4;
 }
 
-xl::CellPos BlockGeometry::blockOrigin(const GridPlace& place, int part, bool oneGridColumn) const {
-    const int top = (place.row - 1) * gridRowPitch() + kFirstBlockRow;
+xl::CellPos BlockGeometry::blockOrigin(const GridPlace& place, int part, bool oneGridColumn,
+                                       const Placement& placement) const {
+    const int top = (place.row - 1) * gridRowPitch() + placement.firstRow;
     if (oneGridColumn)
-        return {top, kSingleGridColumnLeft};
+        return {top, placement.singleGridColumnLeft};
     // A shifted grid row starts half a block further right.
     const int shift = place.shifted ? (columnPitch() / 2) : 0;
-    return {top, (place.column - 1) * columnPitch() + kFirstBlockColumn + shift +
+    return {top, (place.column - 1) * columnPitch() + placement.firstColumn + shift +
                      (part - 1) * columnPitch()};
+}
+
+int BlockGeometry::sheetPage(int storedPage) const {
+    if (family_ == DesignFamily::Design0 || storedPage < 1)
+        return 1;
+    return storedPage;
 }
 
 int BlockGeometry::rightSeatColumnOffset() const {

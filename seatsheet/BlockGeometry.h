@@ -72,6 +72,14 @@ struct SeatPlace {
     friend bool operator==(const SeatPlace&, const SeatPlace&) = default;
 };
 
+// Where the blocks of the grid begin: grid row 1 and column 1, and the column of the blocks of an
+// arrangement that uses one grid column. The later layouts place their grids elsewhere.
+struct Placement {
+    int firstRow = 19; // below the fixed blocks
+    int firstColumn = 3;
+    int singleGridColumnLeft = 26; // one grid column: the blocks stand at Z
+};
+
 // A table's cell of the arrangement grid.
 struct GridPlace {
     int row = 1;          // 1 to 15 (25 on the large grid)
@@ -81,10 +89,7 @@ struct GridPlace {
 
 class BlockGeometry {
 public:
-    static constexpr int kBlockColumns = 25;  // every block's name spans 25 columns
-    static constexpr int kFirstBlockRow = 19; // grid row 1 starts below the fixed blocks
-    static constexpr int kFirstBlockColumn = 3;
-    static constexpr int kSingleGridColumnLeft = 26; // one grid column: the blocks stand at Z
+    static constexpr int kBlockColumns = 25; // every block's name spans 25 columns
     static constexpr int kDishSlots = 9;
     static constexpr int kGiftSlots = 10;
 
@@ -111,7 +116,14 @@ public:
     int seatsOfTable(const TableLink& link) const { return seatsPerTable_ * link.count; }
 
     // The block's top-left cell. oneGridColumn: the arrangement uses a single grid column.
-    xl::CellPos blockOrigin(const GridPlace& place, int part, bool oneGridColumn) const;
+    xl::CellPos blockOrigin(const GridPlace& place, int part, bool oneGridColumn,
+                            const Placement& placement = {}) const;
+
+    // The page sheet (1 "3.席次入力", 2 and 3 its "(P2)" and "(P3)") that holds the seats of a
+    // table whose stored page is `storedPage` (0 or empty read as 1). Design 0 has no page
+    // sheets: its seats stand on the first whatever the page. The generator places the blocks
+    // and every reader of seat cells reads them by this one rule.
+    int sheetPage(int storedPage) const;
 
     int pairRowOffset(int pair) const { return 2 + (pair - 1) * pairRows(); }
     int rightSeatColumnOffset() const; // 22, or 18 for design 0

@@ -34,6 +34,11 @@ struct EventSheets {
     std::shared_ptr<xl::Worksheet> placeCards;      // "4.席札"
     std::shared_ptr<xl::Worksheet> tableAttributes; // "8.ﾃｰﾌﾞﾙ属性"
     std::shared_ptr<xl::Worksheet> basicInfo;       // sheet 1: the event's dates
+    // "3.席次入力(P2)" and "(P3)" of a generation with a sheet per page; null otherwise.
+    std::array<std::shared_ptr<xl::Worksheet>, 2> laterPages{};
+
+    // The seat-input sheet of page 1 to 3; std::invalid_argument for a page the run lacks.
+    xl::Worksheet& seatSheet(int page) const;
 };
 
 } // namespace seatsheet

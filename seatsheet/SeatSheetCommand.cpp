@@ -2,6 +2,7 @@
 
 #include "install/SheetPasswords.h"
 #include "seatsheet/SheetGenerator.h"
+#include "seatsheet/SheetWindow.h"
 #include "tableplan/Arrangement.h"
 #include "tableplan/SharedArrangement.h"
 #include "tableplan/TableStore.h"
@@ -64,15 +65,10 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         dialog.setCommandsEnabled(true);
         return;
     }
-    xl::Application* app = bindings_.mainInstance;
     try {
         build(dialog, settings_());
     } catch (const std::exception&) {
-        if (app)
-            app->setCalculation(xl::Calculation::Automatic);
-        dialog.showLayoutMessage(false);
-        dialog.reportFailureOnce();
-        dialog.setCommandsEnabled(true);
+        fail(dialog);
         return;
     }
     dialog.setCommandsEnabled(true);
@@ -82,6 +78,20 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         dialog.setLayoutNoConfirm(false);
     }
     dialog.showLayoutMessage(false);
+    try {
+        // The layout drawing shows its own sheet; the user goes on with the seat input.
+        showFinished(dialog.edited(Sheet::Sekiji));
+    } catch (const std::exception&) {
+        fail(dialog);
+    }
+}
+
+void SeatSheetCommand::fail(tableplan::Arrangement& dialog) {
+    if (xl::Application* app = bindings_.mainInstance)
+        app->setCalculation(xl::Calculation::Automatic);
+    dialog.showLayoutMessage(false);
+    dialog.reportFailureOnce();
+    dialog.setCommandsEnabled(true);
 }
 
 void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSettings& given) {
@@ -135,6 +145,7 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
 
     xl::Application& app = seats.application();
     app.setCalculation(xl::Calculation::Manual);
+    showWhileBuilding(seats, dialog.edited(Sheet::Sekifuda));
     seats.columns(dialog.parameters().seatSheetColumns)
         .setColumnWidth(dialog.columnWidthText().toDouble());
     seats.rows(u"3:65536").setRowHeight(dialog.rowHeightText().toDouble());

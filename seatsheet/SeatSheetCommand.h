@@ -38,6 +38,8 @@ public:
 
 private:
     void build(tableplan::Arrangement& dialog, const SeatSheetSettings& settings);
+    // The one failure message of the dialog; calculation and the commands back on.
+    void fail(tableplan::Arrangement& dialog);
 
     workbook::Bindings& bindings_;
     const install::SheetPasswords& passwords_;

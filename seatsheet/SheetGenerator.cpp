@@ -38,6 +38,20 @@ void drawClosingEdge(xl::Worksheet& sheet, const PartPlan& part, int columns) {
     edge.setColorIndex(-4105); // automatic
 }
 
+// Everything from row 2 to the last used cell, from column A: the side strips of blocks at
+// column C reach it.
+void clearSeatSheet(xl::Worksheet& seats) {
+    const xl::CellPos corner = usedCorner(seats);
+    const int top = 2; // the fixed blocks from row 3, the tables below them
+    if (corner.row < top)
+        return;
+    xl::Range area =
+        seats.range(seats.cells(top, 1), seats.cells(corner.row, std::max(corner.column, 1)));
+    area.clear();
+    area.setLocked(false);
+    area.setFormulaHidden(false);
+}
+
 } // namespace
 
 bool isBlockName(const QString& name) {
@@ -53,16 +67,10 @@ SheetGenerator::SheetGenerator(EventSheets sheets, TemplateSheet templates, Fill
 
 void SheetGenerator::clearEarlierOutput() {
     xl::Worksheet& seats = *sheets_.seatInput;
-    const xl::CellPos seatCorner = usedCorner(seats);
-    const int top = 2; // the fixed blocks from row 3, the tables below them
-    if (seatCorner.row >= top) {
-        // From column A: the side strips of blocks at column C reach it.
-        xl::Range area = seats.range(seats.cells(top, 1),
-                                     seats.cells(seatCorner.row, std::max(seatCorner.column, 1)));
-        area.clear();
-        area.setLocked(false);
-        area.setFormulaHidden(false);
-    }
+    clearSeatSheet(seats);
+    for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
+        if (page)
+            clearSeatSheet(*page);
     xl::Names& names = seats.parent().names();
     for (int i = names.count(); i >= 1; --i) {
         xl::Name& name = names.item(i);
@@ -91,18 +99,18 @@ SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
     clearEarlierOutput();
     const FixedBlocks fixed(sheets_, templates_, choices_);
     fixed.write(plan, settings);
-    xl::Worksheet& seats = *sheets_.seatInput;
-    xl::Names& names = seats.parent().names();
+    xl::Names& names = sheets_.seatInput->parent().names();
     const BlockFiller filler(plan.geometry, choices_, sheets_);
     TableClosing closing(plan.geometry, choices_, sheets_, templates_);
     std::vector<const PartPlan*> partsOfTable;
     for (const PartPlan& part : plan.parts) {
+        xl::Worksheet& seats = sheets_.seatSheet(part.page);
         for (const TemplateCopy& copy : part.copies)
             templates_.paste(copy, seats);
         if (part.closingRowEdge)
             drawClosingEdge(seats, part, plan.geometry.templateColumns());
         applyFontSizes(seats, plan.geometry, part, settings.fonts);
-        names.addR1C1(part.name, part.refersToR1C1(settings.sheetName));
+        names.addR1C1(part.name, part.refersToR1C1(settings.pageSheetName(part.page)));
         filler.fill(part);
         if (part.part == 1) {
             partsOfTable.clear();
@@ -114,7 +122,8 @@ SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
             // The bars of a table linked across took the look of its header and footer rows.
             if (partsOfTable.size() > 1)
                 for (const PartPlan* earlier : partsOfTable)
-                    applyFontSizes(seats, plan.geometry, *earlier, settings.fonts);
+                    applyFontSizes(sheets_.seatSheet(earlier->page), plan.geometry, *earlier,
+                                   settings.fonts);
             closing.writeSummaryColumn(partsOfTable);
             closing.writePlaceCards(partsOfTable);
         }

@@ -26,7 +26,8 @@ public:
     // Returns the plan it built; the sheets hold the blocks.
     SheetPlan generate(const std::vector<ArrangedTable>& tables, const SheetSettings& settings);
 
-    // Clears the seat-input sheet from row 2 to its last used cell, every block name, the head
+    // Clears the seat-input sheet and its page sheets from row 2 to their last used cells, every
+    // block name, the head
     // table's and the tables' columns of "7.集計表" and the place cards of "4.席札": everything an
     // earlier run wrote there, whatever its arrangement.
     void clearEarlierOutput();

@@ -14,8 +14,10 @@ int rightmostGridColumn(const ArrangedTable& table) {
     return table.place.column + table.link.partsAcross() - 1;
 }
 
-FixedColumns fixedColumns(const std::vector<ArrangedTable>& tables, const BlockGeometry& geometry,
-                          bool wideGiftSummary) {
+} // namespace
+
+FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
+                                  const BlockGeometry& geometry, bool wideGiftSummary) {
     FixedColumns fixed;
     for (const ArrangedTable& table : tables)
         fixed.lastGridColumn = std::max(fixed.lastGridColumn, rightmostGridColumn(table));
@@ -35,6 +37,8 @@ FixedColumns fixedColumns(const std::vector<ArrangedTable>& tables, const BlockG
     fixed.giftSummary = std::max(gift, fixed.headTable + 25);
     return fixed;
 }
+
+namespace {
 
 // The block's copies: the template down to its last pair, further pairs repeated from the
 // template's last pair, and the closing row, a second copy of the last row.
@@ -96,6 +100,10 @@ QString blockName(int table, int part) {
     return name;
 }
 
+QString SheetSettings::pageSheetName(int page) const {
+    return page <= 1 ? sheetName : sheetName + u"(P"_s + QString::number(page) + u')';
+}
+
 QString PartPlan::refersToR1C1(const QString& sheetName) const {
     return u"='"_s + sheetName + u"'!R"_s + QString::number(area.top) + u'C' +
            QString::number(area.left) + u":R"_s + QString::number(area.bottom) + u'C' +
@@ -104,7 +112,8 @@ QString PartPlan::refersToR1C1(const QString& sheetName) const {
 
 SheetPlan planSheet(const std::vector<ArrangedTable>& tables, const SheetSettings& settings) {
     const BlockGeometry geometry(settings.designCode, settings.seatsPerTable, settings.readingRow);
-    SheetPlan plan{geometry, fixedColumns(tables, geometry, settings.wideGiftSummary), 1, {}};
+    SheetPlan plan{
+        geometry, settings.fixedColumns(tables, geometry, settings.wideGiftSummary), 1, {}};
     std::vector<ArrangedTable> ordered = tables;
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& a, const auto& b) { return a.number < b.number; });
@@ -123,7 +132,9 @@ SheetPlan planSheet(const std::vector<ArrangedTable>& tables, const SheetSetting
             partPlan.table = table.number;
             partPlan.part = part;
             partPlan.link = table.link;
-            partPlan.origin = geometry.blockOrigin(table.place, part, oneGridColumn);
+            partPlan.origin =
+                geometry.blockOrigin(table.place, part, oneGridColumn, settings.placement);
+            partPlan.page = settings.sheetPerPage ? geometry.sheetPage(table.page) : 1;
             partPlan.bottomRow = partPlan.origin.row + geometry.blockRows(table.link) - 1;
             partPlan.closingRowEdge = edgeOfItsOwn;
             partPlan.name = blockName(table.number, part);

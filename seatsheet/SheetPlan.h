@@ -16,6 +16,7 @@ struct ArrangedTable {
     int number = 0;
     GridPlace place;
     TableLink link;
+    int page = 1; // the layout page of a grid split into pages; 1 on a grid of one page
 };
 
 // The font sizes of the sheet-design settings; 0 leaves the template's size.
@@ -26,8 +27,26 @@ struct FontSizes {
     int title = 0; // the seats' titles
 };
 
+// The columns of the fixed blocks in rows 3 to 17.
+struct FixedColumns {
+    int lastGridColumn = 1; // grid columns used, links across included
+    int shiftColumns = 0;   // 13 when a table of the last grid column stands in a shifted row
+    int title = 17;
+    int headTable = 27;
+    int giftSummary = 52;
+};
+
+// The rule that places the fixed blocks over the tables of a run.
+using FixedColumnsRule = FixedColumns (*)(const std::vector<ArrangedTable>& tables,
+                                          const BlockGeometry& geometry, bool wideGiftSummary);
+
+// The standard dialog's: the title centred over the table area, the head table right of it, the
+// gift summary at the area's right edge, each moved right by a shifted last grid column.
+FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
+                                  const BlockGeometry& geometry, bool wideGiftSummary);
+
 // The settings a generation runs with. The defaults are those of the standard dialog; the later
-// copies of the generator (large grid, page sheets) change them.
+// copies of the generator (large grid, page sheets, older and wider dialogs) change them.
 struct SheetSettings {
     int designCode = 1;
     int seatsPerTable = 10;
@@ -41,15 +60,14 @@ struct SheetSettings {
     int maxTableNumber = 135; // 625 on the 25 × 25 grid
     int lastColumn = 16384;   // the sheet's bounds that every block must stay within
     int lastRow = 1048576;
-};
+    // Each page's tables on a sheet of their own ("3.席次入力(P2)" …, BlockGeometry::sheetPage);
+    // otherwise every table stands on the first sheet whatever its page.
+    bool sheetPerPage = false;
+    Placement placement;
+    FixedColumnsRule fixedColumns = &standardFixedColumns;
 
-// The columns of the fixed blocks in rows 3 to 17.
-struct FixedColumns {
-    int lastGridColumn = 1; // grid columns used, links across included
-    int shiftColumns = 0;   // 13 when a table of the last grid column stands in a shifted row
-    int title = 17;
-    int headTable = 27;
-    int giftSummary = 52;
+    // The name of page sheet `page`: the first is sheetName, the later ones add "(P<page>)".
+    QString pageSheetName(int page) const;
 };
 
 enum class PasteContent { FormatsAndFormulas, FormatsOnly };
@@ -68,6 +86,7 @@ struct PartPlan {
     TableLink link;
     xl::CellPos origin; // the block's top-left cell
     int bottomRow = 0;  // the closing row
+    int page = 1;       // the page sheet the block stands on
     // In order: the block (its template and repeated last pairs), the closing row, the side strip,
     // and at the last part of a table linked across its header and footer bars.
     std::vector<TemplateCopy> copies;

@@ -8,6 +8,9 @@
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
+#include "xl/model/Window.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
 using ui::Answer;
@@ -74,6 +77,49 @@ TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
         << prompt.messageTexts().back().toStdString();
     EXPECT_TRUE(history.isEmpty());
     EXPECT_TRUE(view.commandsEnabled);
+}
+
+// Records the seat-input window's zoom while the tables are placed.
+struct ZoomRecordingView : tableplan_testing::RecordingView {
+    void showDrawingProgress(int tablesLeft) override {
+        RecordingView::showDrawingProgress(tablesLeft);
+        zoomWhileDrawing = book->activeWindow().zoom();
+        activeWhileDrawing = book->activeWindow().activeSheet()->name();
+    }
+    xl::Workbook* book = nullptr;
+    int zoomWhileDrawing = 0;
+    QString activeWhileDrawing;
+};
+
+TEST_F(SeatSheetCommandTest, TheSheetIsBuiltZoomedOutAndShownFromItsTopAtTheWorkingZoom) {
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    ZoomRecordingView zoomView;
+    zoomView.book = edited.get();
+    d.setView(&zoomView);
+    xl::Window window = edited->activeWindow();
+    sheet(workbook::names::kSekifuda).activate();
+    window.setView(xl::WindowView::PageBreakPreview);
+    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    seats.activate();
+    window.setScrollRow(400);
+    window.setScrollColumn(60);
+    seats.range(u"AZ420").select();
+    sheet(workbook::names::kKihonWedding).activate();
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    d.generateSeatSheet();
+
+    EXPECT_EQ(zoomView.zoomWhileDrawing, 40);
+    EXPECT_EQ(zoomView.activeWhileDrawing, workbook::names::kSekiji.toString());
+    ASSERT_EQ(window.activeSheet()->name(), workbook::names::kSekiji.toString());
+    EXPECT_EQ(window.zoom(), 75);
+    EXPECT_EQ(window.view(), xl::WindowView::Normal);
+    EXPECT_EQ(window.scrollRow(), 1);
+    EXPECT_EQ(window.scrollColumn(), 1);
+    EXPECT_EQ(window.selection().address(), u"$B$2"_s);
+    sheet(workbook::names::kSekifuda).activate();
+    EXPECT_EQ(window.view(), xl::WindowView::Normal) << "the place cards leave the page view";
 }
 
 TEST_F(SeatSheetCommandTest, CancelChangesNothing) {

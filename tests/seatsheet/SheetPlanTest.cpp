@@ -202,5 +202,44 @@ TEST(SheetPlan, RefusesTablesOutsideTheBoundAndBlocksBeyondTheSheet) {
     EXPECT_NO_THROW(planSheet({{625, {25, 25, false}, {}}}, large));
 }
 
+FixedColumns fixedAtTheLeft(const std::vector<ArrangedTable>&, const BlockGeometry&, bool) {
+    return {1, 0, 3, 50, 80};
+}
+
+TEST(SheetPlan, ALaterLayoutGivesItsOwnPlacementFixedColumnsPageSheetsAndBounds) {
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}, 2},
+                                            {2, {1, 2, false}, {LinkType::Across, 2}, 3},
+                                            {3, {2, 1, false}, {}, 0}};
+    SheetSettings later = settingsOf(12, 8);
+    later.placement = {40, 5, 30};
+    later.fixedColumns = &fixedAtTheLeft;
+    later.sheetPerPage = true;
+    const SheetPlan plan = planSheet(tables, later);
+    EXPECT_EQ(plan.fixed.title, 3);
+    EXPECT_EQ(plan.fixed.giftSummary, 80);
+    ASSERT_EQ(plan.parts.size(), 4u);
+    EXPECT_EQ(plan.parts[0].origin, (xl::CellPos{40, 5}));
+    EXPECT_EQ(plan.parts[2].origin, (xl::CellPos{40, 57})) << "part 2 one pitch right";
+    EXPECT_EQ(plan.parts[3].origin.row, 40 + plan.geometry.gridRowPitch());
+    std::vector<int> pages;
+    for (const PartPlan& part : plan.parts)
+        pages.push_back(part.page);
+    EXPECT_EQ(pages, (std::vector<int>{2, 3, 3, 1})) << "page 0 reads as 1";
+    EXPECT_EQ(plan.parts[0].refersToR1C1(later.pageSheetName(plan.parts[0].page)),
+              u"='3.席次入力(P2)'!R40C5:R62C29"_s);
+    EXPECT_EQ(later.pageSheetName(1), u"3.席次入力"_s);
+
+    // Design 0 has no page sheets; the standard layout puts every page on the first sheet.
+    SheetSettings design0 = later;
+    design0.designCode = 0;
+    SheetSettings standard = settingsOf(12, 8);
+    for (const SheetSettings& oneSheet : {design0, standard})
+        for (const PartPlan& part : planSheet(tables, oneSheet).parts)
+            EXPECT_EQ(part.page, 1) << oneSheet.designCode;
+
+    later.lastRow = plan.parts[3].bottomRow - 1;
+    EXPECT_THROW(planSheet(tables, later), std::invalid_argument) << "row bound of the sheet";
+}
+
 } // namespace
 } // namespace seatsheet
