@@ -21,6 +21,7 @@ namespace {
 constexpr int kFirstSummaryColumn = 22; // V: the head table, then table t in column t + 22
 constexpr int kSummaryLastRow = 42;     // the per-table rows of "7.集計表" end here
 constexpr int kLastCardColumn = 13;     // M
+constexpr QStringView kHeadTableName = u"高砂";
 
 // The bottom-right cell that the sheet's used range reaches.
 xl::CellPos usedCorner(xl::Worksheet& sheet) {
@@ -74,7 +75,8 @@ void SheetGenerator::clearEarlierOutput() {
     xl::Names& names = seats.parent().names();
     for (int i = names.count(); i >= 1; --i) {
         xl::Name& name = names.item(i);
-        if (!name.scope() && isBlockName(name.localName()))
+        // The head table's name goes with its block; a run that draws it names it again.
+        if (!name.scope() && (isBlockName(name.localName()) || name.localName() == kHeadTableName))
             names.remove(name);
     }
     xl::Worksheet& summary = *sheets_.summary;

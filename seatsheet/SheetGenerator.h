@@ -27,7 +27,7 @@ public:
     SheetPlan generate(const std::vector<ArrangedTable>& tables, const SheetSettings& settings);
 
     // Clears the seat-input sheet and its page sheets from row 2 to their last used cells, every
-    // block name, the head
+    // block name and the head table's, the head
     // table's and the tables' columns of "7.集計表" and the place cards of "4.席札": everything an
     // earlier run wrote there, whatever its arrangement.
     void clearEarlierOutput();

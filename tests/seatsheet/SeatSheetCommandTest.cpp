@@ -122,6 +122,25 @@ TEST_F(SeatSheetCommandTest, TheSheetIsBuiltZoomedOutAndShownFromItsTopAtTheWork
     EXPECT_EQ(window.view(), xl::WindowView::Normal) << "the place cards leave the page view";
 }
 
+TEST_F(SeatSheetCommandTest, AFailedSaveStopsBeforeTheSheetWithTheSavesOneMessage) {
+    tableplan::Arrangement& d = dialog();
+    xl::Worksheet& store = sheet(workbook::names::kTblZokusei);
+    store.unprotect(
+        tableplan_testing::testPasswords().password(install::SheetRole::TableAttributes));
+    xl::ProtectOptions full;
+    full.password = u"other"_s;
+    store.protect(full); // the arrangement cannot be stored
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    const qsizetype shown = prompt.messageTexts().size();
+    d.generateSeatSheet();
+    ASSERT_EQ(prompt.messageTexts().size(), shown + 2) << "the question and the save's message";
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"異常が発生しました"_s))
+        << prompt.messageTexts().back().toStdString();
+    EXPECT_FALSE(edited->names().find(u"TblArea1"_s)) << "no sheet built";
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
 TEST_F(SeatSheetCommandTest, CancelChangesNothing) {
     tableplan::Arrangement& d = dialog();
     prompt.answer(Answer::Cancel);
