@@ -174,3 +174,20 @@ TEST(LongestTitle, TakesTheFirstLongestTitleOfANamedRowAndItsGuestNumber) {
     EXPECT_EQ(longest.length, 5);
     EXPECT_EQ(longest.guestNumber, 2);
 }
+
+TEST(LongestTitle, ReadsTheColumnsAndFirstRowOfTheFieldMap) {
+    CheckBook book;
+    book.columns.entry[4] = 11; // the titles in column K
+    book.columns.entry[20] = 6; // two caption rows more: guest g in row g + 5
+    book.addGuests(3);
+    const GuestColumns& c = book.columns;
+    xl::Worksheet& guests = *book.sheets.guests;
+    guests.cells(5, c.name()).setValue(u"見出し"_s); // above the first guest row
+    guests.cells(5, c.title()).setValue(u"a caption longer than any title"_s);
+    book.setGuestField(3, 9, u"a long text in the standard title column"_s);
+    book.setGuestField(2, c.title(), u"abcdef"_s);
+    book.setGuestField(2, c.id(), 12);
+    const LongestTitle longest = longestTitle(guests, c);
+    EXPECT_EQ(longest.length, 6);
+    EXPECT_EQ(longest.guestNumber, 12) << "the number from the guest's number field";
+}
