@@ -2,10 +2,15 @@
 
 #include "layout/ChartFromStore.h"
 #include "layout/LayoutBook.h"
+#include "layout/LayoutClear.h"
 #include "tableplan/SharedArrangement.h"
 #include "tableplan/TableStore.h"
 #include "ui/kit/WidgetServices.h"
+#include "workbook/binding/BoundBook.h"
+#include "xl/core/Error.h"
 #include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
 
 namespace layout {
 
@@ -64,6 +69,16 @@ void ArrangementDrawing::applyChairAttributes() {
     Counters drawn = counters();
     LayoutReapply(parts_.book, parts_.settings, Road::standard())
         .reapplyChairs(drawn, options, &*chart);
+    keep(drawn);
+}
+
+void ArrangementDrawing::clearDrawing() {
+    // The arrangement goes on with the workbook bound: its layout command saves next.
+    const auto sheets = parts_.book.bind();
+    if (!sheets)
+        xl::fail(workbook::kObjectVariableNotSet, u"The layout sheets are not bound."_s);
+    Counters drawn = counters();
+    clearLayout(*sheets, Road::standard(), drawn);
     keep(drawn);
 }
 

@@ -42,6 +42,7 @@ public:
     void drawHeadTable() override;
     void drawGuestTables() override;
     void applyChairAttributes() override;
+    void clearDrawing() override;
     void resetDrawnTotals() override;
 
 private:

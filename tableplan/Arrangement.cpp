@@ -309,6 +309,9 @@ bool Arrangement::save() {
         setCalculationAutomatic();
         lastSeatColumn_ = result.lastSeatColumn;
         shared_.tableCount = grid_.tableCount();
+        // The generator saves before each run and raises the widest link again from what it
+        // lays out, so that a link removed since the last run no longer counts.
+        widestAcrossLink_ = 1;
         return true;
     } catch (const std::exception&) {
         reportFailureOnce();

@@ -93,7 +93,9 @@ public:
     float adjustStep() const { return adjustStep_; }
     void setAdjustStep(float step) { adjustStep_ = step; }
     QString lastSeatColumn() const { return lastSeatColumn_; } // SekijiLastCol
-    int widestAcrossLink() const { return widestAcrossLink_; } // YokoRenketsuMax
+    // YokoRenketsuMax: the widest link across of the current generation, for the place-card
+    // page; a save starts it again at 1.
+    int widestAcrossLink() const { return widestAcrossLink_; }
     void raiseWidestAcrossLink(int count) {
         widestAcrossLink_ = std::max(widestAcrossLink_, count);
     }
@@ -150,8 +152,8 @@ public:
     // OptionAdjustRow(1..3): 13.5, 21.5 or 29.5 for two, three or four title lines.
     void presetGuestRow(int lines);
     void guestRowsChange(); // CommandGuestRowChange
-    // CommandAutoAdjust_Click: the column width for the longest title of the guest list and, for
-    // titles of 11 characters or more, the row height 13.6; the guest-information check calls it.
+    // CommandAutoAdjust_Click: adjustSeatSheetColumns for the longest title of a named guest,
+    // with this dialog's step and columns; a failure is reported as the file closed.
     void autoAdjust();
 
     // For the seat-input generator and the drawing -----------------------------------------------

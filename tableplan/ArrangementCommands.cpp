@@ -4,6 +4,7 @@
 #include "tableplan/Arrangement.h"
 #include "tableplan/ArrangementRules.h"
 #include "tableplan/ArrangementTexts.h"
+#include "tableplan/ColumnAdjustment.h"
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
@@ -189,24 +190,9 @@ void Arrangement::allClear() {
 // The layout command -----------------------------------------------------------------------------
 
 void Arrangement::layoutClear() {
-    xl::drawing::Shapes& shapes = edited(Sheet::Layout).shapes();
-    passOver([&] {
-        for (int g = 1; g <= shared_.groupCopies; ++g)
-            if (auto shape = shapes.find(u"GrpCopy%1"_s.arg(g)))
-                shape->remove();
-        for (int i = 1; i <= shared_.tablesDrawn; ++i)
-            if (auto shape = shapes.find(u"Smb"_s + textOf(store_->cell(i + 5, 1))))
-                shape->remove();
-    });
-    // Only what the drawing owns: its records. Guests, pages, attributes and the simulation's
+    // The drawing owns its shapes and records; guests, pages, attributes and the simulation's
     // side and rank stay for the next seat-input generation.
-    store_->clearDrawingRecords();
-    xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
-    chairs.range(u"A2:C2").clear();
-    chairs.range(u"A6:DO10000").clearContents();
-    shared_.tablesDrawn = 0;
-    shared_.chairsDrawn = 0;
-    collaborators_.drawing->resetDrawnTotals();
+    collaborators_.drawing->clearDrawing();
 }
 
 void Arrangement::tableLayout() {
@@ -317,14 +303,9 @@ void Arrangement::applySize(bool column, double value) {
     const QString text = sizeText(value);
     (column ? columnWidth_ : rowHeight_) = text;
     try {
-        xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
-        seatSheet.activate();
-        if (column)
-            seatSheet.columns(parameters_.seatSheetColumns).setColumnWidth(text.toDouble());
-        else
-            seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
-        seatSheet.range(u"B2").select();
-        store_->setText(2, column ? store::kLinkCount : store::kRightmost, text);
+        applySeatSheetSize(bindings_.edited,
+                           column ? SeatSheetSize::ColumnWidth : SeatSheetSize::RowHeight, text,
+                           parameters_.seatSheetColumns);
     } catch (const std::exception&) {
         fileClosed();
     }

@@ -5,6 +5,7 @@
 #include "tableplan/Arrangement.h"
 #include "tableplan/ArrangementRules.h"
 #include "tableplan/ArrangementTexts.h"
+#include "tableplan/ColumnAdjustment.h"
 #include "workbook/binding/Bindings.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
@@ -87,22 +88,18 @@ void Arrangement::guestRowsChange() {
 }
 
 void Arrangement::autoAdjust() {
-    const int column = shared_.titleColumn;
-    xl::Worksheet& guests = edited(Sheet::Syoutai);
-    guests.activate();
-    const int last = guests.cells(10000, column).end(xl::Direction::Up).row();
-    int longest = 0;
-    for (int row = 4; row <= last; ++row)
-        if (!textOf(guests.cellValue(row, 2)).isEmpty())
-            longest = std::max(longest, int(textOf(guests.cellValue(row, column)).size()));
-    const AutoAdjustment adjustment =
-        autoAdjustment(longest, leadingNumber(shared_.defaultColumnWidth));
-    columnWidth_ = sizeText(adjustment.width - double(adjustStep_));
-    columnWidthStep(true);
-    if (adjustment.rowHeight) {
-        rowHeight_ = sizeText(*adjustment.rowHeight - double(adjustStep_));
-        rowHeightStep(true);
+    try {
+        const int longest = longestSeatedTitle(edited(Sheet::Syoutai), shared_.titleColumn);
+        const AppliedSizes applied = adjustSeatSheetColumns(
+            bindings_.edited, longest,
+            {shared_.defaultColumnWidth, adjustStep_, parameters_.seatSheetColumns});
+        columnWidth_ = applied.columnWidth;
+        if (applied.rowHeight)
+            rowHeight_ = *applied.rowHeight;
+    } catch (const std::exception&) {
+        fileClosed();
     }
+    refresh();
 }
 
 void Arrangement::placeCardPageSetup() {

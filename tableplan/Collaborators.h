@@ -25,6 +25,9 @@ public:
     virtual void drawHeadTable() = 0;        // FrmMainCmdTakasaGoC_Click
     virtual void drawGuestTables() = 0;      // FrmMainCmdSyoutaiGoC_Click
     virtual void applyChairAttributes() = 0; // CommSetSeetCmd
+    // Deletes the drawn shapes and empties the drawing's own records, nothing else of the
+    // attribute sheets; the drawn totals return to 0 (TblLayoutClear).
+    virtual void clearDrawing() = 0;
     // The main window's drawn totals set back to 0 (TextBoxTblTotal, TextBoxChairTotal).
     virtual void resetDrawnTotals() = 0;
 };

@@ -71,6 +71,50 @@ TEST_F(ArrangementDrawingTest, DrawsTheStoredChartAndKeepsTheTotals) {
     EXPECT_EQ(totals.back(), (std::pair{0, 0}));
 }
 
+// The layout command clears the old drawing before it saves; the guests seated at the tables,
+// their attributes and the arrangement stay for the next seat-input generation.
+TEST_F(ArrangementDrawingTest, ClearingTheDrawingKeepsGuestsArrangementAndAttributes) {
+    drawing.drawHeadTable();
+    drawing.drawGuestTables();
+    const struct {
+        const char* address;
+        xl::Value value;
+    } kept[] = {{"U6", 101},        {"V6", 102},     {"CK8", 169},
+                {"EB8", 170},       {"T7", 0},       {"K8", 3},
+                {"L7", u"竹"_s},    {"CV6", 8},      {"DC6", u"H00FFFF"_s},
+                {"DE6", u"新郎"_s}, {"DF9", u"1"_s}, {"Q2", u"3.50"_s}};
+    for (const auto& cell : kept) {
+        xl::Range range = book.tables->range(QString::fromLatin1(cell.address));
+        cell.value.isText() ? range.setLiteral(cell.value.toString()) : range.setValue(cell.value);
+    }
+
+    drawing.clearDrawing();
+    EXPECT_EQ(shapes().count(), 0);
+    for (int row = 6; row <= 9; ++row)
+        for (int column = 1; column <= 10; ++column)
+            EXPECT_TRUE(tableCell(row, column).isEmpty()) << row << "," << column;
+    for (int row = 6; row <= 31; ++row)
+        EXPECT_TRUE(chairCell(row, 1).isEmpty()) << row;
+    for (const auto& cell : kept)
+        EXPECT_EQ(book.tables->range(QString::fromLatin1(cell.address)).value(), cell.value)
+            << cell.address;
+    EXPECT_EQ((std::pair{shared.tablesDrawn, shared.chairsDrawn}), (std::pair{0, 0}));
+    EXPECT_EQ(totals.back(), (std::pair{0, 0}));
+    EXPECT_TRUE(book.bound) << "the layout command saves on the bound workbook next";
+
+    // Drawn again, the records start from 1.
+    drawing.drawGuestTables();
+    EXPECT_EQ(tableCell(6, 2), xl::Value(u"松"_s));
+    EXPECT_EQ(shared.tablesDrawn, 3);
+}
+
+TEST_F(ArrangementDrawingTest, ClearingAnUnboundWorkbookFailsToTheLayoutCommand) {
+    drawing.drawGuestTables();
+    book.open = false;
+    EXPECT_THROW(drawing.clearDrawing(), std::exception);
+    EXPECT_EQ(shared.tablesDrawn, 3);
+}
+
 TEST_F(ArrangementDrawingTest, UnboundWorkbookDrawsNothing) {
     book.open = false;
     prompt.answer(ui::Answer::Ok);

@@ -386,5 +386,24 @@ TEST_F(Drawing, ClearEmptiesTheRecordsToTheLastAndKeepsTheBatchCount) {
     EXPECT_EQ(tableCell(6, 1), xl::Value(1));
 }
 
+// 625 tables of 50 chairs fill 31,250 chair rows of the standard block; clearing them to the last
+// one leaves the general page's block, which lies beyond, as it was.
+TEST_F(Drawing, ClearOfTheLargestStandardBlockLeavesTheGeneralBlock) {
+    const RecordBlock standard = RecordBlock::standard();
+    const RecordBlock general = RecordBlock::general();
+    book.tables->cells(standard.tableRow(625), 1).setValue(625);
+    book.chairs->cells(standard.chairRow(625 * 50), 1).setValue(625);
+    book.tables->cells(general.tableRow(1), 1).setValue(1);
+    book.chairs->cells(general.chairRow(1), 1).setValue(1);
+    Counters largest{625, 625 * 50, 0};
+    clearLayout({book.layout.get(), book.tables.get(), book.chairs.get()}, Road::standard(),
+                largest);
+    EXPECT_TRUE(tableCell(standard.tableRow(625), 1).isEmpty());
+    EXPECT_TRUE(chairCell(standard.chairRow(625 * 50), 1).isEmpty());
+    EXPECT_EQ(tableCell(general.tableRow(1), 1), xl::Value(1));
+    EXPECT_EQ(chairCell(general.chairRow(1), 1), xl::Value(1));
+    EXPECT_EQ(chairCell(general.chairTotalsRow(), 1), xl::Value()) << "its totals untouched";
+}
+
 } // namespace
 } // namespace layout::testing

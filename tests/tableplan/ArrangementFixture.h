@@ -61,9 +61,15 @@ struct RecordingDrawing : tableplan::LayoutDrawing {
             throw xl::Error(1004, QStringLiteral("the workbook was closed"));
     }
     void applyChairAttributes() override { calls << QStringLiteral("chairs"); }
+    void clearDrawing() override {
+        calls << QStringLiteral("clear");
+        if (onClear)
+            onClear();
+    }
     void resetDrawnTotals() override { calls << QStringLiteral("totals"); }
     bool ready = true;
     bool failGuests = false;
+    std::function<void()> onClear;
     QStringList calls;
 };
 

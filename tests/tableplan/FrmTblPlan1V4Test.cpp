@@ -213,3 +213,52 @@ TEST_F(FrmTblPlan1V4Test, ASessionOfClicksEndsInTheStore) {
     EXPECT_EQ(at(workbook::names::kTblZokusei, u"V2"), xl::Value(u"1"_s));
     EXPECT_EQ(at(workbook::names::kTblZokusei, u"W2"), xl::Value(u"1"_s));
 }
+
+namespace {
+
+// The restore and clear buttons answered each way: the grid's count as the window shows it,
+// whether the seat-input sheet was rebuilt and whether the seated guests stayed.
+struct ButtonAnswers {
+    const char* name;
+    const char* button;
+    std::vector<Answer> answers;
+    const char* tableCount;
+    int generations;
+    bool guestsKept;
+};
+
+class RestoreAndClearButtons : public FrmTblPlan1V4Test,
+                               public ::testing::WithParamInterface<ButtonAnswers> {};
+
+} // namespace
+
+TEST_P(RestoreAndClearButtons, DoWhatTheirAnswersSay) {
+    const ButtonAnswers& c = GetParam();
+    storeTable(1, 5);
+    seatGuests(1, 11, 10);
+    FrmTblPlan1V4& w = loadedWindow();
+    w.text1Clicked(9);
+    for (Answer answer : c.answers)
+        prompt.answer(answer);
+    w.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+    EXPECT_EQ(prompt.records().size(), c.answers.size());
+    EXPECT_EQ(w.findChild<QLineEdit*>(u"TextTblCnt"_s)->text(), QString::fromLatin1(c.tableCount));
+    EXPECT_EQ(generator.runs, c.generations);
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"U6"), c.guestsKept ? xl::Value(11) : xl::Value());
+    EXPECT_TRUE(w.findChild<QPushButton*>(u"CommandRecover"_s)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RestoreAndClearButtons,
+    ::testing::Values(
+        ButtonAnswers{"RestoreCancelled", "CommandRecover", {Answer::Cancel}, " 2", 0, true},
+        ButtonAnswers{
+            "RestoreWithoutSeatSheet", "CommandRecover", {Answer::Ok, Answer::No}, " 1", 0, true},
+        ButtonAnswers{
+            "RestoreAndSeatSheet", "CommandRecover", {Answer::Ok, Answer::Yes}, " 1", 1, true},
+        ButtonAnswers{"ClearCancelled", "CommandAllClear", {Answer::Cancel}, " 2", 0, true},
+        ButtonAnswers{
+            "ClearOnlyTheGrid", "CommandAllClear", {Answer::Ok, Answer::Cancel}, "0", 0, true},
+        ButtonAnswers{
+            "ClearEverything", "CommandAllClear", {Answer::Ok, Answer::Ok}, "0", 0, false}),
+    [](const auto& param) { return std::string(param.param.name); });

@@ -22,10 +22,10 @@ TEST_F(ArrangementTest, LayoutBetweenTwoGenerationsKeepsEveryGuest) {
     Arrangement& a = loaded();
     prompt.answer(Answer::Ok);
     a.tableLayout();
-    EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"totals"_s, u"head"_s, u"guests"_s}));
+    EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(11));
     EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
-    EXPECT_TRUE(at(kTblZokusei, u"A6").isEmpty());
+    EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1)) << "the drawing's records are its own";
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0], u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:1　椅子の数:10");
     EXPECT_EQ(at(kTblZokusei, u"CV4"), xl::Value(u"椅子総数"_s));
@@ -68,6 +68,26 @@ TEST_F(ArrangementTest, AFailingDrawingLeavesTheDialogOpenAndEnabled) {
     EXPECT_TRUE(app.screenUpdating());
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
     EXPECT_TRUE(history.isEmpty());
+}
+
+TEST_F(ArrangementTest, AFailingSaveStopsTheLayoutBeforeAnythingIsDrawn) {
+    storeTable(1, 1);
+    Arrangement& a = loaded();
+    a.clickBox(2);
+    // The first sheet, where the save writes its count, goes while the old drawing is cleared.
+    drawing.onClear = [this] {
+        edited->sheet(kKihonWedding.toString())->deleteSheet();
+    };
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s}));
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kEditedFileFailed);
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(at(kTblZokusei, u"CV6").isEmpty()) << "no attributes written after the failure";
+    EXPECT_TRUE(view.dialogEnabled);
+    EXPECT_TRUE(view.commandsEnabled);
+    EXPECT_FALSE(view.layoutMessageShown);
+    EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
 }
 
 TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {

@@ -1,5 +1,6 @@
 #include "ArrangementFixture.h"
 #include "tableplan/ArrangementTexts.h"
+#include "tableplan/ColumnAdjustment.h"
 #include "ui/kit/WindowTexts.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageLayout.h"
@@ -71,6 +72,52 @@ TEST_F(ArrangementTest, PlaceCardPageFollowsThePageTableRowOfTheWidestLink) {
     EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 80) << "A84 not 1: untouched";
 }
 
+namespace {
+
+// A generator that does what the seat-input command does for the place cards: it saves, raises
+// the widest link from the tables linked across and sets the place-card page up.
+struct PlaceCardGenerator : SeatSheetGenerator {
+    void generate(Arrangement& dialog) override {
+        ASSERT_TRUE(dialog.save());
+        for (int t = 1; t <= dialog.grid().tableCount(); ++t)
+            if (dialog.grid().table(t).link == LinkType::Across)
+                dialog.raiseWidestAcrossLink(dialog.grid().table(t).count);
+        dialog.placeCardPageSetup();
+    }
+};
+
+} // namespace
+
+TEST_F(ArrangementTest, EachGenerationSetsThePlaceCardPageFromItsOwnWidestLink) {
+    xl::Worksheet& settings = sheet(kShikijo);
+    settings.range(u"A84").setValue(1);
+    settings.range(u"G87").setValue(60); // 10 seats, one table across
+    settings.range(u"G97").setValue(80); // 10 seats, three tables across
+    PlaceCardGenerator generator3;
+    Collaborators parts = collaborators();
+    parts.generator = &generator3;
+    Arrangement a(standardPlan(), bindings, shared, parts);
+    a.setView(&view);
+    ASSERT_TRUE(a.load());
+    a.panel().linkType = LinkType::Across;
+    a.panel().linkCountText = u"3"_s;
+    a.clickBox(1);
+    a.generateSeatSheet();
+    EXPECT_EQ(a.widestAcrossLink(), 3);
+    EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 80);
+
+    // The wide link removed, the next generation in the same opening uses one table across.
+    view.moveAnswer = [this] {
+        shared.move = {false, false, false};
+    };
+    a.clickBox(1);
+    a.panel().linkType = LinkType::Single;
+    a.clickBox(1);
+    a.generateSeatSheet();
+    EXPECT_EQ(a.widestAcrossLink(), 1);
+    EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 60);
+}
+
 TEST_F(ArrangementTest, SummaryTemplateOfTheChosenSetAndWidthGoesToTheClipboard) {
     shared.templateSet = 2;
     Arrangement& a = loaded();
@@ -109,6 +156,39 @@ TEST_F(ArrangementTest, AutoAdjustWidensForTheLongestTitleOfASeatedGuest) {
         EXPECT_EQ(a.columnWidthText(), QString::fromLatin1(c.width)) << c.length;
         EXPECT_EQ(at(kTblZokusei, u"R2"), xl::Value(QString::fromLatin1(c.height))) << c.length;
     }
+}
+
+// The guest-information check runs the adjustment with the bound workbook alone, no dialog open.
+TEST_F(ArrangementTest, ColumnAdjustmentOfTheCheckWorksOnTheBoundWorkbookWithoutTheDialog) {
+    bindings.hensyuuFileSet();
+    xl::Worksheet& seatSheet = sheet(workbook::names::kSekiji);
+    const struct {
+        int length;
+        const char* width;
+        const char* height; // empty: the row height is left as it was
+    } cases[] = {{10, "3.50", ""},
+                 {22, "3.50", "13.60"},
+                 {23, "3.79", "13.60"},
+                 {41, "6.40", "13.60"},
+                 {61, "9.25", "13.60"}}; // at 7.5 or more the step is not added back
+    for (const auto& c : cases) {
+        store().range(u"R2").setLiteral(u"13.47"_s);
+        const AppliedSizes applied = adjustSeatSheetColumns(bindings.edited, c.length);
+        const QString height = QString::fromLatin1(c.height);
+        EXPECT_EQ(applied.columnWidth, QString::fromLatin1(c.width)) << c.length;
+        EXPECT_EQ(applied.rowHeight.value_or(QString()), height) << c.length;
+        EXPECT_EQ(at(kTblZokusei, u"Q2"), xl::Value(applied.columnWidth)) << c.length;
+        EXPECT_EQ(at(kTblZokusei, u"R2"), xl::Value(height.isEmpty() ? u"13.47"_s : height));
+        for (int column : {3, 256})
+            EXPECT_NEAR(seatSheet.columnWidth(column), applied.columnWidth.toDouble(), 0.01);
+        EXPECT_NEAR(seatSheet.columnWidth(2), seatSheet.standardWidth(), 1e-9) << "B untouched";
+    }
+
+    // A sheet that is not bound fails to the caller before anything is written.
+    store().range(u"Q2").clearContents();
+    bindings.hensyuuFileNothing();
+    EXPECT_THROW(adjustSeatSheetColumns(bindings.edited, 30), std::exception);
+    EXPECT_TRUE(at(kTblZokusei, u"Q2").isEmpty());
 }
 
 TEST_F(ArrangementTest, GuestRowsTakeTheirHeightWithinRows19To65536) {
