@@ -151,6 +151,21 @@ TEST_F(ArrangementTest, SavingDuringAMovePutsTheLiftedTableBack) {
     EXPECT_FALSE(shared.move.movePending);
 }
 
+TEST_F(ArrangementTest, EndDuringAMoveStoresTheLiftedTableWhereItStood) {
+    Arrangement& a = loaded();
+    a.clickBox(7);
+    a.clickBox(8);
+    view.moveAnswer = answerMove(shared);
+    a.clickBox(7);
+    ASSERT_EQ(a.grid().lifted(), 1);
+    prompt.answer(Answer::Ok);
+    EXPECT_TRUE(a.end());
+    EXPECT_EQ(at(kTblZokusei, u"K2"), xl::Value(2));
+    EXPECT_EQ(at(kTblZokusei, u"M6"), xl::Value(7));
+    EXPECT_EQ(at(kTblZokusei, u"M7"), xl::Value(8));
+    EXPECT_FALSE(shared.move.movePending);
+}
+
 TEST_F(ArrangementTest, ARowShiftFollowedByEndIsStored) {
     Arrangement& a = loaded();
     a.toggleRowShift(3);
