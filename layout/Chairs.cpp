@@ -172,16 +172,8 @@ std::vector<ChairPlacement> placeChairs(const ChairSet& set) {
     return sideChairs(set);
 }
 
-int cappedEndChairs(int chairs, int storedEnds) {
-    return std::max(0, std::min(storedEnds, chairs / 2));
-}
-
 int sideChairsBeside(int chairs, int ends) {
     return std::max(0, roundHalfEven((chairs - 2 * ends) / 2.0));
-}
-
-int defaultLongRoundEnds(int chairs) {
-    return cappedEndChairs(chairs, chairs / 6 + 2);
 }
 
 double chairName(int chair, int chairs, const ChairNaming& naming) {

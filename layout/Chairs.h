@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/TableShapes.h"
+#include "tableplan/AttributeDefaults.h"
 
 #include <vector>
 
@@ -46,14 +47,11 @@ struct ChairPlacement {
 // others, all four sides when the table has end chairs.
 std::vector<ChairPlacement> placeChairs(const ChairSet& set);
 
-// Chairs at each end of a seating-chart table with `chairs` chairs and `storedEnds` stored:
-// never more than half the chairs, so that the long sides never count below zero.
-int cappedEndChairs(int chairs, int storedEnds);
+// The end-chair rules are the table attributes' own, shared with the arrangement's defaults.
+using tableplan::cappedEndChairs;
+using tableplan::defaultLongRoundEnds;
 // Chairs on each long side beside `ends` end chairs: half of the rest, halves to even.
 int sideChairsBeside(int chairs, int ends);
-// The end chairs a long-round table gets when none is stored: a sixth of its chairs plus two,
-// capped like a stored count.
-int defaultLongRoundEnds(int chairs);
 
 // The name that the seating chart gives chair k of a table with `chairs` chairs: round and
 // octagonal tables in clockwise order count from the middle of the far side, long-round tables

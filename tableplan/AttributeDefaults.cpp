@@ -1,5 +1,7 @@
 #include "tableplan/AttributeDefaults.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tableplan {
@@ -44,6 +46,14 @@ QString defaultShape(const QString& previous, const GridTable& table, int seats,
 
 } // namespace
 
+int cappedEndChairs(int chairs, int ends) {
+    return std::max(0, std::min(ends, chairs / 2));
+}
+
+int defaultLongRoundEnds(int chairs) {
+    return cappedEndChairs(chairs, chairs / 6 + 2);
+}
+
 TableAttributes completeAttributes(const StoredAttributes& stored, const TableAttributes& previous,
                                    const GridTable& table, const AttributeInputs& inputs) {
     TableAttributes a = previous;
@@ -52,7 +62,7 @@ TableAttributes completeAttributes(const StoredAttributes& stored, const TableAt
     a.shape =
         stored.shape ? *stored.shape : defaultShape(previous.shape, table, a.chairTotal, inputs);
     a.chairsOnShortSides = stored.chairsOnShortSides.value_or(
-        a.shape == shapes::kLongRound ? a.chairTotal / 6 + 2 : 0);
+        a.shape == shapes::kLongRound ? defaultLongRoundEnds(a.chairTotal) : 0);
 
     std::optional<float> width;
     if (table.link == LinkType::Across)

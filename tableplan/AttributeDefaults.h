@@ -53,6 +53,13 @@ struct StoredAttributes {
     std::optional<QString> chairColor;
 };
 
+// Chairs at each end of a table of `chairs` chairs with `ends` asked for: never more than half the
+// chairs, so that the long sides never count below zero.
+int cappedEndChairs(int chairs, int ends);
+// The end chairs of a long-round table when none is stored: a sixth of its chairs plus two,
+// capped as above.
+int defaultLongRoundEnds(int chairs);
+
 // One table's full set of attributes: each set cell wins, every other attribute takes its
 // default from the table's link, its seats and the inputs; where no default applies (a shape
 // the rules do not know) the list keeps what it held in `previous`.

@@ -51,6 +51,22 @@ TEST(AttributeDefaultsTest, LongRoundTablesSeatSomeOnTheirShortSides) {
     EXPECT_EQ(completeAttributes({}, {}, {1, LinkType::Single, 1}, inputs()).chairsOnShortSides, 0);
 }
 
+TEST(AttributeDefaultsTest, DefaultEndChairsNeverExceedHalfTheChairs) {
+    StoredAttributes stored;
+    stored.shape = shapes::kLongRound.toString();
+    const struct {
+        int chairs;
+        int ends;
+    } cases[] = {{20, 5}, {6, 3}, {4, 2}, {3, 1}, {2, 1}, {1, 0}};
+    for (const auto& c : cases) {
+        stored.chairTotal = c.chairs;
+        EXPECT_EQ(
+            completeAttributes(stored, {}, {1, LinkType::Single, 1}, inputs()).chairsOnShortSides,
+            c.ends)
+            << c.chairs;
+    }
+}
+
 TEST(AttributeDefaultsTest, SizesAnglesAndChairOrderFollowTheShape) {
     const TableAttributes across = completeAttributes({}, {}, {1, LinkType::Across, 3}, inputs());
     EXPECT_FLOAT_EQ(across.width, 1800 * 1.5f);
