@@ -10,6 +10,7 @@
 #include "app/SharedState.h"
 #include "app/StartRoad.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/wiring/ProgramCommands.h"
 #include "platform/OpenRequestServer.h"
 #include "platform/OpenRequestStore.h"
 #include "platform/PrivateFolder.h"
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
     app::ProgramState& state = app::state();
     state.folders.programFolder = QCoreApplication::applicationDirPath();
     platform::OpenRequestStore& requests = platform::openRequests();
-    auto& mainWindow = ui::windows().load<app::mainwindow::FrmMain>(state, requests);
+    auto& mainWindow = ui::windows().load<app::mainwindow::FrmMain>(
+        state, requests, app::wiring::programCommands(state));
     try {
         app::startProgram(state, requests, start, mainWindow, app::SystemQueries::platform());
     } catch (const app::ProgramEnd& end) {

@@ -1,0 +1,164 @@
+#include "app/wiring/ArrangementDialog.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/HistoryLine.h"
+#include "app/wiring/CommandState.h"
+#include "layout/ArrangementDrawing.h"
+#include "layout/LayoutBook.h"
+#include "layout/LayoutRecords.h"
+#include "seatsheet/SeatSheetCommand.h"
+#include "tableplan/ArrangementRules.h"
+#include "tableplan/FrmTblPlan1V4.h"
+#include "ui/kit/WindowRegistry.h"
+#include "xl/model/Application.h"
+#include "xl/model/Workbook.h"
+
+#include <QPointer>
+
+using workbook::Sheet;
+
+namespace app::wiring {
+namespace {
+
+// The field configurations whose seat-input sheet shows the guests' initials.
+bool showsInitials(const QString& fieldConfigCode) {
+    for (const QStringView code : {u"20", u"21", u"50", u"51"})
+        if (fieldConfigCode == code)
+            return true;
+    return false;
+}
+
+seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
+                                               const CommandState& commands) {
+    const auto column = [&](int entry) {
+        return int(state.settings.guestColumn(entry).number);
+    };
+    seatsheet::SeatSheetSettings settings;
+    settings.designCode = commands.design.design;
+    settings.readingRow = commands.design.readingRow;
+    seatsheet::formulas::GuestColumns& guest = settings.guest;
+    guest.name = column(2);
+    guest.title = column(4);
+    guest.childMark = column(6);
+    guest.dish = column(7);
+    guest.gift = column(8);
+    guest.tableNumber = column(9);
+    guest.field17 = column(17);
+    guest.reading = column(18);
+    guest.suffix = column(22);
+    guest.tableNameColumn = state.options.tblNameCol;
+    settings.initials = showsInitials(state.pathFile.curFieldConfigCode);
+    return settings;
+}
+
+// The main window's simple drawing page as the arrangement's attributes default to it.
+tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::SimplePage& page) {
+    const auto colorText = [&](int number) {
+        return number >= 1 && number <= int(settings.colorTable.size())
+                   ? tableplan::tableColorText(settings.colour(number).value)
+                   : QString();
+    };
+    tableplan::SimpleDrawingPage simple;
+    simple.shapeChoice = page.shape == layout::TableShape::Round ? 0 : 1;
+    simple.width = page.width;
+    simple.depth = page.depth;
+    simple.diameter = page.diameter;
+    simple.headStartY = page.headCentreY;
+    simple.headGap = page.headGap;
+    simple.startX = page.startX;
+    simple.spacingX = page.columnPitch;
+    simple.spacingY = page.rowPitch;
+    simple.headWidth = page.headWidth;
+    simple.headDepth = page.headDepth;
+    simple.tableColor = colorText(settings.tblColorNoDef);
+    simple.chairColor = colorText(settings.chairColorNoDef);
+    simple.headTableColor = colorText(settings.takaTblColorNo);
+    simple.headChairColor = colorText(settings.takaChairColorNo);
+    return simple;
+}
+
+// The program's settings that the dialogs read from the shared arrangement, and the counters
+// of the edited workbook's last drawing.
+void shareSettings(const ProgramState& state, CommandState& commands,
+                   const mainwindow::FrmMain* mainWindow, int openMode) {
+    const Settings& settings = state.settings;
+    tableplan::SharedArrangement& shared = commands.arrangement;
+    shared.banquetMode = state.banquetMode();
+    shared.defaultColumnWidth = settings.cellSize(1, 1);
+    shared.defaultRowHeight = settings.cellSize(1, 2);
+    shared.nameRowsPerSeat = commands.design.rowsPerName;
+    shared.openMode = openMode;
+    shared.titleColumn = settings.guestColumn(4).number;
+    shared.templateSet = commands.design.templateSet;
+    shared.seatNumbersShown = commands.design.seatNumbers;
+    shared.drawingPage = simplePage(settings, commands.pages.simple);
+    shared.headTableDrawn = mainWindow ? mainWindow->headTableDrawn() : !state.banquetMode();
+    const workbook::BoundBook& edited = state.bindings.edited;
+    if (edited.isBound(Sheet::TblZokusei) && edited.isBound(Sheet::IsuZokusei)) {
+        const layout::Counters drawn =
+            layout::LayoutRecords(edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei),
+                                  layout::RecordBlock::standard())
+                .counters();
+        shared.tablesDrawn = drawn.tables;
+        shared.chairsDrawn = drawn.chairs;
+        shared.groupCopies = drawn.batchGroups;
+    }
+}
+
+} // namespace
+
+void appendHistory(ProgramState& state, const QString& message) {
+    // The drawing releases the edited workbook when it ends; the history binds it again.
+    workbook::Bindings& bindings = state.bindings;
+    if (!bindings.edited.isBound(Sheet::Kihon))
+        bindings.hensyuuFileSet();
+    xl::Application& engine = *state.engine.application;
+    mainwindow::appendHistoryLine(bindings.edited.sheet(Sheet::Kihon), message, engine.userName(),
+                                  engine.now());
+}
+
+void openArrangementDialog(ProgramState& state, CommandState& commands,
+                           mainwindow::FrmMain* mainWindow, int openMode,
+                           std::function<void()> closeOpener) {
+    shareSettings(state, commands, mainWindow, openMode);
+    QPointer<mainwindow::FrmMain> main(mainWindow);
+    QPointer<tableplan::FrmTblPlan1V4> dialog;
+
+    seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
+                                          [&] { return seatSheetSettings(state, commands); });
+    layout::BoundLayoutBook book(state.bindings);
+    layout::ArrangementDrawing drawing({
+        book,
+        commands.pages,
+        commands.drawingSettings,
+        commands.arrangement,
+        [&state, main] {
+            // The main window's check of the edited workbook, which must still be open.
+            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
+            return edited && (!main || main->fileChk(*edited));
+        },
+        [main](int tables, int chairs) {
+            if (main)
+                main->setDrawnTotals(tables, chairs);
+        },
+        [&dialog](int tablesLeft) {
+            if (dialog)
+                dialog->showDrawingProgress(tablesLeft);
+        },
+        {},
+    });
+    tableplan::Collaborators collaborators;
+    collaborators.generator = &generator;
+    collaborators.drawing = &drawing;
+    collaborators.closeOpener = std::move(closeOpener);
+    collaborators.appendHistory = [&state](const QString& message) {
+        appendHistory(state, message);
+    };
+    dialog = &ui::windows().load<tableplan::FrmTblPlan1V4>(
+        tableplan::standardPlan(), state.bindings, commands.arrangement, collaborators);
+    if (dialog->loadArrangement())
+        dialog->showModal();
+}
+
+} // namespace app::wiring

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace app {
+struct ProgramState;
+}
+namespace app::mainwindow {
+class FrmMain;
+}
+
+namespace app::wiring {
+
+struct CommandState;
+
+// The arrangement dialog FrmTblPlan1V4 with the program's seat-input generator and layout
+// drawing, shown modally: the drawing draws with the main window's drawing pages, shows its
+// totals on the main window and keeps them in the shared arrangement; the history goes to sheet
+// 1 of the edited workbook. `openMode` 1 opens the formal-dinner rows; `closeOpener` runs after
+// End. The edited workbook must be bound. `mainWindow` may be null.
+void openArrangementDialog(ProgramState& state, CommandState& commands,
+                           mainwindow::FrmMain* mainWindow, int openMode,
+                           std::function<void()> closeOpener);
+
+// RirekiLine on the edited workbook's sheet 1, with the engine's user and time; binds the
+// workbook when it is not bound.
+void appendHistory(ProgramState& state, const QString& message);
+
+} // namespace app::wiring

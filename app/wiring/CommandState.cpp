@@ -1,0 +1,80 @@
+#include "app/wiring/CommandState.h"
+
+#include "app/SharedState.h"
+#include "layout/Colors.h"
+#include "layout/DesignerDefaults.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+
+layout::DesignerDefaults installationDefaults(const Settings& settings) {
+    layout::DesignerDefaults defaults;
+    for (int i = 1; i <= layout::DesignerDefaults::kEntries; ++i)
+        defaults.entries[std::size_t(i)] = settings.design(i);
+    defaults.paletteColor1 = layout::paletteColor(settings.colour(1).value).value_or(layout::Rgb{});
+    defaults.paletteColor2 = layout::paletteColor(settings.colour(2).value).value_or(layout::Rgb{});
+    return defaults;
+}
+
+CommandState initialCommandState(const ProgramState& state) {
+    const Settings& settings = state.settings;
+    CommandState commands;
+    const layout::DesignerDefaults defaults = installationDefaults(settings);
+    commands.pages = layout::pagesFromDefaults(defaults, {});
+    layout::DrawingSettings& drawing = commands.drawingSettings;
+    for (int n = 1; n <= layout::Palette::kSize; ++n)
+        drawing.palette.setValue(n, settings.colour(n).value);
+    layout::applyDefaults(defaults, drawing);
+    drawing.headTableColor = settings.takaTblColorNo;
+    drawing.headChairColor = settings.takaChairColorNo;
+    drawing.headTableName = settings.takasagoName;
+    drawing.applicationVersion = state.bindings.version;
+
+    drawingsettings::SeatInputDesign& design = commands.design;
+    design.color = settings.sekijiColor;
+    design.rowsPerName = settings.sekijiGyou;
+    design.design = settings.sekijiDesign;
+    design.templateSet = settings.templateSetNo;
+    return commands;
+}
+
+bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openingRoad) {
+    xl::Application& engine = *state.engine.application;
+    try {
+        engine.setScreenUpdating(false);
+        xl::Worksheet& venue = state.bindings.edited.sheet(workbook::Sheet::Shikijo);
+        const std::optional<layout::WorkbookDefaults> read =
+            layout::readWorkbookDefaults(venue, installationDefaults(state.settings), openingRoad);
+        if (!read) {
+            engine.setScreenUpdating(true);
+            return false;
+        }
+        commands.pages = layout::pagesFromDefaults(read->designer, commands.pages);
+        layout::applyDefaults(read->designer, commands.drawingSettings);
+        if (const auto& sizes = read->seatInputSizes)
+            state.settings.sekijiCellSize = {{{sizes->columnWidth, sizes->rowHeight},
+                                              {sizes->columnWidthMaximum, sizes->rowMaximum}}};
+        if (openingRoad) {
+            state.pathFile.curFieldConfigCode = read->fieldConfigCode;
+            state.options.curFormKanriNo = read->formNumber;
+        }
+        return true;
+    } catch (const xl::Error& error) {
+        ui::prompt().message(
+            {ui::joinLines({u"初期設定値の読込み時にエラーが発生しましたので処理を中断します。"_s,
+                            QString(), u"エラー番号を確認してください。"_s}),
+             ui::Buttons::Ok, ui::Icon::Exclamation});
+        ui::prompt().message(
+            {error.message() + u" ErrNo.( "_s + QString::number(error.number()) + u" )"_s,
+             ui::Buttons::Ok, ui::Icon::Exclamation});
+        engine.setScreenUpdating(true);
+        return false;
+    }
+}
+
+} // namespace app::wiring

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drawingsettings/TableInfo.h"
+#include "layout/DrawingInputs.h"
+#include "tableplan/SharedArrangement.h"
+
+namespace layout {
+struct DesignerDefaults;
+}
+
+namespace app {
+struct ProgramState;
+struct Settings;
+} // namespace app
+
+namespace app::wiring {
+
+// What the commands of the main window keep between them besides the program's state: the values
+// of the main window's drawing pages, the drawing's settings, the arrangement that the dialogs
+// share, and the seat-input sheet's design.
+struct CommandState {
+    layout::DrawingPages pages;
+    layout::DrawingSettings drawingSettings;
+    tableplan::SharedArrangement arrangement;
+    drawingsettings::SeatInputDesign design;
+};
+
+// The state at the start: the installation's drawing defaults, palette and design.
+CommandState initialCommandState(const ProgramState& state);
+
+// The installation's designer defaults ("環境設定" D14:D32) and its palette colours 1 and 2.
+layout::DesignerDefaults installationDefaults(const Settings& settings);
+
+// ParamIniRead: the drawing defaults of the bound edited workbook's "6.式場・料理他" into the
+// drawing pages and settings and its seat-input sizes into the settings; on the opening road also
+// its field configuration and form number. False, after the messages, when they cannot be read.
+bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openingRoad);
+
+} // namespace app::wiring

@@ -1,0 +1,86 @@
+#include "app/wiring/GuestInfoCheck.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "guestcheck/CheckCommand.h"
+#include "guestcheck/CheckSheets.h"
+#include "tableplan/ColumnAdjustment.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Constants.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+guestcheck::GuestColumns guestColumns(const Settings& settings) {
+    guestcheck::GuestColumns columns;
+    for (int k = 1; k <= int(settings.guestColMap.size()); ++k)
+        columns.entry[std::size_t(k)] = settings.guestColumn(k).number;
+    return columns;
+}
+
+guestcheck::CheckSettings checkSettings(const ProgramState& state,
+                                        const mainwindow::FrmMain* mainWindow) {
+    guestcheck::CheckSettings settings;
+    settings.columns = guestColumns(state.settings);
+    settings.banquetMode = state.banquetMode();
+    settings.headTableDrawn = mainWindow && mainWindow->headTableDrawn();
+    settings.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
+    settings.now = state.engine.application->now();
+    return settings;
+}
+
+// The automatic adjustment of the seat-input sheet's columns for the longest title, on the
+// sheets the check has bound.
+void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& sheets,
+                   const guestcheck::GuestColumns& columns) {
+    const workbook::BoundBook& edited = state.bindings.edited;
+    const int longest = guestcheck::longestTitle(*sheets.guests, columns).length;
+    tableplan::ColumnAdjustmentSettings settings;
+    settings.defaultColumnWidth = state.settings.cellSize(1, 1);
+    tableplan::adjustSeatSheetColumns(edited, longest, settings);
+}
+
+void reportFailure(const xl::Error& error) {
+    ui::Prompt& prompt = ui::prompt();
+    prompt.message({ui::joinLines({u"席次表作成可能なファイルではない可能性があります。"_s,
+                                   QString(), u"再度、ファイルを新規作成してください。"_s}),
+                    ui::Buttons::Ok, ui::Icon::Exclamation});
+    prompt.message({u"%1 ErrNo.( %2 ) TableNo (0)"_s.arg(error.message()).arg(error.number()),
+                    ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
+} // namespace
+
+void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+    workbook::Bindings& bindings = state.bindings;
+    xl::Application& engine = *state.engine.application;
+    const auto buttons = [&](bool on) {
+        if (mainWindow)
+            on ? mainWindow->commandsOn() : mainWindow->commandsOff();
+    };
+    try {
+        bindings.hensyuuFileSet();
+        const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
+        const guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        guestcheck::CheckFollowUps followUps;
+        followUps.adjustColumns = [&] {
+            adjustColumns(state, sheets, settings.columns);
+        };
+        buttons(false);
+        guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps);
+        buttons(true);
+    } catch (const xl::Error& error) {
+        reportFailure(error);
+        buttons(true);
+        engine.setCalculation(xl::Calculation::Automatic);
+        engine.setMaxChange(0.001);
+    }
+    bindings.hensyuuFileNothing();
+}
+
+} // namespace app::wiring

@@ -1,0 +1,42 @@
+#include "app/wiring/ProgramCommands.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/wiring/CommandState.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/SeatInputLayout.h"
+#include "ui/kit/WindowRegistry.h"
+
+#include <memory>
+
+namespace app::wiring {
+namespace {
+
+mainwindow::FrmMain* mainWindow() {
+    return ui::windows().find<mainwindow::FrmMain>();
+}
+
+} // namespace
+
+mainwindow::MainWindowCommands programCommands(ProgramState& state) {
+    // Made at the first command, once the start-up has loaded the installation's settings.
+    auto commands = std::make_shared<std::unique_ptr<CommandState>>();
+    const auto current = [&state, commands]() -> CommandState& {
+        if (!*commands)
+            *commands = std::make_unique<CommandState>(initialCommandState(state));
+        return **commands;
+    };
+    mainwindow::MainWindowCommands hooks;
+    hooks.seatInputLayout = [&state, current] {
+        seatInputLayout(state, current(), mainWindow());
+    };
+    hooks.guestInfoCheck = [&state] {
+        guestInfoCheck(state, mainWindow());
+    };
+    hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
+        loadDrawingDefaults(state, current(), openingRoad);
+    };
+    return hooks;
+}
+
+} // namespace app::wiring

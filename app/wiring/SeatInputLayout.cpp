@@ -1,0 +1,60 @@
+#include "app/wiring/SeatInputLayout.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/CommandState.h"
+#include "drawingsettings/FrmTblInfo.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+#include "xl/core/Error.h"
+#include "xl/model/Worksheet.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+// The design chosen in the settings dialog, where the program's other parts read it.
+void keepDesign(Settings& settings, const drawingsettings::SeatInputDesign& design) {
+    settings.sekijiColor = qint16(design.color);
+    settings.sekijiGyou = qint16(design.rowsPerName);
+    settings.sekijiDesign = qint16(design.design);
+    settings.templateSetNo = qint16(design.templateSet);
+}
+
+} // namespace
+
+void seatInputLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow) {
+    workbook::Bindings& bindings = state.bindings;
+    try {
+        if (!bindings.hensyuuFileSet())
+            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        bindings.edited.sheet(workbook::Sheet::Kihon).activate();
+    } catch (const xl::Error&) {
+        ui::prompt().message(
+            {u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s,
+             ui::Buttons::Ok, ui::Icon::Exclamation});
+        bindings.hensyuuFileNothing();
+        return;
+    }
+    QPointer<mainwindow::FrmMain> main(mainWindow);
+    drawingsettings::FrmTblInfo::Openers openers;
+    openers.arrangement = [&state, &commands, main](int openMode) {
+        keepDesign(state.settings, commands.design);
+        openArrangementDialog(state, commands, main, openMode, [] {
+            if (auto* settings = ui::windows().find<drawingsettings::FrmTblInfo>())
+                settings->unload();
+        });
+    };
+    const drawingsettings::TableInfo::Context context{state.engine.version,
+                                                      commands.arrangement.tableCount};
+    auto& window = ui::windows().load<drawingsettings::FrmTblInfo>(state.bindings, commands.design,
+                                                                   context, std::move(openers));
+    window.showModal();
+}
+
+} // namespace app::wiring

@@ -1,0 +1,217 @@
+#include "app/wiring/ProgramCommands.h"
+
+#include "MainWindowFixture.h"
+#include "drawingsettings/FrmTblInfo.h"
+#include "guestcheck/CheckSheets.h"
+#include "guestcheck/SeatLocator.h"
+#include "install/Installation.h"
+#include "install/SheetPasswords.h"
+#include "seatsheet/GeometryRecord.h"
+#include "tableplan/FrmTblPlan1V4.h"
+#include "tableplan/TableStore.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <algorithm>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using namespace testing_mainwindow;
+using ui::Answer;
+
+namespace {
+
+// "6.式場・料理他" of a workbook unprotected with the installation's password, for a test to
+// change.
+xl::Worksheet& unprotectedVenue(xl::Workbook& book) {
+    const auto passwords = install::SheetPasswords::readFile(
+        testing_app::installedFile(install::Installation::passwordsFile()));
+    xl::Worksheet& venue = *book.sheet(workbook::names::kShikijo.toString());
+    venue.unprotect(passwords.password(install::SheetRole::Settings));
+    return venue;
+}
+
+// The program's main window with the program's own commands, on a copy of the wedding demo.
+class ProgramCommandsTest : public MainWindowFixture {
+protected:
+    ProgramCommandsTest() { commands = app::wiring::programCommands(state); }
+
+    void startOnDemo() {
+        start();
+        openThroughDialog(demoCopy(kWeddingDemo));
+        prompt.clear();
+    }
+    void click(const QString& button) { control<QAbstractButton>(button)->click(); }
+    // ③, 決定 on the settings as the workbook holds them, the standard grid, then `act` in the
+    // arrangement dialog.
+    void throughSettingsToArrangement(std::function<void(tableplan::FrmTblPlan1V4&)> act) {
+        whenShown<drawingsettings::FrmTblInfo>([act](drawingsettings::FrmTblInfo& settings) {
+            whenShown<drawingsettings::FrmTblMax>([act](drawingsettings::FrmTblMax& choice) {
+                whenShown<tableplan::FrmTblPlan1V4>(act);
+                choice.okClicked();
+            });
+            settings.settingOkClicked();
+        });
+        click(u"SetGuestTblCmd"_s);
+    }
+    xl::Worksheet& editedSheet(QStringView name) { return *edited()->sheet(name.toString()); }
+    // Types `guest` into the seat cell of (table, seat), as the user does on "3.席次入力".
+    void typeGuest(std::pair<int, int> seat, const xl::Value& guest) {
+        state.bindings.hensyuuFileSet();
+        const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
+        const tableplan::TableStore store(edited()->sheet(workbook::names::kTblZokusei.toString()));
+        const guestcheck::SeatLocator locator(
+            sheets, store,
+            *seatsheet::readRecordedGeometry(editedSheet(workbook::names::kTblZokusei)));
+        const auto cell = locator.seatCell(seat.first, seat.second);
+        ASSERT_TRUE(cell);
+        cell->sheet->cells(cell->row, cell->column).setValue(guest);
+    }
+
+    // Every seat cell of the stored tables with what it holds, on the geometry the seat-input
+    // generator recorded.
+    std::map<std::pair<int, int>, xl::Value> seats() {
+        state.bindings.hensyuuFileSet(); // afresh; the arrangement dialog releases it at End
+        const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
+        const tableplan::TableStore store(edited()->sheet(workbook::names::kTblZokusei.toString()));
+        const auto geometry =
+            seatsheet::readRecordedGeometry(editedSheet(workbook::names::kTblZokusei));
+        EXPECT_TRUE(geometry);
+        const guestcheck::SeatLocator locator(sheets, store, *geometry);
+        std::map<std::pair<int, int>, xl::Value> held;
+        const int tables =
+            int(editedSheet(workbook::names::kTblZokusei).range(u"K2").value().number());
+        for (int t = 1; t <= tables; ++t) {
+            const auto block = locator.block(t);
+            if (!block)
+                continue;
+            for (int s = 1; s <= locator.seatsOf(*block); ++s)
+                if (const auto cell = locator.seatCell(*block, s))
+                    held[{t, s}] = cell->sheet->cellValue(cell->row, cell->column);
+        }
+        return held;
+    }
+};
+
+// A chosen workbook's drawing defaults: one without them is given the installation's; one with
+// an entry that is not a number stops the load with its two messages.
+TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
+    start();
+    const QString withoutDefaults =
+        demoCopy(kWeddingDemo, u"without.xlsx"_s, [](xl::Workbook& book) {
+            unprotectedVenue(book).range(u"F201:F221").clearContents();
+        });
+    openThroughDialog(withoutDefaults);
+    xl::Worksheet& venue = editedSheet(workbook::names::kShikijo);
+    for (int entry = 1; entry <= 19; ++entry)
+        EXPECT_EQ(venue.cells(200 + entry, 6).value(), xl::Value(state.settings.design(entry)))
+            << entry;
+
+    const QString broken = demoCopy(kWeddingDemo, u"broken.xlsx"_s, [](xl::Workbook& book) {
+        xl::Worksheet& defaults = unprotectedVenue(book);
+        for (int row = 201; row <= 219; ++row)
+            defaults.cells(row, 6).setValue(row == 205 ? xl::Value(u"x"_s) : xl::Value(1));
+    });
+    prompt.clear();
+    prompt.answer(Answer::Ok)
+        .answerText(broken)
+        .answer(Answer::Ok)
+        .answer(Answer::Ok)
+        .answer(Answer::Cancel);
+    mainWindow->guestFileOpen();
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_TRUE(messages[1].startsWith(u"初期設定値の読込み時にエラーが発生しましたので"_s))
+        << messages.join(u"|"_s).toStdString();
+}
+
+// The demo event comes with its arrangement stored but without a generated seat-input sheet:
+// the check reads no seat and says which blocks it lacks.
+TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReportsItsResultAndTheUnreadBlocks) {
+    startOnDemo();
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    click(u"ErrChkGuestInfoCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u"|"_s).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(u"****　エラーチェックの結果　****"_s));
+    EXPECT_TRUE(messages[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
+    EXPECT_TRUE(messages[1].contains(u"テーブル 8: ブロック TblArea8 がないため"_s));
+    EXPECT_FALSE(messages[1].contains(u"テーブル 9"_s));
+    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+TEST_F(ProgramCommandsTest, SeatInputLayoutOpensTheSettingsAndThenTheArrangement) {
+    startOnDemo();
+    int arrangementTables = -1;
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        arrangementTables = dialog.arrangement().grid().tableCount();
+        dialog.commandEndClicked();
+    });
+    EXPECT_GT(arrangementTables, 0);
+    EXPECT_EQ(ui::windows().find<drawingsettings::FrmTblInfo>(), nullptr) << "End closes it";
+    EXPECT_TRUE(prompt.messageTexts().isEmpty())
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+}
+
+// Generate "3.席次入力", move a guest by typing the number into another seat, open the
+// arrangement again (its loading collects the typed seats), draw the layout and generate again:
+// every guest is in the seat the sheet showed, the drawn totals reach the main window, and the
+// check then reads every seat and finds each guest once.
+TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsItsTotals) {
+    startOnDemo();
+    // Each generation is confirmed and offers the drawing, which is declined.
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    std::map<std::pair<int, int>, xl::Value> before, after;
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        dialog.arrangement().generateSeatSheet();
+        before = seats();
+        dialog.commandEndClicked();
+    });
+    const auto seated = std::find_if(before.begin(), before.end(),
+                                     [](const auto& seat) { return seat.second.isNumber(); });
+    const auto empty = std::find_if(before.rbegin(), before.rend(),
+                                    [](const auto& seat) { return seat.second.isEmpty(); });
+    ASSERT_TRUE(seated != before.end() && empty != before.rend());
+    typeGuest(seated->first, xl::Value());
+    typeGuest(empty->first, seated->second);
+    std::swap(seated->second, empty->second);
+    state.bindings.hensyuuFileNothing();
+
+    // The layout command is confirmed.
+    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        dialog.arrangement().tableLayout();
+        dialog.arrangement().generateSeatSheet();
+        after = seats();
+        dialog.commandEndClicked();
+    });
+    ASSERT_FALSE(before.empty());
+    EXPECT_GT(std::count_if(before.begin(), before.end(),
+                            [](const auto& seat) { return seat.second.isNumber(); }),
+              40);
+    EXPECT_EQ(after, before);
+
+    xl::Worksheet& records = editedSheet(workbook::names::kTblZokusei);
+    EXPECT_EQ(records.range(u"A2").value(), xl::Value(records.range(u"K2").value().number() + 1))
+        << "the head table and every guest table drawn";
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxTblTotal"_s)->text(), records.range(u"A2").text());
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxChairTotal"_s)->text(), records.range(u"B2").text());
+
+    prompt.clear();
+    prompt.answer(Answer::Ok);
+    click(u"ErrChkGuestInfoCmd"_s);
+    ASSERT_EQ(prompt.messageTexts().size(), 1) << prompt.messageTexts().join(u"|"_s).toStdString();
+    // Every seat is read, and the moved guest sits once.
+    EXPECT_TRUE(prompt.messageTexts()[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
+    EXPECT_TRUE(prompt.messageTexts()[0].contains(u"2.座席番号の重複  ：　0 件"_s));
+}
+
+} // namespace
