@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,8 +42,6 @@ namespace app::mainwindow {
 
 namespace {
 
-const QString kNoEditedFile =
-    u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s;
 const QString kWeddingPage = u"1.ご婚礼 席次表編集"_s;
 const QString kBanquetPage = u"1.宴会・バンケット 席次表編集"_s;
 // The selected mode's option stands out; the other is pale (colours as red, green, blue).
@@ -140,7 +139,7 @@ void FrmMain::buildControls() {
         runOpener(commands_.importAssistant);
     });
     addOpener(u"ErrChkGuestInfoCmd"_s, u"⑥ 　集計 ＆ ﾁｪｯｸ　　　　　"_s,
-              [this] { runOpener(commands_.guestInfoCheck); });
+              [this] { guestInfoCheck(); });
     addOpener(u"ShimebiCmd"_s, u"⑦ 日付・フリガナ等設定　"_s,
               [this] { runOpener(commands_.dateSettings); });
     addOpener(u"SekijiPrintLayoutCmd"_s, u"⑧ 席次/配膳表(印刷用)"_s,
@@ -252,6 +251,7 @@ void FrmMain::buildControls() {
     layout->addLayout(ends);
     connect(hideButton, &QAbstractButton::clicked, this, &FrmMain::cmdHideClicked);
     connect(endButton, &QAbstractButton::clicked, this, &FrmMain::cmdEndClicked);
+    buildOutsideControls();
 }
 
 void FrmMain::load() {
@@ -300,6 +300,12 @@ void FrmMain::runOpener(const std::function<void()>& command) {
         return;
     }
     command();
+}
+
+void FrmMain::guestInfoCheck() {
+    commandsOff();
+    const auto commandsBack = qScopeGuard([this] { commandsOn(); });
+    runOpener(commands_.guestInfoCheck);
 }
 
 // The mode of the workbook selected in the list, else of the edited file (SelBookMode).

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/mainwindow/MainWindowCommands.h"
+#include "app/mainwindow/PageSetupChoice.h"
 #include "ui/kit/Form.h"
 
 #include <QStringList>
@@ -22,11 +23,13 @@ class WorkbookWindows;
 }
 namespace xl {
 class Workbook;
-}
+class Worksheet;
+} // namespace xl
 
 namespace app {
 struct ProgramState;
-}
+struct Failure;
+} // namespace app
 
 namespace app::mainwindow {
 
@@ -80,17 +83,49 @@ public:
     // TakasagoDraw: the edited file's layout has a head table ("8.ﾃｰﾌﾞﾙ属性" DC2).
     bool headTableDrawn() const { return takasagoDraw_; }
 
+    // FileChkOld, the earlier check of the workbook selected in the list as a layout workbook
+    // ("ﾃｰﾌﾞﾙ総数" in A1 of "8.ﾃｰﾌﾞﾙ属性"): it becomes the edited file with its drawing counters.
+    bool fileChkOld();
+
+    // Opening without the version test (読込修正): opens the workbooks at `paths` in order and
+    // makes the last one, once it passes the check, the edited file. Returns it, or null.
+    std::shared_ptr<xl::Workbook> openForEditing(const QStringList& paths);
+    void fileOpen(); // FrmMainCmdFileOpen_Click
+    // FrmMainCmdMastFileOpen, for master maintenance: `openOldMaster` lets the user choose an
+    // older master and opens it in the engine (null when cancelled); once it passes the check it
+    // becomes the edited file. Returns whether it did.
+    bool mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>& openOldMaster);
+
+    // Page setup and the layout picture of the edited file.
+    void sheetSelected(int index);      // ComboBoxSheetSelect_Change
+    void printScaleChanged(int index);  // ComboBoxPrintScale_Change
+    void printSizeClicked(Paper paper); // OptionPrintSize1_Click … OptionPrintSize3_Click
+    void pageSetup();                   // PreviewCmd_Click
+    void layoutPicture();               // MetaFileCmd_Click
+    void putGuestInfo();                // PutGuestInfoCmd_Click: seat data to the guest file
+
+    // FrmMainErrorChk: reports `failure` by the process code of the shared state.
+    void errorChk(const Failure& failure);
+
 private:
     void buildControls();
     QAbstractButton* commandButton(const QString& name, const QString& caption);
     void showWorkbookWindows(); // the engine's workbooks beside this window
     void runOpener(const std::function<void()>& command);
+    void guestInfoCheck(); // ⑥ with the command buttons off while it runs
+    // The controls that lie beyond the window's area: page setup, picture, guest file, 読込修正.
+    void buildOutsideControls();
+    void resetSheetSelect(); // the sheet list of the page setup, on its first entry
+    PageSetupChoice pageSetupChoice() const;
+    void showPageSetupChoice(const PageSetupChoice& choice);
+    std::shared_ptr<xl::Workbook> chooseGuestFile();
     void applyMode(bool banquet);
     void readClassifications();
     QString selectedBookMode() const;
     void refreshBookList();
     void selectBook(const QString& name);
     void readDrawingCounters();
+    void readDrawingCounters(xl::Worksheet& tableAttributes);
     void loadDrawingDefaults(bool openingRoad); // the hook, where one is given
     void showCounters();
     std::shared_ptr<xl::Workbook> openChosenWorkbook(const QString& path, bool fromRequest);
@@ -125,6 +160,11 @@ private:
     QLineEdit* textBoxChairTotal_ = nullptr;
     QList<QAbstractButton*> commandButtons_;
     std::unique_ptr<ui::WorkbookWindows> workbookWindows_;
+    QWidget* outsideArea_ = nullptr;
+    QComboBox* comboBoxSheetSelect_ = nullptr;
+    QComboBox* comboBoxPrintScale_ = nullptr;
+    QList<QRadioButton*> printSizeOptions_; // A4, B4, A3
+    QRadioButton* optionLandscape_ = nullptr;
 };
 
 } // namespace app::mainwindow

@@ -189,9 +189,11 @@ bool FrmMain::fileChk(xl::Workbook& book) {
 
 void FrmMain::readDrawingCounters() {
     const workbook::BoundBook& edited = state_.bindings.edited;
-    if (!edited.isBound(Sheet::TblZokusei))
-        return;
-    xl::Worksheet& attributes = edited.sheet(Sheet::TblZokusei);
+    if (edited.isBound(Sheet::TblZokusei))
+        readDrawingCounters(edited.sheet(Sheet::TblZokusei));
+}
+
+void FrmMain::readDrawingCounters(xl::Worksheet& attributes) {
     const auto count = [&](const char16_t* cell) {
         const xl::Value value = attributes.range(QStringView(cell)).value();
         return value.isNumber() ? int(value.number()) : value.toString().toInt();
@@ -316,6 +318,7 @@ void FrmMain::guestFileOpen() {
         return endRoad();
     }
     selectBook(book->name());
+    resetSheetSelect();
     log.progress(u"---- ファイルオープン　起動③"_s);
     // From here a failing step is passed over and the road goes on.
     try {
@@ -376,7 +379,7 @@ void FrmMain::guestFileOpen() {
             ui::prompt().message({u"「3.席次入力シート」　のチェックを行いますか？"_s,
                                   ui::Buttons::OkCancel, ui::Icon::Information});
         if (answer == ui::Answer::Ok)
-            runOpener(commands_.guestInfoCheck);
+            guestInfoCheck();
     } else {
         importLinkedFiles();
     }
@@ -474,6 +477,7 @@ bool FrmMain::createNewWorkbook() {
         return false;
     }
     selectBook(book->name());
+    resetSheetSelect();
     bindings.hensyuuFileSet();
     loadDrawingDefaults(false);
     takeOverWorkbookSettings();

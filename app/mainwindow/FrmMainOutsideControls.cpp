@@ -1,0 +1,101 @@
+// The main window's controls that lie beyond its right edge, out of the window's area as it is
+// sized: the page setup of the edited file's printing sheets, the layout picture, the seat data
+// to the guest file and the opening without the version test. They stay reachable for the
+// commands and windows that use them.
+
+#include "app/mainwindow/FrmMain.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace app::mainwindow {
+
+namespace {
+
+QRadioButton* namedOption(const QString& name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QComboBox* namedList(const QString& name, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    return list;
+}
+
+} // namespace
+
+void FrmMain::buildOutsideControls() {
+    outsideArea_ = new QWidget(this);
+    outsideArea_->setObjectName(u"OutsideArea"_s);
+    auto* layout = new QVBoxLayout(outsideArea_);
+
+    auto* printPage = new QGroupBox(u"4.拡張"_s, outsideArea_);
+    auto* printLayout = new QGridLayout(printPage);
+    comboBoxSheetSelect_ = namedList(u"ComboBoxSheetSelect"_s, printPage);
+    comboBoxPrintScale_ = namedList(u"ComboBoxPrintScale"_s, printPage);
+    comboBoxPrintScale_->addItems(printScaleTexts());
+    comboBoxPrintScale_->setCurrentIndex(kFullSize);
+    printLayout->addWidget(new QLabel(u"シートの選択"_s, printPage), 0, 0);
+    printLayout->addWidget(comboBoxSheetSelect_, 0, 1);
+    printLayout->addWidget(new QLabel(u"定型縮小"_s, printPage), 1, 0);
+    printLayout->addWidget(comboBoxPrintScale_, 1, 1);
+    auto* papers = new QGroupBox(printPage);
+    auto* paperLayout = new QHBoxLayout(papers);
+    const std::pair<Paper, QString> kPapers[] = {
+        {Paper::A4, u"A4"_s}, {Paper::B4, u"B4"_s}, {Paper::A3, u"A3"_s}};
+    for (const auto& [paper, caption] : kPapers) {
+        QRadioButton* option =
+            namedOption(u"OptionPrintSize%1"_s.arg(printSizeOptions_.size() + 1), caption, papers);
+        printSizeOptions_.append(option);
+        paperLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, p = paper] { printSizeClicked(p); });
+    }
+    printSizeOptions_.front()->setChecked(true);
+    auto* orientations = new QGroupBox(printPage);
+    auto* orientationLayout = new QHBoxLayout(orientations);
+    optionLandscape_ = namedOption(u"OptionPrintDirect1"_s, u"横"_s, orientations);
+    optionLandscape_->setChecked(true);
+    orientationLayout->addWidget(optionLandscape_);
+    orientationLayout->addWidget(namedOption(u"OptionPrintDirect2"_s, u"縦"_s, orientations));
+    printLayout->addWidget(papers, 2, 0, 1, 2);
+    printLayout->addWidget(orientations, 3, 0, 1, 2);
+    QAbstractButton* preview = commandButton(u"PreviewCmd"_s, u"設定"_s);
+    printLayout->addWidget(preview, 4, 1);
+    layout->addWidget(printPage);
+    connect(comboBoxSheetSelect_, &QComboBox::activated, this, &FrmMain::sheetSelected);
+    connect(comboBoxPrintScale_, &QComboBox::activated, this, &FrmMain::printScaleChanged);
+    connect(preview, &QAbstractButton::clicked, this, &FrmMain::pageSetup);
+
+    // The layout is copied as a rendered picture, not as a metafile.
+    auto* picture = new QPushButton(u"図としてコピー"_s, outsideArea_);
+    picture->setObjectName(u"MetaFileCmd"_s);
+    layout->addWidget(picture);
+    connect(picture, &QPushButton::clicked, this, &FrmMain::layoutPicture);
+
+    auto* guestFile = new QGroupBox(u"⑤オリジナルファイルへの 書込"_s, outsideArea_);
+    auto* guestLayout = new QVBoxLayout(guestFile);
+    auto* put = new QPushButton(u" 招待者ﾌｧｲﾙへのデータ書込"_s, guestFile);
+    put->setObjectName(u"PutGuestInfoCmd"_s);
+    guestLayout->addWidget(put);
+    layout->addWidget(guestFile);
+    connect(put, &QPushButton::clicked, this, &FrmMain::putGuestInfo);
+
+    QAbstractButton* open = commandButton(u"FrmMainCmdFileOpen"_s, u"読込修正"_s);
+    layout->addWidget(open);
+    connect(open, &QAbstractButton::clicked, this, &FrmMain::fileOpen);
+
+    outsideArea_->adjustSize();
+    outsideArea_->move(width() + 20, 0);
+}
+
+} // namespace app::mainwindow

@@ -1,0 +1,143 @@
+// The main window's page setup of the edited file's printing sheets and its layout picture.
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/LayoutPicture.h"
+#include "app/mainwindow/MainWindowMessages.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace app::mainwindow {
+
+namespace {
+
+using workbook::Sheet;
+
+// The printing sheets of the sheet list, by list index.
+constexpr Sheet kPrintSheets[] = {Sheet::Sekiji, Sheet::Layout};
+
+} // namespace
+
+void FrmMain::resetSheetSelect() {
+    comboBoxSheetSelect_->clear();
+    comboBoxSheetSelect_->addItems({u"3.席次入力"_s, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s});
+    comboBoxSheetSelect_->setCurrentIndex(0);
+}
+
+void FrmMain::sheetSelected(int index) {
+    workbook::Bindings& bindings = state_.bindings;
+    try {
+        bindings.hensyuuFileSet();
+        if (index >= 0 && index < int(std::size(kPrintSheets)))
+            bindings.edited.sheet(kPrintSheets[index]).activate();
+    } catch (const xl::Error&) {
+    }
+    bindings.hensyuuFileNothing();
+}
+
+PageSetupChoice FrmMain::pageSetupChoice() const {
+    PageSetupChoice choice;
+    choice.scaleIndex = comboBoxPrintScale_->currentIndex();
+    for (int i = 0; i < printSizeOptions_.size(); ++i)
+        if (printSizeOptions_[i]->isChecked())
+            choice.paper = Paper(i);
+    choice.landscape = optionLandscape_->isChecked();
+    return choice;
+}
+
+void FrmMain::showPageSetupChoice(const PageSetupChoice& choice) {
+    comboBoxPrintScale_->setCurrentIndex(choice.scaleIndex);
+    printSizeOptions_[int(choice.paper)]->setChecked(true);
+}
+
+void FrmMain::printScaleChanged(int index) {
+    PageSetupChoice choice = pageSetupChoice();
+    choice.chooseScale(index);
+    showPageSetupChoice(choice);
+}
+
+void FrmMain::printSizeClicked(Paper paper) {
+    PageSetupChoice choice = pageSetupChoice();
+    choice.choosePaper(paper);
+    showPageSetupChoice(choice);
+}
+
+void FrmMain::pageSetup() {
+    workbook::Bindings& bindings = state_.bindings;
+    const QString& book = bindings.edited.name;
+    if (book.isEmpty())
+        return warnUser(noEditedFileMessage());
+    if (book == openName(state_.environmentWorkbook))
+        return warnUser(
+            u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"_s);
+    xl::Application& engine = *state_.engine.application;
+    engine.setScreenUpdating(false);
+    const auto release = [&] {
+        bindings.hensyuuFileNothing();
+        engine.setScreenUpdating(true);
+    };
+    std::shared_ptr<xl::Worksheet> sheet;
+    try {
+        bindings.hensyuuFileSet();
+        const int index = comboBoxSheetSelect_->currentIndex();
+        if (index >= 0 && index < int(std::size(kPrintSheets)))
+            bindings.edited.sheet(kPrintSheets[index]).activate();
+        // Without a choice the edited file's own active sheet is set up, not another workbook's.
+        sheet = bindings.edited.workbook().activeSheet();
+        if (!sheet)
+            xl::fail(workbook::kObjectVariableNotSet, u"No active sheet."_s);
+    } catch (const xl::Error&) {
+        warnUser(ui::joinLines({u"レイアウトファイルが閉じられた可能性があります。"_s, QString(),
+                                u"レイアウトファイルを作成後実行してください。"_s}));
+        return release();
+    }
+    try {
+        xl::PageSetup setup = sheet->pageSetup();
+        applyPageSetup(setup, pageSetupChoice());
+    } catch (const xl::Error&) {
+        warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+    }
+    release();
+}
+
+void FrmMain::layoutPicture() {
+    xl::Application& engine = *state_.engine.application;
+    workbook::Bindings& bindings = state_.bindings;
+    engine.setScreenUpdating(true);
+    try {
+        bindings.hensyuuFileSet();
+        xl::Worksheet& layout = bindings.edited.sheet(Sheet::Layout);
+        layout.activate();
+        // The group count as the workbook holds it now, also after a drawing of this session.
+        readDrawingCounters();
+        const QStringList groups = batchGroupNames(grpCopyCnt_);
+        if (groups.isEmpty()) {
+            warnUser(ui::joinLines({u"テーブルレイアウトが描画されていません。"_s, QString(),
+                                    u"レイアウトを作成してから実行してください。"_s}));
+        } else if (firstMissingShape(layout, groups)) {
+            warnUser(ui::joinLines(
+                {u"グループが解除されたかテーブルが削除されている可能性があります。"_s, QString(),
+                 u"正常に動作しない場合にはもう一度、レイアウトを新規作成してください。"_s}));
+        } else {
+            const QImage picture = insertLayoutPicture(layout, groups);
+            if (!picture.isNull())
+                QApplication::clipboard()->setImage(picture);
+        }
+    } catch (const xl::Error&) {
+        warnUser(noEditedFileMessage());
+    }
+    bindings.hensyuuFileNothing();
+    engine.setScreenUpdating(true);
+}
+
+} // namespace app::mainwindow

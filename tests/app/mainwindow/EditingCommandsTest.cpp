@@ -1,0 +1,210 @@
+// The main window's commands beside the opening road: the seat data to the guest file, the
+// guest-information check with the buttons off, opening without the version test, the older
+// master for master maintenance, the earlier layout-workbook check and the error report.
+
+#include "MainWindowFixture.h"
+#include "app/Failure.h"
+#include "app/SharedState.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace testing_mainwindow;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using workbook::Sheet;
+
+class EditingCommandsTest : public MainWindowFixture {
+protected:
+    // Changes an open workbook with its sheets unprotected, as a command of the program does.
+    void editBound(const QString& bookName, const std::function<void(workbook::BoundBook&)>& edit) {
+        workbook::BoundBook set;
+        set.name = bookName;
+        state.bindings.bind(workbook::editedFileRole(), set);
+        edit(set);
+        state.bindings.release(workbook::editedFileRole(), set);
+    }
+    int guestColumn(int entry) const { return state.settings.guestColumn(entry).number; }
+    QComboBox* bookList() { return control<QComboBox>(u"ComboBoxBookName"_s); }
+};
+
+TEST_F(EditingCommandsTest, SeatDataGoesToTheChosenGuestFile) {
+    start();
+    const QString guestPath = demoCopy(kWeddingDemo, u"招待者.xlsx"_s);
+    openThroughDialog(demoCopy(kWeddingDemo));
+    const int firstRow = guestColumn(20);
+    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+        xl::Worksheet& sheet1 = book.sheet(Sheet::Kihon);
+        sheet1.range(u"J68").setValue(1);
+        sheet1.range(u"C63").setValue(2);
+        sheet1.range(u"L64").setValue(0);
+        xl::Worksheet& guests = book.sheet(Sheet::Syoutai);
+        guests.cells(firstRow + 1, guestColumn(9)).setValue(u"松"_s);
+        guests.cells(firstRow + 1, guestColumn(10)).setValue(7);
+    });
+    prompt.clear();
+
+    prompt.answerText(guestPath);
+    control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+    const auto guestFile = engine().findWorkbook(u"招待者.xlsx"_s);
+    ASSERT_TRUE(guestFile);
+    EXPECT_EQ(bookList()->findText(u"招待者.xlsx"_s), 1) << "opened and listed";
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo) << "the edited file stays";
+    xl::Worksheet& sheet1 = *guestFile->sheet(1);
+    EXPECT_EQ(sheet1.range(u"C63").value(), xl::Value(2));
+    EXPECT_EQ(sheet1.range(u"L64").value(), xl::Value(0));
+    xl::Worksheet& guests = *guestFile->sheet(u"2.招待者一覧"_s);
+    EXPECT_EQ(guests.cells(firstRow + 1, guestColumn(9)).value(), xl::Value(u"松"_s));
+    EXPECT_EQ(guests.cells(firstRow + 1, guestColumn(10)).value(), xl::Value(7));
+    EXPECT_TRUE(sheet1.protectContents()) << "the guest file is released again";
+    EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
+
+    prompt.answerText(edited()->fullName()).answer(ui::Answer::Ok);
+    control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
+    EXPECT_EQ(prompt.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        prompt.messageTexts().front().startsWith(u"編集ファイル自身には書き込めません。"_s));
+}
+
+TEST_F(EditingCommandsTest, SeatDataWithoutGuestsStopsBeforeAGuestFileIsAsked) {
+    start();
+    prompt.answer(ui::Answer::Ok);
+    control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+        book.sheet(Sheet::Syoutai).cells(guestColumn(20), guestColumn(1)).setValue(QString());
+    });
+    prompt.clear();
+    prompt.answer(ui::Answer::Ok);
+    control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList{u"招待者が一名も設定されていません。\r\n\r\n処理を中断します。"_s});
+    EXPECT_EQ(prompt.records().size(), 1u) << "no file dialog";
+}
+
+TEST_F(EditingCommandsTest, TheGuestInformationCheckRunsWithTheCommandButtonsOff) {
+    std::optional<bool> enabledWhileRunning;
+    commands.guestInfoCheck = [&] {
+        enabledWhileRunning = control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled();
+    };
+    start();
+    control<QPushButton>(u"ErrChkGuestInfoCmd"_s)->click();
+    EXPECT_EQ(enabledWhileRunning, false);
+    EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
+
+    enabledWhileRunning.reset();
+    openThroughDialog(demoCopy(kWeddingDemo), ui::Answer::Ok); // the opening road's question
+    EXPECT_EQ(enabledWhileRunning, false);
+    EXPECT_TRUE(control<QPushButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+TEST_F(EditingCommandsTest, OpenForEditingMakesTheLastWorkbookTheEditedFileWithoutItsStamp) {
+    start();
+    const QString path = demoCopy(kBanquetDemo, {}, [](xl::Workbook& book) {
+        unprotectedSheet1(book).range(u"A2").setValue(u"V4.0.0.0"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answerText(path);
+    control<QPushButton>(u"FrmMainCmdFileOpen"_s)->click();
+    EXPECT_EQ(prompt.records().size(), 2u) << "no check question";
+    EXPECT_EQ(state.bindings.edited.name, kBanquetDemo);
+    EXPECT_TRUE(state.banquetMode());
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_EQ(control<QComboBox>(u"ComboBoxSheetSelect"_s)->count(), 2);
+    EXPECT_EQ(edited()->sheet(1)->range(u"A2").text(), u"V4.0.0.0") << "no version stamp";
+
+    const QStringList three = {demoCopy(kWeddingDemo, u"一.xlsx"_s),
+                               demoCopy(kWeddingDemo, u"二.xlsx"_s),
+                               demoCopy(kWeddingDemo, u"三.xlsx"_s)};
+    ASSERT_TRUE(mainWindow->openForEditing(three));
+    EXPECT_EQ(engine().workbookCount(), 5);
+    EXPECT_EQ(bookList()->count(), 4);
+    EXPECT_EQ(state.bindings.edited.name, u"三.xlsx");
+    EXPECT_FALSE(state.banquetMode());
+}
+
+TEST_F(EditingCommandsTest, OpenForEditingCancelledOrRefusedLeavesTheEditedFile) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    prompt.answer(ui::Answer::Ok).answerCancel();
+    control<QPushButton>(u"FrmMainCmdFileOpen"_s)->click();
+    EXPECT_EQ(engine().workbookCount(), 2);
+
+    const QString fewSheets = demoCopy(kWeddingDemo, u"三枚.xlsx"_s, [](xl::Workbook& book) {
+        while (book.sheets().size() > 3)
+            book.sheet(int(book.sheets().size()))->deleteSheet();
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::No); // not editable; keep it open
+    EXPECT_FALSE(mainWindow->openForEditing({fewSheets}));
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo);
+    EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(EditingCommandsTest, AnOlderMasterBecomesTheEditedFileForMasterMaintenance) {
+    start();
+    const QString master = demoCopy(kBanquetDemo, u"Festeria(OrgBQ).xlsx"_s);
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(mainWindow->mastFileOpen([] { return nullptr; }));
+    EXPECT_TRUE(state.bindings.edited.name.isEmpty());
+    EXPECT_TRUE(prompt.messageTexts().front().contains(u"Marivela(Org*).xls"_s));
+
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_TRUE(mainWindow->mastFileOpen([&] { return engine().open(master); }));
+    EXPECT_EQ(state.bindings.edited.name, u"Festeria(OrgBQ).xlsx");
+    EXPECT_TRUE(state.banquetMode());
+    EXPECT_EQ(bookList()->currentText(), u"Festeria(OrgBQ).xlsx");
+    EXPECT_EQ(edited()->activeSheet()->name(), u"1.基本情報");
+    EXPECT_FALSE(state.bindings.environment.isBound(Sheet::Kanri)) << "released again";
+}
+
+TEST_F(EditingCommandsTest, TheEarlierCheckTakesOnlyLayoutWorkbooks) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    const auto layoutBook = engine().open(demoCopy(kWeddingDemo, u"配置.xlsx"_s));
+    editBound(u"配置.xlsx"_s, [](workbook::BoundBook& book) {
+        xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
+        attributes.range(u"A1").setValue(u"ﾃｰﾌﾞﾙ総数"_s);
+        attributes.range(u"A2").setValue(12);
+        attributes.range(u"B2").setValue(96);
+        attributes.range(u"C2").setValue(3);
+    });
+    mainWindow->fileRefresh();
+    prompt.clear();
+
+    bookList()->setCurrentIndex(bookList()->findText(kWeddingDemo));
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(mainWindow->fileChkOld());
+    EXPECT_TRUE(
+        prompt.messageTexts().front().startsWith(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ用のファイルではありません。"_s));
+
+    bookList()->setCurrentIndex(bookList()->findText(u"配置.xlsx"_s));
+    EXPECT_TRUE(mainWindow->fileChkOld());
+    EXPECT_EQ(state.bindings.edited.name, u"配置.xlsx");
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxTblTotal"_s)->text(), u"12");
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxChairTotal"_s)->text(), u"96");
+
+    bookList()->setCurrentIndex(-1);
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(mainWindow->fileChkOld());
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"ファイルが途中で閉じられたか、"_s));
+}
+
+TEST_F(EditingCommandsTest, TheErrorReportFollowsTheProcessCode) {
+    start();
+    state.errProcCode = 11;
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    mainWindow->errorChk({13, u"型が一致しません。"_s});
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_EQ(prompt.messageTexts()[1], u"型が一致しません。 ErrNo.( 13 ) ﾌﾟﾛｾｽ (11)");
+    EXPECT_TRUE(prompt.records().back().icon == ui::Icon::Exclamation);
+}
+
+} // namespace
