@@ -169,6 +169,16 @@ TEST_F(EditingCommandsTest, TheEarlierCheckTakesOnlyLayoutWorkbooks) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
     const auto layoutBook = engine().open(demoCopy(kWeddingDemo, u"配置.xlsx"_s));
+    mainWindow->fileRefresh();
+    prompt.clear();
+
+    bookList()->setCurrentIndex(bookList()->findText(u"配置.xlsx"_s));
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(mainWindow->fileChkOld());
+    EXPECT_TRUE(
+        prompt.messageTexts().front().startsWith(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ用のファイルではありません。"_s));
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo) << "a refused workbook is not edited";
+
     editBound(u"配置.xlsx"_s, [](workbook::BoundBook& book) {
         xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
         attributes.range(u"A1").setValue(u"ﾃｰﾌﾞﾙ総数"_s);
@@ -176,15 +186,6 @@ TEST_F(EditingCommandsTest, TheEarlierCheckTakesOnlyLayoutWorkbooks) {
         attributes.range(u"B2").setValue(96);
         attributes.range(u"C2").setValue(3);
     });
-    mainWindow->fileRefresh();
-    prompt.clear();
-
-    bookList()->setCurrentIndex(bookList()->findText(kWeddingDemo));
-    prompt.answer(ui::Answer::Ok);
-    EXPECT_FALSE(mainWindow->fileChkOld());
-    EXPECT_TRUE(
-        prompt.messageTexts().front().startsWith(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ用のファイルではありません。"_s));
-
     bookList()->setCurrentIndex(bookList()->findText(u"配置.xlsx"_s));
     EXPECT_TRUE(mainWindow->fileChkOld());
     EXPECT_EQ(state.bindings.edited.name, u"配置.xlsx");
