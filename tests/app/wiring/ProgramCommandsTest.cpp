@@ -100,7 +100,8 @@ protected:
 };
 
 // A chosen workbook's drawing defaults: one without them is given the installation's; one with
-// an entry that is not a number stops the load with its two messages.
+// its own seat-input sizes gives them; one with an entry that is not a number stops the load
+// with its two messages.
 TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
     start();
     const QString withoutDefaults =
@@ -112,6 +113,20 @@ TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
     for (int entry = 1; entry <= 19; ++entry)
         EXPECT_EQ(venue.cells(200 + entry, 6).value(), xl::Value(state.settings.design(entry)))
             << entry;
+
+    // A workbook's own seat-input cell sizes replace the installation's.
+    const QString ownSizes = demoCopy(kWeddingDemo, u"sizes.xlsx"_s, [](xl::Workbook& book) {
+        xl::Worksheet& defaults = unprotectedVenue(book);
+        for (int row = 201; row <= 219; ++row)
+            defaults.cells(row, 6).setValue(1);
+        const QStringView sizes[] = {u"4.25", u"15.00", u"6.00", u"30.00"};
+        for (int i = 0; i < 4; ++i)
+            defaults.cells(222 + i, 6).setLiteral(sizes[i].toString());
+    });
+    openThroughDialog(ownSizes);
+    EXPECT_EQ(state.settings.cellSize(1, 1), u"4.25");
+    EXPECT_EQ(state.settings.cellSize(1, 2), u"15.00");
+    EXPECT_EQ(state.settings.cellSize(2, 2), u"30.00");
 
     const QString broken = demoCopy(kWeddingDemo, u"broken.xlsx"_s, [](xl::Workbook& book) {
         xl::Worksheet& defaults = unprotectedVenue(book);
