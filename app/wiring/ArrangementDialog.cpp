@@ -159,6 +159,9 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
         tableplan::standardPlan(), state.bindings, commands.arrangement, collaborators);
     if (dialog->loadArrangement())
         dialog->showModal();
+    // The generator and the drawing end here: no dialog may keep them.
+    if (dialog)
+        dialog->unload();
 }
 
 } // namespace app::wiring
