@@ -91,18 +91,25 @@ TEST_F(EditingCommandsTest, SeatDataWithoutGuestsStopsBeforeAGuestFileIsAsked) {
 }
 
 TEST_F(EditingCommandsTest, TheGuestInformationCheckRunsWithTheCommandButtonsOff) {
-    std::optional<bool> enabledWhileRunning;
+    // Switched off: the commands, also those beyond the window's area; left on: the picture, the
+    // seat data and the error release.
+    const QStringList names = {u"FrmMainCmdFileNew"_s, u"FrmMainCmdFileOpen"_s, u"PreviewCmd"_s,
+                               u"MetaFileCmd"_s,       u"PutGuestInfoCmd"_s,    u"RecoverCmd"_s};
+    const QList<bool> expectedWhileRunning = {false, false, false, true, true, true};
+    QList<bool> enabledWhileRunning;
     commands.guestInfoCheck = [&] {
-        enabledWhileRunning = control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled();
+        enabledWhileRunning.clear();
+        for (const QString& name : names)
+            enabledWhileRunning << control<QAbstractButton>(name)->isEnabled();
     };
     start();
     control<QPushButton>(u"ErrChkGuestInfoCmd"_s)->click();
-    EXPECT_EQ(enabledWhileRunning, false);
+    EXPECT_EQ(enabledWhileRunning, expectedWhileRunning);
     EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
 
-    enabledWhileRunning.reset();
+    enabledWhileRunning.clear();
     openThroughDialog(demoCopy(kWeddingDemo), ui::Answer::Ok); // the opening road's question
-    EXPECT_EQ(enabledWhileRunning, false);
+    EXPECT_EQ(enabledWhileRunning, expectedWhileRunning);
     EXPECT_TRUE(control<QPushButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
 }
 
