@@ -59,10 +59,6 @@ void reportFailure(const xl::Error& error) {
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     workbook::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
-    const auto buttons = [&](bool on) {
-        if (mainWindow)
-            on ? mainWindow->commandsOn() : mainWindow->commandsOff();
-    };
     try {
         bindings.hensyuuFileSet();
         const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
@@ -71,12 +67,9 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
         followUps.adjustColumns = [&] {
             adjustColumns(state, sheets, settings.columns);
         };
-        buttons(false);
         guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps);
-        buttons(true);
     } catch (const xl::Error& error) {
         reportFailure(error);
-        buttons(true);
         engine.setCalculation(xl::Calculation::Automatic);
         engine.setMaxChange(0.001);
     }

@@ -10,9 +10,10 @@ class FrmMain;
 namespace app::wiring {
 
 // ⑥ "集計＆チェック" (ErrChkGuestInfoCmd_Click): binds the edited workbook, runs the
-// guest-information check with the main window's buttons off, offers the automatic column
+// guest-information check with the main window's head-table flag, offers the automatic column
 // adjustment of the seat-input sheet as its follow-up, and releases the workbook. A failure of
-// the engine ends with the command's two messages. `mainWindow` may be null.
+// the engine ends with the command's two messages. The main window switches its buttons off
+// around the command. `mainWindow` may be null.
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring
