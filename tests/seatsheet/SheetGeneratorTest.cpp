@@ -101,7 +101,7 @@ TEST_F(SheetGeneratorTest, GoldenFormulasOfACustomDesignBlock) {
               (u"=COUNTIF(R[1]C[-15]:R[19]C[-15],\"=A\")+COUNTIF(R[1]C[7]:R[19]C[7],\"=A\")"_s)
                   .toStdString());
     EXPECT_EQ(formula(seats(), 20, 43),
-              (u"=R[-1]C[-12]+RC[-12]-SUM(RC[-1])-SUM(RC[1]:RC[7])"_s).toStdString());
+              (u"=R[-1]C[-12]+RC[-12]-SUM(RC[-1]:RC[-1])-SUM(RC[1]:RC[7])"_s).toStdString());
     EXPECT_EQ(formula(seats(), 41, 30),
               (u"=COUNTIF(R[-20]C[-2]:R[-2]C[-2],\"=B\")+COUNTIF(R[-20]C[18]:R[-2]C[18],\"=B\")"_s)
                   .toStdString());

@@ -176,10 +176,12 @@ Formula mapReferences(const Formula& formula, const ReferenceMapping& mapping) {
             break;
         case NodeKind::Reference: {
             const AreaRef& area = formula.area(n);
-            if (const auto mapped = mapping.area ? mapping.area(area) : area)
+            if (auto mapped = mapping.area ? mapping.area(area) : area) {
+                mapped->twoEnded = area.twoEnded && mapped->kind == area.kind;
                 b.addReference(*mapped);
-            else
+            } else {
                 b.addReferenceError(mapping.sheet ? mapping.sheet(area.sheet) : area.sheet);
+            }
             break;
         }
         case NodeKind::ReferenceError:

@@ -247,8 +247,10 @@ private:
                                                             : parseR1C1Area(t.text, options_.host);
         if (!area)
             fail(u"malformed reference '%1'"_s.arg(t.text));
+        AreaRef ref = AreaRef::fromArea(*area, options_.host, sheet);
+        ref.twoEnded = area->kind == AreaReference::Kind::Cells && t.text.contains(u':');
         take();
-        return builder_.addReference(AreaRef::fromArea(*area, options_.host, sheet));
+        return builder_.addReference(ref);
     }
 
     struct NestingGuard {

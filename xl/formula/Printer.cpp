@@ -80,7 +80,11 @@ private:
 
     QString areaText(const AreaRef& area) const {
         const AreaReference written = area.at(host_);
-        return notation_ == Notation::A1 ? formatA1(written) : formatR1C1(written, host_);
+        const QString text =
+            notation_ == Notation::A1 ? formatA1(written) : formatR1C1(written, host_);
+        const bool collapsed =
+            written.kind == AreaReference::Kind::Cells && written.first == written.last;
+        return area.twoEnded && collapsed ? text + u':' + text : text;
     }
 
     void print(const Node& n) {

@@ -39,6 +39,9 @@ struct AreaRef {
     RefIndex firstColumn;
     RefIndex lastRow;
     RefIndex lastColumn;
+    // A block written with both its ends ("A1:B2", "A1:A1"); the application keeps showing both
+    // ends of one that covers (or shrinks to) one cell.
+    bool twoEnded = false;
 
     static AreaRef fromArea(const AreaReference& area, CellPos host, SheetId sheet = kThisSheet);
     AreaReference at(CellPos host) const;

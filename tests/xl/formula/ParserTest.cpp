@@ -99,6 +99,8 @@ TEST(FormulaText, RoundTripsEveryFormOfFormula) {
             {u"=myfunc(1,R1C1)"_s, u"=myfunc(1,$A$1)"_s},
             {u"=true=FALSE"_s, u"=TRUE=FALSE"_s, u"=TRUE=FALSE"_s},
             {u"=INDEX(R1C1:R3C3,2,2):R3C3"_s, u"=INDEX($A$1:$C$3,2,2):$C$3"_s},
+            // A one-cell area keeps both ends, as the application shows it.
+            {u"=SUM(RC[-1]:RC[-1])+R1C1:R1C1-R[1]C"_s, u"=SUM(AC10:AC10)+$A$1:$A$1-AD11"_s},
             {u"= R[1]C\n+ 1 "_s, u"= AD11\n+ 1 "_s},
         });
 }

@@ -59,6 +59,7 @@ TEST(ReferenceAdjustment, InsertedRowsMoveReferencesAndGrowRangesAcrossThem) {
                           {u"E10"_s, u"=SUM(1:2)+SUM(2:3)+SUM(A:A)+Sheet1!A3"_s,
                            u"=SUM(1:2)+SUM(2:5)+SUM(A:A)+Sheet1!A5"_s, u"E12"_s},
                           {u"E1"_s, u"=A1048575+A1:A1048575"_s, u"=#REF!+A1:A1048576"_s, u"E1"_s},
+                          {u"E10"_s, u"=SUM(A5:A5)+A2:A2"_s, u"=SUM(A7:A7)+A2:A2"_s, u"E12"_s},
                       });
     // On another sheet only references into the edited sheet move.
     const auto other = adjustFormula(parseA1(u"=A5+Sheet1!A5"_s, {10, 5}), kSheet2, {10, 5},
@@ -69,13 +70,16 @@ TEST(ReferenceAdjustment, InsertedRowsMoveReferencesAndGrowRangesAcrossThem) {
 }
 
 TEST(ReferenceAdjustment, DeletedRowsTurnReferencesIntoRefErrorsAndShrinkRanges) {
-    expectAdjustments(StructuralEdit::deleteRows(kSheet1, 3, 2),
-                      {
-                          {u"E10"_s, u"=A1+A3+A5+SUM(A2:A6)+SUM(A3:A4)+SUM(A4:A8)"_s,
-                           u"=A1+#REF!+A3+SUM(A2:A4)+SUM(#REF!)+SUM(A3:A6)"_s, u"E8"_s},
-                          {u"E10"_s, u"=SUM(3:4)+A$4+SUM(2:9)+Other!A3+Sheet1!A4"_s,
-                           u"=SUM(#REF!)+#REF!+SUM(2:7)+Other!A3+Sheet1!#REF!"_s, u"E8"_s},
-                      });
+    expectAdjustments(
+        StructuralEdit::deleteRows(kSheet1, 3, 2),
+        {
+            {u"E10"_s, u"=A1+A3+A5+SUM(A2:A6)+SUM(A3:A4)+SUM(A4:A8)"_s,
+             u"=A1+#REF!+A3+SUM(A2:A4)+SUM(#REF!)+SUM(A3:A6)"_s, u"E8"_s},
+            {u"E10"_s, u"=SUM(3:4)+A$4+SUM(2:9)+Other!A3+Sheet1!A4"_s,
+             u"=SUM(#REF!)+#REF!+SUM(2:7)+Other!A3+Sheet1!#REF!"_s, u"E8"_s},
+            // A block shrunk to one cell keeps showing both ends.
+            {u"E10"_s, u"=SUM(A2:A4)+SUM(C3:C5)"_s, u"=SUM(A2:A2)+SUM(C3:C3)"_s, u"E8"_s},
+        });
     const auto gone = adjustFormula(parseA1(u"=A1"_s, {3, 1}), kSheet1, {3, 1},
                                     StructuralEdit::deleteRows(kSheet1, 3, 1));
     EXPECT_TRUE(gone.hostDeleted);
