@@ -218,14 +218,7 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         if (!symbol.isEmpty()) {
             put(sheet, i + 5, h, principalsCount(up, {3, 7, 14, 18}, symbol));
         } else if (!remainderPlaced) {
-            // The principals counted at (17, H + 12), read relatively: the name 高砂 covers this
-            // cell, and a formula naming a range it lies in reads itself.
-            QString text = u'=' + f::relative(12 - i, 12);
-            if (i > 1)
-                text += u"-SUM("_s + f::relativeArea(1 - i, 0, -1, 0) + u')';
-            if (i < 9)
-                text += u"-SUM("_s + f::relativeArea(1, 0, 9 - i, 0) + u')';
-            put(sheet, i + 5, h, text);
+            put(sheet, i + 5, h, f::headTableRemainder(i));
             remainderPlaced = true;
         } else {
             put(sheet, i + 5, h, QString());

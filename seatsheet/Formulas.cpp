@@ -27,6 +27,20 @@ QString ifGuest(const QString& guest, const QString& then) {
     return u"=IF("_s + guest + u"<>\"\","_s + then + u",\"\")"_s;
 }
 
+// "=<seated>-SUM(<slots before>)-SUM(<slots after>)" in slot `slot` of nine along a row, or
+// down a column; a sum that would be empty is left out.
+QString slotRemainder(const QString& seated, int slot, bool down) {
+    const auto slots = [down](int from, int to) {
+        return down ? relativeArea(from, 0, to, 0) : relativeArea(0, from, 0, to);
+    };
+    QString text = u'=' + seated;
+    if (slot > 1)
+        text += u"-SUM("_s + slots(1 - slot, -1) + u')';
+    if (slot < 9)
+        text += u"-SUM("_s + slots(1, 9 - slot) + u')';
+    return text;
+}
+
 } // namespace
 
 QString relative(int rows, int columns) {
@@ -111,13 +125,13 @@ QString symbolCount(const QString& leftArea, const QString& rightArea, const QSt
            criterion + u')';
 }
 
-QString dishRemainder(int toCounts, int slot) {
-    QString text = u'=' + relative(-1, toCounts) + u'+' + relative(0, toCounts);
-    if (slot > 1)
-        text += u"-SUM("_s + relativeArea(0, 1 - slot, 0, -1) + u')';
-    if (slot < 9)
-        text += u"-SUM("_s + relativeArea(0, 1, 0, 9 - slot) + u')';
-    return text;
+QString dishRemainder(const QString& block, int countsColumn, int slot) {
+    const QString count = u"INDEX("_s + block + u",%1,"_s + n(countsColumn) + u')';
+    return slotRemainder(count.arg(1) + u'+' + count.arg(2), slot, false);
+}
+
+QString headTableRemainder(int slot) {
+    return slotRemainder(u"INDEX(高砂,12,13)"_s, slot, true);
 }
 
 QString combinedTotal(int ownOffset, const QList<int>& earlierOffsets) {

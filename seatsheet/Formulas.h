@@ -54,11 +54,13 @@ QString adults(const QString& occupiedArea);
 QString children(const QString& leftFlags, const QString& rightFlags);
 // The symbol counted in two columns.
 QString symbolCount(const QString& leftArea, const QString& rightArea, const QString& symbol);
-// The seated of the block less every other dish slot: the remainder in dish slot `slot` (1 to
-// 9), written in the count row. The seated are the adults one row up and the children in the
-// same row, `toCounts` columns away. They are read relatively, not through the block's name: a
-// formula inside the block that names the block would read a range it lies in.
-QString dishRemainder(int toCounts, int slot);
+// The seated of a block less every other dish slot: the remainder in dish slot `slot` (1 to
+// 9), written in the count row along which the nine slots stand. The seated are the adults and
+// children in block rows 1 and 2 of block column `countsColumn`, read through the block's name.
+QString dishRemainder(const QString& block, int countsColumn, int slot);
+// The same for the head table, whose nine dish slots stand down a column: the principals
+// counted at INDEX(高砂,12,13) less every other slot.
+QString headTableRemainder(int slot);
 // "=RC[-own]+RC[-d1]+…": a linked table's total, the last part's own figure and the same figure
 // of every earlier part.
 QString combinedTotal(int ownOffset, const QList<int>& earlierOffsets);

@@ -20,9 +20,16 @@ TEST(Formulas, CriteriaMatchSymbolsLiterally) {
 }
 
 TEST(Formulas, RemaindersLeaveOutTheSumsThatWouldBeEmpty) {
-    EXPECT_EQ(dishRemainder(-11, 1), u"=R[-1]C[-11]+RC[-11]-SUM(RC[1]:RC[8])"_s);
-    EXPECT_EQ(dishRemainder(-14, 4), u"=R[-1]C[-14]+RC[-14]-SUM(RC[-3]:RC[-1])-SUM(RC[1]:RC[5])"_s);
-    EXPECT_EQ(dishRemainder(-13, 9), u"=R[-1]C[-13]+RC[-13]-SUM(RC[-8]:RC[-1])"_s);
+    EXPECT_EQ(dishRemainder(u"TblArea3"_s, 6, 1),
+              u"=INDEX(TblArea3,1,6)+INDEX(TblArea3,2,6)-SUM(RC[1]:RC[8])"_s);
+    EXPECT_EQ(
+        dishRemainder(u"TblArea3.2"_s, 3, 4),
+        u"=INDEX(TblArea3.2,1,3)+INDEX(TblArea3.2,2,3)-SUM(RC[-3]:RC[-1])-SUM(RC[1]:RC[5])"_s);
+    EXPECT_EQ(dishRemainder(u"TblArea12"_s, 6, 9),
+              u"=INDEX(TblArea12,1,6)+INDEX(TblArea12,2,6)-SUM(RC[-8]:RC[-1])"_s);
+    EXPECT_EQ(headTableRemainder(1), u"=INDEX(高砂,12,13)-SUM(R[1]C:R[8]C)"_s);
+    EXPECT_EQ(headTableRemainder(3), u"=INDEX(高砂,12,13)-SUM(R[-2]C:R[-1]C)-SUM(R[1]C:R[6]C)"_s);
+    EXPECT_EQ(headTableRemainder(9), u"=INDEX(高砂,12,13)-SUM(R[-8]C:R[-1]C)"_s);
 }
 
 TEST(Formulas, ReferencesAndTotals) {

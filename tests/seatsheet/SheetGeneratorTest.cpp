@@ -101,7 +101,8 @@ TEST_F(SheetGeneratorTest, GoldenFormulasOfACustomDesignBlock) {
               (u"=COUNTIF(R[1]C[-15]:R[19]C[-15],\"=A\")+COUNTIF(R[1]C[7]:R[19]C[7],\"=A\")"_s)
                   .toStdString());
     EXPECT_EQ(formula(seats(), 20, 43),
-              (u"=R[-1]C[-12]+RC[-12]-SUM(RC[-1]:RC[-1])-SUM(RC[1]:RC[7])"_s).toStdString());
+              (u"=INDEX(TblArea3,1,6)+INDEX(TblArea3,2,6)-SUM(RC[-1]:RC[-1])-SUM(RC[1]:RC[7])"_s)
+                  .toStdString());
     EXPECT_EQ(formula(seats(), 41, 30),
               (u"=COUNTIF(R[-20]C[-2]:R[-2]C[-2],\"=B\")+COUNTIF(R[-20]C[18]:R[-2]C[18],\"=B\")"_s)
                   .toStdString());
@@ -289,7 +290,7 @@ TEST_F(FixedBlocksTest, HeadTableCountsThePrincipalsAndKeepsItsSummaryColumn) {
     xl::Worksheet& seats = *sheets.seatInput;
     // One grid column: the head table starts at column AA (27).
     EXPECT_EQ(event->names().item(u"高砂"_s).refersToR1C1(), u"='3.席次入力'!R6C27:R17C49"_s);
-    EXPECT_EQ(formula(seats, 14, 27), "=R[3]C[12]-SUM(R[-8]C:R[-1]C)");
+    EXPECT_EQ(formula(seats, 14, 27), "=INDEX(高砂,12,13)-SUM(R[-8]C:R[-1]C)");
     EXPECT_EQ(seats.cells(17, 39).value().number(), 4);
     EXPECT_EQ(seats.cells(6, 27).value().number(), 2);  // two principals of dish A
     EXPECT_EQ(seats.cells(8, 27).value().number(), 1);  // C

@@ -44,13 +44,15 @@ void Calculator::reset() {
     graph_.clear();
     lookups_.clear();
     evaluating_.clear();
+    evaluationStack_.clear();
+    inCircle_.clear();
 }
 
 Value Calculator::value(SheetId sheet, CellPos cell) {
     const CellKey key(sheet, cell);
     if (evaluating_.contains(key)) {
         // Read while being computed: a circle the graph could not see in advance.
-        noteCircular(key);
+        closeCircle(key);
         return 0.0;
     }
     if (graph_.isDirty(key))
@@ -66,7 +68,10 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
     for (const DependencyGraph::Step& step : graph_.evaluationOrder(cells)) {
         if (!graph_.isDirty(step.cell))
             continue;
-        if (step.circular) {
+        if (evaluating_.contains(step.cell)) {
+            // What is being computed needs a cell that is being computed.
+            closeCircle(step.cell);
+        } else if (step.circular) {
             noteCircular(step.cell);
             store(step.cell, 0.0);
             graph_.markClean(step.cell);
@@ -77,9 +82,7 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
 }
 
 void Calculator::bringUpToDate(SheetId sheet, const Rect& rect) {
-    std::vector<CellKey> cells = graph_.dirtyCellsIn(sheet, rect);
-    // A formula reading a range it lies in finds itself there while being evaluated.
-    std::erase_if(cells, [this](const CellKey& c) { return evaluating_.contains(c); });
+    const std::vector<CellKey> cells = graph_.dirtyCellsIn(sheet, rect);
     if (!cells.empty())
         bringUpToDate(cells);
 }
@@ -91,8 +94,12 @@ void Calculator::evaluate(const CellKey& cell) {
         return;
     }
     evaluating_.insert(cell);
-    const Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this);
+    evaluationStack_.push_back(cell);
+    Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this);
+    evaluationStack_.pop_back();
     evaluating_.erase(cell);
+    if (inCircle_.erase(cell) > 0)
+        result = 0.0;
     graph_.markClean(cell);
     store(cell, result);
 }
@@ -101,6 +108,14 @@ void Calculator::store(const CellKey& cell, const Value& v) {
     if (stored_.cellValue(cell.sheet, cell.pos()) != v)
         lookups_.invalidate(cell.sheet, cell.pos());
     formulas_.storeResult(cell.sheet, cell.pos(), v);
+}
+
+void Calculator::closeCircle(const CellKey& cell) {
+    const auto from = std::find(evaluationStack_.begin(), evaluationStack_.end(), cell);
+    for (auto it = from; it != evaluationStack_.end(); ++it) {
+        noteCircular(*it);
+        inCircle_.insert(*it);
+    }
 }
 
 void Calculator::noteCircular(const CellKey& cell) {

@@ -19,7 +19,9 @@
 //   calc.recalculateAll();                   // before saving
 //
 // Formulas that read one another in a circle get the value 0 and are listed in
-// circularCells(), as the application warns of them and shows 0.
+// circularCells(), as the application warns of them and shows 0. The dependency graph finds
+// most circles before evaluating; a formula that picks cells from a range (INDEX) reads them
+// only as it picks them, and a picked cell found still being evaluated closes a circle then.
 // The Calculator is itself the EvaluationContext the evaluator runs against.
 
 #include "xl/formula/CellKey.h"
@@ -86,6 +88,9 @@ private:
     void bringUpToDate(SheetId sheet, const Rect& rect);
     void evaluate(const CellKey& cell);
     void store(const CellKey& cell, const Value& v);
+    // `cell`, being evaluated, is read by what its evaluation reads: it and every evaluation
+    // begun since are in a circle, and get 0.
+    void closeCircle(const CellKey& cell);
     void noteCircular(const CellKey& cell);
 
     EvaluationContext& stored_;
@@ -93,6 +98,8 @@ private:
     DependencyGraph graph_;
     LookupCache lookups_;
     std::unordered_set<CellKey, CellKeyHash> evaluating_;
+    std::vector<CellKey> evaluationStack_; // evaluating_, innermost last
+    std::unordered_set<CellKey, CellKeyHash> inCircle_;
     std::vector<CellKey> circular_;
 };
 

@@ -1,36 +1,71 @@
 #include "xl/formula/Dependencies.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 
 namespace xl::formula {
 
 namespace {
 
-// A name as written: its qualifying sheet and its folded spelling.
-using NameUse = std::pair<SheetId, QString>;
+// A name as written: its qualifying sheet, its folded spelling, and whether it stands where
+// only picked cells are read.
+using NameUse = std::tuple<SheetId, QString, bool>;
 
-void collect(const Formula& formula, SheetId hostSheet, CellPos host, const NameResolver& names,
-             std::vector<NameUse>& followed, Dependencies& out) {
-    out.isVolatile = out.isVolatile || formula.isVolatile();
-    for (const AreaRef& area : formula.areas()) {
-        const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
-        if (sheet != kDeletedSheet)
-            out.areas.push_back({sheet, area.rect(host)});
+// Whether the operator only combines references, reading no cell values itself.
+bool combinesReferences(const Node& n) {
+    return n.kind == NodeKind::Binary &&
+           (n.op == Operator::Range || n.op == Operator::Union || n.op == Operator::Intersection);
+}
+
+// For each node, whether it stands where its cells are only picked from: an argument a
+// function takes as a reference only, and the operands of parentheses and reference operators
+// standing there. Parents come after their children, so one pass from the root decides all.
+std::vector<bool> pickedPositions(const Formula& formula, bool rootPicked) {
+    std::vector<bool> picked(std::size_t(formula.nodeCount()), false);
+    if (picked.empty())
+        return picked;
+    picked.back() = rootPicked;
+    for (int i = formula.rootIndex(); i >= 0; --i) {
+        const Node& n = formula.node(i);
+        const auto children = formula.children(n);
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            const bool inherits = n.kind == NodeKind::Parenthesis || combinesReferences(n);
+            const bool argument =
+                n.kind == NodeKind::Function && takesReferenceOnly(n.function, int(c));
+            if ((inherits && picked[std::size_t(i)]) || argument)
+                picked[std::size_t(children[c])] = true;
+        }
     }
+    return picked;
+}
+
+void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos host,
+             const NameResolver& names, std::vector<NameUse>& followed, Dependencies& out) {
+    out.isVolatile = out.isVolatile || formula.isVolatile();
+    const std::vector<bool> picked = pickedPositions(formula, rootPicked);
     for (int i = 0; i < formula.nodeCount(); ++i) {
         const Node& n = formula.node(i);
+        if (n.kind == NodeKind::Reference) {
+            const AreaRef& area = formula.area(n);
+            const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
+            if (sheet != kDeletedSheet)
+                (picked[std::size_t(i)] ? out.pickedAreas : out.areas)
+                    .push_back({sheet, area.rect(host)});
+            continue;
+        }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)
             continue;
-        NameUse use{n.sheet, nameKey(formula.text(n))};
-        // Each name is followed once, which also ends names defined through one another.
+        NameUse use{n.sheet, nameKey(formula.text(n)), picked[std::size_t(i)]};
+        // Each name is followed once per position, which also ends names defined through one
+        // another.
         if (std::find(followed.begin(), followed.end(), use) != followed.end())
             continue;
-        if (std::find(out.names.begin(), out.names.end(), use.second) == out.names.end())
-            out.names.push_back(use.second);
-        followed.push_back(std::move(use));
+        const QString& key = std::get<1>(use);
+        if (std::find(out.names.begin(), out.names.end(), key) == out.names.end())
+            out.names.push_back(key);
+        followed.push_back(use);
         if (const FormulaPtr definition = names.definedName(formula.text(n), n.sheet, hostSheet))
-            collect(*definition, hostSheet, host, names, followed, out);
+            collect(*definition, std::get<2>(use), hostSheet, host, names, followed, out);
     }
 }
 
@@ -44,7 +79,7 @@ Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, Cell
                                  const NameResolver& names) {
     Dependencies out;
     std::vector<NameUse> followed;
-    collect(formula, hostSheet, host, names, followed, out);
+    collect(formula, false, hostSheet, host, names, followed, out);
     return out;
 }
 

@@ -4,6 +4,11 @@
 // it uses, with the areas their definitions refer to folded in.
 //
 //   Dependencies d = collectDependencies(formula, hostSheet, host, names);
+//
+// An area that stands only where a function takes a reference and reads just the cells it
+// picks (INDEX's range) or none (ROW's) is listed apart, in `pickedAreas`: a change in it still
+// reaches the formula, but the formula does not need all of it computed first, and does not
+// read itself by merely lying inside it.
 
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/Formula.h"
@@ -15,9 +20,10 @@
 namespace xl::formula {
 
 struct Dependencies {
-    std::vector<Area> areas;    // each reference, on its sheet (names' references included)
-    std::vector<QString> names; // every name used, directly or inside another name, folded
-    bool isVolatile = false;    // NOW, TODAY: changes without its inputs changing
+    std::vector<Area> areas;       // each reference read, on its sheet (names' included)
+    std::vector<Area> pickedAreas; // each reference only picked from (see above)
+    std::vector<QString> names;    // every name used, directly or inside another name, folded
+    bool isVolatile = false;       // NOW, TODAY: changes without its inputs changing
 };
 
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,

@@ -45,13 +45,19 @@ void DependencyGraph::link(const CellKey& cell, Entry& entry) {
             if (std::find(entry.cells.begin(), entry.cells.end(), read) != entry.cells.end())
                 continue;
             entry.cells.push_back(read);
-            cellReaders_[read].insert(cell);
         } else {
             if (std::find(entry.blocks.begin(), entry.blocks.end(), area) != entry.blocks.end())
                 continue;
             entry.blocks.push_back(area);
-            blockReaders_.add(area, cell);
         }
+        addReader(area, cell);
+    }
+    for (const Area& area : d.pickedAreas) {
+        if (std::find(entry.pickedFrom.begin(), entry.pickedFrom.end(), area) !=
+            entry.pickedFrom.end())
+            continue;
+        entry.pickedFrom.push_back(area);
+        addReader(area, cell);
     }
     entry.names = std::move(d.names);
     for (const QString& name : entry.names)
@@ -59,6 +65,13 @@ void DependencyGraph::link(const CellKey& cell, Entry& entry) {
     entry.isVolatile = d.isVolatile;
     if (entry.isVolatile)
         volatile_.insert(cell);
+}
+
+void DependencyGraph::addReader(const Area& area, const CellKey& reader) {
+    if (area.rect.isSingleCell())
+        cellReaders_[CellKey(area.sheet, area.rect.topLeft())].insert(reader);
+    else
+        blockReaders_.add(area, reader);
 }
 
 namespace {
@@ -76,11 +89,20 @@ void eraseReader(Map& readers, const typename Map::key_type& key, const CellKey&
 
 } // namespace
 
+void DependencyGraph::removeReader(const Area& area, const CellKey& reader) {
+    if (area.rect.isSingleCell())
+        eraseReader(cellReaders_, CellKey(area.sheet, area.rect.topLeft()), reader);
+    else
+        blockReaders_.remove(area, reader);
+}
+
 void DependencyGraph::unlink(const CellKey& cell, const Entry& entry) {
     for (const CellKey& read : entry.cells)
         eraseReader(cellReaders_, read, cell);
     for (const Area& area : entry.blocks)
         blockReaders_.remove(area, cell);
+    for (const Area& area : entry.pickedFrom)
+        removeReader(area, cell);
     for (const QString& name : entry.names)
         eraseReader(nameReaders_, name, cell);
     volatile_.erase(cell);

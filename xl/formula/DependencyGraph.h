@@ -15,6 +15,10 @@
 //   evaluationOrder(cell)    the dirty formulas a cell needs, in the order to evaluate them
 //
 // Formulas that call NOW or TODAY become dirty on every change.
+//
+// An area a formula only picks cells from (INDEX's range, see Dependencies.h) makes it dirty
+// when it changes but is not among what it reads for the evaluation order: the cells it picks
+// are brought up to date as they are read, and it is no circle for the formula to lie inside.
 
 #include "xl/formula/CellKey.h"
 #include "xl/formula/Dependencies.h"
@@ -73,14 +77,17 @@ public:
 private:
     struct Entry {
         FormulaPtr formula;
-        std::vector<CellKey> cells; // single-cell references
-        std::vector<Area> blocks;   // everything larger
+        std::vector<CellKey> cells;   // single cells it reads
+        std::vector<Area> blocks;     // larger blocks it reads
+        std::vector<Area> pickedFrom; // areas it only picks cells from (INDEX's range)
         std::vector<QString> names;
         bool isVolatile = false;
     };
 
     void link(const CellKey& cell, Entry& entry);
     void unlink(const CellKey& cell, const Entry& entry);
+    void addReader(const Area& area, const CellKey& reader);
+    void removeReader(const Area& area, const CellKey& reader);
     // Marks the cells and everything that depends on them dirty.
     void markDirty(std::vector<CellKey> cells);
     void addDependentsOf(const CellKey& cell, std::vector<CellKey>& out) const;

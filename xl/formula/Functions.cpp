@@ -73,4 +73,15 @@ const FunctionInfo& functionInfo(FunctionId id) {
     return kFunctions[static_cast<std::size_t>(id)];
 }
 
+bool takesReferenceOnly(FunctionId id, int argument) {
+    switch (id) {
+    case FunctionId::Index:
+    case FunctionId::Row:
+    case FunctionId::Column:
+        return argument == 0;
+    default:
+        return false;
+    }
+}
+
 } // namespace xl::formula

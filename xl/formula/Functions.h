@@ -65,5 +65,8 @@ constexpr int kMaxArguments = 255;
 // The function of that name, any case; nullptr when the catalogue has none.
 const FunctionInfo* findFunction(QStringView name);
 const FunctionInfo& functionInfo(FunctionId id);
+// Whether the function takes the argument as a reference only, reading none of its cells
+// (ROW) or just the ones it picks (INDEX), rather than the values of all of them.
+bool takesReferenceOnly(FunctionId id, int argument);
 
 } // namespace xl::formula

@@ -2,6 +2,9 @@
 
 #include "xl/formula/support/WorkbookFixture.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace xl;
 using namespace xl::formula;
 using namespace xl::formula::fixtures;
@@ -155,4 +158,57 @@ TEST_F(Calculation, StructuralEditsKeepFormulasOnTheirCells) {
     EXPECT_EQ(book.formulaText(sheet, at(u"C5"), Notation::A1), u"=#REF!*10"_s);
     EXPECT_EQ(value(u"C5"), Value(ErrorValue::Ref));
     EXPECT_EQ(value(u"B1"), Value(13));
+}
+
+// A block like a seating chart's: the remainder cell P20 lies inside the named block it picks
+// its total from, and subtracts the counts above it.
+TEST_F(Calculation, PickingFromARangeThatHoldsTheFormulaIsNoCircle) {
+    ASSERT_FALSE(book.defineName(u"Block"_s, u"=Data!R10C3:R30C20"_s));
+    for (int row = 12; row <= 19; ++row)
+        book.setValue(sheet, {row, 15}, 1.0);
+    book.setValue(sheet, {21, 15}, 10.0);
+    formula(u"O20", u"=INDEX(Block,12,13)-SUM(R[-8]C:R[-1]C)"_s, Notation::R1C1);
+    formula(u"D1", u"=INDEX(A1:D9,1,1)+ROW(D1)+COLUMN(D1:D3)"_s);
+    set(u"A1", 5);
+    EXPECT_EQ(value(u"O20"), Value(2));
+    EXPECT_EQ(value(u"D1"), Value(10)) << "ROW and COLUMN read no cell of their argument";
+    EXPECT_TRUE(book.calculator().circularCells().empty());
+
+    book.setValue(sheet, {21, 15}, 12.0);
+    EXPECT_EQ(value(u"O20"), Value(4)) << "a change in the picked cell reaches the formula";
+    formula(u"O21", u"=7+SUM(Block)*0"_s);
+    EXPECT_EQ(value(u"O20"), Value(0)) << "the picked cell reads the whole block: a circle";
+    EXPECT_EQ(value(u"O21"), Value(0));
+}
+
+TEST_F(Calculation, APickedCellThatIsBeingComputedClosesACircle) {
+    struct Circle {
+        std::vector<std::pair<QStringView, QString>> formulas;
+        std::vector<QStringView> circular;
+    };
+    const std::vector<Circle> circles{
+        {{{u"A1", u"=INDEX(A1:A3,1)+5"_s}}, {u"A1"}},
+        {{{u"A1", u"=INDEX(B1:B2,1)+5"_s}, {u"B1", u"=A1+1"_s}}, {u"A1", u"B1"}},
+        {{{u"A1", u"=INDEX(B1:B2,2)+5"_s}, {u"B2", u"=SUM(A1:A2)"_s}}, {u"A1", u"B2"}},
+        {{{u"A1", u"=INDEX(B1:B2,1)+5"_s}, {u"B1", u"=INDEX(A1:A2,1)"_s}}, {u"A1", u"B1"}},
+    };
+    const auto sorted = [](std::vector<CellKey> cells) {
+        std::sort(cells.begin(), cells.end(), [](const CellKey& a, const CellKey& b) {
+            return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+        });
+        return cells;
+    };
+    for (const Circle& circle : circles) {
+        SCOPED_TRACE(circle.formulas.front().second.toStdString());
+        MemoryWorkbook fresh;
+        const SheetId data = fresh.addSheet(u"Data"_s);
+        for (const auto& [cell, text] : circle.formulas)
+            ASSERT_FALSE(fresh.setFormula(data, at(cell), text, Notation::A1));
+        for (const auto& [cell, text] : circle.formulas)
+            EXPECT_EQ(fresh.value(data, at(cell)), Value(0)) << cell.toString().toStdString();
+        std::vector<CellKey> expected;
+        for (QStringView cell : circle.circular)
+            expected.emplace_back(data, at(cell));
+        EXPECT_EQ(sorted(fresh.calculator().circularCells()), sorted(expected));
+    }
 }

@@ -110,6 +110,7 @@ const char16_t* const kFormulas[] = {
     u"=Data!D1+0",
     u"=0.1+0.2=0.3",
     u"=TRUE()",
+    u"=INDEX(Calc!A1:A200,1)", // picks from a range that holds itself
 };
 
 // Where LibreOffice departs from the spreadsheet application, the engine follows the application:
