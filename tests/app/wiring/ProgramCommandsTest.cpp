@@ -27,14 +27,19 @@ using ui::Answer;
 
 namespace {
 
+// A sheet of a workbook unprotected with the installation's password of its role.
+xl::Worksheet& unprotected(xl::Workbook& book, QStringView sheet, install::SheetRole role) {
+    const auto passwords = install::SheetPasswords::readFile(
+        testing_app::installedFile(install::Installation::passwordsFile()));
+    xl::Worksheet& found = *book.sheet(sheet.toString());
+    found.unprotect(passwords.password(role));
+    return found;
+}
+
 // "6.式場・料理他" of a workbook unprotected with the installation's password, for a test to
 // change.
 xl::Worksheet& unprotectedVenue(xl::Workbook& book) {
-    const auto passwords = install::SheetPasswords::readFile(
-        testing_app::installedFile(install::Installation::passwordsFile()));
-    xl::Worksheet& venue = *book.sheet(workbook::names::kShikijo.toString());
-    venue.unprotect(passwords.password(install::SheetRole::Settings));
-    return venue;
+    return unprotected(book, workbook::names::kShikijo, install::SheetRole::Settings);
 }
 
 // The program's main window with the program's own commands, on a copy of the wedding demo.
@@ -160,6 +165,25 @@ TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReportsItsResultAndTheUnread
     EXPECT_FALSE(messages[1].contains(u"テーブル 9"_s));
     EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+// A title of 25 characters offers the column adjustment, whose Yes widens "3.席次入力".
+TEST_F(ProgramCommandsTest, GuestCheckOffersTheColumnAdjustmentForALongTitle) {
+    start();
+    const QString longTitle = demoCopy(kWeddingDemo, u"title.xlsx"_s, [](xl::Workbook& book) {
+        unprotected(book, workbook::names::kSyoutai, install::SheetRole::GuestLists)
+            .cells(10, 9)
+            .setValue(QString(25, u'長'));
+    });
+    openThroughDialog(longTitle);
+    prompt.clear();
+    const xl::Value widthBefore = editedSheet(workbook::names::kTblZokusei).range(u"Q2").value();
+    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Yes);
+    click(u"ErrChkGuestInfoCmd"_s);
+    ASSERT_EQ(prompt.messageTexts().size(), 3);
+    EXPECT_TRUE(prompt.messageTexts()[2].startsWith(u"肩書/続柄の最大文字数は　25　文字"_s))
+        << prompt.messageTexts()[2].toStdString();
+    EXPECT_NE(editedSheet(workbook::names::kTblZokusei).range(u"Q2").value(), widthBefore);
 }
 
 TEST_F(ProgramCommandsTest, SeatInputLayoutOpensTheSettingsAndThenTheArrangement) {
