@@ -190,8 +190,8 @@ Operand Evaluator::applyUnary(Operator op, const Operand& operand) {
             return *n.error;
         return finiteOrNumError(op == Operator::Negate ? -n.value : n.value / 100);
     };
-    if (operand.isArray()) {
-        ValueArray out = operand.array();
+    if (takesArray(operand)) {
+        ValueArray out = toArray(operand);
         for (Value& v : out.values)
             v = apply(v);
         return out;
@@ -213,9 +213,9 @@ Operand Evaluator::binary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyBinary(Operator op, const Operand& left, const Operand& right) {
     if (isReferenceOperator(op))
         return referenceOperator(op, left, right);
-    if (left.isArray() || right.isArray()) {
-        const ValueArray a = left.isArray() ? left.array() : asArray(toValue(left));
-        const ValueArray b = right.isArray() ? right.array() : asArray(toValue(right));
+    if (takesArray(left) || takesArray(right)) {
+        const ValueArray a = toArray(left);
+        const ValueArray b = toArray(right);
         return elementWise(a, b,
                            [op](const Value& x, const Value& y) { return applyScalar(op, x, y); });
     }
@@ -262,6 +262,41 @@ Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Ope
     default:
         return ErrorValue::Value;
     }
+}
+
+ValueArray Evaluator::toArray(const Operand& operand) {
+    if (operand.isArray())
+        return operand.array();
+    if (takesArray(operand)) {
+        if (operand.areas().size() != 1)
+            return asArray(ErrorValue::Value);
+        return readArray(operand.areas().front());
+    }
+    return asArray(toValue(operand));
+}
+
+ValueArray Evaluator::readArray(const Area& area) {
+    const Rect& r = area.rect;
+    ValueArray out{r.rowCount(), r.columnCount(), {}};
+    out.values.resize(std::size_t(r.cellCount()));
+    context_.forEachValue(area.sheet, r, [&](CellPos cell, const Value& v) {
+        out.values[std::size_t(cell.row - r.top) * std::size_t(out.columns) +
+                   std::size_t(cell.column - r.left)] = v;
+        return true;
+    });
+    return out;
+}
+
+Operand Evaluator::evaluateAsArray(const Formula& formula, const Node& node) {
+    const bool outer = arrayContext_;
+    arrayContext_ = true;
+    const Operand result = evaluate(formula, node);
+    arrayContext_ = outer;
+    if (result.isValue() && result.value().isError())
+        return result;
+    if (result.isReference() && result.areas().size() != 1)
+        return ErrorValue::Value;
+    return result.isReference() ? readArray(result.areas().front()) : toArray(result);
 }
 
 Value Evaluator::toValue(const Operand& operand) {

@@ -27,6 +27,13 @@ public:
     Operand evaluate(const Formula& formula) { return evaluate(formula, formula.root()); }
     Operand evaluate(const Formula& formula, const Node& node);
 
+    // An argument that a function takes as an array (SUMPRODUCT's): operators inside it work on
+    // whole ranges element by element rather than on the host's row or column of them, and the
+    // result is an array (a value is a 1×1 one), or an error value.
+    Operand evaluateAsArray(const Formula& formula, const Node& node);
+    // The values of a block, blanks included, row by row.
+    ValueArray readArray(const Area& area);
+
     // One value from an operand: a reference by implicit intersection with the host cell, an
     // array by its top-left value. An empty cell stays empty.
     Value toValue(const Operand& operand);
@@ -44,11 +51,17 @@ private:
     Operand binary(const Formula& formula, const Node& node);
     Operand applyBinary(Operator op, const Operand& left, const Operand& right);
     Operand referenceOperator(Operator op, const Operand& left, const Operand& right) const;
+    // In an array context a reference operand of an operator stands for its values.
+    bool takesArray(const Operand& operand) const {
+        return operand.isArray() || (arrayContext_ && operand.isReference());
+    }
+    ValueArray toArray(const Operand& operand);
 
     EvaluationContext& context_;
     SheetId hostSheet_;
     CellPos host_;
     int nameDepth_ = 0;
+    bool arrayContext_ = false;
 };
 
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,

@@ -31,6 +31,7 @@ constexpr std::array kFunctions{
     FunctionInfo{FunctionId::IsText, u"ISTEXT", 1, 1, false},
     FunctionInfo{FunctionId::Left, u"LEFT", 1, 2, false},
     FunctionInfo{FunctionId::Len, u"LEN", 1, 1, false},
+    FunctionInfo{FunctionId::Lookup, u"LOOKUP", 2, 3, false},
     FunctionInfo{FunctionId::Match, u"MATCH", 2, 3, false},
     FunctionInfo{FunctionId::Max, u"MAX", 1, N, false},
     FunctionInfo{FunctionId::Mid, u"MID", 3, 3, false},
@@ -46,6 +47,7 @@ constexpr std::array kFunctions{
     FunctionInfo{FunctionId::Search, u"SEARCH", 2, 3, false},
     FunctionInfo{FunctionId::Sum, u"SUM", 1, N, false},
     FunctionInfo{FunctionId::SumIf, u"SUMIF", 2, 3, false},
+    FunctionInfo{FunctionId::SumProduct, u"SUMPRODUCT", 1, N, false},
     FunctionInfo{FunctionId::Text, u"TEXT", 2, 2, false},
     FunctionInfo{FunctionId::Today, u"TODAY", 0, 0, true},
     FunctionInfo{FunctionId::True, u"TRUE", 0, 0, false},
@@ -79,6 +81,8 @@ bool takesReferenceOnly(FunctionId id, int argument) {
     case FunctionId::Row:
     case FunctionId::Column:
         return argument == 0;
+    case FunctionId::Lookup:
+        return argument == 2; // the result vector: only the cell found is read
     default:
         return false;
     }

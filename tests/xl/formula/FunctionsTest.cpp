@@ -146,6 +146,40 @@ TEST_F(Functions, MatchFindsPositionsInOneRowOrColumn) {
     });
 }
 
+TEST_F(Functions, LookupSearchesSortedVectorsAndArrays) {
+    expectFormulas({
+        {u"=LOOKUP(25,D1:D5,E1:E5)"_s, u"twenty"_s},
+        {u"=LOOKUP(99,D1:D5,E1:E5)"_s, u"fifty"_s}, // numbers only: 10, 20, 30, 50
+        {u"=LOOKUP(5,D1:D5,E1:E5)"_s, ErrorValue::NA},
+        {u"=LOOKUP(30,D1:D5,E1:E5)"_s, 0}, // a blank result cell reads 0
+        {u"=LOOKUP(A10,D1:D5,E1:E5)"_s, ErrorValue::NA},
+        {u"=LOOKUP(2.5,B1:B3,D1:F1)"_s, u"ten"_s}, // a row as result of a column
+        {u"=LOOKUP(4.5,B1:B11)"_s, 4},
+        {u"=LOOKUP(25,D1:E5)"_s, u"twenty"_s}, // taller: first column, last column
+        {u"=LOOKUP(3,{1,2,3,4;\"a\",\"b\",\"c\",\"d\"})"_s, u"c"_s}, // wider: rows
+        {u"=LOOKUP(2.5,{1,2,3},{\"x\",\"y\",\"z\"})"_s, u"y"_s},
+        {u"=LOOKUP(\"b\",{\"a\",\"b\",\"c\"})"_s, u"b"_s},
+    });
+}
+
+TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
+    expectFormulas({
+        {u"=SUMPRODUCT(B1:B3,B2:B4)"_s, 20},
+        {u"=SUMPRODUCT(B1:B3)"_s, 6},
+        {u"=SUMPRODUCT(A1:A4,B1:B4)"_s, 7}, // text and TRUE count as 0
+        {u"=SUMPRODUCT({1,2;3,4},{5,6;7,8})"_s, 70},
+        {u"=SUMPRODUCT(B1:B3,B1:B4)"_s, ErrorValue::Value},
+        {u"=SUMPRODUCT(B1:B2,B1:C1)"_s, ErrorValue::Value},
+        {u"=SUMPRODUCT(A9:A11,B9:B11)"_s, ErrorValue::NA},
+        // Operators inside work on whole ranges.
+        {u"=SUMPRODUCT((D1:D5>15)*1,B1:B5)"_s, 14}, // text compares greater than numbers
+        {u"=SUMPRODUCT(--(E1:E5=\"TEN\"))"_s, 1},
+        {u"=SUMPRODUCT(B1:B2*{10;100})"_s, 210},
+        {u"=SUMPRODUCT(D1:D2*E1:E2)"_s, ErrorValue::Value},
+        {u"=B2*B1:B3"_s, ErrorValue::Value}, // outside, a range still meets the host's row
+    });
+}
+
 TEST_F(Functions, IfAndIsErrorGuardAgainstErrors) {
     expectFormulas({
         {u"=IF(A10,1,2)"_s, ErrorValue::NA},

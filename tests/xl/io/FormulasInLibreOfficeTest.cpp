@@ -110,6 +110,15 @@ const char16_t* const kFormulas[] = {
     u"=Data!D1+0",
     u"=0.1+0.2=0.3",
     u"=TRUE()",
+    u"=LOOKUP(5,Data!A1:A10,Data!C1:C10)",
+    u"=LOOKUP(4.5,Data!A1:C10)",
+    u"=LOOKUP(0,Data!A1:A10,Data!B1:B10)",
+    u"=LOOKUP(2,{1,2,3;\"a\",\"b\",\"c\"})",
+    u"=SUMPRODUCT(Data!A1:A5,Data!C1:C5)",
+    u"=SUMPRODUCT((Data!A1:A7>5)*Data!C1:C7)",
+    u"=SUMPRODUCT(Data!A1:A3,Data!B1:B3)",
+    u"=SUMPRODUCT(Data!A1:A3,Data!A1:A4)",
+    u"=SUMPRODUCT(Data!C6:C9)",
     u"=INDEX(Calc!A1:A200,1)", // picks from a range that holds itself
 };
 

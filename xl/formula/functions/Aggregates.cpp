@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace xl::formula::builtins {
 
@@ -161,6 +162,33 @@ Operand sumIf(FunctionCall& call) {
     }
     if (found)
         return *found;
+    return finiteOrNumError(total);
+}
+
+// The sum of the products of corresponding elements: the arrays must have one size; what is
+// not a number counts as 0, and the first error element is the result.
+Operand sumProduct(FunctionCall& call) {
+    std::vector<ValueArray> arrays;
+    for (int i = 0; i < call.count(); ++i) {
+        const Operand o = call.arrayOperand(i);
+        if (o.isValue())
+            return o;
+        arrays.push_back(o.array());
+        if (arrays.back().rows != arrays.front().rows ||
+            arrays.back().columns != arrays.front().columns)
+            return ErrorValue::Value;
+    }
+    double total = 0;
+    for (std::size_t k = 0; k < arrays.front().values.size(); ++k) {
+        double product = 1;
+        for (const ValueArray& array : arrays) {
+            const Value& v = array.values[k];
+            if (v.isError())
+                return v;
+            product *= v.isNumber() ? v.number() : 0.0;
+        }
+        total += product;
+    }
     return finiteOrNumError(total);
 }
 

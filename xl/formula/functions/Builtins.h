@@ -32,6 +32,7 @@ Operand max(FunctionCall& call);
 Operand min(FunctionCall& call);
 Operand countIf(FunctionCall& call);
 Operand sumIf(FunctionCall& call);
+Operand sumProduct(FunctionCall& call);
 
 // Arithmetic.cpp
 Operand abs(FunctionCall& call);
@@ -43,6 +44,7 @@ Operand round(FunctionCall& call);
 Operand index(FunctionCall& call);
 Operand vlookup(FunctionCall& call);
 Operand match(FunctionCall& call);
+Operand lookup(FunctionCall& call);
 
 // Text.cpp
 Operand left(FunctionCall& call);

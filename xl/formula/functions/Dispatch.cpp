@@ -45,6 +45,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return left(call);
     case FunctionId::Len:
         return len(call);
+    case FunctionId::Lookup:
+        return lookup(call);
     case FunctionId::Match:
         return match(call);
     case FunctionId::Max:
@@ -79,6 +81,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return sum(call);
     case FunctionId::SumIf:
         return sumIf(call);
+    case FunctionId::SumProduct:
+        return sumProduct(call);
     case FunctionId::Text:
         return text(call);
     case FunctionId::Today:

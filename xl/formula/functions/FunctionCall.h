@@ -24,6 +24,10 @@ public:
     }
 
     Operand operand(int i) { return evaluator_.evaluate(formula_, formula_.child(node_, i)); }
+    // The argument as an array (see Evaluator::evaluateAsArray), or an error value.
+    Operand arrayOperand(int i) {
+        return evaluator_.evaluateAsArray(formula_, formula_.child(node_, i));
+    }
     // One value (see Evaluator::toValue); an empty cell stays empty.
     Value value(int i) { return evaluator_.toValue(operand(i)); }
     Checked<double> number(int i) { return toNumber(value(i)); }

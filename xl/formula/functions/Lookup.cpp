@@ -3,6 +3,7 @@
 #include "xl/formula/functions/Builtins.h"
 
 #include <cmath>
+#include <functional>
 
 namespace xl::formula::builtins {
 
@@ -188,6 +189,78 @@ Operand match(FunctionCall& call) {
     if (!found)
         return ErrorValue::NA;
     return Value(double(*found + 1));
+}
+
+// LOOKUP searches a sorted line for the last value not greater than the key. With a result
+// vector it returns the value at the same position there; without one, the line is the first
+// row of a block wider than tall (else its first column) and the result its last row (column).
+Operand lookup(FunctionCall& call) {
+    const Value key = call.value(0);
+    if (key.isError())
+        return key;
+    const Operand source = call.operand(1);
+    if (source.isValue() && source.value().isError())
+        return source;
+    const bool vectorForm = !call.isMissing(2);
+
+    std::optional<std::size_t> found;
+    std::function<Value(std::size_t)> resultAt; // from the block itself, in the array form
+    if (source.isReference()) {
+        if (source.areas().size() != 1)
+            return ErrorValue::NA;
+        const Area area = source.areas().front();
+        const Rect& r = area.rect;
+        if (vectorForm && r.rowCount() > 1 && r.columnCount() > 1)
+            return ErrorValue::NA;
+        const bool alongRow = r.columnCount() > r.rowCount();
+        const Rect line =
+            alongRow ? Rect{r.top, r.left, r.top, r.right} : Rect{r.top, r.left, r.bottom, r.left};
+        found = findKey(*call.context().lookupVector(area.sheet, line), key,
+                        MatchMode::AscendingNotGreater);
+        resultAt = [&call, area, alongRow](std::size_t i) {
+            const Rect& b = area.rect;
+            return alongRow ? call.evaluator().cellValue(area.sheet, {b.bottom, b.left + int(i)})
+                            : call.evaluator().cellValue(area.sheet, {b.top + int(i), b.right});
+        };
+    } else {
+        const ValueArray array = *asArray(source);
+        if (vectorForm && array.rows > 1 && array.columns > 1)
+            return ErrorValue::NA;
+        const bool alongRow = array.columns > array.rows;
+        found = findKey(arrayLine(array, !alongRow), key, MatchMode::AscendingNotGreater);
+        resultAt = [array, alongRow](std::size_t i) {
+            return alongRow ? array.at(array.rows - 1, int(i))
+                            : array.at(int(i), array.columns - 1);
+        };
+    }
+    if (!found)
+        return ErrorValue::NA;
+    if (!vectorForm)
+        return resultAt(*found);
+
+    const Operand result = call.operand(2);
+    if (result.isValue() && result.value().isError())
+        return result;
+    const int position = int(*found);
+    if (result.isReference()) {
+        if (result.areas().size() != 1)
+            return ErrorValue::NA;
+        const Area& area = result.areas().front();
+        const Rect& r = area.rect;
+        if (r.rowCount() > 1 && r.columnCount() > 1)
+            return ErrorValue::NA;
+        const bool alongRow = r.rowCount() == 1 && r.columnCount() > 1;
+        if (position >= (alongRow ? r.columnCount() : r.rowCount()))
+            return ErrorValue::NA;
+        return call.evaluator().cellValue(area.sheet, alongRow ? CellPos{r.top, r.left + position}
+                                                               : CellPos{r.top + position, r.left});
+    }
+    const ValueArray array = *asArray(result);
+    if (array.rows > 1 && array.columns > 1)
+        return ErrorValue::NA;
+    if (std::size_t(position) >= array.values.size())
+        return ErrorValue::NA;
+    return array.values[std::size_t(position)];
 }
 
 } // namespace xl::formula::builtins
