@@ -127,7 +127,8 @@ int readingOrderNumber(ReadingOrder o) {
 }
 
 void writeXf(XmlWriter& w, const CellFormat& f, bool cellXf) {
-    const Alignment defaults{HAlign::General, VAlign::Bottom};
+    Alignment defaults{HAlign::General, VAlign::Bottom};
+    defaults.addIndent = f.alignment.addIndent; // the file has no place for it
     const bool alignment = f.alignment != defaults;
     const bool protection = !f.locked || f.formulaHidden;
     w.start("xf");

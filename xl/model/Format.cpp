@@ -55,7 +55,7 @@ std::size_t Alignment::hash() const {
     std::size_t h = 0;
     mix(h, num(horizontal));
     mix(h, num(vertical));
-    mix(h, (wrapText << 0) | (shrinkToFit << 1));
+    mix(h, (wrapText << 0) | (shrinkToFit << 1) | (addIndent << 2));
     mix(h, textRotation);
     mix(h, indent);
     mix(h, num(readingOrder));

@@ -86,6 +86,9 @@ struct Alignment {
     int textRotation = 0; // file form: 0…90 up, 91…180 down (90 + degrees), 255 vertical text
     int indent = 0;
     ReadingOrder readingOrder = ReadingOrder::Context;
+    // Indents text at both ends when it is distributed (Range.AddIndent). The file's cell
+    // alignment has no such flag: it lives with the workbook while it is open and is not saved.
+    bool addIndent = false;
 
     friend bool operator==(const Alignment&, const Alignment&) = default;
     std::size_t hash() const;

@@ -455,6 +455,12 @@ void Range::setIndentLevel(int level) {
         fail(ErrorNumber::ApplicationDefined, u"An indent level lies between 0 and 250."_s);
     applyAlignment([level](Alignment& al) { al.indent = level; });
 }
+bool Range::addIndent() const {
+    return sheet_->styles().format(firstFormat()).alignment.addIndent;
+}
+void Range::setAddIndent(bool on) {
+    applyAlignment([on](Alignment& al) { al.addIndent = on; });
+}
 ReadingOrder Range::readingOrder() const {
     return sheet_->styles().format(firstFormat()).alignment.readingOrder;
 }

@@ -129,6 +129,10 @@ public:
     void setOrientation(int orientation);
     int indentLevel() const;
     void setIndentLevel(int level);
+    // Range.AddIndent: distributed text indented at both ends (kept while the workbook is open;
+    // the file format has no place for it).
+    bool addIndent() const;
+    void setAddIndent(bool on);
     ReadingOrder readingOrder() const;
     void setReadingOrder(ReadingOrder order);
     QString numberFormat() const;

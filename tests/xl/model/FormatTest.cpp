@@ -96,6 +96,8 @@ TEST_F(ModelTest, AlignmentNumberFormatAndProtectionFlags) {
     r.setShrinkToFit(true);
     r.setOrientation(static_cast<int>(Orientation::Vertical));
     r.setIndentLevel(2);
+    EXPECT_FALSE(r.addIndent());
+    r.setAddIndent(true);
     r.setNumberFormat(u"ggge\"年\"m\"月\"d\"日\""_s);
     r.setLocked(false);
     r.setFormulaHidden(true);
@@ -105,6 +107,8 @@ TEST_F(ModelTest, AlignmentNumberFormatAndProtectionFlags) {
     EXPECT_TRUE(r.shrinkToFit());
     EXPECT_EQ(r.orientation(), static_cast<int>(Orientation::Vertical));
     EXPECT_EQ(r.indentLevel(), 2);
+    EXPECT_TRUE(r.addIndent());
+    EXPECT_FALSE(sheet->range(u"A2").addIndent());
     EXPECT_EQ(r.numberFormat(), u"ggge\"年\"m\"月\"d\"日\"");
     EXPECT_FALSE(r.locked());
     EXPECT_TRUE(r.formulaHidden());
