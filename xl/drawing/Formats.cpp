@@ -58,7 +58,7 @@ void ColorFormat::setSchemeColor(int scheme) {
 }
 
 void ColorFormat::set(const ColorSpec& color) {
-    for (ShapeNode* n : targets_.leaves()) {
+    for (ShapeNode* n : targets_.leavesToChange()) {
         slotOf(*n, slot_) = color;
         // Giving a fill or a line a fore colour shows it, as in the application.
         if (slot_ == Slot::FillFore)
@@ -73,7 +73,7 @@ bool FillFormat::visible() const {
 }
 
 void FillFormat::setVisible(bool visible) {
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->fill.visible = visible;
 }
 
@@ -83,7 +83,7 @@ double FillFormat::transparency() const {
 
 void FillFormat::setTransparency(double transparency) {
     checkedTransparency(transparency);
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->fill.transparency = transparency;
 }
 
@@ -96,7 +96,7 @@ bool LineFormat::visible() const {
 }
 
 void LineFormat::setVisible(bool visible) {
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->line.visible = visible;
 }
 
@@ -108,7 +108,7 @@ void LineFormat::setWeight(double points) {
     constexpr double kMaxWeight = 1584; // the application's limit
     if (!(points >= 0 && points <= kMaxWeight))
         outOfRange(u"Weight"_s);
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->line.weight = points;
 }
 
@@ -119,7 +119,7 @@ int LineFormat::dashStyle() const {
 void LineFormat::setDashStyle(int dash) {
     if (!dashName(dash))
         outOfRange(u"DashStyle"_s);
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->line.dashStyle = dash;
 }
 
@@ -130,7 +130,7 @@ int LineFormat::style() const {
 void LineFormat::setStyle(int style) {
     if (!compoundName(style))
         outOfRange(u"Style"_s);
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->line.style = style;
 }
 
@@ -140,7 +140,7 @@ double LineFormat::transparency() const {
 
 void LineFormat::setTransparency(double transparency) {
     checkedTransparency(transparency);
-    for (ShapeNode* n : targets_.leaves())
+    for (ShapeNode* n : targets_.leavesToChange())
         n->line.transparency = transparency;
 }
 

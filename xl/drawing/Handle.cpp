@@ -1,6 +1,7 @@
 #include "xl/drawing/Handle.h"
 
 #include "xl/core/Error.h"
+#include "xl/drawing/ShapeStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,17 @@ std::vector<ShapeNode*> ShapeTargets::leaves() const {
     };
     for (const auto& ref : shapes_)
         collect(lockOrFail(ref));
+    return out;
+}
+
+std::vector<ShapeNode*> ShapeTargets::leavesToChange() const {
+    std::vector<ShapeNode*> out = leaves();
+    const ShapeStore* told = nullptr;
+    for (const ShapeNode* n : out)
+        if (n->store != told) {
+            told = n->store;
+            told->edited();
+        }
     return out;
 }
 

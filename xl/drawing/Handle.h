@@ -39,6 +39,8 @@ public:
     // The shapes that carry formats: groups replaced by their members, all levels down.
     std::vector<ShapeNode*> leaves() const;
     ShapeNode& first() const; // the first of leaves(), whose values getters report
+    // leaves(), for a setter about to change them: their sheets are told of the edit.
+    std::vector<ShapeNode*> leavesToChange() const;
 
 private:
     std::vector<std::weak_ptr<ShapeNode>> shapes_;

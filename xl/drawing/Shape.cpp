@@ -59,6 +59,7 @@ void Adjustments::setItem(int index, double value) {
     if (index < 1 || index > std::ssize(n.adjustments))
         fail(ErrorNumber::SubscriptOutOfRange, u"The adjustment %1 does not exist."_s.arg(index));
     n.adjustments[static_cast<size_t>(index - 1)] = value;
+    n.store->edited();
 }
 
 // Shape
@@ -109,6 +110,7 @@ void Shape::setAutoShapeType(int type) {
     n.autoShapeType = type;
     n.unknownPreset.clear();
     n.adjustments.assign(preset->adjustments.begin(), preset->adjustments.end());
+    n.store->edited();
 }
 
 double Shape::left() const {
@@ -128,6 +130,7 @@ void Shape::changeFrame(const std::function<void(Frame&)>& change) {
     ShapeNode& n = node();
     change(n.frame);
     n.store->refitGroupsAround(n);
+    n.store->edited();
 }
 
 void Shape::moveBy(double dx, double dy) {
@@ -193,7 +196,9 @@ bool Shape::visible() const {
     return node().visible;
 }
 void Shape::setVisible(bool visible) {
-    node().visible = visible;
+    ShapeNode& n = node();
+    n.visible = visible;
+    n.store->edited();
 }
 Placement Shape::placement() const {
     return node().placement;
@@ -203,7 +208,9 @@ void Shape::setPlacement(Placement placement) {
     if (placement != Placement::MoveAndSize && placement != Placement::Move &&
         placement != Placement::FreeFloating)
         fail(ErrorNumber::ApplicationDefined, u"The value of Placement is out of range."_s);
-    node().placement = placement;
+    ShapeNode& n = node();
+    n.placement = placement;
+    n.store->edited();
 }
 
 void Shape::zOrder(ZOrder command) {

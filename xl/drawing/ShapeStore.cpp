@@ -83,6 +83,7 @@ NodePtr ShapeStore::add(NodePtr node) {
     setStore(*node, this);
     top_.push_back(node);
     indexTree(*node);
+    edited();
     return node;
 }
 
@@ -160,6 +161,7 @@ ShapeNode* ShapeStore::find(QStringView name) const {
 }
 
 void ShapeStore::rename(ShapeNode& node, const QString& name) {
+    edited();
     unindex(node);
     node.name = name;
     byName_[nameKey(node.name)].push_back(&node);
@@ -177,6 +179,7 @@ std::vector<NodePtr>::iterator ShapeStore::positionOf(const ShapeNode& node) {
 }
 
 void ShapeStore::remove(ShapeNode& node) {
+    edited();
     std::erase_if(selection_, [&node](const std::weak_ptr<ShapeNode>& w) {
         const auto p = w.lock();
         return !p || p.get() == &node;
@@ -196,6 +199,7 @@ void ShapeStore::remove(ShapeNode& node) {
 }
 
 void ShapeStore::reorder(ShapeNode& node, ZOrder command) {
+    edited();
     auto& list = siblings(node);
     const auto it = positionOf(node);
     switch (command) {
@@ -236,6 +240,7 @@ NodePtr ShapeStore::group(std::span<ShapeNode* const> members) {
 
 NodePtr ShapeStore::makeGroup(std::span<ShapeNode* const> members, const QString& name,
                               const Frame& turn) {
+    edited();
     auto& list = siblings(*members.front());
     const QSet<const ShapeNode*> chosen(members.begin(), members.end());
 
@@ -282,6 +287,7 @@ NodePtr ShapeStore::makeGroup(std::span<ShapeNode* const> members, const QString
 std::vector<NodePtr> ShapeStore::ungroup(ShapeNode& group) {
     if (!group.isGroup())
         fail(ErrorNumber::ApplicationDefined, u"Only a group can be ungrouped."_s);
+    edited();
     const GroupTransform transform = group.groupTransform();
     auto memory = std::make_shared<FormerGroup>();
     memory->name = group.name;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,6 +57,14 @@ public:
 
     int takeId() { return nextId_++; }
 
+    // Told of every change a user would lose unsaved: shapes added, deleted, renamed, moved,
+    // reordered or grouped, their text and formats; not selections, nor shapes read from a file.
+    void setEditListener(std::function<void()> listener) { editListener_ = std::move(listener); }
+    void edited() const {
+        if (editListener_)
+            editListener_();
+    }
+
 private:
     void indexTree(ShapeNode& node);
     void unindexTree(ShapeNode& node);
@@ -68,6 +77,7 @@ private:
     QHash<int, ShapeNode*> byId_;
     std::vector<std::weak_ptr<ShapeNode>> selection_;
     int nextId_ = 1;
+    std::function<void()> editListener_;
 };
 
 } // namespace xl::drawing

@@ -203,4 +203,8 @@ Shape Shapes::adopt(NodePtr tree) {
     return Shape(store_->adopt(std::move(tree)));
 }
 
+void Shapes::setEditListener(std::function<void()> listener) {
+    store_->setEditListener(std::move(listener));
+}
+
 } // namespace xl::drawing

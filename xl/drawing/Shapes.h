@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     const std::vector<NodePtr>& topLevel() const;
     // Takes a shape tree built by the reader.
     Shape adopt(NodePtr tree);
+    // Called on every edit of the shapes (see ShapeStore::setEditListener).
+    void setEditListener(std::function<void()> listener);
 
 private:
     std::unique_ptr<ShapeStore> store_;

@@ -44,6 +44,7 @@ void TextFrame::changeLayout(const std::function<void(TextBody&)>& change) {
     ShapeNode& n = node();
     change(textOf(n));
     n.store->fitToText(n);
+    n.store->edited();
 }
 
 Characters TextFrame::characters(int start, int length) const {
@@ -150,6 +151,7 @@ void Characters::setText(const QString& text) {
     const auto [start, count] = span();
     textOf(n).replace(start, count, text);
     n.store->fitToText(n);
+    n.store->edited();
 }
 
 void Characters::insert(const QString& text) {
@@ -176,6 +178,7 @@ void Font::change(const std::function<void(FontSpec&)>& change) {
     const auto [start, count] = characters_.span();
     textOf(n).changeFont(start, count, change);
     n.store->fitToText(n);
+    n.store->edited();
 }
 
 QString Font::name() const {

@@ -161,6 +161,7 @@ void clearCells(Worksheet& sheet, const Rect& area, bool contents, bool formats)
 }
 
 void removeMerges(Worksheet& sheet, const Rect& area) {
+    sheet.parent().setSaved(false);
     auto& merges = sheet.merges();
     merges.erase(std::remove_if(merges.begin(), merges.end(),
                                 [&](const Rect& m) { return m.intersects(area); }),

@@ -12,6 +12,12 @@ namespace xl {
 
 namespace {
 
+// A rule changed: the workbook holds unsaved changes, and the windows show them.
+void edited(Worksheet& sheet) {
+    sheet.parent().setSaved(false);
+    sheet.application().notifyChanged();
+}
+
 FormatConditionRule makeRule(const Worksheet& sheet, FormatConditionType type,
                              std::optional<ConditionOperator> op, const QString& formula1,
                              const QString& formula2) {
@@ -72,7 +78,7 @@ void FormatCondition::modify(FormatConditionType type, std::optional<ConditionOp
     rule.format = e.rule.format;
     rule.stopIfTrue = e.rule.stopIfTrue;
     e.rule = rule;
-    sheet_->application().notifyChanged();
+    edited(*sheet_);
 }
 
 DifferentialFormat FormatCondition::format() const {
@@ -88,7 +94,7 @@ void FormatCondition::changeFormat(const std::function<void(DifferentialFormat&)
     change(f);
     e.rule.format = f.isEmpty() ? FormatConditionRule::kNoFormat
                                 : int(sheet_->parent().features().differentialFormats.intern(f));
-    sheet_->application().notifyChanged();
+    edited(*sheet_);
 }
 
 QString FormatCondition::numberFormat() const {
@@ -110,12 +116,12 @@ int FormatCondition::priority() const {
 void FormatCondition::setFirstPriority() {
     entryForWrite();
     sheet_->features().formatConditions.makeFirst(id_);
-    sheet_->application().notifyChanged();
+    edited(*sheet_);
 }
 void FormatCondition::setLastPriority() {
     entryForWrite();
     sheet_->features().formatConditions.makeLast(id_);
-    sheet_->application().notifyChanged();
+    edited(*sheet_);
 }
 Range FormatCondition::appliesTo() const {
     const auto& rects = entry().cells.rects();
@@ -124,7 +130,7 @@ Range FormatCondition::appliesTo() const {
 void FormatCondition::deleteCondition() {
     entryForWrite();
     sheet_->features().formatConditions.erase(id_);
-    sheet_->application().notifyChanged();
+    edited(*sheet_);
 }
 
 // Font and interior of a rule.
@@ -256,7 +262,7 @@ FormatCondition FormatConditions::add(FormatConditionType type, std::optional<Co
     const auto& areas = range_.areaRects();
     const std::uint64_t id = sheet.features().formatConditions.add(
         CellAreas(std::vector<Rect>(areas.begin(), areas.end())), rule);
-    sheet.application().notifyChanged();
+    edited(sheet);
     return FormatCondition(range_.sheetHandle(), id);
 }
 
@@ -266,7 +272,7 @@ void FormatConditions::deleteAll() const {
         sheet.checkEdit(EditKind::FormatCells, r);
         sheet.features().formatConditions.remove(r);
     }
-    sheet.application().notifyChanged();
+    edited(sheet);
 }
 
 } // namespace xl

@@ -72,6 +72,7 @@ void Name::setRefersToR1C1(const QString& formula) {
 void Name::setDefinition(const QString& a1WithoutEquals) {
     definition_ = a1WithoutEquals;
     compiled_.reset();
+    book_->setSaved(false);
     book_->calculation().calculator().nameChanged(name_);
 }
 
@@ -180,6 +181,7 @@ Name& Names::addParsed(const QString& name, Worksheet* scope, bool visible) {
         existing = names_.back().get();
     }
     existing->visible_ = visible;
+    book_.setSaved(false);
     return *existing;
 }
 
@@ -219,6 +221,7 @@ void Names::remove(Name& name) {
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n.get() == &name; }),
                  names_.end());
+    book_.setSaved(false);
     book_.calculation().calculator().nameChanged(removed);
 }
 

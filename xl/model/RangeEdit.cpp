@@ -231,6 +231,7 @@ void pasteInto(const CopiedBlock& b, const Range& destination, PasteType type, P
     for (int top = area.top; top <= area.bottom; top += rows)
         for (int left = area.left; left <= area.right; left += columns)
             pasteBlock(b, destination.worksheet(), {top, left}, type, op, skipBlanks, transpose);
+    destination.worksheet().parent().setSaved(false);
     destination.worksheet().application().notifyChanged();
 }
 

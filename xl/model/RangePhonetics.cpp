@@ -97,6 +97,7 @@ void RangeCharacters::setPhoneticCharacters(const QString& reading) {
     const int start = std::min(start_ - 1, int(base->size()));
     text.setRun(start, std::min(start + length_, int(base->size())), reading);
     store(sheet, p.row, p.column, std::move(text));
+    sheet.parent().setSaved(false);
     sheet.application().notifyChanged();
 }
 
@@ -126,6 +127,7 @@ void RangePhonetics::change(const std::function<void(PhoneticText&)>& edit) {
             store(sheet, p.row, p.column, std::move(text));
         }
     }
+    sheet.parent().setSaved(false);
     sheet.application().notifyChanged();
 }
 

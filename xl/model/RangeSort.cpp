@@ -271,6 +271,7 @@ void Range::sort(const SortOptions& options) const {
     });
     permuteLines(sheet, lines, order);
     recalculateBlock(sheet, lines.block);
+    sheet.parent().setSaved(false);
     sheet.application().notifyChanged();
 }
 

@@ -99,6 +99,7 @@ void copyFeatures(const Worksheet& from, const Rect& source, Worksheet& to, Cell
             else
                 into.add(piece.cells, piece.rule);
         }
+        to.parent().setSaved(false);
         to.application().notifyChanged();
     }
 }

@@ -66,6 +66,7 @@ void Validation::add(ValidationType type, std::optional<ValidationAlertStyle> al
         fail(ErrorNumber::ApplicationDefined, u"The validation needs its formulas."_s);
     validations.set(
         CellAreas(std::vector<Rect>(range_.areaRects().begin(), range_.areaRects().end())), rule);
+    range_.worksheet().parent().setSaved(false);
 }
 
 void Validation::modify(std::optional<ValidationType> type,
@@ -94,6 +95,7 @@ void Validation::deleteValidation() {
     checkUnprotected();
     for (const Rect& r : range_.areaRects())
         range_.worksheet().features().validations.remove(r);
+    range_.worksheet().parent().setSaved(false);
 }
 
 const ValidationRule& Validation::rule() const {
@@ -114,6 +116,7 @@ void Validation::change(const std::function<void(ValidationRule&)>& edit) const 
         fail(ErrorNumber::ApplicationDefined, u"The cells have no validation."_s);
     for (const Rect& r : areas)
         validations.modify(r, edit);
+    range_.worksheet().parent().setSaved(false);
 }
 
 ValidationType Validation::type() const {

@@ -57,7 +57,12 @@ Worksheet::Worksheet(Workbook& parent, const QString& name)
     : parent_(&parent)
     , id_(parent.application().nextSheetId())
     , name_(name)
-    , shapes_(std::make_unique<drawing::Shapes>()) {}
+    , shapes_(std::make_unique<drawing::Shapes>()) {
+    shapes_->setEditListener([this] {
+        if (parent_)
+            parent_->setSaved(false);
+    });
+}
 
 Worksheet::~Worksheet() = default;
 
@@ -103,6 +108,7 @@ drawing::GridGeometry Worksheet::geometry() const {
 }
 
 void Worksheet::resizeCells(const std::function<void()>& change) {
+    parent().setSaved(false);
     if (shapes_->count() == 0) {
         change();
         return;
@@ -614,6 +620,7 @@ void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
 
 void Worksheet::applyFormat(const Rect& area,
                             const std::function<std::uint32_t(std::uint32_t)>& change) {
+    parent().setSaved(false);
     // Memoise per source format: a block of equal cells interns the new format once.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> memo;
     auto changed = [&](std::uint32_t from) {
