@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <array>
 
 namespace guestcheck {
@@ -39,5 +40,13 @@ struct GuestColumns {
 
 // The environment workbook's standard layout.
 GuestColumns standardGuestColumns();
+
+// The standard layout's map moved to a guest list of the optional-field variant
+// `fieldConfigCode` ("0", "1", "20", "21", "30", "31", "50", "51"): groups A, B and C stand
+// inside the standard columns, and the table-name column, when the list has one, stands before
+// the table number. Any other code leaves the groups out. The environment workbook holds the
+// standard layout, so the map describes a selected workbook only after this move.
+GuestColumns shiftedToVariant(const GuestColumns& standard, QStringView fieldConfigCode,
+                              bool tableNameColumn);
 
 } // namespace guestcheck
