@@ -112,6 +112,18 @@ void writeGuestList(xl::Worksheet& sheet, const DemoEvent& event) {
     int row = kFirstGuestRow;
     for (const DemoGuest& guest : event.guests)
         writeGuestRow(sheet, row++, guestFields(guest, event));
+    // Each named principal is a complete guest: the template's formulas give the groom and the
+    // bride their sides and every wedding principal the attendance; the rest is written here
+    // (the go-betweens on the groom's side, the guests of honour in the first classification).
+    const QString principalSide = event.mode == Mode::Wedding ? u"新郎側"_s : event.classification1;
+    for (int r = kFirstPrincipalRow; r < kFirstGuestRow; ++r) {
+        if (event.principals[std::size_t(r - kFirstPrincipalRow)].surname.isEmpty())
+            continue;
+        if (!sheet.cells(r, Side).hasFormula())
+            sheet.cells(r, Side).setLiteral(principalSide);
+        if (!sheet.cells(r, Attendance).hasFormula())
+            sheet.cells(r, Attendance).setLiteral(u"○"_s);
+    }
     if (event.mode == Mode::Wedding && event.headTable) {
         // The principals sit at the head table.
         for (int r = kFirstPrincipalRow; r < kFirstGuestRow; ++r)

@@ -1,4 +1,6 @@
 #include "MapCheck.h"
+#include "guestcheck/GuestColumns.h"
+#include "guestcheck/PrincipalRows.h"
 #include "install/Cp932Text.h"
 #include "install/DemoEvents.h"
 #include "install/GuestFields.h"
@@ -121,6 +123,38 @@ TEST_F(DemoWorkbookTest, TheWeddingsFormulasShowTableNamesPrincipalsAndCounts) {
     // The deadline, seven days before the reception.
     EXPECT_EQ(sheet1.range(u"I2").value(),
               Value(double(*xl::serialFromDate(e.receptionDate.addDays(-7)))));
+}
+
+// Each demo is a complete event: the environment's guest-column map, moved to the variant and
+// table-name column that the demo workbook records, finds a side and an attendance for every
+// named guest and principal (an unnamed principal's row shows only its caption), so that the
+// guest check reports none of them blank.
+TEST_F(DemoWorkbookTest, EveryNamedGuestOfADemoHasASideAndAnAttendanceWhereTheMapLooks) {
+    auto environment = open(Installation::environmentFile());
+    xl::Worksheet& settings = *environment->sheet(u"環境設定"_s);
+    guestcheck::GuestColumns standard;
+    for (int k = 1; k <= 29; ++k)
+        standard.entry[std::size_t(k)] = int(settings.cells(143 + k, 4).value().number());
+    for (const DemoEvent& e : demoEvents()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        auto book = open(e.fileName);
+        xl::Worksheet& venue = *book->sheet(u"6.式場・料理他"_s);
+        const guestcheck::GuestColumns columns = guestcheck::shiftedToVariant(
+            standard, venue.range(u"D241").text(), venue.range(u"B318").text() == u"追加");
+        xl::Worksheet& guests = *book->sheet(u"2.招待者一覧"_s);
+        int named = 0;
+        for (int row = columns.firstRow(); row <= guestlist::kLastRow; ++row) {
+            const QString name = guests.cells(row, columns.name()).text();
+            if (name.isEmpty() || guestcheck::isPrincipalCaption(name))
+                continue;
+            ++named;
+            SCOPED_TRACE(row);
+            EXPECT_FALSE(guests.cells(row, columns.side()).text().isEmpty());
+            const QString attendance = guests.cells(row, columns.attendance()).text();
+            EXPECT_TRUE(attendance == u"○" || attendance == u"×") << attendance.toStdString();
+        }
+        EXPECT_GE(named, int(e.guests.size()));
+    }
 }
 
 TEST_F(DemoWorkbookTest, TheBanquetsShowTheirClassificationsAndGuestsOfHonour) {
