@@ -44,6 +44,7 @@ void formatTemplateCaptions(xl::Worksheet& kanri, const QString& password) {
         range.select();
         range.setWrapText(false);
         range.setOrientation(0);
+        range.setAddIndent(false);
         range.setIndentLevel(0);
         range.setShrinkToFit(true);
         range.setReadingOrder(xl::ReadingOrder::Context);

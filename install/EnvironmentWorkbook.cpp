@@ -53,6 +53,7 @@ void dressTemplates(xl::Worksheet& sheet) {
         xl::Range range = sheet.range(area);
         range.setWrapText(false);
         range.setOrientation(0);
+        range.setAddIndent(false);
         range.setIndentLevel(0);
         range.setShrinkToFit(true);
         range.setReadingOrder(xl::ReadingOrder::Context);
