@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "drawingsettings/FrmTblInfo.h"
 #include "guestcheck/CheckSheets.h"
+#include "guestcheck/GuestCheck.h"
 #include "guestcheck/SeatLocator.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +253,25 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     // Every seat is read, and the moved guest sits once.
     EXPECT_TRUE(prompt.messageTexts()[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
     EXPECT_TRUE(prompt.messageTexts()[0].contains(u"2.座席番号の重複  ：　0 件"_s));
+
+    // Read through the column map moved to the demo's variant and table-name column, the demo
+    // is a complete event: every attending guest seated, every side and attendance filled.
+    guestcheck::CheckSettings check;
+    for (int k = 1; k <= 29; ++k)
+        check.columns.entry[std::size_t(k)] = state.settings.guestColumn(k).number;
+    check.columns = guestcheck::shiftedToVariant(check.columns, state.pathFile.curFieldConfigCode,
+                                                 state.options.tblNameCol);
+    check.headTableDrawn = mainWindow->headTableDrawn();
+    check.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
+    state.bindings.hensyuuFileSet();
+    const guestcheck::CheckReport report =
+        guestcheck::runGuestCheck(guestcheck::CheckSheets::fromBound(state.bindings.edited), check);
+    state.bindings.hensyuuFileNothing();
+    using guestcheck::Fault;
+    EXPECT_EQ((std::array{report.count(Fault::AttendeeWithoutTable), report.count(Fault::SideEmpty),
+                          report.count(Fault::AttendanceEmpty)}),
+              (std::array{0, 0, 0}))
+        << report.resultMessage.toStdString();
 }
 
 } // namespace
