@@ -1,6 +1,7 @@
 #include "app/wiring/CommandState.h"
 
 #include "app/SharedState.h"
+#include "guestcheck/GuestColumns.h"
 #include "layout/Colors.h"
 #include "layout/DesignerDefaults.h"
 #include "ui/kit/Prompt.h"
@@ -35,6 +36,8 @@ CommandState initialCommandState(const ProgramState& state) {
     drawing.headTableName = settings.takasagoName;
     drawing.applicationVersion = state.bindings.version;
 
+    commands.standardGuestColumns = settings.guestColMap;
+
     drawingsettings::SeatInputDesign& design = commands.design;
     design.color = settings.sekijiColor;
     design.rowsPerName = settings.sekijiGyou;
@@ -63,6 +66,7 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
             state.pathFile.curFieldConfigCode = read->fieldConfigCode;
             state.options.curFormKanriNo = read->formNumber;
         }
+        moveGuestColumnsToWorkbook(state, commands);
         return true;
     } catch (const xl::Error& error) {
         ui::prompt().message(
@@ -75,6 +79,21 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
         engine.setScreenUpdating(true);
         return false;
     }
+}
+
+void moveGuestColumnsToWorkbook(ProgramState& state, const CommandState& commands) {
+    std::array<GuestColumn, 29>& map = state.settings.guestColMap;
+    map = commands.standardGuestColumns;
+    const QString& variant = state.pathFile.curFieldConfigCode;
+    if (variant == u"0"_s || state.options.curFormKanriNo == u"0"_s)
+        return;
+    guestcheck::GuestColumns standard;
+    for (int k = 1; k <= 29; ++k)
+        standard.entry[std::size_t(k)] = map[std::size_t(k - 1)].number;
+    const guestcheck::GuestColumns moved =
+        guestcheck::shiftedToVariant(standard, variant, state.options.tblNameCol);
+    for (int k = 1; k <= 29; ++k)
+        map[std::size_t(k - 1)].number = qint16(moved.entry[std::size_t(k)]);
 }
 
 } // namespace app::wiring

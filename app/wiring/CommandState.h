@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/Settings.h"
 #include "drawingsettings/TableInfo.h"
 #include "layout/DrawingInputs.h"
 #include "tableplan/SharedArrangement.h"
+
+#include <array>
 
 namespace layout {
 struct DesignerDefaults;
@@ -23,6 +26,9 @@ struct CommandState {
     layout::DrawingSettings drawingSettings;
     tableplan::SharedArrangement arrangement;
     drawingsettings::SeatInputDesign design;
+    // The installation's guest-list column map ("環境設定" rows 144 to 172), from which the map
+    // of each selected workbook is moved.
+    std::array<GuestColumn, 29> standardGuestColumns;
 };
 
 // The state at the start: the installation's drawing defaults, palette and design.
@@ -35,5 +41,10 @@ layout::DesignerDefaults installationDefaults(const Settings& settings);
 // drawing pages and settings and its seat-input sizes into the settings; on the opening road also
 // its field configuration and form number. False, after the messages, when they cannot be read.
 bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openingRoad);
+
+// The guest-list column map of the selected workbook: the installation's map moved to the
+// workbook's optional-field variant and table-name column, or the installation's map itself when
+// the variant or the form number is "0".
+void moveGuestColumnsToWorkbook(ProgramState& state, const CommandState& commands);
 
 } // namespace app::wiring

@@ -174,7 +174,7 @@ TEST_F(ProgramCommandsTest, GuestCheckOffersTheColumnAdjustmentForALongTitle) {
     start();
     const QString longTitle = demoCopy(kWeddingDemo, u"title.xlsx"_s, [](xl::Workbook& book) {
         unprotected(book, workbook::names::kSyoutai, install::SheetRole::GuestLists)
-            .cells(10, 9)
+            .cells(10, 12) // the relationship column of the demo's variant
             .setValue(QString(25, u'長'));
     });
     openThroughDialog(longTitle);
@@ -254,13 +254,12 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     EXPECT_TRUE(prompt.messageTexts()[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
     EXPECT_TRUE(prompt.messageTexts()[0].contains(u"2.座席番号の重複  ：　0 件"_s));
 
-    // Read through the column map moved to the demo's variant and table-name column, the demo
-    // is a complete event: every attending guest seated, every side and attendance filled.
+    // Read through the column map the program moved to the demo's variant and table-name column
+    // when it opened the event, the demo is a complete event: every attending guest seated,
+    // every side and attendance filled.
     guestcheck::CheckSettings check;
     for (int k = 1; k <= 29; ++k)
         check.columns.entry[std::size_t(k)] = state.settings.guestColumn(k).number;
-    check.columns = guestcheck::shiftedToVariant(check.columns, state.pathFile.curFieldConfigCode,
-                                                 state.options.tblNameCol);
     check.headTableDrawn = mainWindow->headTableDrawn();
     check.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
     state.bindings.hensyuuFileSet();
