@@ -1,0 +1,65 @@
+#include "app/SharedState.h"
+#include "app/wiring/CommandState.h"
+#include "guestcheck/GuestColumns.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+std::array<qint16, 29> numbers(const Settings& settings) {
+    std::array<qint16, 29> result{};
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = settings.guestColMap[i].number;
+    return result;
+}
+
+std::array<qint16, 29> moved(const std::array<GuestColumn, 29>& standard, const QString& variant,
+                             bool tableNameColumn) {
+    guestcheck::GuestColumns columns;
+    for (int k = 1; k <= 29; ++k)
+        columns.entry[std::size_t(k)] = standard[std::size_t(k - 1)].number;
+    columns = guestcheck::shiftedToVariant(columns, variant, tableNameColumn);
+    std::array<qint16, 29> result{};
+    for (int k = 1; k <= 29; ++k)
+        result[std::size_t(k - 1)] = qint16(columns.entry[std::size_t(k)]);
+    return result;
+}
+
+// Each selection starts again from the installation's map: selecting workbooks of different
+// variants one after the other never moves a column twice, and variant or form "0" gives the
+// installation's map back.
+TEST(GuestColumnMap, EachSelectedWorkbookGetsTheInstallationsMapMovedToItsOwnVariant) {
+    ProgramState state;
+    for (int k = 1; k <= 29; ++k)
+        state.settings.guestColMap[std::size_t(k - 1)].number = qint16(k == 20 ? 6 : k);
+    CommandState commands;
+    commands.standardGuestColumns = state.settings.guestColMap;
+    const auto standard = numbers(state.settings);
+
+    struct Selection {
+        QString variant, form;
+        bool tableName;
+    };
+    for (const Selection& selection :
+         {Selection{u"51"_s, u"1"_s, true}, Selection{u"51"_s, u"1"_s, true},
+          Selection{u"20"_s, u"1"_s, false}, Selection{u"51"_s, u"0"_s, true},
+          Selection{u"0"_s, u"1"_s, true}}) {
+        SCOPED_TRACE((selection.variant + u"/"_s + selection.form).toStdString());
+        state.pathFile.curFieldConfigCode = selection.variant;
+        state.options.curFormKanriNo = selection.form;
+        state.options.tblNameCol = selection.tableName;
+        moveGuestColumnsToWorkbook(state, commands);
+        const bool stays = selection.variant == u"0"_s || selection.form == u"0"_s;
+        EXPECT_EQ(numbers(state.settings), stays ? standard
+                                                 : moved(commands.standardGuestColumns,
+                                                         selection.variant, selection.tableName));
+    }
+    EXPECT_NE(moved(commands.standardGuestColumns, u"51"_s, true), standard)
+        << "the installed variant moves columns";
+}
+
+} // namespace
+} // namespace app::wiring
