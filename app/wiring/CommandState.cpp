@@ -81,18 +81,22 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
     }
 }
 
+guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map) {
+    guestcheck::GuestColumns columns;
+    for (int k = 1; k <= int(map.size()); ++k)
+        columns.entry[std::size_t(k)] = map[std::size_t(k - 1)].number;
+    return columns;
+}
+
 void moveGuestColumnsToWorkbook(ProgramState& state, const CommandState& commands) {
     std::array<GuestColumn, 29>& map = state.settings.guestColMap;
     map = commands.standardGuestColumns;
     const QString& variant = state.pathFile.curFieldConfigCode;
     if (variant == u"0"_s || state.options.curFormKanriNo == u"0"_s)
         return;
-    guestcheck::GuestColumns standard;
-    for (int k = 1; k <= 29; ++k)
-        standard.entry[std::size_t(k)] = map[std::size_t(k - 1)].number;
     const guestcheck::GuestColumns moved =
-        guestcheck::shiftedToVariant(standard, variant, state.options.tblNameCol);
-    for (int k = 1; k <= 29; ++k)
+        guestcheck::shiftedToVariant(guestColumns(map), variant, state.options.tblNameCol);
+    for (int k = 1; k <= int(map.size()); ++k)
         map[std::size_t(k - 1)].number = qint16(moved.entry[std::size_t(k)]);
 }
 

@@ -7,6 +7,9 @@
 
 #include <array>
 
+namespace guestcheck {
+struct GuestColumns;
+}
 namespace layout {
 struct DesignerDefaults;
 }
@@ -41,6 +44,9 @@ layout::DesignerDefaults installationDefaults(const Settings& settings);
 // drawing pages and settings and its seat-input sizes into the settings; on the opening road also
 // its field configuration and form number. False, after the messages, when they cannot be read.
 bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openingRoad);
+
+// The column numbers of a guest-list column map, as the guest check reads them.
+guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map);
 
 // The guest-list column map of the selected workbook: the installation's map moved to the
 // workbook's optional-field variant and table-name column, or the installation's map itself when

@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/wiring/CommandState.h"
 #include "guestcheck/CheckCommand.h"
 #include "guestcheck/CheckSheets.h"
 #include "tableplan/ColumnAdjustment.h"
@@ -16,17 +17,10 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-guestcheck::GuestColumns guestColumns(const Settings& settings) {
-    guestcheck::GuestColumns columns;
-    for (int k = 1; k <= int(settings.guestColMap.size()); ++k)
-        columns.entry[std::size_t(k)] = settings.guestColumn(k).number;
-    return columns;
-}
-
 guestcheck::CheckSettings checkSettings(const ProgramState& state,
                                         const mainwindow::FrmMain* mainWindow) {
     guestcheck::CheckSettings settings;
-    settings.columns = guestColumns(state.settings);
+    settings.columns = guestColumns(state.settings.guestColMap);
     settings.banquetMode = state.banquetMode();
     settings.headTableDrawn = mainWindow && mainWindow->headTableDrawn();
     settings.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);

@@ -1,6 +1,7 @@
 #include "app/wiring/ProgramCommands.h"
 
 #include "MainWindowFixture.h"
+#include "app/wiring/CommandState.h"
 #include "drawingsettings/FrmTblInfo.h"
 #include "guestcheck/CheckSheets.h"
 #include "guestcheck/GuestCheck.h"
@@ -258,8 +259,7 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     // when it opened the event, the demo is a complete event: every attending guest seated,
     // every side and attendance filled.
     guestcheck::CheckSettings check;
-    for (int k = 1; k <= 29; ++k)
-        check.columns.entry[std::size_t(k)] = state.settings.guestColumn(k).number;
+    check.columns = app::wiring::guestColumns(state.settings.guestColMap);
     check.headTableDrawn = mainWindow->headTableDrawn();
     check.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
     state.bindings.hensyuuFileSet();
