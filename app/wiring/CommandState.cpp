@@ -1,9 +1,9 @@
 #include "app/wiring/CommandState.h"
 
 #include "app/SharedState.h"
-#include "guestcheck/GuestColumns.h"
-#include "layout/Colors.h"
-#include "layout/DesignerDefaults.h"
+#include "features/guestcheck/GuestColumns.h"
+#include "features/layout/Colors.h"
+#include "features/layout/DesignerDefaults.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Settings.h"
-#include "drawingsettings/TableInfo.h"
-#include "layout/DrawingInputs.h"
-#include "tableplan/SharedArrangement.h"
+#include "features/drawingsettings/TableInfo.h"
+#include "features/layout/DrawingInputs.h"
+#include "features/tableplan/SharedArrangement.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/CommandState.h"
-#include "drawingsettings/FrmTblInfo.h"
+#include "features/drawingsettings/FrmTblInfo.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"

@@ -1,6 +1,6 @@
 #include "MapCheck.h"
-#include "guestcheck/GuestColumns.h"
-#include "guestcheck/PrincipalRows.h"
+#include "features/guestcheck/GuestColumns.h"
+#include "features/guestcheck/PrincipalRows.h"
 #include "install/Cp932Text.h"
 #include "install/DemoEvents.h"
 #include "install/GuestFields.h"

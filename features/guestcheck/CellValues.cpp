@@ -1,0 +1,38 @@
+#include "features/guestcheck/CellValues.h"
+
+#include "features/tableplan/TableStore.h"
+#include "xl/core/Error.h"
+
+namespace guestcheck {
+
+std::optional<int> smallIntegerOf(const xl::Value& value) {
+    try {
+        const int n = tableplan::integerOf(value);
+        if (n < -32768 || n > 32767)
+            return std::nullopt;
+        return n;
+    } catch (const xl::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> textOf(const xl::Value& value) {
+    if (value.isError())
+        return std::nullopt;
+    return tableplan::textOf(value);
+}
+
+bool isBlank(const xl::Value& value) {
+    return value.isEmpty() || (value.isText() && value.text().isEmpty());
+}
+
+bool isFilled(const xl::Value& value) {
+    return !value.isError() && !isBlank(value);
+}
+
+bool equalsText(const xl::Value& value, QStringView text) {
+    const std::optional<QString> t = textOf(value);
+    return t && *t == text;
+}
+
+} // namespace guestcheck

@@ -1,0 +1,146 @@
+#include "features/guestcheck/CheckCommand.h"
+
+#include "features/guestcheck/CellValues.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/guestcheck/GuestSorts.h"
+#include "features/guestcheck/PrincipalRows.h"
+#include "ui/kit/Prompt.h"
+#include "xl/model/Application.h"
+#include "xl/model/Constants.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace guestcheck {
+namespace {
+
+// Titles longer than this do not fit the seat-input sheet's standard column width.
+constexpr int kLongestFittingTitle = 22;
+
+// The runs write thousands of cells one by one: no repainting meanwhile, and manual calculation
+// (formula values are still computed as they are read); both back however the runs end.
+class QuietEngine {
+public:
+    explicit QuietEngine(xl::Application& app)
+        : app_(app) {
+        app_.setScreenUpdating(false);
+        app_.setCalculation(xl::Calculation::Manual);
+        app_.setMaxChange(0.001);
+    }
+    ~QuietEngine() {
+        app_.setCalculation(xl::Calculation::Automatic);
+        app_.setMaxChange(0.001);
+        app_.setScreenUpdating(true);
+    }
+    QuietEngine(const QuietEngine&) = delete;
+    QuietEngine& operator=(const QuietEngine&) = delete;
+
+private:
+    xl::Application& app_;
+};
+
+// A guest is a named row; the numbers of an installed list are filled in advance, and the
+// principals' captions name nobody.
+bool hasGuests(xl::Worksheet& guests, const GuestColumns& columns) {
+    const int last = lastListRow(guests, columns);
+    for (int row = columns.firstRow(); row <= last; ++row) {
+        const std::optional<QString> name = textOf(guests.cellValue(row, columns.name()));
+        if (name && !name->isEmpty() && !isPrincipalCaption(*name))
+            return true;
+    }
+    return false;
+}
+
+void showResult(const CheckReport& report, ui::Prompt& prompt) {
+    prompt.message({report.resultMessage, ui::Buttons::Ok, ui::Icon::Information});
+    if (!report.bracketWarning.isEmpty())
+        prompt.message({report.bracketWarning, ui::Buttons::Ok, ui::Icon::Exclamation});
+    if (!report.readWarnings.isEmpty())
+        prompt.message({u"席次入力シートから読み取れなかった座席があります。"_s + u"\r\n\r\n"_s +
+                            report.readWarnings.join(u"\r\n"_s),
+                        ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
+void offerGiftGuidance(const CheckSheets& sheets, ui::Prompt& prompt,
+                       const CheckFollowUps& followUps) {
+    if (!equalsText(sheets.venue->cellValue(25, 3), u"使用する"))
+        return;
+    xl::Range j5 = sheets.summary->range(u"J5");
+    if (j5.value().isEmpty())
+        j5.setFormulaR1C1(u"=COUNTA(R[2]C[-1]:R[11]C[5])"_s);
+    const xl::Value items = j5.value();
+    if (!items.isNumber() || items.number() < 1)
+        return;
+    prompt.message(
+        {u"引出物ガイダンスの自動設定処理を行います。"_s, ui::Buttons::Ok, ui::Icon::Information});
+    if (followUps.giftGuidance)
+        followUps.giftGuidance();
+}
+
+void offerColumnAdjustment(const CheckSheets& sheets, const GuestColumns& columns,
+                           ui::Prompt& prompt, const CheckFollowUps& followUps) {
+    const LongestTitle longest = longestTitle(*sheets.guests, columns);
+    if (longest.length <= kLongestFittingTitle)
+        return;
+    const QString gap = u"\r\n\r\n"_s;
+    const QString text =
+        u"肩書/続柄の最大文字数は　"_s + QString::number(longest.length) + u"　文字(招待者Noが "_s +
+        QString::number(longest.guestNumber) + u" の方)です。"_s + gap +
+        u"【参考!!】肩書/続柄の文字数が２３文字以上になると「3.席次入力」シートの標準の列幅では全文字を表示することができませんが、"_s +
+        gap +
+        u"　　　　　自動調整を実行すると、列幅が広がり、全文字が表示されるようになります。"_s +
+        gap + u"「3.席次入力」シートの列幅を肩書/続柄の全文字が表示される幅に自動調整しますか？"_s +
+        gap +
+        u"自動調整を実行する場合には「はい」を、既に調整済みで不要のときは「いいえ」をクリックしてください。"_s +
+        gap +
+        u"【注意!!】列幅が広がると、テーブル数が多いときには縮小率が大きくなり、文字フォントが縮小される場合があります。"_s;
+    if (prompt.message({text, ui::Buttons::YesNo, ui::Icon::Information}) == ui::Answer::Yes &&
+        followUps.adjustColumns)
+        followUps.adjustColumns();
+}
+
+} // namespace
+
+LongestTitle longestTitle(xl::Worksheet& guests, const GuestColumns& columns) {
+    LongestTitle longest;
+    const int last = lastListRow(guests, columns);
+    for (int row = columns.firstRow(); row <= last; ++row) {
+        if (!isFilled(guests.cellValue(row, columns.name())))
+            continue;
+        const int length =
+            int(textOf(guests.cellValue(row, columns.title())).value_or(QString()).size());
+        if (length > longest.length)
+            longest = {length, smallIntegerOf(guests.cellValue(row, columns.id())).value_or(0)};
+    }
+    return longest;
+}
+
+std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const CheckSettings& settings,
+                                           ui::Prompt& prompt, const CheckFollowUps& followUps) {
+    if (!hasGuests(*sheets.guests, settings.columns)) {
+        prompt.message(
+            {u"招待者が設定されていません。\r\n\r\n招待者ファイルを作成するか選択してください。"_s,
+             ui::Buttons::Ok, ui::Icon::Exclamation});
+        return std::nullopt;
+    }
+    CheckReport report;
+    {
+        const QuietEngine quiet(sheets.guests->application());
+        report = runGuestCheck(sheets, settings);
+    }
+    if (report.checked)
+        showResult(report, prompt);
+    offerGiftGuidance(sheets, prompt, followUps);
+    const bool hasTables =
+        smallIntegerOf(sheets.tableAttributes->cellValue(2, 11)).value_or(0) != 0;
+    if (hasTables) {
+        offerColumnAdjustment(sheets, settings.columns, prompt, followUps);
+        sheets.pages[0]->activate();
+    } else {
+        sheets.basicInfo->activate();
+    }
+    return report;
+}
+
+} // namespace guestcheck

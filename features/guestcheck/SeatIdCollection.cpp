@@ -1,0 +1,147 @@
+#include "features/guestcheck/SeatIdCollection.h"
+
+#include "features/guestcheck/CellValues.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/guestcheck/GuestColumns.h"
+#include "features/guestcheck/GuestIndex.h"
+#include "features/guestcheck/GuestSorts.h"
+#include "features/guestcheck/SeatColours.h"
+#include "features/guestcheck/SeatLocator.h"
+#include "features/seatsheet/GeometryRecord.h"
+#include "features/tableplan/StoreColumns.h"
+#include "features/tableplan/TableStore.h"
+#include "xl/core/CellAddress.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace guestcheck {
+namespace {
+
+constexpr int kHeaderRow = 4; // "ID1", "ID2" … over the seat columns
+
+class Collector {
+public:
+    Collector(const CheckSheets& sheets, const GuestColumns& columns, tableplan::TableStore& store,
+              const SeatLocator& locator)
+        : sheets_(sheets)
+        , columns_(columns)
+        , store_(store)
+        , locator_(locator)
+        , index_(*sheets.guests, columns) {}
+
+    void collectTable(int table) {
+        const std::optional<TableBlock> block = locator_.block(table);
+        if (!block) {
+            result.warnings
+                << u"テーブル %1: ブロック TblArea%1 がないため読み取っていません。"_s.arg(table);
+            return;
+        }
+        if (!block->sheet) {
+            result.warnings << u"テーブル %1: %2 頁の席次入力シートがないため読み取っていません。"_s
+                                   .arg(table)
+                                   .arg(block->page);
+            return;
+        }
+        const int seats =
+            std::min(locator_.seatsOf(*block), tableplan::store::SeatColumns::kMaxSeats);
+        if (table == 1)
+            for (int k = 1; k <= seats; ++k)
+                store_.setText(kHeaderRow, tableplan::store::SeatColumns::column(k),
+                               u"ID%1"_s.arg(k));
+        for (int seat = 1; seat <= seats; ++seat)
+            collectSeat(table, seat, *locator_.seatCell(*block, seat));
+        // Seats the table no longer has would otherwise bring their old guests back.
+        for (int seat = seats + 1; seat <= tableplan::store::SeatColumns::kMaxSeats; ++seat)
+            if (!store_.seat(table, seat).isEmpty())
+                store_.setSeat(table, seat, xl::Value());
+    }
+
+    CollectionResult result;
+
+private:
+    void collectSeat(int table, int seat, const SeatCell& cell) {
+        const xl::Value value = cell.sheet->cellValue(cell.row, cell.column);
+        const std::optional<int> guest = smallIntegerOf(value);
+        xl::Range seatRange = cell.sheet->cells(cell.row, cell.column);
+        seatRange.interior().setColorIndex(colour::kSeatRead);
+        if (!guest) {
+            result.warnings << u"テーブル %1 席 %2（%3）: 「%4」はお客様IDとして読めません。"_s
+                                   .arg(table)
+                                   .arg(seat)
+                                   .arg(place(cell))
+                                   .arg(value.toString());
+            store_.setSeat(table, seat, xl::Value());
+            return;
+        }
+        store_.setSeat(table, seat, *guest == 0 ? xl::Value() : xl::Value(*guest));
+        if (*guest < 1)
+            return;
+        const std::vector<int>& rows = index_.rowsOf(*guest);
+        if (rows.empty()) {
+            result.warnings << u"テーブル %1 席 %2（%3）: お客様ID %4 は招待者一覧にありません。"_s
+                                   .arg(table)
+                                   .arg(seat)
+                                   .arg(place(cell))
+                                   .arg(*guest);
+            return;
+        }
+        // Rows that share a number all take the seat: the check then finds two guests on it.
+        bool further = false;
+        xl::Worksheet& guests = *sheets_.guests;
+        for (int row : rows) {
+            if (guests.cellValue(row, columns_.table()).isEmpty()) {
+                guests.cells(row, columns_.table()).setValue(table);
+                guests.cells(row, columns_.seat()).setValue(seat);
+                continue;
+            }
+            xl::Range mark = guests.cells(row, columns_.duplicateMark());
+            mark.setLiteral(tableplan::textOf(mark.value()) + u"▲(%1-%2)"_s.arg(table).arg(seat));
+            further = true;
+        }
+        if (further) {
+            countUp(result.furtherSeats);
+            seatRange.interior().setColorIndex(colour::kFurtherSeat);
+        }
+    }
+
+    static QString place(const SeatCell& cell) {
+        return cell.sheet->name() + u"!"_s + xl::columnLetters(cell.column) +
+               QString::number(cell.row);
+    }
+
+    const CheckSheets& sheets_;
+    const GuestColumns& columns_;
+    tableplan::TableStore& store_;
+    const SeatLocator& locator_;
+    GuestIndex index_;
+};
+
+} // namespace
+
+CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& columns) {
+    xl::Worksheet& guests = *sheets.guests;
+    sortByNumber(guests, columns);
+    const int last = lastListRow(guests, columns);
+    if (last >= columns.firstRow())
+        guests
+            .range(guests.cells(columns.firstRow(), columns.table()),
+                   guests.cells(last, columns.fieldMarks()))
+            .clearContents();
+
+    tableplan::TableStore store(sheets.tableAttributes);
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(*sheets.tableAttributes);
+    if (!geometry)
+        return {}; // no seat layout: no seat to read
+    const SeatLocator locator(sheets, store, *geometry);
+    Collector collector(sheets, columns, store, locator);
+    const int tables = smallIntegerOf(store.cell(2, tableplan::store::kNumber)).value_or(0);
+    for (int table = 1; table <= tables; ++table)
+        collector.collectTable(table);
+    return collector.result;
+}
+
+} // namespace guestcheck

@@ -1,0 +1,102 @@
+#include "features/layout/ArrangementDrawing.h"
+
+#include "features/layout/ChartFromStore.h"
+#include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutClear.h"
+#include "features/tableplan/SharedArrangement.h"
+#include "features/tableplan/TableStore.h"
+#include "ui/kit/WidgetServices.h"
+#include "workbook/binding/BoundBook.h"
+#include "xl/core/Error.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+
+ArrangementDrawing::ArrangementDrawing(Parts parts)
+    : parts_(std::move(parts)) {}
+
+bool ArrangementDrawing::readyToDraw() {
+    return !parts_.ready || parts_.ready();
+}
+
+std::optional<SeatingChart> ArrangementDrawing::readChart() {
+    const auto sheets = parts_.book.bind();
+    if (!sheets)
+        return std::nullopt;
+    const tableplan::TableStore store(sheets->tables->shared_from_this());
+    return seatingChartFrom(store, parts_.shared);
+}
+
+bool ArrangementDrawing::draw(const std::function<DrawRequest(const SeatingChart&)>& request) {
+    const auto chart = readChart();
+    if (!chart) {
+        reportNotBound(parts_.book);
+        return false;
+    }
+    Counters drawn = counters();
+    const DrawResult result = layout::LayoutDrawing(parts_.book, parts_.settings, Road::standard())
+                                  .draw(request(*chart), drawn, parts_.progress);
+    keep(drawn);
+    return result.outcome == DrawOutcome::Drawn;
+}
+
+void ArrangementDrawing::drawHeadTable() {
+    draw([&](const SeatingChart& chart) {
+        return chartHeadTableRequest(parts_.pages, parts_.settings, chart);
+    });
+}
+
+void ArrangementDrawing::drawGuestTables() {
+    const bool drawn = draw([&](const SeatingChart& chart) {
+        return chartTablesRequest(parts_.pages, parts_.settings, chart);
+    });
+    if (drawn)
+        ui::warningBeep(); // the seating chart's drawing ends with the warning sound
+}
+
+void ArrangementDrawing::applyChairAttributes() {
+    const auto chart = readChart();
+    if (!chart) {
+        reportNotBound(parts_.book);
+        return;
+    }
+    ChairReapplyOptions options =
+        parts_.reapplyOptions ? parts_.reapplyOptions() : ChairReapplyOptions{};
+    if (parts_.shared.seatNumbersShown == 1)
+        options.showNumbers = true;
+    Counters drawn = counters();
+    LayoutReapply(parts_.book, parts_.settings, Road::standard())
+        .reapplyChairs(drawn, options, &*chart);
+    keep(drawn);
+}
+
+void ArrangementDrawing::clearDrawing() {
+    // The arrangement goes on with the workbook bound: its layout command saves next.
+    const auto sheets = parts_.book.bind();
+    if (!sheets)
+        xl::fail(workbook::kObjectVariableNotSet, u"The layout sheets are not bound."_s);
+    Counters drawn = counters();
+    clearLayout(*sheets, Road::standard(), drawn);
+    keep(drawn);
+}
+
+void ArrangementDrawing::resetDrawnTotals() {
+    if (parts_.showTotals)
+        parts_.showTotals(0, 0);
+}
+
+Counters ArrangementDrawing::counters() const {
+    return {parts_.shared.tablesDrawn, parts_.shared.chairsDrawn, parts_.shared.groupCopies};
+}
+
+void ArrangementDrawing::keep(const Counters& drawn) {
+    parts_.shared.tablesDrawn = drawn.tables;
+    parts_.shared.chairsDrawn = drawn.chairs;
+    parts_.shared.groupCopies = drawn.batchGroups;
+    if (parts_.showTotals)
+        parts_.showTotals(drawn.tables, drawn.chairs);
+}
+
+} // namespace layout

@@ -1,0 +1,68 @@
+#include "features/layout/ChartFromStore.h"
+
+#include "features/tableplan/SharedArrangement.h"
+#include "features/tableplan/StoreColumns.h"
+#include "features/tableplan/TableStore.h"
+
+#include <algorithm>
+
+namespace layout {
+namespace {
+
+// Columns of a table's row beside the arrangement's own.
+constexpr int kLayoutTypeColumn = 90; // CL2: the 27-column layout type
+constexpr int kSideColumn = 109;      // DE: 新郎/新婦 of the simulation
+constexpr int kRankColumn = 110;      // DF: 順位
+
+TableAttributes attributesOf(const tableplan::TableAttributes& t) {
+    TableAttributes a;
+    a.chairs = t.chairTotal;
+    a.endChairs = t.chairsOnShortSides;
+    a.shapeText = t.shape;
+    a.width = t.width;
+    a.depth = t.depth;
+    a.angle = t.angle;
+    a.orderText = t.chairArrangement;
+    a.tableColor = t.tableColor;
+    a.chairColor = t.chairColor;
+    return a;
+}
+
+} // namespace
+
+SeatingChart seatingChartFrom(const tableplan::TableStore& store,
+                              const tableplan::SharedArrangement& shared) {
+    using tableplan::integerOf;
+    namespace columns = tableplan::store;
+    SeatingChart chart;
+    const int count = std::min(shared.tableCount, tableplan::SharedArrangement::kTableListBound);
+    for (int n = 1; n <= count; ++n) {
+        const int row = tableplan::TableStore::rowOf(n);
+        const tableplan::StoredTable stored = store.table(n);
+        ArrangedTable table;
+        table.name = stored.name;
+        table.gridRow = integerOf(store.cell(row, columns::kGridRow));
+        table.gridColumn = integerOf(store.cell(row, columns::kGridCol));
+        table.link = Link(int(stored.grid.link));
+        table.linkCount = stored.grid.count;
+        table.rightmostColumn = integerOf(store.cell(row, columns::kRightmost));
+        chart.arrangement.tables.push_back(table);
+        chart.tables.push_back(attributesOf(shared.tables[std::size_t(n)]));
+        chart.sidesAndRanks.emplace_back(tableplan::textOf(store.cell(row, kSideColumn)),
+                                         tableplan::textOf(store.cell(row, kRankColumn)));
+    }
+    const auto flags = store.rowFlags(Arrangement::kGridRows);
+    for (std::size_t r = 0; r < flags.size() && r < chart.arrangement.shiftedRows.size(); ++r)
+        chart.arrangement.shiftedRows[r] = flags[r];
+    chart.arrangement.layoutType27 = std::max(1, integerOf(store.cell(2, kLayoutTypeColumn)));
+
+    const tableplan::HeadTableAndSpacing& head = shared.head;
+    chart.headTable.chairs = head.chairs;
+    chart.headTable.width = head.width;
+    chart.headTable.depth = head.depth;
+    chart.headTable.tableColor = head.tableColor;
+    chart.headTable.chairColor = head.chairColor;
+    return chart;
+}
+
+} // namespace layout

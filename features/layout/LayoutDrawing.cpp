@@ -1,0 +1,298 @@
+#include "features/layout/LayoutDrawing.h"
+
+#include "features/layout/BatchPlacement.h"
+#include "features/layout/Chairs.h"
+#include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutTexts.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
+#include "xl/model/Application.h"
+#include "xl/model/Worksheet.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+namespace drawing = xl::drawing;
+
+namespace layout {
+namespace {
+
+constexpr double kTableFontSize = 16;
+constexpr double kChairFontSize = 5;
+constexpr int kFillBackScheme = 9;
+constexpr double kLongRoundCorner = 0.5;
+
+// A table of the batch as it will be drawn.
+struct PlannedTable {
+    const DrowParam* param = nullptr;
+    int number = 0; // the drawing number n
+    QPointF corner;
+    std::vector<ChairPlacement> chairs;
+    QString label;        // the table shape's text
+    xl::Value recordName; // ﾃｰﾌﾞﾙ名 of the drawing record
+};
+
+ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& settings) {
+    ChairSet set;
+    set.table = p.shape;
+    set.box = {corner.x(), corner.y(), p.tableWidthPt, p.tableDepthPt};
+    set.chairWidth = p.chairWidthPt;
+    set.chairHeight = p.chairDepthPt;
+    set.gap = p.chairGapPt;
+    set.count = p.chairs;
+    set.order = p.chairOrder;
+    set.sideChairs = p.sideChairs;
+    set.endChairs = p.endChairs;
+    set.headTable = isHeadTable(p.mode);
+    set.flipTrapezoids = settings.applicationVersion <= 11;
+    set.trapezoidChairs = p.chairShape == ChairShape::Trapezoid;
+    return set;
+}
+
+// The label on the table shape and the name in its record, by the mode that draws it.
+void nameTable(PlannedTable& t, DrawMode mode, const QString& headName, const QString& chartName) {
+    const QString number = QString::number(t.number);
+    switch (mode) {
+    case DrawMode::HeadTable:
+        t.label = number + u'.' + headName;
+        t.recordName = u" "_s + t.label;
+        break;
+    case DrawMode::ChartHeadTable:
+        t.label = headName;
+        t.recordName = headName;
+        break;
+    case DrawMode::Chart:
+        t.label = chartName;
+        t.recordName = chartName;
+        break;
+    case DrawMode::Guests:
+    case DrawMode::General:
+        t.label = number;
+        t.recordName = t.number;
+        break;
+    }
+}
+
+void setText(drawing::Shape& shape, const QString& text, double size) {
+    shape.textFrame().characters().setText(text);
+    drawing::Font font = shape.textFrame().characters().font();
+    font.setName(texts::kTableFont.toString());
+    font.setFontStyle(texts::kRegular.toString());
+    font.setSize(size);
+}
+
+void fill(drawing::Shape& shape, const std::optional<Rgb>& color) {
+    if (color)
+        shape.fill().foreColor().setRgb(color->colorNumber());
+}
+
+void drawTableShape(drawing::Shapes& shapes, const PlannedTable& t, const QString& name) {
+    const DrowParam& p = *t.param;
+    drawing::Shape table = shapes.addShape(autoShapeType(p.shape), t.corner.x(), t.corner.y(),
+                                           p.tableWidthPt, p.tableDepthPt);
+    table.setName(name);
+    fill(table, p.tableColor);
+    table.fill().backColor().setSchemeColor(kFillBackScheme);
+    table.fill().setTransparency(0);
+    if (p.shape == TableShape::LongRound)
+        table.adjustments().setItem(1, kLongRoundCorner);
+    if (p.shape == TableShape::Octagon)
+        table.incrementRotation(kOctagonTurn);
+    setText(table, t.label, kTableFontSize);
+    table.textFrame().setHorizontalAlignment(drawing::Align::Center);
+    table.textFrame().setVerticalAlignment(drawing::Align::Center);
+    table.textFrame().setAutoSize(false);
+}
+
+void drawChair(drawing::Shapes& shapes, const DrowParam& p, const ChairPlacement& c,
+               const QString& name) {
+    drawing::Shape chair =
+        shapes.addShape(autoShapeType(p.chairShape), c.left, c.top, p.chairWidthPt, p.chairDepthPt);
+    chair.setName(name);
+    fill(chair, p.chairColor);
+    if (c.flipVertical)
+        chair.flip(drawing::Flip::Vertical);
+    if (c.rotation != 0)
+        chair.incrementRotation(c.rotation);
+    // The seating chart labels its chairs afterwards from the chair records.
+    setText(chair, isSeatingChart(p.mode) ? QString() : QString::number(c.number), kChairFontSize);
+}
+
+// Removes the shapes of the names that stand on the sheet, groups first.
+void removeShapes(drawing::Shapes& shapes, const QStringList& names) {
+    for (const QString& name : names) {
+        if (auto shape = shapes.find(name))
+            shape->remove();
+    }
+}
+
+} // namespace
+
+DrawRequest headTableRequest(const DrawingPages& pages, const DrawingSettings& settings) {
+    return {DrawMode::HeadTable, {headTableParams(pages, settings)}, nullptr};
+}
+
+DrawRequest guestTablesRequest(const DrawingPages& pages, const DrawingSettings& settings) {
+    const DrowParam p = guestTableParams(pages, settings);
+    return {DrawMode::Guests, std::vector<DrowParam>(std::size_t(std::max(p.tables, 0)), p),
+            nullptr};
+}
+
+DrawRequest chartHeadTableRequest(const DrawingPages& pages, const DrawingSettings& settings,
+                                  const SeatingChart& chart) {
+    return {DrawMode::ChartHeadTable,
+            {chartHeadTableParams(pages, settings, chart.headTable)},
+            &chart.arrangement};
+}
+
+DrawRequest chartTablesRequest(const DrawingPages& pages, const DrawingSettings& settings,
+                               const SeatingChart& chart) {
+    DrawRequest request{DrawMode::Chart, {}, &chart.arrangement};
+    const int count = int(chart.tables.size());
+    for (const TableAttributes& table : chart.tables)
+        request.tables.push_back(chartTableParams(pages, settings, table, count));
+    return request;
+}
+
+DrawRequest generalRequest(const DrawingPages& pages, const DrawingSettings& settings) {
+    const DrowParam p = generalParams(pages, settings);
+    return {DrawMode::General, std::vector<DrowParam>(std::size_t(std::max(p.tables, 0)), p),
+            nullptr};
+}
+
+LayoutDrawing::LayoutDrawing(LayoutBook& book, const DrawingSettings& settings, Road road)
+    : book_(book)
+    , settings_(settings)
+    , road_(std::move(road)) {}
+
+DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
+                               const Progress& progress) {
+    const auto sheets = book_.bind();
+    if (!sheets) {
+        reportNotBound(book_);
+        return {DrawOutcome::NotBound, std::nullopt};
+    }
+    xl::Worksheet& layoutSheet = *sheets->layout;
+    xl::Application& application = layoutSheet.application();
+    drawing::Shapes& shapes = layoutSheet.shapes();
+    layoutSheet.activate();
+
+    // Plan the whole batch first, so that a taken name stops it before anything is drawn.
+    const auto corners = placeBatch(request.tables, request.arrangement);
+    std::vector<PlannedTable> plan;
+    QStringList groups;
+    QStringList loose;
+    for (std::size_t i = 0; i < request.tables.size(); ++i) {
+        PlannedTable t;
+        t.param = &request.tables[i];
+        t.number = counters.tables + int(i) + 1;
+        t.corner = corners[i];
+        t.chairs = placeChairs(chairSetOf(*t.param, t.corner, settings_));
+        const bool named = request.arrangement && i < request.arrangement->tables.size();
+        nameTable(t, request.mode, settings_.headTableName,
+                  named ? request.arrangement->tables[i].name : QString());
+        groups << road_.groupName(t.number);
+        loose << road_.tableName(t.number);
+        for (const auto& chair : t.chairs)
+            loose << road_.chairName(t.number, chair.number);
+        plan.push_back(std::move(t));
+    }
+    if (plan.empty()) { // a batch of no tables draws, asks and records nothing
+        book_.release();
+        return {DrawOutcome::Drawn, std::nullopt};
+    }
+    const bool makesBatchGroup = plan.size() > 1 && !isSeatingChart(request.mode);
+    QStringList batchNames;
+    if (makesBatchGroup)
+        batchNames << road_.batchPrefix << road_.batchName(counters.batchGroups + 1);
+    for (const QString& name : batchNames + groups + loose) {
+        if (shapes.find(name)) {
+            book_.release();
+            ui::prompt().message(
+                {ui::joinLines({texts::kNameTaken.toString(), name}), ui::Buttons::Ok});
+            return {DrawOutcome::NamesTaken, std::nullopt};
+        }
+    }
+
+    try {
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            if (progress)
+                progress(int(plan.size() - i - 1));
+            const PlannedTable& t = plan[i];
+            drawTableShape(shapes, t, road_.tableName(t.number));
+            QStringList members{road_.tableName(t.number)};
+            for (const auto& chair : t.chairs) {
+                drawChair(shapes, *t.param, chair, road_.chairName(t.number, chair.number));
+                members << road_.chairName(t.number, chair.number);
+            }
+            drawing::Shape group = shapes.range(members).group();
+            group.setName(road_.groupName(t.number));
+            const GroupTurn turn =
+                groupTurn(t.param->shape, t.param->chairOrder, t.param->angle, road_.generalPage);
+            if (turn.rotation != 0)
+                group.incrementRotation(turn.rotation);
+            if (turn.mirror)
+                group.flip(drawing::Flip::Horizontal);
+        }
+    } catch (const std::exception&) {
+        removeShapes(shapes, groups + loose);
+        book_.release();
+        ui::prompt().message({ui::joinLines({texts::kGroupingFailed.toString(), QString(),
+                                             texts::kBatchRemoved.toString()}),
+                              ui::Buttons::Ok, ui::Icon::Exclamation});
+        return {DrawOutcome::Failed, std::nullopt};
+    }
+
+    std::optional<drawing::Shape> batchGroup;
+    if (makesBatchGroup) {
+        batchGroup = shapes.range(groups).group();
+        batchGroup->setName(road_.batchPrefix);
+    }
+    if (!isSeatingChart(request.mode)) {
+        application.setScreenUpdating(true);
+        const ui::Answer answer = ui::prompt().message(
+            {texts::kConfirmWrite.toString(), ui::Buttons::OkCancel, ui::Icon::Information});
+        if (answer != ui::Answer::Ok) {
+            removeShapes(shapes, batchNames.mid(0, 1) + groups);
+            book_.release();
+            return {DrawOutcome::Cancelled, std::nullopt};
+        }
+        application.setScreenUpdating(false);
+    }
+    if (batchGroup) {
+        ++counters.batchGroups;
+        batchGroup->setName(road_.batchName(counters.batchGroups));
+    }
+
+    application.setCalculation(xl::Calculation::Manual);
+    LayoutRecords records(*sheets->tables, *sheets->chairs, road_.block);
+    QPointF lastCentre;
+    for (const PlannedTable& t : plan) {
+        const DrowParam& p = *t.param;
+        const ChairNaming naming{p.mode == DrawMode::Chart, p.shape, p.chairOrder, p.endChairs};
+        std::vector<ChairRecord> chairs;
+        for (const auto& chair : t.chairs)
+            chairs.push_back({t.number, chair.number,
+                              chairName(chair.number, int(t.chairs.size()), naming),
+                              p.chairColorNumber, 1, int(kChairFontSize)});
+        lastCentre = {recordedCentre(float(t.corner.x()), p.tableWidth, p.unit),
+                      recordedCentre(float(t.corner.y()), p.tableDepth, p.unit)};
+        TableRecord record;
+        record.name = t.recordName;
+        record.colorNumber = p.tableColorNumber;
+        record.fontSize = int(kTableFontSize);
+        record.chairs = int(t.chairs.size());
+        record.centreX = float(lastCentre.x());
+        record.centreY = float(lastCentre.y());
+        record.unit = unitName(p.unit);
+        record.mode = modeText(p.mode);
+        records.append(record, chairs, counters);
+    }
+    application.setCalculation(xl::Calculation::Automatic);
+    book_.release();
+    return {DrawOutcome::Drawn, lastCentre};
+}
+
+} // namespace layout

@@ -1,0 +1,172 @@
+#include "features/seatsheet/SeatSheetCommand.h"
+
+#include "install/SheetPasswords.h"
+#include "features/seatsheet/SheetGenerator.h"
+#include "features/seatsheet/SheetWindow.h"
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/SharedArrangement.h"
+#include "features/tableplan/TableStore.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "workbook/binding/Bindings.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace seatsheet {
+namespace {
+
+constexpr QStringView kNoTables = u"テーブルのレイアウトが設定されていないため処理を中断します。";
+constexpr QStringView kConfirm = u"席次入力シートの描画を開始してよろしいですか？\n\nなお、作成には"
+                                 u"時間を要しますが､途中で他の処理を実行しないようにしてください｡ ";
+constexpr QStringView kOfferLayout =
+    u"続けて、テーブルレイアウトの描画を実行します。開始してよろしいですか？";
+
+ui::Answer ask(QStringView text, ui::Buttons buttons, ui::Icon icon) {
+    return ui::prompt().message({text.toString(), buttons, icon});
+}
+
+template <std::size_t N> std::array<QString, N> slots(const QStringList& symbols) {
+    std::array<QString, N> result;
+    for (std::size_t i = 0; i < N && i < std::size_t(symbols.size()); ++i)
+        result[i] = symbols[qsizetype(i)];
+    return result;
+}
+
+std::shared_ptr<xl::Worksheet> handle(xl::Worksheet& sheet) {
+    return sheet.cells(1, 1).sheetHandle();
+}
+
+} // namespace
+
+SeatSheetCommand::SeatSheetCommand(workbook::Bindings& bindings,
+                                   const install::SheetPasswords& passwords,
+                                   std::function<SeatSheetSettings()> settings)
+    : bindings_(bindings)
+    , passwords_(passwords)
+    , settings_(std::move(settings)) {}
+
+void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
+    dialog.setLayoutNoConfirm(false);
+    if (dialog.grid().tableCount() == 0) {
+        ask(kNoTables, ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    if (!dialog.silentRecover() &&
+        ask(kConfirm, ui::Buttons::OkCancel, ui::Icon::Information) != ui::Answer::Ok)
+        return;
+    dialog.setCommandsEnabled(false);
+    if (!dialog.save()) { // it has reported its failure
+        dialog.setCommandsEnabled(true);
+        return;
+    }
+    try {
+        build(dialog, settings_());
+    } catch (const std::exception&) {
+        fail(dialog);
+        return;
+    }
+    dialog.setCommandsEnabled(true);
+    if (ask(kOfferLayout, ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes) {
+        dialog.setLayoutNoConfirm(true);
+        dialog.tableLayout();
+        dialog.setLayoutNoConfirm(false);
+    }
+    dialog.showLayoutMessage(false);
+    try {
+        // The layout drawing shows its own sheet; the user goes on with the seat input.
+        showFinished(dialog.edited(Sheet::Sekiji));
+    } catch (const std::exception&) {
+        fail(dialog);
+    }
+}
+
+void SeatSheetCommand::fail(tableplan::Arrangement& dialog) {
+    if (xl::Application* app = bindings_.mainInstance)
+        app->setCalculation(xl::Calculation::Automatic);
+    dialog.showLayoutMessage(false);
+    dialog.reportFailureOnce();
+    dialog.setCommandsEnabled(true);
+}
+
+void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSettings& given) {
+    const tableplan::SharedArrangement& shared = dialog.shared();
+    tableplan::TableStore& store = dialog.store();
+    const tableplan::GridShape& shape = dialog.parameters().grid;
+    const std::vector<bool> shifted = store.rowFlags(shape.rows);
+    std::vector<ArrangedTable> tables;
+    for (int number = 1; number <= dialog.grid().tableCount(); ++number) {
+        const tableplan::StoredTable stored = store.table(number);
+        const int box = stored.grid.box;
+        const int row = (box - 1) / shape.columns + 1;
+        tables.push_back({number,
+                          {row, (box - 1) % shape.columns + 1,
+                           row <= int(shifted.size()) && shifted[std::size_t(row - 1)]},
+                          TableLink::fromStored(int(stored.grid.link), stored.grid.count)});
+    }
+
+    xl::Worksheet& seats = dialog.edited(Sheet::Sekiji);
+    xl::Worksheet& venue = dialog.edited(Sheet::Shikijo);
+    SheetSettings settings;
+    settings.designCode = given.designCode;
+    settings.seatsPerTable = shared.seatsPerTable;
+    settings.readingRow = given.readingRow;
+    settings.templateSet = shared.templateSet;
+    settings.wideGiftSummary = shared.summaryWidth == 2;
+    settings.headTable = shared.headTableDrawn;
+    settings.banquetMode = shared.banquetMode;
+    settings.sheetName = seats.name();
+    settings.maxTableNumber = shape.tableBound;
+    settings.fonts = {shared.dishFontSize, shared.giftFontSize, shared.quantityFontSize,
+                      shared.titleFontSize};
+
+    FillerChoices choices;
+    choices.guest = given.guest;
+    choices.dishSymbols = slots<9>(shared.dishSymbols);
+    choices.giftSymbols = slots<10>(shared.giftSymbols);
+    choices.readingForTitle = venue.range(u"E136").value().toString() == u"フリガナ"_s;
+    choices.readingOnCards = venue.range(u"E138").value().toString() == u"表示する"_s;
+    choices.seatNumbers = shared.seatNumbersShown == 1;
+    choices.numberAfterName =
+        familyOf(given.designCode) == DesignFamily::TwoRow && shared.seatNumbersShown != 0;
+    choices.initials = given.initials;
+    choices.initialFromRight = shared.blockRows;
+
+    const EventSheets sheets{
+        handle(seats), handle(dialog.edited(Sheet::Syukei)), handle(dialog.edited(Sheet::Sekifuda)),
+        handle(dialog.edited(Sheet::TblZokusei)), handle(dialog.edited(Sheet::Kihon))};
+    const TemplateSheet templates(bindings_.environment.handle(Sheet::Kanri),
+                                  passwords_.password(install::SheetRole::Templates));
+
+    xl::Application& app = seats.application();
+    app.setCalculation(xl::Calculation::Manual);
+    showWhileBuilding(seats, dialog.edited(Sheet::Sekifuda));
+    seats.columns(dialog.parameters().seatSheetColumns)
+        .setColumnWidth(dialog.columnWidthText().toDouble());
+    seats.rows(u"3:65536").setRowHeight(dialog.rowHeightText().toDouble());
+    dialog.showLayoutMessage(true);
+    SheetGenerator generator(sheets, templates, choices);
+    generator.onTable = [&](int tablesLeft) {
+        dialog.showDrawingProgress(tablesLeft);
+    };
+    const SheetPlan plan = generator.generate(tables, settings);
+    // The place-card page follows the widest table linked across.
+    dialog.raiseWidestAcrossLink(plan.maxPartsAcross);
+    dialog.placeCardPageSetup();
+    app.setCalculation(xl::Calculation::Automatic);
+    xl::Worksheet& attributes = dialog.edited(Sheet::TblZokusei);
+    attributes.range(u"Q2").setLiteral(dialog.columnWidthText());
+    attributes.range(u"R2").setLiteral(dialog.rowHeightText());
+    dialog.headRowsChange();
+    if (dialog.collaborators().appendHistory)
+        dialog.collaborators().appendHistory(u"配列型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:"_s +
+                                             QString::number(tables.size()) + u"　椅子の数:"_s +
+                                             QString::number(shared.seatsPerTable));
+}
+
+} // namespace seatsheet

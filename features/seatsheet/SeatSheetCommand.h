@@ -1,0 +1,49 @@
+#pragma once
+
+// The command 「3.席次入力」 of the arrangement dialogs: asks, saves the arrangement, builds the
+// seat-input sheet with the generator, sets up the place-card page, records the sheet's sizes,
+// writes the history line and offers the layout drawing. A failed save stops the run (the save
+// reports it); any later failure ends the run with the dialog's one failure message and no
+// history line.
+
+#include "features/seatsheet/Formulas.h"
+#include "features/tableplan/Collaborators.h"
+
+#include <functional>
+
+namespace install {
+class SheetPasswords;
+}
+namespace workbook {
+class Bindings;
+}
+
+namespace seatsheet {
+
+// The start-up's settings that the dialog's shared state does not carry.
+struct SeatSheetSettings {
+    int designCode = 1;           // SekijiDesign
+    bool readingRow = false;      // ExtraRowFlag
+    formulas::GuestColumns guest; // GuestColNo and the table-name column
+    bool initials = false;        // FieldConfigCode 20, 21, 50 or 51
+};
+
+class SeatSheetCommand : public tableplan::SeatSheetGenerator {
+public:
+    // `settings` is read at every run, so that the design dialogs' changes apply.
+    SeatSheetCommand(workbook::Bindings& bindings, const install::SheetPasswords& passwords,
+                     std::function<SeatSheetSettings()> settings);
+
+    void generate(tableplan::Arrangement& dialog) override;
+
+private:
+    void build(tableplan::Arrangement& dialog, const SeatSheetSettings& settings);
+    // The one failure message of the dialog; calculation and the commands back on.
+    void fail(tableplan::Arrangement& dialog);
+
+    workbook::Bindings& bindings_;
+    const install::SheetPasswords& passwords_;
+    std::function<SeatSheetSettings()> settings_;
+};
+
+} // namespace seatsheet

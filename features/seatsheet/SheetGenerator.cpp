@@ -1,0 +1,138 @@
+#include "features/seatsheet/SheetGenerator.h"
+
+#include "features/seatsheet/BlockFiller.h"
+#include "features/seatsheet/BlockFonts.h"
+#include "features/seatsheet/FixedBlocks.h"
+#include "features/seatsheet/GeometryRecord.h"
+#include "features/seatsheet/TableClosing.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace seatsheet {
+namespace {
+
+constexpr int kFirstSummaryColumn = 22; // V: the head table, then table t in column t + 22
+constexpr int kSummaryLastRow = 42;     // the per-table rows of "7.集計表" end here
+constexpr int kLastCardColumn = 13;     // M
+constexpr QStringView kHeadTableName = u"高砂";
+
+// The bottom-right cell that the sheet's used range reaches.
+xl::CellPos usedCorner(xl::Worksheet& sheet) {
+    const xl::Range used = sheet.usedRange();
+    return {used.rect().bottom, used.rect().right};
+}
+
+void drawClosingEdge(xl::Worksheet& sheet, const PartPlan& part, int columns) {
+    xl::RangeBorder edge = sheet
+                               .range(sheet.cells(part.bottomRow, part.origin.column),
+                                      sheet.cells(part.bottomRow, part.origin.column + columns - 1))
+                               .borders(xl::BorderIndex::EdgeBottom);
+    edge.setLineStyle(xl::LineStyle::Continuous);
+    edge.setWeight(xl::BorderWeight::Thin);
+    edge.setColorIndex(-4105); // automatic
+}
+
+// Everything from row 2 to the last used cell, from column A: the side strips of blocks at
+// column C reach it.
+void clearSeatSheet(xl::Worksheet& seats) {
+    const xl::CellPos corner = usedCorner(seats);
+    const int top = 2; // the fixed blocks from row 3, the tables below them
+    if (corner.row < top)
+        return;
+    xl::Range area =
+        seats.range(seats.cells(top, 1), seats.cells(corner.row, std::max(corner.column, 1)));
+    area.clear();
+    area.setLocked(false);
+    area.setFormulaHidden(false);
+}
+
+} // namespace
+
+bool isBlockName(const QString& name) {
+    static const QRegularExpression pattern(u"^TblArea\\d+(\\.\\d+)?$"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
+}
+
+SheetGenerator::SheetGenerator(EventSheets sheets, TemplateSheet templates, FillerChoices choices)
+    : sheets_(std::move(sheets))
+    , templates_(std::move(templates))
+    , choices_(std::move(choices)) {}
+
+void SheetGenerator::clearEarlierOutput() {
+    xl::Worksheet& seats = *sheets_.seatInput;
+    clearSeatSheet(seats);
+    for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
+        if (page)
+            clearSeatSheet(*page);
+    xl::Names& names = seats.parent().names();
+    for (int i = names.count(); i >= 1; --i) {
+        xl::Name& name = names.item(i);
+        // The head table's name goes with its block; a run that draws it names it again.
+        if (!name.scope() && (isBlockName(name.localName()) || name.localName() == kHeadTableName))
+            names.remove(name);
+    }
+    xl::Worksheet& summary = *sheets_.summary;
+    const xl::CellPos summaryCorner = usedCorner(summary);
+    if (summaryCorner.column >= kFirstSummaryColumn)
+        summary
+            .range(summary.cells(7, kFirstSummaryColumn),
+                   summary.cells(kSummaryLastRow, summaryCorner.column))
+            .clearContents();
+    xl::Worksheet& cards = *sheets_.placeCards;
+    const xl::CellPos cardCorner = usedCorner(cards);
+    if (cardCorner.row >= TableClosing::kFirstCardRow)
+        cards
+            .range(cards.cells(TableClosing::kFirstCardRow, 1),
+                   cards.cells(cardCorner.row + 10, kLastCardColumn))
+            .clear();
+}
+
+SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
+                                   const SheetSettings& settings) {
+    const SheetPlan plan = planSheet(tables, settings);
+    clearEarlierOutput();
+    const FixedBlocks fixed(sheets_, templates_, choices_);
+    fixed.write(plan, settings);
+    xl::Names& names = sheets_.seatInput->parent().names();
+    const BlockFiller filler(plan.geometry, choices_, sheets_);
+    TableClosing closing(plan.geometry, choices_, sheets_, templates_);
+    std::vector<const PartPlan*> partsOfTable;
+    for (const PartPlan& part : plan.parts) {
+        xl::Worksheet& seats = sheets_.seatSheet(part.page);
+        for (const TemplateCopy& copy : part.copies)
+            templates_.paste(copy, seats);
+        if (part.closingRowEdge)
+            drawClosingEdge(seats, part, plan.geometry.templateColumns());
+        applyFontSizes(seats, plan.geometry, part, settings.fonts);
+        names.addR1C1(part.name, part.refersToR1C1(settings.pageSheetName(part.page)));
+        filler.fill(part);
+        if (part.part == 1) {
+            partsOfTable.clear();
+            if (onTable)
+                onTable(plan.parts.back().table - part.table);
+        }
+        partsOfTable.push_back(&part);
+        if (part.isLastPart()) {
+            // The bars of a table linked across took the look of its header and footer rows.
+            if (partsOfTable.size() > 1)
+                for (const PartPlan* earlier : partsOfTable)
+                    applyFontSizes(sheets_.seatSheet(earlier->page), plan.geometry, *earlier,
+                                   settings.fonts);
+            closing.writeSummaryColumn(partsOfTable);
+            closing.writePlaceCards(partsOfTable);
+        }
+    }
+    fixed.writeDeadlineWarning();
+    recordGeometry(*sheets_.tableAttributes, plan.geometry);
+    return plan;
+}
+
+} // namespace seatsheet

@@ -1,0 +1,48 @@
+#pragma once
+
+// The two sections that close a table once its last part is filled: the table's column on
+// "7.集計表", read from the block through its name, and its place-card block on "4.席札", copied
+// from the "管理" template of its seat count and filled with cards that read every part's seats.
+
+#include "features/seatsheet/BlockGeometry.h"
+#include "features/seatsheet/FillerChoices.h"
+#include "features/seatsheet/SheetPlan.h"
+#include "features/seatsheet/TemplateSheet.h"
+
+#include <vector>
+
+namespace seatsheet {
+
+class TableClosing {
+public:
+    static constexpr int kFirstCardRow = 5;
+
+    TableClosing(const BlockGeometry& geometry, const FillerChoices& choices,
+                 const EventSheets& sheets, const TemplateSheet& templates);
+
+    // `parts` are the table's parts in order; the last one holds the table's totals.
+    void writeSummaryColumn(const std::vector<const PartPlan*>& parts) const;
+    void writePlaceCards(const std::vector<const PartPlan*>& parts);
+
+    int nextCardRow() const { return nextCardRow_; }
+    // The rows the cards of the tables written so far reach.
+    int lastCardRow() const { return nextCardRow_ - 1; }
+
+private:
+    void writeCardPair(int row, const PartPlan& part, int pair) const;
+
+    BlockGeometry geometry_;
+    FillerChoices choices_;
+    EventSheets sheets_;
+    const TemplateSheet& templates_;
+    int nextCardRow_ = kFirstCardRow;
+};
+
+// Rows of the table's name and head count in column G of a card block, from its first row.
+struct CardMiddle {
+    int nameRow = 0;
+    int countRow = 0;
+};
+CardMiddle cardMiddle(int seats);
+
+} // namespace seatsheet

@@ -1,0 +1,31 @@
+#pragma once
+
+// The environment workbook's hidden template sheet "管理": every copy protects it again for the
+// program's writes with its role's password, shows it, copies one range and hides it again, and
+// the copy is pasted as formats and then as formulas, so that relative references re-base.
+
+#include "features/seatsheet/SheetPlan.h"
+
+#include <QString>
+#include <memory>
+
+namespace xl {
+class Worksheet;
+}
+
+namespace seatsheet {
+
+class TemplateSheet {
+public:
+    // The password is the 管理 role's from the installation's settings; it is never logged.
+    TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString password);
+
+    void paste(const TemplateCopy& copy, xl::Worksheet& target) const;
+    xl::Worksheet& sheet() const { return *sheet_; }
+
+private:
+    std::shared_ptr<xl::Worksheet> sheet_;
+    QString password_;
+};
+
+} // namespace seatsheet

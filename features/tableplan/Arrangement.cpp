@@ -1,0 +1,389 @@
+#include "features/tableplan/Arrangement.h"
+
+#include "features/seatsheet/GeometryRecord.h"
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/SaveArrangement.h"
+#include "ui/kit/BusyPointer.h"
+#include "ui/kit/Services.h"
+#include "workbook/binding/Bindings.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+namespace {
+
+// A text box's whole number as the grid click converts it; nullopt for no number.
+std::optional<int> wholeNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || std::abs(value) > 32767)
+        return std::nullopt;
+    return int(roundHalfEven(value));
+}
+
+} // namespace
+
+Arrangement::Arrangement(PlanParameters parameters, workbook::Bindings& bindings,
+                         SharedArrangement& shared, Collaborators collaborators)
+    : parameters_(std::move(parameters))
+    , bindings_(bindings)
+    , shared_(shared)
+    , collaborators_(std::move(collaborators))
+    , grid_(parameters_.grid) {}
+
+Arrangement::~Arrangement() = default;
+
+xl::Application& Arrangement::application() const {
+    if (!bindings_.mainInstance)
+        xl::fail(workbook::kObjectVariableNotSet, u"No engine instance"_s);
+    return *bindings_.mainInstance;
+}
+
+xl::Worksheet& Arrangement::edited(Sheet sheet) const {
+    return bindings_.edited.sheet(sheet);
+}
+
+void Arrangement::setCalculationManual() {
+    application().setCalculation(xl::Calculation::Manual);
+    application().setMaxChange(0.001);
+}
+
+void Arrangement::setCalculationAutomatic() {
+    application().setCalculation(xl::Calculation::Automatic);
+    application().setMaxChange(0.001);
+}
+
+void Arrangement::commandsEnabled(bool on) {
+    if (view_)
+        view_->setCommandsEnabled(on);
+}
+
+void Arrangement::dialogEnabled(bool on) {
+    if (view_)
+        view_->setDialogEnabled(on);
+}
+
+void Arrangement::refresh() {
+    if (view_)
+        view_->refresh();
+}
+
+ui::Answer Arrangement::ask(QStringView text, ui::Buttons buttons, ui::Icon icon) {
+    return ui::prompt().message({text.toString(), buttons, icon});
+}
+
+void Arrangement::warn(QStringView text) {
+    ask(text, ui::Buttons::Ok, parameters_.refusalIcon);
+}
+
+void Arrangement::reportFailureOnce() {
+    if (!errReported_) {
+        errReported_ = true;
+        warn(texts::kEditedFileFailed);
+    }
+    try {
+        application().setScreenUpdating(true);
+        setCalculationAutomatic();
+    } catch (const std::exception&) {
+    }
+    commandsEnabled(true);
+    dialogEnabled(true);
+    ui::resetPointer();
+    refresh();
+}
+
+QString Arrangement::tableName(int number) const {
+    return textOf(edited(Sheet::Shikijo).cellValue(number + 3, 18));
+}
+
+QString Arrangement::tableLabel(int number) const {
+    QString name;
+    try {
+        name = tableName(number);
+    } catch (const xl::Error&) {
+    }
+    return signedNumberText(number) + u"\r\n("_s + name + u")"_s;
+}
+
+QString Arrangement::headTableLabel() const {
+    return shared_.banquetMode ? u"ﾒｲﾝ"_s : u"高砂"_s;
+}
+
+QString Arrangement::tableCountText() const {
+    return countersCleared_ ? u"0"_s : signedNumberText(grid_.placedCount());
+}
+
+QString Arrangement::chairCountText() const {
+    return countersCleared_ ? u"0"_s : signedNumberText(grid_.chairTotal(shared_.seatsPerTable));
+}
+
+QString Arrangement::seatsPerTableLabel() const {
+    return u"("_s + signedNumberText(shared_.seatsPerTable) + u"人掛)"_s;
+}
+
+// Frame ------------------------------------------------------------------------------------------
+
+void Arrangement::setHeadTableTicked(bool ticked) {
+    headTableTicked_ = ticked;
+    shared_.headTableDrawn = ticked;
+    store_->setCell(2, store::kHeadTableDrawn, ticked ? 1 : 0);
+    shared_.headTableStartY = ticked ? 300 : 1;
+    store_->setCell(2, store::kHeadTableSeats, shared_.headTableStartY);
+}
+
+// Grid editing -----------------------------------------------------------------------------------
+
+std::optional<int> Arrangement::linkCountForClick() const {
+    if (panel_.linkType == LinkType::Single)
+        return 1;
+    const std::optional<int> count = wholeNumber(panel_.linkCountText);
+    if (!count || *count < 2 || *count > 4)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<int> Arrangement::insertNumberForClick() const {
+    const std::optional<int> number = wholeNumber(panel_.insertNumberText);
+    if (!number || *number < 1 || *number > grid_.tableCount() + 1)
+        return std::nullopt;
+    return number;
+}
+
+bool Arrangement::checkInsertNumber() {
+    const std::optional<int> number = wholeNumber(panel_.insertNumberText);
+    if (!number) {
+        warn(texts::kNotANumber);
+        return false;
+    }
+    if (!insertNumberForClick()) {
+        warn(texts::kInsertOutOfRange);
+        return false;
+    }
+    return true;
+}
+
+bool Arrangement::checkLinkCount() {
+    if (!wholeNumber(panel_.linkCountText)) {
+        warn(texts::kNotANumber);
+        return false;
+    }
+    const std::optional<int> count = wholeNumber(panel_.linkCountText);
+    if (*count < 2 || *count > 4) {
+        warn(texts::kLinkOutOfRange);
+        return false;
+    }
+    return true;
+}
+
+bool Arrangement::refuseIfNoFit(int box, LinkType link, int count) {
+    switch (grid_.fits(box, link, count)) {
+    case Fit::Fits:
+        return false;
+    case Fit::NoRoomRight:
+        warn(texts::kNoRoomRight);
+        return true;
+    case Fit::NoRoomBelow:
+        warn(texts::kNoRoomBelow);
+        return true;
+    }
+    return true;
+}
+
+void Arrangement::clickBox(int box) {
+    planChanged_ = true;
+    countersCleared_ = false;
+    if (box <= 0 || box > parameters_.grid.boxCount())
+        return;
+    try {
+        application().setScreenUpdating(true);
+        if (const std::optional<int> number = grid_.tableAt(box)) {
+            if (shared_.move.movePending) {
+                ask(texts::kMovePending, ui::Buttons::Ok, parameters_.informationIcon);
+                return;
+            }
+            actOnTable(*number);
+        } else if (grid_.lifted()) {
+            placeLiftedTable(box);
+        } else {
+            placeNewTable(box);
+        }
+        edited(Sheet::Sekiji).activate();
+    } catch (const std::exception&) {
+        reportFailureOnce();
+    }
+    refresh();
+}
+
+void Arrangement::placeNewTable(int box) {
+    // The panels' values are checked before anything moves.
+    if (panel_.linkType != LinkType::Single && !checkLinkCount())
+        return;
+    if (panel_.insertMode && !checkInsertNumber())
+        return;
+    const int count = *linkCountForClick();
+    if (refuseIfNoFit(box, panel_.linkType, count))
+        return;
+    if (!panel_.insertMode) {
+        grid_.append(box, panel_.linkType, count);
+        panel_.insertNumberText = QString::number(grid_.tableCount() + 1);
+        return;
+    }
+    const int number = *insertNumberForClick();
+    const int before = grid_.tableCount();
+    grid_.insert(number, box, panel_.linkType, count); // fails on a full list: nothing moved yet
+    store_->openRowFor(number, before);
+    panel_.insertNumberText = QString::number(number + 1);
+}
+
+void Arrangement::placeLiftedTable(int box) {
+    if (panel_.linkType != LinkType::Single && !checkLinkCount())
+        return;
+    const int count = *linkCountForClick();
+    if (refuseIfNoFit(box, panel_.linkType, count))
+        return;
+    const int number = *grid_.lifted();
+    grid_.placeLifted(box, panel_.linkType, count);
+    panel_.insertNumberText = QString::number(number + 1);
+    panel_.insertMode = false;
+    shared_.move.movePending = false;
+    commandsEnabled(true);
+}
+
+void Arrangement::actOnTable(int number) {
+    if (view_)
+        view_->askMoveOrDelete();
+    if (shared_.move.cancelled)
+        return;
+    if (shared_.move.movePending) {
+        const GridTable table = grid_.table(number);
+        grid_.lift(number);
+        panel_.insertNumberText = QString::number(number);
+        panel_.linkCountText = QString::number(table.count);
+        panel_.linkType = table.link;
+        commandsEnabled(false);
+        return;
+    }
+    deleteTable(number);
+}
+
+void Arrangement::deleteTable(int number) {
+    if (store_->seatedCount(number) > 0 && ask(texts::kDeleteSeatedTable, ui::Buttons::OkCancel,
+                                               parameters_.refusalIcon) != ui::Answer::Ok)
+        return;
+    const int count = grid_.tableCount();
+    grid_.remove(number);
+    store_->closeRowOf(number, count);
+    panel_.insertNumberText = QString::number(number);
+}
+
+void Arrangement::putBackLiftedTable() {
+    if (!grid_.lifted())
+        return;
+    grid_.putBackLifted();
+    shared_.move.movePending = false;
+    commandsEnabled(true);
+}
+
+// Save and End -----------------------------------------------------------------------------------
+
+bool Arrangement::save() {
+    putBackLiftedTable();
+    try {
+        setCalculationManual();
+        const SaveResult result =
+            saveArrangement(*store_, edited(Sheet::Kihon), grid_,
+                            {shared_.seatsPerTable, shared_.nameRowsPerSeat, [this](int t) {
+                                 return tableName(t);
+                             }});
+        setCalculationAutomatic();
+        lastSeatColumn_ = result.lastSeatColumn;
+        shared_.tableCount = grid_.tableCount();
+        // The generator saves before each run and raises the widest link again from what it
+        // lays out, so that a link removed since the last run no longer counts.
+        widestAcrossLink_ = 1;
+        return true;
+    } catch (const std::exception&) {
+        reportFailureOnce();
+        return false;
+    }
+}
+
+bool Arrangement::end() {
+    recoverCancel_ = false;
+    recoverSilent_ = false;
+    if (planChanged_) {
+        if (ask(texts::kEndConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) ==
+            ui::Answer::Ok) {
+            if (view_)
+                view_->showSavingMessage();
+            if (!save())
+                return false;
+        } else {
+            recoverSilent_ = true;
+            recover();
+            recoverSilent_ = false;
+            if (recoverCancel_)
+                return false;
+            if (!save())
+                return false;
+        }
+    }
+    auto attempt = [](auto step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    attempt([&] { edited(Sheet::Sekiji).activate(); });
+    attempt([&] { bindings_.hensyuuFileNothing(); });
+    attempt([&] { bindings_.iniFileNothing(); });
+    if (collaborators_.hideStatusWindow)
+        attempt(collaborators_.hideStatusWindow);
+    return true;
+}
+
+// Row options ------------------------------------------------------------------------------------
+
+void Arrangement::toggleRowShift(int row) {
+    const bool shifted = grid_.rowShifted(row);
+    if (grid_.rowHasDownLink(row)) {
+        warn(shifted ? texts::kDownLinkNoReturn : texts::kDownLinkNoShift);
+        return;
+    }
+    grid_.setRowShifted(row, !shifted);
+    // A shift is a change of the arrangement: End stores it.
+    planChanged_ = true;
+    refresh();
+}
+
+void Arrangement::cycleForm() {
+    if (grid_.anyDownLink()) {
+        warn(texts::kDownLinkNoFormChange);
+        return;
+    }
+    if (ask(texts::kFormConfirm[int(form_)], ui::Buttons::OkCancel, parameters_.refusalIcon) !=
+        ui::Answer::Ok)
+        return;
+    form_ = nextForm(form_);
+    for (int r = 1; r <= parameters_.grid.rows; ++r)
+        grid_.setRowShifted(r, formShiftsRow(form_, r));
+    try {
+        store_->writeRowFlags(grid_);
+    } catch (const std::exception&) {
+        reportFailureOnce();
+    }
+    refresh();
+}
+
+} // namespace tableplan

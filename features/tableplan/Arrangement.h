@@ -1,0 +1,247 @@
+#pragma once
+
+#include "features/tableplan/ArrangementGrid.h"
+#include "features/tableplan/Collaborators.h"
+#include "features/tableplan/PlanParameters.h"
+#include "features/tableplan/SeatIdCopy.h"
+#include "features/tableplan/SharedArrangement.h"
+#include "features/tableplan/TableStore.h"
+#include "workbook/binding/SheetNames.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace workbook {
+class Bindings;
+}
+namespace xl {
+class Application;
+class Worksheet;
+} // namespace xl
+
+namespace tableplan {
+
+// What the arrangement asks of its window; tests give a stand-in.
+class ArrangementView {
+public:
+    virtual ~ArrangementView() = default;
+    // The model changed: grid, counters, panels and texts are drawn again.
+    virtual void refresh() = 0;
+    // CmdEnabledOff / CmdEnabledOn; while a move is pending the link button stays on.
+    virtual void setCommandsEnabled(bool on) = 0;
+    // Shows the move-or-delete dialog modally; it answers in SharedArrangement::move.
+    virtual void askMoveOrDelete() = 0;
+    // The waiting frames: "データを保存中です！！" and "レイアウトを描画中です！！".
+    virtual void showSavingMessage() = 0;
+    virtual void showLayoutMessage(bool shown) = 0;
+    // The whole dialog disabled while a long command runs, and enabled again.
+    virtual void setDialogEnabled(bool on) = 0;
+    // The drawing's count of the tables still to draw, in the label of the progress target.
+    virtual void showDrawingProgress(int tablesLeft) = 0;
+};
+
+// The inputs of the link and insert panels as the next grid click uses them.
+struct PanelState {
+    LinkType linkType = LinkType::Single;           // RenketsuType
+    QString linkCountText = QStringLiteral("2");    // TextRenketsuCnt
+    bool insertMode = false;                        // CheckInsert
+    QString insertNumberText = QStringLiteral("1"); // TextInsertNo
+};
+
+// The arrangement dialog's procedures without their window: the loading, the grid editing, the
+// save, restore and clear, End, the row options, the sizes of the seat-input sheet and the
+// layout command. Every variation between the dialogs of the family is in PlanParameters.
+class Arrangement {
+public:
+    Arrangement(PlanParameters parameters, workbook::Bindings& bindings, SharedArrangement& shared,
+                Collaborators collaborators);
+    ~Arrangement();
+    Arrangement(const Arrangement&) = delete;
+    Arrangement& operator=(const Arrangement&) = delete;
+
+    void setView(ArrangementView* view) { view_ = view; }
+    // Where the copy of seated guests finds the tables' blocks; by default the blocks named
+    // TblArea<n> read with the geometry the generator recorded.
+    using BlockLayoutFactory = std::function<std::unique_ptr<SeatBlockLayout>(xl::Workbook&)>;
+    void setBlockLayout(BlockLayoutFactory factory) { blockLayout_ = std::move(factory); }
+
+    const PlanParameters& parameters() const { return parameters_; }
+    const Collaborators& collaborators() const { return collaborators_; }
+    const ArrangementGrid& grid() const { return grid_; }
+    SharedArrangement& shared() { return shared_; }
+    const SharedArrangement& shared() const { return shared_; }
+    PanelState& panel() { return panel_; }
+    const PanelState& panel() const { return panel_; }
+    ArrangementForm form() const { return form_; }
+    bool planChanged() const { return planChanged_; }
+    bool headTableTicked() const { return headTableTicked_; }
+    QString tableLabel(int number) const; // " 3\r\n(name)"
+    QString headTableLabel() const;       // "高砂" or "ﾒｲﾝ"
+    QString seatsPerTableLabel() const;   // "( 10人掛)"
+    // The counters TextTblCnt and TextChairCnt: " 3" with the blank of the sign, "0" after the
+    // clear until the grid changes again.
+    QString tableCountText() const;
+    QString chairCountText() const;
+    QString columnWidthText() const { return columnWidth_; }
+    QString rowHeightText() const { return rowHeight_; }
+    QString headRowsText() const { return headRows_; }
+    QString summaryFontText() const { return summaryFont_; }
+    void setHeadRowsText(const QString& text) { headRows_ = text; }
+    void setSummaryFontText(const QString& text) { summaryFont_ = text; }
+    float adjustStep() const { return adjustStep_; }
+    void setAdjustStep(float step) { adjustStep_ = step; }
+    QString lastSeatColumn() const { return lastSeatColumn_; } // SekijiLastCol
+    // YokoRenketsuMax: the widest link across of the current generation, for the place-card
+    // page; a save starts it again at 1.
+    int widestAcrossLink() const { return widestAcrossLink_; }
+    void raiseWidestAcrossLink(int count) {
+        widestAcrossLink_ = std::max(widestAcrossLink_, count);
+    }
+    bool silentRecover() const { return recoverSilent_; } // flgRecoverSilent
+    void setLayoutNoConfirm(bool on) { layoutNoConfirm_ = on; }
+
+    // The loading, the grid and the frame --------------------------------------------------------
+    // The loading; false when it failed and the dialog is to unload.
+    bool load();
+    // A click on grid box `box` (0 the head-table box).
+    void clickBox(int box);
+    // InputChkInsertRenketsu: the check of the insert number or the link count as its box loses
+    // the focus; a value out of range or not a number is reported. True when the value is valid.
+    bool checkInsertNumber();
+    bool checkLinkCount();
+    // TblPlanSave. A lifted table goes back to its place first. False when it failed (reported
+    // once per opening): the caller stops.
+    bool save();
+    // CommandEnd; true when the dialog is to unload.
+    bool end();
+    void toggleRowShift(int row);         // CommandRight(row)
+    void cycleForm();                     // CommandSeisan
+    void setHeadTableTicked(bool ticked); // CheckTakasago
+
+    // Restore, clear, layout, sizes and the neighbours' commands ---------------------------------
+    void recover();              // CommandRecover
+    void allClear();             // CommandAllClear
+    void tableLayout();          // CommandTblLayout
+    void layoutClear();          // TblLayoutClear
+    void generateSeatSheet();    // CommandLayoutCreate2
+    void openPerTableSettings(); // CommandTblLayoutKobetu
+    // TblZokuseiInit: the per-table lists of the tables on the grid, the head table and the
+    // spacing, each from its cell when set, else from its default.
+    void initTableAttributes();
+    void openDesign();             // CommandDesignChange
+    void openSpacingGuide();       // CommandTblLayoutDisp
+    void columnWidthStep(bool up); // CmdColummUp / CmdColummDown
+    void rowHeightStep(bool up);   // CmdRowUp / CmdRowDown
+    void sizeDefaults();           // CommandAutoDefault
+    // CommandTakasagoRowChange: validates and applies the head-table rows; warns and changes
+    // nothing on bad input. The generator runs it too.
+    void headRowsChange();
+    // The adjustment panel ("部分変更"): its boxes filled from the store as it opens.
+    void openAdjustPanel();
+    QString adjustColumnWidthText() const { return adjustColumnWidth_; }
+    QString guestRowText() const { return guestRow_; }
+    QString guestFromText() const { return guestFrom_; }
+    QString guestToText() const { return guestTo_; }
+    void setGuestRowText(const QString& text) { guestRow_ = text; }
+    void setGuestRangeTexts(const QString& from, const QString& to) {
+        guestFrom_ = from;
+        guestTo_ = to;
+    }
+    // OptionAdjustRow(1..3): 13.5, 21.5 or 29.5 for two, three or four title lines.
+    void presetGuestRow(int lines);
+    void guestRowsChange(); // CommandGuestRowChange
+    // CommandAutoAdjust_Click: adjustSeatSheetColumns for the longest title of a named guest,
+    // with this dialog's step and columns; a failure is reported as the file closed.
+    void autoAdjust();
+
+    // For the seat-input generator and the drawing -----------------------------------------------
+    // CmdEnabledOff / CmdEnabledOn.
+    void setCommandsEnabled(bool on) { commandsEnabled(on); }
+    void showLayoutMessage(bool shown) {
+        if (view_)
+            view_->showLayoutMessage(shown);
+    }
+    void showDrawingProgress(int tablesLeft) {
+        if (view_)
+            view_->showDrawingProgress(tablesLeft);
+    }
+    // SekifudaPageSetup: the page of "4.席札" from the page table of "6.式場・料理他".
+    void placeCardPageSetup();
+    // SekijiFormatCopy: the gift-summary template block of "管理" on the clipboard.
+    void copySummaryTemplate();
+
+    // The failure report of the grid click, the save and the clear: once per opening.
+    void reportFailureOnce();
+
+    TableStore& store() { return *store_; }
+    // A sheet of the bound edited workbook; fails when it is not bound.
+    xl::Worksheet& edited(workbook::Sheet sheet) const;
+
+private:
+    xl::Application& application() const;
+    void setCalculationManual();
+    void setCalculationAutomatic();
+    void commandsEnabled(bool on);
+    void dialogEnabled(bool on);
+    void refresh();
+    ui::Answer ask(QStringView text, ui::Buttons buttons, ui::Icon icon);
+    void warn(QStringView text);
+    void fileClosed();
+
+    // Loading steps.
+    void loadSizesAndFonts();
+    void loadGrid();
+    void loadSymbols();
+    void applyFormalPreset();
+    void loadHeadTable();
+    // Grid editing steps.
+    void placeNewTable(int box);
+    void placeLiftedTable(int box);
+    void actOnTable(int number);
+    void deleteTable(int number);
+    bool refuseIfNoFit(int box, LinkType link, int count);
+    std::optional<int> linkCountForClick() const;
+    std::optional<int> insertNumberForClick() const;
+    // Reads the arrangement that `source` holds (the store, or its backup) into a grid.
+    ArrangementGrid readGrid(const TableStore& source, int count) const;
+    QString tableName(int number) const;
+    void applySize(bool column, double value);
+    void writeHeadTableAndSpacing();
+    void writeAttributeCaptions();
+    void putBackLiftedTable();
+    void deleteTableAreaNames();
+
+    PlanParameters parameters_;
+    workbook::Bindings& bindings_;
+    SharedArrangement& shared_;
+    Collaborators collaborators_;
+    ArrangementView* view_ = nullptr;
+    BlockLayoutFactory blockLayout_;
+    std::unique_ptr<TableStore> store_;
+
+    ArrangementGrid grid_;
+    PanelState panel_;
+    ArrangementForm form_ = ArrangementForm::Rows;
+    bool planChanged_ = false;     // flgPlanChanged
+    bool errReported_ = false;     // flgErrReported
+    bool recoverCancel_ = false;   // flgRecoverCancel
+    bool recoverSilent_ = false;   // flgRecoverSilent
+    bool layoutNoConfirm_ = false; // flgLayoutNoConfirm
+    bool headTableTicked_ = false;
+    bool countersCleared_ = false; // the clear wrote its plain "0" into the counters
+    float adjustStep_ = 0.05f;
+    QString columnWidth_;
+    QString rowHeight_;
+    QString headRows_;
+    QString summaryFont_;
+    QString lastSeatColumn_;
+    QString adjustColumnWidth_;
+    QString guestRow_;
+    QString guestFrom_ = QStringLiteral("19");
+    QString guestTo_ = QStringLiteral("1000");
+    int widestAcrossLink_ = 1;
+};
+
+} // namespace tableplan

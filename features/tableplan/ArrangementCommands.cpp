@@ -1,0 +1,372 @@
+// The arrangement dialog's commands beyond the grid: restore and clear, the layout command and
+// its clearing, the sizes of the seat-input sheet and the neighbours' dialogs.
+
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/ColumnAdjustment.h"
+#include "ui/kit/BusyPointer.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowTexts.h"
+#include "workbook/binding/Bindings.h"
+#include "xl/core/Error.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QRegularExpression>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+namespace {
+
+void passOver(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void notYetAvailable() {
+    ui::prompt().message(
+        {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
+}
+
+} // namespace
+
+void Arrangement::fileClosed() {
+    ui::prompt().message({ui::fileClosedMessage(), ui::Buttons::Ok, parameters_.refusalIcon});
+    passOver([&] { application().setScreenUpdating(true); });
+    commandsEnabled(true);
+    dialogEnabled(true);
+    ui::resetPointer();
+    passOver([&] { setCalculationAutomatic(); });
+    refresh();
+}
+
+// Restore and clear ------------------------------------------------------------------------------
+
+void Arrangement::recover() {
+    try {
+        edited(Sheet::Sekiji).activate();
+    } catch (const std::exception&) {
+        fileClosed();
+        return;
+    }
+    if (ask(texts::kRecoverConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) !=
+        ui::Answer::Ok) {
+        recoverCancel_ = true;
+        return;
+    }
+    // All or nothing: the backup is read and checked whole before the store and the grid change.
+    try {
+        application().setScreenUpdating(false);
+        const TableStore backup = store_->backupView();
+        ArrangementGrid restored = readGrid(backup, backup.tableCount());
+        const int templateSet = integerOf(backup.cell(2, store::kLinkType));
+        const QString width = textOf(backup.cell(2, store::kLinkCount));
+        const QString height = textOf(backup.cell(2, store::kRightmost));
+        store_->restoreBackup();
+        putBackLiftedTable();
+        countersCleared_ = false;
+        grid_ = std::move(restored);
+        shared_.templateSet = templateSet;
+        adjustStep_ = 0.05f;
+        columnWidth_ = width;
+        rowHeight_ = height;
+        loadSymbols();
+        edited(Sheet::Sekiji).activate();
+    } catch (const std::exception&) {
+        fileClosed();
+        return;
+    }
+    if (shared_.openMode == 1)
+        applyFormalPreset();
+    refresh();
+    if (!recoverSilent_ && ask(texts::kRecoverSeatSheet, ui::Buttons::YesNo,
+                               parameters_.informationIcon) != ui::Answer::Yes) {
+        passOver([&] { application().setScreenUpdating(true); });
+        return;
+    }
+    generateSeatSheet();
+    passOver([&] { application().setScreenUpdating(true); });
+}
+
+void Arrangement::deleteTableAreaNames() {
+    static const QRegularExpression blockName(u"^TblArea\\d+(\\.\\d+)?$"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    xl::Names& names = bindings_.edited.workbook().names();
+    std::vector<xl::Name*> doomed;
+    for (const auto& name : names.all())
+        if (!name->scope() && blockName.match(name->localName()).hasMatch())
+            doomed.push_back(name.get());
+    for (xl::Name* name : doomed)
+        names.remove(*name);
+}
+
+void Arrangement::allClear() {
+    if (ask(texts::kClearConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) !=
+        ui::Answer::Ok)
+        return;
+    commandsEnabled(false);
+    const ui::BusyPointer busy;
+    try {
+        for (int column = store::kNumber; column <= store::kRightmost; ++column)
+            store_->setText(2, column, {});
+        putBackLiftedTable();
+        grid_.clear();
+        for (int n = 1; n <= parameters_.grid.tableBound; ++n)
+            shared_.tables[std::size_t(n)] = TableAttributes{};
+        form_ = ArrangementForm::Rows;
+        countersCleared_ = true;
+        refresh();
+        if (ask(texts::kClearSheets, ui::Buttons::OkCancel, parameters_.informationIcon) !=
+            ui::Answer::Ok) {
+            commandsEnabled(true);
+            return;
+        }
+        application().setScreenUpdating(false);
+        xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
+        seatSheet
+            .range(seatSheet.range(u"B2"),
+                   seatSheet.range(u"B2").specialCells(xl::CellType::LastCell))
+            .clear();
+        xl::Worksheet& cards = edited(Sheet::Sekifuda);
+        const int lastCard = cards.range(u"G10000").end(xl::Direction::Up).row();
+        cards.range(cards.range(u"A5"), cards.cells(lastCard + 10, 13)).clear();
+    } catch (const std::exception&) {
+        reportFailureOnce();
+        return;
+    }
+    // From the first deletion of a shape on, a failing step is passed over.
+    passOver([&] {
+        xl::drawing::Shapes& shapes = edited(Sheet::Layout).shapes();
+        for (int g = 1; g <= shared_.groupCopies; ++g)
+            if (auto shape = shapes.find(u"GrpCopy%1"_s.arg(g)))
+                shape->remove();
+        for (int i = 1; i <= shared_.tablesDrawn; ++i)
+            if (auto shape = shapes.find(u"Smb"_s + textOf(store_->cell(i + 5, 1))))
+                shape->remove();
+    });
+    passOver([&] {
+        xl::Worksheet& summary = edited(Sheet::Syukei);
+        summary
+            .range(summary.range(u"V16"),
+                   summary.range(u"V16").specialCells(xl::CellType::LastCell))
+            .clearContents();
+    });
+    passOver([&] {
+        store_->sheet().range(u"A2:M2").clear();
+        store_->clearTableRows();
+    });
+    passOver([&] {
+        xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
+        chairs.range(u"A2:C2").clear();
+        chairs.range(u"A6:DO10000").clearContents();
+    });
+    passOver([&] { deleteTableAreaNames(); });
+    shared_.tablesDrawn = 0;
+    shared_.chairsDrawn = 0;
+    if (collaborators_.drawing)
+        passOver([&] { collaborators_.drawing->resetDrawnTotals(); });
+    panel_.insertMode = false;
+    panel_.insertNumberText = u"1"_s;
+    passOver([&] {
+        application().setScreenUpdating(true);
+        edited(Sheet::Sekiji).activate();
+    });
+    commandsEnabled(true);
+    refresh();
+}
+
+// The layout command -----------------------------------------------------------------------------
+
+void Arrangement::layoutClear() {
+    // The drawing owns its shapes and records; guests, pages, attributes and the simulation's
+    // side and rank stay for the next seat-input generation.
+    collaborators_.drawing->clearDrawing();
+}
+
+void Arrangement::tableLayout() {
+    if (grid_.placedCount() == 0) {
+        warn(texts::kNoArrangement);
+        return;
+    }
+    if (!collaborators_.drawing) {
+        notYetAvailable();
+        return;
+    }
+    LayoutDrawing& drawing = *collaborators_.drawing;
+    try {
+        bindings_.hensyuuFileSet();
+        edited(Sheet::Layout).activate();
+        if (!layoutNoConfirm_ && ask(texts::kLayoutConfirm, ui::Buttons::OkCancel,
+                                     parameters_.informationIcon) != ui::Answer::Ok) {
+            application().setScreenUpdating(true);
+            return;
+        }
+        // A drawing refused by its own check changes nothing: no clearing, no history.
+        if (!drawing.readyToDraw())
+            return;
+        application().setScreenUpdating(true);
+        if (view_)
+            view_->showLayoutMessage(true);
+        setCalculationManual();
+        commandsEnabled(false);
+        dialogEnabled(false);
+        initTableAttributes();
+        layoutClear();
+        if (!save()) {
+            if (view_)
+                view_->showLayoutMessage(false);
+            return;
+        }
+        setCalculationManual();
+        for (int t = 1; t <= grid_.tableCount(); ++t) {
+            const TableAttributes& a = shared_.tables[std::size_t(t)];
+            const int row = TableStore::rowOf(t);
+            store_->setText(row, store::kName, a.name);
+            const xl::Value values[] = {a.chairTotal,       a.chairsOnShortSides, a.shape,
+                                        double(a.width),    double(a.depth),      double(a.angle),
+                                        a.chairArrangement, a.tableColor,         a.chairColor};
+            for (int k = 0; k < 9; ++k)
+                store_->setCell(row, store::kHeadTableSeats + k, values[k]);
+        }
+        writeHeadTableAndSpacing();
+        writeAttributeCaptions();
+        if (shared_.headTableDrawn)
+            drawing.drawHeadTable();
+        application().setScreenUpdating(false);
+        setCalculationManual();
+        drawing.drawGuestTables();
+        if (shared_.seatNumbersShown == 1)
+            drawing.applyChairAttributes();
+        // The history names the drawing only once it is drawn.
+        if (collaborators_.appendHistory)
+            collaborators_.appendHistory(
+                texts::kLayoutHistory.toString() +
+                u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));
+        commandsEnabled(true);
+        dialogEnabled(true);
+        bindings_.iniFileSet();
+        bindings_.hensyuuFileSet();
+        if (view_)
+            view_->showLayoutMessage(false);
+        application().setScreenUpdating(true);
+        setCalculationAutomatic();
+    } catch (const std::exception&) {
+        if (view_)
+            view_->showLayoutMessage(false);
+        fileClosed();
+    }
+    refresh();
+}
+
+// Neighbours -------------------------------------------------------------------------------------
+
+void Arrangement::generateSeatSheet() {
+    if (!collaborators_.generator) {
+        notYetAvailable();
+        return;
+    }
+    collaborators_.generator->generate(*this);
+    refresh();
+}
+
+void Arrangement::openDesign() {
+    if (!collaborators_.openDesignDialog) {
+        notYetAvailable();
+        return;
+    }
+    collaborators_.openDesignDialog();
+}
+
+void Arrangement::openSpacingGuide() {
+    if (!collaborators_.openSpacingGuide) {
+        notYetAvailable();
+        return;
+    }
+    collaborators_.openSpacingGuide();
+}
+
+// Sizes of the seat-input sheet ------------------------------------------------------------------
+
+void Arrangement::applySize(bool column, double value) {
+    const QString text = sizeText(value);
+    (column ? columnWidth_ : rowHeight_) = text;
+    try {
+        applySeatSheetSize(bindings_.edited,
+                           column ? SeatSheetSize::ColumnWidth : SeatSheetSize::RowHeight, text,
+                           parameters_.seatSheetColumns);
+    } catch (const std::exception&) {
+        fileClosed();
+    }
+    refresh();
+}
+
+void Arrangement::columnWidthStep(bool up) {
+    const double value = leadingNumber(columnWidth_);
+    applySize(true, up ? stepUp(value, adjustStep_, kColumnWidthLimits)
+                       : stepDown(value, adjustStep_, kColumnWidthLimits));
+}
+
+void Arrangement::rowHeightStep(bool up) {
+    const double value = leadingNumber(rowHeight_);
+    applySize(false, up ? stepUp(value, adjustStep_, kRowHeightLimits)
+                        : stepDown(value, adjustStep_, kRowHeightLimits));
+}
+
+void Arrangement::sizeDefaults() {
+    if (ask(texts::kDefaultsConfirm, ui::Buttons::OkCancel, parameters_.refusalIcon) !=
+        ui::Answer::Ok)
+        return;
+    columnWidth_ = sizeText(leadingNumber(shared_.defaultColumnWidth) - double(adjustStep_));
+    columnWidthStep(true);
+    rowHeight_ = sizeText(leadingNumber(shared_.defaultRowHeight) - double(adjustStep_));
+    rowHeightStep(true);
+}
+
+void Arrangement::headRowsChange() {
+    // A box's number, or nothing after its warning: not a number, or below its least value.
+    const auto number = [this](const QString& box, double least, QStringView notANumber,
+                               QStringView tooLow) -> std::optional<double> {
+        bool ok = false;
+        const double value = box.trimmed().toDouble(&ok);
+        if (!ok || std::abs(value) > 32767) {
+            warn(notANumber);
+            return std::nullopt;
+        }
+        if (value < least) {
+            warn(tooLow);
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto heightOrNone =
+        number(headRows_, 10, texts::kHeadRowsNotANumber, texts::kHeadRowsTooLow);
+    if (!heightOrNone)
+        return;
+    // The summary's font size is checked and stored as typed.
+    if (!number(summaryFont_, 5, texts::kSummaryFontNotANumber, texts::kSummaryFontTooLow))
+        return;
+    const double height = *heightOrNone;
+    try {
+        xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
+        seatSheet.activate();
+        seatSheet.rows(u"3:18").setRowHeight(height);
+        store_->setText(2, store::kHeightOfHeadRows, headRows_);
+        store_->setText(2, store::kSummaryFont, summaryFont_);
+    } catch (const std::exception&) {
+        warn(texts::kSummaryFontNotANumber);
+    }
+}
+
+} // namespace tableplan

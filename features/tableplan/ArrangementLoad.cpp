@@ -1,0 +1,268 @@
+// The loading of the arrangement dialog: the workbooks bound, the defaults written, the stored
+// arrangement read and converted, the seated guests copied and the backup taken.
+
+#include "features/seatsheet/GeometryRecord.h"
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "workbook/binding/Bindings.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+namespace {
+
+bool isEmptyValue(const xl::Value& value) {
+    return value.isEmpty() || (value.isText() && value.text().isEmpty());
+}
+
+} // namespace
+
+bool Arrangement::load() {
+    errReported_ = false;
+    countersCleared_ = false;
+    form_ = ArrangementForm::Rows;
+    planChanged_ = false;
+    try {
+        bindings_.iniFileSet();
+    } catch (const std::exception&) {
+        errReported_ = true;
+        warn(texts::kEnvironmentClosed);
+        return false;
+    }
+    try {
+        bindings_.hensyuuFileSet();
+        edited(Sheet::TblZokusei); // fails when the workbook has no table store
+        store_ = std::make_unique<TableStore>(bindings_.edited.handle(Sheet::TblZokusei),
+                                              parameters_.store);
+        setCalculationManual();
+
+        const xl::Value seats = edited(Sheet::Kihon).cellValue(19, 9);
+        const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);
+        shared_.seatsPerTable = seatsPerTable >= 1 ? seatsPerTable : 10;
+        shared_.chairsPerTable = shared_.seatsPerTable;
+        edited(Sheet::Sekiji).activate();
+
+        loadSizesAndFonts();
+        loadGrid();
+        loadSymbols();
+        for (int k = 0; k < 9; ++k) {
+            const xl::Value v = bindings_.environment.sheet(Sheet::Kankyou).cellValue(174 + k, 4);
+            shared_.layoutParams[std::size_t(k)] =
+                v.isNumber() ? QVariant(v.number()) : QVariant(textOf(v));
+        }
+        if (shared_.openMode == 1)
+            applyFormalPreset();
+        store_->sheet().range(u"T5").setFormulaR1C1(u"招待者人数"_s);
+
+        std::unique_ptr<SeatBlockLayout> blocks;
+        if (blockLayout_)
+            blocks = blockLayout_(bindings_.edited.workbook());
+        else if (const auto geometry = seatsheet::readRecordedGeometry(store_->sheet()))
+            blocks = std::make_unique<RecordedSeatBlocks>(bindings_.edited.workbook(), *geometry);
+        if (blocks)
+            copySeatIds(edited(Sheet::Sekiji), *blocks, grid_, *store_);
+        store_->takeBackup();
+        setCalculationAutomatic();
+
+        xl::Worksheet& settings = edited(Sheet::Shikijo);
+        if (isEmptyValue(settings.cellValue(298, 3))) {
+            shared_.blockRows = 3;
+            settings.cells(298, 3).setValue(3);
+        } else {
+            shared_.blockRows = integerOf(settings.cellValue(298, 3));
+        }
+        application().setScreenUpdating(true);
+        edited(Sheet::Sekiji).activate();
+        edited(Sheet::Sekiji).range(u"A1").select();
+        panel_.linkType = LinkType::Single;
+        panel_.insertMode = false;
+        shared_.move.movePending = false;
+        loadHeadTable();
+    } catch (const xl::Error& error) {
+        if (!errReported_) {
+            errReported_ = true;
+            warn(texts::kEditedFileFailed.toString() + error.message() + u" ErrNo.( "_s +
+                 QString::number(error.number()) + u" )"_s);
+        }
+        return false;
+    } catch (const std::exception& error) {
+        if (!errReported_) {
+            errReported_ = true;
+            warn(texts::kEditedFileFailed.toString() + QString::fromUtf8(error.what()));
+        }
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+void Arrangement::loadSizesAndFonts() {
+    TableStore& s = *store_;
+    xl::Worksheet& settings = edited(Sheet::Shikijo);
+    if (isEmptyValue(s.cell(1, store::kHeightOfHeadRows))) {
+        shared_.summaryWidth = 2;
+        s.setText(1, store::kHeightOfHeadRows, u"高砂行の高さ"_s);
+        s.setCell(2, store::kHeightOfHeadRows, 20);
+        s.setText(1, store::kSummaryFont, u"引集計ﾌｫﾝﾄ"_s);
+        s.setCell(2, store::kSummaryFont, settings.cellValue(21, 3));
+        headRows_ = u"20"_s;
+        summaryFont_ = textOf(settings.cellValue(21, 3));
+    } else {
+        headRows_ = textOf(s.cell(2, store::kHeightOfHeadRows));
+        summaryFont_ = textOf(s.cell(2, store::kSummaryFont));
+    }
+    if (summaryFont_.isEmpty())
+        s.setCell(2, store::kSummaryFont, 12);
+
+    const int variant = integerOf(s.cell(2, store::kLayoutVariant));
+    shared_.layoutVariant = variant != 0;
+    shared_.seatPairPitch = variant != 0 ? 6 : 5;
+
+    if (isEmptyValue(s.cell(2, store::kLinkType)))
+        s.setCell(2, store::kLinkType, shared_.templateSet);
+    shared_.templateSet = integerOf(s.cell(2, store::kLinkType));
+    if (isEmptyValue(s.cell(2, store::kLinkCount))) {
+        s.setText(2, store::kLinkCount, shared_.defaultColumnWidth);
+        const bool tallFont = shared_.templateSet == 1 && shared_.dishFontSize >= 13;
+        s.setText(2, store::kRightmost, tallFont ? u"14.5"_s : shared_.defaultRowHeight);
+    }
+    columnWidth_ = textOf(s.cell(2, store::kLinkCount));
+    rowHeight_ = textOf(s.cell(2, store::kRightmost));
+    adjustStep_ = 0.05f;
+}
+
+ArrangementGrid Arrangement::readGrid(const TableStore& source, int count) const {
+    if (count < 0 || count > parameters_.grid.tableBound)
+        xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"More tables than the grid holds"_s);
+    std::vector<GridTable> tables;
+    for (int n = 1; n <= count; ++n) {
+        const GridTable t = source.table(n).grid;
+        if (t.box < 0 || t.box > parameters_.grid.boxCount())
+            xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A stored box outside the grid"_s);
+        tables.push_back(t);
+    }
+    ArrangementGrid grid(parameters_.grid);
+    grid.load(std::move(tables), source.rowFlags(parameters_.grid.rows));
+    return grid;
+}
+
+void Arrangement::loadGrid() {
+    TableStore& s = *store_;
+    const int count = s.tableCount();
+    shared_.tableCount = count;
+    if (!isEmptyValue(s.cell(2, store::kOldGridMark))) {
+        for (int n = 1; n <= count; ++n) {
+            const int row = TableStore::rowOf(n);
+            s.setCell(row, store::kBox,
+                      boxFromElevenColumnGrid(integerOf(s.cell(row, store::kBox))));
+        }
+        s.setText(2, store::kOldGridMark, {});
+    }
+    grid_ = readGrid(s, count);
+    for (int n = 1; n <= parameters_.grid.tableBound; ++n)
+        shared_.tables[std::size_t(n)] = TableAttributes{};
+}
+
+void Arrangement::loadSymbols() {
+    xl::Worksheet& settings = edited(Sheet::Shikijo);
+    auto longest = [&](int firstRow, int count, QStringList& symbols) {
+        symbols.clear();
+        int length = 0;
+        for (int i = 0; i < count; ++i) {
+            symbols << textOf(settings.cellValue(firstRow + i, 2));
+            length = std::max(length, int(symbols.back().size()));
+        }
+        return length;
+    };
+    const int dish = longest(4, 9, shared_.dishSymbols);
+    const int gift = longest(21, 10, shared_.giftSymbols);
+    settings.activate();
+    auto fontFor = [](int length) {
+        return length == 1 ? 12 : length == 2 ? 11 : length == 3 ? 10 : 9;
+    };
+    // The input-cell format of the font-size cells.
+    auto inputCell = [&](QStringView address, bool allEdges) {
+        xl::Range cell = settings.range(address);
+        cell.setHorizontalAlignment(xl::HAlign::Center);
+        cell.setVerticalAlignment(xl::VAlign::Center);
+        cell.font().setName(u"ＭＳ 明朝"_s);
+        cell.font().setFontStyle(u"標準"_s);
+        cell.font().setSize(12);
+        cell.interior().setColorIndex(36);
+        cell.setLocked(false);
+        cell.setFormulaHidden(false);
+        std::vector<xl::BorderIndex> edges{xl::BorderIndex::EdgeTop, xl::BorderIndex::EdgeBottom};
+        if (allEdges)
+            edges.insert(edges.end(), {xl::BorderIndex::EdgeLeft, xl::BorderIndex::EdgeRight});
+        for (xl::BorderIndex edge : edges) {
+            xl::RangeBorder border = cell.borders(edge);
+            border.setLineStyle(xl::LineStyle::Continuous);
+            border.setWeight(xl::BorderWeight::Medium);
+            border.setColorIndex(-4105);
+        }
+    };
+    if (isEmptyValue(settings.cellValue(3, 3))) {
+        settings.range(u"C3").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
+        inputCell(u"C4", false);
+    }
+    if (isEmptyValue(settings.cellValue(20, 3))) {
+        settings.range(u"C20").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
+        inputCell(u"C21", false);
+    }
+    if (isEmptyValue(settings.cellValue(4, 3)))
+        settings.range(u"C4").setValue(fontFor(dish));
+    if (isEmptyValue(settings.cellValue(21, 3)))
+        settings.range(u"C21").setValue(fontFor(gift));
+    if (isEmptyValue(settings.cellValue(15, 3)))
+        settings.range(u"C15").setValue(12);
+    shared_.dishFontSize = integerOf(settings.cellValue(4, 3));
+    shared_.quantityFontSize = integerOf(settings.cellValue(15, 3));
+    shared_.giftFontSize = integerOf(settings.cellValue(21, 3));
+    if (isEmptyValue(settings.cellValue(34, 11))) {
+        settings.range(u"J34").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
+        inputCell(u"K34", true);
+        shared_.titleFontSize = shared_.dishFontSize;
+        settings.range(u"K34").setValue(shared_.titleFontSize);
+    } else {
+        shared_.titleFontSize = integerOf(settings.cellValue(34, 11));
+    }
+}
+
+void Arrangement::applyFormalPreset() {
+    for (int r = 1; r <= parameters_.grid.rows; ++r)
+        grid_.setRowShifted(r, formShiftsRow(ArrangementForm::Formal1, r));
+    form_ = ArrangementForm::Formal1;
+    planChanged_ = true;
+}
+
+void Arrangement::loadHeadTable() {
+    TableStore& s = *store_;
+    const xl::Value drawn = s.cell(2, store::kHeadTableDrawn);
+    if (isEmptyValue(drawn)) {
+        s.setText(1, store::kHeadTableDrawn, u"高砂描画"_s);
+        s.setText(2, store::kHeadTableDrawn, shared_.banquetMode ? u"0"_s : u"1"_s);
+        headTableTicked_ = false;
+        if (!shared_.banquetMode)
+            setHeadTableTicked(true);
+    } else {
+        const bool ticked = integerOf(drawn) != 0;
+        if (ticked)
+            setHeadTableTicked(true);
+        else
+            headTableTicked_ = false;
+    }
+    shared_.headTableDrawn = headTableTicked_;
+}
+
+} // namespace tableplan

@@ -1,0 +1,118 @@
+#include "features/tableplan/ArrangementRules.h"
+
+#include "xl/core/CellAddress.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+
+QString signedNumberText(long long number) {
+    return number < 0 ? QString::number(number) : u" "_s + QString::number(number);
+}
+
+StoredPlace storedPlace(const GridShape& shape, const GridTable& table) {
+    const int b = table.box;
+    StoredPlace place;
+    if (b % shape.columns == 0) {
+        // The last grid column: the remainder 0 stands for the column itself.
+        place = {b / shape.columns, shape.columns, shape.columns};
+    } else {
+        place = {b / shape.columns + 1, b % shape.columns, b % shape.columns};
+        if (table.link == LinkType::Across)
+            place.rightmost = place.column + table.count - 1;
+    }
+    return place;
+}
+
+QString lastSeatColumnLetters(int rightmost) {
+    return xl::columnLetters(rightmost * 26 + 2);
+}
+
+int boxFromElevenColumnGrid(int box) {
+    if (box < 12 || box > 121)
+        return box;
+    const int oldRow = (box - 1) / 11 + 1;
+    return box - 2 * (oldRow - 1);
+}
+
+double stepUp(double value, float step, SizeLimits limits) {
+    if (value < limits.lower)
+        value = limits.lower;
+    if (value < limits.upper)
+        value += double(step);
+    return value;
+}
+
+double stepDown(double value, float step, SizeLimits limits) {
+    if (value > limits.upper)
+        value = limits.upper;
+    if (value > limits.lower)
+        value -= double(step);
+    return value;
+}
+
+QString sizeText(double value) {
+    // Two decimals of the value as a single-precision number holds it, halves away from zero.
+    const double hundredths =
+        std::round(double(float(value)) * 100.0 + (value >= 0 ? 1e-7 : -1e-7));
+    return QString::number(hundredths / 100.0, 'f', 2);
+}
+
+double leadingNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
+        ++end;
+    for (; end < trimmed.size(); ++end) {
+        const QChar c = trimmed[end];
+        if (c.isDigit() && c.unicode() < 128)
+            seenDigit = true;
+        else if (c == u'.' && !seenPoint)
+            seenPoint = true;
+        else
+            break;
+    }
+    return seenDigit ? trimmed.left(end).toDouble() : 0.0;
+}
+
+AutoAdjustment autoAdjustment(int longestTitle, double defaultWidth) {
+    AutoAdjustment adjustment;
+    adjustment.width =
+        longestTitle > 22 ? defaultWidth + (longestTitle - 21) / 2.0 * 0.29 : defaultWidth;
+    if (longestTitle >= 11)
+        adjustment.rowHeight = 13.6;
+    return adjustment;
+}
+
+long long roundHalfEven(double value) {
+    return static_cast<long long>(std::nearbyint(value)); // the default rounding is to even
+}
+
+int placeCardPageRow(int seatsPerTable, int widestAcrossLink) {
+    const long long pairs = roundHalfEven(seatsPerTable * widestAcrossLink / 2.0);
+    return 82 + int(std::min<long long>(pairs, 20));
+}
+
+std::optional<unsigned> colorNumber(const QString& colorText) {
+    QStringView digits(colorText);
+    if (digits.startsWith(u"&H", Qt::CaseInsensitive))
+        digits = digits.mid(2);
+    else if (digits.startsWith(u"H", Qt::CaseInsensitive))
+        digits = digits.mid(1);
+    if (digits.isEmpty() || digits.size() > 6)
+        return std::nullopt;
+    bool ok = false;
+    const unsigned number = digits.toUInt(&ok, 16);
+    return ok ? std::optional<unsigned>(number) : std::nullopt;
+}
+
+QString tableColorText(const QString& paletteText) {
+    const std::optional<unsigned> number = colorNumber(paletteText);
+    return u"H"_s + QString::number(number.value_or(0), 16).toUpper().rightJustified(6, u'0');
+}
+
+} // namespace tableplan

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "features/tableplan/ArrangementGrid.h"
+
+#include <QString>
+
+// The arithmetic of the arrangement that stands apart from windows and sheets.
+namespace tableplan {
+
+// A number as the dialog shows it in its boxes and counters: one blank where a minus sign would
+// stand, then the digits (" 3", "-3").
+QString signedNumberText(long long number);
+
+// Where the store puts a table: grid row N, grid column O and the rightmost column R it covers.
+struct StoredPlace {
+    int row = 0;
+    int column = 0;
+    int rightmost = 0;
+    friend bool operator==(const StoredPlace&, const StoredPlace&) = default;
+};
+StoredPlace storedPlace(const GridShape& shape, const GridTable& table);
+
+// The letters of the last seat-input column that an arrangement reaching grid column
+// `rightmost` uses: 26 sheet columns to a grid column, from column B.
+QString lastSeatColumnLetters(int rightmost);
+
+// The first box of a table stored for the older grid of 11 columns, as a box of the 9-column
+// grid: rows 2 to 11 of the old grid lose two boxes a row; other values stay.
+int boxFromElevenColumnGrid(int box);
+
+// The ▲/▼ buttons of the seat-input sheet's column width and row height.
+struct SizeLimits {
+    double lower;
+    double upper;
+};
+inline constexpr SizeLimits kColumnWidthLimits{1.5, 7.5};
+inline constexpr SizeLimits kRowHeightLimits{10, 30};
+double stepUp(double value, float step, SizeLimits limits);
+double stepDown(double value, float step, SizeLimits limits);
+// A size as the boxes and the store write it: two decimals.
+QString sizeText(double value);
+// The numeric value of a size box's text, as the leading number of the text; 0 when none.
+double leadingNumber(const QString& text);
+
+// The automatic column adjustment for the longest guest title of `longestTitle` characters:
+// the width to apply and, for titles of 11 characters or more, the row height 13.6.
+struct AutoAdjustment {
+    double width = 0;
+    std::optional<double> rowHeight;
+};
+AutoAdjustment autoAdjustment(int longestTitle, double defaultWidth);
+
+// The row of the place-card page table on "6.式場・料理他" for `seatsPerTable` and the widest
+// horizontal link: 82 + seat pairs across, at most 20 pairs.
+int placeCardPageRow(int seatsPerTable, int widestAcrossLink);
+
+// Banker's rounding of the runtime's conversions to whole numbers.
+long long roundHalfEven(double value);
+
+// Colour texts: the palette keeps "&H" + blue, green, red; a table's colour in the store is "H"
+// + the colour number's digits (blue, green, red), as the drawing and the per-table settings
+// read them. Both spellings name the same colour.
+QString tableColorText(const QString& paletteText);
+// The colour number (red + green × 256 + blue × 65536) of "&H…" or "H…"; nullopt when the text
+// is not hexadecimal.
+std::optional<unsigned> colorNumber(const QString& colorText);
+
+} // namespace tableplan

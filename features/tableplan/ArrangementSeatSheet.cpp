@@ -1,0 +1,177 @@
+// The arrangement's procedures for the seat-input sheet: the adjustment panel, the automatic
+// column adjustment, and the place-card page and the gift-summary template that the seat-input
+// generator asks for.
+
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/ColumnAdjustment.h"
+#include "workbook/binding/Bindings.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+namespace {
+
+// A text box's whole number, halves to the even neighbour; nullopt for no number.
+std::optional<long long> wholeRow(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || std::abs(value) > 2147483647.0)
+        return std::nullopt;
+    return roundHalfEven(value);
+}
+
+} // namespace
+
+void Arrangement::openAdjustPanel() {
+    adjustColumnWidth_ = columnWidth_;
+    try {
+        edited(Sheet::Sekiji).activate();
+        const QString headRows = textOf(store_->cell(2, store::kHeightOfHeadRows));
+        const QString rowHeight = textOf(store_->cell(2, store::kRightmost));
+        headRows_ = headRows.isEmpty() ? rowHeight : headRows;
+        guestRow_ = rowHeight;
+        guestFrom_ = u"19"_s;
+        guestTo_ = u"1000"_s;
+        edited(Sheet::Sekiji).range(u"A1").select();
+    } catch (const std::exception&) {
+        fileClosed();
+    }
+    refresh();
+}
+
+void Arrangement::presetGuestRow(int lines) {
+    const QStringView heights[] = {u"13.5", u"21.5", u"29.5"};
+    guestRow_ = heights[std::clamp(lines, 1, 3) - 1].toString();
+    refresh();
+}
+
+void Arrangement::guestRowsChange() {
+    long long rows[2] = {0, 0};
+    const QString texts[2] = {guestFrom_, guestTo_};
+    for (int k = 0; k < 2; ++k) {
+        const std::optional<long long> row = wholeRow(texts[k]);
+        if (!row) {
+            warn(texts::kRowNotANumber[k]);
+            return;
+        }
+        if (*row < 19) {
+            warn(texts::kRowTooLow[k]);
+            return;
+        }
+        if (*row > 65536) {
+            warn(texts::kRowTooHigh[k]);
+            return;
+        }
+        rows[k] = *row;
+    }
+    try {
+        xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
+        seatSheet.activate();
+        seatSheet.rows(u"%1:%2"_s.arg(std::min(rows[0], rows[1])).arg(std::max(rows[0], rows[1])))
+            .setRowHeight(guestRow_.trimmed().toDouble());
+    } catch (const std::exception&) {
+        warn(texts::kRowNotANumber[1]);
+    }
+}
+
+void Arrangement::autoAdjust() {
+    try {
+        const int longest = longestSeatedTitle(edited(Sheet::Syoutai), shared_.titleColumn);
+        const AppliedSizes applied = adjustSeatSheetColumns(
+            bindings_.edited, longest,
+            {shared_.defaultColumnWidth, adjustStep_, parameters_.seatSheetColumns});
+        columnWidth_ = applied.columnWidth;
+        if (applied.rowHeight)
+            rowHeight_ = *applied.rowHeight;
+    } catch (const std::exception&) {
+        fileClosed();
+    }
+    refresh();
+}
+
+void Arrangement::placeCardPageSetup() {
+    xl::Worksheet& settings = edited(Sheet::Shikijo);
+    const xl::Value enabled = settings.cellValue(84, 1);
+    if (!enabled.isNumber() || enabled.number() != 1)
+        return;
+    const int row = placeCardPageRow(shared_.seatsPerTable, widestAcrossLink_);
+    struct Page {
+        double top, bottom, right, left;
+        int zoom;
+        bool landscape;
+    };
+    Page page{1.9, 2.2, 1.3, 1.5, 75, true};
+    if (shared_.seatsPerTable != 2) {
+        auto number = [&](int column) {
+            const xl::Value v = settings.cellValue(row, column);
+            return v.isNumber() ? v.number() : textOf(v).toDouble();
+        };
+        page = {number(3),
+                number(4),
+                number(5),
+                number(6),
+                int(roundHalfEven(number(7))),
+                textOf(settings.cellValue(row, 8)) == u"横"};
+    }
+    xl::Worksheet& cards = edited(Sheet::Sekifuda);
+    cards.activate();
+    xl::PageSetup setup = cards.pageSetup();
+    // A setting the page refuses is skipped; the others are still made.
+    auto attempt = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    attempt([&] { setup.setTopMargin(xl::Application::centimetersToPoints(page.top)); });
+    attempt([&] { setup.setBottomMargin(xl::Application::centimetersToPoints(page.bottom)); });
+    attempt([&] { setup.setRightMargin(xl::Application::centimetersToPoints(page.right)); });
+    attempt([&] { setup.setLeftMargin(xl::Application::centimetersToPoints(page.left)); });
+    attempt([&] { setup.setZoom(page.zoom); });
+    attempt([&] {
+        setup.setOrientation(page.landscape ? xl::PageOrientation::Landscape
+                                            : xl::PageOrientation::Portrait);
+    });
+}
+
+void Arrangement::copySummaryTemplate() {
+    // Binding the environment workbook again protects "管理" for the program with its role's
+    // password from the installation's settings.
+    bindings_.iniFileSet();
+    xl::Worksheet& templates = bindings_.environment.sheet(Sheet::Kanri);
+    templates.setVisible(xl::SheetVisibility::Visible);
+    templates.activate();
+    const int offset = shared_.templateSet == 1 ? 0 : 1000;
+    const bool wide = shared_.summaryWidth == 2;
+    if (wide) {
+        xl::Range cells = templates.range(u"CQ%1:DK%2"_s.arg(51 + offset).arg(60 + offset));
+        cells.setLocked(true);
+        cells.setWrapText(true);
+        cells.setShrinkToFit(true);
+        cells.setReadingOrder(xl::ReadingOrder::Context);
+        cells.font().setName(u"ＭＳ Ｐ明朝"_s);
+        cells.font().setFontStyle(u"標準"_s);
+        const xl::Value size = store_->cell(2, store::kSummaryFont);
+        cells.font().setSize(size.isNumber() ? size.number() : textOf(size).toDouble());
+    }
+    const QString block = wide ? u"CL%1:DM%2"_s.arg(50 + offset).arg(61 + offset)
+                               : u"CL%1:DF%2"_s.arg(70 + offset).arg(81 + offset);
+    templates.range(block).select();
+    templates.range(block).copy();
+    templates.setVisible(xl::SheetVisibility::Hidden);
+}
+
+} // namespace tableplan

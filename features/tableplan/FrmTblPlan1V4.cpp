@@ -1,0 +1,577 @@
+#include "features/tableplan/FrmTblPlan1V4.h"
+
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/FrmTblPlanMove.h"
+#include "ui/kit/ControlNames.h"
+#include "ui/kit/InputMarks.h"
+#include "ui/kit/TextSelectAll.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/kit/WindowTexts.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+
+namespace {
+
+constexpr unsigned kEmptyBoxColor = 0xE0E0E0;
+constexpr unsigned kShiftedButtonColor = 0xFFC0C0;
+constexpr unsigned kInsertOffColor = 0xFF00FF; // magenta: "挿入へ"
+constexpr unsigned kInsertOnColor = 0xFFC0FF;  // light pink: "追加へ"
+// RenketsuColor(1..3): the colour of a table by its link type.
+const QStringView kLinkColors[] = {u"&H8080FF", u"&HFFFF", u"&HFF00"};
+
+constexpr unsigned kEntryColor = 0x80FFFF; // light yellow: a box open to input
+
+// A button's face in a colour number; 0 for the system's button face.
+void setButtonColor(QPushButton& button, unsigned number) {
+    QPalette palette = button.style()->standardPalette();
+    if (number != 0)
+        palette.setColor(QPalette::Button, ui::colorFromNumber(number));
+    button.setPalette(palette);
+}
+
+// The runs of the link panel's button: the arrow names where the panel goes next.
+struct PanelPlace {
+    QStringView captionBefore;
+    int left;
+    int top;
+    QStringView captionAfter;
+};
+const PanelPlace kLinkPanelCycle[] = {{u"設定画面移動↑", 5100, 500, u"設定画面移動←"},
+                                      {u"設定画面移動←", 800, 500, u"設定画面移動↓"},
+                                      {u"設定画面移動↓", 800, 4500, u"設定画面移動→"},
+                                      {u"設定画面移動→", 5100, 4500, u"設定画面移動↑"}};
+
+} // namespace
+
+void GridBox::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    Q_EMIT clicked();
+}
+
+FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
+                             SharedArrangement& shared, Collaborators collaborators)
+    : arrangement_(std::make_unique<Arrangement>(std::move(parameters), bindings, shared,
+                                                 std::move(collaborators))) {
+    const PlanParameters& p = arrangement_->parameters();
+    setObjectName(p.formName);
+    setWindowTitle(p.caption);
+    setCloseBoxMessage(ui::kCloseBoxRefused);
+    ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
+    buildGrid();
+    buildCommands();
+    buildPanels();
+    arrangement_->setView(this);
+}
+
+FrmTblPlan1V4::~FrmTblPlan1V4() {
+    arrangement_->setView(nullptr);
+}
+
+QPushButton* FrmTblPlan1V4::button(const QString& name, const QString& caption, int left, int top,
+                                   int width, int height, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent ? parent : this);
+    b->setObjectName(name);
+    ui::setGeometryTwips(*b, left, top, width, height);
+    return b;
+}
+
+QLineEdit* FrmTblPlan1V4::textBox(const QString& name, int left, int top, int width,
+                                  QWidget* parent) {
+    auto* box = new QLineEdit(parent ? parent : this);
+    box->setObjectName(name);
+    ui::setGeometryTwips(*box, left, top, width, 330);
+    return box;
+}
+
+QFrame* FrmTblPlan1V4::frame(const QString& name, const QString& title, int left, int top,
+                             int width, int height) {
+    auto* f = new QFrame(this);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    f->setToolTip(title);
+    ui::setGeometryTwips(*f, left, top, width, height);
+    return f;
+}
+
+void FrmTblPlan1V4::buildGrid() {
+    const PlanParameters& p = arrangement_->parameters();
+    for (int b = 0; b <= p.grid.boxCount(); ++b) {
+        auto* box = new GridBox(this);
+        ui::setIndexedName(*box, u"Text1"_s, b);
+        box->setAutoFillBackground(true);
+        box->setBackgroundRole(QPalette::Base);
+        box->setFrameShape(QFrame::Box);
+        box->setAlignment(Qt::AlignCenter);
+        box->setWordWrap(true);
+        connect(box, &GridBox::clicked, this, [this, b] { text1Clicked(b); });
+        boxes_.push_back(box);
+    }
+    boxes_[0]->setText(p.headBoxText);
+    ui::setBoxColor(*boxes_[0], ui::colorFromNumber(0xFFFF));
+    ui::setGeometryTwips(*boxes_[0], p.twips.firstLeft, p.twips.headBoxTop, p.twips.boxWidth,
+                         p.twips.boxHeight);
+    rowButtons_.push_back(nullptr);
+    rowFlags_.push_back(nullptr);
+    for (int r = 1; r <= p.grid.rows; ++r) {
+        auto* right = button(ui::indexedName(u"CommandRight"_s, r), u"右へ"_s,
+                             p.twips.rowButtonLeft, p.twips.rowTops.at(std::size_t(r - 1)) + 60,
+                             p.twips.rowButtonWidth, p.twips.rowButtonHeight);
+        connect(right, &QPushButton::clicked, this, [this, r] { arrangement_->toggleRowShift(r); });
+        rowButtons_.push_back(right);
+        auto* flag = textBox(ui::indexedName(u"TextIndex"_s, r), p.twips.parkedLeft, 300 * r, 400);
+        flag->setText(u"0"_s);
+        rowFlags_.push_back(flag);
+    }
+}
+
+void FrmTblPlan1V4::buildCommands() {
+    const PlanParameters& p = arrangement_->parameters();
+    const PlanCommands& c = p.commands;
+    commandSeisan_ = button(u"CommandSeisan"_s, u"正餐型(1)へ"_s, 45, 30, 1300, 330);
+    commandSeisan_->setVisible(c.formCycle);
+    connect(commandSeisan_, &QPushButton::clicked, this, [this] { arrangement_->cycleForm(); });
+    auto* hint = new QLabel(u"↓左上から描画設定してください。"_s, this);
+    ui::setGeometryTwips(*hint, 1400, 60, 2800, 300);
+    auto* tables = new QLabel(u"ﾃｰﾌﾞﾙ数"_s, this);
+    ui::setGeometryTwips(*tables, 4250, 60, 700, 300);
+    textTblCnt_ = textBox(u"TextTblCnt"_s, 4950, 30, 500);
+    textTblCnt_->setReadOnly(true);
+    labelTblChair_ = new QLabel(this);
+    labelTblChair_->setObjectName(u"LabelTblChair"_s);
+    ui::setGeometryTwips(*labelTblChair_, 5500, 60, 900, 300);
+    auto* chairs = new QLabel(u"椅子数"_s, this);
+    ui::setGeometryTwips(*chairs, 6400, 60, 600, 300);
+    textChairCnt_ = textBox(u"TextChairCnt"_s, 7000, 30, 600);
+    textChairCnt_->setReadOnly(true);
+    commandInsert_ = button(u"CommandInsert"_s, u"挿入へ"_s, 7700, 30, 1000, 330);
+    connect(commandInsert_, &QPushButton::clicked, this, &FrmTblPlan1V4::commandInsertClicked);
+
+    labelTakasagoDisp_ = new QLabel(u"高砂"_s, this);
+    labelTakasagoDisp_->setObjectName(u"LabelTakasagoDisp"_s);
+    ui::setGeometryTwips(*labelTakasagoDisp_, 45, 7020, 500, 300);
+    checkTakasago_ = new QCheckBox(this);
+    checkTakasago_->setObjectName(u"CheckTakasago"_s);
+    ui::setGeometryTwips(*checkTakasago_, 560, 7020, 300, 300);
+    connect(checkTakasago_, &QCheckBox::clicked, this,
+            [this](bool on) { arrangement_->setHeadTableTicked(on); });
+
+    struct Command {
+        QString name;
+        QString caption;
+        bool shown;
+        std::function<void()> run;
+    };
+    Arrangement& a = *arrangement_;
+    const Command row1[] = {
+        {u"CommandAllClear"_s, u"初期化"_s, c.allClear,
+         [&a] {
+             a.allClear();
+         }},
+        {u"CommandTblLayout"_s, u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」"_s, c.tableLayout,
+         [&a] {
+             a.tableLayout();
+         }},
+        {u"CommandLayoutCreate2"_s, u"「3.席次入力」"_s, c.seatInput,
+         [&a] {
+             a.generateSeatSheet();
+         }},
+        {u"CommandRecover"_s, u"復元"_s, c.recover,
+         [&a] {
+             a.recover();
+         }},
+    };
+    const Command row2[] = {
+        {u"CommandTblLayoutDisp"_s, u"ﾃｰﾌﾞﾙ間隔等"_s, c.spacing,
+         [&a] {
+             a.openSpacingGuide();
+         }},
+        {u"CommandTblLayoutKobetu"_s, u"ﾃｰﾌﾞﾙ個別設定"_s, c.perTable,
+         [&a] {
+             a.openPerTableSettings();
+         }},
+        {u"CommandDesignChange"_s, u"席次ﾃﾞｻﾞｲﾝ変更"_s, c.design,
+         [&a] {
+             a.openDesign();
+         }},
+    };
+    int left = 1000;
+    for (const Command& command : row1) {
+        QPushButton* b = button(command.name, command.caption, left, 7000, 1700, 400);
+        b->setVisible(command.shown);
+        connect(b, &QPushButton::clicked, this, command.run);
+        left += 1750;
+    }
+    left = 45;
+    for (const Command& command : row2) {
+        QPushButton* b = button(command.name, command.caption, left, 7450, 1700, 400);
+        b->setVisible(command.shown);
+        connect(b, &QPushButton::clicked, this, command.run);
+        left += 1750;
+    }
+    commandRenketsu_ = button(u"CommandRenketsu"_s, u"連結"_s, 5300, 7450, 1500, 400);
+    connect(commandRenketsu_, &QPushButton::clicked, this,
+            [this] { showPanel(*frameRenketsu_, 5100, 4500); });
+    auto* end = button(u"CommandEnd"_s, u"終了"_s, 7500, 7450, 1300, 400);
+    connect(end, &QPushButton::clicked, this, &FrmTblPlan1V4::commandEndClicked);
+    // Buttons of the family that this layout does not show; the busy switch still knows them.
+    for (const QString& name : {u"CommandLayoutCreate"_s, u"CommandOK"_s})
+        button(name, name == u"CommandOK" ? u"登録"_s : u"全体図作成"_s, p.twips.parkedLeft, 0, 900,
+               330)
+            ->setVisible(false);
+
+    // Frame5 "列幅・行の調整".
+    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900, 8900, 700);
+    sizes->setVisible(c.sizes);
+    textColumnWide_ = textBox(u"TextColumnWide"_s, 100, 180, 700, sizes);
+    textColumnWide_->setReadOnly(true);
+    connect(button(u"CmdColummUp"_s, u"▲"_s, 850, 180, 330, 330, sizes), &QPushButton::clicked,
+            this, [this] { arrangement_->columnWidthStep(true); });
+    connect(button(u"CmdColummDown"_s, u"▼"_s, 1200, 180, 330, 330, sizes), &QPushButton::clicked,
+            this, [this] { arrangement_->columnWidthStep(false); });
+    textRowHight_ = textBox(u"TextRowHight"_s, 1700, 180, 700, sizes);
+    textRowHight_->setReadOnly(true);
+    connect(button(u"CmdRowUp"_s, u"▲"_s, 2450, 180, 330, 330, sizes), &QPushButton::clicked, this,
+            [this] { arrangement_->rowHeightStep(true); });
+    connect(button(u"CmdRowDown"_s, u"▼"_s, 2800, 180, 330, 330, sizes), &QPushButton::clicked,
+            this, [this] { arrangement_->rowHeightStep(false); });
+    auto* delta1 = new QRadioButton(u"0.05"_s, sizes);
+    delta1->setObjectName(u"OptionDelta1"_s);
+    ui::setGeometryTwips(*delta1, 3300, 180, 800, 330);
+    auto* delta2 = new QRadioButton(u"0.5"_s, sizes);
+    delta2->setObjectName(u"OptionDelta2"_s);
+    ui::setGeometryTwips(*delta2, 4150, 180, 800, 330);
+    connect(delta1, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.05f); });
+    connect(delta2, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.5f); });
+    connect(button(u"CommandAdjust"_s, u"部分変更"_s, 5100, 180, 1200, 330, sizes),
+            &QPushButton::clicked, this, [this] {
+                showPanel(*frameAdjust_, 810, 3735);
+                arrangement_->openAdjustPanel();
+            });
+    connect(button(u"CommandAutoDefault"_s, u"初期値"_s, 6400, 180, 1200, 330, sizes),
+            &QPushButton::clicked, this, [this] { arrangement_->sizeDefaults(); });
+}
+
+void FrmTblPlan1V4::buildPanels() {
+    const PlanParameters& p = arrangement_->parameters();
+    frameRenketsu_ =
+        frame(u"FrameRenketsu"_s, u"連結モード設定"_s, p.twips.parkedLeft, 4500, 3600, 2400);
+    commandRenketsuMove_ =
+        button(u"CommandRenketsuMove"_s, u"設定画面移動↑"_s, 100, 100, 1800, 330, frameRenketsu_);
+    connect(commandRenketsuMove_, &QPushButton::clicked, this,
+            &FrmTblPlan1V4::commandRenketsuMoveClicked);
+    connect(button(u"CommandRenketsuClose"_s, u"閉じる"_s, 2600, 100, 900, 330, frameRenketsu_),
+            &QPushButton::clicked, this, [this] { parkPanel(*frameRenketsu_); });
+    const QString options[] = {u"単体（連結解除）"_s, u"横　に連結"_s, u"縦　に連結"_s};
+    optionRenketsu_.push_back(nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        auto* option = new QRadioButton(options[i - 1], frameRenketsu_);
+        ui::setIndexedName(*option, u"OptionRenketsu"_s, i);
+        ui::setGeometryTwips(*option, 100, 500 + 360 * (i - 1), 2000, 330);
+        connect(option, &QRadioButton::clicked, this, [this, i] { optionRenketsuClicked(i); });
+        optionRenketsu_.push_back(option);
+    }
+    auto* countLabel = new QLabel(u"連結テーブル数"_s, frameRenketsu_);
+    ui::setGeometryTwips(*countLabel, 100, 1600, 1300, 300);
+    textRenketsuCnt_ = textBox(u"TextRenketsuCnt"_s, 1450, 1580, 500, frameRenketsu_);
+    ui::selectAllOnFocus(*textRenketsuCnt_);
+    connect(textRenketsuCnt_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->panel().linkCountText = text; });
+    connect(textRenketsuCnt_, &QLineEdit::editingFinished, this, [this] {
+        if (!refreshing_ && arrangement_->panel().linkType != LinkType::Single)
+            markChecked(*textRenketsuCnt_, arrangement_->checkLinkCount());
+    });
+    hScroll1_ = new QScrollBar(Qt::Horizontal, frameRenketsu_);
+    hScroll1_->setObjectName(u"HScroll1"_s);
+    hScroll1_->setRange(2, 4);
+    ui::setGeometryTwips(*hScroll1_, 2050, 1580, 1300, 330);
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (refreshing_)
+            return;
+        arrangement_->panel().linkCountText = QString::number(value);
+        refresh();
+    });
+    auto* note = new QLabel(u"※連結できる数は最大４個です。"_s, frameRenketsu_);
+    ui::setGeometryTwips(*note, 100, 2000, 3400, 300);
+
+    frameInsert_ =
+        frame(u"FrameInsert"_s, u"挿入モード設定"_s, p.twips.parkedLeft, 500, 3500, 1300);
+    connect(button(u"CommandInsertClose"_s, u"閉じる"_s, 2500, 100, 900, 330, frameInsert_),
+            &QPushButton::clicked, this, [this] {
+                parkPanel(*frameInsert_);
+                refresh();
+            });
+    textInsertNo_ = textBox(u"TextInsertNo"_s, 100, 500, 600, frameInsert_);
+    ui::selectAllOnFocus(*textInsertNo_);
+    connect(textInsertNo_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->panel().insertNumberText = text; });
+    connect(textInsertNo_, &QLineEdit::editingFinished, this, [this] {
+        if (!refreshing_)
+            markChecked(*textInsertNo_, arrangement_->checkInsertNumber());
+    });
+    auto* insertLabel = new QLabel(u"番テーブルとして挿入"_s, frameInsert_);
+    ui::setGeometryTwips(*insertLabel, 750, 520, 2000, 300);
+    checkInsert_ = new QCheckBox(u"挿入モードにする"_s, frameInsert_);
+    checkInsert_->setObjectName(u"CheckInsert"_s);
+    ui::setGeometryTwips(*checkInsert_, 100, 900, 2500, 330);
+    connect(checkInsert_, &QCheckBox::clicked, this, &FrmTblPlan1V4::checkInsertClicked);
+
+    frameAdjust_ = frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, 9540, 5400, 7000, 2800);
+    textTakasagoRow_ = textBox(u"TextTakasagoRow"_s, 200, 300, 800, frameAdjust_);
+    connect(textTakasagoRow_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setHeadRowsText(text); });
+    textHikiFontSize_ = textBox(u"TextHikiFontSize"_s, 200, 700, 800, frameAdjust_);
+    connect(textHikiFontSize_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setSummaryFontText(text); });
+    connect(button(u"CommandTakasagoRowChange"_s, u"変更"_s, 1200, 500, 900, 330, frameAdjust_),
+            &QPushButton::clicked, this, [this] { arrangement_->headRowsChange(); });
+    textGuestRow_ = textBox(u"TextGuestRow"_s, 2400, 300, 800, frameAdjust_);
+    connect(textGuestRow_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setGuestRowText(text); });
+    textGuestFrom_ = textBox(u"TextGuestFrom"_s, 2400, 700, 800, frameAdjust_);
+    textGuestTo_ = textBox(u"TextGuestTo"_s, 3300, 700, 800, frameAdjust_);
+    for (QLineEdit* range : {textGuestFrom_, textGuestTo_})
+        connect(range, &QLineEdit::textEdited, this, [this] {
+            arrangement_->setGuestRangeTexts(textGuestFrom_->text(), textGuestTo_->text());
+        });
+    const QString presets[] = {u"13.5（肩書２行分)"_s, u"21.5（肩書３行分)"_s,
+                               u"29.5（肩書４行分)"_s};
+    for (int i = 1; i <= 3; ++i) {
+        auto* option = new QRadioButton(presets[i - 1], frameAdjust_);
+        ui::setIndexedName(*option, u"OptionAdjustRow"_s, i);
+        ui::setGeometryTwips(*option, 2400, 1100 + 330 * (i - 1), 2200, 330);
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { arrangement_->presetGuestRow(i); });
+    }
+    connect(button(u"CommandGuestRowChange"_s, u"変更"_s, 4700, 500, 900, 330, frameAdjust_),
+            &QPushButton::clicked, this, [this] { arrangement_->guestRowsChange(); });
+    textAdjustColumnWide_ = textBox(u"TextAdjustColumnWide"_s, 200, 1600, 800, frameAdjust_);
+    textAdjustColumnWide_->setReadOnly(true);
+    connect(button(u"CommandAutoAdjust"_s, u"自動調整"_s, 200, 2000, 1200, 330, frameAdjust_),
+            &QPushButton::clicked, this, [this] { arrangement_->autoAdjust(); });
+    auto* adjustNote = new QLabel(
+        u"※この操作で行の高さを変更した後に、元に戻したいときは、レイアウトを再描画するか、手動で元に戻してください。"_s,
+        frameAdjust_);
+    adjustNote->setObjectName(u"Label21"_s);
+    adjustNote->setWordWrap(true);
+    ui::setGeometryTwips(*adjustNote, 1500, 2000, 4200, 600);
+    connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5800, 2300, 900, 330, frameAdjust_),
+            &QPushButton::clicked, this, [this] { ui::moveTwips(*frameAdjust_, 9540, 5400); });
+
+    frameMessage_ = frame(u"FrameMessage"_s, {}, p.twips.parkedLeft, 4000, 3200, 900);
+    auto* saving =
+        new QLabel(u"データを保存中です！！\nしばらくお待ちください．．．"_s, frameMessage_);
+    ui::setGeometryTwips(*saving, 100, 100, 3000, 700);
+    frameLayoutMessage_ = frame(u"FrameLayoutMessage"_s, {}, 9630, 4000, 3200, 1200);
+    auto* drawing = new QLabel(u"レイアウトを描画中です！！\nしばらくお待ちください．．．"_s,
+                               frameLayoutMessage_);
+    ui::setGeometryTwips(*drawing, 100, 100, 3000, 700);
+    auto* progress = new QLabel(frameLayoutMessage_);
+    progress->setObjectName(p.progressTarget);
+    ui::setGeometryTwips(*progress, 100, 800, 3000, 300);
+}
+
+void FrmTblPlan1V4::markChecked(QLineEdit& box, bool valid) {
+    if (valid)
+        ui::showAccepted(box, ui::colorFromNumber(kEntryColor));
+    else
+        ui::showRefused(box);
+}
+
+void FrmTblPlan1V4::showPanel(QWidget& panel, int left, int top) {
+    ui::moveTwips(panel, left, top);
+    panel.raise();
+}
+
+void FrmTblPlan1V4::parkPanel(QWidget& panel) {
+    ui::moveTwips(panel, arrangement_->parameters().twips.parkedLeft, ui::topTwips(panel));
+}
+
+// Loading and drawing ----------------------------------------------------------------------------
+
+bool FrmTblPlan1V4::loadArrangement() {
+    const PlanParameters& p = arrangement_->parameters();
+    ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
+    if (!arrangement_->load()) {
+        setCommandsEnabled(true);
+        unload();
+        return false;
+    }
+    return true;
+}
+
+void FrmTblPlan1V4::placeBox(int box) {
+    const PlanParameters& p = arrangement_->parameters();
+    const ArrangementGrid& grid = arrangement_->grid();
+    GridBox& widget = *boxes_[std::size_t(box)];
+    const int row = grid.row(box);
+    const int left = p.twips.firstLeft + p.twips.columnPitch * (grid.column(box) - 1) +
+                     (grid.rowShifted(row) ? p.twips.rowShift : 0);
+    int width = p.twips.boxWidth;
+    int height = p.twips.boxHeight;
+    const std::optional<int> table = grid.tableAt(box);
+    QString text;
+    unsigned color = kEmptyBoxColor;
+    if (table) {
+        const GridTable& t = grid.table(*table);
+        color = *colorNumber(kLinkColors[int(t.link) - 1].toString());
+        if (t.box == box) {
+            text = arrangement_->tableLabel(*table).replace(u"\r\n"_s, u"\n"_s);
+            if (t.link == LinkType::Across)
+                width *= t.count;
+            else if (t.link == LinkType::Down)
+                height *= t.count;
+        }
+    }
+    widget.setText(text);
+    ui::setBoxColor(widget, ui::colorFromNumber(color));
+    ui::setGeometryTwips(widget, left, p.twips.rowTops.at(std::size_t(row - 1)), width, height);
+    if (!text.isEmpty())
+        widget.raise();
+}
+
+void FrmTblPlan1V4::refresh() {
+    refreshing_ = true;
+    const Arrangement& a = *arrangement_;
+    const ArrangementGrid& grid = a.grid();
+    for (int b = 1; b < int(boxes_.size()); ++b)
+        placeBox(b);
+    for (int r = 1; r < int(rowButtons_.size()); ++r) {
+        const bool shifted = grid.rowShifted(r);
+        rowFlags_[std::size_t(r)]->setText(shifted ? u"1"_s : u"0"_s);
+        rowButtons_[std::size_t(r)]->setText(shifted ? u"戻す"_s : u"右へ"_s);
+        setButtonColor(*rowButtons_[std::size_t(r)], shifted ? kShiftedButtonColor : 0);
+    }
+    commandSeisan_->setText(texts::kFormButtonCaptions[int(a.form())].toString());
+    textTblCnt_->setText(a.tableCountText());
+    textChairCnt_->setText(a.chairCountText());
+    labelTblChair_->setText(a.seatsPerTableLabel());
+    labelTakasagoDisp_->setText(a.headTableLabel());
+    checkTakasago_->setChecked(a.headTableTicked());
+
+    const PanelState& panel = a.panel();
+    checkInsert_->setChecked(panel.insertMode);
+    commandInsert_->setText(panel.insertMode ? u"追加へ"_s : u"挿入へ"_s);
+    setButtonColor(*commandInsert_, panel.insertMode ? kInsertOnColor : kInsertOffColor);
+    textInsertNo_->setText(panel.insertNumberText);
+    const int linkIndex = int(panel.linkType);
+    optionRenketsu_[std::size_t(linkIndex)]->setChecked(true);
+    const QString linkCaptions[] = {u"単体"_s, u"横連結"_s, u"縦連結"_s};
+    commandRenketsu_->setText(linkCaptions[linkIndex - 1]);
+    textRenketsuCnt_->setText(panel.linkCountText);
+    textRenketsuCnt_->setReadOnly(panel.linkType == LinkType::Single);
+    // Locked and grey for a single table; open and light yellow, or magenta while refused.
+    if (panel.linkType == LinkType::Single)
+        ui::showAccepted(*textRenketsuCnt_, ui::colorFromNumber(kEmptyBoxColor));
+    else if (ui::boxColor(*textRenketsuCnt_) != ui::kRefusedInputColor)
+        ui::setBoxColor(*textRenketsuCnt_, ui::colorFromNumber(kEntryColor));
+    textColumnWide_->setText(a.columnWidthText());
+    textRowHight_->setText(a.rowHeightText());
+    textTakasagoRow_->setText(a.headRowsText());
+    textHikiFontSize_->setText(a.summaryFontText());
+    textGuestRow_->setText(a.guestRowText());
+    textGuestFrom_->setText(a.guestFromText());
+    textGuestTo_->setText(a.guestToText());
+    textAdjustColumnWide_->setText(a.adjustColumnWidthText());
+    refreshing_ = false;
+}
+
+// Handlers ---------------------------------------------------------------------------------------
+
+void FrmTblPlan1V4::text1Clicked(int index) {
+    arrangement_->clickBox(index);
+}
+
+void FrmTblPlan1V4::commandEndClicked() {
+    if (!arrangement_->end())
+        return;
+    const bool closeOpener = arrangement_->parameters().exit == DialogExit::ReleaseAndCloseOpener;
+    std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
+    unload();
+    if (closeOpener && closeOpenerCall)
+        closeOpenerCall();
+}
+
+void FrmTblPlan1V4::commandInsertClicked() {
+    const bool on = !arrangement_->panel().insertMode;
+    if (on)
+        showPanel(*frameInsert_, 5000, 500);
+    else
+        parkPanel(*frameInsert_);
+    // Checking the box from here runs its own Click handler as well.
+    checkInsert_->setChecked(on);
+    checkInsertClicked();
+}
+
+void FrmTblPlan1V4::checkInsertClicked() {
+    PanelState& panel = arrangement_->panel();
+    panel.insertMode = checkInsert_->isChecked();
+    if (!panel.insertMode &&
+        (panel.insertNumberText.trimmed().isEmpty() || panel.insertNumberText.trimmed() == u"0"))
+        panel.insertNumberText = u"1"_s;
+    refresh();
+}
+
+void FrmTblPlan1V4::commandRenketsuMoveClicked() {
+    for (const PanelPlace& place : kLinkPanelCycle)
+        if (commandRenketsuMove_->text() == place.captionBefore) {
+            showPanel(*frameRenketsu_, place.left, place.top);
+            commandRenketsuMove_->setText(place.captionAfter.toString());
+            return;
+        }
+}
+
+void FrmTblPlan1V4::optionRenketsuClicked(int index) {
+    arrangement_->panel().linkType = LinkType(index);
+    refresh();
+}
+
+// ArrangementView --------------------------------------------------------------------------------
+
+void FrmTblPlan1V4::setCommandsEnabled(bool on) {
+    for (const QString& name : arrangement_->parameters().busyButtons)
+        if (auto* b = findChild<QPushButton*>(name))
+            b->setEnabled(on);
+    if (on) {
+        if (auto* end = findChild<QPushButton*>(u"CommandEnd"_s))
+            end->setEnabled(true);
+    } else if (arrangement_->grid().lifted()) {
+        // The lifted table's link type and count may still change before it is placed.
+        commandRenketsu_->setEnabled(true);
+    }
+}
+
+void FrmTblPlan1V4::askMoveOrDelete() {
+    ui::windows().load<FrmTblPlanMove>(arrangement_->shared().move).showModal();
+}
+
+void FrmTblPlan1V4::showSavingMessage() {
+    showPanel(*frameMessage_, 2900, 4000);
+}
+
+void FrmTblPlan1V4::showLayoutMessage(bool shown) {
+    if (shown)
+        showPanel(*frameLayoutMessage_, 2900, 4000);
+    else
+        ui::moveTwips(*frameLayoutMessage_, 9630, 4000);
+}
+
+void FrmTblPlan1V4::showDrawingProgress(int tablesLeft) {
+    if (auto* label = findChild<QLabel*>(arrangement_->parameters().progressTarget))
+        label->setText(QString::number(tablesLeft));
+}
+
+} // namespace tableplan

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "features/tableplan/Arrangement.h"
+#include "ui/kit/Form.h"
+
+#include <QLabel>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tableplan {
+
+// A grid box: a locked box that shows its table's number and name and takes a click.
+class GridBox : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// "テーブルの配置設定": the arrangement dialog. It draws the Arrangement's model on its grid of
+// boxes Text1(0..135), forwards every control's event to it and parks its panels beyond its
+// right edge until a command shows them. The parameters make it any dialog of the family.
+class FrmTblPlan1V4 : public ui::Form, public ArrangementView {
+    Q_OBJECT
+public:
+    FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
+                  SharedArrangement& shared, Collaborators collaborators);
+    ~FrmTblPlan1V4() override;
+
+    Arrangement& arrangement() { return *arrangement_; }
+    // The loading; on failure the window unloads itself and false is returned.
+    bool loadArrangement();
+
+    // Handlers named after their controls.
+    void text1Clicked(int index);
+    void commandEndClicked();
+    void commandInsertClicked();
+    void checkInsertClicked();
+    void commandRenketsuMoveClicked();
+    void optionRenketsuClicked(int index);
+
+    // ArrangementView.
+    void refresh() override;
+    void setCommandsEnabled(bool on) override;
+    void askMoveOrDelete() override;
+    void showSavingMessage() override;
+    void showLayoutMessage(bool shown) override;
+    void showDrawingProgress(int tablesLeft) override;
+    void setDialogEnabled(bool on) override { setEnabled(on); }
+
+private:
+    QPushButton* button(const QString& name, const QString& caption, int left, int top, int width,
+                        int height, QWidget* parent = nullptr);
+    QLineEdit* textBox(const QString& name, int left, int top, int width,
+                       QWidget* parent = nullptr);
+    QFrame* frame(const QString& name, const QString& title, int left, int top, int width,
+                  int height);
+    void buildGrid();
+    void buildCommands();
+    void buildPanels();
+    void placeBox(int box);
+    void showPanel(QWidget& panel, int left, int top);
+    // The colour of a checked input box: light yellow when valid, magenta when refused.
+    void markChecked(QLineEdit& box, bool valid);
+    void parkPanel(QWidget& panel);
+
+    std::unique_ptr<Arrangement> arrangement_;
+    std::vector<GridBox*> boxes_;          // Text1(0..)
+    std::vector<QPushButton*> rowButtons_; // CommandRight(1..)
+    std::vector<QLineEdit*> rowFlags_;     // TextIndex(1..)
+    QPushButton* commandSeisan_ = nullptr;
+    QPushButton* commandInsert_ = nullptr;
+    QPushButton* commandRenketsu_ = nullptr;
+    QPushButton* commandRenketsuMove_ = nullptr;
+    QLineEdit* textTblCnt_ = nullptr;
+    QLineEdit* textChairCnt_ = nullptr;
+    QLabel* labelTblChair_ = nullptr;
+    QLabel* labelTakasagoDisp_ = nullptr;
+    QCheckBox* checkTakasago_ = nullptr;
+    QCheckBox* checkInsert_ = nullptr;
+    QLineEdit* textInsertNo_ = nullptr;
+    QLineEdit* textRenketsuCnt_ = nullptr;
+    QScrollBar* hScroll1_ = nullptr;
+    std::vector<QRadioButton*> optionRenketsu_;
+    QLineEdit* textColumnWide_ = nullptr;
+    QLineEdit* textRowHight_ = nullptr;
+    QLineEdit* textTakasagoRow_ = nullptr;
+    QLineEdit* textHikiFontSize_ = nullptr;
+    QLineEdit* textGuestRow_ = nullptr;
+    QLineEdit* textGuestFrom_ = nullptr;
+    QLineEdit* textGuestTo_ = nullptr;
+    QLineEdit* textAdjustColumnWide_ = nullptr;
+    QFrame* frameRenketsu_ = nullptr;
+    QFrame* frameInsert_ = nullptr;
+    QFrame* frameAdjust_ = nullptr;
+    QFrame* frameMessage_ = nullptr;
+    QFrame* frameLayoutMessage_ = nullptr;
+    bool refreshing_ = false;
+};
+
+} // namespace tableplan

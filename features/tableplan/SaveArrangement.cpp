@@ -1,0 +1,74 @@
+#include "features/tableplan/SaveArrangement.h"
+
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/TableStore.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+
+namespace {
+
+// The rows the save empties before it writes: every table row of the grid, and at least the
+// rows of the standard grid's store.
+constexpr int kStandardClearedLastRow = 499;
+
+void writeCaptions(TableStore& store, const ArrangementGrid& grid) {
+    const QStringView captions[] = {u"連結ﾀｲﾌﾟ", u"連結個数", u"連結込MAX", u"予備２", u"予備３"};
+    for (int k = 0; k < 5; ++k)
+        store.setText(4, store::kLinkType + k, captions[k].toString());
+    for (int r = 1; r <= grid.shape().rows; ++r)
+        store.setText(1, store.shape().rowFlagsColumn + r - 1, signedNumberText(r) + u"行"_s);
+    store.writeRowFlags(grid);
+}
+
+} // namespace
+
+SaveResult saveArrangement(TableStore& store, xl::Worksheet& firstSheet,
+                           const ArrangementGrid& grid, const SaveInputs& inputs) {
+    const int count = grid.tableCount();
+    const int lastRow = std::max(kStandardClearedLastRow, store.shape().lastTableRow());
+    store.clearContents(TableStore::rowOf(1), store::kNumber, lastRow, store::kSpare);
+    writeCaptions(store, grid);
+
+    store.setCell(2, store::kNumber, count);
+    firstSheet.range(u"I18").setValue(count);
+    store.setCell(2, store::kName, inputs.seatsPerTable);
+    store.setCell(2, store::kBox, grid.chairTotal(inputs.seatsPerTable));
+    store.setCell(2, store::kGridRow, inputs.nameRowsPerSeat);
+
+    for (int t = 1; t <= count; ++t) {
+        const int row = TableStore::rowOf(t);
+        const GridTable& table = grid.table(t);
+        if (table.box == 0) {
+            for (int column = store::kNumber; column <= store::kLinkCount; ++column)
+                store.setText(row, column, {});
+            continue;
+        }
+        const StoredPlace place = storedPlace(grid.shape(), table);
+        store.setCell(row, store::kNumber, t);
+        store.setText(row, store::kName, inputs.tableName ? inputs.tableName(t) : QString());
+        store.setCell(row, store::kBox, table.box);
+        store.setCell(row, store::kGridRow, place.row);
+        store.setCell(row, store::kGridCol, place.column);
+        store.setCell(row, store::kLinkType, int(table.link));
+        store.setCell(row, store::kLinkCount, table.count);
+        store.setCell(row, store::kRightmost, place.rightmost);
+    }
+
+    const QString maximum = u"=MAX(R[3]C:R[%1]C)"_s.arg(count + 3);
+    for (int column : {store::kGridRow, store::kGridCol, store::kRightmost})
+        store.sheet().cells(3, column).setFormulaR1C1(maximum);
+
+    // The formula's value is computed as it is read, whatever the calculation mode.
+    SaveResult result;
+    result.rightmost = integerOf(store.cell(3, store::kRightmost));
+    result.lastSeatColumn = lastSeatColumnLetters(result.rightmost);
+    return result;
+}
+
+} // namespace tableplan

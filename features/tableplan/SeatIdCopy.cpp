@@ -1,0 +1,56 @@
+#include "features/tableplan/SeatIdCopy.h"
+
+#include "features/tableplan/StoreColumns.h"
+#include "features/tableplan/TableStore.h"
+#include "xl/core/Error.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+
+std::optional<std::vector<SeatCell>> RecordedSeatBlocks::seatCells(int table,
+                                                                   const GridTable& grid) const {
+    xl::Name* name = book_.names().find(u"TblArea%1"_s.arg(table));
+    if (!name)
+        return std::nullopt;
+    const xl::Range block = name->refersToRange();
+    const seatsheet::TableLink link = seatsheet::TableLink::fromStored(int(grid.link), grid.count);
+    std::vector<SeatCell> cells;
+    for (int seat = 1; seat <= geometry_.seatsOfTable(link); ++seat) {
+        const seatsheet::SeatPlace place = geometry_.placeOf(seat, link);
+        const xl::CellPos partOrigin{block.row(),
+                                     block.column() + geometry_.columnPitch() * (place.part - 1)};
+        const xl::CellPos cell = geometry_.guestNumberCell(partOrigin, place);
+        cells.push_back({cell.row, cell.column});
+    }
+    return cells;
+}
+
+int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
+                const ArrangementGrid& grid, TableStore& store) {
+    int copied = 0;
+    for (int n = 1; n <= grid.tableCount(); ++n) {
+        try {
+            const std::optional<std::vector<SeatCell>> cells = blocks.seatCells(n, grid.table(n));
+            if (!cells)
+                continue;
+            const int seats = std::min<int>(int(cells->size()), store::SeatColumns::kMaxSeats);
+            std::vector<xl::Value> guests;
+            for (int k = 0; k < seats; ++k)
+                guests.push_back(seatSheet.cellValue((*cells)[k].row, (*cells)[k].column));
+            for (int k = 0; k < seats; ++k)
+                store.setSeat(n, k + 1, guests[std::size_t(k)]);
+            store.writeSeatedCountFormula(n);
+            ++copied;
+        } catch (const xl::Error&) {
+            // A block that cannot be read leaves its table's stored guests as they were.
+        }
+    }
+    return copied;
+}
+
+} // namespace tableplan

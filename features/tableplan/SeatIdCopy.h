@@ -1,0 +1,56 @@
+#pragma once
+
+#include "features/seatsheet/BlockGeometry.h"
+#include "features/tableplan/ArrangementGrid.h"
+
+#include <optional>
+#include <vector>
+
+namespace xl {
+class Workbook;
+class Worksheet;
+} // namespace xl
+
+namespace tableplan {
+
+class TableStore;
+
+struct SeatCell {
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const SeatCell&, const SeatCell&) = default;
+};
+
+// Where the seat-input sheet "3.席次入力" keeps a table's seats: the cells of its seats in the
+// store's seat order (the left seats of a block, then its right seats, part after part). The
+// seat-input generator knows the geometry it built the sheet with; nullopt when the sheet holds
+// no block for the table.
+class SeatBlockLayout {
+public:
+    virtual ~SeatBlockLayout() = default;
+    virtual std::optional<std::vector<SeatCell>> seatCells(int table,
+                                                           const GridTable& grid) const = 0;
+};
+
+// The blocks the generator named "TblArea<n>" (the first cell of a table's first part), read with
+// the geometry the generator recorded when it built the sheet: each design's pair rows and seat
+// columns, and the parts of a horizontal link a column pitch apart.
+class RecordedSeatBlocks : public SeatBlockLayout {
+public:
+    RecordedSeatBlocks(xl::Workbook& book, const seatsheet::BlockGeometry& geometry)
+        : book_(book)
+        , geometry_(geometry) {}
+    std::optional<std::vector<SeatCell>> seatCells(int table, const GridTable& grid) const override;
+
+private:
+    xl::Workbook& book_;
+    seatsheet::BlockGeometry geometry_;
+};
+
+// Copies the guests seated on "3.席次入力" into the tables' rows of the store and writes each
+// copied row's count formula. A table whose block is missing or cannot be read keeps the guests
+// stored before; the copy goes on with the next table. Returns the tables copied.
+int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
+                const ArrangementGrid& grid, TableStore& store);
+
+} // namespace tableplan

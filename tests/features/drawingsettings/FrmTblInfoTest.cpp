@@ -1,0 +1,127 @@
+#include "features/drawingsettings/FrmTblInfo.h"
+
+#include "ArrangementFixture.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Range.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace drawingsettings;
+using ui::Answer;
+using workbook::names::kKihonWedding;
+using workbook::names::kShikijo;
+using workbook::names::kTblZokusei;
+
+namespace {
+
+class FrmTblInfoTest : public tableplan_testing::ArrangementTest {
+protected:
+    FrmTblInfoTest() {
+        bindings.hensyuuFileSet();
+        sheet(kKihonWedding).range(u"I18").setValue(3);
+        sheet(kKihonWedding).range(u"I19").setValue(8);
+        sheet(kShikijo).range(u"AB4").setValue(8);
+        sheet(kShikijo).range(u"AB5").setValue(10);
+    }
+    ~FrmTblInfoTest() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window shown as its opener shows it, modeless here so that the test can drive it.
+    FrmTblInfo& shown() {
+        FrmTblInfo::Openers openers;
+        openers.arrangement = [this](int openMode) {
+            openModes.push_back(openMode);
+        };
+        auto& window = ui::windows().load<FrmTblInfo>(bindings, design, TableInfo::Context{14, 3},
+                                                      std::move(openers));
+        window.show();
+        return window;
+    }
+    template <typename W> static W& child(QWidget& window, const QString& name) {
+        W* found = window.findChild<W*>(name);
+        if (!found)
+            throw std::runtime_error("no control " + name.toStdString());
+        return *found;
+    }
+    // FrmTblMax, once shown, answered with the large grid or the standard one.
+    static void chooseScreenLater(bool large) {
+        QTimer::singleShot(0, [large] {
+            auto* choice = ui::windows().find<FrmTblMax>();
+            ASSERT_NE(choice, nullptr);
+            child<QRadioButton>(*choice, large ? u"OptionMax"_s : u"OptionStandard"_s)
+                .setChecked(true);
+            child<QPushButton>(*choice, u"CommandOK"_s).click();
+        });
+    }
+
+    SeatInputDesign design;
+    std::vector<int> openModes;
+};
+
+TEST_F(FrmTblInfoTest, ShowsTheSettingsAndOpensTheArrangementWithTheChosenKind) {
+    FrmTblInfo& window = shown();
+    EXPECT_EQ(window.windowTitle(), u"レイアウトデザインの設定");
+    EXPECT_EQ(child<QLineEdit>(window, u"TextBoxTblCnt"_s).text(), u"3");
+    auto& chairs = child<QComboBox>(window, u"ComboBoxChairCnt"_s);
+    EXPECT_EQ(chairs.count(), 2);
+    EXPECT_EQ(chairs.currentText(), u"8");
+    EXPECT_TRUE(child<QRadioButton>(window, u"OptionTblArr1"_s).isChecked());
+    EXPECT_TRUE(child<QRadioButton>(window, u"OptionDesignColor1"_s).isChecked());
+    EXPECT_FALSE(child<QRadioButton>(window, u"OptionDesignColor4"_s).isVisible());
+    EXPECT_TRUE(child<QRadioButton>(window, u"OptionSeatNoOff"_s).isChecked());
+
+    child<QRadioButton>(window, u"OptionTblArr2"_s).click();
+    child<QLineEdit>(window, u"TextBoxTblCnt"_s).setText(u"4"_s);
+    chairs.setCurrentText(u"10"_s);
+    child<QRadioButton>(window, u"OptionDesignColor2"_s).click();
+    child<QPushButton>(window, u"FrmTblSettingOk"_s).click();
+    EXPECT_EQ(openModes, std::vector<int>{1});
+    EXPECT_EQ(at(kKihonWedding, u"I18"), xl::Value(4));
+    EXPECT_EQ(at(kKihonWedding, u"I19"), xl::Value(10));
+    EXPECT_EQ(child<QLineEdit>(window, u"TextBoxChairCnt"_s).text(), u"10");
+    EXPECT_EQ(design.design, 2);
+}
+
+TEST_F(FrmTblInfoTest, RefusedInputKeepsTheWindowForAnotherTry) {
+    FrmTblInfo& window = shown();
+    child<QLineEdit>(window, u"TextBoxTblCnt"_s).setText(u"-2"_s);
+    prompt.answer(Answer::Ok);
+    child<QPushButton>(window, u"FrmTblSettingOk"_s).click();
+    EXPECT_TRUE(openModes.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOneNotYetAvailable) {
+    sheet(kShikijo).range(u"B324").setLiteral(u"分類"_s);
+    sheet(kTblZokusei).range(u"R3").setValue(5);
+    FrmTblInfo& window = shown();
+    auto& ok = child<QPushButton>(window, u"FrmTblSettingOk"_s);
+
+    chooseScreenLater(false);
+    ok.click();
+    EXPECT_EQ(openModes, std::vector<int>{0});
+
+    chooseScreenLater(true);
+    prompt.answer(Answer::Ok);
+    ok.click();
+    EXPECT_EQ(openModes.size(), 1u);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{tableplan::texts::kNotYetAvailable.toString()});
+
+    // A stored grid wider than the standard one goes to the large grid at once.
+    sheet(kTblZokusei).range(u"R3").setValue(12);
+    prompt.answer(Answer::Ok);
+    ok.click();
+    EXPECT_EQ(prompt.messageTexts().size(), 2);
+}
+
+} // namespace

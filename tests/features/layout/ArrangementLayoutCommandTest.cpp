@@ -1,0 +1,58 @@
+// The arrangement dialog's layout command with the real drawing on a bound workbook: the old
+// drawing goes, the new one is recorded, and the guests that the seat-ID collection stored stay
+// for the next seat-input generation.
+#include "../tableplan/ArrangementFixture.h"
+#include "LayoutFixture.h"
+#include "features/layout/ArrangementDrawing.h"
+#include "features/layout/LayoutBook.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Range.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using workbook::names::kTblZokusei;
+
+namespace {
+
+class ArrangementLayoutCommand : public tableplan_testing::ArrangementTest {};
+
+TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGuest) {
+    storeTable(1, 1);
+    storeTable(2, 2);
+    seatGuests(1, 101, 10);
+    seatGuests(2, 201, 10);
+    store().range(u"DE6").setLiteral(u"新郎"_s);
+
+    layout::BoundLayoutBook book(bindings);
+    const layout::DrawingSettings settings = layout::testing::testSettings();
+    const layout::DrawingPages pages;
+    layout::ArrangementDrawing drawingOfTheWorkbook(
+        {book, pages, settings, shared, {}, {}, {}, {}});
+    tableplan::Collaborators parts = collaborators();
+    parts.drawing = &drawingOfTheWorkbook;
+    tableplan::Arrangement a(tableplan::standardPlan(), bindings, shared, parts);
+    a.setView(&view);
+    ASSERT_TRUE(a.load());
+    a.setHeadTableTicked(false);
+
+    for (int run = 1; run <= 2; ++run) {
+        prompt.answer(ui::Answer::Ok);
+        a.tableLayout();
+        SCOPED_TRACE(run);
+        EXPECT_EQ(shared.tablesDrawn, 2);
+        EXPECT_EQ(sheet(workbook::names::kLayout).shapes().count(), 2) << "the old drawing went";
+        EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1));
+        EXPECT_EQ(at(kTblZokusei, u"A7"), xl::Value(2));
+        for (int seat = 1; seat <= 10; ++seat) {
+            EXPECT_EQ(store().cells(6, 20 + seat).value(), xl::Value(100 + seat)) << seat;
+            EXPECT_EQ(store().cells(7, 20 + seat).value(), xl::Value(200 + seat)) << seat;
+        }
+        EXPECT_EQ(at(kTblZokusei, u"T6"), xl::Value(10));
+        EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
+    }
+    EXPECT_EQ(history.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "features/layout/ChartFromStore.h"
+
+#include "features/tableplan/SharedArrangement.h"
+#include "features/tableplan/TableStore.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+namespace {
+
+TEST(ChartFromStore, ReadsPlacesThroughTheTableStoreAndAttributesFromTheLists) {
+    xl::Application application;
+    const auto sheet = application.addWorkbook()->sheet(1);
+    const auto put = [&](const QString& address, const xl::Value& value) {
+        sheet->range(address).setValue(value);
+    };
+    // Table 1 links three boxes across from column 2 of grid row 1; table 2 stands alone.
+    put(u"K6"_s, 1);
+    put(u"L6"_s, u"松"_s);
+    put(u"N6"_s, 1);
+    put(u"O6"_s, 2);
+    put(u"P6"_s, 2);
+    put(u"Q6"_s, 3);
+    put(u"R6"_s, 4);
+    put(u"DE6"_s, u"新郎"_s);
+    put(u"DF6"_s, 1);
+    put(u"K7"_s, 2);
+    put(u"L7"_s, u"竹"_s);
+    put(u"N7"_s, 2);
+    put(u"O7"_s, 1);
+    put(u"P7"_s, 1);
+    put(u"R7"_s, 1);
+    put(u"U2"_s, u"1"_s);
+    put(u"V2"_s, u"0"_s);
+    put(u"CL2"_s, 2);
+    tableplan::TableStore store(sheet);
+    tableplan::SharedArrangement shared;
+    shared.tableCount = 2;
+    shared.tables[1].chairTotal = 10;
+    shared.tables[1].chairsOnShortSides = 1;
+    shared.tables[1].shape = u"4.丸長テーブル"_s;
+    shared.tables[1].tableColor = u"HEBCE87"_s;
+    shared.head.chairs = 2;
+    shared.head.width = 3600;
+
+    const SeatingChart chart = seatingChartFrom(store, shared);
+    ASSERT_EQ(chart.arrangement.tables.size(), 2u);
+    const ArrangedTable& first = chart.arrangement.tables[0];
+    EXPECT_EQ(first.name, u"松"_s);
+    EXPECT_EQ(first.gridRow, 1);
+    EXPECT_EQ(first.gridColumn, 2);
+    EXPECT_EQ(first.link, Link::Across);
+    EXPECT_EQ(first.linkCount, 3);
+    EXPECT_EQ(first.rightmostColumn, 4);
+    EXPECT_EQ(chart.arrangement.tables[1].link, Link::Single);
+    EXPECT_TRUE(chart.arrangement.isShifted(1));
+    EXPECT_FALSE(chart.arrangement.isShifted(2));
+    EXPECT_EQ(chart.arrangement.layoutType27, 2);
+    EXPECT_EQ(chart.tables[0].chairs, 10);
+    EXPECT_EQ(chart.tables[0].endChairs, 1);
+    EXPECT_EQ(chart.tables[0].shapeText, u"4.丸長テーブル"_s);
+    EXPECT_EQ(chart.tables[0].tableColor, u"HEBCE87"_s);
+    EXPECT_EQ(chart.sidesAndRanks[0], (std::pair{u"新郎"_s, u"1"_s}));
+    EXPECT_EQ(chart.headTable.chairs, 2);
+    EXPECT_FLOAT_EQ(chart.headTable.width, 3600);
+}
+
+} // namespace
+} // namespace layout

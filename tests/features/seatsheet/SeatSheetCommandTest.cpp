@@ -1,0 +1,153 @@
+// The command 「3.席次入力」 run from the arrangement dialog over a bound event.
+
+#include "features/seatsheet/SeatSheetCommand.h"
+
+#include "features/seatsheet/GeometryRecord.h"
+#include "features/tableplan/ArrangementFixture.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Names.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/Window.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+using ui::Answer;
+
+namespace seatsheet {
+namespace {
+
+class SeatSheetCommandTest : public tableplan_testing::ArrangementTest {
+protected:
+    SeatSheetCommandTest() {
+        storeTable(1, 1);
+        storeTable(2, 2, 2, 2); // linked across two
+        seatGuests(1, 1, 10);
+    }
+
+    tableplan::Arrangement& dialog() {
+        tableplan::Collaborators c = collaborators();
+        c.generator = &command;
+        dialog_ = std::make_unique<tableplan::Arrangement>(tableplan::standardPlan(), bindings,
+                                                           shared, c);
+        dialog_->setView(&view);
+        EXPECT_TRUE(dialog_->load()) << prompt.messageTexts().join(u"|"_s).toStdString();
+        return *dialog_;
+    }
+
+    SeatSheetCommand command{bindings, tableplan_testing::testPasswords(), [] {
+                                 SeatSheetSettings settings;
+                                 settings.designCode = 12;
+                                 return settings;
+                             }};
+    std::unique_ptr<tableplan::Arrangement> dialog_;
+};
+
+TEST_F(SeatSheetCommandTest, BuildsTheSheetRecordsItAndWritesTheHistory) {
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    prompt.answer(Answer::Ok).answer(Answer::No); // start; no layout drawing
+    d.generateSeatSheet();
+    EXPECT_TRUE(edited->names().find(u"TblArea1"_s));
+    EXPECT_TRUE(edited->names().find(u"TblArea2.2"_s));
+    const auto geometry = readRecordedGeometry(store());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->designCode(), 12);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.front(), u"配列型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:2　椅子の数:10"_s);
+    EXPECT_EQ(at(workbook::names::kSekiji, u"D21").number(), 1) << "seat 1's stored guest";
+    EXPECT_EQ(sheet(workbook::names::kKanri).visible(), xl::SheetVisibility::Hidden);
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
+TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
+    tableplan::Arrangement& d = dialog();
+    xl::ProtectOptions full;
+    full.password = u"other"_s;
+    xl::Worksheet& cards = sheet(workbook::names::kSekifuda);
+    cards.unprotect(tableplan_testing::testPasswords().password(install::SheetRole::PlaceCards));
+    cards.protect(full); // fully protected: the place cards cannot be written
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    const qsizetype shown = prompt.messageTexts().size();
+    d.generateSeatSheet();
+    ASSERT_EQ(prompt.messageTexts().size(), shown + 2) << "the question and one failure message";
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"異常が発生しました"_s))
+        << prompt.messageTexts().back().toStdString();
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
+// Records the seat-input window's zoom while the tables are placed.
+struct ZoomRecordingView : tableplan_testing::RecordingView {
+    void showDrawingProgress(int tablesLeft) override {
+        RecordingView::showDrawingProgress(tablesLeft);
+        zoomWhileDrawing = book->activeWindow().zoom();
+        activeWhileDrawing = book->activeWindow().activeSheet()->name();
+    }
+    xl::Workbook* book = nullptr;
+    int zoomWhileDrawing = 0;
+    QString activeWhileDrawing;
+};
+
+TEST_F(SeatSheetCommandTest, TheSheetIsBuiltZoomedOutAndShownFromItsTopAtTheWorkingZoom) {
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    ZoomRecordingView zoomView;
+    zoomView.book = edited.get();
+    d.setView(&zoomView);
+    xl::Window window = edited->activeWindow();
+    sheet(workbook::names::kSekifuda).activate();
+    window.setView(xl::WindowView::PageBreakPreview);
+    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    seats.activate();
+    window.setScrollRow(400);
+    window.setScrollColumn(60);
+    seats.range(u"AZ420").select();
+    sheet(workbook::names::kKihonWedding).activate();
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    d.generateSeatSheet();
+
+    EXPECT_EQ(zoomView.zoomWhileDrawing, 40);
+    EXPECT_EQ(zoomView.activeWhileDrawing, workbook::names::kSekiji.toString());
+    ASSERT_EQ(window.activeSheet()->name(), workbook::names::kSekiji.toString());
+    EXPECT_EQ(window.zoom(), 75);
+    EXPECT_EQ(window.view(), xl::WindowView::Normal);
+    EXPECT_EQ(window.scrollRow(), 1);
+    EXPECT_EQ(window.scrollColumn(), 1);
+    EXPECT_EQ(window.selection().address(), u"$B$2"_s);
+    sheet(workbook::names::kSekifuda).activate();
+    EXPECT_EQ(window.view(), xl::WindowView::Normal) << "the place cards leave the page view";
+}
+
+TEST_F(SeatSheetCommandTest, AFailedSaveStopsBeforeTheSheetWithTheSavesOneMessage) {
+    tableplan::Arrangement& d = dialog();
+    xl::Worksheet& store = sheet(workbook::names::kTblZokusei);
+    store.unprotect(
+        tableplan_testing::testPasswords().password(install::SheetRole::TableAttributes));
+    xl::ProtectOptions full;
+    full.password = u"other"_s;
+    store.protect(full); // the arrangement cannot be stored
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    const qsizetype shown = prompt.messageTexts().size();
+    d.generateSeatSheet();
+    ASSERT_EQ(prompt.messageTexts().size(), shown + 2) << "the question and the save's message";
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"異常が発生しました"_s))
+        << prompt.messageTexts().back().toStdString();
+    EXPECT_FALSE(edited->names().find(u"TblArea1"_s)) << "no sheet built";
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
+TEST_F(SeatSheetCommandTest, CancelChangesNothing) {
+    tableplan::Arrangement& d = dialog();
+    prompt.answer(Answer::Cancel);
+    d.generateSeatSheet();
+    EXPECT_FALSE(edited->names().find(u"TblArea1"_s));
+    EXPECT_TRUE(history.isEmpty());
+}
+
+} // namespace
+} // namespace seatsheet

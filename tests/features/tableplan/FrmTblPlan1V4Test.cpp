@@ -1,0 +1,264 @@
+#include "features/tableplan/FrmTblPlan1V4.h"
+
+#include "ArrangementFixture.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/FrmTblPlanMove.h"
+#include "ui/kit/ControlNames.h"
+#include "ui/kit/InputMarks.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/kit/WindowTexts.h"
+#include "xl/model/Range.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace tableplan;
+using namespace tableplan_testing;
+using ui::Answer;
+
+namespace {
+
+class FrmTblPlan1V4Test : public ArrangementTest {
+protected:
+    ~FrmTblPlan1V4Test() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FrmTblPlan1V4& window() {
+        return ui::windows().load<FrmTblPlan1V4>(standardPlan(), bindings, shared, collaborators());
+    }
+    FrmTblPlan1V4& loadedWindow() {
+        FrmTblPlan1V4& w = window();
+        EXPECT_TRUE(w.loadArrangement());
+        return w;
+    }
+    static QWidget& box(FrmTblPlan1V4& w, int index) {
+        return *ui::findIndexed<QWidget>(w, u"Text1"_s, index);
+    }
+    // Answers the move-or-delete dialog, once it is shown, with `move` and OK.
+    void answerMoveDialogLater(bool move) {
+        QTimer::singleShot(0, [this, move] {
+            auto* dialog = ui::windows().find<FrmTblPlanMove>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QRadioButton*>(move ? u"OptionMove"_s : u"OptionDelete"_s)
+                ->setChecked(true);
+            prompt.answer(Answer::Ok);
+            dialog->findChild<QPushButton*>(u"CommandGo"_s)->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(FrmTblPlan1V4Test, ControlsCarryTheNamesAndIndicesOfTheDialog) {
+    FrmTblPlan1V4& w = loadedWindow();
+    for (int b = 0; b <= 135; ++b)
+        EXPECT_NE(ui::findIndexed<QWidget>(w, u"Text1"_s, b), nullptr) << b;
+    for (int r = 1; r <= 15; ++r) {
+        EXPECT_NE(ui::findIndexed<QPushButton>(w, u"CommandRight"_s, r), nullptr) << r;
+        EXPECT_EQ(ui::findIndexed<QLineEdit>(w, u"TextIndex"_s, r)->text(), u"0");
+    }
+    for (QString name :
+         {u"CommandSeisan"_s, u"CommandInsert"_s, u"CommandAllClear"_s, u"CommandTblLayout"_s,
+          u"CommandLayoutCreate2"_s, u"CommandRecover"_s, u"CommandEnd"_s, u"CheckTakasago"_s,
+          u"TextColumnWide"_s, u"HScroll1"_s, u"FrameRenketsu"_s, u"LabelDispTblDrawCnt"_s})
+        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name.toStdString();
+    EXPECT_EQ(ui::widthTwips(w), 9000);
+    EXPECT_EQ(ui::topTwips(box(w, 0)), 9705);
+    EXPECT_EQ(ui::leftTwips(box(w, 10)), 720);
+    EXPECT_EQ(ui::topTwips(box(w, 91)), 4770);
+    EXPECT_EQ(ui::topTwips(box(w, 100)), 5220);
+    EXPECT_EQ(w.findChild<QLineEdit*>(u"TextTblCnt"_s)->text(), u" 0");
+}
+
+TEST_F(FrmTblPlan1V4Test, ALinkedTableWidensItsFirstBoxAndColoursTheOthers) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.findChild<QRadioButton*>(u"OptionRenketsu_2"_s)->click();
+    w.findChild<QLineEdit*>(u"TextRenketsuCnt"_s)->setText(u"3"_s);
+    w.arrangement().panel().linkCountText = u"3"_s;
+    w.text1Clicked(10);
+    EXPECT_EQ(ui::widthTwips(box(w, 10)), 2490);
+    EXPECT_EQ(ui::boxColor(box(w, 11)), QColor(255, 255, 0));
+    EXPECT_EQ(ui::boxColor(box(w, 12)), QColor(255, 255, 0));
+    EXPECT_EQ(ui::boxColor(box(w, 13)), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(w.findChild<QLineEdit*>(u"TextChairCnt"_s)->text(), u" 30");
+    EXPECT_EQ(w.findChild<QPushButton*>(u"CommandRenketsu"_s)->text(), u"横連結");
+}
+
+TEST_F(FrmTblPlan1V4Test, AMoveGoesThroughTheModalMoveDialog) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.text1Clicked(1);
+    answerMoveDialogLater(true);
+    w.text1Clicked(1);
+    EXPECT_EQ(w.arrangement().grid().lifted(), 1);
+    EXPECT_FALSE(w.findChild<QPushButton*>(u"CommandRecover"_s)->isEnabled());
+    EXPECT_TRUE(w.findChild<QPushButton*>(u"CommandRenketsu"_s)->isEnabled());
+    w.text1Clicked(50);
+    EXPECT_EQ(w.arrangement().grid().table(1).box, 50);
+    EXPECT_TRUE(w.findChild<QPushButton*>(u"CommandRecover"_s)->isEnabled());
+}
+
+TEST_F(FrmTblPlan1V4Test, RowButtonShiftsTheRowByHalfABox) {
+    FrmTblPlan1V4& w = loadedWindow();
+    ui::findIndexed<QPushButton>(w, u"CommandRight"_s, 2)->click();
+    EXPECT_NEAR(ui::leftTwips(box(w, 10)), 720 + 415, ui::kTwipsPerPixel);
+    EXPECT_EQ(ui::findIndexed<QPushButton>(w, u"CommandRight"_s, 2)->text(), u"戻す");
+    EXPECT_EQ(ui::findIndexed<QLineEdit>(w, u"TextIndex"_s, 2)->text(), u"1");
+}
+
+TEST_F(FrmTblPlan1V4Test, TheCloseBoxIsRefusedAndEndClosesTheOpenerToo) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.show();
+    prompt.answer(Answer::Ok);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&w, &close);
+    EXPECT_EQ(prompt.messageTexts().back(), ui::kCloseBoxRefused);
+    EXPECT_TRUE(ui::windows().isLoaded<FrmTblPlan1V4>());
+
+    w.findChild<QPushButton*>(u"CommandEnd"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ui::windows().isLoaded<FrmTblPlan1V4>());
+    EXPECT_EQ(openerClosed, 1);
+}
+
+TEST_F(FrmTblPlan1V4Test, TheInsertButtonSwitchesInsertModeAndItsCaption) {
+    FrmTblPlan1V4& w = loadedWindow();
+    auto* insert = w.findChild<QPushButton*>(u"CommandInsert"_s);
+    insert->click();
+    EXPECT_EQ(insert->text(), u"追加へ");
+    EXPECT_TRUE(w.arrangement().panel().insertMode);
+    w.arrangement().panel().insertNumberText = u"0"_s;
+    insert->click();
+    EXPECT_EQ(insert->text(), u"挿入へ");
+    EXPECT_EQ(w.arrangement().panel().insertNumberText, u"1");
+}
+
+TEST_F(FrmTblPlan1V4Test, TheLinkPanelMovesRoundItsFourPlaces) {
+    FrmTblPlan1V4& w = loadedWindow();
+    auto* move = w.findChild<QPushButton*>(u"CommandRenketsuMove"_s);
+    auto* panel = w.findChild<QWidget*>(u"FrameRenketsu"_s);
+    for (int k = 0; k < 4; ++k)
+        move->click();
+    EXPECT_EQ(ui::leftTwips(*panel), 5100);
+    EXPECT_EQ(ui::topTwips(*panel), 4500);
+    EXPECT_EQ(move->text(), u"設定画面移動↑");
+}
+
+TEST_F(FrmTblPlan1V4Test, TheDrawingCountsTheTablesLeftInTheProgressLabel) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.arrangement().showDrawingProgress(7);
+    EXPECT_EQ(w.findChild<QLabel*>(u"LabelDispTblDrawCnt"_s)->text(), u"7");
+}
+
+TEST_F(FrmTblPlan1V4Test, ARefusedLinkCountTurnsItsBoxMagentaUntilAValidOne) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.findChild<QRadioButton*>(u"OptionRenketsu_3"_s)->click();
+    auto* count = w.findChild<QLineEdit*>(u"TextRenketsuCnt"_s);
+    EXPECT_EQ(ui::boxColor(*count), QColor(255, 255, 0x80));
+    count->setText(u"5"_s);
+    Q_EMIT count->textEdited(u"5"_s);
+    prompt.answer(Answer::Ok);
+    Q_EMIT count->editingFinished();
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kLinkOutOfRange);
+    EXPECT_EQ(ui::boxColor(*count), ui::kRefusedInputColor);
+    EXPECT_EQ(count->text(), u"5") << "the check never changes the text";
+    w.findChild<QScrollBar*>(u"HScroll1"_s)->setValue(3);
+    Q_EMIT count->editingFinished();
+    EXPECT_EQ(count->text(), u"3");
+    EXPECT_EQ(ui::boxColor(*count), QColor(255, 255, 0x80));
+}
+
+TEST_F(FrmTblPlan1V4Test, ASessionOfClicksEndsInTheStore) {
+    FrmTblPlan1V4& w = loadedWindow();
+    auto click = [&](const QString& name) {
+        w.findChild<QAbstractButton*>(name)->click();
+    };
+    w.text1Clicked(1);
+    w.text1Clicked(2);
+    click(u"CommandInsert"_s);
+    auto* insertNo = w.findChild<QLineEdit*>(u"TextInsertNo"_s);
+    insertNo->setText(u"1"_s);
+    Q_EMIT insertNo->textEdited(u"1"_s);
+    click(u"OptionRenketsu_2"_s);
+    w.text1Clicked(19); // 横 of two at row 3 as table 1
+    click(u"CommandInsert"_s);
+    click(u"OptionRenketsu_1"_s);
+    w.text1Clicked(3); // appended as table 4
+    EXPECT_EQ(w.arrangement().grid().tableCount(), 4);
+    answerMoveDialogLater(false);
+    w.text1Clicked(2); // the first table 2, now 3: deleted, and 4 becomes 3
+    EXPECT_EQ(w.arrangement().grid().tableCount(), 3);
+    prompt.answer(Answer::Ok);
+    click(u"CommandSeisan"_s);
+    ui::findIndexed<QPushButton>(w, u"CommandRight"_s, 2)->click();
+    prompt.answer(Answer::Ok);
+    click(u"CommandEnd"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(ui::windows().isLoaded<FrmTblPlan1V4>());
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"K2"), xl::Value(3));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M6"), xl::Value(19));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"Q6"), xl::Value(2));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M7"), xl::Value(1));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M8"), xl::Value(3));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"U2"), xl::Value(u"1"_s));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"V2"), xl::Value(u"1"_s));
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"W2"), xl::Value(u"1"_s));
+}
+
+namespace {
+
+// The restore and clear buttons answered each way: the grid's count as the window shows it,
+// whether the seat-input sheet was rebuilt and whether the seated guests stayed.
+struct ButtonAnswers {
+    const char* name;
+    const char* button;
+    std::vector<Answer> answers;
+    const char* tableCount;
+    int generations;
+    bool guestsKept;
+};
+
+class RestoreAndClearButtons : public FrmTblPlan1V4Test,
+                               public ::testing::WithParamInterface<ButtonAnswers> {};
+
+} // namespace
+
+TEST_P(RestoreAndClearButtons, DoWhatTheirAnswersSay) {
+    const ButtonAnswers& c = GetParam();
+    storeTable(1, 5);
+    seatGuests(1, 11, 10);
+    FrmTblPlan1V4& w = loadedWindow();
+    w.text1Clicked(9);
+    for (Answer answer : c.answers)
+        prompt.answer(answer);
+    w.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+    EXPECT_EQ(prompt.records().size(), c.answers.size());
+    EXPECT_EQ(w.findChild<QLineEdit*>(u"TextTblCnt"_s)->text(), QString::fromLatin1(c.tableCount));
+    EXPECT_EQ(generator.runs, c.generations);
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"U6"), c.guestsKept ? xl::Value(11) : xl::Value());
+    EXPECT_TRUE(w.findChild<QPushButton*>(u"CommandRecover"_s)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RestoreAndClearButtons,
+    ::testing::Values(
+        ButtonAnswers{"RestoreCancelled", "CommandRecover", {Answer::Cancel}, " 2", 0, true},
+        ButtonAnswers{
+            "RestoreWithoutSeatSheet", "CommandRecover", {Answer::Ok, Answer::No}, " 1", 0, true},
+        ButtonAnswers{
+            "RestoreAndSeatSheet", "CommandRecover", {Answer::Ok, Answer::Yes}, " 1", 1, true},
+        ButtonAnswers{"ClearCancelled", "CommandAllClear", {Answer::Cancel}, " 2", 0, true},
+        ButtonAnswers{
+            "ClearOnlyTheGrid", "CommandAllClear", {Answer::Ok, Answer::Cancel}, "0", 0, true},
+        ButtonAnswers{
+            "ClearEverything", "CommandAllClear", {Answer::Ok, Answer::Ok}, "0", 0, false}),
+    [](const auto& param) { return std::string(param.param.name); });

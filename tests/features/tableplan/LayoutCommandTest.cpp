@@ -1,0 +1,112 @@
+#include "ArrangementFixture.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "ui/kit/WindowTexts.h"
+#include "xl/model/Names.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+
+using namespace Qt::StringLiterals;
+using namespace tableplan;
+using namespace tableplan_testing;
+using ui::Answer;
+using workbook::names::kKihonWedding;
+using workbook::names::kShikijo;
+using workbook::names::kTblZokusei;
+
+TEST_F(ArrangementTest, LayoutBetweenTwoGenerationsKeepsEveryGuest) {
+    storeTable(1, 1);
+    seatGuests(1, 11, 10);
+    store().range(u"DE6").setLiteral(u"新郎"_s);
+    store().range(u"A6").setValue(1);
+    Arrangement& a = loaded();
+    prompt.answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));
+    EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(11));
+    EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
+    EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1)) << "the drawing's records are its own";
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0], u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:1　椅子の数:10");
+    EXPECT_EQ(at(kTblZokusei, u"CV4"), xl::Value(u"椅子総数"_s));
+    EXPECT_TRUE(view.dialogEnabled);
+    EXPECT_TRUE(view.commandsEnabled);
+    EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
+}
+
+TEST_F(ArrangementTest, LayoutWritesEveryTableItsAttributesAndTheHeadTable) {
+    storeTable(1, 1);
+    storeTable(2, 2, 2, 2);
+    store().range(u"CX6").setLiteral(u"3.角まるめテーブル"_s);
+    store().range(u"CY2").setValue(2500);
+    sheet(kKihonWedding).range(u"D9").setLiteral(u"山田"_s);
+    shared.drawingPage.tableColor = u"H00FFFF"_s;
+    Arrangement& a = loaded();
+    prompt.answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(at(kTblZokusei, u"CX6"), xl::Value(u"3.角まるめテーブル"_s)) << "a set cell wins";
+    EXPECT_EQ(at(kTblZokusei, u"CX7"), xl::Value(u"4.丸長テーブル"_s));
+    EXPECT_EQ(at(kTblZokusei, u"CV7"), xl::Value(20));
+    EXPECT_EQ(at(kTblZokusei, u"DC7"), xl::Value(u"H00FFFF"_s));
+    EXPECT_EQ(at(kTblZokusei, u"CY2"), xl::Value(2500));
+    EXPECT_FLOAT_EQ(shared.drawingPage.spacingX, 2500) << "the main window's box follows";
+    EXPECT_EQ(at(kTblZokusei, u"CV5"), xl::Value(4)) << "a go-between seats four";
+    EXPECT_EQ(at(kTblZokusei, u"CV1"), xl::Value(u"高砂開始Ｙ"_s));
+    EXPECT_EQ(shared.tables[2].name, u"卓2");
+}
+
+TEST_F(ArrangementTest, AFailingDrawingLeavesTheDialogOpenAndEnabled) {
+    storeTable(1, 1);
+    Arrangement& a = loaded();
+    drawing.failGuests = true;
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(prompt.messageTexts().back(), ui::fileClosedMessage());
+    EXPECT_TRUE(view.dialogEnabled);
+    EXPECT_TRUE(view.commandsEnabled);
+    EXPECT_FALSE(view.layoutMessageShown);
+    EXPECT_TRUE(app.screenUpdating());
+    EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
+    EXPECT_TRUE(history.isEmpty());
+}
+
+TEST_F(ArrangementTest, AFailingSaveStopsTheLayoutBeforeAnythingIsDrawn) {
+    storeTable(1, 1);
+    Arrangement& a = loaded();
+    a.clickBox(2);
+    // The first sheet, where the save writes its count, goes while the old drawing is cleared.
+    drawing.onClear = [this] {
+        edited->sheet(kKihonWedding.toString())->deleteSheet();
+    };
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s}));
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kEditedFileFailed);
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(at(kTblZokusei, u"CV6").isEmpty()) << "no attributes written after the failure";
+    EXPECT_TRUE(view.dialogEnabled);
+    EXPECT_TRUE(view.commandsEnabled);
+    EXPECT_FALSE(view.layoutMessageShown);
+    EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
+}
+
+TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
+    storeTable(1, 1);
+    store().range(u"A6").setValue(1);
+    Arrangement& a = loaded();
+    drawing.ready = false;
+    prompt.answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1));
+    EXPECT_EQ(drawing.calls, QStringList{u"check"_s});
+}
+
+TEST_F(ArrangementTest, CommandsOfDialogsNotBuiltYetSayTheyAreNotAvailable) {
+    Arrangement& a = loaded();
+    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+    a.openDesign();
+    a.openPerTableSettings();
+    a.openSpacingGuide();
+    EXPECT_EQ(prompt.messageTexts(), (QStringList(3, texts::kNotYetAvailable.toString())));
+}
