@@ -1,7 +1,7 @@
 #include "install/SeatBlockTemplates.h"
 
 #include "install/SheetStyle.h"
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/seatsheet/BlockGeometry.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <optional>
 

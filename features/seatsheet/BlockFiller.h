@@ -5,9 +5,9 @@
 // geometry; a table linked across is filled part by part, and its last part carries the name and
 // the totals of the whole table.
 
-#include "features/seatsheet/BlockGeometry.h"
 #include "features/seatsheet/FillerChoices.h"
 #include "features/seatsheet/SheetPlan.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 #include "xl/core/Value.h"
 
 namespace seatsheet {

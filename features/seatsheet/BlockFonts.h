@@ -5,8 +5,8 @@
 // templates, and again on every part of a table linked across once its bars are pasted over
 // their header and footer rows.
 
-#include "features/seatsheet/BlockGeometry.h"
 #include "features/seatsheet/SheetPlan.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 namespace xl {
 class Worksheet;

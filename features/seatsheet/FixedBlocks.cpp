@@ -1,7 +1,7 @@
 #include "features/seatsheet/FixedBlocks.h"
 
 #include "features/seatsheet/Formulas.h"
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"

@@ -1,6 +1,6 @@
 #include "features/seatsheet/SheetPlan.h"
 
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // block stands, which templates of "管理" are copied to which cells, and what its name refers to.
 // Pure: computed from the arrangement and the settings, without a workbook.
 
-#include "features/seatsheet/BlockGeometry.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <QString>
 #include <vector>

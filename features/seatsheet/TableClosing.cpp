@@ -1,6 +1,6 @@
 #include "features/seatsheet/TableClosing.h"
 
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"

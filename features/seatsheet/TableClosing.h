@@ -4,10 +4,10 @@
 // "7.集計表", read from the block through its name, and its place-card block on "4.席札", copied
 // from the "管理" template of its seat count and filled with cards that read every part's seats.
 
-#include "features/seatsheet/BlockGeometry.h"
 #include "features/seatsheet/FillerChoices.h"
 #include "features/seatsheet/SheetPlan.h"
 #include "features/seatsheet/TemplateSheet.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <vector>
 

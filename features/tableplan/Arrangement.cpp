@@ -1,12 +1,12 @@
 #include "features/tableplan/Arrangement.h"
 
-#include "features/seatsheet/GeometryRecord.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/SaveArrangement.h"
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"

@@ -1,11 +1,11 @@
 // The loading of the arrangement dialog: the workbooks bound, the defaults written, the stored
 // arrangement read and converted, the seated guests copied and the backup taken.
 
-#include "features/seatsheet/GeometryRecord.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/seatsheet/BlockGeometry.h"
 #include "features/tableplan/ArrangementGrid.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <optional>
 #include <vector>

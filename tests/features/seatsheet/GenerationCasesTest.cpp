@@ -4,7 +4,7 @@
 // vary with the case.
 
 #include "EventFixture.h"
-#include "features/seatsheet/GeometryRecord.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"

@@ -2,9 +2,9 @@
 
 #include "features/seatsheet/SeatSheetCommand.h"
 
-#include "features/seatsheet/GeometryRecord.h"
 #include "features/tableplan/ArrangementFixture.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"

@@ -1,5 +1,5 @@
 #include "EventFixture.h"
-#include "features/seatsheet/GeometryRecord.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"

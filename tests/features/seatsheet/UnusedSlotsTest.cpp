@@ -2,7 +2,7 @@
 // the template's cell beside it keeps what the template put there.
 
 #include "EventFixture.h"
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"

@@ -1,4 +1,4 @@
-#include "features/seatsheet/BlockGeometry.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <stdexcept>
 

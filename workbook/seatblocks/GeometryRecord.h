@@ -8,7 +8,7 @@
 //   DE2      1 when the two-row blocks carry the reading row (six rows a seat pair), else 0
 //   L2       seats per table, written with the arrangement
 
-#include "features/seatsheet/BlockGeometry.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "features/seatsheet/TemplateRanges.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 
 namespace seatsheet::templates {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/seatsheet/GeometryRecord.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"

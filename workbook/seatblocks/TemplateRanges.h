@@ -4,7 +4,7 @@
 // "管理". The installation lays them out and the generator copies them from the same table.
 // Template set 1 starts at row 1; every other set lies kSetDistance rows lower.
 
-#include "features/seatsheet/BlockGeometry.h"
+#include "workbook/seatblocks/BlockGeometry.h"
 #include "xl/core/CellAddress.h"
 
 namespace seatsheet::templates {
