@@ -3,7 +3,7 @@
 #include "app/Settings.h"
 #include "features/drawingsettings/TableInfo.h"
 #include "features/layout/DrawingInputs.h"
-#include "features/tableplan/SharedArrangement.h"
+#include "workbook/tables/SharedArrangement.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "features/guestcheck/CellValues.h"
 
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 
 namespace guestcheck {

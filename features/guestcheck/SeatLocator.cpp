@@ -2,8 +2,8 @@
 
 #include "features/guestcheck/CellValues.h"
 #include "features/guestcheck/CheckSheets.h"
-#include "features/tableplan/StoreColumns.h"
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"

@@ -3,10 +3,10 @@
 #include "features/layout/ChartFromStore.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutClear.h"
-#include "features/tableplan/SharedArrangement.h"
-#include "features/tableplan/TableStore.h"
 #include "ui/kit/WidgetServices.h"
 #include "workbook/binding/BoundBook.h"
+#include "workbook/tables/SharedArrangement.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/model/Worksheet.h"
 

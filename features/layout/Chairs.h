@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/layout/TableShapes.h"
-#include "features/tableplan/AttributeDefaults.h"
+#include "workbook/tables/AttributeDefaults.h"
 
 #include <vector>
 

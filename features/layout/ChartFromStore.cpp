@@ -1,8 +1,8 @@
 #include "features/layout/ChartFromStore.h"
 
-#include "features/tableplan/SharedArrangement.h"
-#include "features/tableplan/StoreColumns.h"
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/SharedArrangement.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "features/seatsheet/BlockFiller.h"
 
-#include "features/tableplan/StoreColumns.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
 #include "features/tableplan/Collaborators.h"
 #include "features/tableplan/PlanParameters.h"
 #include "features/tableplan/SeatIdCopy.h"
-#include "features/tableplan/SharedArrangement.h"
-#include "features/tableplan/TableStore.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/SharedArrangement.h"
+#include "workbook/tables/TableStore.h"
 
 #include <QString>
 #include <functional>

@@ -3,10 +3,10 @@
 
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementTexts.h"
-#include "features/tableplan/AttributeDefaults.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/tables/AttributeDefaults.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
+#include "workbook/tables/ArrangementGrid.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "features/tableplan/ColumnAdjustment.h"
 
 #include "features/tableplan/ArrangementRules.h"
-#include "features/tableplan/StoreColumns.h"
-#include "features/tableplan/TableStore.h"
 #include "workbook/binding/BoundBook.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"

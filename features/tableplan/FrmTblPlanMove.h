@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tableplan/SharedArrangement.h"
 #include "ui/kit/Form.h"
+#include "workbook/tables/SharedArrangement.h"
 
 class QRadioButton;
 

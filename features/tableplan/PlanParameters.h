@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
-#include "features/tableplan/TableStore.h"
 #include "ui/kit/Prompt.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/TableStore.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "features/tableplan/SaveArrangement.h"
 
 #include "features/tableplan/ArrangementRules.h"
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 

@@ -1,7 +1,7 @@
 #include "features/tableplan/SeatIdCopy.h"
 
-#include "features/tableplan/StoreColumns.h"
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"

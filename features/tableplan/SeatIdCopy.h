@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
 #include "workbook/seatblocks/BlockGeometry.h"
+#include "workbook/tables/ArrangementGrid.h"
 
 #include <optional>
 #include <vector>

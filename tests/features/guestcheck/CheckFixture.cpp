@@ -1,6 +1,6 @@
 #include "CheckFixture.h"
 
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"

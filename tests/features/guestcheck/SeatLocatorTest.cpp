@@ -6,9 +6,9 @@
 
 #include "../seatsheet/EventFixture.h"
 #include "features/guestcheck/CheckSheets.h"
-#include "features/tableplan/StoreColumns.h"
-#include "features/tableplan/TableStore.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"

@@ -2,7 +2,7 @@
 
 #include "LayoutFixture.h"
 #include "features/layout/LayoutTexts.h"
-#include "features/tableplan/SharedArrangement.h"
+#include "workbook/tables/SharedArrangement.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Range.h"

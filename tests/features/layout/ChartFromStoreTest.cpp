@@ -1,7 +1,7 @@
 #include "features/layout/ChartFromStore.h"
 
-#include "features/tableplan/SharedArrangement.h"
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/SharedArrangement.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"

@@ -1,6 +1,6 @@
 #include "EventFixture.h"
 
-#include "features/tableplan/StoreColumns.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"

@@ -1,4 +1,4 @@
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/TableStore.h"
 
 #include "features/tableplan/SaveArrangement.h"
 #include "xl/core/Error.h"

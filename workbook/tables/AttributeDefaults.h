@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
-#include "features/tableplan/SharedArrangement.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/SharedArrangement.h"
 
 #include <QString>
 #include <optional>

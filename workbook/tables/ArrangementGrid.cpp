@@ -1,4 +1,4 @@
-#include "features/tableplan/ArrangementGrid.h"
+#include "workbook/tables/ArrangementGrid.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "features/tableplan/AttributeDefaults.h"
+#include "workbook/tables/AttributeDefaults.h"
 
 #include <gtest/gtest.h>
 

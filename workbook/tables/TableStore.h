@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tableplan/ArrangementGrid.h"
-#include "features/tableplan/StoreColumns.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/core/Value.h"
 
 #include <QString>

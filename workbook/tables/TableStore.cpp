@@ -1,4 +1,4 @@
-#include "features/tableplan/TableStore.h"
+#include "workbook/tables/TableStore.h"
 
 #include "xl/core/Error.h"
 #include "xl/model/Range.h"
