@@ -1,11 +1,11 @@
 #include "app/wiring/CommandState.h"
 
 #include "app/SharedState.h"
-#include "features/guestcheck/GuestColumns.h"
 #include "features/layout/Colors.h"
 #include "features/layout/DesignerDefaults.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/guests/GuestColumns.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/guestcheck/GuestColumns.h"
+#include "workbook/guests/GuestColumns.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "features/guestcheck/GuestIndex.h"
 
 #include "features/guestcheck/CellValues.h"
-#include "features/guestcheck/GuestColumns.h"
 #include "features/guestcheck/GuestSorts.h"
+#include "workbook/guests/GuestColumns.h"
 #include "xl/model/Worksheet.h"
 
 namespace guestcheck {

@@ -1,6 +1,6 @@
 #include "features/guestcheck/GuestSorts.h"
 
-#include "features/guestcheck/GuestColumns.h"
+#include "workbook/guests/GuestColumns.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/SortOptions.h"

@@ -2,11 +2,11 @@
 
 #include "features/guestcheck/CellValues.h"
 #include "features/guestcheck/CheckSheets.h"
-#include "features/guestcheck/GuestColumns.h"
 #include "features/guestcheck/GuestIndex.h"
 #include "features/guestcheck/GuestSorts.h"
 #include "features/guestcheck/SeatColours.h"
 #include "features/guestcheck/SeatLocator.h"
+#include "workbook/guests/GuestColumns.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"

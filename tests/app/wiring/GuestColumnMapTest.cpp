@@ -1,6 +1,6 @@
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"
-#include "features/guestcheck/GuestColumns.h"
+#include "workbook/guests/GuestColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/guestcheck/CheckSheets.h"
-#include "features/guestcheck/GuestColumns.h"
+#include "workbook/guests/GuestColumns.h"
 #include "xl/core/Value.h"
 #include "xl/model/Application.h"
 

@@ -1,4 +1,4 @@
-#include "features/guestcheck/GuestColumns.h"
+#include "workbook/guests/GuestColumns.h"
 
 #include <gtest/gtest.h>
 
