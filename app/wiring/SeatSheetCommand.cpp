@@ -1,4 +1,4 @@
-#include "features/seatsheet/SeatSheetCommand.h"
+#include "app/wiring/SeatSheetCommand.h"
 
 #include "features/seatsheet/SheetGenerator.h"
 #include "features/seatsheet/SheetWindow.h"

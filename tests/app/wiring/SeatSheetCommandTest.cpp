@@ -1,6 +1,6 @@
 // The command 「3.席次入力」 run from the arrangement dialog over a bound event.
 
-#include "features/seatsheet/SeatSheetCommand.h"
+#include "app/wiring/SeatSheetCommand.h"
 
 #include "features/tableplan/ArrangementFixture.h"
 #include "workbook/binding/SheetNames.h"
