@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/WindowTexts.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -41,7 +43,7 @@ struct MaintenanceChanges {
 
 // The text of a command whose part of the program is not there yet.
 inline QString notYetAvailableMessage() {
-    return QStringLiteral("この機能はまだ利用できません。");
+    return ui::kNotYetAvailable.toString();
 }
 
 } // namespace app::mainwindow

@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/HistoryLine.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/LayoutDrawingPort.h"
 #include "app/wiring/SeatSheetCommand.h"
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
@@ -150,7 +151,8 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     });
     tableplan::Collaborators collaborators;
     collaborators.generator = &generator;
-    collaborators.drawing = &drawing;
+    LayoutDrawingPort drawingPort(drawing);
+    collaborators.drawing = &drawingPort;
     collaborators.closeOpener = std::move(closeOpener);
     collaborators.appendHistory = [&state](const QString& message) {
         appendHistory(state, message);

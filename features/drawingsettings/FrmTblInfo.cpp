@@ -1,6 +1,5 @@
 #include "features/drawingsettings/FrmTblInfo.h"
 
-#include "features/tableplan/ArrangementTexts.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -215,8 +214,8 @@ void FrmTblInfo::settingOkClicked() {
 // A dialog that is not there says so; one that fails reports as the chair-count step does.
 void FrmTblInfo::open(const std::function<void()>& opener) {
     if (!opener) {
-        ui::prompt().message({tableplan::texts::kNotYetAvailable.toString(), ui::Buttons::Ok,
-                              ui::Icon::Information});
+        ui::prompt().message(
+            {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
         return;
     }
     try {

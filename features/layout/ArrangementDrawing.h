@@ -3,7 +3,6 @@
 #include "features/layout/DrawingInputs.h"
 #include "features/layout/LayoutDrawing.h"
 #include "features/layout/Reapply.h"
-#include "features/tableplan/Collaborators.h"
 
 #include <functional>
 
@@ -18,8 +17,9 @@ class LayoutBook;
 // The main window's seating-chart commands as the arrangement dialogs reach them
 // (FrmMainCmdTakasaGoC_Click, FrmMainCmdSyoutaiGoC_Click, CommSetSeetCmd): each reads the
 // arrangement through the table store of the bound workbook, draws with the main window's pages
-// and settings, and keeps the drawn totals in the shared arrangement.
-class ArrangementDrawing : public tableplan::LayoutDrawing {
+// and settings, and keeps the drawn totals in the shared arrangement. app/wiring hands it to the
+// dialogs as their `tableplan::LayoutDrawing`.
+class ArrangementDrawing {
 public:
     struct Parts {
         LayoutBook& book;
@@ -38,12 +38,12 @@ public:
 
     explicit ArrangementDrawing(Parts parts);
 
-    bool readyToDraw() override;
-    void drawHeadTable() override;
-    void drawGuestTables() override;
-    void applyChairAttributes() override;
-    void clearDrawing() override;
-    void resetDrawnTotals() override;
+    bool readyToDraw();
+    void drawHeadTable();
+    void drawGuestTables();
+    void applyChairAttributes();
+    void clearDrawing();
+    void resetDrawnTotals();
 
 private:
     // The seating chart as the bound workbook's table store holds it now.

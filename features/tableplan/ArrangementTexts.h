@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/WindowTexts.h"
+
 #include <QStringView>
 
 // The messages of the arrangement dialogs, each in one place.
@@ -80,6 +82,6 @@ inline constexpr QStringView kPerTableConfirm =
     u"？\r\n保存するときは「ＯＫ」、保存しないときは「キャンセル」をクリックしてください。";
 
 // A command whose dialog is not part of the program yet.
-inline constexpr QStringView kNotYetAvailable = u"この機能はまだ利用できません。";
+inline constexpr QStringView kNotYetAvailable = ui::kNotYetAvailable;
 
 } // namespace tableplan::texts

@@ -25,4 +25,7 @@ inline constexpr QStringView kBasicInfoFileClosedFirstLine =
 // an empty line and "なお、ファイルは途中で絶対に閉じないでください。", joined by CR LF.
 QString fileClosedMessage(QStringView firstLine = kFileClosedFirstLine);
 
+// What a command says whose window or part of the program is not there yet.
+inline constexpr QStringView kNotYetAvailable = u"この機能はまだ利用できません。";
+
 } // namespace ui

@@ -1,8 +1,8 @@
 #include "features/drawingsettings/FrmTblInfo.h"
 
-#include "ArrangementFixture.h"
-#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/ArrangementFixture.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
 
@@ -115,7 +115,7 @@ TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOneNotYetAvai
     prompt.answer(Answer::Ok);
     ok.click();
     EXPECT_EQ(openModes.size(), 1u);
-    EXPECT_EQ(prompt.messageTexts(), QStringList{tableplan::texts::kNotYetAvailable.toString()});
+    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
 
     // A stored grid wider than the standard one goes to the large grid at once.
     sheet(kTblZokusei).range(u"R3").setValue(12);

@@ -1,6 +1,6 @@
 #include "features/drawingsettings/TableInfo.h"
 
-#include "ArrangementFixture.h"
+#include "features/tableplan/ArrangementFixture.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
 

@@ -1,10 +1,11 @@
 // The arrangement dialog's layout command with the real drawing on a bound workbook: the old
 // drawing goes, the new one is recorded, and the guests that the seat-ID collection stored stay
 // for the next seat-input generation.
-#include "../tableplan/ArrangementFixture.h"
-#include "LayoutFixture.h"
+#include "app/wiring/LayoutDrawingPort.h"
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutFixture.h"
+#include "features/tableplan/ArrangementFixture.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Range.h"
@@ -31,7 +32,8 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
     layout::ArrangementDrawing drawingOfTheWorkbook(
         {book, pages, settings, shared, {}, {}, {}, {}});
     tableplan::Collaborators parts = collaborators();
-    parts.drawing = &drawingOfTheWorkbook;
+    app::wiring::LayoutDrawingPort port(drawingOfTheWorkbook);
+    parts.drawing = &port;
     tableplan::Arrangement a(tableplan::standardPlan(), bindings, shared, parts);
     a.setView(&view);
     ASSERT_TRUE(a.load());
