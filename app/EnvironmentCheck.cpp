@@ -25,6 +25,7 @@ template <typename Step> void passOver(Step step) {
     try {
         step();
     } catch (const xl::Error&) {
+        // A check step that fails is passed over: the next steps report what is wrong.
     }
 }
 
@@ -80,6 +81,7 @@ void readExisting(ProgramState& state) {
             ui::prompt().message(
                 {unreadableTextMessage(error), ui::Buttons::Ok, ui::Icon::Exclamation});
         } catch (const xl::Error&) {
+            // The first reading of the path file stands.
         }
     }
 }

@@ -18,6 +18,7 @@ template <typename Step> void passOver(Step step) {
     try {
         step();
     } catch (const std::exception&) {
+        // The program is ending: a failed step has nothing left to repair, and the next must run.
     }
 }
 

@@ -192,6 +192,7 @@ void FrmBanquet::finish() {
         kihon.activate();
         kihon.range(u"D6").select();
     } catch (const xl::Error&) {
+        // Selecting sheet 1 is a courtesy; a workbook closed meanwhile has nothing to select.
     }
     bindings.hensyuuFileNothing();
     unload();

@@ -168,6 +168,7 @@ bool FrmEnd::closeAll() {
             first->close(true);
         }
     } catch (const xl::Error&) {
+        // An environment workbook closed already needs no closing; the end goes on.
     }
     bindings.hensyuuFileNothing();
     // Each workbook is closed once; one that cannot be closed is passed over, so the loop ends.
@@ -176,6 +177,7 @@ bool FrmEnd::closeAll() {
         try {
             book->close(false);
         } catch (const xl::Error&) {
+            // Passed over on purpose, as said above: the loop must end.
         }
     }
     engine.setDisplayAlerts(true);
@@ -274,6 +276,8 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
         historyWritten = true;
         sheet1.range(u"D6").select();
     } catch (const xl::Error&) {
+        // The history line and the selection are the end's courtesy; a workbook closed meanwhile
+        // still ends.
     }
     bindings.hensyuuFileNothing();
     xl::SaveOptions options;

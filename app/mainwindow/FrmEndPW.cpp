@@ -169,6 +169,7 @@ void FrmEndPW::load() {
             checkExtension_[i]->setChecked(*hide);
         }
     } catch (const xl::Error&) {
+        // Unreadable settings leave the boxes as the workbook's sheet list set them.
     }
     for (int i = extensionCount_; i < kExtensionSheets; ++i) {
         checkExtension_[i]->setChecked(false);
@@ -212,6 +213,7 @@ bool FrmEndPW::writeSaveLog() {
         record.receptionDate = sheet1.range(u"D15").text();
         record.personInCharge = sheet1.range(u"H20").text();
     } catch (const xl::Error&) {
+        // The save log takes the names it could read; the save itself has succeeded.
     }
     try {
         appendSaveLog(state_.folders.sysFolder + files::pwLogFileName(), record);

@@ -16,6 +16,7 @@
 #include "ui/workbook/WorkbookWindows.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -357,6 +358,7 @@ void FrmMain::readClassifications() {
             kinds.name2.clear();
         }
     } catch (const xl::Error&) {
+        // A workbook without the classification cells keeps the classifications it had.
     }
 }
 
@@ -393,10 +395,8 @@ void FrmMain::recover() {
     if (engine)
         engine->setScreenUpdating(true);
     commandsOn();
-    if (engine) {
-        engine->setCalculation(xl::Calculation::Automatic);
-        engine->setMaxChange(0.001);
-    }
+    if (engine)
+        xl::restoreCalculationDefaults(*engine);
     imeOn(*this);
     QApplication::restoreOverrideCursor();
 }
@@ -461,6 +461,7 @@ void FrmMain::sideBySideOff() {
         second.activate();
         second.close();
     } catch (const xl::Error&) {
+        // A second window that is not there needs no closing.
     }
 }
 

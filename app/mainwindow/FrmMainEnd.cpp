@@ -83,6 +83,7 @@ void FrmMain::finishEndOfWork() {
         try {
             writePathFile(state_.iniTextPath, values);
         } catch (const xl::Error&) {
+            // The program is ending: a path file that cannot be written keeps its previous values.
         }
     };
     if (maintenance_.mustRestart) {
@@ -167,6 +168,7 @@ void FrmMain::finishEndOfWork() {
             copyFile(sys + files::iniTextFileName(),
                      values.iniBookFolder + files::iniTextFileName());
         } catch (const xl::Error&) {
+            // The copy beside the installation is a convenience; the system folder's file stands.
         }
     }
 }

@@ -369,6 +369,7 @@ void FrmMain::guestFileOpen() {
             }
         }
     } catch (const xl::Error&) {
+        // The workbook is open; settings and readings it lacks keep their defaults.
     }
     requests_.setPending(false);
 
@@ -470,6 +471,7 @@ bool FrmMain::createNewWorkbook() {
             options.curFormKanriNo = read.curFormKanriNo;
         }
     } catch (const xl::Error&) {
+        // The installation's options stay when the path file cannot be read.
     }
     if (!fileChk(*book)) {
         bindings.iniFileNothing();

@@ -74,6 +74,7 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
         takeOverWorkbookSettings();
         bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {
+        // The workbook is open and listed; its settings keep the defaults when they cannot be read.
     }
     engine.activateWorkbook(*book);
     endRoad();
@@ -105,6 +106,7 @@ bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>&
         takeOverWorkbookSettings();
         bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {
+        // The master is open and listed; its settings keep the defaults when they cannot be read.
     }
     bindings.hensyuuFileNothing();
     bindings.iniFileNothing();

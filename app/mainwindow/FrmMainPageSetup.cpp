@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/LayoutPicture.h"
 #include "app/mainwindow/MainWindowMessages.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageSetup.h"
@@ -37,12 +38,12 @@ void FrmMain::resetSheetSelect() {
 void FrmMain::sheetSelected(int index) {
     workbook::Bindings& bindings = state_.bindings;
     try {
-        bindings.hensyuuFileSet();
+        const workbook::EditedFileScope edited(bindings);
         if (index >= 0 && index < int(std::size(kPrintSheets)))
             bindings.edited.sheet(kPrintSheets[index]).activate();
     } catch (const xl::Error&) {
+        // Showing a sheet is a convenience: a closed workbook or a missing sheet shows nothing.
     }
-    bindings.hensyuuFileNothing();
 }
 
 PageSetupChoice FrmMain::pageSetupChoice() const {

@@ -8,9 +8,10 @@
 #include "features/tableplan/ColumnAdjustment.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
-#include "xl/model/Constants.h"
+#include "xl/model/CalculationScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,7 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     workbook::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
     try {
-        bindings.hensyuuFileSet();
+        const workbook::EditedFileScope editedFile(bindings);
         const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
         const guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
         guestcheck::CheckFollowUps followUps;
@@ -64,10 +65,8 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
         guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps);
     } catch (const xl::Error& error) {
         reportFailure(error);
-        engine.setCalculation(xl::Calculation::Automatic);
-        engine.setMaxChange(0.001);
+        xl::restoreCalculationDefaults(engine);
     }
-    bindings.hensyuuFileNothing();
 }
 
 } // namespace app::wiring

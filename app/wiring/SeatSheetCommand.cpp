@@ -10,10 +10,12 @@
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -87,8 +89,6 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
 }
 
 void SeatSheetCommand::fail(tableplan::Arrangement& dialog) {
-    if (xl::Application* app = bindings_.mainInstance)
-        app->setCalculation(xl::Calculation::Automatic);
     dialog.showLayoutMessage(false);
     dialog.reportFailureOnce();
     dialog.setCommandsEnabled(true);
@@ -144,7 +144,8 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
                                   passwords_.password(install::SheetRole::Templates));
 
     xl::Application& app = seats.application();
-    app.setCalculation(xl::Calculation::Manual);
+    // Manual calculation while the sheet is built; automatic again however the build ends.
+    std::optional<xl::ManualCalculation> manual(std::in_place, app);
     showWhileBuilding(seats, dialog.edited(Sheet::Sekifuda));
     seats.columns(dialog.parameters().seatSheetColumns)
         .setColumnWidth(dialog.columnWidthText().toDouble());
@@ -158,7 +159,7 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     // The place-card page follows the widest table linked across.
     dialog.raiseWidestAcrossLink(plan.maxPartsAcross);
     dialog.placeCardPageSetup();
-    app.setCalculation(xl::Calculation::Automatic);
+    manual.reset();
     xl::Worksheet& attributes = dialog.edited(Sheet::TblZokusei);
     attributes.range(u"Q2").setLiteral(dialog.columnWidthText());
     attributes.range(u"R2").setLiteral(dialog.rowHeightText());

@@ -38,7 +38,7 @@ public:
 
 private:
     void build(tableplan::Arrangement& dialog, const SeatSheetSettings& settings);
-    // The one failure message of the dialog; calculation and the commands back on.
+    // The one failure message of the dialog; the commands back on.
     void fail(tableplan::Arrangement& dialog);
 
     workbook::Bindings& bindings_;

@@ -6,7 +6,7 @@
 #include "ui/kit/Prompt.h"
 #include "workbook/guests/PrincipalRows.h"
 #include "xl/model/Application.h"
-#include "xl/model/Constants.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -17,28 +17,6 @@ namespace {
 
 // Titles longer than this do not fit the seat-input sheet's standard column width.
 constexpr int kLongestFittingTitle = 22;
-
-// The runs write thousands of cells one by one: no repainting meanwhile, and manual calculation
-// (formula values are still computed as they are read); both back however the runs end.
-class QuietEngine {
-public:
-    explicit QuietEngine(xl::Application& app)
-        : app_(app) {
-        app_.setScreenUpdating(false);
-        app_.setCalculation(xl::Calculation::Manual);
-        app_.setMaxChange(0.001);
-    }
-    ~QuietEngine() {
-        app_.setCalculation(xl::Calculation::Automatic);
-        app_.setMaxChange(0.001);
-        app_.setScreenUpdating(true);
-    }
-    QuietEngine(const QuietEngine&) = delete;
-    QuietEngine& operator=(const QuietEngine&) = delete;
-
-private:
-    xl::Application& app_;
-};
 
 // A guest is a named row; the numbers of an installed list are filled in advance, and the
 // principals' captions name nobody.
@@ -126,7 +104,11 @@ std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const Chec
     }
     CheckReport report;
     {
-        const QuietEngine quiet(sheets.guests->application());
+        // The runs write thousands of cells one by one: no repainting meanwhile, and manual
+        // calculation; both back however the runs end.
+        xl::Application& engine = sheets.guests->application();
+        const xl::ScreenUpdatingOff quiet(engine);
+        const xl::ManualCalculation manual(engine);
         report = runGuestCheck(sheets, settings);
     }
     if (report.checked)

@@ -9,6 +9,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Worksheet.h"
 
 #include <stdexcept>
@@ -266,7 +267,8 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         batchGroup->setName(road_.batchName(counters.batchGroups));
     }
 
-    application.setCalculation(xl::Calculation::Manual);
+    // Manual calculation while the records are written, automatic again however the drawing ends.
+    const xl::ManualCalculation manual(application);
     LayoutRecords records(*sheets->tables, *sheets->chairs, road_.block);
     QPointF lastCentre;
     for (const PlannedTable& t : plan) {
@@ -290,7 +292,6 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         record.mode = modeText(p.mode);
         records.append(record, chairs, counters);
     }
-    application.setCalculation(xl::Calculation::Automatic);
     book_.release();
     return {DrawOutcome::Drawn, lastCentre};
 }

@@ -26,6 +26,7 @@ template <typename Step> void attempt(Step step) {
     try {
         step();
     } catch (const std::exception&) {
+        // A shape the re-apply cannot change keeps its look; the others are still changed.
     }
 }
 

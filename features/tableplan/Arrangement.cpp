@@ -9,12 +9,14 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -56,12 +58,11 @@ xl::Worksheet& Arrangement::edited(Sheet sheet) const {
 
 void Arrangement::setCalculationManual() {
     application().setCalculation(xl::Calculation::Manual);
-    application().setMaxChange(0.001);
+    application().setMaxChange(xl::kDefaultMaxChange);
 }
 
 void Arrangement::setCalculationAutomatic() {
-    application().setCalculation(xl::Calculation::Automatic);
-    application().setMaxChange(0.001);
+    xl::restoreCalculationDefaults(application());
 }
 
 void Arrangement::commandsEnabled(bool on) {
@@ -96,6 +97,7 @@ void Arrangement::reportFailureOnce() {
         application().setScreenUpdating(true);
         setCalculationAutomatic();
     } catch (const std::exception&) {
+        // Recovery after a failure: a closed engine has no settings to put back.
     }
     commandsEnabled(true);
     dialogEnabled(true);
@@ -112,6 +114,7 @@ QString Arrangement::tableLabel(int number) const {
     try {
         name = tableName(number);
     } catch (const xl::Error&) {
+        // A table without a readable name is labelled by its number alone.
     }
     return signedNumberText(number) + u"\r\n("_s + name + u")"_s;
 }
@@ -300,13 +303,13 @@ void Arrangement::putBackLiftedTable() {
 bool Arrangement::save() {
     putBackLiftedTable();
     try {
-        setCalculationManual();
+        std::optional<xl::ManualCalculation> manual(std::in_place, application());
         const SaveResult result =
             saveArrangement(*store_, edited(Sheet::Kihon), grid_,
                             {shared_.seatsPerTable, shared_.nameRowsPerSeat, [this](int t) {
                                  return tableName(t);
                              }});
-        setCalculationAutomatic();
+        manual.reset();
         lastSeatColumn_ = result.lastSeatColumn;
         shared_.tableCount = grid_.tableCount();
         // The generator saves before each run and raises the widest link again from what it
@@ -343,6 +346,7 @@ bool Arrangement::end() {
         try {
             step();
         } catch (const std::exception&) {
+            // The end's steps are courtesies; each runs even when the one before failed.
         }
     };
     attempt([&] { edited(Sheet::Sekiji).activate(); });

@@ -8,6 +8,7 @@
 #include "workbook/binding/Bindings.h"
 #include "workbook/tables/AttributeDefaults.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -38,7 +39,7 @@ int thresholdOf(const xl::Value& v, int fallback) {
 } // namespace
 
 void Arrangement::initTableAttributes() {
-    setCalculationManual();
+    const xl::ManualCalculation manual(application());
     application().setScreenUpdating(true);
     TableStore& s = *store_;
     s.sheet().activate();
@@ -135,7 +136,6 @@ void Arrangement::initTableAttributes() {
         entry.name = tableName(t);
     }
     writeAttributeCaptions();
-    setCalculationAutomatic();
 }
 
 void Arrangement::writeAttributeCaptions() {

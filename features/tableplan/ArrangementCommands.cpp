@@ -32,6 +32,7 @@ void passOver(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception&) {
+        // Recovery after a failure: each step runs even when the one before failed.
     }
 }
 

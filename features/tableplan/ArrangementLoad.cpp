@@ -8,12 +8,14 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -45,7 +47,7 @@ bool Arrangement::load() {
         edited(Sheet::TblZokusei); // fails when the workbook has no table store
         store_ = std::make_unique<TableStore>(bindings_.edited.handle(Sheet::TblZokusei),
                                               parameters_.store);
-        setCalculationManual();
+        std::optional<xl::ManualCalculation> manual(std::in_place, application());
 
         const xl::Value seats = edited(Sheet::Kihon).cellValue(19, 9);
         const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);
@@ -73,7 +75,7 @@ bool Arrangement::load() {
         if (blocks)
             copySeatIds(edited(Sheet::Sekiji), *blocks, grid_, *store_);
         store_->takeBackup();
-        setCalculationAutomatic();
+        manual.reset();
 
         xl::Worksheet& settings = edited(Sheet::Shikijo);
         if (isEmptyValue(settings.cellValue(298, 3))) {

@@ -134,6 +134,7 @@ void Arrangement::placeCardPageSetup() {
         try {
             step();
         } catch (const std::exception&) {
+            // Passed over on purpose, as said above.
         }
     };
     attempt([&] { setup.setTopMargin(xl::Application::centimetersToPoints(page.top)); });

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)xl::crypto::decryptPackage(
             QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), u"password");
     } catch (const xl::Error&) {
+        // A refused input is a correct answer; only crashes and sanitizer reports are findings.
     }
     return 0;
 }

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   strings, {0, 0}, warnings);
         book->calculate();
     } catch (const xl::Error&) {
+        // A refused input is a correct answer; only crashes and sanitizer reports are findings.
     }
     return 0;
 }

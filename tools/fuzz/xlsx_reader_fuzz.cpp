@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             xl::io::readXlsx(app, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
         book->calculate(); // evaluating what was read must not fail either
     } catch (const xl::Error&) {
+        // A refused input is a correct answer; only crashes and sanitizer reports are findings.
     }
     return 0;
 }

@@ -19,6 +19,7 @@ template <typename Step> void ignoringFailure(Step step) {
     try {
         step();
     } catch (...) {
+        // Recovery: a failing step does not keep the next from running.
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/XlEngineSettings.h"
 
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 
 namespace ui {
 
@@ -9,8 +10,7 @@ void XlEngineSettings::setScreenUpdating(bool on) {
 }
 
 void XlEngineSettings::setCalculationAutomatic() {
-    application_.setCalculation(xl::Calculation::Automatic);
-    application_.setMaxChange(0.001);
+    xl::restoreCalculationDefaults(application_);
 }
 
 void XlEngineSettings::setCutCopyMode(bool on) {

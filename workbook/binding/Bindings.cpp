@@ -4,6 +4,7 @@
 #include "workbook/binding/ProtectionShapes.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -20,6 +21,8 @@ template <typename Step> void passOver(Step step) {
     try {
         step();
     } catch (const xl::Error&) {
+        // Binding and releasing take what they can: a sheet's handle stays empty, its protection as
+        // it was.
     }
 }
 
@@ -180,8 +183,7 @@ void Bindings::release(const BookRole& role, BoundBook& set) {
     set.clearSheets();
     set.book.reset();
     if (app && role.releaseSetsCalculationAutomatic) {
-        app->setCalculation(xl::Calculation::Automatic);
-        app->setMaxChange(0.001);
+        xl::restoreCalculationDefaults(*app);
     }
     if (app)
         app->setScreenUpdating(true);
