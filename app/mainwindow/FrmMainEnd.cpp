@@ -168,7 +168,7 @@ void FrmMain::finishEndOfWork() {
             copyFile(sys + files::iniTextFileName(),
                      values.iniBookFolder + files::iniTextFileName());
         } catch (const xl::Error&) {
-            // The copy beside the installation is a convenience; the system folder's file stands.
+            // The path file that cannot be copied to the new folder stays in the system folder.
         }
     }
 }

@@ -471,7 +471,7 @@ bool FrmMain::createNewWorkbook() {
             options.curFormKanriNo = read.curFormKanriNo;
         }
     } catch (const xl::Error&) {
-        // The installation's options stay when the path file cannot be read.
+        // A path file that cannot be read leaves the options as they were.
     }
     if (!fileChk(*book)) {
         bindings.iniFileNothing();
