@@ -5,6 +5,7 @@
 #include "app/TextFile.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -141,7 +142,7 @@ void guestTsvRead(ProgramState& state) {
     LinkedStart& linked = state.linked;
     workbook::Bindings& bindings = state.bindings;
     try {
-        bindings.hensyuuFileSet();
+        const workbook::EditedFileScope edited(bindings);
         xl::Worksheet& tables = bindings.edited.sheet(Sheet::TblZokusei);
         state.tableCount = toInteger16(tables.cells(2, 11).value());
         state.seatsPerTable = toInteger16(tables.cells(2, 12).value());
@@ -184,7 +185,6 @@ void guestTsvRead(ProgramState& state) {
             }
             rows.writeGuest(fields);
         }
-        bindings.hensyuuFileNothing();
     } catch (const TextEncodingError& error) {
         fail(state, kReadError, unreadableTextMessage(error));
     } catch (const xl::Error&) {

@@ -20,6 +20,7 @@
 #include "ui/kit/Twips.h"
 #include "ui/kit/WidgetServices.h"
 #include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/PackageEncryption.h"
 #include "xl/model/Application.h"
@@ -102,12 +103,12 @@ void FrmMain::bookSelected(int index) {
         fileRefresh();
         return;
     }
-    workbook::Bindings& bindings = state_.bindings;
-    bindings.hensyuuFileSet();
-    loadDrawingDefaults(false);
-    takeOverWorkbookSettings();
-    engine.activateWorkbook(*book);
-    bindings.hensyuuFileNothing();
+    {
+        const workbook::EditedFileScope edited(state_.bindings);
+        loadDrawingDefaults(false);
+        takeOverWorkbookSettings();
+        engine.activateWorkbook(*book);
+    }
     engine.setScreenUpdating(true);
 }
 

@@ -116,7 +116,7 @@ void FrmMain::layoutPicture() {
     workbook::Bindings& bindings = state_.bindings;
     engine.setScreenUpdating(true);
     try {
-        bindings.hensyuuFileSet();
+        const workbook::EditedFileScope edited(bindings);
         xl::Worksheet& layout = bindings.edited.sheet(Sheet::Layout);
         layout.activate();
         // The group count as the workbook holds it now, also after a drawing of this session.
@@ -137,7 +137,6 @@ void FrmMain::layoutPicture() {
     } catch (const xl::Error&) {
         warnUser(noEditedFileMessage());
     }
-    bindings.hensyuuFileNothing();
     engine.setScreenUpdating(true);
 }
 
