@@ -243,11 +243,12 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
                 groupTurn(t.param->shape, t.param->chairOrder, t.param->angle, road_.generalPage);
             if (turn.rotation != 0)
                 group.incrementRotation(turn.rotation);
-            // A quarter-turned table keeps its name readable across the sheet.
-            if (const auto upright = uprightTextOrientation(t.param->angle))
-                shapes.item(road_.tableName(t.number)).textFrame().setOrientation(*upright);
             if (turn.mirror)
                 group.flip(drawing::Flip::Horizontal);
+            // A quarter-turned table keeps its name readable across the sheet (a mirrored group
+            // stands turned the other way).
+            if (const auto upright = uprightTextOrientation(group.rotation()))
+                shapes.item(road_.tableName(t.number)).textFrame().setOrientation(*upright);
         }
     } catch (const std::exception&) {
         removeShapes(shapes, groups + loose);

@@ -423,8 +423,10 @@ TEST_F(Drawing, LinkedTablesAreOneLongTableWithTheirChairsSpreadAlongIt) {
             }
         }
     }
-    // The table turned down the sheet keeps its name readable across it.
-    EXPECT_EQ(shapes().item(u"Tbl1").textFrame().orientation(), drawing::TextOrientation::Upward);
+    // The table turned down the sheet keeps its name readable across it: turned by 90 degrees and
+    // mirrored (left to right from 90 degrees), its group stands at 270 degrees.
+    EXPECT_EQ(shapes().item(u"Smb1").rotation(), 270);
+    EXPECT_EQ(shapes().item(u"Tbl1").textFrame().orientation(), drawing::TextOrientation::Downward);
     EXPECT_EQ(shapes().item(u"Tbl2").textFrame().orientation(),
               drawing::TextOrientation::Horizontal);
 }
