@@ -12,6 +12,7 @@
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "ui/kit/WindowRegistry.h"
+#include "workbook/colors/ColorTexts.h"
 #include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
 
@@ -57,7 +58,7 @@ seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
 tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::SimplePage& page) {
     const auto colorText = [&](int number) {
         return number >= 1 && number <= int(settings.colorTable.size())
-                   ? tableplan::tableColorText(settings.colour(number).value)
+                   ? workbook::tableTextOfPalette(settings.colour(number).value)
                    : QString();
     };
     tableplan::SimpleDrawingPage simple;

@@ -13,8 +13,8 @@ public:
         : drawing_(drawing) {}
 
     bool readyToDraw() override { return drawing_.readyToDraw(); }
-    void drawHeadTable() override { drawing_.drawHeadTable(); }
-    void drawGuestTables() override { drawing_.drawGuestTables(); }
+    bool drawHeadTable() override { return drawing_.drawHeadTable(); }
+    bool drawGuestTables() override { return drawing_.drawGuestTables(); }
     void applyChairAttributes() override { drawing_.applyChairAttributes(); }
     void clearDrawing() override { drawing_.clearDrawing(); }
     void resetDrawnTotals() override { drawing_.resetDrawnTotals(); }

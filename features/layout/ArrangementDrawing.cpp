@@ -1,6 +1,7 @@
 #include "features/layout/ArrangementDrawing.h"
 
 #include "features/layout/ChartFromStore.h"
+#include "features/layout/DrawingChecks.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutClear.h"
 #include "ui/kit/WidgetServices.h"
@@ -18,7 +19,34 @@ ArrangementDrawing::ArrangementDrawing(Parts parts)
     : parts_(std::move(parts)) {}
 
 bool ArrangementDrawing::readyToDraw() {
-    return !parts_.ready || parts_.ready();
+    if (parts_.ready && !parts_.ready())
+        return false;
+    return inputsPass(pagesWithStoredSpacing(), true);
+}
+
+DrawingPages ArrangementDrawing::pagesWithStoredSpacing() const {
+    DrawingPages pages = parts_.pages;
+    const tableplan::SimpleDrawingPage& stored = parts_.shared.drawingPage;
+    SimplePage& page = pages.simple;
+    page.headCentreY = stored.headStartY;
+    page.headGap = stored.headGap;
+    page.startX = stored.startX;
+    page.columnPitch = stored.spacingX;
+    page.rowPitch = stored.spacingY;
+    page.headWidth = stored.headWidth;
+    page.headDepth = stored.headDepth;
+    return pages;
+}
+
+bool ArrangementDrawing::inputsPass(const DrawingPages& pages, bool guestTables) const {
+    CheckContext context;
+    context.unitList = int(pages.unit);
+    context.shape = int(pages.simple.shape);
+    context.chairOrder = pages.simple.chairOrder;
+    context.chartGuestTables = guestTables;
+    context.layoutTables = parts_.shared.tableCount;
+    context.layoutSeats = parts_.shared.seatsPerTable;
+    return checkSimplePage(simplePageEntries(pages.simple), context).passed;
 }
 
 std::optional<SeatingChart> ArrangementDrawing::readChart() {
@@ -29,7 +57,15 @@ std::optional<SeatingChart> ArrangementDrawing::readChart() {
     return seatingChartFrom(store, parts_.shared);
 }
 
-bool ArrangementDrawing::draw(const std::function<DrawRequest(const SeatingChart&)>& request) {
+bool ArrangementDrawing::draw(
+    bool guestTables,
+    const std::function<DrawRequest(const DrawingPages&, const SeatingChart&)>& request) {
+    if (parts_.ready && !parts_.ready())
+        return false;
+    // The main window's page shows what is drawn: the arrangement's stored values.
+    parts_.pages = pagesWithStoredSpacing();
+    if (!inputsPass(parts_.pages, guestTables))
+        return false;
     const auto chart = readChart();
     if (!chart) {
         reportNotBound(parts_.book);
@@ -37,23 +73,24 @@ bool ArrangementDrawing::draw(const std::function<DrawRequest(const SeatingChart
     }
     Counters drawn = counters();
     const DrawResult result = layout::LayoutDrawing(parts_.book, parts_.settings, Road::standard())
-                                  .draw(request(*chart), drawn, parts_.progress);
+                                  .draw(request(parts_.pages, *chart), drawn, parts_.progress);
     keep(drawn);
     return result.outcome == DrawOutcome::Drawn;
 }
 
-void ArrangementDrawing::drawHeadTable() {
-    draw([&](const SeatingChart& chart) {
-        return chartHeadTableRequest(parts_.pages, parts_.settings, chart);
+bool ArrangementDrawing::drawHeadTable() {
+    return draw(false, [&](const DrawingPages& pages, const SeatingChart& chart) {
+        return chartHeadTableRequest(pages, parts_.settings, chart);
     });
 }
 
-void ArrangementDrawing::drawGuestTables() {
-    const bool drawn = draw([&](const SeatingChart& chart) {
-        return chartTablesRequest(parts_.pages, parts_.settings, chart);
+bool ArrangementDrawing::drawGuestTables() {
+    const bool drawn = draw(true, [&](const DrawingPages& pages, const SeatingChart& chart) {
+        return chartTablesRequest(pages, parts_.settings, chart);
     });
     if (drawn)
         ui::warningBeep(); // the seating chart's drawing ends with the warning sound
+    return drawn;
 }
 
 void ArrangementDrawing::applyChairAttributes() {

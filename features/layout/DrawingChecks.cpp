@@ -238,6 +238,34 @@ CheckOutcome checkSimplePage(const SimplePageEntries& p, const CheckContext& con
     return c.outcome;
 }
 
+SimplePageEntries simplePageEntries(const SimplePage& page) {
+    const auto text = [](double value) {
+        return QString::number(value, 'g', 10);
+    };
+    SimplePageEntries e;
+    e.chairs = text(page.chairsPerTable);
+    e.sideChairs = e.endChairs = u"0"_s;
+    e.tables = text(page.tables);
+    e.shapeList = int(page.shape);
+    e.orderList = page.chairOrder;
+    e.headWidth = text(page.headWidth);
+    e.headDepth = text(page.headDepth);
+    e.headChairWidth = text(page.headChairWidth);
+    e.headChairDepth = text(page.headChairDepth);
+    e.headCentreX = text(page.headCentreX);
+    e.headCentreY = text(page.headCentreY);
+    e.width = text(page.width);
+    e.depth = text(page.depth);
+    e.diameter = text(page.diameter);
+    e.headGap = text(page.headGap);
+    e.angle = text(page.angle);
+    e.columnPitch = text(page.columnPitch);
+    e.rowPitch = text(page.rowPitch);
+    e.columns = text(page.columns);
+    e.rows = text(page.rows);
+    return e;
+}
+
 CheckOutcome checkGeneralPage(const GeneralPageEntries& p, const CheckContext& context) {
     Checker c(context);
     const bool passed = [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/layout/DrawingInputs.h"
 #include "features/layout/TableShapes.h"
 
 #include <QString>
@@ -73,6 +74,9 @@ struct CheckOutcome {
 int lengthMaximum(int unitList);
 
 CheckOutcome checkSimplePage(const SimplePageEntries& page, const CheckContext& context);
+// The simple page's boxes as its values show them, for the seating chart's roads, which draw
+// from the values without the boxes; the page has no side or end chairs ("0").
+SimplePageEntries simplePageEntries(const SimplePage& page);
 CheckOutcome checkGeneralPage(const GeneralPageEntries& page, const CheckContext& context);
 
 } // namespace layout

@@ -1,6 +1,10 @@
 #include "features/layout/DrowParam.h"
 
 #include "features/layout/Chairs.h"
+#include "xl/drawing/Constants.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -180,6 +184,34 @@ DrowParam chartTableParams(const DrawingPages& pages, const DrawingSettings& set
     p.chairColor = tableColor(table.chairColor);
     p.derive(settings.chairGapMillimetres);
     return p;
+}
+
+void lengthenLinkedTable(DrowParam& p, const ArrangedTable& table, int chairGapMillimetres) {
+    if (table.link == Link::Single || table.linkCount < 2 || isRoundFamily(p.shape))
+        return;
+    const double quarterTurns = std::fmod(std::fabs(double(p.angle)), 180.0);
+    const bool widthAcross = quarterTurns == 0;
+    const bool widthDown = quarterTurns == 90;
+    float pitch = 0;
+    if (table.link == Link::Across && widthAcross)
+        pitch = p.columnPitch;
+    else if (table.link == Link::Down && widthDown)
+        pitch = p.rowPitch;
+    else
+        return;
+    p.tableWidth = std::max(p.tableWidth, float(table.linkCount - 1) * pitch + p.tableDepth);
+    p.derive(chairGapMillimetres);
+}
+
+std::optional<int> uprightTextOrientation(double rotation) {
+    double turn = std::fmod(rotation, 360.0);
+    if (turn < 0)
+        turn += 360;
+    if (turn == 90)
+        return xl::drawing::TextOrientation::Upward;
+    if (turn == 270)
+        return xl::drawing::TextOrientation::Downward;
+    return std::nullopt;
 }
 
 DrowParam generalParams(const DrawingPages& pages, const DrawingSettings& settings) {

@@ -82,6 +82,17 @@ DrowParam chartHeadTableParams(const DrawingPages& pages, const DrawingSettings&
 // placement: each table is drawn with its own size, chairs, order and colours.
 DrowParam chartTableParams(const DrawingPages& pages, const DrawingSettings& settings,
                            const TableAttributes& table, int tableCount);
+// A linked seating-chart table is one long table over the cells it covers: when its width lies
+// along the link (across at 0 or 180 degrees, down at 90 or 270), the width reaches from the
+// first cell's centre to the last one's plus the table's depth, so that its chairs spread along
+// the whole length. A stored width that is longer stays; round tables and tables turned across
+// their link keep their stored size.
+void lengthenLinkedTable(DrowParam& p, const ArrangedTable& table, int chairGapMillimetres);
+// The turn that brings a label back upright in a group turned by `rotation` degrees: for a
+// quarter turn either way, the text orientation that reads horizontally after the turn; else
+// nothing.
+std::optional<int> uprightTextOrientation(double rotation);
+
 // A batch of the general-purpose page ("B").
 DrowParam generalParams(const DrawingPages& pages, const DrawingSettings& settings);
 

@@ -11,8 +11,10 @@ void clearLayout(const LayoutSheets& sheets, const Road& road, Counters& counter
     QStringList names;
     for (int g = 1; g <= counters.batchGroups; ++g)
         names << road.batchName(g);
+    // A table drawn without chairs stands ungrouped under its table name.
     for (const TableRecord& record : records.tables(counters.tables))
-        names << road.groupName(record.number);
+        names << (record.chairs == 0 ? road.tableName(record.number)
+                                     : road.groupName(record.number));
     for (const QString& name : names) {
         if (auto shape = shapes.find(name))
             shape->remove();

@@ -152,8 +152,12 @@ DrawRequest chartTablesRequest(const DrawingPages& pages, const DrawingSettings&
                                const SeatingChart& chart) {
     DrawRequest request{DrawMode::Chart, {}, &chart.arrangement};
     const int count = int(chart.tables.size());
-    for (const TableAttributes& table : chart.tables)
-        request.tables.push_back(chartTableParams(pages, settings, table, count));
+    for (std::size_t i = 0; i < chart.tables.size(); ++i) {
+        DrowParam p = chartTableParams(pages, settings, chart.tables[i], count);
+        if (i < chart.arrangement.tables.size())
+            lengthenLinkedTable(p, chart.arrangement.tables[i], settings.chairGapMillimetres);
+        request.tables.push_back(p);
+    }
     return request;
 }
 
@@ -185,6 +189,9 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
     std::vector<PlannedTable> plan;
     QStringList groups;
     QStringList loose;
+    // What stands for each table once drawn: its group, or the table shape of a table without
+    // chairs, which has nothing to be grouped with.
+    QStringList units;
     for (std::size_t i = 0; i < request.tables.size(); ++i) {
         PlannedTable t;
         t.param = &request.tables[i];
@@ -196,6 +203,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
                   named ? request.arrangement->tables[i].name : QString());
         groups << road_.groupName(t.number);
         loose << road_.tableName(t.number);
+        units << (t.chairs.empty() ? road_.tableName(t.number) : road_.groupName(t.number));
         for (const auto& chair : t.chairs)
             loose << road_.chairName(t.number, chair.number);
         plan.push_back(std::move(t));
@@ -228,14 +236,20 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
                 drawChair(shapes, *t.param, chair, road_.chairName(t.number, chair.number));
                 members << road_.chairName(t.number, chair.number);
             }
-            drawing::Shape group = shapes.range(members).group();
-            group.setName(road_.groupName(t.number));
+            drawing::Shape group =
+                t.chairs.empty() ? shapes.item(members.front()) : shapes.range(members).group();
+            if (!t.chairs.empty())
+                group.setName(road_.groupName(t.number));
             const GroupTurn turn =
                 groupTurn(t.param->shape, t.param->chairOrder, t.param->angle, road_.generalPage);
             if (turn.rotation != 0)
                 group.incrementRotation(turn.rotation);
             if (turn.mirror)
                 group.flip(drawing::Flip::Horizontal);
+            // A quarter-turned table keeps its name readable across the sheet (a mirrored group
+            // stands turned the other way).
+            if (const auto upright = uprightTextOrientation(group.rotation()))
+                shapes.item(road_.tableName(t.number)).textFrame().setOrientation(*upright);
         }
     } catch (const std::exception&) {
         removeShapes(shapes, groups + loose);
@@ -248,7 +262,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
 
     std::optional<drawing::Shape> batchGroup;
     if (makesBatchGroup) {
-        batchGroup = shapes.range(groups).group();
+        batchGroup = shapes.range(units).group();
         batchGroup->setName(road_.batchPrefix);
     }
     if (!isSeatingChart(request.mode)) {
@@ -256,7 +270,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         const ui::Answer answer = ui::prompt().message(
             {texts::kConfirmWrite.toString(), ui::Buttons::OkCancel, ui::Icon::Information});
         if (answer != ui::Answer::Ok) {
-            removeShapes(shapes, batchNames.mid(0, 1) + groups);
+            removeShapes(shapes, batchNames.mid(0, 1) + units);
             book_.release();
             return {DrawOutcome::Cancelled, std::nullopt};
         }

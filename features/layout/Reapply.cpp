@@ -33,9 +33,6 @@ template <typename Step> void attempt(Step step) {
 bool isHeadRecord(const TableRecord& record) {
     return record.mode == u"CTakasago"_s || record.mode == u"Takasago"_s;
 }
-bool isChartRecord(const TableRecord& record) {
-    return record.mode == u"CTakasago"_s || record.mode == u"C"_s;
-}
 
 // The guest-table number of each record: counted over the tables that are not head tables.
 std::vector<int> guestNumbers(const std::vector<TableRecord>& records) {
@@ -147,8 +144,7 @@ std::optional<LayoutReapply::Session> LayoutReapply::begin(const Counters& count
     return session;
 }
 
-bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions& options,
-                                  const SeatingChart* chart) {
+bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions& options) {
     auto session = begin(counters);
     if (!session)
         return false;
@@ -156,25 +152,14 @@ bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions&
     LayoutRecords& store = session->store;
     const std::vector<TableRecord>& records = session->records;
 
-    const auto guests = guestNumbers(records);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const TableRecord& record = records[i];
+    for (const TableRecord& record : records) {
         auto table = shapes.find(road_.tableName(record.number));
         if (!table)
             continue;
         attempt([&] { setLabel(*table, options.showNames ? shownText(record.name) : QString()); });
         attempt([&] {
-            std::optional<Rgb> color = settings_.palette.color(record.colorNumber);
-            if (chart && isChartRecord(record)) {
-                const int guest = guests[i];
-                const TableAttributes* own = guest == 0 ? &chart->headTable
-                                             : guest <= int(chart->tables.size())
-                                                 ? &chart->tables[std::size_t(guest - 1)]
-                                                 : nullptr;
-                if (own && tableColor(own->tableColor))
-                    color = tableColor(own->tableColor);
-            }
-            if (color)
+            // The colour number of column C, as the user may have edited it, on every road.
+            if (const std::optional<Rgb> color = settings_.palette.color(record.colorNumber))
                 table->fill().foreColor().setRgb(color->colorNumber());
         });
         attempt([&] { fontOf(*table).setColorIndex(record.fontColor); });

@@ -28,11 +28,10 @@ class LayoutReapply {
 public:
     LayoutReapply(LayoutBook& book, const DrawingSettings& settings, Road road);
 
-    // Table labels, fills and label fonts. Seating-chart tables keep their own colours from
-    // `chart` (the arrangement's), the others take the palette colour of their record. False,
-    // after a message, when no table is recorded.
-    bool reapplyTables(Counters& counters, const TableReapplyOptions& options,
-                       const SeatingChart* chart = nullptr);
+    // Table labels, fills and label fonts: every table, the seating chart's too, takes the
+    // palette colour of its record's colour number. False, after a message, when no table is
+    // recorded.
+    bool reapplyTables(Counters& counters, const TableReapplyOptions& options);
     // Chair texts and fonts, matched to their records by table and chair number, and the table
     // labels with the guest table's number and, for simulated layouts, its side and rank; the
     // head table is the one recorded as drawn so, and a workbook without the head-table flag

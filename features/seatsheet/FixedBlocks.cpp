@@ -218,7 +218,7 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         if (!symbol.isEmpty()) {
             put(sheet, i + 5, h, principalsCount(up, {3, 7, 14, 18}, symbol));
         } else if (!remainderPlaced) {
-            put(sheet, i + 5, h, f::headTableRemainder(i));
+            put(sheet, i + 5, h, f::headTableRemainder(i, settings.banquetMode));
             remainderPlaced = true;
         } else {
             put(sheet, i + 5, h, QString());

@@ -130,8 +130,9 @@ QString dishRemainder(const QString& block, int countsColumn, int slot) {
     return slotRemainder(count.arg(1) + u'+' + count.arg(2), slot, false);
 }
 
-QString headTableRemainder(int slot) {
-    return slotRemainder(u"INDEX(高砂,12,13)"_s, slot, true);
+QString headTableRemainder(int slot, bool banquet) {
+    return slotRemainder(
+        banquet ? u"INDEX(高砂,11,13)+INDEX(高砂,12,13)"_s : u"INDEX(高砂,12,13)"_s, slot, true);
 }
 
 QString combinedTotal(int ownOffset, const QList<int>& earlierOffsets) {

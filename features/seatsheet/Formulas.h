@@ -58,9 +58,10 @@ QString symbolCount(const QString& leftArea, const QString& rightArea, const QSt
 // 9), written in the count row along which the nine slots stand. The seated are the adults and
 // children in block rows 1 and 2 of block column `countsColumn`, read through the block's name.
 QString dishRemainder(const QString& block, int countsColumn, int slot);
-// The same for the head table, whose nine dish slots stand down a column: the principals
-// counted at INDEX(高砂,12,13) less every other slot.
-QString headTableRemainder(int slot);
+// The same for the head table, whose nine dish slots stand down a column: the principals less
+// every other slot. A wedding counts the principals at INDEX(高砂,12,13); a banquet counts its
+// adults and children there apart (block rows 11 and 12), as a guest table's block does.
+QString headTableRemainder(int slot, bool banquet);
 // "=RC[-own]+RC[-d1]+…": a linked table's total, the last part's own figure and the same figure
 // of every earlier part.
 QString combinedTotal(int ownOffset, const QList<int>& earlierOffsets);

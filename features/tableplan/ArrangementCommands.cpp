@@ -243,15 +243,14 @@ void Arrangement::tableLayout() {
         }
         writeHeadTableAndSpacing();
         writeAttributeCaptions();
-        if (shared_.headTableDrawn)
-            drawing.drawHeadTable();
+        const bool headDrawn = !shared_.headTableDrawn || drawing.drawHeadTable();
         application().setScreenUpdating(false);
         setCalculationManual();
-        drawing.drawGuestTables();
-        if (shared_.seatNumbersShown == 1)
+        const bool guestsDrawn = drawing.drawGuestTables();
+        if (guestsDrawn && shared_.seatNumbersShown == 1)
             drawing.applyChairAttributes();
-        // The history names the drawing only once it is drawn.
-        if (collaborators_.appendHistory)
+        // The history names the drawing only once all of it is drawn.
+        if (headDrawn && guestsDrawn && collaborators_.appendHistory)
             collaborators_.appendHistory(
                 texts::kLayoutHistory.toString() +
                 u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));

@@ -110,9 +110,4 @@ std::optional<unsigned> colorNumber(const QString& colorText) {
     return ok ? std::optional<unsigned>(number) : std::nullopt;
 }
 
-QString tableColorText(const QString& paletteText) {
-    const std::optional<unsigned> number = colorNumber(paletteText);
-    return u"H"_s + QString::number(number.value_or(0), 16).toUpper().rightJustified(6, u'0');
-}
-
 } // namespace tableplan

@@ -57,12 +57,9 @@ int placeCardPageRow(int seatsPerTable, int widestAcrossLink);
 // Banker's rounding of the runtime's conversions to whole numbers.
 long long roundHalfEven(double value);
 
-// Colour texts: the palette keeps "&H" + blue, green, red; a table's colour in the store is "H"
-// + the colour number's digits (blue, green, red), as the drawing and the per-table settings
-// read them. Both spellings name the same colour.
-QString tableColorText(const QString& paletteText);
-// The colour number (red + green × 256 + blue × 65536) of "&H…" or "H…"; nullopt when the text
-// is not hexadecimal.
+// The colour number of the dialog's colour literals, "&H" (or "H") and up to six hexadecimal
+// digits of the number (blue, green, red); nullopt when the text is not hexadecimal. The palette
+// and attribute texts of tables are converted by workbook/colors.
 std::optional<unsigned> colorNumber(const QString& colorText);
 
 } // namespace tableplan

@@ -22,8 +22,10 @@ public:
     // Whether the edited workbook and the drawing inputs allow a drawing; a drawing refused here
     // draws nothing.
     virtual bool readyToDraw() = 0;
-    virtual void drawHeadTable() = 0;        // FrmMainCmdTakasaGoC_Click
-    virtual void drawGuestTables() = 0;      // FrmMainCmdSyoutaiGoC_Click
+    // Each drawing checks the workbook and its inputs again and is true only when it was drawn
+    // and recorded; a refused or failed drawing has shown its message.
+    virtual bool drawHeadTable() = 0;        // FrmMainCmdTakasaGoC_Click
+    virtual bool drawGuestTables() = 0;      // FrmMainCmdSyoutaiGoC_Click
     virtual void applyChairAttributes() = 0; // CommSetSeetCmd
     // Deletes the drawn shapes and empties the drawing's own records, nothing else of the
     // attribute sheets; the drawn totals return to 0 (TblLayoutClear).

@@ -73,6 +73,7 @@ FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bind
     buildGrid();
     buildCommands();
     buildPanels();
+    makeRoomForCaptions();
     arrangement_->setView(this);
 }
 
@@ -96,15 +97,44 @@ QLineEdit* FrmTblPlan1V4::textBox(const QString& name, int left, int top, int wi
     return box;
 }
 
+namespace {
+// The height of a frame's caption line.
+constexpr int kCaptionTwips = 270;
+constexpr const char* kCaptionProperty = "frameCaption";
+} // namespace
+
 QFrame* FrmTblPlan1V4::frame(const QString& name, const QString& title, int left, int top,
-                             int width, int height) {
-    auto* f = new QFrame(this);
+                             int width, int height, QWidget* parent) {
+    auto* f = new QFrame(parent ? parent : this);
     f->setObjectName(name);
     f->setFrameShape(QFrame::Box);
     f->setAutoFillBackground(true);
-    f->setToolTip(title);
-    ui::setGeometryTwips(*f, left, top, width, height);
+    ui::setGeometryTwips(*f, left, top, width, height + (title.isEmpty() ? 0 : kCaptionTwips));
+    if (!title.isEmpty()) {
+        auto* caption = new QLabel(title, f);
+        caption->setObjectName(name + u"Caption"_s);
+        ui::setGeometryTwips(*caption, 90, 30, width - 180, kCaptionTwips - 30);
+        f->setProperty(kCaptionProperty, true);
+    }
     return f;
+}
+
+QLabel* FrmTblPlan1V4::label(const QString& text, int left, int top, int width, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    ui::setGeometryTwips(*l, left, top + 15, width, 300);
+    return l;
+}
+
+void FrmTblPlan1V4::makeRoomForCaptions() {
+    const int shift = ui::twipsToPixels(kCaptionTwips);
+    for (QFrame* f : findChildren<QFrame*>()) {
+        if (!f->property(kCaptionProperty).toBool())
+            continue;
+        const QString caption = f->objectName() + u"Caption"_s;
+        for (QWidget* child : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->objectName() != caption)
+                child->move(child->x(), child->y() + shift);
+    }
 }
 
 void FrmTblPlan1V4::buildGrid() {
@@ -234,35 +264,98 @@ void FrmTblPlan1V4::buildCommands() {
             ->setVisible(false);
 
     // Frame5 "列幅・行の調整".
-    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900, 8900, 700);
+    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900, 8900, 480);
     sizes->setVisible(c.sizes);
-    textColumnWide_ = textBox(u"TextColumnWide"_s, 100, 180, 700, sizes);
+    label(u"列幅"_s, 100, 60, 480, sizes);
+    textColumnWide_ = textBox(u"TextColumnWide"_s, 600, 60, 700, sizes);
     textColumnWide_->setReadOnly(true);
-    connect(button(u"CmdColummUp"_s, u"▲"_s, 850, 180, 330, 330, sizes), &QPushButton::clicked,
+    connect(button(u"CmdColummUp"_s, u"▲"_s, 1330, 60, 330, 330, sizes), &QPushButton::clicked,
             this, [this] { arrangement_->columnWidthStep(true); });
-    connect(button(u"CmdColummDown"_s, u"▼"_s, 1200, 180, 330, 330, sizes), &QPushButton::clicked,
+    connect(button(u"CmdColummDown"_s, u"▼"_s, 1680, 60, 330, 330, sizes), &QPushButton::clicked,
             this, [this] { arrangement_->columnWidthStep(false); });
-    textRowHight_ = textBox(u"TextRowHight"_s, 1700, 180, 700, sizes);
+    label(u"行の高さ"_s, 2100, 60, 780, sizes);
+    textRowHight_ = textBox(u"TextRowHight"_s, 2900, 60, 700, sizes);
     textRowHight_->setReadOnly(true);
-    connect(button(u"CmdRowUp"_s, u"▲"_s, 2450, 180, 330, 330, sizes), &QPushButton::clicked, this,
+    connect(button(u"CmdRowUp"_s, u"▲"_s, 3630, 60, 330, 330, sizes), &QPushButton::clicked, this,
             [this] { arrangement_->rowHeightStep(true); });
-    connect(button(u"CmdRowDown"_s, u"▼"_s, 2800, 180, 330, 330, sizes), &QPushButton::clicked,
-            this, [this] { arrangement_->rowHeightStep(false); });
+    connect(button(u"CmdRowDown"_s, u"▼"_s, 3980, 60, 330, 330, sizes), &QPushButton::clicked, this,
+            [this] { arrangement_->rowHeightStep(false); });
+    label(u"増分"_s, 4420, 60, 480, sizes);
     auto* delta1 = new QRadioButton(u"0.05"_s, sizes);
     delta1->setObjectName(u"OptionDelta1"_s);
-    ui::setGeometryTwips(*delta1, 3300, 180, 800, 330);
+    ui::setGeometryTwips(*delta1, 4920, 60, 800, 330);
     auto* delta2 = new QRadioButton(u"0.5"_s, sizes);
     delta2->setObjectName(u"OptionDelta2"_s);
-    ui::setGeometryTwips(*delta2, 4150, 180, 800, 330);
+    ui::setGeometryTwips(*delta2, 5740, 60, 700, 330);
     connect(delta1, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.05f); });
     connect(delta2, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.5f); });
-    connect(button(u"CommandAdjust"_s, u"部分変更"_s, 5100, 180, 1200, 330, sizes),
+    connect(button(u"CommandAdjust"_s, u"部分変更"_s, 6470, 60, 1100, 330, sizes),
             &QPushButton::clicked, this, [this] {
                 showPanel(*frameAdjust_, 810, 3735);
                 arrangement_->openAdjustPanel();
             });
-    connect(button(u"CommandAutoDefault"_s, u"初期値"_s, 6400, 180, 1200, 330, sizes),
+    connect(button(u"CommandAutoDefault"_s, u"初期値"_s, 7620, 60, 1150, 330, sizes),
             &QPushButton::clicked, this, [this] { arrangement_->sizeDefaults(); });
+}
+
+// The panel "列幅・行の高さの調整機能": the head table's rows and gift-summary font, the guests'
+// rows, the automatic column adjustment.
+void FrmTblPlan1V4::buildAdjustPanel() {
+    frameAdjust_ = frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, 9540, 5400, 7000, 3650);
+
+    auto* head = frame(u"Frame9"_s, u"高砂（ﾒｲﾝ)"_s, 100, 60, 2300, 1450, frameAdjust_);
+    label(u"高さ"_s, 100, 60, 550, head);
+    textTakasagoRow_ = textBox(u"TextTakasagoRow"_s, 700, 60, 800, head);
+    connect(textTakasagoRow_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setHeadRowsText(text); });
+    label(u"引出物集計のﾌｫﾝﾄｻｲｽﾞ"_s, 100, 480, 2100, head);
+    textHikiFontSize_ = textBox(u"TextHikiFontSize"_s, 700, 860, 800, head);
+    connect(textHikiFontSize_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setSummaryFontText(text); });
+    connect(button(u"CommandTakasagoRowChange"_s, u"変更"_s, 1550, 860, 650, 330, head),
+            &QPushButton::clicked, this, [this] { arrangement_->headRowsChange(); });
+
+    auto* guests = frame(u"Frame10"_s, u"招待者"_s, 2500, 60, 4400, 2250, frameAdjust_);
+    label(u"高さ"_s, 100, 60, 550, guests);
+    textGuestRow_ = textBox(u"TextGuestRow"_s, 700, 60, 800, guests);
+    connect(textGuestRow_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { arrangement_->setGuestRowText(text); });
+    connect(button(u"CommandGuestRowChange"_s, u"変更"_s, 3500, 60, 800, 330, guests),
+            &QPushButton::clicked, this, [this] { arrangement_->guestRowsChange(); });
+    label(u"<<行の範囲>>"_s, 100, 480, 2000, guests);
+    label(u"開始行"_s, 100, 860, 680, guests);
+    textGuestFrom_ = textBox(u"TextGuestFrom"_s, 800, 860, 800, guests);
+    label(u"終了行"_s, 1800, 860, 680, guests);
+    textGuestTo_ = textBox(u"TextGuestTo"_s, 2500, 860, 800, guests);
+    for (QLineEdit* range : {textGuestFrom_, textGuestTo_})
+        connect(range, &QLineEdit::textEdited, this, [this] {
+            arrangement_->setGuestRangeTexts(textGuestFrom_->text(), textGuestTo_->text());
+        });
+    const QString presets[] = {u"13.5（肩書２行分)"_s, u"21.5（肩書３行分)"_s,
+                               u"29.5（肩書４行分)"_s};
+    for (int i = 1; i <= 3; ++i) {
+        auto* option = new QRadioButton(presets[i - 1], guests);
+        ui::setIndexedName(*option, u"OptionAdjustRow"_s, i);
+        ui::setGeometryTwips(*option, 100, 1260 + 330 * (i - 1), 3000, 330);
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { arrangement_->presetGuestRow(i); });
+    }
+
+    auto* columns = frame(u"Frame3"_s, u"列幅自動調整"_s, 100, 1870, 2300, 760, frameAdjust_);
+    label(u"列幅"_s, 100, 60, 550, columns);
+    textAdjustColumnWide_ = textBox(u"TextAdjustColumnWide"_s, 700, 60, 800, columns);
+    textAdjustColumnWide_->setReadOnly(true);
+    connect(button(u"CommandAutoAdjust"_s, u"自動調整"_s, 700, 420, 1200, 330, columns),
+            &QPushButton::clicked, this, [this] { arrangement_->autoAdjust(); });
+
+    auto* adjustNote = new QLabel(
+        u"※この操作で行の高さを変更した後に、元に戻したいときは、レイアウトを再描画するか、手動で元に戻してください。"_s,
+        frameAdjust_);
+    adjustNote->setObjectName(u"Label21"_s);
+    adjustNote->setWordWrap(true);
+    ui::setGeometryTwips(*adjustNote, 100, 2980, 5600, 600);
+    connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5900, 3120, 900, 330, frameAdjust_),
+            &QPushButton::clicked, this, [this] { ui::moveTwips(*frameAdjust_, 9540, 5400); });
 }
 
 void FrmTblPlan1V4::buildPanels() {
@@ -329,47 +422,7 @@ void FrmTblPlan1V4::buildPanels() {
     ui::setGeometryTwips(*checkInsert_, 100, 900, 2500, 330);
     connect(checkInsert_, &QCheckBox::clicked, this, &FrmTblPlan1V4::checkInsertClicked);
 
-    frameAdjust_ = frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, 9540, 5400, 7000, 2800);
-    textTakasagoRow_ = textBox(u"TextTakasagoRow"_s, 200, 300, 800, frameAdjust_);
-    connect(textTakasagoRow_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { arrangement_->setHeadRowsText(text); });
-    textHikiFontSize_ = textBox(u"TextHikiFontSize"_s, 200, 700, 800, frameAdjust_);
-    connect(textHikiFontSize_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { arrangement_->setSummaryFontText(text); });
-    connect(button(u"CommandTakasagoRowChange"_s, u"変更"_s, 1200, 500, 900, 330, frameAdjust_),
-            &QPushButton::clicked, this, [this] { arrangement_->headRowsChange(); });
-    textGuestRow_ = textBox(u"TextGuestRow"_s, 2400, 300, 800, frameAdjust_);
-    connect(textGuestRow_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { arrangement_->setGuestRowText(text); });
-    textGuestFrom_ = textBox(u"TextGuestFrom"_s, 2400, 700, 800, frameAdjust_);
-    textGuestTo_ = textBox(u"TextGuestTo"_s, 3300, 700, 800, frameAdjust_);
-    for (QLineEdit* range : {textGuestFrom_, textGuestTo_})
-        connect(range, &QLineEdit::textEdited, this, [this] {
-            arrangement_->setGuestRangeTexts(textGuestFrom_->text(), textGuestTo_->text());
-        });
-    const QString presets[] = {u"13.5（肩書２行分)"_s, u"21.5（肩書３行分)"_s,
-                               u"29.5（肩書４行分)"_s};
-    for (int i = 1; i <= 3; ++i) {
-        auto* option = new QRadioButton(presets[i - 1], frameAdjust_);
-        ui::setIndexedName(*option, u"OptionAdjustRow"_s, i);
-        ui::setGeometryTwips(*option, 2400, 1100 + 330 * (i - 1), 2200, 330);
-        connect(option, &QRadioButton::clicked, this,
-                [this, i] { arrangement_->presetGuestRow(i); });
-    }
-    connect(button(u"CommandGuestRowChange"_s, u"変更"_s, 4700, 500, 900, 330, frameAdjust_),
-            &QPushButton::clicked, this, [this] { arrangement_->guestRowsChange(); });
-    textAdjustColumnWide_ = textBox(u"TextAdjustColumnWide"_s, 200, 1600, 800, frameAdjust_);
-    textAdjustColumnWide_->setReadOnly(true);
-    connect(button(u"CommandAutoAdjust"_s, u"自動調整"_s, 200, 2000, 1200, 330, frameAdjust_),
-            &QPushButton::clicked, this, [this] { arrangement_->autoAdjust(); });
-    auto* adjustNote = new QLabel(
-        u"※この操作で行の高さを変更した後に、元に戻したいときは、レイアウトを再描画するか、手動で元に戻してください。"_s,
-        frameAdjust_);
-    adjustNote->setObjectName(u"Label21"_s);
-    adjustNote->setWordWrap(true);
-    ui::setGeometryTwips(*adjustNote, 1500, 2000, 4200, 600);
-    connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5800, 2300, 900, 330, frameAdjust_),
-            &QPushButton::clicked, this, [this] { ui::moveTwips(*frameAdjust_, 9540, 5400); });
+    buildAdjustPanel();
 
     frameMessage_ = frame(u"FrameMessage"_s, {}, p.twips.parkedLeft, 4000, 3200, 900);
     auto* saving =

@@ -64,11 +64,18 @@ private:
                         int height, QWidget* parent = nullptr);
     QLineEdit* textBox(const QString& name, int left, int top, int width,
                        QWidget* parent = nullptr);
+    // A frame with its title shown as a caption along its top edge; `height` and the places of
+    // its controls are those of the area below the caption (kCaptionTwips).
     QFrame* frame(const QString& name, const QString& title, int left, int top, int width,
-                  int height);
+                  int height, QWidget* parent = nullptr);
+    // A label of a box or group, placed like a control.
+    QLabel* label(const QString& text, int left, int top, int width, QWidget* parent);
+    // Moves the controls of every titled frame below its caption (after they are placed).
+    void makeRoomForCaptions();
     void buildGrid();
     void buildCommands();
     void buildPanels();
+    void buildAdjustPanel();
     void placeBox(int box);
     void showPanel(QWidget& panel, int left, int top);
     // The colour of a checked input box: light yellow when valid, magenta when refused.

@@ -24,8 +24,8 @@ struct GridTwips {
     int rowButtonHeight = 330;
     int headBoxTop = 9705; // the head-table box lies below the visible area
     int windowWidth = 9000;
-    int windowHeight = 8670;
-    int parkedLeft = 9855; // panels hidden beyond the window's right edge
+    int windowHeight = 8950; // room for the caption of the frame "列幅・行の調整"
+    int parkedLeft = 9855;   // panels hidden beyond the window's right edge
 };
 
 // What End does once the arrangement is saved or restored.

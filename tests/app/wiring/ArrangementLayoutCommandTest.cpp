@@ -17,7 +17,20 @@ using workbook::names::kTblZokusei;
 
 namespace {
 
-class ArrangementLayoutCommand : public tableplan_testing::ArrangementTest {};
+class ArrangementLayoutCommand : public tableplan_testing::ArrangementTest {
+protected:
+    // The main window's simple page as the program shares it with the arrangement.
+    void shareThePage(const layout::SimplePage& page) {
+        tableplan::SimpleDrawingPage& shown = shared.drawingPage;
+        shown.headStartY = page.headCentreY;
+        shown.headGap = page.headGap;
+        shown.startX = page.startX;
+        shown.spacingX = page.columnPitch;
+        shown.spacingY = page.rowPitch;
+        shown.headWidth = page.headWidth;
+        shown.headDepth = page.headDepth;
+    }
+};
 
 TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGuest) {
     storeTable(1, 1);
@@ -28,7 +41,8 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
 
     layout::BoundLayoutBook book(bindings);
     const layout::DrawingSettings settings = layout::testing::testSettings();
-    const layout::DrawingPages pages;
+    layout::DrawingPages pages;
+    shareThePage(pages.simple);
     layout::ArrangementDrawing drawingOfTheWorkbook(
         {book, pages, settings, shared, {}, {}, {}, {}});
     tableplan::Collaborators parts = collaborators();
@@ -55,6 +69,39 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
         EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
     }
     EXPECT_EQ(history.size(), 2);
+}
+
+TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHistory) {
+    storeTable(1, 1);
+    storeTable(2, 2);
+    layout::BoundLayoutBook book(bindings);
+    const layout::DrawingSettings settings = layout::testing::testSettings();
+    layout::DrawingPages pages;
+    shareThePage(pages.simple);
+    layout::ArrangementDrawing drawingOfTheWorkbook(
+        {book, pages, settings, shared, {}, {}, {}, {}});
+    tableplan::Collaborators parts = collaborators();
+    parts.drawing = &drawingOfTheWorkbook;
+    tableplan::Arrangement a(tableplan::standardPlan(), bindings, shared, parts);
+    a.setView(&view);
+    ASSERT_TRUE(a.load());
+    a.setHeadTableTicked(true);
+
+    // The arrangement's stored head-table start (CV2) is where the head table is drawn.
+    store().range(u"CV2").setValue(300);
+    prompt.answer(ui::Answer::Ok);
+    a.tableLayout();
+    ASSERT_EQ(shared.tablesDrawn, 3);
+    EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(300));
+    EXPECT_EQ(history.size(), 1);
+
+    // A stored column pitch that the page's check refuses draws nothing and writes no history.
+    store().range(u"CY2").setValue(-2800);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(shared.tablesDrawn, 0);
+    EXPECT_EQ(history.size(), 1);
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"(簡易:テーブルの間隔)"_s));
 }
 
 } // namespace

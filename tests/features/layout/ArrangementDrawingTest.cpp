@@ -33,6 +33,15 @@ protected:
             shared.tables[std::size_t(t)].chairArrangement = u"1.時計回り"_s;
         }
         shared.tableCount = 3;
+        shared.seatsPerTable = 8;
+        // The main window's simple page as the arrangement holds it (the dialog's start).
+        shared.drawingPage.headStartY = pages.simple.headCentreY;
+        shared.drawingPage.headGap = pages.simple.headGap;
+        shared.drawingPage.startX = pages.simple.startX;
+        shared.drawingPage.spacingX = pages.simple.columnPitch;
+        shared.drawingPage.spacingY = pages.simple.rowPitch;
+        shared.drawingPage.headWidth = pages.simple.headWidth;
+        shared.drawingPage.headDepth = pages.simple.headDepth;
         shared.head.chairs = 2;
         shared.head.width = 3600;
         shared.head.depth = 900;
@@ -51,8 +60,8 @@ protected:
 
 TEST_F(ArrangementDrawingTest, DrawsTheStoredChartAndKeepsTheTotals) {
     EXPECT_TRUE(drawing.readyToDraw());
-    drawing.drawHeadTable();
-    drawing.drawGuestTables();
+    EXPECT_TRUE(drawing.drawHeadTable());
+    EXPECT_TRUE(drawing.drawGuestTables());
     EXPECT_EQ(shared.tablesDrawn, 4);
     EXPECT_EQ(shared.chairsDrawn, 26);
     EXPECT_EQ(shared.groupCopies, 0);
@@ -113,6 +122,57 @@ TEST_F(ArrangementDrawingTest, ClearingAnUnboundWorkbookFailsToTheLayoutCommand)
     book.open = false;
     EXPECT_THROW(drawing.clearDrawing(), std::exception);
     EXPECT_EQ(shared.tablesDrawn, 3);
+}
+
+TEST_F(ArrangementDrawingTest, StoredHeadTableStartAndSpacingAreDrawnAndShownOnThePage) {
+    shared.drawingPage.headStartY = 300; // CV2
+    shared.drawingPage.spacingX = 3500;  // CY2
+    ASSERT_TRUE(drawing.drawHeadTable());
+    ASSERT_TRUE(drawing.drawGuestTables());
+    EXPECT_EQ(tableCell(6, 8), xl::Value(300)) << "the head table's recorded centre Y";
+    EXPECT_EQ(tableCell(8, 7).number() - tableCell(7, 7).number(), 3500) << "column pitch";
+    EXPECT_FLOAT_EQ(pages.simple.headCentreY, 300) << "the main window's page follows";
+    EXPECT_FLOAT_EQ(pages.simple.columnPitch, 3500);
+}
+
+// Every road checks the page before it draws: the seating chart's too, before the layout
+// command clears anything (readyToDraw) and again when it draws the stored values.
+TEST_F(ArrangementDrawingTest, InputsThePageChecksRefuseDrawNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        bool headTableDrawn; // the head table needs no seat-input layout
+        QString shown;       // in every refusal's message
+    };
+    const Case cases[] = {
+        {"negative column pitch", [&] { shared.drawingPage.spacingX = -2800; }, false,
+         u"(簡易:テーブルの間隔)"_s},
+        {"no head-table width", [&] { shared.drawingPage.headWidth = 0; }, false,
+         u"(高砂テーブル)"_s},
+        {"no seat-input layout", [&] { shared.seatsPerTable = 0; }, true, u"(席次入力)"_s},
+        {"chairs above the limit", [&] { pages.simple.chairsPerTable = 51; }, false,
+         u"50 脚まで"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tableplan::SharedArrangement kept = shared;
+        const DrawingPages keptPages = pages;
+        c.spoil();
+        for (int refusal = c.headTableDrawn ? 2 : 3; refusal > 0; --refusal)
+            prompt.answer(ui::Answer::Ok);
+        EXPECT_FALSE(drawing.readyToDraw());
+        EXPECT_EQ(drawing.drawHeadTable(), c.headTableDrawn);
+        EXPECT_FALSE(drawing.drawGuestTables());
+        EXPECT_EQ(prompt.messageTexts().size(), c.headTableDrawn ? 2 : 3) << "one per refusal";
+        EXPECT_EQ(shared.tablesDrawn, c.headTableDrawn ? 1 : 0);
+        EXPECT_EQ(shapes().count(), c.headTableDrawn ? 1 : 0);
+        for (const QString& text : prompt.messageTexts())
+            EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        drawing.clearDrawing();
+        prompt.clear();
+        shared = kept;
+        pages = keptPages;
+    }
 }
 
 TEST_F(ArrangementDrawingTest, UnboundWorkbookDrawsNothing) {

@@ -7,29 +7,6 @@ using namespace Qt::StringLiterals;
 namespace layout {
 namespace {
 
-TEST(Colors, TableColourReadsBlueGreenRed) {
-    EXPECT_EQ(tableColor(u"HEBCE87"), (Rgb{135, 206, 235}));
-    EXPECT_EQ(tableColor(u"&HEBCE87"), (Rgb{135, 206, 235})); // as the drawing prefixes it
-}
-
-TEST(Colors, PaletteValueReadsRedGreenBlue) {
-    EXPECT_EQ(paletteColor(u"&HFF8000"), (Rgb{255, 128, 0}));
-    EXPECT_EQ(paletteColor(u"&H0000FF")->colorNumber(), 255 * 65536);
-}
-
-TEST(Colors, UnreadableTextsGiveNoColour) {
-    for (const QString& text : {u""_s, u"&H12345"_s, u"&HGG0000"_s, u"FF8000"_s, u"&H-10000"_s})
-        EXPECT_FALSE(paletteColor(text)) << text.toStdString();
-    EXPECT_FALSE(tableColor(u"X000000"));
-}
-
-TEST(Colors, TheTwoFormsOfOneColourConvert) {
-    const Rgb orange{255, 128, 0};
-    EXPECT_EQ(paletteText(orange), u"&HFF8000"_s);
-    EXPECT_EQ(tableText(orange), u"H0080FF"_s);
-    EXPECT_EQ(tableColor(tableText(orange)), orange);
-}
-
 TEST(Colors, PaletteHasThirtyNumberedColoursAndNoColourZero) {
     Palette palette;
     palette.setValue(1, u"&H336699"_s);

@@ -3,6 +3,7 @@
 #include "features/layout/LayoutClear.h"
 #include "features/layout/LayoutDrawing.h"
 #include "features/layout/LayoutTexts.h"
+#include "xl/drawing/Constants.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 
@@ -350,6 +351,126 @@ TEST_F(Drawing, RecordsTheChairsDrawn) {
     EXPECT_EQ(shapes().item(u"Smb1").groupItems().count(), 3);
     EXPECT_EQ(tableCell(6, 6), xl::Value(2));
     EXPECT_EQ(counters.chairs, 2);
+}
+
+TEST_F(Drawing, TableWithoutChairsStandsAloneAndIsRecordedWithNone) {
+    SeatingChart chart = threeTables();
+    chart.tables[1].chairs = 0;
+    ASSERT_EQ(draw(chartTablesRequest(pages, settings, chart)).outcome, DrawOutcome::Drawn);
+    EXPECT_TRUE(prompt.records().empty()) << "no failure reported";
+    EXPECT_EQ(counters, (Counters{3, 16, 0}));
+    EXPECT_EQ(tableCell(7, 2), xl::Value(u"竹"_s));
+    EXPECT_EQ(tableCell(7, 6), xl::Value(0));
+    ASSERT_EQ(shapes().count(), 3);
+    EXPECT_EQ(shapes().item(2).name(), u"Tbl2"_s) << "a lone table is not grouped";
+    EXPECT_FALSE(shapes().find(u"Smb2"));
+    EXPECT_EQ(shapes().item(u"Smb3").groupItems().count(), 9);
+
+    // Clearing the layout removes the lone table with the groups.
+    clearLayout({book.layout.get(), book.tables.get(), book.chairs.get()}, Road::standard(),
+                counters);
+    EXPECT_EQ(shapes().count(), 0);
+}
+
+TEST_F(Drawing, BatchWithATableWithoutChairsGroupsItsTableShape) {
+    pages.simple.tables = 2;
+    pages.simple.chairsPerTable = 0;
+    prompt.answer(ui::Answer::Ok);
+    ASSERT_EQ(draw(guestTablesRequest(pages, settings)).outcome, DrawOutcome::Drawn);
+    ASSERT_EQ(shapes().count(), 1);
+    EXPECT_EQ(shapes().item(1).name(), u"GrpCopy1"_s);
+    EXPECT_EQ(shapes().item(1).groupItems().count(), 2);
+    EXPECT_EQ(counters, (Counters{2, 0, 1}));
+}
+
+// Two boxes linked down and two linked across, each one long rectangular table of 12 chairs as
+// the arrangement defaults them (1800 wide, 900 deep; the link down turned by 90 degrees).
+TEST_F(Drawing, LinkedTablesAreOneLongTableWithTheirChairsSpreadAlongIt) {
+    SeatingChart chart;
+    chart.arrangement.tables = {{u"梅"_s, 1, 1, Link::Down, 2, 1},
+                                {u"松"_s, 4, 2, Link::Across, 2, 3}};
+    for (float angle : {90.0f, 0.0f}) {
+        TableAttributes t;
+        t.shapeText = u"2.矩形テーブル"_s;
+        t.orderText = u"1.左→右"_s;
+        t.chairs = 12;
+        t.width = 1800;
+        t.depth = 900;
+        t.angle = angle;
+        chart.tables.push_back(t);
+    }
+    ASSERT_EQ(draw(chartTablesRequest(pages, settings, chart)).outcome, DrawOutcome::Drawn);
+    const double chairWidth = toPoints(pages.general.chairWidth, Unit::Millimetre);
+    const struct {
+        int table;
+        float pitch;
+    } linked[] = {{1, pages.simple.rowPitch}, {2, pages.simple.columnPitch}};
+    for (const auto& l : linked) {
+        SCOPED_TRACE(l.table);
+        const QString table = u"Tbl%1"_s.arg(l.table);
+        // From the first box's centre to the last one's, and half the table's depth beyond each.
+        EXPECT_NEAR(shapes().item(table).width(), toPoints(l.pitch + 900, Unit::Millimetre), 0.01);
+        // Chairs on one side stand at least a chair's width apart: none covers another.
+        std::vector<drawing::Shape> chairs;
+        for (int k = 1; k <= 12; ++k)
+            chairs.push_back(shapes().item(u"%1-%2"_s.arg(table).arg(k)));
+        for (std::size_t a = 0; a < chairs.size(); ++a) {
+            for (std::size_t b = a + 1; b < chairs.size(); ++b) {
+                if (std::abs(chairs[a].top() - chairs[b].top()) < 1) {
+                    EXPECT_GE(std::abs(chairs[a].left() - chairs[b].left()), chairWidth - 0.01)
+                        << a + 1 << " and " << b + 1;
+                }
+            }
+        }
+    }
+    // The table turned down the sheet keeps its name readable across it: turned by 90 degrees and
+    // mirrored (left to right from 90 degrees), its group stands at 270 degrees.
+    EXPECT_EQ(shapes().item(u"Smb1").rotation(), 270);
+    EXPECT_EQ(shapes().item(u"Tbl1").textFrame().orientation(), drawing::TextOrientation::Downward);
+    EXPECT_EQ(shapes().item(u"Tbl2").textFrame().orientation(),
+              drawing::TextOrientation::Horizontal);
+}
+
+TEST(LinkedTables, OnlyAWidthAlongTheLinkIsLengthened) {
+    const struct {
+        const char* what;
+        ArrangedTable table;
+        TableShape shape;
+        float angle;
+        float width; // drawn
+    } cases[] = {
+        {"down, turned", {{}, 1, 1, Link::Down, 3}, TableShape::Rectangle, 90, 2 * 2800 + 900},
+        {"down, turned back", {{}, 1, 1, Link::Down, 2}, TableShape::Rectangle, -90, 2800 + 900},
+        {"down, not turned", {{}, 1, 1, Link::Down, 2}, TableShape::Rectangle, 0, 1800},
+        {"across", {{}, 1, 1, Link::Across, 2}, TableShape::LongRound, 0, 2800 + 900},
+        {"across, turned", {{}, 1, 1, Link::Across, 2}, TableShape::Rectangle, 90, 1800},
+        {"round", {{}, 1, 1, Link::Down, 2}, TableShape::Round, 90, 1800},
+        {"single", {{}, 1, 1, Link::Single, 1}, TableShape::Rectangle, 90, 1800},
+    };
+    for (const auto& c : cases) {
+        DrowParam p;
+        p.shape = c.shape;
+        p.angle = c.angle;
+        p.tableWidth = 1800;
+        p.tableDepth = 900;
+        p.columnPitch = p.rowPitch = 2800;
+        lengthenLinkedTable(p, c.table, 100);
+        EXPECT_FLOAT_EQ(p.tableWidth, c.width) << c.what;
+    }
+    DrowParam longer;
+    longer.shape = TableShape::Rectangle;
+    longer.tableWidth = 5000;
+    longer.tableDepth = 900;
+    longer.columnPitch = 2800;
+    lengthenLinkedTable(longer, {{}, 1, 1, Link::Across, 2}, 100);
+    EXPECT_FLOAT_EQ(longer.tableWidth, 5000) << "a longer stored width stays";
+
+    EXPECT_EQ(uprightTextOrientation(90), drawing::TextOrientation::Upward);
+    EXPECT_EQ(uprightTextOrientation(-90), drawing::TextOrientation::Downward);
+    EXPECT_EQ(uprightTextOrientation(450), drawing::TextOrientation::Upward);
+    EXPECT_FALSE(uprightTextOrientation(0));
+    EXPECT_FALSE(uprightTextOrientation(180));
+    EXPECT_FALSE(uprightTextOrientation(45));
 }
 
 TEST_F(Drawing, GeneralPageKeepsItsOwnBlockAndCounters) {

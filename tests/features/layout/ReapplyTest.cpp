@@ -125,11 +125,14 @@ TEST_F(Reapply, TablesMovedOrRecolouredByHandKeepTheirPlace) {
     EXPECT_EQ(fill(u"Tbl1"_s), (Rgb{255, 255, 255}.colorNumber()));
 }
 
-TEST_F(Reapply, SeatingChartTablesKeepTheirOwnColours) {
+TEST_F(Reapply, SeatingChartTablesTakeTheirEditedColourNumbers) {
     drawChart();
-    reapply.reapplyTables(counters, {}, &chart);
-    EXPECT_EQ(fill(u"Tbl1"_s), (Rgb{255, 192, 203}.colorNumber()));
-    EXPECT_EQ(fill(u"Tbl2"_s), (Rgb{0, 255, 0}.colorNumber()));
+    EXPECT_EQ(fill(u"Tbl2"_s), (Rgb{0, 255, 0}.colorNumber())) << "drawn in the table's colour";
+    book.tables->cells(7, 3).setValue(3); // 松: colour number 3
+    book.tables->cells(6, 3).setValue(1); // the head table: colour number 1
+    reapply.reapplyTables(counters, {});
+    EXPECT_EQ(fill(u"Tbl2"_s), (Rgb{0x33, 0x66, 0x99}.colorNumber()));
+    EXPECT_EQ(fill(u"Tbl1"_s), (Rgb{255, 255, 255}.colorNumber()));
 }
 
 TEST_F(Reapply, NothingDrawnIsRefusedWithoutBinding) {

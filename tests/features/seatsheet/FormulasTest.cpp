@@ -27,9 +27,12 @@ TEST(Formulas, RemaindersLeaveOutTheSumsThatWouldBeEmpty) {
         u"=INDEX(TblArea3.2,1,3)+INDEX(TblArea3.2,2,3)-SUM(RC[-3]:RC[-1])-SUM(RC[1]:RC[5])"_s);
     EXPECT_EQ(dishRemainder(u"TblArea12"_s, 6, 9),
               u"=INDEX(TblArea12,1,6)+INDEX(TblArea12,2,6)-SUM(RC[-8]:RC[-1])"_s);
-    EXPECT_EQ(headTableRemainder(1), u"=INDEX(高砂,12,13)-SUM(R[1]C:R[8]C)"_s);
-    EXPECT_EQ(headTableRemainder(3), u"=INDEX(高砂,12,13)-SUM(R[-2]C:R[-1]C)-SUM(R[1]C:R[6]C)"_s);
-    EXPECT_EQ(headTableRemainder(9), u"=INDEX(高砂,12,13)-SUM(R[-8]C:R[-1]C)"_s);
+    EXPECT_EQ(headTableRemainder(1, false), u"=INDEX(高砂,12,13)-SUM(R[1]C:R[8]C)"_s);
+    EXPECT_EQ(headTableRemainder(3, false),
+              u"=INDEX(高砂,12,13)-SUM(R[-2]C:R[-1]C)-SUM(R[1]C:R[6]C)"_s);
+    EXPECT_EQ(headTableRemainder(9, false), u"=INDEX(高砂,12,13)-SUM(R[-8]C:R[-1]C)"_s);
+    EXPECT_EQ(headTableRemainder(9, true),
+              u"=INDEX(高砂,11,13)+INDEX(高砂,12,13)-SUM(R[-8]C:R[-1]C)"_s);
 }
 
 TEST(Formulas, ReferencesAndTotals) {

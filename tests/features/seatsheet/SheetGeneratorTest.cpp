@@ -306,6 +306,29 @@ TEST_F(FixedBlocksTest, HeadTableCountsThePrincipalsAndKeepsItsSummaryColumn) {
     EXPECT_EQ(summary.range(u"V31").value().number(), 2);
 }
 
+TEST_F(FixedBlocksTest, BanquetHeadTableCountsAdultsAndChildrenAndEveryDishOfThem) {
+    // A banquet's principals come from guest rows 4 to 7: name in C, title in L, child mark in X.
+    for (int row = 4; row <= 7; ++row) {
+        guestList->cells(row, 3).setLiteral(u"幹事"_s + QString::number(row));
+        guestList->cells(row, 12).setLiteral(u"来賓"_s);
+    }
+    guestList->cells(7, 24).setLiteral(u"子"_s);
+    choices.dishSymbols = {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s};
+    SheetSettings settings;
+    settings.headTable = true;
+    settings.banquetMode = true;
+    generate({{1, {1, 1, false}, {}}}, settings);
+    xl::Worksheet& seats = *sheets.seatInput;
+    EXPECT_EQ(seats.cells(16, 39).value().number(), 3) << "adults";
+    EXPECT_EQ(seats.cells(17, 39).value().number(), 1) << "children";
+    EXPECT_EQ(seats.cells(6, 27).value().number(), 2); // A
+    EXPECT_EQ(seats.cells(8, 27).value().number(), 1); // C
+    EXPECT_EQ(seats.cells(14, 27).value().number(), 1) << "the remainder: the one of dish Z";
+    xl::Worksheet& summary = *sheets.summary;
+    EXPECT_EQ(summary.range(u"V10").value().number(), 4);
+    EXPECT_EQ(summary.range(u"V26").value().number(), 4) << "every principal's dish is counted";
+}
+
 TEST_F(FixedBlocksTest, TitleGuidanceAndSummariesStandWhereTheTableAreaPutsThem) {
     SheetSettings settings;
     generate({{1, {1, 1, false}, {}}, {2, {1, 5, true}, {}}}, settings);

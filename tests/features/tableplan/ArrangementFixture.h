@@ -54,11 +54,15 @@ struct RecordingDrawing : tableplan::LayoutDrawing {
         calls << QStringLiteral("check");
         return ready;
     }
-    void drawHeadTable() override { calls << QStringLiteral("head"); }
-    void drawGuestTables() override {
+    bool drawHeadTable() override {
+        calls << QStringLiteral("head");
+        return !refuseHead;
+    }
+    bool drawGuestTables() override {
         calls << QStringLiteral("guests");
         if (failGuests)
             throw xl::Error(1004, QStringLiteral("the workbook was closed"));
+        return !refuseGuests;
     }
     void applyChairAttributes() override { calls << QStringLiteral("chairs"); }
     void clearDrawing() override {
@@ -69,6 +73,8 @@ struct RecordingDrawing : tableplan::LayoutDrawing {
     void resetDrawnTotals() override { calls << QStringLiteral("totals"); }
     bool ready = true;
     bool failGuests = false;
+    bool refuseHead = false;   // the head table's drawing refuses its inputs
+    bool refuseGuests = false; // the guest tables' drawing refuses its inputs
     std::function<void()> onClear;
     QStringList calls;
 };

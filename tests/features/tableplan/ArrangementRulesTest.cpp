@@ -97,9 +97,7 @@ TEST(ArrangementRulesTest, NumbersShowABlankInPlaceOfTheSign) {
     EXPECT_EQ(signedNumberText(-3), u"-3");
 }
 
-TEST(ArrangementRulesTest, TableColoursCarryTheColourNumberOfThePaletteText) {
-    EXPECT_EQ(tableColorText(u"&HFFFF"_s), u"H00FFFF");
-    EXPECT_EQ(tableColorText(u"&H8080FF"_s), u"H8080FF");
+TEST(ArrangementRulesTest, DialogColourLiteralsReadAsColourNumbers) {
     EXPECT_EQ(colorNumber(u"H00FFFF"_s), 0xFFFFu);
     EXPECT_EQ(colorNumber(u"&HFF00"_s), 0xFF00u);
     EXPECT_FALSE(colorNumber(u"&HXYZ"_s));

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,3 +263,46 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonAnswers{
             "ClearEverything", "CommandAllClear", {Answer::Ok, Answer::Ok}, "0", 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A control by its name or, for a label, its text.
+std::string describe(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return (w->objectName().isEmpty() && l ? l->text() : w->objectName()).toStdString();
+}
+
+// Every titled frame shows its title as a caption, the boxes of the size frame and of the
+// adjustment panel carry their labels, and no control covers another or leaves its frame.
+TEST_F(FrmTblPlan1V4Test, FramesShowTheirCaptionsAndNoControlCoversAnother) {
+    FrmTblPlan1V4& w = loadedWindow();
+    const QStringList captions{
+        u"列幅・行の調整"_s, u"列幅・行の高さの調整機能"_s, u"高砂（ﾒｲﾝ)"_s,    u"招待者"_s,
+        u"列幅自動調整"_s,   u"連結モード設定"_s,           u"挿入モード設定"_s};
+    const QStringList labels{
+        u"列幅"_s,         u"行の高さ"_s, u"増分"_s,  u"高さ"_s, u"引出物集計のﾌｫﾝﾄｻｲｽﾞ"_s,
+        u"<<行の範囲>>"_s, u"開始行"_s,   u"終了行"_s};
+    QStringList shown;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (!l->isHidden() && l->objectName() != u"Text1" && !l->objectName().startsWith(u"Text1_"))
+            shown << l->text();
+    for (const QString& text : captions + labels)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+
+    for (const QString& name : {u"Frame5"_s, u"FrameAdjust"_s, u"Frame9"_s, u"Frame10"_s,
+                                u"Frame3"_s, u"FrameRenketsu"_s, u"FrameInsert"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QWidget* frame = w.findChild<QWidget*>(name);
+        ASSERT_NE(frame, nullptr);
+        const auto children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (qsizetype a = 0; a < children.size(); ++a) {
+            const QRect ra = children[a]->geometry();
+            EXPECT_TRUE(frame->rect().contains(ra)) << children[a]->objectName().toStdString();
+            const auto* l = qobject_cast<const QLabel*>(children[a]);
+            if (l && !l->wordWrap()) {
+                EXPECT_LE(l->sizeHint().width(), ra.width()) << "cut: " << l->text().toStdString();
+            }
+            for (qsizetype b = a + 1; b < children.size(); ++b)
+                EXPECT_FALSE(ra.intersects(children[b]->geometry()))
+                    << describe(children[a]) << " / " << describe(children[b]);
+        }
+    }
+}

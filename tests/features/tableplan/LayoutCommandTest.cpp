@@ -102,6 +102,41 @@ TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
     EXPECT_EQ(drawing.calls, QStringList{u"check"_s});
 }
 
+TEST_F(ArrangementTest, ADrawingRefusedWhileDrawingWritesNoHistory) {
+    struct Case {
+        bool refuseHead;
+        bool refuseGuests;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {true, false, {u"check"_s, u"clear"_s, u"head"_s, u"guests"_s, u"chairs"_s}},
+        {false, true, {u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}},
+    };
+    storeTable(1, 1);
+    Arrangement& a = loaded();
+    shared.seatNumbersShown = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refuseHead ? "head table refused" : "guest tables refused");
+        drawing.calls.clear();
+        drawing.refuseHead = c.refuseHead;
+        drawing.refuseGuests = c.refuseGuests;
+        prompt.answer(Answer::Ok);
+        a.tableLayout();
+        EXPECT_EQ(drawing.calls, c.calls) << "chair attributes only on drawn guest tables";
+        EXPECT_TRUE(history.isEmpty());
+        EXPECT_TRUE(view.dialogEnabled);
+        EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
+    }
+    // Once every part is drawn, the chairs get their attributes and the history its line.
+    drawing.calls.clear();
+    drawing.refuseHead = drawing.refuseGuests = false;
+    prompt.answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_EQ(drawing.calls,
+              (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s, u"chairs"_s}));
+    EXPECT_EQ(history.size(), 1);
+}
+
 TEST_F(ArrangementTest, CommandsOfDialogsNotBuiltYetSayTheyAreNotAvailable) {
     Arrangement& a = loaded();
     prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
