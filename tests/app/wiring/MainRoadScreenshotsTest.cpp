@@ -68,7 +68,14 @@ protected:
     // then Enter.
     static void typeInto(ui::SheetGrid& grid, xl::CellPos cell, const QString& text,
                          bool throughInputMethod) {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(cell).center());
+        const QRect rect = grid.cellRect(cell);
+        if (grid.viewport()->rect().contains(rect)) {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+        } else {
+            // Beyond a small screen's edge: the cell is chosen as a command would choose it.
+            grid.sheet()->cells(cell.row, cell.column).select();
+            QApplication::processEvents();
+        }
         if (throughInputMethod) {
             QInputMethodEvent composing(text, {});
             QApplication::sendEvent(&grid, &composing);
