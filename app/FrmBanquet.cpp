@@ -10,6 +10,8 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,22 +34,23 @@ constexpr QStringView kClassificationUse = u"分類利用";
 constexpr QStringView kClassification1 = u"分類1";
 constexpr QStringView kClassification2 = u"分類2";
 
+// A numbered frame with its note on the first line, laid out by Qt's layouts so that the title
+// stands above the note and every caption shows whole at any font size.
 QGroupBox* section(QWidget* parent, const QString& name, const QString& heading,
-                   const QString& note, double top, double height) {
+                   const QString& note, QVBoxLayout*& rows) {
     auto* frame = new QGroupBox(heading, parent);
     frame->setObjectName(name);
-    ui::setGeometryTwips(*frame, 240, top, 6480, height);
+    rows = new QVBoxLayout(frame);
     auto* noteLabel = new QLabel(note, frame);
-    ui::setGeometryTwips(*noteLabel, 240, 300, 6000, 255);
+    noteLabel->setWordWrap(true);
+    rows->addWidget(noteLabel);
     return frame;
 }
 
 template <typename W>
-W* control(QWidget* parent, const QString& name, double left, double top, double width,
-           const QString& caption = {}) {
+W* control(QWidget* parent, const QString& name, const QString& caption = {}) {
     auto* w = new W(caption, parent);
     w->setObjectName(name);
-    ui::setGeometryTwips(*w, left, top, width, 315);
     return w;
 }
 
@@ -57,23 +60,42 @@ FrmBanquet::FrmBanquet(ProgramState& state)
     : state_(state) {
     setObjectName(u"FrmBanquet"_s);
     setWindowTitle(u"宴会・バンケットモードの設定"_s);
-    ui::resizeTwips(*this, 6960, 6000);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(120),
+                               ui::twipsToPixels(240), ui::twipsToPixels(120));
+    const int inputWidth = ui::twipsToPixels(2880);
 
+    QVBoxLayout* rows = nullptr;
     QGroupBox* name = section(this, u"FrameBanquetName"_s, u"１．宴会・バンケット名"_s,
-                              u"（「1．基本情報」シート　に転記されます）"_s, 120, 1080);
-    textBanquetName_ = control<QLineEdit>(name, u"TextBanquetName"_s, 240, 630, 6000);
+                              u"（「1．基本情報」シート　に転記されます）"_s, rows);
+    textBanquetName_ = control<QLineEdit>(name, u"TextBanquetName"_s);
+    rows->addWidget(textBanquetName_);
+    layout->addWidget(name);
 
-    QGroupBox* classes =
-        section(this, u"FrameBunrui"_s, u"２．分類の利用"_s,
-                u"（集計の際に、２つの分類で集計することができます）"_s, 1320, 2040);
-    optionYes_ = control<QRadioButton>(classes, u"OptionYes"_s, 240, 630, 1800, kUse);
-    optionNo_ = control<QRadioButton>(classes, u"OptionNo"_s, 2160, 630, 1800, kDoNotUse);
-    control<QLabel>(classes, u"LabelBunrui1"_s, 240, 1050, 3000,
-                    u"分類１の表記　（婚礼モード：新郎側）"_s);
-    textBunrui1_ = control<QLineEdit>(classes, u"TextBunrui1"_s, 3360, 1050, 2880);
-    control<QLabel>(classes, u"LabelBunrui2"_s, 240, 1500, 3000,
-                    u"分類２の表記　（婚礼モード：新婦側）"_s);
-    textBunrui2_ = control<QLineEdit>(classes, u"TextBunrui2"_s, 3360, 1500, 2880);
+    QGroupBox* classes = section(this, u"FrameBunrui"_s, u"２．分類の利用"_s,
+                                 u"（集計の際に、２つの分類で集計することができます）"_s, rows);
+    optionYes_ = control<QRadioButton>(classes, u"OptionYes"_s, kUse);
+    optionNo_ = control<QRadioButton>(classes, u"OptionNo"_s, kDoNotUse);
+    auto* use = new QHBoxLayout;
+    use->addWidget(optionYes_);
+    use->addWidget(optionNo_);
+    use->addStretch();
+    rows->addLayout(use);
+    auto* captions = new QGridLayout;
+    captions->addWidget(
+        control<QLabel>(classes, u"LabelBunrui1"_s, u"分類１の表記　（婚礼モード：新郎側）"_s), 0,
+        0);
+    textBunrui1_ = control<QLineEdit>(classes, u"TextBunrui1"_s);
+    captions->addWidget(textBunrui1_, 0, 1);
+    captions->addWidget(
+        control<QLabel>(classes, u"LabelBunrui2"_s, u"分類２の表記　（婚礼モード：新婦側）"_s), 1,
+        0);
+    textBunrui2_ = control<QLineEdit>(classes, u"TextBunrui2"_s);
+    captions->addWidget(textBunrui2_, 1, 1);
+    for (QLineEdit* box : {textBunrui1_, textBunrui2_})
+        box->setMinimumWidth(inputWidth);
+    rows->addLayout(captions);
+    layout->addWidget(classes);
     connect(optionYes_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             useClassifications(true);
@@ -85,18 +107,28 @@ FrmBanquet::FrmBanquet(ProgramState& state)
 
     QGroupBox* mode = section(
         this, u"FrameStartMode"_s, u"３．起動モード"_s,
-        u"（マスタの起動モードとは違うモードで起動したいときに設定してください。）"_s, 3480, 1500);
-    optionKonrei_ =
-        control<QRadioButton>(mode, u"OptionKonrei"_s, 240, 630, 6000, u"婚礼モードで起動する"_s);
-    optionBanquet_ = control<QRadioButton>(mode, u"OptionBanquet"_s, 240, 1020, 6000,
-                                           u"宴会・バンケットモードで起動する"_s);
+        u"（マスタの起動モードとは違うモードで起動したいときに設定してください。）"_s, rows);
+    optionKonrei_ = control<QRadioButton>(mode, u"OptionKonrei"_s, u"婚礼モードで起動する"_s);
+    optionBanquet_ =
+        control<QRadioButton>(mode, u"OptionBanquet"_s, u"宴会・バンケットモードで起動する"_s);
+    rows->addWidget(optionKonrei_);
+    rows->addWidget(optionBanquet_);
+    layout->addWidget(mode);
 
-    auto* change = control<QPushButton>(this, u"CmdChange"_s, 2640, 5160, 1920, u"変更・終了"_s);
-    change->resize(change->width(), ui::twipsToPixels(375));
+    auto* change = control<QPushButton>(this, u"CmdChange"_s, u"変更・終了"_s);
     connect(change, &QPushButton::clicked, this, &FrmBanquet::cmdChangeClicked);
-    auto* end = control<QPushButton>(this, u"CommandEnd"_s, 4800, 5160, 1920, u"変更しない"_s);
-    end->resize(end->width(), ui::twipsToPixels(375));
+    auto* end = control<QPushButton>(this, u"CommandEnd"_s, u"変更しない"_s);
     connect(end, &QPushButton::clicked, this, &FrmBanquet::commandEndClicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {change, end}) {
+        button->setMinimumSize(ui::twipsToPixels(1920), ui::twipsToPixels(375));
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    // The width of the original window at least; the height its content needs.
+    setMinimumWidth(ui::twipsToPixels(6960));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmBanquet::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,26 +20,38 @@ FrmMastPassWord::FrmMastPassWord(ProgramState& state)
     , text1_(new QLineEdit(this)) {
     setObjectName(u"FrmMastPassWord"_s);
     setWindowTitle(u"PassWord"_s);
-    ui::resizeTwips(*this, 4200, 1650);
+    // Laid out by Qt's layouts, so that the caption shows whole at any font size.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(180),
+                               ui::twipsToPixels(240), ui::twipsToPixels(120));
 
     auto* label = new QLabel(u"パスワードを入力してください。"_s, this);
     label->setObjectName(u"Label1"_s);
-    ui::setGeometryTwips(*label, 240, 180, 3720, 255);
+    layout->addWidget(label);
     text1_->setObjectName(u"Text1"_s);
     text1_->setEchoMode(QLineEdit::Password);
-    ui::setGeometryTwips(*text1_, 240, 540, 3720, 330);
+    text1_->setMinimumWidth(ui::twipsToPixels(3720));
+    layout->addWidget(text1_);
 
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"CommandOK"_s);
     ok->setDefault(true);
-    ui::setGeometryTwips(*ok, 1200, 1080, 1275, 375);
     connect(ok, &QPushButton::clicked, this, &FrmMastPassWord::commandOkClicked);
 
     auto* back = new QPushButton(u"戻る"_s, this);
     back->setObjectName(u"CommandCancel"_s);
-    ui::setGeometryTwips(*back, 2685, 1080, 1275, 375);
     connect(back, &QPushButton::clicked, this, &FrmMastPassWord::unload);
     setCancelButton(back);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {ok, back}) {
+        button->setMinimumSize(ui::twipsToPixels(1275), ui::twipsToPixels(375));
+        buttons->addWidget(button);
+    }
+    layout->addSpacing(ui::twipsToPixels(120));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmMastPassWord::commandOkClicked() {

@@ -61,11 +61,11 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
     label(u"Label4"_s, u"【①環境設定ファイルの保存場所】　初期値："_s + f.sysFolder, frame, 120,
           300, 6480);
     textIniPass_ = box(u"TextIniPass"_s, frame, 570);
-    label(u"Label8"_s, u"【②環境設定ファイル名】　　初期値："_s, frame, 120, 1020, 3000);
-    labelIniFile_ = label(u"LabelIniFile"_s, QString(), frame, 3120, 1020, 3480);
+    label(u"Label8"_s, u"【②環境設定ファイル名】　　初期値："_s, frame, 120, 1020, 3480);
+    labelIniFile_ = label(u"LabelIniFile"_s, QString(), frame, 3600, 1020, 3000);
     textIniFName_ = box(u"TextIniFName"_s, frame, 1290);
-    label(u"Label2"_s, u"【③席次表マスタファイル名】　初期値："_s, frame, 120, 1740, 3000);
-    labelMastFile_ = label(u"LabelMastFile"_s, QString(), frame, 3120, 1740, 3480);
+    label(u"Label2"_s, u"【③席次表マスタファイル名】　初期値："_s, frame, 120, 1740, 3480);
+    labelMastFile_ = label(u"LabelMastFile"_s, QString(), frame, 3600, 1740, 3000);
     textOrgName_ = box(u"TextOrgName"_s, frame, 2010);
     label(u"Label5"_s, u"【④編集済　席次表ファイルの保存場所】"_s, frame, 120, 2460, 6480);
     textBridalFilePass_ = box(u"TextBridalFilePass"_s, frame, 2730);
@@ -74,7 +74,7 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
         u"※注意!!　「初期設定値に変更」はネットワークが変更されて、システムが起動できないときのみ使用してください。"_s,
         frame, 120, 3180, 4440);
     note->setWordWrap(true);
-    ui::setGeometryTwips(*note, 120, 3180, 4440, 600);
+    ui::setGeometryTwips(*note, 120, 3180, 4440, 870); // three lines
     auto* reset = new QPushButton(u"初期設定値に変更"_s, frame);
     reset->setObjectName(u"CmdDefaultPassChange"_s);
     ui::setGeometryTwips(*reset, 4680, 3300, 1920, 375);
@@ -102,7 +102,7 @@ QLabel* StartUpFileChk::label(const QString& name, const QString& text, QWidget*
                               double left, double top, double width) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    ui::setGeometryTwips(*l, left, top, width, 255);
+    ui::setGeometryTwips(*l, left, top, width, 270); // a line of the default font
     return l;
 }
 

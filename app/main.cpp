@@ -15,13 +15,11 @@
 #include "platform/OpenRequestStore.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SingleInstance.h"
+#include "ui/kit/QtTranslations.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/startup/FrmDDE.h"
 #include "xl/render/QtTextMeasurer.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -56,13 +54,6 @@ int sendFromCommandLine(int argc, char** argv) {
     return static_cast<int>(app::sendRequest(socketPath(), request));
 }
 
-void installJapaneseQtTexts(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
 // Every window unloaded and the engine ended, its workbooks unsaved: the end of the program.
 void endProgram(app::ProgramState& state) {
     ui::windows().unloadAll();
@@ -81,7 +72,7 @@ int main(int argc, char** argv) {
     app::ProgramApplication application(argc, argv);
     QApplication::setApplicationName(app::appName());
     QApplication::setApplicationVersion(app::appVersion() + app::appVersionSuffix());
-    installJapaneseQtTexts(application);
+    ui::installJapaneseQtTexts(application);
     xl::render::installQtTextMeasurer(); // text frames fit the text as the windows draw it
 
     const app::Invocation invocation = app::parseInvocation(QApplication::arguments());

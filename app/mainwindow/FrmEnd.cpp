@@ -6,6 +6,7 @@
 #include "app/WindowUtilities.h"
 #include "app/mainwindow/FrmEndPW.h"
 #include "app/mainwindow/HistoryLine.h"
+#include "app/mainwindow/ProposedFileName.h"
 #include "platform/OpenRequestStore.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -206,11 +207,16 @@ void FrmEnd::saveOne(const QString& bookName) {
         saveChosen(bookName, book->fullName(), true, historyWritten);
         return;
     }
+    // A new workbook still has the system's working name, which a save refuses: the dialog
+    // proposes a name from sheet 1 instead.
+    const QString proposal = systemNameIn(bookName, systemFileNames())
+                                 ? proposedFileName(eventNamingOf(*book), engine.now().date())
+                                 : bookName;
     for (;;) {
         imeOn(*this);
         const std::optional<QString> chosen =
             ui::prompt().saveFile({u"席次表ファイルの保存"_s,
-                                   state_.pathFile.editFolder + u'/' + bookName,
+                                   state_.pathFile.editFolder + u'/' + proposal,
                                    {u"Excelファイル (*.xls *.xlsx)"_s}});
         if (!chosen) {
             discardQuestion(bookName);

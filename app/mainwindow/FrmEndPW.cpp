@@ -129,6 +129,8 @@ void FrmEndPW::load() {
     buttons->addWidget(commandEnd);
     buttons->addWidget(commandCancel);
     layout->addLayout(buttons);
+    // The size its content needs, the wrapped texts' heights included, so no row is squeezed.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(commandEnd, &QPushButton::clicked, this, &FrmEndPW::commandEndClicked);
     connect(commandCancel, &QPushButton::clicked, this, &FrmEndPW::commandCancelClicked);
     setCancelButton(commandCancel);

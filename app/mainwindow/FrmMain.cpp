@@ -284,6 +284,10 @@ void FrmMain::load() {
     }
     ui::FrmDDE& requestWindow = ui::windows().load<ui::FrmDDE>(requests_);
     requestWindow.setGuestFileOpen([this] { guestFileOpen(); });
+    // Nothing open yet: the first step, a new event, has the focus, so that Enter takes it.
+    if (comboBoxBookName_->count() == 0)
+        if (auto* first = findChild<QAbstractButton*>(u"FrmMainCmdFileNew"_s))
+            first->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::showWorkbookWindows() {

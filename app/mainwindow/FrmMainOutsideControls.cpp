@@ -6,6 +6,7 @@
 #include "app/mainwindow/FrmMain.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,27 @@ QComboBox* namedList(const QString& name, QWidget* parent) {
     list->setObjectName(name);
     return list;
 }
+
+// Keeps a parked area beyond the window's right edge however wide the window grows (a larger
+// font widens the controls the window shows).
+class BeyondRightEdge : public QObject {
+public:
+    BeyondRightEdge(QWidget& window, QWidget& area)
+        : QObject(&window)
+        , area_(area) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            area_.move(static_cast<QWidget*>(watched)->width() + 20, 0);
+        return false;
+    }
+
+private:
+    QWidget& area_;
+};
 
 } // namespace
 
@@ -96,6 +118,7 @@ void FrmMain::buildOutsideControls() {
 
     outsideArea_->adjustSize();
     outsideArea_->move(width() + 20, 0);
+    new BeyondRightEdge(*this, *outsideArea_);
 }
 
 } // namespace app::mainwindow

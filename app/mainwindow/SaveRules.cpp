@@ -22,15 +22,14 @@ QString bareName(const QString& name) {
 } // namespace
 
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system) {
-    const QString lower = path.toLower();
     for (const QString& name : system.names) {
-        const QString bare = bareName(name).toLower();
-        if (bare.isEmpty() || !lower.endsWith(bare))
+        const QString bare = bareName(name);
+        if (bare.isEmpty() || !path.endsWith(bare, Qt::CaseInsensitive))
             continue;
-        const qsizetype start = lower.size() - bare.size();
+        const qsizetype start = path.size() - bare.size();
         // Only a whole file name: the start of the path or a folder separator before it.
-        if (start == 0 || lower[start - 1] == u'/' || lower[start - 1] == u'\\')
-            return bare;
+        if (start == 0 || path[start - 1] == u'/' || path[start - 1] == u'\\')
+            return path.mid(start); // as the user typed it
     }
     return std::nullopt;
 }

@@ -16,8 +16,8 @@ struct SystemFileNames {
 };
 
 // The system name that `path` ends with (compared without regard to case, and only as a whole
-// file name: "my" + a master's name is accepted), in lower case as the refusal message shows it;
-// nullopt when the path may be used.
+// file name: "my" + a master's name is accepted), as the path spells it, which the refusal
+// message shows; nullopt when the path may be used.
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system);
 
 // The path a save in the older format writes: the extension ".xlsx" (in any letter case)

@@ -8,7 +8,9 @@
 #include "ui/kit/WindowTexts.h"
 #include "xl/core/Error.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,22 +28,19 @@ namespace {
 
 constexpr long kSelectedKindColor = 0x8080FF; // light red
 
+// A control that a layout places.
 template <typename W>
-W* control(QWidget* parent, const QString& name, double left, double top, double width,
-           double height, const QString& caption = {}) {
+W* control(QWidget* parent, const QString& name, const QString& caption = {}) {
     auto* w = new W(parent);
     w->setObjectName(name);
     if constexpr (requires { w->setText(caption); })
         w->setText(caption);
-    ui::setGeometryTwips(*w, left, top, width, height);
     return w;
 }
 
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& title, double left,
-                 double top, double width, double height) {
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& title) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
-    ui::setGeometryTwips(*box, left, top, width, height);
     return box;
 }
 
@@ -77,71 +77,114 @@ FrmTblInfo::FrmTblInfo(workbook::Bindings& bindings, SeatInputDesign& design,
     setObjectName(u"FrmTblInfo"_s);
     setWindowTitle(u"レイアウトデザインの設定"_s);
     setCloseBoxMessage(ui::kCloseBoxRefusedClickMenu);
-    ui::resizeTwips(*this, 4755, 5550);
 
-    QGroupBox* frame1 = frame(this, u"Frame1"_s, QString(), 60, 0, 4635, 5490);
+    // Laid out by Qt's layouts, so that every frame's title stands above its options and every
+    // caption shows whole at any font size; the window takes the size its content needs.
+    auto* windowLayout = new QVBoxLayout(this);
+    QGroupBox* frame1 = frame(this, u"Frame1"_s, QString());
+    windowLayout->addWidget(frame1);
+    auto* content = new QVBoxLayout(frame1);
+
     // The two kinds with their pictures: rows of tables, and every other row shifted.
-    optionTblArr1_ =
-        control<QRadioButton>(frame1, u"OptionTblArr1"_s, 120, 180, 2100, 300, u"配列型&&混合型"_s);
-    optionTblArr2_ =
-        control<QRadioButton>(frame1, u"OptionTblArr2"_s, 2400, 180, 2100, 300, u"正餐型"_s);
-    auto* imageArr1 =
-        control<QToolButton>(frame1, u"ImageArr1"_s, 360, 510, 1560, 600, u"○ ○ ○\n○ ○ ○"_s);
-    auto* imageArr2 =
-        control<QToolButton>(frame1, u"ImageArr2"_s, 2640, 510, 1560, 600, u"○ ○ ○\n ○ ○ ○"_s);
-    for (QToolButton* image : {imageArr1, imageArr2})
+    auto* kinds = new QGridLayout;
+    optionTblArr1_ = control<QRadioButton>(frame1, u"OptionTblArr1"_s, u"配列型&&混合型"_s);
+    optionTblArr2_ = control<QRadioButton>(frame1, u"OptionTblArr2"_s, u"正餐型"_s);
+    auto* imageArr1 = control<QToolButton>(frame1, u"ImageArr1"_s, u"○ ○ ○\n○ ○ ○"_s);
+    auto* imageArr2 = control<QToolButton>(frame1, u"ImageArr2"_s, u"○ ○ ○\n ○ ○ ○"_s);
+    for (QToolButton* image : {imageArr1, imageArr2}) {
         image->setAutoRaise(true);
+        image->setMinimumSize(ui::twipsToPixels(1560), ui::twipsToPixels(600));
+    }
+    kinds->addWidget(optionTblArr1_, 0, 0);
+    kinds->addWidget(optionTblArr2_, 0, 1);
+    kinds->addWidget(imageArr1, 1, 0, Qt::AlignHCenter);
+    kinds->addWidget(imageArr2, 1, 1, Qt::AlignHCenter);
+    content->addLayout(kinds);
     connect(optionTblArr1_, &QRadioButton::clicked, this, [this] { selectKind(false); });
     connect(imageArr1, &QToolButton::clicked, this, [this] { selectKind(false); });
     connect(optionTblArr2_, &QRadioButton::clicked, this, [this] { selectKind(true); });
     connect(imageArr2, &QToolButton::clicked, this, [this] { selectKind(true); });
 
-    control<QLabel>(frame1, u"Label5"_s, 120, 1200, 4400, 255,
-                    u"現在の設定を変更することもできます。"_s);
-    control<QLabel>(frame1, u"Label1"_s, 240, 1560, 1200, 300, u"テーブル数"_s);
-    textBoxTblCnt_ = control<QLineEdit>(frame1, u"TextBoxTblCnt"_s, 1500, 1530, 900, 330);
-    control<QLabel>(frame1, u"Label3"_s, 2460, 1560, 400, 300, u"卓"_s);
-    control<QLabel>(frame1, u"Label2"_s, 240, 1980, 1200, 300, u"椅子の数"_s);
-    comboBoxChairCnt_ = control<QComboBox>(frame1, u"ComboBoxChairCnt"_s, 1500, 1950, 900, 330);
+    content->addWidget(
+        control<QLabel>(frame1, u"Label5"_s, u"現在の設定を変更することもできます。"_s));
+    auto* counts = new QGridLayout;
+    textBoxTblCnt_ = control<QLineEdit>(frame1, u"TextBoxTblCnt"_s);
+    comboBoxChairCnt_ = control<QComboBox>(frame1, u"ComboBoxChairCnt"_s);
     comboBoxChairCnt_->setEditable(true);
-    control<QLabel>(frame1, u"Label4"_s, 2460, 1980, 800, 300, u"脚/卓"_s);
+    for (QWidget* input : std::initializer_list<QWidget*>{textBoxTblCnt_, comboBoxChairCnt_})
+        input->setFixedWidth(ui::twipsToPixels(900));
+    counts->addWidget(control<QLabel>(frame1, u"Label1"_s, u"テーブル数"_s), 0, 0);
+    counts->addWidget(textBoxTblCnt_, 0, 1);
+    counts->addWidget(control<QLabel>(frame1, u"Label3"_s, u"卓"_s), 0, 2);
+    counts->addWidget(control<QLabel>(frame1, u"Label2"_s, u"椅子の数"_s), 1, 0);
+    counts->addWidget(comboBoxChairCnt_, 1, 1);
+    counts->addWidget(control<QLabel>(frame1, u"Label4"_s, u"脚/卓"_s), 1, 2);
+    counts->setColumnStretch(3, 1);
+    counts->setContentsMargins(ui::twipsToPixels(120), 0, 0, 0);
+    content->addLayout(counts);
 
-    QGroupBox* frame2 =
-        frame(frame1, u"Frame2"_s, u"席次入力シートのデザイン"_s, 120, 2400, 4395, 2460);
-    QGroupBox* frame4 = frame(frame2, u"Frame4"_s, u"背景色"_s, 120, 240, 4155, 540);
-    const QString colors[] = {u"ピンク"_s, u"水色"_s, u"白(罫線)"_s, u"ｶｽﾀﾏｲｽﾞ"_s};
-    for (int i = 0; i < 4; ++i)
-        optionDesignColor_[std::size_t(i)] = control<QRadioButton>(
-            frame4, u"OptionDesignColor%1"_s.arg(i + 1), 120 + i * 1320, 210, 1260, 270, colors[i]);
+    QGroupBox* frame2 = frame(frame1, u"Frame2"_s, u"席次入力シートのデザイン"_s);
+    auto* designs = new QVBoxLayout(frame2);
+    content->addWidget(frame2);
+    // A titled frame of options side by side, in the design frame.
+    const auto optionFrame = [&](const QString& name, const QString& title,
+                                 const QStringList& names, const QStringList& captions) {
+        QGroupBox* box = frame(frame2, name, title);
+        auto* row = new QHBoxLayout(box);
+        std::vector<QRadioButton*> options;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            options.push_back(control<QRadioButton>(box, names[i], captions[i]));
+            row->addWidget(options.back());
+        }
+        row->addStretch();
+        designs->addWidget(box);
+        return options;
+    };
+    const auto colors = optionFrame(u"Frame4"_s, u"背景色"_s,
+                                    {u"OptionDesignColor1"_s, u"OptionDesignColor2"_s,
+                                     u"OptionDesignColor3"_s, u"OptionDesignColor4"_s},
+                                    {u"ピンク"_s, u"水色"_s, u"白(罫線)"_s, u"ｶｽﾀﾏｲｽﾞ"_s});
+    std::copy(colors.begin(), colors.end(), optionDesignColor_.begin());
     optionDesignColor_[3]->setVisible(false); // the custom colour exists but is not offered
-    QGroupBox* frame5 = frame(frame2, u"Frame5"_s, u"名前・肩書の行数"_s, 120, 840, 4155, 540);
-    optionDesignGyou_ = {
-        control<QRadioButton>(frame5, u"OptionDesignGyou1"_s, 120, 210, 1260, 270, u"１行"_s),
-        control<QRadioButton>(frame5, u"OptionDesignGyou2"_s, 1440, 210, 1260, 270, u"２行"_s)};
-    QGroupBox* frame7 = frame(frame2, u"Frame7"_s, u"引出物集計表"_s, 120, 1440, 4155, 540);
-    optionDesignHiki_ = {control<QRadioButton>(frame7, u"OptionDesignHiki1"_s, 120, 210, 1900, 270,
-                                               u"通常（１９列）"_s),
-                         control<QRadioButton>(frame7, u"OptionDesignHiki2"_s, 2100, 210, 1900, 270,
-                                               u"幅広（２８列）"_s)};
-    QGroupBox* frame9 = frame(frame2, u"Frame9"_s, u"座席管理No"_s, 120, 2040 - 60, 4155, 420);
-    optionSeatNoOff_ =
-        control<QRadioButton>(frame9, u"OptionSeatNoOff"_s, 120, 150, 1600, 240, u"表示しない"_s);
-    optionSeatNoOn_ =
-        control<QRadioButton>(frame9, u"OptionSeatNoOn"_s, 1800, 150, 1600, 240, u"表示する"_s);
+    const auto lines =
+        optionFrame(u"Frame5"_s, u"名前・肩書の行数"_s,
+                    {u"OptionDesignGyou1"_s, u"OptionDesignGyou2"_s}, {u"１行"_s, u"２行"_s});
+    optionDesignGyou_ = {lines[0], lines[1]};
+    const auto gifts = optionFrame(u"Frame7"_s, u"引出物集計表"_s,
+                                   {u"OptionDesignHiki1"_s, u"OptionDesignHiki2"_s},
+                                   {u"通常（１９列）"_s, u"幅広（２８列）"_s});
+    optionDesignHiki_ = {gifts[0], gifts[1]};
+    const auto seatNumbers =
+        optionFrame(u"Frame9"_s, u"座席管理No"_s, {u"OptionSeatNoOff"_s, u"OptionSeatNoOn"_s},
+                    {u"表示しない"_s, u"表示する"_s});
+    optionSeatNoOff_ = seatNumbers[0];
+    optionSeatNoOn_ = seatNumbers[1];
 
-    auto* ok = control<QPushButton>(frame1, u"FrmTblSettingOk"_s, 960, 4950, 1320, 420, u"決定"_s);
-    auto* cancel = control<QPushButton>(frame1, u"FrmTblSettingCancel"_s, 2400, 4950, 1320, 420,
-                                        u"キャンセル"_s);
+    auto* ok = control<QPushButton>(frame1, u"FrmTblSettingOk"_s, u"決定"_s);
+    auto* cancel = control<QPushButton>(frame1, u"FrmTblSettingCancel"_s, u"キャンセル"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {ok, cancel}) {
+        button->setMinimumSize(ui::twipsToPixels(1320), ui::twipsToPixels(420));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    content->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &FrmTblInfo::settingOkClicked);
     connect(cancel, &QPushButton::clicked, this, &FrmTblInfo::settingCancelClicked);
     setCancelButton(cancel);
 
-    // Below the client area: the working copy of the chair count and the font-size set.
-    textBoxChairCnt_ = control<QLineEdit>(this, u"TextBoxChairCnt"_s, 240, 5700, 900, 330);
-    QGroupBox* frame8 = frame(this, u"Frame8"_s, u"ﾌｫﾝﾄｻｲｽﾞ"_s, 1320, 5700, 3000, 540);
-    optionDesignFont_ = {
-        control<QRadioButton>(frame8, u"OptionDesignFont1"_s, 120, 210, 1200, 270, u"通常"_s),
-        control<QRadioButton>(frame8, u"OptionDesignFont2"_s, 1440, 210, 1200, 270, u"最大"_s)};
+    // The working copy of the chair count and the font-size set are the program's, never shown.
+    textBoxChairCnt_ = control<QLineEdit>(this, u"TextBoxChairCnt"_s);
+    QGroupBox* frame8 = frame(this, u"Frame8"_s, u"ﾌｫﾝﾄｻｲｽﾞ"_s);
+    optionDesignFont_ = {control<QRadioButton>(frame8, u"OptionDesignFont1"_s, u"通常"_s),
+                         control<QRadioButton>(frame8, u"OptionDesignFont2"_s, u"最大"_s)};
+    auto* fontRow = new QHBoxLayout(frame8);
+    for (QRadioButton* option : optionDesignFont_)
+        fontRow->addWidget(option);
+    textBoxChairCnt_->hide();
+    frame8->hide();
+    windowLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmTblInfo::showEvent(QShowEvent* event) {
@@ -234,18 +277,33 @@ FrmTblMax::FrmTblMax() {
     setObjectName(u"FrmTblMax"_s);
     setWindowTitle(u"席次レイアウト最大描画範囲"_s);
     setCloseBoxMessage(ui::kCloseBoxRefused);
-    ui::resizeTwips(*this, 6000, 3150);
-    control<QLabel>(this, u"Label1"_s, 240, 120, 5500, 300, u"席次レイアウト画面の選択"_s);
-    optionStandard_ = control<QRadioButton>(this, u"OptionStandard"_s, 360, 480, 5400, 300,
-                                            u"標準画面：　９列×１５行"_s);
-    control<QRadioButton>(this, u"OptionMax"_s, 360, 840, 5400, 300,
-                          u"大宴会画面：　２１列×２０行　または　２５列×２５列"_s);
+    // Laid out by Qt's layouts, so that every caption shows whole at any font size.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(120),
+                               ui::twipsToPixels(240), ui::twipsToPixels(120));
+    const auto indented = [layout](QWidget* w, int twips) {
+        auto* row = new QHBoxLayout;
+        row->addSpacing(ui::twipsToPixels(twips));
+        row->addWidget(w);
+        layout->addLayout(row);
+    };
+    layout->addWidget(control<QLabel>(this, u"Label1"_s, u"席次レイアウト画面の選択"_s));
+    optionStandard_ =
+        control<QRadioButton>(this, u"OptionStandard"_s, u"標準画面：　９列×１５行"_s);
+    indented(optionStandard_, 120);
+    indented(control<QRadioButton>(this, u"OptionMax"_s,
+                                   u"大宴会画面：　２１列×２０行　または　２５列×２５列"_s),
+             120);
     optionStandard_->setChecked(true);
-    control<QLabel>(this, u"Label2"_s, 240, 1260, 5500, 300,
-                    u"※ディスプレイの解像度によって描画できる範囲が異なります。"_s);
-    control<QLabel>(this, u"Label3"_s, 480, 1590, 5200, 300, u"1280×1024以上のとき：25列×25行"_s);
-    control<QLabel>(this, u"Label4"_s, 480, 1920, 5200, 300, u"1024×　800以下のとき：21列×20行"_s);
-    auto* ok = control<QPushButton>(this, u"CommandOK"_s, 2340, 2460, 1320, 420, u"OK"_s);
+    layout->addWidget(control<QLabel>(
+        this, u"Label2"_s, u"※ディスプレイの解像度によって描画できる範囲が異なります。"_s));
+    indented(control<QLabel>(this, u"Label3"_s, u"1280×1024以上のとき：25列×25行"_s), 240);
+    indented(control<QLabel>(this, u"Label4"_s, u"1024×　800以下のとき：21列×20行"_s), 240);
+    auto* ok = control<QPushButton>(this, u"CommandOK"_s, u"OK"_s);
+    ok->setMinimumSize(ui::twipsToPixels(1320), ui::twipsToPixels(420));
+    layout->addSpacing(ui::twipsToPixels(120));
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblMax::okClicked);
 }
 

@@ -8,6 +8,7 @@
 #include "features/guestcheck/SeatIdCollection.h"
 #include "features/guestcheck/SeatLocator.h"
 #include "features/guestcheck/Tallies.h"
+#include "workbook/binding/HistoryLine.h"
 #include "workbook/guests/PrincipalRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/TableStore.h"
@@ -206,11 +207,7 @@ public:
 
     void appendHistory(const QString& text) {
         xl::Worksheet& sheet1 = *sheets_.basicInfo;
-        const int row = sheet1.cells(60000, 2).end(xl::Direction::Up).row() + 1;
-        sheet1.cells(row, 2).setLiteral(settings_.now.toString(u"yyyy/MM/dd H:mm:ss"_s));
-        sheet1.cells(row, 4).setLiteral(text);
-        sheet1.cells(row, 10).setLiteral(sheet1.application().userName());
-        sheet1.range(sheet1.cells(row, 2), sheet1.cells(row, 10)).setLocked(true);
+        workbook::appendHistoryLine(sheet1, text, sheet1.application().userName(), settings_.now);
     }
 
     SideWording sideWording() const {

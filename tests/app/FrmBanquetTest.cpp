@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "app/TextFile.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -72,6 +73,17 @@ TEST_F(FrmBanquetTest, ShowsTheWorkbooksSettingsAndTheStartMode) {
         << "line 17 \"2\" shows the banquet option";
     EXPECT_TRUE(state.classifications.use);
     EXPECT_TRUE(prompt.records().empty());
+}
+
+TEST_F(FrmBanquetTest, EveryCaptionShowsWholeAtTheDefaultAndALargerFont) {
+    for (const double scale : {1.0, 1.25}) {
+        const ui::testing::ScaledApplicationFont font(scale);
+        FrmBanquet& dialog = show();
+        const QString faults = ui::testing::layoutFaults(dialog).join(u'\n');
+        EXPECT_TRUE(faults.isEmpty()) << "at " << scale << ":\n" << faults.toStdString();
+        dialog.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FrmBanquetTest, ChangeStoresTheSettingsAndTheStartMode) {

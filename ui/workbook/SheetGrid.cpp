@@ -24,6 +24,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -432,10 +433,8 @@ void SheetGrid::ensureVisible(xl::CellPos cell) {
 void SheetGrid::keyPressEvent(QKeyEvent* event) {
     if (!sheet_ || !sheet_->isAlive())
         return;
-    if (CellEditor* editor = editing_->editor()) {
-        QCoreApplication::sendEvent(editor, event);
-        return;
-    }
+    if (editing_->editor())
+        return forwardToEditor(event);
     Q_EMIT userActivated();
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
@@ -510,11 +509,20 @@ void SheetGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (!ctrl && !alt && !text.isEmpty() && text.at(0).isPrint()) {
         startEditing(CellEditor::Mode::Enter, QString());
-        if (CellEditor* editor = editing_->editor())
-            QCoreApplication::sendEvent(editor, event);
-        return;
+        return forwardToEditor(event);
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void SheetGrid::forwardToEditor(QEvent* event) {
+    CellEditor* editor = editing_->editor();
+    if (!editor || forwardingToEditor_) {
+        event->ignore(); // the editor left it: it goes on to the window, once
+        return;
+    }
+    const QScopedValueRollback guard(forwardingToEditor_, true);
+    QCoreApplication::sendEvent(editor, event);
+    event->accept(); // its delivery ended inside the call above
 }
 
 bool SheetGrid::focusNextPrevChild(bool) {
@@ -529,10 +537,13 @@ void SheetGrid::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
+    if (forwardingToEditor_) {
+        event->ignore();
+        return;
+    }
     if (!editing_->isEditing())
         startEditing(CellEditor::Mode::Enter, QString());
-    if (CellEditor* editor = editing_->editor())
-        QCoreApplication::sendEvent(editor, event);
+    forwardToEditor(event);
     event->accept();
 }
 

@@ -116,6 +116,9 @@ private:
     // Editing.
     void startEditing(CellEditor::Mode mode, const QString& text);
     void commitEdit(Move move);
+    // Hands a key or input-method event to the open editor once. An event the editor leaves
+    // unhandled comes back to the grid as the editor's parent; it then goes no further down.
+    void forwardToEditor(QEvent* event);
 
     // Commands.
     xl::Rect selectedArea() const; // the first area of the selection
@@ -146,6 +149,7 @@ private:
     QPointF dragLast_;
 
     CellEditing* editing_;
+    bool forwardingToEditor_ = false;
 };
 
 } // namespace ui

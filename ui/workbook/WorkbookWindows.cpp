@@ -153,8 +153,13 @@ void WorkbookWindows::showOrHide() {
     const auto activeBook = app_.activeWorkbook();
     WorkbookWindow* active = activeWidget();
     for (BookWidgets& entry : books_) {
-        const bool visible = shown_ && entry.book == activeBook;
+        const bool bookShown = shown_ && entry.book == activeBook;
         for (WorkbookWindow* widget : entry.widgets) {
+            // A minimized window stays out of sight: the program minimizes the workbooks the
+            // user is not to work in (the environment workbook at start), and a minimized
+            // top-level window without a task bar would stand as a sliver at the screen's corner.
+            const bool visible =
+                bookShown && widget->window().windowState() != xl::WindowState::Minimized;
             if (visible && !widget->isVisible())
                 widget->show();
             else if (!visible && widget->isVisible())

@@ -132,11 +132,29 @@ TEST_F(EndOfWorkTest, TheOtherModesMasterAndTheSystemsFilesAreRefusedAsNames) {
     mainWindow->cmdEndClicked();
     const QStringList texts = prompt.messageTexts();
     ASSERT_GE(texts.size(), 3);
-    EXPECT_EQ(texts[0], u"ファイル名　festeria(orgbqv4)."
+    EXPECT_EQ(texts[0], u"ファイル名　Festeria(OrgBQV4)."
                         u"xlsx　はシステムで使用するため、ファイル名を変更してください。");
-    EXPECT_TRUE(texts[1].startsWith(u"ファイル名　festeriabasicinfov4.xlsx"_s));
+    EXPECT_TRUE(texts[1].startsWith(u"ファイル名　FesteriaBasicInfoV4.XLSX"_s));
     EXPECT_EQ(texts[2], kWeddingDemo + u" の編集内容を破棄してよろしいですか？"_s);
     EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(EndOfWorkTest, ANewWorkbookIsOfferedANameFromSheet1ThatTheSaveKeeps) {
+    start();
+    createNewWorkbook();
+    ASSERT_TRUE(edited());
+    xl::Worksheet& sheet1 = unprotectedSheet1(*edited());
+    sheet1.range(u"D6").setValue(u"山田"_s);
+    sheet1.range(u"H6").setValue(u"佐藤"_s);
+    sheet1.range(u"D15").setValue(u"2027/5/15"_s);
+    prompt.clear();
+    prompt.answerCancel().answer(ui::Answer::Yes); // no name chosen; discard
+    pressSave();
+    mainWindow->cmdEndClicked();
+    ASSERT_FALSE(prompt.records().empty());
+    ASSERT_EQ(prompt.records()[0].kind, ui::testing::PromptRecord::Kind::SaveFile);
+    EXPECT_EQ(prompt.records()[0].defaultText,
+              state.pathFile.editFolder + u"/山田・佐藤_20270515.xlsx"_s);
 }
 
 TEST_F(EndOfWorkTest, AFailedSaveAsksForAnotherNameWithoutASecondHistoryLine) {

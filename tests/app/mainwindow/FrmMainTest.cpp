@@ -9,6 +9,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +48,19 @@ TEST_F(FrmMainTest, StartsAtTheRightEdgeWithItsControlsAndTheAboutTexts) {
 
     control<QPushButton>(u"ToURLCmd"_s)->click();
     EXPECT_EQ(openedUrls, QStringList{u"https://festeria.example.jp/support/"_s});
+}
+
+TEST_F(FrmMainTest, TheFirstStartShowsWhereToBeginAndNoEnvironmentWorkbook) {
+    start();
+    EXPECT_EQ(mainWindow->focusWidget(), control<QAbstractButton>(u"FrmMainCmdFileNew"_s))
+        << "the first step, a new event, has the focus";
+    // The environment workbook is open, minimized, and no window of it is in sight.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            EXPECT_FALSE(window->windowTitle().contains(u"FesteriaIni"_s, Qt::CaseInsensitive))
+                << window->windowTitle().toStdString();
+        }
+    }
 }
 
 TEST_F(FrmMainTest, TheModeSwitchSetsThePageTheMasterAndTheBanquetButton) {

@@ -31,7 +31,7 @@ void PrintTo(const NameCase& c, std::ostream* out) {
 
 class SystemNameTest : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherMode) {
+TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherModeAsTheyWereTyped) {
     const NameCase& c = GetParam();
     const std::optional<QString> refused = systemNameIn(QString::fromUtf16(c.path), kSystem);
     if (c.refused)
@@ -42,12 +42,13 @@ TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SystemNameTest,
-    ::testing::Values(NameCase{u"/data/Marivela(New).xlsx", u"marivela(new).xlsx"},
-                      NameCase{u"/data/FESTERIA(NEW).XLSX", u"festeria(new).xlsx"},
-                      NameCase{u"/sys/Festeria(OrgBQV4).xlsx", u"festeria(orgbqv4).xlsx"},
-                      NameCase{u"/sys/Marivela(OrgV4).xlsx", u"marivela(orgv4).xlsx"},
-                      NameCase{u"/sys/FesteriaIniV4.xlsx", u"festeriainiv4.xlsx"},
-                      NameCase{u"/sys/FesteriaBasicInfoV4.xlsx", u"festeriabasicinfov4.xlsx"},
+    ::testing::Values(NameCase{u"/data/Marivela(New).xlsx", u"Marivela(New).xlsx"},
+                      NameCase{u"/data/FESTERIA(NEW).XLSX", u"FESTERIA(NEW).XLSX"},
+                      NameCase{u"/sys/Festeria(OrgBQV4).xlsx", u"Festeria(OrgBQV4).xlsx"},
+                      NameCase{u"/sys/Marivela(OrgV4).xlsx", u"Marivela(OrgV4).xlsx"},
+                      NameCase{u"/sys/festeriainiv4.xlsx", u"festeriainiv4.xlsx"},
+                      NameCase{u"Marivela(New).xlsx", u"Marivela(New).xlsx"},
+                      NameCase{u"C:\\data\\FesteriaBasicInfoV4.xlsx", u"FesteriaBasicInfoV4.xlsx"},
                       NameCase{u"/data/MyMarivela(OrgV4).xlsx", nullptr},
                       NameCase{u"/data/山田家.xlsx", nullptr}));
 

@@ -3,9 +3,11 @@
 #include "features/tableplan/ArrangementFixture.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/kit/WindowTexts.h"
+#include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -125,3 +127,28 @@ TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOneNotYetAvai
 }
 
 } // namespace
+
+namespace {
+
+class DrawingSettingsLayout : public FrmTblInfoTest,
+                              public ::testing::WithParamInterface<double> {};
+
+} // namespace
+
+TEST_P(DrawingSettingsLayout, NoControlCoversAnotherAFrameTitleOrItsOwnCaption) {
+    const ui::testing::ScaledApplicationFont font(GetParam());
+    FrmTblInfo& settings = shown();
+    const QString settingsFaults = ui::testing::layoutFaults(settings).join(u'\n');
+    EXPECT_TRUE(settingsFaults.isEmpty()) << settingsFaults.toStdString();
+    settings.unload();
+    FrmTblMax screenChoice;
+    screenChoice.show();
+    const QString choiceFaults = ui::testing::layoutFaults(screenChoice).join(u'\n');
+    EXPECT_TRUE(choiceFaults.isEmpty()) << choiceFaults.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DrawingSettingsLayout, ::testing::Values(1.0, 1.25),
+                         [](const auto& tested) {
+                             return tested.param == 1.0 ? std::string("Default")
+                                                        : std::string("Scaled125");
+                         });

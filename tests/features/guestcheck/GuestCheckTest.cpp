@@ -243,7 +243,9 @@ TEST_F(GuestCheckTest, TheResultHasTenLinesAndTheHistoryLineIsAppendedToSheet1) 
         u"集計&ｴﾗｰﾁｪｯｸ　を実行しました。一覧表有効人数:10 出席者:10 ①重複ｴﾗｰ:0 ③未設定ｴﾗｰ:10"
         u" ④欠席者ｴﾗｰ:0 ⑤無記名ｴﾗｰ:0 ⑥同姓同名:0 ⑦新郎/新婦 空:0 ⑧出欠 空:0 ⑨式 空:0 ⑩全角（有:0"_s);
     xl::Worksheet& sheet1 = *book.sheets.basicInfo;
-    EXPECT_EQ(sheet1.range(u"B31").value(), xl::Value(u"2026/12/17 10:05:00"_s));
+    // The same line as every command writes: a date value, shown with its time.
+    EXPECT_TRUE(sheet1.range(u"B31").value().isNumber());
+    EXPECT_EQ(sheet1.range(u"B31").text(), u"2026/12/17 10:05:00"_s);
     EXPECT_EQ(sheet1.range(u"D31").value(), xl::Value(report.historyText));
     EXPECT_TRUE(sheet1.range(u"J31").locked());
 }

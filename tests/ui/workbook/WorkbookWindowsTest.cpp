@@ -56,6 +56,17 @@ TEST_F(WorkbookWindowsTest, ShowsTheActiveWorkbookWhereItsWindowStands) {
     EXPECT_DOUBLE_EQ(app.usableWidth(), pointsFromPixels(kArea.width()));
 }
 
+TEST_F(WorkbookWindowsTest, AMinimizedWindowStaysOutOfSightUntilItIsRestored) {
+    // As the program's start minimizes the environment workbook: no sliver of it anywhere.
+    window().setWindowState(xl::WindowState::Minimized);
+    settle();
+    EXPECT_FALSE(widget().isVisible());
+    window().setWindowState(xl::WindowState::Normal);
+    settle();
+    EXPECT_TRUE(widget().isVisible());
+    EXPECT_FALSE(widget().isMinimized());
+}
+
 TEST_F(WorkbookWindowsTest, ACommandThatChangesTheActiveSheetAndZoomShowsAtOnce) {
     seats->activate();
     window().setZoom(75);

@@ -1,0 +1,64 @@
+// The start-up windows and the maintenance password dialog drawn at the default font and at a
+// 125 % larger one: no control covers another or a frame's title, and no caption is cut.
+
+#include "ProgramFixture.h"
+#include "app/FrmMastPassWord.h"
+#include "app/PathFile.h"
+#include "app/SmallWindows.h"
+#include "app/StartUpFileChk.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace app;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DialogLayoutTest : public testing_app::ProgramFixture,
+                         public ::testing::WithParamInterface<double> {
+protected:
+    DialogLayoutTest() {
+        state.folders.sysFolder = root() + u"/sys"_s;
+        state.folders.dataFolder = root() + u"/data"_s;
+        QDir().mkpath(state.folders.sysFolder);
+        state.pathFile = pathFileDefaults(u"/Marivela(OrgV4).xlsx"_s);
+    }
+    ~DialogLayoutTest() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void expectClean(QWidget& window) {
+        window.show();
+        QCoreApplication::processEvents();
+        const QString faults = ui::testing::layoutFaults(window).join(u'\n');
+        EXPECT_TRUE(faults.isEmpty()) << window.objectName().toStdString() << ":\n"
+                                      << faults.toStdString();
+    }
+
+    ui::testing::ScaledApplicationFont font{GetParam()};
+};
+
+} // namespace
+
+TEST_P(DialogLayoutTest, StartUpWindowsShowEveryCaptionWhole) {
+    StartUp splash;
+    expectClean(splash);
+    FrmMastPassWord password(state);
+    expectClean(password);
+    // The environment check keeps its fixed places (its two heights fold the details away), so
+    // it holds the default font only.
+    if (GetParam() == 1.0) {
+        auto& check = ui::windows().load<StartUpFileChk>(state);
+        check.commandDetailClicked(); // the settings frame shown too
+        expectClean(check);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DialogLayoutTest, ::testing::Values(1.0, 1.25),
+                         [](const auto& tested) {
+                             return tested.param == 1.0 ? std::string("Default")
+                                                        : std::string("Scaled125");
+                         });

@@ -1,0 +1,163 @@
+// The main road of a new user, with the program's own commands and real key and input-method
+// events on the shown windows: the first start, a new event with sheet 1 typed in the workbook
+// window, then on the wedding demo ③ (layout settings, grid choice, arrangement, seat-input sheet
+// and layout), ⑥ and the save at the end. Under take-road-screenshots.sh, which runs it on a
+// virtual X server and sets FESTERIA_SCREENSHOT_DIR, the screen at each step is kept in
+// docs/screenshots; otherwise the road only runs.
+
+#include "MainWindowFixture.h"
+#include "app/mainwindow/FrmEnd.h"
+#include "app/mainwindow/FrmEndPW.h"
+#include "app/wiring/ProgramCommands.h"
+#include "features/drawingsettings/FrmTblInfo.h"
+#include "features/tableplan/FrmTblPlan1V4.h"
+#include "ui/workbook/SheetGrid.h"
+#include "ui/workbook/WorkbookWindow.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+using namespace testing_mainwindow;
+using namespace Qt::StringLiterals;
+using ui::Answer;
+
+namespace {
+
+// The whole screen, kept when the test runs for the pictures on an X display.
+void keepScreen(const QString& name) {
+    QApplication::processEvents();
+    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
+    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
+        return;
+    QTest::qWait(150); // the window system draws what was just shown
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.save(QDir(folder).filePath(name))) << name.toStdString();
+}
+
+// The workbook window in sight, once the windows followed the engine (at a turn of the event loop).
+ui::WorkbookWindow* shownWorkbookWindow() {
+    for (int turn = 0; turn < 100; ++turn) {
+        QTest::qWait(20);
+        for (QWidget* window : QApplication::allWidgets())
+            if (auto* workbook = qobject_cast<ui::WorkbookWindow*>(window);
+                workbook && workbook->isVisible())
+                return workbook;
+    }
+    return nullptr;
+}
+
+class MainRoadScreenshots : public MainWindowFixture {
+protected:
+    MainRoadScreenshots() { commands = app::wiring::programCommands(state); }
+
+    void click(const QString& button) { control<QAbstractButton>(button)->click(); }
+
+    // Into the cell, as the user types: a click on it, then the keys or the input method's commit,
+    // then Enter.
+    static void typeInto(ui::SheetGrid& grid, xl::CellPos cell, const QString& text,
+                         bool throughInputMethod) {
+        const QRect rect = grid.cellRect(cell);
+        if (grid.viewport()->rect().contains(rect)) {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+        } else {
+            // Beyond a small screen's edge: the cell is chosen as a command would choose it.
+            grid.sheet()->cells(cell.row, cell.column).select();
+            QApplication::processEvents();
+        }
+        if (throughInputMethod) {
+            QInputMethodEvent composing(text, {});
+            QApplication::sendEvent(&grid, &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(text);
+            QApplication::sendEvent(&grid, &committed);
+        } else {
+            QTest::keyClicks(&grid, text);
+        }
+        QTest::keyClick(&grid, Qt::Key_Shift, Qt::ShiftModifier); // left to the grid, no crash
+        QTest::keyClick(grid.editor() ? static_cast<QWidget*>(grid.editor()) : &grid,
+                        Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
+    start();
+    keepScreen(u"road-1-first-start.png"_s);
+
+    createNewWorkbook();
+    ui::WorkbookWindow* window = shownWorkbookWindow();
+    ASSERT_NE(window, nullptr);
+    edited()->sheet(1)->activate();
+    QApplication::processEvents();
+    ui::SheetGrid& grid = window->grid();
+    typeInto(grid, {6, 4}, u"山田"_s, true);
+    typeInto(grid, {6, 5}, u"太郎"_s, true);
+    typeInto(grid, {6, 8}, u"佐藤"_s, true);
+    typeInto(grid, {6, 9}, u"花子"_s, true);
+    typeInto(grid, {15, 4}, u"2027/5/15"_s, false);
+    xl::Worksheet& sheet1 = *edited()->sheet(1);
+    EXPECT_EQ(sheet1.range(u"D6").value(), xl::Value(u"山田"_s));
+    EXPECT_EQ(sheet1.range(u"I6").value(), xl::Value(u"花子"_s));
+    EXPECT_TRUE(sheet1.range(u"D15").value().isNumber());
+    keepScreen(u"road-2-new-event-sheet1.png"_s);
+
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    // The generation is confirmed and offers the drawing, which is taken and confirmed.
+    prompt.answer(Answer::Ok).answer(Answer::No).answer(Answer::Ok);
+    whenShown<drawingsettings::FrmTblInfo>([](drawingsettings::FrmTblInfo& settings) {
+        keepScreen(u"road-3-layout-settings.png"_s);
+        whenShown<drawingsettings::FrmTblMax>([](drawingsettings::FrmTblMax& choice) {
+            keepScreen(u"road-4-grid-choice.png"_s);
+            whenShown<tableplan::FrmTblPlan1V4>([](tableplan::FrmTblPlan1V4& dialog) {
+                keepScreen(u"road-5-arrangement.png"_s);
+                dialog.arrangement().generateSeatSheet();
+                dialog.arrangement().tableLayout();
+                keepScreen(u"road-6-layout-drawn.png"_s);
+                dialog.commandEndClicked();
+            });
+            choice.okClicked();
+        });
+        settings.settingOkClicked();
+    });
+    click(u"SetGuestTblCmd"_s);
+    keepScreen(u"road-7-after-arrangement.png"_s);
+
+    prompt.answer(Answer::Ok);
+    click(u"ErrChkGuestInfoCmd"_s);
+    EXPECT_FALSE(prompt.messageTexts().isEmpty());
+
+    prompt.clear();
+    QDir().mkpath(root() + u"/saved"_s);
+    prompt.answerText(root() + u"/saved/山田・佐藤_20270515.xlsx"_s)
+        .answerText(root() + u"/saved/demo.xlsx"_s);
+    whenShown<app::mainwindow::FrmEnd>([](app::mainwindow::FrmEnd& dialog) {
+        keepScreen(u"road-8-end.png"_s);
+        whenShown<app::mainwindow::FrmEndPW>([](app::mainwindow::FrmEndPW& settings) {
+            keepScreen(u"road-9-save-settings.png"_s);
+            settings.commandEndClicked();
+            whenShown<app::mainwindow::FrmEndPW>(
+                [](app::mainwindow::FrmEndPW& next) { next.commandEndClicked(); });
+        });
+        dialog.commandSaveClicked();
+    });
+    mainWindow->cmdEndClicked();
+    // Both workbooks saved, the new event under the name sheet 1 gave it.
+    EXPECT_TRUE(QFile::exists(root() + u"/saved/山田・佐藤_20270515.xlsx"_s));
+    EXPECT_TRUE(QFile::exists(root() + u"/saved/demo.xlsx"_s));
+    ASSERT_EQ(prompt.records().size(), 2u);
+    EXPECT_EQ(QFileInfo(prompt.records()[0].defaultText).fileName(), u"山田・佐藤_20270515.xlsx"_s);
+}

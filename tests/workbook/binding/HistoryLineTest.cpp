@@ -1,0 +1,87 @@
+#include "workbook/binding/HistoryLine.h"
+
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sheet 1's history as the installation lays it out: date in B:C, message in D:I, rows of 24.
+class HistoryLineTest : public ::testing::Test {
+protected:
+    HistoryLineTest() {
+        sheet->range(u"B29").setValue(u"変更年月日"_s);
+        for (int row = 29; row <= 40; ++row) {
+            sheet->range(sheet->cells(row, 2), sheet->cells(row, 3)).merge();
+            sheet->range(sheet->cells(row, 4), sheet->cells(row, 9)).merge();
+        }
+        sheet->rows(u"30:40").setRowHeight(24);
+    }
+    int append(const QString& message) {
+        return workbook::appendHistoryLine(*sheet, message, u"planner"_s, when);
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
+    const QDateTime when{QDate(2026, 12, 17), QTime(14, 5, 9)};
+};
+
+} // namespace
+
+TEST_F(HistoryLineTest, ALineGoesBelowTheLastUsedCellOfColumnBWithItsRowLocked) {
+    sheet->range(u"B30").setValue(u"2026/01/01 9:00:00"_s);
+    sheet->range(u"B31:J31").setLocked(false);
+    EXPECT_EQ(append(u"ファイルを新規作成しました。"_s), 31);
+    EXPECT_EQ(sheet->range(u"D31").value().toString(), u"ファイルを新規作成しました。");
+    EXPECT_EQ(sheet->range(u"J31").value().toString(), u"planner");
+    EXPECT_TRUE(sheet->range(u"B31:J31").locked());
+    EXPECT_EQ(append(u"次"_s), 32);
+}
+
+TEST_F(HistoryLineTest, EveryLineHasOneTypeADateValueShownWithItsTime) {
+    const int row = append(u"ファイルを新規作成しました。"_s);
+    const xl::Range date = sheet->cells(row, 2);
+    ASSERT_TRUE(date.value().isNumber());
+    EXPECT_NEAR(date.value().number(), 46373 + (14 * 3600 + 5 * 60 + 9) / 86400.0, 1e-6);
+    EXPECT_EQ(date.numberFormat(), workbook::kHistoryDateFormat);
+    EXPECT_EQ(date.text(), u"2026/12/17 14:05:09"_s);
+}
+
+TEST_F(HistoryLineTest, TheMessageAndUserStayTextAsWritten) {
+    const int row = workbook::appendHistoryLine(*sheet, u"=1+1"_s, u"1,234"_s, when);
+    EXPECT_EQ(sheet->cells(row, 4).value(), xl::Value(u"=1+1"_s));
+    EXPECT_FALSE(sheet->cells(row, 4).hasFormula());
+    EXPECT_EQ(sheet->cells(row, 10).value(), xl::Value(u"1,234"_s));
+}
+
+TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
+    const int shortRow = append(u"保存しました。"_s);
+    EXPECT_TRUE(sheet->cells(shortRow, 4).wrapText());
+    EXPECT_DOUBLE_EQ(sheet->rows(shortRow).rowHeight(), 24);
+
+    const QString check =
+        u"集計&ｴﾗｰﾁｪｯｸ　を実行しました。一覧表有効人数:10 出席者:10 ①重複ｴﾗｰ:0 ③未設定ｴﾗｰ:10"
+        u" ④欠席者ｴﾗｰ:0 ⑤無記名ｴﾗｰ:0 ⑥同姓同名:0 ⑦新郎/新婦 空:0 ⑧出欠 空:0 ⑨式 空:0 ⑩全角（有:0"_s;
+    const int longRow = append(check);
+    const xl::Range message = sheet->cells(longRow, 4);
+    EXPECT_TRUE(message.wrapText());
+    const int lines =
+        workbook::historyLineCount(check, message.mergeArea().width(), message.font().size());
+    EXPECT_GT(lines, 1);
+    EXPECT_GE(sheet->rows(longRow).rowHeight(), lines * message.font().size());
+}
+
+TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
+    EXPECT_EQ(workbook::historyLineCount(u"あいうえお"_s, 50, 10), 1);
+    EXPECT_EQ(workbook::historyLineCount(u"あいうえおか"_s, 50, 10), 2);
+    EXPECT_EQ(workbook::historyLineCount(u"abcdefghij"_s, 50, 10), 1);
+    EXPECT_EQ(workbook::historyLineCount(u"ｱｲｳｴｵｶｷｸｹｺｻ"_s, 50, 10), 2);
+    EXPECT_EQ(workbook::historyLineCount(u"a\nb"_s, 50, 10), 2);
+    EXPECT_EQ(workbook::historyLineCount(QString(), 50, 10), 1);
+}

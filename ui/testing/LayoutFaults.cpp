@@ -1,0 +1,124 @@
+#include "ui/testing/LayoutFaults.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ui::testing {
+
+namespace {
+
+QString nameOf(const QWidget& w) {
+    const QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className())
+                                                  : w.objectName();
+    return name;
+}
+
+// The rectangle of a group box's title, in the box's coordinates; empty without a title.
+QRect titleRect(const QGroupBox& box) {
+    if (box.title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (box.isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                       &box);
+}
+
+// The caption of a control that must show it whole, and the space the control needs for it.
+std::optional<QSize> captionNeed(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->text().isEmpty() || label->pixmap().cacheKey() != 0)
+            return std::nullopt;
+        if (label->wordWrap())
+            return QSize(0, label->heightForWidth(label->width()));
+        return label->sizeHint();
+    }
+    if (qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QCheckBox*>(&w)) {
+        if (static_cast<const QAbstractButton&>(w).text().isEmpty())
+            return std::nullopt;
+        // The indicator and the caption side by side; in height, the caption's line.
+        return QSize(w.sizeHint().width(), w.fontMetrics().height());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        // The text itself with a small margin: push buttons' size hints ask for more than a
+        // caption needs.
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        return text + QSize(6, 2);
+    }
+    return std::nullopt;
+}
+
+bool inClientArea(const QWidget& w) {
+    const QWidget* parent = w.parentWidget();
+    return !parent || parent->rect().intersects(w.geometry());
+}
+
+void collect(const QWidget& parent, QStringList& faults) {
+    QList<const QWidget*> shown;
+    for (const QObject* child : parent.children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisibleTo(&parent) && inClientArea(*w))
+            shown << w;
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << u"%1 overlaps %2 in %3"_s.arg(nameOf(*shown[i]), nameOf(*shown[j]),
+                                                        nameOf(parent));
+    if (const auto* box = qobject_cast<const QGroupBox*>(&parent)) {
+        const QRect title = titleRect(*box);
+        for (const QWidget* w : shown)
+            if (!title.isEmpty() && w->geometry().intersects(title))
+                faults << u"%1 reaches into the title of %2"_s.arg(nameOf(*w), nameOf(parent));
+    }
+    for (const QWidget* w : shown) {
+        if (const std::optional<QSize> need = captionNeed(*w))
+            if (need->width() > w->width() || need->height() > w->height())
+                faults << u"%1 cuts its caption (%2×%3 needed, %4×%5 given)"_s.arg(nameOf(*w))
+                              .arg(need->width())
+                              .arg(need->height())
+                              .arg(w->width())
+                              .arg(w->height());
+        collect(*w, faults);
+    }
+}
+
+} // namespace
+
+ScaledApplicationFont::ScaledApplicationFont(double scale)
+    : saved_(QApplication::font()) {
+    QFont font = saved_;
+    font.setPointSizeF(saved_.pointSizeF() * scale);
+    QApplication::setFont(font);
+}
+
+ScaledApplicationFont::~ScaledApplicationFont() {
+    QApplication::setFont(saved_);
+}
+
+QStringList layoutFaults(const QWidget& window) {
+    QStringList faults;
+    collect(window, faults);
+    return faults;
+}
+
+} // namespace ui::testing

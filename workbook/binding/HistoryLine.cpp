@@ -1,0 +1,67 @@
+#include "workbook/binding/HistoryLine.h"
+
+#include "xl/core/Value.h"
+#include "xl/format/SerialDate.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace workbook {
+
+namespace {
+
+// The row height of one history line, as the installation lays the history out.
+constexpr double kOneLineHeight = 24;
+
+double serialOf(const QDateTime& when) {
+    const std::optional<int> day = xl::serialFromDate(when.date());
+    if (!day)
+        return 0;
+    return *day + when.time().msecsSinceStartOfDay() / (24.0 * 60 * 60 * 1000);
+}
+
+bool isHalfWidth(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x1100 || (u >= 0xFF61 && u <= 0xFFDC); // Latin and half-width katakana
+}
+
+} // namespace
+
+int historyLineCount(const QString& message, double widthPoints, double fontPoints) {
+    const double ems = std::max(1.0, std::floor(widthPoints / std::max(1.0, fontPoints)));
+    int lines = 0;
+    for (const QString& paragraph : message.split(u'\n')) {
+        double width = 0;
+        for (QChar c : paragraph)
+            width += isHalfWidth(c) ? 0.5 : 1.0;
+        lines += std::max(1, int(std::ceil(width / ems)));
+    }
+    return lines;
+}
+
+int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
+                      const QDateTime& when) {
+    const int row = sheet1.range(u"B60000").end(xl::Direction::Up).row() + 1;
+    xl::Range date = sheet1.cells(row, 2);
+    date.setValue(xl::Value(serialOf(when)));
+    date.setNumberFormat(kHistoryDateFormat.toString());
+    xl::Range text = sheet1.cells(row, 4);
+    text.setLiteral(message);
+    text.setWrapText(true);
+    sheet1.cells(row, 10).setLiteral(userName);
+    // A merged message cell (D:I in the installation's sheet) shows its text over the whole area.
+    const xl::Range area = text.mergeArea();
+    const int lines = historyLineCount(message, area.width(), text.font().size());
+    const double height = std::max(kOneLineHeight, lines * text.font().size() * 1.3 + 4);
+    if (height > sheet1.rows(row).rowHeight())
+        sheet1.rows(row).setRowHeight(height);
+    sheet1.range(u"B%1:J%1"_s.arg(row)).setLocked(true);
+    return row;
+}
+
+} // namespace workbook

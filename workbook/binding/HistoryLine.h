@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace xl {
+class Worksheet;
+}
+
+namespace workbook {
+
+// The number format of the history's date and time: the application's general date with seconds.
+inline constexpr QStringView kHistoryDateFormat = u"yyyy/mm/dd h:mm:ss";
+
+// The one writer of the change history of sheet 1 (RirekiLine), which every command that writes
+// history goes through. The line goes to the row below the last used cell of column B (searched
+// upwards from row 60000): the date and time in B as a date value in kHistoryDateFormat, the
+// message in D and the user's name in J as text (never converted), B to J of the row locked. The
+// message's cell wraps, and the row grows to show every line of a long message. Returns the row.
+int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
+                      const QDateTime& when);
+
+// The lines a message takes in a history cell `widthPoints` wide at `fontPoints`: full-width
+// characters count one em, others half an em, and every line break starts a line.
+int historyLineCount(const QString& message, double widthPoints, double fontPoints);
+
+} // namespace workbook
