@@ -31,7 +31,7 @@ LEVELS = [
     ["ui/startup", "ui/workbook"],
     ["workbook/seatblocks"],
     ["install"],
-    ["workbook/binding", "workbook/guests", "workbook/tables"],
+    ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/tables"],
     ["features/*"],
     ["app"],
 ]
