@@ -44,7 +44,9 @@ protected:
         socket.write(bytes);
         EXPECT_TRUE(spinUntil([&] { return socket.canReadLine(); }));
         const QByteArray reply = socket.readLine();
-        spinUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; });
+        // The server closes after a refusal and keeps the connection after an acknowledgement.
+        socket.disconnectFromServer();
+        EXPECT_TRUE(spinUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
         return reply;
     }
 
