@@ -2,8 +2,12 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    # Without this sloppiness ccache refuses every compilation that includes a precompiled header,
+    # which is all of them here. The precompiled headers hold no __DATE__ or __TIME__.
+    set(ccache_launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+                        ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
+    set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
 endif()
 
 add_library(project_options INTERFACE)

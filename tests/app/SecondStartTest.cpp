@@ -1,6 +1,7 @@
 // The program started twice: the second start hands its workbook over to the first and ends.
 
 #include "ProgramFixture.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,11 +34,12 @@ protected:
         first.setProcessEnvironment(environment);
         first.setWorkingDirectory(workingFolder.path());
         first.start(program, {});
-        ASSERT_TRUE(first.waitForStarted());
+        ASSERT_TRUE(first.waitForStarted(testsupport::kHangGuardMs));
         QElapsedTimer clock;
         clock.start();
         while (!QFileInfo::exists(socketPath())) {
-            ASSERT_LT(clock.elapsed(), 60000) << "the first start never listened";
+            ASSERT_LT(clock.elapsed(), testsupport::kHangGuardMs)
+                << "the first start never listened";
             ASSERT_EQ(first.state(), QProcess::Running)
                 << first.readAllStandardError().toStdString();
             QThread::msleep(50);
@@ -50,7 +52,7 @@ protected:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingFolder.path());
         process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_TRUE(testsupport::waitForExit(process));
         lastErrorOutput = process.readAllStandardError();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
@@ -59,7 +61,7 @@ protected:
     bool firstLogged(const QByteArray& text) {
         QElapsedTimer clock;
         clock.start();
-        while (!firstOutput.contains(text) && clock.elapsed() < 30000) {
+        while (!firstOutput.contains(text) && clock.elapsed() < testsupport::kHangGuardMs) {
             first.waitForReadyRead(100);
             firstOutput += first.readAllStandardError();
         }

@@ -1,10 +1,10 @@
 #include "platform/OpenRequestServer.h"
 
 #include "platform/OpenRequestClient.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
@@ -18,17 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs the event loop until `done` holds or five seconds have passed.
-bool spinUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using testsupport::spinUntil;
 
 class OpenRequestServerTest : public ::testing::Test {
 protected:
@@ -38,8 +28,9 @@ protected:
 
     // Sends from another thread, as a second process would, while this thread serves.
     SendResult send(const OpenRequest& request) {
-        auto result =
-            std::async(std::launch::async, [&] { return sendOpenRequest(socketPath, request); });
+        auto result = std::async(std::launch::async, [&] {
+            return sendOpenRequest(socketPath, request, testsupport::kHangGuardMs);
+        });
         EXPECT_TRUE(spinUntil(
             [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         return result.get();
@@ -53,7 +44,9 @@ protected:
         socket.write(bytes);
         EXPECT_TRUE(spinUntil([&] { return socket.canReadLine(); }));
         const QByteArray reply = socket.readLine();
-        spinUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; });
+        // The server closes after a refusal and keeps the connection after an acknowledgement.
+        socket.disconnectFromServer();
+        EXPECT_TRUE(spinUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
         return reply;
     }
 
@@ -110,7 +103,8 @@ TEST_F(OpenRequestServerTest, ARequestWaitsUntilTheOneBeforeIsDone) {
         if (r.text == u"/first.xlsx") {
             QEventLoop dialog;
             auto second = std::async(std::launch::async, [&] {
-                return sendOpenRequest(socketPath, OpenRequest::execute(u"/second.xlsx"_s));
+                return sendOpenRequest(socketPath, OpenRequest::execute(u"/second.xlsx"_s),
+                                       testsupport::kHangGuardMs);
             });
             spinUntil([&] {
                 return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

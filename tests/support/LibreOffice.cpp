@@ -1,5 +1,7 @@
 #include "support/LibreOffice.h"
 
+#include "support/Patience.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -31,29 +33,33 @@ void writeRecalculatingProfile(const QString& profile) {
 )");
 }
 
+// One user profile of each kind per test process: LibreOffice fills a new profile on its first
+// start, so the later conversions of the process start faster. The conversions of one process
+// run one after the other, never two on one profile at once.
+QString profileFolder(bool recalculate) {
+    static QTemporaryDir plain;
+    static QTemporaryDir recalculating;
+    static const bool written = (writeRecalculatingProfile(recalculating.path()), true);
+    (void)written;
+    return recalculate ? recalculating.path() : plain.path();
+}
+
 } // namespace
 
 QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
                                const QString& outputFolder, bool recalculate) {
-    QTemporaryDir profile;
-    if (recalculate)
-        writeRecalculatingProfile(profile.path());
+    const QString profile = profileFolder(recalculate);
     QProcess soffice;
-    QStringList args{u"--headless"_s,
-                     u"--norestore"_s,
-                     u"--nolockcheck"_s,
-                     u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
-                     u"--convert-to"_s,
-                     filter,
-                     u"--outdir"_s,
-                     outputFolder};
+    QStringList args{
+        u"--headless"_s,    u"--norestore"_s,
+        u"--nolockcheck"_s, u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(),
+        u"--convert-to"_s,  filter,
+        u"--outdir"_s,      outputFolder};
     args << inputs;
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start(u"soffice"_s, args);
-    if (!soffice.waitForFinished(180000)) {
-        soffice.kill();
-        return u"soffice timed out"_s;
-    }
+    if (!testsupport::waitForExit(soffice))
+        return u"soffice hung"_s;
     return QString::fromLocal8Bit(soffice.readAll());
 }
 

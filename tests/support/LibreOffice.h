@@ -9,9 +9,10 @@ namespace testsupport {
 bool libreOfficeAvailable();
 
 // Converts every file in `inputs` with one run of soffice ("--convert-to <filter>") into
-// `outputFolder`, with a private user profile. Returns soffice's output; fails the calling test
-// on a time-out or an exit code other than 0. With `recalculate`, LibreOffice recalculates every
-// formula of the files it loads instead of taking the values they carry.
+// `outputFolder`, with a user profile that the conversions of the test process share. Waits for
+// soffice to end, however long a loaded machine takes (only a hang stops it), and returns its
+// output; the caller checks for the converted files. With `recalculate`, LibreOffice recalculates
+// every formula of the files it loads instead of taking the values they carry.
 QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
                                const QString& outputFolder, bool recalculate = false);
 

@@ -116,9 +116,10 @@ void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
     it->second.formula = std::move(formula);
     link(cell, it->second);
     place(formulaCells_, cell, true);
-    // Re-marked even if it was dirty: its dependents must be, too.
-    setDirty(cell, false);
-    std::vector<CellKey> seeds{cell};
+    // Dirty, and its dependents too even when it was dirty already.
+    setDirty(cell, true);
+    std::vector<CellKey> seeds;
+    addDependentsOf(cell, seeds);
     seeds.insert(seeds.end(), volatile_.begin(), volatile_.end());
     markDirty(std::move(seeds));
 }

@@ -28,6 +28,9 @@ public:
 
     std::optional<std::vector<Token>> run() {
         std::vector<Token> tokens;
+        // Tokens are large; a formula's text has about one token in four characters, so most
+        // formulas never move theirs.
+        tokens.reserve(std::size_t(s_.size() / 4 + 8));
         for (;;) {
             Token t;
             if (!next(t))

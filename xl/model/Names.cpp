@@ -152,22 +152,60 @@ Name& Names::item(const QString& name) {
     return *found;
 }
 
+namespace {
+
+// Each code point folded as the case-insensitive comparison of sameName() folds it, so that two
+// names are the same name exactly when their keys are equal.
+QString foldedKey(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i].unicode(), name[i + 1].unicode());
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            key.append(QChar(QChar::highSurrogate(c)));
+            key.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            key.append(QChar(char16_t(c)));
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+const std::vector<Name*>& Names::namesLike(const QString& name) {
+    if (!indexCurrent_) {
+        byFoldedName_.clear();
+        for (const auto& n : names_)
+            byFoldedName_[foldedKey(n->name_)].push_back(n.get());
+        indexCurrent_ = true;
+    }
+    static const std::vector<Name*> none;
+    const auto it = byFoldedName_.constFind(foldedKey(name));
+    return it == byFoldedName_.cend() ? none : *it;
+}
+
 Name* Names::find(const QString& name, Worksheet* scope) {
-    for (const auto& n : names_)
+    for (Name* n : namesLike(name))
         if (n->scope_ == scope && sameName(n->name_, name))
-            return n.get();
+            return n;
     return nullptr;
 }
 
 Name* Names::resolve(const QString& name, const Worksheet* sheet) {
     Name* global = nullptr;
-    for (const auto& n : names_) {
+    for (Name* n : namesLike(name)) {
         if (!sameName(n->name_, name))
             continue;
         if (sheet && n->scope_ == sheet)
-            return n.get();
+            return n;
         if (!n->scope_)
-            global = n.get();
+            global = n;
     }
     return global;
 }
@@ -179,6 +217,8 @@ Name& Names::addParsed(const QString& name, Worksheet* scope, bool visible) {
     if (!existing) {
         names_.push_back(std::make_unique<Name>(book_, name, scope));
         existing = names_.back().get();
+        if (indexCurrent_)
+            byFoldedName_[foldedKey(name)].push_back(existing);
     }
     existing->visible_ = visible;
     book_.setSaved(false);
@@ -221,6 +261,7 @@ void Names::remove(Name& name) {
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n.get() == &name; }),
                  names_.end());
+    indexCurrent_ = false;
     book_.setSaved(false);
     book_.calculation().calculator().nameChanged(removed);
 }
@@ -229,6 +270,7 @@ void Names::removeScope(const Worksheet* scope) {
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n->scope_ == scope; }),
                  names_.end());
+    indexCurrent_ = false;
 }
 
 } // namespace xl

@@ -3,6 +3,7 @@
 #include "xl/core/CellAddress.h"
 #include "xl/formula/Formula.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -78,8 +79,14 @@ public:
 
 private:
     Name& addParsed(const QString& name, Worksheet* scope, bool visible);
+    // The names that sameName() equates with `name`, in the order they were added.
+    const std::vector<Name*>& namesLike(const QString& name);
     Workbook& book_;
     std::vector<std::unique_ptr<Name>> names_;
+    // names_ by folded name, kept while names are only added and built afresh after a removal:
+    // every formula's dependencies look names up, and an event has a name per table block.
+    QHash<QString, std::vector<Name*>> byFoldedName_;
+    bool indexCurrent_ = false;
 };
 
 } // namespace xl

@@ -31,17 +31,69 @@ Worksheet* WorkbookCalculation::sheetOf(formula::SheetId id) const {
     return book_.sheetById(static_cast<std::uint32_t>(id)).get();
 }
 
+namespace {
+
+using SeenSheets = std::vector<std::pair<QString, std::optional<formula::SheetId>>>;
+
+// The workbook's sheet directory as a parse sees it, noting each sheet name looked up and the
+// answer.
+class RecordingDirectory final : public formula::SheetDirectory {
+public:
+    RecordingDirectory(const formula::SheetDirectory& directory, SeenSheets& seen)
+        : directory_(directory)
+        , seen_(seen) {}
+    std::optional<formula::SheetId> findSheet(QStringView name) const override {
+        const auto id = directory_.findSheet(name);
+        seen_.emplace_back(name.toString(), id);
+        return id;
+    }
+    std::optional<QString> sheetName(formula::SheetId sheet) const override {
+        return directory_.sheetName(sheet);
+    }
+
+private:
+    const formula::SheetDirectory& directory_;
+    SeenSheets& seen_;
+};
+
+constexpr qsizetype kMaxCompiledTexts = 100'000;
+
+} // namespace
+
+const WorkbookCalculation::CompiledText*
+WorkbookCalculation::compiledBefore(const QString& text) const {
+    const auto it = compiledR1C1_.constFind(text);
+    if (it == compiledR1C1_.cend())
+        return nullptr;
+    for (const auto& [name, id] : it->sheets)
+        if (findSheet(name) != id)
+            return nullptr;
+    return &*it;
+}
+
 std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notation notation,
                                            const Worksheet& sheet, CellPos host) {
     (void)sheet;
+    const bool r1c1 = notation == formula::Notation::R1C1;
+    if (r1c1)
+        if (const CompiledText* before = compiledBefore(text))
+            return before->id;
+    SeenSheets seen;
+    const RecordingDirectory directory(*this, seen);
     formula::ParseError error;
     std::optional<formula::Formula> parsed =
-        formula::parseFormula(text, {notation, host, this}, &error);
+        formula::parseFormula(text, {notation, host, &directory}, &error);
     if (!parsed)
         fail(ErrorNumber::ApplicationDefined,
              u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
     const QString key = formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
-    return table_.intern(std::move(*parsed), key);
+    const std::uint32_t id = table_.intern(std::move(*parsed), key);
+    if (r1c1) {
+        if (compiledR1C1_.size() >= kMaxCompiledTexts)
+            compiledR1C1_.clear();
+        compiledR1C1_.insert(text, {id, std::move(seen)});
+    }
+    return id;
 }
 
 QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,

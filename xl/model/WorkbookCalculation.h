@@ -4,7 +4,12 @@
 #include "xl/formula/Syntax.h"
 #include "xl/model/FormulaTable.h"
 
+#include <QHash>
+#include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace xl {
 
@@ -56,11 +61,22 @@ public:
     void storeResult(formula::SheetId sheet, CellPos cell, const Value& value) override;
 
 private:
+    // An R1C1 text compiled before: its record, and the sheets its references named with the ids
+    // they had. The parse of R1C1 text does not depend on the host cell, only on those sheets,
+    // which are looked up again on every use (a sheet renamed, added or deleted since).
+    struct CompiledText {
+        std::uint32_t id = 0;
+        std::vector<std::pair<QString, std::optional<formula::SheetId>>> sheets;
+    };
+    const CompiledText* compiledBefore(const QString& text) const;
+
     Worksheet* sheetOf(formula::SheetId id) const;
 
     Workbook& book_;
     FormulaTable table_;
     formula::Calculator calculator_;
+    // A generated sheet writes the same relative formula into every block: it is compiled once.
+    QHash<QString, CompiledText> compiledR1C1_;
 };
 
 } // namespace xl

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "app/mainwindow/FrmMain.h"
 #include "platform/OpenRequestStore.h"
+#include "support/Patience.h"
 #include "ui/kit/WindowRegistry.h"
 
 #include <QTimer>
@@ -56,14 +57,16 @@ protected:
 xl::Worksheet& unprotectedSheet1(xl::Workbook& book);
 
 // Runs `act` on the window of type W once it is shown: a modal dialog runs its own event loop,
-// which runs `act`.
-template <typename W> void whenShown(std::function<void(W&)> act, int patience = 2000) {
-    QTimer::singleShot(5, [act = std::move(act), patience] {
+// which runs `act`. Only a hang ends the wait: a loaded machine may take long to show it.
+template <typename W>
+void whenShown(std::function<void(W&)> act,
+               QDeadlineTimer hang = QDeadlineTimer(testsupport::kHangGuardMs)) {
+    QTimer::singleShot(5, [act = std::move(act), hang] {
         W* window = ui::windows().find<W>();
         if (window && window->isVisible())
             return act(*window);
-        if (patience > 0)
-            whenShown<W>(act, patience - 1);
+        if (!hang.hasExpired())
+            whenShown<W>(act, hang);
         else
             ADD_FAILURE() << "the window was never shown";
     });

@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 #include "features/layout/LayoutDrawing.h"
 #include "support/LibreOffice.h"
+#include "support/Patience.h"
 #include "xl/io/XlsxFileHandler.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 QString pdfText(const QString& path) {
     QProcess process;
     process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    if (!process.waitForFinished(60000))
+    if (!testsupport::waitForExit(process))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Names.h"
@@ -20,7 +21,7 @@ struct ToolRun {
 ToolRun xlinspect(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(XLINSPECT_PATH), args);
-    p.waitForFinished(60000);
+    testsupport::waitForExit(p);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

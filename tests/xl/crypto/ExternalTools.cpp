@@ -1,5 +1,7 @@
 #include "xl/crypto/ExternalTools.h"
 
+#include "support/Patience.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -25,34 +27,27 @@ QString installNodeTools() {
         return u"npm is not installed"_s;
     // Test executables run in parallel: one installs while the others wait for it.
     QLockFile lock(nodeFolder() + u"/.install.lock"_s);
-    lock.setStaleLockTime(10 * 60 * 1000);
-    if (!lock.tryLock(10 * 60 * 1000))
+    lock.setStaleLockTime(testsupport::kHangGuardMs);
+    if (!lock.tryLock(testsupport::kHangGuardMs))
         return u"another test run holds the npm install lock"_s;
     if (QFileInfo::exists(marker))
         return {};
     QProcess npm;
     npm.setWorkingDirectory(nodeFolder());
     npm.start(u"npm"_s, {u"ci"_s, u"--no-audit"_s, u"--no-fund"_s});
-    if (!npm.waitForFinished(5 * 60 * 1000) || npm.exitCode() != 0) {
-        npm.kill();
-        npm.waitForFinished();
+    if (!testsupport::waitForExit(npm) || npm.exitCode() != 0)
         return u"npm ci failed: "_s + QString::fromLocal8Bit(npm.readAllStandardError().right(400));
-    }
     return QFileInfo::exists(marker) ? QString() : u"npm ci did not install xlsx-populate"_s;
 }
 
 } // namespace
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments, int timeoutMs) {
+ProcessResult runProcess(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     ProcessResult result;
     result.finished =
-        process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
+        testsupport::waitForExit(process) && process.exitStatus() == QProcess::NormalExit;
     result.exitCode = process.exitCode();
     result.output = process.readAllStandardOutput();
     result.errors = process.readAllStandardError();
@@ -65,8 +60,7 @@ QString nodeToolsUnavailable() {
 }
 
 ProcessResult runOfficeCrypto(const QStringList& arguments) {
-    return runProcess(u"node"_s, QStringList{nodeFolder() + u"/office-crypto.js"_s} + arguments,
-                      120'000);
+    return runProcess(u"node"_s, QStringList{nodeFolder() + u"/office-crypto.js"_s} + arguments);
 }
 
 } // namespace festeria::test

@@ -10,7 +10,7 @@
 namespace festeria::test {
 
 struct ProcessResult {
-    bool finished = false; // started and ended within the time limit
+    bool finished = false; // started and ended normally, without hanging
     int exitCode = -1;
     QByteArray output;
     QByteArray errors;
@@ -18,7 +18,8 @@ struct ProcessResult {
     bool succeeded() const { return finished && exitCode == 0; }
 };
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments, int timeoutMs);
+// Runs `program` to its end; only a hang (testsupport::kHangGuardMs) stops it.
+ProcessResult runProcess(const QString& program, const QStringList& arguments);
 
 // Empty when the node tools are ready, else why they cannot be had (for GTEST_SKIP).
 QString nodeToolsUnavailable();

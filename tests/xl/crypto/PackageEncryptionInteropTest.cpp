@@ -93,7 +93,7 @@ TEST(EncryptionInterop, LibreOfficeOpensOurFileWithThePassword) {
     const QString python = u"/usr/bin/python3"_s;
     if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty() || !QFileInfo::exists(python))
         GTEST_SKIP() << "LibreOffice or the system python3 is missing";
-    if (!festeria::test::runProcess(python, {u"-c"_s, u"import uno"_s}, 30'000).succeeded())
+    if (!festeria::test::runProcess(python, {u"-c"_s, u"import uno"_s}).succeeded())
         GTEST_SKIP() << "python3-uno is missing";
 
     QFile fixture(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/values.xlsx"));
@@ -105,15 +105,15 @@ TEST(EncryptionInterop, LibreOfficeOpensOurFileWithThePassword) {
     const QString script =
         QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/crypto/libreoffice_open.py");
     const QString profile = dir.filePath(u"profile"_s);
-    const auto opened = festeria::test::runProcess(
-        python, {script, u"cell"_s, encrypted, password, profile}, 180'000);
+    const auto opened =
+        festeria::test::runProcess(python, {script, u"cell"_s, encrypted, password, profile});
     if (opened.finished && opened.exitCode == 2)
         GTEST_SKIP() << "LibreOffice did not start";
     ASSERT_TRUE(opened.succeeded()) << opened.errors.toStdString();
     EXPECT_EQ(QString::fromUtf8(opened.output), u"席次表");
 
-    const auto refused = festeria::test::runProcess(
-        python, {script, u"cell"_s, encrypted, u"wrong"_s, profile}, 180'000);
+    const auto refused =
+        festeria::test::runProcess(python, {script, u"cell"_s, encrypted, u"wrong"_s, profile});
     EXPECT_TRUE(refused.finished);
     EXPECT_EQ(refused.exitCode, 1) << "a wrong password does not open the file";
 }

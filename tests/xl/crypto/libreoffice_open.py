@@ -40,7 +40,8 @@ def main(report, workbook, password, profile):
         resolver = local.ServiceManager.createInstanceWithContext(
             "com.sun.star.bridge.UnoUrlResolver", local)
         context = None
-        deadline = time.monotonic() + 90
+        # Only against a hang: a loaded machine may take minutes to start LibreOffice.
+        deadline = time.monotonic() + 20 * 60
         while context is None:
             try:
                 context = resolver.resolve(

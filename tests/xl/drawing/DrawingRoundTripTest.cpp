@@ -1,4 +1,5 @@
 #include "FrameExpectations.h"
+#include "support/Patience.h"
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
@@ -187,7 +188,7 @@ QString schemaErrors(const QByteArray& xml) {
     xmllint.start(u"xmllint"_s,
                   {u"--noout"_s, u"--schema"_s,
                    QStringLiteral(FESTERIA_XSD_DIR "/dml-spreadsheetDrawing.xsd"), path});
-    if (!xmllint.waitForFinished(60000))
+    if (!testsupport::waitForExit(xmllint))
         return u"xmllint did not finish"_s;
     if (xmllint.exitCode() == 0)
         return QString();

@@ -1,5 +1,6 @@
 #include "xl/files/FileInUse.h"
 
+#include "support/Patience.h"
 #include "xl/core/Error.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ qint64 endedProcessId() {
     QProcess process;
     process.start(u"true"_s);
     const qint64 id = process.processId();
-    process.waitForFinished();
+    testsupport::waitForExit(process);
     return id;
 }
 
@@ -249,7 +250,7 @@ TEST(WorkbookMark, LibreOfficeOpensAMarkedWorkbookReadOnly) {
         office.start(python,
                      {QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/crypto/libreoffice_open.py"),
                       u"access"_s, path, dir.filePath(u"profile"_s)});
-        office.waitForFinished(180'000);
+        testsupport::waitForExit(office);
         return office.exitCode() == 0 ? QString::fromUtf8(office.readAllStandardOutput())
                                       : u"exit %1"_s.arg(office.exitCode());
     };

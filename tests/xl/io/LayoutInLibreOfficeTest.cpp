@@ -1,4 +1,5 @@
 #include "support/LibreOffice.h"
+#include "support/Patience.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Workbook.h"
@@ -69,7 +70,7 @@ TEST(LayoutInLibreOffice, ALargeLayoutConvertsToAPdfWithItsShapes) {
     QProcess render;
     render.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"30"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
                                  dir.filePath(u"page"_s)});
-    ASSERT_TRUE(render.waitForFinished(60000));
+    ASSERT_TRUE(testsupport::waitForExit(render));
     const QStringList pages = QDir(dir.path()).entryList({u"page*.png"_s});
     ASSERT_FALSE(pages.isEmpty());
     const QImage page(dir.filePath(pages.front()));

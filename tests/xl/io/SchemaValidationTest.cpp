@@ -1,4 +1,5 @@
 #include "SampleWorkbook.h"
+#include "support/Patience.h"
 #include "xl/io/XlsxPackage.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ TEST(XlsxSchema, EveryWrittenPartValidates) {
         QProcess lint;
         lint.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, u"--schema"_s,
                                   QDir(QStringLiteral(FESTERIA_XSD_DIR)).filePath(schema), file});
-        ASSERT_TRUE(lint.waitForFinished(60000));
+        ASSERT_TRUE(testsupport::waitForExit(lint));
         EXPECT_EQ(lint.exitCode(), 0) << part.toStdString() << ":\n"
                                       << lint.readAllStandardError().toStdString();
     }

@@ -120,3 +120,26 @@ TEST_F(ModelTest, TrueAndFalseAreAlsoFunctions) {
     EXPECT_EQ(sheet->range(u"A2").value(), Value(2));
     EXPECT_EQ(sheet->range(u"A1").formula(), u"=TRUE()");
 }
+
+// One R1C1 text written again, after the sheet it names was renamed and another took its name,
+// reads the sheet that has the name now; written at other cells it reads relative to each.
+TEST_F(ModelTest, AnR1C1TextWrittenAgainFollowsTheSheetsNamesAndItsOwnCell) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    other->range(u"A1").setValue(1.0);
+    other->range(u"A2").setValue(2.0);
+    const QString text = u"='Other'!R[-1]C+1"_s;
+    sheet->range(u"A2").setFormulaR1C1(text);
+    sheet->range(u"A3").setFormulaR1C1(text);
+    EXPECT_EQ(sheet->range(u"A2").value(), xl::Value(2.0));
+    EXPECT_EQ(sheet->range(u"A3").value(), xl::Value(3.0));
+
+    other->setName(u"Renamed"_s);
+    auto newcomer = book->addSheet(nullptr, other.get(), u"Other"_s);
+    newcomer->range(u"A1").setValue(100.0);
+    sheet->range(u"A2").setFormulaR1C1(text);
+    EXPECT_EQ(sheet->range(u"A2").value(), xl::Value(101.0));
+    EXPECT_EQ(sheet->range(u"A3").formula(), u"=Renamed!A2+1");
+
+    newcomer->deleteSheet();
+    EXPECT_XL_ERROR(sheet->range(u"A4").setFormulaR1C1(text), ErrorNumber::ApplicationDefined);
+}

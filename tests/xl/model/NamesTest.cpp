@@ -59,3 +59,25 @@ TEST_F(ModelTest, NamesWithSeveralAreas) {
     EXPECT_EQ(r.areaCount(), 2);
     EXPECT_EQ(r.address(), u"$A$1:$A$3,$C$1:$C$3");
 }
+
+// Names are found without regard to case, as they were added, also among many names and after
+// some were removed: every formula's dependencies look them up by the text it spells.
+TEST_F(ModelTest, NamesAreFoundWithoutRegardToCaseAmongManyAndAfterRemovals) {
+    Names& names = book->names();
+    for (int n = 1; n <= 300; ++n)
+        names.addR1C1(u"TblArea"_s + QString::number(n), u"=Sheet1!R%1C1"_s.arg(n));
+    names.add(u"Ｆｕｌｌ"_s, u"=Sheet1!$B$1"_s); // full-width letters have cases too
+    EXPECT_EQ(names.resolve(u"TBLAREA17"_s, sheet.get())->refersTo(), u"=Sheet1!$A$17");
+    EXPECT_EQ(names.resolve(u"ｆｕｌｌ"_s, sheet.get())->refersTo(), u"=Sheet1!$B$1");
+    EXPECT_EQ(names.resolve(u"TblArea301"_s, sheet.get()), nullptr);
+
+    names.item(u"tblarea17"_s).deleteName();
+    EXPECT_EQ(names.resolve(u"TblArea17"_s, sheet.get()), nullptr);
+    EXPECT_EQ(names.resolve(u"TblArea18"_s, sheet.get())->refersTo(), u"=Sheet1!$A$18");
+    names.add(u"tblAREA17"_s, u"=Sheet1!$C$3"_s);
+    EXPECT_EQ(names.count(), 301);
+    EXPECT_EQ(names.resolve(u"TblArea17"_s, sheet.get())->localName(), u"tblAREA17");
+    sheet->range(u"C3").setValue(5.0);
+    sheet->range(u"D1").setFormula(u"=TBLAREA17*2"_s);
+    EXPECT_EQ(sheet->range(u"D1").value(), xl::Value(10.0));
+}
