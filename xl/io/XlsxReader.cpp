@@ -2,6 +2,7 @@
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/KeptDrawing.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
@@ -71,7 +72,7 @@ struct PackageIn {
 
     Relationships relationshipsOf(const QString& part) {
         const QString rels = relationshipsPartOf(part);
-        return zip.contains(rels) ? Relationships::parse(zip.read(rels)) : Relationships();
+        return zip.contains(rels) ? Relationships::parse(zip.read(rels), rels) : Relationships();
     }
 
     // Keeps `part` and every part it leads to through its relationships, for writing back.
@@ -84,7 +85,7 @@ struct PackageIn {
             return;
         kept.parts[rels] =
             KeptPart{QString::fromLatin1(contentType::relationships), zip.read(rels)};
-        const Relationships related = Relationships::parse(kept.parts[rels].data);
+        const Relationships related = Relationships::parse(kept.parts[rels].data, rels);
         for (const Relationship& r : related.all())
             if (!r.external)
                 if (const QString target = resolvePartName(part, r.target); !target.isEmpty())
@@ -132,7 +133,10 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
             return std::nullopt;
         return package.zip.read(target);
     };
-    drawing::readDrawing(package.zip.read(part), sheet.geometry(), media, sheet.shapes());
+    const QByteArray xml = package.zip.read(part);
+    drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes());
+    keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
+                          [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
 }
 
 // One window of the workbook as the file describes it (its place in twips).
@@ -202,6 +206,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
 
     auto book = std::make_shared<Workbook>(app);
     QStringList& warnings = book->openWarnings();
+    warnings << package.zip.warnings();
     const Relationships workbookRels = package.relationshipsOf(workbookPart);
 
     std::vector<std::uint32_t> formats{0};
@@ -293,6 +298,12 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                     windows.push_back(readWindow(r));
                 r.skip();
             }
+        } else if (n == "workbookPr") {
+            book->setDate1904(r.boolAttribute("date1904"));
+            r.skip();
+        } else if (n == "externalReferences" || n == "pivotCaches") {
+            // They name kept relationships of the workbook (external links, pivot caches).
+            book->kept().elements[u"workbook/"_s + QString::fromUtf8(n)] = r.capture();
         } else if (n == "workbookProtection") {
             WorkbookProtection& p = book->protectionRecord();
             p.structure = r.boolAttribute("lockStructure");
@@ -332,6 +343,16 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                                QString::fromLatin1(relationType::styles),
                                QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
     package.keepRelationships(workbookPart, workbookRels, modelled, book->kept(), seen);
+    // The package's own parts besides the workbook and the properties the writer makes
+    // (custom properties, a thumbnail …).
+    KeptContent packageParts;
+    package.keepRelationships(QString(), root,
+                              {QString::fromLatin1(relationType::officeDocument),
+                               QString::fromLatin1(relationType::coreProperties),
+                               QString::fromLatin1(relationType::extendedProperties)},
+                              packageParts, seen);
+    book->kept().packageRelationships = std::move(packageParts.relationships);
+    book->kept().parts.merge(packageParts.parts);
     book->setSaved(true);
     return book;
 }
