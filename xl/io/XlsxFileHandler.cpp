@@ -42,11 +42,18 @@ bool isCompoundFile(const QByteArray& bytes) {
 }
 
 // The spreadsheet application encrypts some files without a password of the user's, under its
-// fixed default one; without a password, that is tried, and a file that needs one says so.
+// fixed default one; without a password, the empty one and that are tried, and a file that
+// needs one says so.
 QByteArray decrypted(const QByteArray& bytes, const QString& password, const QString& path) {
     if (!password.isEmpty())
         return crypto::decryptPackage(bytes, password);
     try {
+        try {
+            return crypto::decryptPackage(bytes, u""_s);
+        } catch (const crypto::CryptoError& e) {
+            if (e.failure() != crypto::CryptoFailure::WrongPassword)
+                throw;
+        }
         return crypto::decryptPackage(bytes, u"VelvetSweatshop"_s);
     } catch (const crypto::CryptoError& e) {
         if (e.failure() != crypto::CryptoFailure::WrongPassword)
