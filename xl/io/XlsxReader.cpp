@@ -187,6 +187,11 @@ void applyWindows(Workbook& book, const std::vector<WindowRead>& windows,
 const QString kCalcChainType =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain"_s;
 
+// The workbook's relationships whose parts the engine reads and writes itself.
+const std::set<QString> kModelledByWorkbook{
+    QString::fromLatin1(relationType::worksheet), QString::fromLatin1(relationType::styles),
+    QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
+
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
@@ -242,6 +247,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<int> sheetOfFileIndex; // the file's sheet positions → the model's, -1 when dropped
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
     std::vector<WindowRead> windows;
+    bool keptWorkbookParts = false;
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
         if (n == "sheets") {
@@ -268,6 +274,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                 seen.insert(part.toLower());
                 sheetParts.emplace_back(sheet, part);
                 r.skip();
+            }
+            // The workbook's own parts first (pivot caches, external links, the theme), so that
+            // they stay with it when a sheet that also leads to them is deleted.
+            if (!keptWorkbookParts) {
+                keptWorkbookParts = true;
+                package.keepRelationships(workbookPart, workbookRels, kModelledByWorkbook,
+                                          book->kept(), seen);
             }
             // Every sheet exists before any is read, so that formulas may name later sheets.
             for (const auto& [sheet, part] : sheetParts) {
@@ -339,10 +352,6 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
 
     applyWindows(*book, windows, sheetOfFileIndex);
 
-    std::set<QString> modelled{QString::fromLatin1(relationType::worksheet),
-                               QString::fromLatin1(relationType::styles),
-                               QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
-    package.keepRelationships(workbookPart, workbookRels, modelled, book->kept(), seen);
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).
     KeptContent packageParts;

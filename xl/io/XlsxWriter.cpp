@@ -155,6 +155,8 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     w.attribute("xmlns", ns::main);
     w.attribute("xmlns:r", ns::officeRelationships);
     w.endStart();
+    if (book.date1904())
+        w.raw("<workbookPr date1904=\"1\"/>");
     const WorkbookProtection& p = book.protection();
     if (p.structure || p.windows) {
         w.start("workbookProtection");
@@ -172,8 +174,6 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
             w.attribute("lockWindows", "1");
         w.endEmpty();
     }
-    if (book.date1904())
-        w.raw("<workbookPr date1904=\"1\"/>");
     writeWindows(w, book);
     w.raw("<sheets>");
     for (int i = 0; i < book.sheetCount(); ++i) {
