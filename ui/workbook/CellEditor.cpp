@@ -3,6 +3,7 @@
 #include "xl/format/NumberFormat.h"
 #include "xl/model/CellWrite.h"
 #include "xl/model/StyleTable.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ QString editableText(const xl::Worksheet& sheet, int row, int column) {
             const QString editCode = format->hasDate() && format->hasTime() ? u"yyyy/m/d h:mm:ss"_s
                                      : format->hasDate()                    ? u"yyyy/m/d"_s
                                                                             : u"h:mm:ss"_s;
-            return xl::formatValue(value, editCode);
+            return xl::formatValue(value, editCode, sheet.parent().date1904());
         }
         if (code.contains(u'%'))
             return xl::numberToText(value.number() * 100) + u'%';

@@ -30,11 +30,11 @@ QString hashesFor(const QFontMetricsF& metrics, double width) {
 } // namespace
 
 CellText cellText(const xl::Value& value, const QString& code, xl::HAlign horizontal,
-                  const CellStyles& styles) {
+                  const CellStyles& styles, bool date1904) {
     CellText out;
     if (value.isEmpty())
         return out;
-    const xl::FormattedText formatted = xl::NumberFormat::of(code)->format(value);
+    const xl::FormattedText formatted = xl::NumberFormat::of(code)->format(value, date1904);
     out.text = formatted.text;
     out.fillPosition = formatted.fillPosition;
     out.fillCharacter = formatted.fillCharacter;

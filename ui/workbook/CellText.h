@@ -27,9 +27,10 @@ struct CellText {
 };
 
 // The shown text of `value` under number format `code`, aligned as `horizontal` says (General
-// puts text left, numbers right, booleans and errors in the centre).
+// puts text left, numbers right, booleans and errors in the centre). `date1904`: the workbook
+// counts dates in the 1904 date system.
 CellText cellText(const xl::Value& value, const QString& code, xl::HAlign horizontal,
-                  const CellStyles& styles);
+                  const CellStyles& styles, bool date1904 = false);
 
 // The text as it is drawn into `width` pixels: the fill repeated to fill it, a number that does
 // not fit as "#" across it.

@@ -8,6 +8,7 @@
 #include "ui/workbook/TextLayouts.h"
 #include "xl/model/ConditionalAppearance.h"
 #include "xl/model/StyleTable.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QFontMetricsF>
@@ -337,7 +338,8 @@ void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl:
     const xl::Value value = record->formula != 0 ? sheet_.cellValue(row, column) : record->value;
     CellStyle scratch;
     const CellStyle& style = styleOf(row, column, record->format, scratch);
-    const CellText text = cellText(value, style.numberFormat, style.alignment.horizontal, styles_);
+    const CellText text = cellText(value, style.numberFormat, style.alignment.horizontal, styles_,
+                                   sheet_.parent().date1904());
     const QRect cellRect = pane.cellRect(area);
     if (text.isEmpty() || cellRect.width() <= 0 || cellRect.height() <= 0)
         return;

@@ -2,6 +2,7 @@
 
 #include "xl/format/FormatCode.h"
 #include "xl/format/FormatRendering.h"
+#include "xl/format/SerialDate.h"
 
 #include <QHash>
 #include <cmath>
@@ -87,7 +88,7 @@ FormattedText renderText(const Section& section, const QString& text) {
     return finish(rendered, section);
 }
 
-FormattedText renderNumber(const FormatCode& code, double v) {
+FormattedText renderNumber(const FormatCode& code, double v, bool date1904) {
     if (code.numberSections.empty() || !std::isfinite(v))
         return {generalNumberText(v), 0, -1, {}, false};
     const Choice choice = chooseSection(code, v);
@@ -98,7 +99,10 @@ FormattedText renderNumber(const FormatCode& code, double v) {
     switch (section.kind) {
     case SectionKind::DateTime:
         // A date section chosen for negatives shows the magnitude; a negative date is no date.
-        if (!renderDateTimeSection(section, choice.negative ? v : choice.magnitude, rendered))
+        if (!renderDateTimeSection(section,
+                                   (choice.negative ? v : choice.magnitude) +
+                                       (date1904 ? k1904SystemOffset : 0),
+                                   rendered))
             return overflowText();
         break;
     case SectionKind::Text:
@@ -138,7 +142,7 @@ std::shared_ptr<const NumberFormat> NumberFormat::of(const QString& code) {
     return compiled;
 }
 
-FormattedText NumberFormat::format(const Value& value) const {
+FormattedText NumberFormat::format(const Value& value, bool date1904) const {
     const FormatCode& code = *compiled_;
     switch (value.type()) {
     case Value::Type::Empty:
@@ -151,7 +155,7 @@ FormattedText NumberFormat::format(const Value& value) const {
             return {value.text(), 0, -1, {}, false};
         return renderText(code.sections[code.textSection], value.text());
     case Value::Type::Number:
-        return renderNumber(code, value.number());
+        return renderNumber(code, value.number(), date1904);
     }
     return {};
 }
@@ -185,8 +189,8 @@ bool NumberFormat::hasTime() const {
     return s && s->hasTime;
 }
 
-QString formatValue(const Value& value, const QString& code) {
-    return NumberFormat::of(code)->text(value);
+QString formatValue(const Value& value, const QString& code, bool date1904) {
+    return NumberFormat::of(code)->text(value, date1904);
 }
 
 } // namespace xl

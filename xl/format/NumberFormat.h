@@ -43,8 +43,11 @@ public:
     // The compiled format of a code, shared: compiling happens once per distinct code.
     static std::shared_ptr<const NumberFormat> of(const QString& code);
 
-    FormattedText format(const Value& value) const;
-    QString text(const Value& value) const { return format(value).text; }
+    // `date1904`: the value is a serial of the 1904 date system.
+    FormattedText format(const Value& value, bool date1904 = false) const;
+    QString text(const Value& value, bool date1904 = false) const {
+        return format(value, date1904).text;
+    }
 
     const QString& code() const { return code_; }
     // False for codes with more than four sections or an unclosed quote or bracket.
@@ -64,6 +67,6 @@ private:
 };
 
 // A value rendered under a code through the shared compiled formats.
-QString formatValue(const Value& value, const QString& code);
+QString formatValue(const Value& value, const QString& code, bool date1904 = false);
 
 } // namespace xl

@@ -15,6 +15,10 @@ struct CivilDate {
     friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
+// The 1904 date system's serial 0 (1904-01-01) in the 1900 system: a workbook that uses it
+// (Workbook.Date1904) stores every date this many days lower.
+constexpr int k1904SystemOffset = 1462;
+
 // The largest serial that is a date: 9999-12-31.
 constexpr double kMaxDateSerial = 2958465.0;
 

@@ -4,6 +4,7 @@
 #include "xl/format/CharacterWidth.h"
 #include "xl/format/DateTimeText.h"
 #include "xl/format/NumberFormat.h"
+#include "xl/format/SerialDate.h"
 
 #include <QRegularExpression>
 
@@ -206,8 +207,14 @@ TypedInput interpretTypedInput(const QString& text, const TypedInputOptions& opt
         return valueInput(number->value, number->format, false, *cellFormat);
     if (auto fraction = parseFraction(normalized))
         return valueInput(fraction->value, fraction->format, false, *cellFormat);
-    if (auto dateTime = parseDateTimeText(normalized, effectiveToday(options.today)))
-        return valueInput(dateTime->serial, dateTime->numberFormat, true, *cellFormat);
+    if (auto dateTime = parseDateTimeText(normalized, effectiveToday(options.today))) {
+        // A date before 1904 does not exist in the 1904 system: it stays text, as typed.
+        const double serial =
+            dateTime->serial - (options.date1904 && dateTime->hasDate ? k1904SystemOffset : 0);
+        if (serial < 0)
+            return textInput(text);
+        return valueInput(serial, dateTime->numberFormat, true, *cellFormat);
+    }
     if (looksLikeSignedFormula(text)) {
         TypedInput input;
         input.kind = TypedInput::Kind::Formula;

@@ -15,6 +15,8 @@ struct TypedInputOptions {
     // The cell's number format code. Under a text format ("@") every input stays text, and a
     // cell that has a format of its own mostly keeps it (see TypedInput::numberFormat).
     QString cellFormat;
+    // The workbook counts dates in the 1904 date system.
+    bool date1904 = false;
 };
 
 // What a cell stores when a text is assigned to its value, as the application converts what a

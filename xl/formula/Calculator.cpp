@@ -89,7 +89,10 @@ void Calculator::bringUpToDate(SheetId sheet, const Rect& rect) {
 
 void Calculator::evaluate(const CellKey& cell) {
     const FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
-    if (!formula) {
+    // A formula the engine cannot compute keeps the value the file stored: a kept text always,
+    // an unknown function while it has one (written anew, it is #NAME? as in the application).
+    if (!formula || !formula->keptText().isEmpty() ||
+        (formula->callsUnknownFunction() && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())) {
         graph_.markClean(cell);
         return;
     }

@@ -81,6 +81,7 @@ public:
         return stored_.phonetic(sheet, cell);
     }
     QDateTime now() override { return stored_.now(); }
+    bool date1904() const override { return stored_.date1904(); }
     std::shared_ptr<const LookupVector> lookupVector(SheetId sheet, const Rect& line) override;
 
 private:

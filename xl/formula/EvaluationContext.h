@@ -52,6 +52,8 @@ public:
     virtual std::optional<QString> phonetic(SheetId sheet, CellPos cell) = 0;
     // The current local date and time, for NOW and TODAY.
     virtual QDateTime now() = 0;
+    // The workbook counts dates in the 1904 date system (serial 0 is 1904-01-01).
+    virtual bool date1904() const { return false; }
 
     // The values of one row or column of cells, indexed for VLOOKUP and MATCH. The default reads
     // them afresh; Calculator keeps them between evaluations.

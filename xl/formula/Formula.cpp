@@ -135,6 +135,7 @@ int FormulaBuilder::addFunction(FunctionId function, const QString& name,
                                 std::span<const int> arguments) {
     Node n{.kind = NodeKind::Function, .function = function};
     if (function == FunctionId::Unknown) {
+        f_.unknownFunction_ = true;
         f_.texts_.push_back(name);
         n.index = int(f_.texts_.size()) - 1;
     } else if (functionInfo(function).isVolatile) {
@@ -145,6 +146,10 @@ int FormulaBuilder::addFunction(FunctionId function, const QString& name,
 
 void FormulaBuilder::addSpacing(int token, const QString& text) {
     f_.spacing_.push_back({token, text});
+}
+
+void FormulaBuilder::keepText(const QString& text) {
+    f_.keptText_ = text;
 }
 
 Formula FormulaBuilder::build() && {
@@ -210,6 +215,8 @@ Formula mapReferences(const Formula& formula, const ReferenceMapping& mapping) {
     }
     for (const auto& s : formula.spacing())
         b.addSpacing(s.token, s.text);
+    if (!formula.keptText().isEmpty())
+        b.keepText(formula.keptText());
     return std::move(b).build();
 }
 

@@ -113,6 +113,12 @@ public:
     const std::vector<Spacing>& spacing() const { return spacing_; }
     // Whether the formula calls a function whose result changes without its inputs (NOW).
     bool isVolatile() const { return volatile_; }
+    // Whether it calls a function the engine does not implement (its result is the
+    // application's, as the file stored it).
+    bool callsUnknownFunction() const { return unknownFunction_; }
+    // A formula the engine cannot compile (structured table or external references) is kept as
+    // the text the file gave it, after "=", and never evaluated; empty for every other formula.
+    const QString& keptText() const { return keptText_; }
     // Whether it reads a defined name anywhere.
     bool usesNames() const;
 
@@ -127,6 +133,8 @@ private:
     std::vector<ValueArray> arrays_;
     std::vector<Spacing> spacing_;
     bool volatile_ = false;
+    bool unknownFunction_ = false;
+    QString keptText_;
 };
 
 using FormulaPtr = std::shared_ptr<const Formula>;
@@ -150,6 +158,8 @@ public:
     // `name` is kept only for a function the catalogue does not know.
     int addFunction(FunctionId function, const QString& name, std::span<const int> arguments);
     void addSpacing(int token, const QString& text);
+    // Makes the record a formula kept as `text` (see Formula::keptText); it needs one node.
+    void keepText(const QString& text);
 
     const Node& node(int index) const { return f_.node(index); }
     Formula build() &&;

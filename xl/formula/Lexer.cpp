@@ -176,6 +176,13 @@ private:
         return ok ? true : fail(start, u"number out of range"_s);
     }
 
+    // "Sheet1:Sheet3!A1": a second sheet name and "!" from `at`.
+    bool isReferenceAcrossSheets(qsizetype at) const {
+        while (at < s_.size() && isNameChar(s_[at]))
+            ++at;
+        return at < s_.size() && s_[at] == u'!';
+    }
+
     QString readNameChars() {
         const qsizetype start = i_;
         while (!atEnd() && isNameChar(peek()))
@@ -186,6 +193,8 @@ private:
     bool readIdentifier(Token& t) {
         const qsizetype start = i_;
         QString word = readNameChars();
+        if (peek() == u':' && isReferenceAcrossSheets(i_ + 1))
+            return fail(start, u"references across sheets are not supported"_s);
         if (peek() == u'!') {
             ++i_;
             return readQualified(t, {SheetPrefix::Kind::Named, word});
@@ -219,6 +228,8 @@ private:
             return false;
         if (peek() != u'!')
             return fail(i_, u"'!' expected after a quoted sheet name"_s);
+        if (name.contains(u':')) // no sheet name holds one: 'First:Last'!A1
+            return fail(i_, u"references across sheets are not supported"_s);
         ++i_;
         return readQualified(t, {SheetPrefix::Kind::Named, name});
     }

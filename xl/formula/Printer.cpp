@@ -48,6 +48,8 @@ public:
         , sheets_(sheets) {}
 
     QString run() {
+        if (!f_.keptText().isEmpty())
+            return u'=' + f_.keptText();
         out_ = u"="_s;
         print(f_.root());
         out_ += spacingBefore(ordinal_);

@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace xl::io {
 
-Relationships Relationships::parse(const QByteArray& xml) {
+Relationships Relationships::parse(const QByteArray& xml, const QString& partName) {
     Relationships rels;
-    XmlReader reader(xml, u"relationships"_s);
+    XmlReader reader(xml, partName);
     reader.enterRoot("Relationships");
     while (reader.nextChild()) {
         if (reader.is("Relationship")) {

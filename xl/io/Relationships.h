@@ -16,7 +16,8 @@ struct Relationship {
 // A part's relationships (its "_rels/<name>.rels" part).
 class Relationships {
 public:
-    static Relationships parse(const QByteArray& xml);
+    // `partName` names the relationships part in errors ("_rels/.rels").
+    static Relationships parse(const QByteArray& xml, const QString& partName);
     QByteArray toXml() const;
 
     // Adds a relationship under the first free id "rIdN" and returns the id.

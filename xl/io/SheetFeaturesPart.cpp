@@ -451,7 +451,10 @@ bool writePageMargins(XmlWriter& w, const Worksheet& sheet) {
 
 bool writePageSetup(XmlWriter& w, const Worksheet& sheet) {
     const PageLayout& p = sheet.features().page;
+    // Compared with the file format's defaults, not the engine's: a sheet without pageSetup is
+    // Letter to every reader, so the engine's A4 must be written.
     PageLayout defaults;
+    defaults.paperSize = paper::kLetter;
     const bool same =
         p.paperSize == defaults.paperSize && p.scale == defaults.scale &&
         p.fitToPagesWide == defaults.fitToPagesWide &&

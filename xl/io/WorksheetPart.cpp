@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -239,7 +240,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
         out.append("</v>", 4);
         break;
     case Value::Type::Text:
-        w.stringElement("v", v.text());
+        w.textElement("v", v.text()); // <v> keeps its blanks without xml:space
         break;
     case Value::Type::Boolean:
         out.append(v.boolean() ? "<v>1</v>" : "<v>0</v>", 8);
@@ -411,7 +412,37 @@ struct SheetReadState {
     QStringList& warnings;
     std::map<int, std::uint32_t> sharedFormulas; // shared index → the master's record
     int unreadFormulas = 0;
+    int keptFormulas = 0;               // kept as text: the engine cannot compile them
+    std::set<QString> unknownFunctions; // called by formulas that keep the file's values
 };
+
+// Attributes of the namespaces the file's root marked ignorable (xr:uid …): the engine writes
+// no mc:Ignorable, so a kept element carrying them would not be valid.
+void dropIgnorableAttributes(QByteArray& xml, const QList<QByteArray>& prefixes) {
+    for (const QByteArray& prefix : prefixes) {
+        const QByteArray marker = ' ' + prefix + ':';
+        for (qsizetype at = xml.indexOf(marker); at >= 0; at = xml.indexOf(marker, at)) {
+            const qsizetype eq = xml.indexOf("=\"", at);
+            const qsizetype tagEnd = xml.indexOf('>', at);
+            if (eq < 0 || (tagEnd >= 0 && eq > tagEnd)) {
+                at += marker.size();
+                continue;
+            }
+            const qsizetype end = xml.indexOf('"', eq + 2);
+            if (end < 0)
+                break;
+            xml.remove(at, end + 1 - at);
+        }
+    }
+}
+
+// The functions of a compiled formula that the engine does not implement.
+void collectUnknownFunctions(const formula::Formula& f, std::set<QString>& names) {
+    for (int i = 0; i < f.nodeCount(); ++i)
+        if (const formula::Node& n = f.node(i);
+            n.kind == formula::NodeKind::Function && n.function == formula::FunctionId::Unknown)
+            names.insert(f.text(n).toUpper());
+}
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
@@ -451,6 +482,8 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                         u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
                 if (!trimmed.isEmpty())
                     value = Value(number);
+            } else if (type == "s" && text.trimmed().isEmpty()) {
+                // No index: an empty cell, as other readers take it.
             } else if (type == "s") {
                 int index = -1;
                 const QByteArrayView trimmed = text.trimmed();
@@ -511,13 +544,17 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
         return;
     std::uint32_t record = sharedRecord;
     if (hasFormula && !formula.trimmed().isEmpty()) {
+        WorkbookCalculation& calc = st.sheet.parent().calculation();
         try {
-            record = st.sheet.parent().calculation().compile(formula, formula::Notation::A1,
-                                                             st.sheet, CellPos{row, column});
+            record = calc.compile(formula, formula::Notation::A1, st.sheet, CellPos{row, column});
             if (masterIndex >= 0)
                 st.sharedFormulas[masterIndex] = record;
+            if (const auto& compiled = *calc.formulas().at(record); compiled.callsUnknownFunction())
+                collectUnknownFunctions(compiled, st.unknownFunctions);
         } catch (const Error&) {
-            ++st.unreadFormulas; // the cell keeps the value the file gives it
+            // Table or external references: the text and the file's value are kept as they are.
+            record = calc.keepUncompiled(formula.trimmed());
+            ++st.keptFormulas;
         }
     }
     Cell& cell = st.sheet.cellStore().ensure(row, column);
@@ -636,7 +673,11 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
                        QStringList& warnings) {
     XmlReader r(xml, partName);
     r.enterRoot("worksheet");
-    SheetReadState st{sheet, strings, formats, warnings, {}, 0};
+    QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
+    ignorable.removeAll(QByteArray());
+    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}};
+    // The file's own default paper, which a pageSetup element read below replaces.
+    sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
         if (n == "sheetData") {
@@ -689,10 +730,22 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
         } else {
             const QString name = QString::fromUtf8(n);
             QByteArray captured = r.capture();
+            dropIgnorableAttributes(captured, ignorable);
             // Elements that repeat (conditional formats) are kept together under one name.
             sheet.kept().elements[name].append(captured);
         }
     }
+    if (st.keptFormulas)
+        warnings
+            << u"Sheet \"%1\": %2 formulas (table or external references) are kept as written but not computed; their cells keep the values the file gives."_s
+                   .arg(sheet.name())
+                   .arg(st.keptFormulas);
+    if (!st.unknownFunctions.empty())
+        warnings
+            << u"Sheet \"%1\": formulas calling %2 are not computed; their cells keep the values the file gives."_s
+                   .arg(sheet.name(),
+                        QStringList(st.unknownFunctions.begin(), st.unknownFunctions.end())
+                            .join(u", "_s));
     if (st.unreadFormulas)
         warnings
             << u"Sheet \"%1\": %2 formulas could not be read; their cells keep the values the file gives."_s

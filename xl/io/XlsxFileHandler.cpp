@@ -1,6 +1,7 @@
 #include "xl/io/XlsxFileHandler.h"
 
 #include "xl/core/Error.h"
+#include "xl/crypto/CryptoError.h"
 #include "xl/crypto/PackageEncryption.h"
 #include "xl/files/AtomicWrite.h"
 #include "xl/files/FileInUse.h"
@@ -40,6 +41,29 @@ bool isCompoundFile(const QByteArray& bytes) {
     return bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
+// The spreadsheet application encrypts some files without a password of the user's, under its
+// fixed default one; without a password, the empty one and that are tried, and a file that
+// needs one says so.
+QByteArray decrypted(const QByteArray& bytes, const QString& password, const QString& path) {
+    if (!password.isEmpty())
+        return crypto::decryptPackage(bytes, password);
+    try {
+        try {
+            return crypto::decryptPackage(bytes, u""_s);
+        } catch (const crypto::CryptoError& e) {
+            if (e.failure() != crypto::CryptoFailure::WrongPassword)
+                throw;
+        }
+        return crypto::decryptPackage(bytes, u"VelvetSweatshop"_s);
+    } catch (const crypto::CryptoError& e) {
+        if (e.failure() != crypto::CryptoFailure::WrongPassword)
+            throw;
+        throw crypto::CryptoError(
+            crypto::CryptoFailure::WrongPassword,
+            u"\"%1\" is encrypted with a password to open; no password was given."_s.arg(path));
+    }
+}
+
 } // namespace
 
 XlsxFileHandler::XlsxFileHandler() = default;
@@ -54,7 +78,7 @@ std::shared_ptr<Workbook> XlsxFileHandler::open(Application& app, const QString&
                  u"A workbook named \"%1\" is open already."_s.arg(open->name()));
     QByteArray bytes = readFile(fullPath);
     if (isCompoundFile(bytes) && crypto::isEncryptedPackage(bytes)) {
-        bytes = crypto::decryptPackage(bytes, options.password);
+        bytes = decrypted(bytes, options.password, fullPath);
     } else if (isCompoundFile(bytes) || isLegacyPath(fullPath)) {
         if (files::isPasswordProtectedWorkbook(bytes))
             fail(ErrorNumber::ApplicationDefined,

@@ -2,6 +2,7 @@
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/KeptDrawing.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
@@ -71,7 +72,7 @@ struct PackageIn {
 
     Relationships relationshipsOf(const QString& part) {
         const QString rels = relationshipsPartOf(part);
-        return zip.contains(rels) ? Relationships::parse(zip.read(rels)) : Relationships();
+        return zip.contains(rels) ? Relationships::parse(zip.read(rels), rels) : Relationships();
     }
 
     // Keeps `part` and every part it leads to through its relationships, for writing back.
@@ -84,7 +85,7 @@ struct PackageIn {
             return;
         kept.parts[rels] =
             KeptPart{QString::fromLatin1(contentType::relationships), zip.read(rels)};
-        const Relationships related = Relationships::parse(kept.parts[rels].data);
+        const Relationships related = Relationships::parse(kept.parts[rels].data, rels);
         for (const Relationship& r : related.all())
             if (!r.external)
                 if (const QString target = resolvePartName(part, r.target); !target.isEmpty())
@@ -132,7 +133,10 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
             return std::nullopt;
         return package.zip.read(target);
     };
-    drawing::readDrawing(package.zip.read(part), sheet.geometry(), media, sheet.shapes());
+    const QByteArray xml = package.zip.read(part);
+    drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes());
+    keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
+                          [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
 }
 
 // One window of the workbook as the file describes it (its place in twips).
@@ -183,6 +187,11 @@ void applyWindows(Workbook& book, const std::vector<WindowRead>& windows,
 const QString kCalcChainType =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain"_s;
 
+// The workbook's relationships whose parts the engine reads and writes itself.
+const std::set<QString> kModelledByWorkbook{
+    QString::fromLatin1(relationType::worksheet), QString::fromLatin1(relationType::styles),
+    QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
+
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
@@ -202,6 +211,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
 
     auto book = std::make_shared<Workbook>(app);
     QStringList& warnings = book->openWarnings();
+    warnings << package.zip.warnings();
     const Relationships workbookRels = package.relationshipsOf(workbookPart);
 
     std::vector<std::uint32_t> formats{0};
@@ -237,6 +247,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<int> sheetOfFileIndex; // the file's sheet positions → the model's, -1 when dropped
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
     std::vector<WindowRead> windows;
+    bool keptWorkbookParts = false;
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
         if (n == "sheets") {
@@ -263,6 +274,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                 seen.insert(part.toLower());
                 sheetParts.emplace_back(sheet, part);
                 r.skip();
+            }
+            // The workbook's own parts first (pivot caches, external links, the theme), so that
+            // they stay with it when a sheet that also leads to them is deleted.
+            if (!keptWorkbookParts) {
+                keptWorkbookParts = true;
+                package.keepRelationships(workbookPart, workbookRels, kModelledByWorkbook,
+                                          book->kept(), seen);
             }
             // Every sheet exists before any is read, so that formulas may name later sheets.
             for (const auto& [sheet, part] : sheetParts) {
@@ -293,6 +311,12 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                     windows.push_back(readWindow(r));
                 r.skip();
             }
+        } else if (n == "workbookPr") {
+            book->setDate1904(r.boolAttribute("date1904"));
+            r.skip();
+        } else if (n == "externalReferences" || n == "pivotCaches") {
+            // They name kept relationships of the workbook (external links, pivot caches).
+            book->kept().elements[u"workbook/"_s + QString::fromUtf8(n)] = r.capture();
         } else if (n == "workbookProtection") {
             WorkbookProtection& p = book->protectionRecord();
             p.structure = r.boolAttribute("lockStructure");
@@ -328,10 +352,16 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
 
     applyWindows(*book, windows, sheetOfFileIndex);
 
-    std::set<QString> modelled{QString::fromLatin1(relationType::worksheet),
-                               QString::fromLatin1(relationType::styles),
-                               QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
-    package.keepRelationships(workbookPart, workbookRels, modelled, book->kept(), seen);
+    // The package's own parts besides the workbook and the properties the writer makes
+    // (custom properties, a thumbnail …).
+    KeptContent packageParts;
+    package.keepRelationships(QString(), root,
+                              {QString::fromLatin1(relationType::officeDocument),
+                               QString::fromLatin1(relationType::coreProperties),
+                               QString::fromLatin1(relationType::extendedProperties)},
+                              packageParts, seen);
+    book->kept().packageRelationships = std::move(packageParts.relationships);
+    book->kept().parts.merge(packageParts.parts);
     book->setSaved(true);
     return book;
 }

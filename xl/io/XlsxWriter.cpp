@@ -1,6 +1,7 @@
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/KeptDrawing.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
@@ -109,7 +110,9 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
                                QString::fromUtf16(drawing::kImageRelationshipType),
                                relativeTarget(part, media), false});
     }
-    out.add(part, drawingPart.xml, QString::fromUtf16(drawing::kDrawingContentType));
+    QByteArray xml = drawingPart.xml;
+    addKeptAnchors(xml, part, sheet.kept(), drawingRels);
+    out.add(part, xml, QString::fromUtf16(drawing::kDrawingContentType));
     if (!drawingRels.isEmpty())
         out.add(relationshipsPartOf(part), drawingRels.toXml(),
                 QString::fromLatin1(contentType::relationships));
@@ -152,6 +155,8 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     w.attribute("xmlns", ns::main);
     w.attribute("xmlns:r", ns::officeRelationships);
     w.endStart();
+    if (book.date1904())
+        w.raw("<workbookPr date1904=\"1\"/>");
     const WorkbookProtection& p = book.protection();
     if (p.structure || p.windows) {
         w.start("workbookProtection");
@@ -183,6 +188,12 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         w.endEmpty();
     }
     w.raw("</sheets>");
+    const auto keptElement = [&](const QString& name) {
+        if (const auto it = book.kept().elements.find(u"workbook/"_s + name);
+            it != book.kept().elements.end())
+            w.raw(it->second);
+    };
+    keptElement(u"externalReferences"_s);
     const auto& names = book.names().all();
     if (!names.empty()) {
         w.raw("<definedNames>");
@@ -200,6 +211,7 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         w.raw("</definedNames>");
     }
     w.raw("<calcPr calcId=\"145621\"/>");
+    keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();
 }
@@ -251,6 +263,8 @@ QByteArray writeXlsx(Workbook& book) {
     root.add(QString::fromLatin1(relationType::officeDocument), kWorkbookPart);
     root.add(QString::fromLatin1(relationType::coreProperties), u"docProps/core.xml"_s);
     root.add(QString::fromLatin1(relationType::extendedProperties), u"docProps/app.xml"_s);
+    for (const KeptRelationship& r : book.kept().packageRelationships)
+        root.add(r.type, r.target, r.external);
 
     out.reserve(book.kept());
     for (const auto& sheet : book.sheets())
@@ -263,8 +277,9 @@ QByteArray writeXlsx(Workbook& book) {
         sheetIds << workbookRels.add(QString::fromLatin1(relationType::worksheet),
                                      relativeTarget(kWorkbookPart, part));
         Relationships sheetRels = keptRelationships(sheet.kept(), part);
-        const QString drawingId =
-            sheet.shapes().count() > 0 ? writeDrawingOf(sheet, part, sheetRels, out) : QString();
+        const QString drawingId = sheet.shapes().count() > 0 || !sheet.kept().drawingAnchors.empty()
+                                      ? writeDrawingOf(sheet, part, sheetRels, out)
+                                      : QString();
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;

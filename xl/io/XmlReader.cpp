@@ -241,8 +241,12 @@ bool XmlReader::nextTag(QByteArray* text) {
 void XmlReader::enterRoot(const char* localName) {
     if (!open_.empty() || emptyElement_)
         malformed(u"the root is entered twice."_s);
-    if (!nextTag(nullptr))
+    QByteArray before;
+    if (!nextTag(&before))
         malformed(u"an end tag before the root element."_s);
+    // Only blanks, comments and processing instructions may stand before it.
+    if (!before.trimmed().isEmpty())
+        malformed(u"there is text before the root element."_s);
     if (!is(localName))
         malformed(u"expected the element <%1>, found <%2>."_s.arg(QString::fromLatin1(localName),
                                                                   QString::fromUtf8(name_)));

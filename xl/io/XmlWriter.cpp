@@ -92,22 +92,11 @@ void XmlWriter::textElement(const char* element, QStringView value) {
 
 void XmlWriter::stringElement(const char* element, QStringView value) {
     start(element);
+    // Without it, the spreadsheet application drops blanks at either end of the text.
+    if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+        buffer_.append(" xml:space=\"preserve\"", 21);
     endStart();
-    qsizetype first = 0, last = value.size();
-    while (first < last && value[first].isSpace())
-        ++first;
-    while (last > first && value[last - 1].isSpace())
-        --last;
-    auto escapeAll = [this](QStringView blanks) {
-        for (QChar c : blanks) {
-            char escape[10];
-            const int len = std::snprintf(escape, sizeof escape, "_x%04X_", unsigned(c.unicode()));
-            buffer_.append(escape, len);
-        }
-    };
-    escapeAll(value.left(first));
-    text(value.mid(first, last - first));
-    escapeAll(value.mid(last));
+    text(value);
     end(element);
 }
 

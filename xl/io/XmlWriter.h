@@ -34,8 +34,8 @@ public:
 
     // Writes <element>text</element> with the text escaped.
     void textElement(const char* element, QStringView text);
-    // The same for the format's strings (cell texts): blanks at either end are written as
-    // "_x0020_" escapes, which every reader keeps, where the schema allows no xml:space.
+    // The same for the format's strings (<t>): a text with blanks at either end is marked
+    // xml:space="preserve", as the spreadsheet application writes it.
     void stringElement(const char* element, QStringView text);
 
     QByteArray take() { return std::move(buffer_); }

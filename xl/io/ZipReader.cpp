@@ -15,8 +15,7 @@ namespace {
 }
 
 bool climbsOut(const QString& name) {
-    if (name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u'\\') ||
-        name.contains(u':'))
+    if (name.startsWith(u'/') || name.contains(u':'))
         return true;
     for (const QString& segment : name.split(u'/'))
         if (segment == u".." || segment == u".")
@@ -43,7 +42,10 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
         bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
     if (!source)
         damaged(QString::fromUtf8(zip_error_strerror(&error)));
-    archive_->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No consistency check: it refuses archives that every other reader opens (entries whose
+    // local headers differ from the directory in fields no reader uses, comments, gaps). Each
+    // part is still checked as it is read: its size and checksum.
+    archive_->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_->zip) {
         zip_source_free(source);
         const QString why = QString::fromUtf8(zip_error_strerror(&error));
@@ -59,7 +61,15 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
         zip_stat_t st;
         if (zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(i), 0, &st) != 0)
             damaged(u"part %1 cannot be read."_s.arg(i));
-        const QString name = QString::fromUtf8(st.name);
+        QString name = QString::fromUtf8(st.name);
+        if (name.contains(u'\\')) {
+            // Written by some Windows tools; other readers take it for the folder separator.
+            name.replace(u'\\', u'/');
+            if (!climbsOut(name))
+                warnings_
+                    << u"The part name \"%1\" is written with backslashes; it is read as \"%2\"."_s
+                           .arg(QString::fromUtf8(st.name), name);
+        }
         if (name.endsWith(u'/'))
             continue; // a folder entry
         if (climbsOut(name))
@@ -75,8 +85,13 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
         if (declaredTotal > limits_.maxTotalSize)
             damaged(u"its parts are too large."_s);
         const QString key = name.toLower();
-        if (index_.contains(key))
-            damaged(u"the part \"%1\" occurs twice."_s.arg(name));
+        if (index_.contains(key)) {
+            // As other readers do, the later entry is the part; the earlier one is left unread.
+            warnings_ << u"The package holds the part \"%1\" twice; the later copy is read."_s.arg(
+                name);
+            index_.insert(key, i);
+            continue;
+        }
         index_.insert(key, i);
         names_ << name;
     }

@@ -28,6 +28,8 @@ public:
     ZipReader& operator=(const ZipReader&) = delete;
 
     QStringList names() const { return names_; }
+    // What was read other than the format prescribes (backslashes, a part stored twice).
+    const QStringList& warnings() const { return warnings_; }
     bool contains(const QString& name) const;
     QByteArray read(const QString& name);
 
@@ -37,6 +39,7 @@ private:
     PackageLimits limits_;
     std::unique_ptr<Archive> archive_;
     QStringList names_;
+    QStringList warnings_;
     QHash<QString, qint64> index_; // lower-cased name → entry index
     qint64 totalRead_ = 0;
 };

@@ -73,6 +73,7 @@ void writeTypedValue(Worksheet& sheet, const Rect& area, const Value& value) {
         TypedInputOptions options;
         options.today = today;
         options.cellFormat = styles.numberFormat(sheet.effectiveFormat(r, c));
+        options.date1904 = sheet.parent().date1904();
         const TypedInput in = interpretTypedInput(value.text(), options);
         switch (in.kind) {
         case TypedInput::Kind::Empty:
@@ -186,7 +187,8 @@ void mergeCellsOf(Worksheet& sheet, const Rect& area) {
 
 QString displayText(const Worksheet& sheet, int row, int column) {
     const Value v = sheet.cellValue(row, column);
-    return formatValue(v, sheet.styles().numberFormat(sheet.effectiveFormat(row, column)));
+    return formatValue(v, sheet.styles().numberFormat(sheet.effectiveFormat(row, column)),
+                       sheet.parent().date1904());
 }
 
 } // namespace xl

@@ -26,8 +26,17 @@ struct KeptContent {
     std::map<QString, KeptPart> parts;           // by package part name, rels parts included
     std::vector<KeptRelationship> relationships; // of the workbook or sheet part
     std::map<QString, QByteArray> elements;      // XML elements, by local name
+    // Of the package itself, besides the workbook and its properties (a workbook's only).
+    std::vector<KeptRelationship> packageRelationships;
+    // Anchors of a sheet's drawing that the shape model does not hold (charts …), as XML, and
+    // the drawing part's relationships that they name (targets as package part names).
+    std::vector<QByteArray> drawingAnchors;
+    std::vector<KeptRelationship> drawingRelationships;
 
-    bool isEmpty() const { return parts.empty() && relationships.empty() && elements.empty(); }
+    bool isEmpty() const {
+        return parts.empty() && relationships.empty() && elements.empty() &&
+               packageRelationships.empty() && drawingAnchors.empty();
+    }
 };
 
 } // namespace xl

@@ -105,6 +105,10 @@ public:
     // Window.NewWindow of the active window.
     Window newWindow();
 
+    // The 1904 date system (Workbook.Date1904): serial 0 is 1904-01-01 instead of 1900-01-00.
+    bool date1904() const { return date1904_; }
+    void setDate1904(bool on) { date1904_ = on; }
+
     // What the sheets' features keep for the whole workbook (differential formats, windows).
     WorkbookFeatures& features() { return features_; }
     const WorkbookFeatures& features() const { return features_; }
@@ -140,6 +144,7 @@ private:
     SaveOptions fileOptions_;
     QStringList openWarnings_;
     int windowCount_ = 1;
+    bool date1904_ = false;
     WorkbookFeatures features_;
 };
 

@@ -96,6 +96,14 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     return id;
 }
 
+std::uint32_t WorkbookCalculation::keepUncompiled(const QString& text) {
+    formula::FormulaBuilder b;
+    b.addMissing();
+    b.keepText(text);
+    // No R1C1 text starts with a control character, so kept texts never share a key with one.
+    return table_.intern(std::move(b).build(), u'\x01' + text);
+}
+
 QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
                                    CellPos host) const {
     return formula::printFormula(*table_.at(id), notation, host, this);
@@ -177,6 +185,10 @@ std::optional<QString> WorkbookCalculation::phonetic(formula::SheetId sheet, Cel
 
 QDateTime WorkbookCalculation::now() {
     return book_.application().now();
+}
+
+bool WorkbookCalculation::date1904() const {
+    return book_.date1904();
 }
 
 formula::FormulaPtr WorkbookCalculation::formulaAt(formula::SheetId sheet, CellPos cell) const {

@@ -34,6 +34,9 @@ public:
     // application's error 1004 when the text is not a formula.
     std::uint32_t compile(const QString& text, formula::Notation notation, const Worksheet& sheet,
                           CellPos host);
+    // A formula text (without "=") that does not compile, kept as it is and never evaluated:
+    // a file's structured table or external references (see formula::Formula::keptText).
+    std::uint32_t keepUncompiled(const QString& text);
     // The formula of record `id` as text at `host`, with its leading "=".
     QString print(std::uint32_t id, formula::Notation notation, CellPos host) const;
     // A record of another workbook carried into this one: its sheets bound by name.
@@ -55,6 +58,7 @@ public:
                                     formula::SheetId hostSheet) const override;
     std::optional<QString> phonetic(formula::SheetId sheet, CellPos cell) override;
     QDateTime now() override;
+    bool date1904() const override;
 
     // FormulaStore.
     formula::FormulaPtr formulaAt(formula::SheetId sheet, CellPos cell) const override;

@@ -306,6 +306,21 @@ TEST_F(Functions, TextFormatsNumbersAndDates) {
         {u"=TEXT(\"12\",\"000\")"_s, u"012"_s},
         {u"=TEXT(A5,\"0\")"_s, u"0"_s},
         {u"=TEXT(A10,\"0\")"_s, ErrorValue::NA},
+        // Conditioned sections, as a cell's number format shows them.
+        {u"=TEXT(5,\"[<10]#\"\" Wow\"\"\")"_s, u"5 Wow"_s},
+        {u"=TEXT(0,\"[<10]#\"\" Wow\"\"\")"_s, u" Wow"_s},
+        {u"=TEXT(12,\"[<10]0\"\" small\"\";[>=10]0\"\" big\"\"\")"_s, u"12 big"_s},
+    });
+}
+
+TEST_F(Functions, DatesFollowTheWorkbooksDateSystem) {
+    book.setDate1904(true);
+    book.setNow(QDateTime(QDate(2024, 1, 5), QTime(18, 0)));
+    expectFormulas({
+        {u"=TEXT(43834,\"yyyy/m/d\")"_s, u"2024/1/5"_s},
+        {u"=TEXT(0,\"yyyy/m/d\")"_s, u"1904/1/1"_s},
+        {u"=NOW()"_s, 43834.75},
+        {u"=TODAY()"_s, 43834},
     });
 }
 

@@ -221,3 +221,15 @@ TEST(FormulaText, PrintsReferencesToDeletedSheetsAsRefErrors) {
     EXPECT_EQ(str(printFormula(*f, Notation::A1, {1, 1}, &local)),
               "=#REF!$A$1+#REF!Total+SUM(#REF!$B:$B)");
 }
+
+// A reference across sheets is refused rather than read as a name and a range (which counted
+// nothing); the file reader keeps such a formula's text and value.
+TEST(FormulaText, RefusesReferencesAcrossSheets) {
+    for (const QString& text :
+         {u"=COUNT(Sheet1:Data!A$1)"_s, u"=SUM('Sheet1:Data Sheet'!A1:B2)"_s}) {
+        ParseError error;
+        EXPECT_FALSE(parse(text, Notation::A1, {1, 1}, &error)) << str(text);
+        EXPECT_TRUE(error.message.contains(u"across sheets"_s)) << str(error.message);
+    }
+    EXPECT_TRUE(parse(u"=SUM(A1:Sheet1!B2)"_s, Notation::A1, {1, 1}));
+}

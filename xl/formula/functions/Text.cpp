@@ -122,7 +122,7 @@ Operand text(FunctionCall& call) {
             v = *n;
     if (v.isEmpty())
         v = 0.0;
-    return Value(formatValue(v, fromLocalFormatCode(code.value)));
+    return Value(formatValue(v, fromLocalFormatCode(code.value), call.context().date1904()));
 }
 
 Operand phonetic(FunctionCall& call) {

@@ -46,6 +46,7 @@ public:
     // dirty.
     void rebuildCalculation();
     void setNow(const QDateTime& now) { now_ = now; }
+    void setDate1904(bool on) { date1904_ = on; }
 
     // The current value (formulas evaluated as needed) and the formula text.
     Value value(SheetId sheet, CellPos cell) { return calculator_.value(sheet, cell); }
@@ -65,6 +66,7 @@ public:
     FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override;
     std::optional<QString> phonetic(SheetId sheet, CellPos cell) override;
     QDateTime now() override { return now_; }
+    bool date1904() const override { return date1904_; }
 
     // FormulaStore
     FormulaPtr formulaAt(SheetId sheet, CellPos cell) const override;
@@ -91,6 +93,7 @@ private:
     std::map<std::pair<SheetId, QString>, FormulaPtr> names_;
     std::unordered_map<QString, FormulaPtr> records_;
     QDateTime now_;
+    bool date1904_ = false;
     Calculator calculator_;
 };
 

@@ -1,0 +1,191 @@
+// A plain open and save of a workbook changes nothing the engine did not touch: each test opens
+// a small workbook from tests/data/workbooks/kept (made by make_kept_xlsx.py), saves it and
+// looks at the parts written.
+#include "SampleWorkbook.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/io/XlsxPackage.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+
+namespace {
+
+QByteArray fixture(const QString& name) {
+    QFile file(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+// The value of `attribute` on the first `element` of a part; empty when either is missing.
+QString attributeOf(const QByteArray& xml, const QString& element, const QString& attribute) {
+    const QRegularExpression pattern(u"<%1\\b[^>]*\\b%2=\"([^\"]*)\""_s.arg(element, attribute));
+    return pattern.match(QString::fromUtf8(xml)).captured(1);
+}
+
+} // namespace
+
+TEST(KeptOnSave, EverySheetKeepsItsPaper) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"paper.xlsx"_s));
+    const QByteArray saved = io::writeXlsx(*book);
+    // No pageSetup is Letter to every reader, and stays so; A4 and A3 are written as held.
+    EXPECT_EQ(attributeOf(packagePart(saved, u"xl/worksheets/sheet1.xml"_s), u"pageSetup"_s,
+                          u"paperSize"_s),
+              QString());
+    EXPECT_EQ(attributeOf(packagePart(saved, u"xl/worksheets/sheet2.xml"_s), u"pageSetup"_s,
+                          u"paperSize"_s),
+              u"9");
+    EXPECT_EQ(attributeOf(packagePart(saved, u"xl/worksheets/sheet3.xml"_s), u"pageSetup"_s,
+                          u"paperSize"_s),
+              u"8");
+    // A new sheet of the engine is A4, and says so in the file.
+    Application fresh;
+    const QByteArray made = io::writeXlsx(*fresh.addWorkbook());
+    EXPECT_EQ(attributeOf(packagePart(made, u"xl/worksheets/sheet1.xml"_s), u"pageSetup"_s,
+                          u"paperSize"_s),
+              u"9");
+}
+
+TEST(KeptOnSave, AttributesOfIgnorableNamespacesAreDropped) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"paper.xlsx"_s));
+    const QByteArray sheet = packagePart(io::writeXlsx(*book), u"xl/worksheets/sheet2.xml"_s);
+    EXPECT_TRUE(sheet.contains("<hyperlink ")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("xr:uid")) << sheet.toStdString();
+}
+
+TEST(KeptOnSave, TextsWithOuterBlanksAreMarkedToKeepThem) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"blanks.xlsx"_s));
+    const auto sheet = book->sheet(1);
+    const std::vector<QString> texts{u"WAITING "_s, u"媒酌人 \u3000"_s, u" lead"_s, u"  both  "_s};
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(sheet->cellValue(1, column), Value(texts[std::size_t(column - 1)]));
+    const QByteArray saved = io::writeXlsx(*book);
+    const QByteArray strings = packagePart(saved, u"xl/sharedStrings.xml"_s);
+    EXPECT_FALSE(strings.contains("_x0020_")) << strings.toStdString();
+    EXPECT_FALSE(strings.contains("_x3000_")) << strings.toStdString();
+    EXPECT_TRUE(strings.contains(u"<t xml:space=\"preserve\">媒酌人 \u3000</t>"_s.toUtf8()));
+    auto back = io::readXlsx(app, saved);
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(back->sheet(1)->cellValue(1, column), Value(texts[std::size_t(column - 1)]));
+}
+
+TEST(KeptOnSave, The1904DateSystemIsKeptAndHonoured) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"date1904.xlsx"_s));
+    ASSERT_TRUE(book->date1904());
+    app.registerWorkbook(book);
+    const auto sheet = book->sheet(1);
+    EXPECT_EQ(sheet->range(u"A1"_s).text(), u"1904-01-01");
+    EXPECT_EQ(sheet->range(u"A2"_s).text(), u"2024-01-01");
+    EXPECT_EQ(sheet->range(u"A3"_s).text(), u"2024-01-02");
+    EXPECT_EQ(sheet->range(u"B3"_s).value(), Value(u"2024-01-01"_s));
+    // A date typed into the workbook is a serial of its own system.
+    sheet->range(u"A4"_s).setValue(Value(u"2024/1/1"_s));
+    EXPECT_EQ(sheet->range(u"A4"_s).value(), Value(43830.0));
+    const QByteArray saved = io::writeXlsx(*book);
+    EXPECT_EQ(attributeOf(packagePart(saved, u"xl/workbook.xml"_s), u"workbookPr"_s, u"date1904"_s),
+              u"1");
+    auto back = io::readXlsx(app, saved);
+    EXPECT_TRUE(back->date1904());
+    EXPECT_EQ(back->sheet(1)->cellValue(2, 1), Value(43830.0));
+    // Workbooks of the 1900 system do not name it.
+    Application fresh;
+    EXPECT_FALSE(packagePart(io::writeXlsx(*fresh.addWorkbook()), u"xl/workbook.xml"_s)
+                     .contains("date1904"));
+}
+
+TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"formulas.xlsx"_s));
+    app.registerWorkbook(book);
+    const QString warnings = book->openWarnings().join(u'\n');
+    EXPECT_TRUE(warnings.contains(u"_XLFN.CONCAT"_s)) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(u"RADIANS"_s)) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(u"3 formulas (table or external references)"_s))
+        << warnings.toStdString();
+    const QByteArray saved = io::writeXlsx(*book);
+    auto back = io::readXlsx(app, saved);
+    app.registerWorkbook(back);
+    struct Case {
+        const char16_t* cell;
+        QString formula;
+        Value value;
+    };
+    const std::vector<Case> cases{
+        {u"B1", u"=_xlfn.CONCAT(\"a\",\"b\")"_s, Value(u"ab"_s)},
+        {u"B2", u"=RADIANS(180)"_s, Value(3.14159265358979)},
+        {u"B3", u"=COUNT(Sheet1:Sheet3!A$1)"_s, Value(3.0)},
+        {u"B4", u"=TEXT(5,\"[<10]#\"\" Wow\"\"\")"_s, Value(u"5 Wow"_s)},
+        {u"B5", u"=SUM(Table1[Field 2])"_s, Value(7.0)},
+        {u"B6", u"=[1]Other!A1"_s, Value(9.0)},
+        // Computed by the engine from the kept value of B2.
+        {u"B7", u"=B2*2"_s, Value(6.28318530717958)},
+    };
+    for (const auto* workbook : {book.get(), back.get()})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.cell).toStdString());
+            const Range cell = workbook->sheet(1)->range(QString::fromUtf16(c.cell));
+            EXPECT_EQ(cell.formula(), c.formula);
+            EXPECT_EQ(cell.value(), c.value);
+        }
+    // The external workbook, the name on it, the table and the custom properties stay.
+    const QByteArray workbookXml = packagePart(saved, u"xl/workbook.xml"_s);
+    EXPECT_TRUE(workbookXml.contains("<externalReference ")) << workbookXml.toStdString();
+    EXPECT_EQ(back->names().item(u"Ext"_s).refersTo(), u"=[1]Other!$A$1");
+    const QStringList parts = packagePartNames(saved);
+    for (const QString& part : {u"xl/externalLinks/externalLink1.xml"_s,
+                                u"xl/externalLinks/_rels/externalLink1.xml.rels"_s,
+                                u"xl/tables/table1.xml"_s, u"docProps/custom.xml"_s})
+        EXPECT_TRUE(parts.contains(part)) << part.toStdString();
+    EXPECT_TRUE(packagePart(saved, u"_rels/.rels"_s).contains("docProps/custom.xml"));
+}
+
+TEST(KeptOnSave, AFormulaWrittenWithAnUnknownFunctionIsANameError) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"formulas.xlsx"_s));
+    app.registerWorkbook(book);
+    Range cell = book->sheet(1)->range(u"C2"_s);
+    cell.setFormula(u"=RADIANS(90)"_s);
+    EXPECT_EQ(cell.value(), Value(ErrorValue::Name));
+}
+
+TEST(KeptOnSave, ChartsAndPivotTablesStayWithTheirParts) {
+    Application app;
+    auto book = io::readXlsx(app, fixture(u"charts.xlsx"_s));
+    EXPECT_EQ(book->sheet(1)->shapes().count(), 1); // the rectangle; the chart is kept aside
+    const QByteArray saved = io::writeXlsx(*book);
+    const QStringList parts = packagePartNames(saved);
+    for (const QString& part :
+         {u"xl/charts/chart1.xml"_s, u"xl/pivotTables/pivotTable1.xml"_s,
+          u"xl/pivotCache/pivotCacheDefinition1.xml"_s, u"xl/pivotCache/pivotCacheRecords1.xml"_s})
+        EXPECT_TRUE(parts.contains(part)) << part.toStdString();
+    // The chart's frame is in the sheet's drawing and leads to the chart part.
+    const QByteArray drawing = packagePart(saved, u"xl/drawings/drawing1.xml"_s);
+    EXPECT_TRUE(drawing.contains("graphicFrame")) << drawing.toStdString();
+    const QString chartId = attributeOf(drawing, u"c:chart"_s, u"r:id"_s);
+    ASSERT_FALSE(chartId.isEmpty()) << drawing.toStdString();
+    const QByteArray drawingRels = packagePart(saved, u"xl/drawings/_rels/drawing1.xml.rels"_s);
+    EXPECT_TRUE(drawingRels.contains(u"Id=\"%1\""_s.arg(chartId).toUtf8() + " Type=\"" +
+                                     "http://schemas.openxmlformats.org/officeDocument/2006/"
+                                     "relationships/chart\" Target=\"/xl/charts/chart1.xml\""))
+        << drawingRels.toStdString();
+    const QByteArray workbookXml = packagePart(saved, u"xl/workbook.xml"_s);
+    const QString cacheId = attributeOf(workbookXml, u"pivotCache"_s, u"r:id"_s);
+    ASSERT_FALSE(cacheId.isEmpty()) << workbookXml.toStdString();
+    EXPECT_TRUE(packagePart(saved, u"xl/_rels/workbook.xml.rels"_s)
+                    .contains(u"Id=\"%1\""_s.arg(cacheId).toUtf8()));
+    // Saved again, nothing doubles.
+    const QByteArray again = io::writeXlsx(*io::readXlsx(app, saved));
+    EXPECT_EQ(packagePart(again, u"xl/drawings/drawing1.xml"_s).count("graphicFrame>"), 1);
+    EXPECT_EQ(packagePartNames(again).size(), parts.size());
+}

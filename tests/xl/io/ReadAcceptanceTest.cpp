@@ -1,0 +1,173 @@
+// Packages that other readers open are opened, with a warning where something was skipped; a
+// package that is refused is refused with its real fault.
+#include "xl/core/Error.h"
+#include "xl/crypto/CryptoError.h"
+#include "xl/crypto/PackageEncryption.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/io/XlsxPackage.h"
+#include "xl/io/ZipReader.h"
+#include "xl/io/ZipWriter.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+
+namespace {
+
+// The engine's package of a one-cell workbook, its parts renamed, replaced or added through
+// `edit`, which gets each part's name and bytes and returns the entries to write for it.
+using PartEdit = std::function<std::vector<std::pair<QString, QByteArray>>(const QString& name,
+                                                                           const QByteArray&)>;
+QByteArray editedPackage(const PartEdit& edit) {
+    Application app;
+    auto book = app.addWorkbook();
+    book->sheet(1)->writeValue(1, 1, Value(u"席次表"_s));
+    const QByteArray good = io::writeXlsx(*book);
+    io::ZipReader in(good);
+    io::ZipWriter out(1);
+    for (const QString& name : in.names())
+        for (auto& [newName, bytes] : edit(name, in.read(name)))
+            out.add(newName, bytes);
+    return out.finish();
+}
+
+std::shared_ptr<Workbook> read(Application& app, const QByteArray& bytes) {
+    return io::readXlsx(app, bytes);
+}
+
+QString refusal(const QByteArray& bytes) {
+    Application app;
+    try {
+        read(app, bytes);
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return u"(opened)"_s;
+}
+
+const QString kSheet = u"xl/worksheets/sheet1.xml"_s;
+
+} // namespace
+
+TEST(ReadAcceptance, AnArchiveWhoseLocalHeaderDiffersFromItsDirectoryOpens) {
+    // The first entry's modification time differs between its local header and the central
+    // directory: unzip, openpyxl and LibreOffice use the directory's.
+    QByteArray bytes = editedPackage([](const QString& n, const QByteArray& b) {
+        return std::vector<std::pair<QString, QByteArray>>{{n, b}};
+    });
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+    bytes[10] = char(bytes[10] ^ 0x01);
+    Application app;
+    EXPECT_EQ(read(app, bytes)->sheet(1)->cellValue(1, 1), Value(u"席次表"_s));
+}
+
+TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
+    struct Case {
+        const char* what;
+        PartEdit edit;
+        QString warning;
+    };
+    const std::vector<Case> cases{
+        {"a part stored twice: the later copy is read",
+         [](const QString& n, const QByteArray& b) {
+             std::vector<std::pair<QString, QByteArray>> entries{{n, b}};
+             if (n == kSheet)
+                 entries.insert(entries.begin(), {n, QByteArray("<broken")});
+             return entries;
+         },
+         u"holds the part \"xl/worksheets/sheet1.xml\" twice"_s},
+        {"backslashes in a part name",
+         [](const QString& n, const QByteArray& b) {
+             return std::vector<std::pair<QString, QByteArray>>{
+                 {n == kSheet ? QString(n).replace(u'/', u'\\') : n, b}};
+         },
+         u"is written with backslashes"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application app;
+        auto book = read(app, editedPackage(c.edit));
+        EXPECT_EQ(book->sheet(1)->cellValue(1, 1), Value(u"席次表"_s));
+        const QString warnings = book->openWarnings().join(u'\n');
+        EXPECT_TRUE(warnings.contains(c.warning)) << warnings.toStdString();
+    }
+}
+
+TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {
+    const QByteArray bytes = editedPackage([](const QString& n, const QByteArray& b) {
+        QByteArray data = b;
+        if (n == kSheet)
+            data.replace("</row>",
+                         "<c r=\"B1\" t=\"s\"><v/></c><c r=\"C1\" t=\"s\"><v> </v></c></row>");
+        return std::vector<std::pair<QString, QByteArray>>{{n, data}};
+    });
+    Application app;
+    auto book = read(app, bytes);
+    EXPECT_EQ(book->sheet(1)->cellValue(1, 1), Value(u"席次表"_s));
+    EXPECT_TRUE(book->sheet(1)->cellValue(1, 2).isEmpty());
+    EXPECT_TRUE(book->sheet(1)->cellValue(1, 3).isEmpty());
+}
+
+TEST(ReadAcceptance, RefusalsNameThePartAndItsFault) {
+    struct Case {
+        QString part;
+        QByteArray (*damage)(const QByteArray&);
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {u"_rels/.rels"_s, [](const QByteArray&) { return QByteArray("<Relationships"); },
+         u"_rels/.rels"_s},
+        {kSheet,
+         [](const QByteArray& b) {
+             return QByteArray(b).insert(b.indexOf("<worksheet"), "stray text ");
+         },
+         u"text before the root element"_s},
+    };
+    for (const Case& c : cases) {
+        const QString why = refusal(editedPackage([&](const QString& n, const QByteArray& b) {
+            return std::vector<std::pair<QString, QByteArray>>{{n, n == c.part ? c.damage(b) : b}};
+        }));
+        EXPECT_TRUE(why.contains(c.expected)) << why.toStdString();
+        EXPECT_TRUE(why.contains(c.part)) << why.toStdString();
+    }
+}
+
+TEST(ReadAcceptance, AFileEncryptedWithoutAUsersPasswordOpens) {
+    QTemporaryDir dir;
+    const QByteArray package = editedPackage([](const QString& n, const QByteArray& b) {
+        return std::vector<std::pair<QString, QByteArray>>{{n, b}};
+    });
+    const crypto::EncryptionSettings quick{.spinCount = 1000};
+    auto app = io::makeApplication();
+    struct Case {
+        QString file, password;
+    };
+    for (const Case& c :
+         {Case{u"default.xlsx"_s, u"VelvetSweatshop"_s}, Case{u"empty.xlsx"_s, {}}}) {
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(crypto::encryptPackage(package, c.password, quick));
+        file.close();
+        auto book =
+            app->open(file.fileName(), {.readOnly = true, .password = {}, .writePassword = {}});
+        EXPECT_EQ(book->sheet(1)->cellValue(1, 1), Value(u"席次表"_s)) << c.file.toStdString();
+        book->close();
+    }
+    // One that needs a password says so, and is still a wrong-password failure to ask again on.
+    QFile file(dir.filePath(u"secret.xlsx"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(crypto::encryptPackage(package, u"secret", quick));
+    file.close();
+    try {
+        app->open(file.fileName());
+        FAIL() << "opened without its password";
+    } catch (const crypto::CryptoError& e) {
+        EXPECT_EQ(e.failure(), crypto::CryptoFailure::WrongPassword);
+        EXPECT_TRUE(e.message().contains(u"no password was given"_s)) << e.message().toStdString();
+    }
+}

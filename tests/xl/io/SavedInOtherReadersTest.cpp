@@ -1,0 +1,66 @@
+// Workbooks with what the engine keeps without modelling (charts, pivot tables, external links,
+// the 1904 date system, paper sizes, texts with outer blanks, unknown functions, table
+// references) are opened and saved by the engine; openpyxl and LibreOffice then find in the
+// saved files what they found in the originals.
+#include "support/LibreOffice.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+
+TEST(SavedInOtherReaders, APlainOpenAndSaveChangesNothingTheyRead) {
+    const QString python = u"/usr/bin/python3"_s;
+    QProcess probe;
+    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "openpyxl is not installed";
+    QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
+    const QDir fixtures(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept"));
+    auto app = io::makeApplication();
+    QStringList pairs, saved;
+    for (const QString& name : fixtures.entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)) {
+        const QString copy = dir.filePath(u"in-"_s + name);
+        ASSERT_TRUE(QFile::copy(fixtures.filePath(name), copy));
+        auto book = app->open(copy, {.readOnly = true, .password = {}, .writePassword = {}});
+        const QString out = dir.filePath(name);
+        book->saveAs(out);
+        book->close();
+        pairs << fixtures.filePath(name) << out;
+        saved << out;
+    }
+    ASSERT_GE(saved.size(), 5);
+    if (testsupport::libreOfficeAvailable()) {
+        // LibreOffice's reading of each original against its reading of the saved file, in one
+        // run: a sheet without paper is its own default paper, in both.
+        const QString folder = dir.filePath(u"lo"_s);
+        QDir().mkpath(folder);
+        QStringList inputs = saved;
+        for (const QString& ours : saved)
+            inputs << dir.filePath(u"in-"_s + QFileInfo(ours).fileName());
+        const QString log =
+            testsupport::convertWithLibreOffice(inputs, u"xlsx:Calc MS Excel 2007 XML"_s, folder);
+        pairs << u"--lo"_s;
+        for (const QString& ours : saved) {
+            const QString name = QFileInfo(ours).fileName();
+            const QString before = QDir(folder).filePath(u"in-"_s + name);
+            const QString after = QDir(folder).filePath(name);
+            ASSERT_TRUE(QFile::exists(before) && QFile::exists(after)) << log.toStdString();
+            pairs << before << after;
+        }
+    }
+    QProcess compare;
+    compare.start(python,
+                  QStringList{QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/io/compare_saved.py")} +
+                      pairs);
+    ASSERT_TRUE(compare.waitForFinished(300000));
+    EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
+                                     << compare.readAllStandardError().toStdString();
+}

@@ -1,0 +1,109 @@
+#include "xl/io/KeptDrawing.h"
+
+#include "xl/io/XmlReader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace xl::io {
+
+namespace {
+
+bool isAnchor(const XmlReader& r) {
+    return r.is("twoCellAnchor") || r.is("oneCellAnchor") || r.is("absoluteAnchor");
+}
+
+// Charts, SmartArt and other graphic frames, and ink, which the shape model does not hold.
+bool holdsUnmodelledContent(const QByteArray& anchor) {
+    for (const char* element : {"graphicFrame", "contentPart"})
+        if (anchor.contains(QByteArray(":") + element) ||
+            anchor.contains(QByteArray("<") + element))
+            return true;
+    return false;
+}
+
+QByteArray quoted(const QString& id) {
+    return '"' + id.toUtf8() + '"';
+}
+
+// A relationship target written relative to the folder of `sourcePart`.
+QString relativeTo(const QString& sourcePart, const QString& targetPart) {
+    const QString folder = sourcePart.left(sourcePart.lastIndexOf(u'/') + 1);
+    if (targetPart.startsWith(folder))
+        return targetPart.mid(folder.size());
+    return u'/' + targetPart;
+}
+
+} // namespace
+
+void keepUnmodelledAnchors(const QByteArray& drawingXml, const QString& drawingPart,
+                           const Relationships& drawingRels, KeptContent& kept,
+                           const std::function<void(const QString& part)>& keepPart) {
+    XmlReader r(drawingXml, drawingPart);
+    r.enterRoot("wsDr");
+    while (r.nextChild()) {
+        if (!isAnchor(r)) {
+            r.skip();
+            continue;
+        }
+        QByteArray anchor = r.capture();
+        if (!holdsUnmodelledContent(anchor))
+            continue;
+        for (const Relationship& rel : drawingRels.all()) {
+            if (!anchor.contains(quoted(rel.id)))
+                continue;
+            const bool known =
+                std::any_of(kept.drawingRelationships.begin(), kept.drawingRelationships.end(),
+                            [&](const KeptRelationship& k) { return k.id == rel.id; });
+            if (known)
+                continue;
+            if (rel.external) {
+                kept.drawingRelationships.push_back({rel.id, rel.type, rel.target, true});
+                continue;
+            }
+            const QString target = resolvePartName(drawingPart, rel.target);
+            if (target.isEmpty())
+                continue;
+            kept.drawingRelationships.push_back({rel.id, rel.type, target, false});
+            keepPart(target);
+        }
+        kept.drawingAnchors.push_back(std::move(anchor));
+    }
+}
+
+void addKeptAnchors(QByteArray& drawingXml, const QString& drawingPart, const KeptContent& kept,
+                    Relationships& drawingRels) {
+    if (kept.drawingAnchors.empty())
+        return;
+    QByteArray anchors = kept.drawingAnchors.front();
+    for (std::size_t i = 1; i < kept.drawingAnchors.size(); ++i)
+        anchors += kept.drawingAnchors[i];
+    // The ids are given anew (the engine's pictures number theirs from rId1): first to markers,
+    // then to the new ids, so that no id is replaced twice.
+    std::vector<QString> newIds;
+    for (std::size_t i = 0; i < kept.drawingRelationships.size(); ++i) {
+        const KeptRelationship& k = kept.drawingRelationships[i];
+        anchors.replace(quoted(k.id), "\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"");
+        newIds.push_back(drawingRels.add(
+            k.type, k.external ? k.target : relativeTo(drawingPart, k.target), k.external));
+    }
+    for (std::size_t i = 0; i < newIds.size(); ++i)
+        anchors.replace("\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"", quoted(newIds[i]));
+
+    // Into the root element, after the engine's own anchors.
+    const qsizetype close = drawingXml.lastIndexOf("</");
+    const qsizetype emptyEnd = drawingXml.lastIndexOf("/>");
+    if (close >= 0 && close > emptyEnd) {
+        drawingXml.insert(close, anchors);
+        return;
+    }
+    // An empty root "<xdr:wsDr …/>": opened and closed around the anchors.
+    const qsizetype start = drawingXml.indexOf('<', drawingXml.indexOf("?>") + 2);
+    qsizetype nameEnd = start + 1;
+    while (nameEnd < drawingXml.size() && drawingXml[nameEnd] != ' ' &&
+           drawingXml[nameEnd] != '/' && drawingXml[nameEnd] != '>' && drawingXml[nameEnd] != '\n')
+        ++nameEnd;
+    const QByteArray rootName = drawingXml.mid(start + 1, nameEnd - start - 1);
+    drawingXml.replace(emptyEnd, 2, ">" + anchors + "</" + rootName + ">");
+}
+
+} // namespace xl::io
