@@ -1,5 +1,6 @@
 #include "xl/io/Relationships.h"
 
+#include "xl/core/Error.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/XmlReader.h"
 #include "xl/io/XmlWriter.h"
@@ -91,6 +92,15 @@ QString resolvePartName(const QString& sourcePart, const QString& target) {
         parts << segment;
     }
     return parts.join(u'/');
+}
+
+QString requirePartName(const QString& sourcePart, const QString& target) {
+    QString part = resolvePartName(sourcePart, target);
+    if (part.isEmpty())
+        fail(ErrorNumber::ApplicationDefined,
+             u"The file is damaged or is not a workbook: the target \"%1\" of \"%2\" lies outside "
+             "the package."_s.arg(target, sourcePart.isEmpty() ? u"/"_s : sourcePart));
+    return part;
 }
 
 QString relationshipsPartOf(const QString& part) {

@@ -35,6 +35,9 @@ private:
 // ("xl/workbook.xml" + "worksheets/sheet1.xml" = "xl/worksheets/sheet1.xml"); empty when it
 // would leave the package.
 QString resolvePartName(const QString& sourcePart, const QString& target);
+// The same for a part the workbook cannot do without: a target that would leave the package is
+// an error that names it.
+QString requirePartName(const QString& sourcePart, const QString& target);
 // The relationships part of a part: "xl/_rels/workbook.xml.rels".
 QString relationshipsPartOf(const QString& part);
 
