@@ -104,9 +104,12 @@ void keepOwnerAndMode(int fd, const QString& path) {
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) != 0)
         return;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither may change: the new file stays this user's, in this user's group.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        // The file keeps the mode it was created with.
+    }
 }
 
 // The rename is durable only once the folder's entry is on disk too.
@@ -125,7 +128,10 @@ void writeFileAtomically(const QString& path, QByteArrayView contents, const Sav
     const auto injected = [&](SaveStep step) {
         return fault ? fault(step) : 0;
     };
-    const QFileInfo target(path);
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    const QFileInfo given(path);
+    const QString real = given.isSymLink() ? given.symLinkTarget() : path;
+    const QFileInfo target(real);
     const QString folder = target.absolutePath();
     sweepSavesIn(folder, target.fileName()); // what an interrupted save of this file left
     const QByteArray temporary =
@@ -167,7 +173,7 @@ void writeFileAtomically(const QString& path, QByteArrayView contents, const Sav
         abandon(commitFault);
     if (::fsync(fd) != 0)
         abandon(errno);
-    keepOwnerAndMode(fd, path);
+    keepOwnerAndMode(fd, real);
     if (!named) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         ::unlink(temporary.constData()); // a leftover of this very process
@@ -181,7 +187,7 @@ void writeFileAtomically(const QString& path, QByteArrayView contents, const Sav
         ::unlink(temporary.constData());
         failToSave(path, closeFault, {});
     }
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(temporary.constData(), QFile::encodeName(real).constData()) != 0) {
         const int renameFault = errno;
         ::unlink(temporary.constData());
         failToSave(path, renameFault, {});
