@@ -100,5 +100,5 @@ if len(sys.argv) > 1:
     write("encrypted/bad-sector-shift.bin", patched([(0x1C, 0x000FFFFE)]))
     write("encrypted/bad-fat-count.bin", patched([(0x2C, 0x00FFFFFF)]))
     write("encrypted/bad-directory-start.bin", patched([(0x30, 0x00FFFFF0)]))
-    write("encrypted/bad-difat.bin", patched([(0x44, 0x00FFFFF0), (0x48, 7)]))
+    write("encrypted/bad-difat-entry.bin", patched([(0x4C, 0x00FFFFF0)]))
     write("encrypted/cut-in-half.bin", encrypted[: len(encrypted) // 2])

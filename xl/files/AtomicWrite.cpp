@@ -48,7 +48,7 @@ int errorNumberFor(int cause) {
 // The name of the temporary file that becomes `fileName` on commit: hidden, short whatever the
 // file's name (a digest of it), and naming this host and this process so that a sweep removes
 // only what an ended process left.
-constexpr QStringView kTemporaryPrefix = u".~save.";
+const QString kTemporaryPrefix = QStringLiteral(".~save.");
 
 QString fileDigest(const QString& fileName) {
     return QString::fromLatin1(

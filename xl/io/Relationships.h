@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -28,7 +29,10 @@ public:
     bool isEmpty() const { return items_.empty(); }
 
 private:
+    void append(Relationship r);
+
     std::vector<Relationship> items_;
+    QHash<QString, std::size_t> indexById_; // the first of each id: lookups stay cheap for many
 };
 
 // The package path of a relationship's target, resolved against the folder of its source part

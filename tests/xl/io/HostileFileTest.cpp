@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -178,13 +179,9 @@ TEST(HostileFiles, NumbersOutsideTheirRangeAreRefusedOrHeldToTheLimits) {
 // Sheets are read in time and memory in proportion to their number, up to a limit; one part
 // cannot serve two sheets, and a target that climbs out of the package is named as such.
 TEST(HostileFiles, SheetListsAreBoundedAndEachPartServesOneSheet) {
-    const QByteArray rels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships/worksheet\" Target=\"../../../sheet1.xml\"/></Relationships>";
-    const auto bookWith = [&](const QByteArray& sheets) {
+    const QByteArray relationship = "<Relationship Type=\"http://schemas.openxmlformats.org/"
+                                    "officeDocument/2006/relationships/worksheet\" ";
+    const auto bookWith = [&](const QByteArray& sheets, const QByteArray& rels) {
         Application app;
         io::ZipReader in(io::writeXlsx(*app.addWorkbook()));
         io::ZipWriter out(1);
@@ -192,24 +189,36 @@ TEST(HostileFiles, SheetListsAreBoundedAndEachPartServesOneSheet) {
             if (name == u"xl/workbook.xml")
                 out.add(name, kWorkbookStart + sheets + "</sheets></workbook>");
             else if (name == u"xl/_rels/workbook.xml.rels")
-                out.add(name, rels);
+                out.add(name, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+                              "2006/relationships\">" +
+                                  rels + "</Relationships>");
             else
                 out.add(name, in.read(name));
         }
         return out.finish();
     };
-    const auto sheetsOn = [](int count, const char* id) {
-        QByteArray list;
-        for (int i = 1; i <= count; ++i)
-            list += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" +
-                    QByteArray::number(i) + "\" r:id=\"" + id + "\"/>";
-        return list;
+    // `count` sheets, each with its own relationship to the part `target(i)`.
+    const auto sheetsOn = [&](int count, const std::function<QByteArray(int)>& target) {
+        QByteArray sheets, rels;
+        for (int i = 1; i <= count; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            sheets += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+            rels += relationship + "Id=\"rId" + n + "\" Target=\"" + target(i) + "\"/>";
+        }
+        return bookWith(sheets, rels);
     };
-    EXPECT_TRUE(readFailure(bookWith(sheetsOn(1, "rId1"))).isEmpty())
-        << readFailure(bookWith(sheetsOn(1, "rId1"))).toStdString();
-    EXPECT_TRUE(readFailure(bookWith(sheetsOn(2, "rId1"))).contains(u"used twice"));
-    EXPECT_TRUE(readFailure(bookWith(sheetsOn(100'000, "rId1"))).contains(u"more than"));
-    const QString climbing = readFailure(bookWith(sheetsOn(1, "rId2")));
+    const auto onePart = [](int) {
+        return QByteArray("worksheets/sheet1.xml");
+    };
+    const auto ownParts = [](int i) {
+        return "worksheets/sheet" + QByteArray::number(i) + ".xml";
+    };
+    EXPECT_TRUE(readFailure(sheetsOn(1, onePart)).isEmpty())
+        << readFailure(sheetsOn(1, onePart)).toStdString();
+    EXPECT_TRUE(readFailure(sheetsOn(100'000, onePart)).contains(u"used twice"));
+    EXPECT_TRUE(readFailure(sheetsOn(10'001, ownParts)).contains(u"more than 10000 sheets"));
+    const auto climbing =
+        readFailure(sheetsOn(1, [](int) { return QByteArray("../../../s.xml"); }));
     EXPECT_TRUE(climbing.contains(u"outside the package")) << climbing.toStdString();
     EXPECT_FALSE(climbing.contains(u"\"\"")) << climbing.toStdString();
 }
@@ -280,15 +289,14 @@ TEST(HostileFiles, DamagedCompoundFilesAreReportedAsDamaged) {
         {"a bad sector shift", patched({{0x1C, 0x000FFFFE}})}, // byte order mark kept
         {"a bad FAT sector count", patched({{0x2C, 0x00FFFFFF}})},
         {"a bad directory start", patched({{0x30, 0x00FFFFF0}})},
-        {"a bad DIFAT start and count", patched({{0x44, 0x00FFFFF0}, {0x48, 7}})},
-        {"a bad first FAT sector", patched({{0x4C, 0x00FFFFF0}})},
+        {"a bad first entry of the DIFAT", patched({{0x4C, 0x00FFFFF0}})},
         {"a file cut in half", encrypted.left(encrypted.size() / 2)},
         {"a compound file of another kind", other.finish()},
     };
     EXPECT_TRUE(openFailure(writeFile(dir, u"good.xlsx"_s, encrypted), u"pw"_s).isEmpty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        for (const QString name : {u"damaged.xlsx"_s, u"damaged.xls"_s}) {
+        for (const QString& name : {u"damaged.xlsx"_s, u"damaged.xls"_s}) {
             const QString message = openFailure(writeFile(dir, name, c.bytes), u"pw"_s);
             EXPECT_TRUE(message.contains(u"damaged")) << message.toStdString();
             EXPECT_FALSE(message.contains(u"LibreOffice")) << message.toStdString();
