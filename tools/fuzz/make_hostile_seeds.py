@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the hostile seeds of the fuzz corpus: each a small file that once crashed or ran away
 with a reader. Run from the repository root; the encrypted seeds need an encrypted workbook made
-with the password "password" (xlinspect values.xlsx locked.xlsx --password password)."""
+with the password "password" and few hash rounds:
+    build/fuzz/bin/encrypted_seed < tools/fuzz/corpus/xlsx/values.xlsx > locked.bin
+    tools/fuzz/make_hostile_seeds.py locked.bin"""
 import io
 import struct
 import sys
