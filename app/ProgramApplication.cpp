@@ -2,6 +2,9 @@
 
 #include "app/Failure.h"
 
+#include <QtGlobal>
+#include <new>
+
 namespace app {
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
@@ -12,6 +15,11 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const ProgramEnd& end) {
         exit(end.status());
+        return true;
+    } catch (const std::bad_alloc&) {
+        // A command that asked more memory than there is ends there, not the program (and not
+        // the other open workbooks with it).
+        qCritical("A command was abandoned: there is not enough memory for it.");
         return true;
     }
 }

@@ -17,7 +17,9 @@
 #include "platform/SystemIdentity.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/ProtectionShapes.h"
+#include "xl/files/AtomicWrite.h"
 #include "xl/files/FileInUse.h"
+#include "xl/files/LegacyConversion.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
@@ -102,9 +104,13 @@ void startProgram(ProgramState& state, platform::OpenRequestStore& requests,
     sysEnvChk(state, requests);
     debugMessage(state, u"6. システム環境確認　完了"_s);
     state.checkLog.progress(u"システム環境確認　完了"_s);
-    // Marks that a run of the program left behind when it ended abruptly.
-    xl::files::sweepStaleMarks(
-        {state.folders.sysFolder, state.folders.dataFolder, state.pathFile.editFolder});
+    // Marks, half-saved files and conversion folders that a run of the program left behind when
+    // it ended abruptly.
+    const QStringList workFolders{state.folders.sysFolder, state.folders.dataFolder,
+                                  state.pathFile.editFolder};
+    xl::files::sweepStaleMarks(workFolders);
+    xl::files::sweepInterruptedSaves(workFolders);
+    xl::files::sweepConversionLeftovers();
 
     excelStart(state);
     StartUp& splash = ui::windows().load<StartUp>();

@@ -28,9 +28,19 @@ if(FESTERIA_FUZZ)
 endif()
 
 if(FESTERIA_SANITIZE)
+    # GCC leaves float-to-integer conversions out of "undefined": a number from a file that does
+    # not fit its integer is undefined behaviour too, so it is asked for where the compiler has it.
+    include(CheckCXXCompilerFlag)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=float-cast-overflow) # its run-time library too
+    check_cxx_compiler_flag(-fsanitize=float-cast-overflow FESTERIA_HAS_FLOAT_CAST_SANITIZER)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    set(festeria_sanitizers address,undefined)
+    if(FESTERIA_HAS_FLOAT_CAST_SANITIZER)
+        string(APPEND festeria_sanitizers ",float-cast-overflow")
+    endif()
     target_compile_options(project_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+        -fsanitize=${festeria_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(project_options INTERFACE -fsanitize=${festeria_sanitizers})
 endif()
 
 # The headers nearly every file includes, compiled once per target.

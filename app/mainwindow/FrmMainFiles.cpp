@@ -364,7 +364,7 @@ void FrmMain::guestFileOpen() {
                 for (Sheet frozen : {Sheet::Syoutai, Sheet::Sample})
                     if (bindings.edited.isBound(frozen)) {
                         xl::Range readings = bindings.edited.sheet(frozen).range(u"F8:F403");
-                        readings.setValues(readings.values());
+                        readings.setStoredValues(readings.values());
                     }
                 break;
             }

@@ -18,7 +18,8 @@ bool isSet(const xl::Value& value) {
 }
 
 void copyCell(xl::Worksheet& from, xl::Worksheet& to, int row, int column) {
-    to.cells(row, column).setValue(from.cells(row, column).value());
+    // Values as values: text that reached the guest list from outside never becomes a formula.
+    to.cells(row, column).setStoredValue(from.cells(row, column).value());
 }
 
 } // namespace

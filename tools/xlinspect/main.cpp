@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         book->close();
     } catch (const xl::Error& e) {
         std::fprintf(stderr, "xlinspect: %s\n", e.message().toUtf8().constData());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fputs("xlinspect: there is not enough memory for this workbook.\n", stderr);
         return 1;
     }
     return 0;

@@ -128,7 +128,7 @@ void TableStore::moveRows(int fromRow, int toRow, int rows) {
                                          ->range(sheet_->cells(fromRow, band.first),
                                                  sheet_->cells(fromRow + rows - 1, band.last))
                                          .values();
-        sheet_->cells(toRow, band.first).setValues(values);
+        sheet_->cells(toRow, band.first).setStoredValues(values);
     }
     for (int row = toRow; row < toRow + rows; ++row)
         writeSeatedCountFormula(row - 5);
@@ -159,7 +159,7 @@ void TableStore::takeBackup() {
             band, sheet_->range(sheet_->cells(1, band.first), sheet_->cells(lastRow, band.last))
                       .values());
     for (const auto& [band, values] : blocks)
-        sheet_->cells(1 + shape_.backupOffset, band.first).setValues(values);
+        sheet_->cells(1 + shape_.backupOffset, band.first).setStoredValues(values);
 }
 
 void TableStore::restoreBackup() {
@@ -174,7 +174,7 @@ void TableStore::restoreBackup() {
                                               sheet_->cells(top + lastRow - 1, band.last))
                                       .values());
     for (const auto& [band, values] : blocks)
-        sheet_->cells(1, band.first).setValues(values);
+        sheet_->cells(1, band.first).setStoredValues(values);
 }
 
 TableStore TableStore::backupView() const {

@@ -90,7 +90,12 @@ Descriptor parseDescriptor(QByteArrayView xml) {
     bool haveKeyData = false, haveKey = false;
     QXmlStreamReader reader(xml.toByteArray());
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        // No descriptor has a document type declaration: refused, as in every part, before an
+        // entity in it could be expanded.
+        if (token == QXmlStreamReader::DTD)
+            failDamaged(u"the encryption descriptor has a document type declaration"_s);
+        if (token != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == u"keyData") {

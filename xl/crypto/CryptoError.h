@@ -17,15 +17,20 @@ enum class CryptoFailure {
 // apart.
 class CryptoError : public Error {
 public:
-    CryptoError(CryptoFailure failure, const QString& message);
+    CryptoError(CryptoFailure failure, const QString& message, const QString& detail = {});
 
     CryptoFailure failure() const { return failure_; }
+    // What is wrong, without the sentence around it ("the file ends inside the header").
+    const QString& detail() const { return detail_; }
 
 private:
     CryptoFailure failure_;
+    QString detail_;
 };
 
 [[noreturn]] void failWrongPassword();
+// The wrong-password failure when no password was given: the file needs one to open.
+[[noreturn]] void failPasswordNeeded();
 [[noreturn]] void failDamaged(const QString& detail);
 [[noreturn]] void failUnsupported(const QString& detail);
 

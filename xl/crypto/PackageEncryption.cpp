@@ -60,10 +60,17 @@ QByteArray decryptPackage(const QByteArray& file, QStringView password) {
         failDamaged(u"the encryption information is cut short"_s);
     const quint16 major = qFromLittleEndian<quint16>(info.constData());
     const quint16 minor = qFromLittleEndian<quint16>(info.constData() + 2);
-    if (major == 4 && minor == 4)
-        return agileDecrypt(info, package, password);
-    if (minor == 2 && major >= 2 && major <= 4)
-        return standardDecrypt(info, package, password);
+    try {
+        if (major == 4 && minor == 4)
+            return agileDecrypt(info, package, password);
+        if (minor == 2 && major >= 2 && major <= 4)
+            return standardDecrypt(info, package, password);
+    } catch (const CryptoError& e) {
+        // Not a wrong password when none was given: say that the file needs one.
+        if (e.failure() == CryptoFailure::WrongPassword && password.isEmpty())
+            failPasswordNeeded();
+        throw;
+    }
     if (minor == 3 && (major == 3 || major == 4))
         failUnsupported(u"extensible encryption"_s);
     failUnsupported(u"encryption version %1.%2"_s.arg(major).arg(minor));

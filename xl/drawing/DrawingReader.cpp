@@ -1,3 +1,4 @@
+#include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/CellAnchor.h"
 #include "xl/drawing/DrawingColors.h"
@@ -44,6 +45,10 @@ struct StyleRefs {
     std::optional<ReadColor> fontColor;
 };
 
+// How deep groups may nest: the application's own drawings stay far below, and the reader recurses
+// once per level, so a hostile file must not take it deeper than the stack allows.
+constexpr int kMaxGroupDepth = 100;
+
 // Line widths of the theme's line styles 1 to 3, in points.
 constexpr std::array<double, 3> kThemeLineWidths = {0.75, 2.0, 3.0};
 
@@ -56,7 +61,7 @@ public:
 
     std::vector<NodePtr> read() {
         std::vector<NodePtr> shapes;
-        if (!r_.readNextStartElement() || r_.name() != u"wsDr")
+        if (!readRootElement() || r_.name() != u"wsDr")
             failRead(u"the root element is not a drawing"_s);
         while (r_.readNextStartElement()) {
             const QStringView name = r_.name();
@@ -73,6 +78,19 @@ public:
 private:
     [[noreturn]] static void failRead(const QString& why) {
         fail(ErrorNumber::ApplicationDefined, u"The drawing part cannot be read: %1."_s.arg(why));
+    }
+
+    // Moves to the root element, refusing a document type declaration: no drawing has one, and
+    // it is the door to entity expansion (Qt's reader expands internal entities).
+    bool readRootElement() {
+        while (!r_.atEnd()) {
+            const QXmlStreamReader::TokenType token = r_.readNext();
+            if (token == QXmlStreamReader::DTD)
+                failRead(u"a document type declaration is not allowed"_s);
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+        }
+        return false;
     }
 
     // Which properties the file states; the others come from the style.
@@ -143,11 +161,11 @@ private:
             const QString name = r_.name().toString(); // reading the text moves past it
             const qint64 v = r_.readElementText().trimmed().toLongLong();
             if (name == u"col")
-                m.column = static_cast<int>(v) + 1;
+                m.column = static_cast<int>(std::clamp<qint64>(v, 0, kMaxColumns - 1)) + 1;
             else if (name == u"colOff")
                 m.columnOffset = fromEmu(v);
             else if (name == u"row")
-                m.row = static_cast<int>(v) + 1;
+                m.row = static_cast<int>(std::clamp<qint64>(v, 0, kMaxRows - 1)) + 1;
             else if (name == u"rowOff")
                 m.rowOffset = fromEmu(v);
         }
@@ -252,6 +270,13 @@ private:
     }
 
     NodePtr grpSp() {
+        if (groupDepth_ >= kMaxGroupDepth)
+            failRead(u"groups are nested more than %1 deep"_s.arg(kMaxGroupDepth));
+        ++groupDepth_;
+        const struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{groupDepth_};
         auto n = std::make_shared<ShapeNode>();
         n->kind = NodeKind::Group;
         n->autoShapeType = AutoShape::Mixed;
@@ -644,6 +669,7 @@ private:
     const SheetGeometry& geometry_;
     const MediaResolver& media_;
     std::vector<std::pair<QString, double>> guides_;
+    int groupDepth_ = 0;
 };
 
 } // namespace

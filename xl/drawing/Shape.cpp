@@ -134,7 +134,10 @@ void Shape::changeFrame(const std::function<void(Frame&)>& change) {
 }
 
 void Shape::moveBy(double dx, double dy) {
-    const auto [sx, sy] = sheetScale(node());
+    // Named copies: clang 14 cannot capture a structured binding in a lambda.
+    const auto scale = sheetScale(node());
+    const double sx = scale.first;
+    const double sy = scale.second;
     changeFrame([&](Frame& f) { f.box = f.box.translated(dx / sx, dy / sy); });
 }
 

@@ -1,6 +1,7 @@
 #include "xl/files/FileInUse.h"
 
 #include "xl/core/Error.h"
+#include "xl/files/ProcessIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,22 +93,6 @@ std::optional<MarkProcess> markProcess(const LockEntry& entry) {
     }
     // A mark whose process cannot be read is still this program's; it counts as a dead one.
     return pidOk && startOk ? p : MarkProcess{};
-}
-
-// The start time of a process in clock ticks after boot; nullopt when there is no such process.
-std::optional<quint64> processStartTime(qint64 processId) {
-    if (processId <= 0)
-        return std::nullopt;
-    QFile stat(u"/proc/%1/stat"_s.arg(processId));
-    if (!stat.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray line = stat.readAll();
-    // The command name may hold spaces and parentheses: count fields after the last ')'.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    constexpr int startTimeField = 22 - 3; // field 22 of the line, the first after ')' is 3
-    if (fields.size() <= startTimeField)
-        return std::nullopt;
-    return fields[startTimeField].toULongLong();
 }
 
 bool isAlive(const MarkProcess& p) {

@@ -5,6 +5,7 @@
 #include "xl/crypto/CryptoError.h"
 #include "xl/crypto/PackageEncryption.h"
 #include "xl/files/AtomicWrite.h"
+#include "xl/files/ProcessIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QtEndian>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -58,13 +60,31 @@ QString findProgram(const LibreOfficeSettings& settings) {
     return found;
 }
 
+// The folder of this user's conversions: private, so that the copies of workbooks in it are too.
+// Empty when it cannot be made so (someone else's folder of that name).
+QString conversionRoot() {
+    const QString root = QDir::tempPath() + u"/festeria-conversions-%1"_s.arg(::geteuid());
+    const QByteArray encoded = QFile::encodeName(root);
+    ::mkdir(encoded.constData(), 0700);
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        return {};
+    return root;
+}
+
 // Runs one LibreOffice conversion in a private folder with a private user profile, so that it
 // works beside a LibreOffice the user has open, and returns the converted file's bytes.
 QByteArray convert(const QByteArray& source, const QString& sourceSuffix, const QString& filter,
                    const QString& targetSuffix, const QString& shownName,
                    const LibreOfficeSettings& settings) {
     const QString program = findProgram(settings);
-    QTemporaryDir work; // created readable by this user alone
+    sweepConversionLeftovers();
+    // Created readable by this user alone, named after this process so that the folder of a
+    // conversion that was killed is swept later.
+    const QString root = conversionRoot();
+    QTemporaryDir work(
+        root.isEmpty() ? QString() : root + u'/' + ProcessIdentity::current().tag() + u".XXXXXX"_s);
     if (!work.isValid())
         fail(ErrorNumber::PermissionDenied,
              u"Cannot create a temporary folder to convert \"%1\": %2."_s.arg(shownName,
@@ -134,6 +154,43 @@ bool isPasswordProtectedWorkbook(const QByteArray& file) {
         // A damaged file: LibreOffice will say what it makes of it.
     }
     return false;
+}
+
+QStringList sweepConversionLeftovers() {
+    QStringList removed;
+    const QString root = conversionRoot();
+    if (root.isEmpty())
+        return removed;
+    const QDir dir(root);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        // "<process id>.<start>.<random>"
+        const qsizetype last = name.lastIndexOf(u'.');
+        const auto process =
+            last > 0 ? ProcessIdentity::fromTag(QStringView(name).first(last)) : std::nullopt;
+        if (process && !process->isRunning() && QDir(dir.filePath(name)).removeRecursively())
+            removed << dir.filePath(name);
+    }
+    return removed;
+}
+
+CompoundContent compoundFileContent(const QByteArray& file, const QString& path) {
+    QString fault;
+    try {
+        const crypto::CompoundFileReader reader(file);
+        if (reader.hasStream(u"EncryptionInfo"))
+            return CompoundContent::EncryptedPackage;
+        for (QStringView stream : {u"Workbook", u"Book"}) {
+            // Read whole: a file cut short fails here rather than in the conversion.
+            if (reader.hasStream(stream) && !reader.stream(stream).isEmpty())
+                return CompoundContent::LegacyWorkbook;
+        }
+        fault = u"it holds neither an encrypted workbook nor an old-format workbook"_s;
+    } catch (const crypto::CryptoError& e) {
+        fault = e.detail().isEmpty() ? e.message() : e.detail();
+    }
+    fail(ErrorNumber::ApplicationDefined,
+         u"\"%1\" is damaged or not a workbook and cannot be opened: %2."_s.arg(fileName(path),
+                                                                                fault));
 }
 
 QByteArray convertLegacyWorkbook(const QString& xlsPath, const LibreOfficeSettings& settings) {

@@ -355,7 +355,9 @@ void renderFraction(const Section& section, double magnitude, bool negative, Ren
 
     const bool hasWhole = whole.size() > 0;
     const double scaled = magnitude * std::pow(100.0, section.percentCount);
-    qint64 wholeValue = hasWhole ? static_cast<qint64>(std::floor(scaled)) : 0;
+    // Held within qint64 (the conversion of a larger double is undefined); such numbers have no
+    // fraction digits left anyway.
+    qint64 wholeValue = hasWhole ? static_cast<qint64>(std::min(std::floor(scaled), 9.0e18)) : 0;
     const double rest = scaled - double(wholeValue);
     qint64 n = 0, d = 1;
     if (fixedDenominator > 0) {

@@ -141,6 +141,12 @@ int compareValues(const Value& a, const Value& b) {
     }
 }
 
+Value textOrValueError(QString text) {
+    if (text.size() > kMaxTextLength)
+        return ErrorValue::Value;
+    return Value(std::move(text));
+}
+
 Value finiteOrNumError(double n) {
     if (!std::isfinite(n))
         return ErrorValue::Num;

@@ -50,4 +50,8 @@ QString foldText(QStringView text);
 // A result that must be a finite number: infinities and NaN become #NUM!.
 Value finiteOrNumError(double n);
 
+// The application's longest text in a cell; a longer result of a formula is #VALUE!.
+constexpr qsizetype kMaxTextLength = 32767;
+Value textOrValueError(QString text);
+
 } // namespace xl::formula

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace xl::formula {
@@ -67,7 +68,8 @@ Value applyScalar(Operator op, const Value& a, const Value& b) {
         return b;
     switch (op) {
     case Operator::Concatenate:
-        return a.toString() + b.toString();
+        // Bounded, so that a chain of cells doubling their text cannot grow without end.
+        return textOrValueError(a.toString() + b.toString());
     case Operator::Equal:
     case Operator::NotEqual:
     case Operator::Less:
@@ -97,6 +99,8 @@ template <typename Op> ValueArray elementWise(const ValueArray& a, const ValueAr
     ValueArray out;
     out.rows = std::max(a.rows, b.rows);
     out.columns = std::max(a.columns, b.columns);
+    if (static_cast<long long>(out.rows) * out.columns > kMaxArrayCells)
+        return asArray(ErrorValue::Num); // a column times a row can be the whole sheet
     out.values.reserve(std::size_t(out.rows) * std::size_t(out.columns));
     const auto pick = [](const ValueArray& x, int r, int c) -> Value {
         const int rr = x.rows == 1 ? 0 : r;
@@ -276,7 +280,18 @@ ValueArray Evaluator::toArray(const Operand& operand) {
 }
 
 ValueArray Evaluator::readArray(const Area& area) {
-    const Rect& r = area.rect;
+    Rect r = area.rect;
+    // A block too large to hold (a whole sheet, many whole columns) is read where the sheet has
+    // cells: beyond its used area every cell is empty.
+    if (r.cellCount() > kMaxArrayCells) {
+        const auto used = context_.usedArea(area.sheet);
+        const auto within = used ? r.intersected(*used) : std::nullopt;
+        if (!within)
+            return asArray(Value());
+        r = *within;
+        if (r.cellCount() > kMaxArrayCells)
+            return asArray(ErrorValue::Num);
+    }
     ValueArray out{r.rowCount(), r.columnCount(), {}};
     out.values.resize(std::size_t(r.cellCount()));
     context_.forEachValue(area.sheet, r, [&](CellPos cell, const Value& v) {
@@ -332,7 +347,13 @@ Value Evaluator::cellValue(SheetId sheet, CellPos cell) {
 
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
                       EvaluationContext& context) {
-    return Evaluator(context, hostSheet, host).evaluateCell(formula);
+    // No formula may end the program: whatever memory one asks beyond the limits of arrays and
+    // texts makes its result an error, and the cells it was computing stay consistent.
+    try {
+        return Evaluator(context, hostSheet, host).evaluateCell(formula);
+    } catch (const std::bad_alloc&) {
+        return ErrorValue::Num;
+    }
 }
 
 } // namespace xl::formula

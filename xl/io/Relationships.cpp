@@ -1,5 +1,6 @@
 #include "xl/io/Relationships.h"
 
+#include "xl/core/Error.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/XmlReader.h"
 #include "xl/io/XmlWriter.h"
@@ -21,7 +22,7 @@ Relationships Relationships::parse(const QByteArray& xml, const QString& partNam
             r.type = reader.attribute("Type");
             r.target = reader.attribute("Target");
             r.external = reader.attribute("TargetMode") == u"External";
-            rels.items_.push_back(r);
+            rels.append(r);
         }
         reader.skip();
     }
@@ -51,19 +52,23 @@ QString Relationships::add(const QString& type, const QString& target, bool exte
     QString id;
     for (std::size_t n = items_.size() + 1; id.isEmpty() || byId(id); ++n)
         id = u"rId%1"_s.arg(n);
-    items_.push_back({id, type, target, external});
+    append({id, type, target, external});
     return id;
 }
 
 void Relationships::addWithId(const Relationship& r) {
-    items_.push_back(r);
+    append(r);
+}
+
+void Relationships::append(Relationship r) {
+    if (!indexById_.contains(r.id)) // of repeated ids the first one counts, as before
+        indexById_.insert(r.id, items_.size());
+    items_.push_back(std::move(r));
 }
 
 const Relationship* Relationships::byId(const QString& id) const {
-    for (const Relationship& r : items_)
-        if (r.id == id)
-            return &r;
-    return nullptr;
+    const auto it = indexById_.constFind(id);
+    return it == indexById_.constEnd() ? nullptr : &items_[*it];
 }
 
 const Relationship* Relationships::firstOfType(const QString& type) const {
@@ -91,6 +96,15 @@ QString resolvePartName(const QString& sourcePart, const QString& target) {
         parts << segment;
     }
     return parts.join(u'/');
+}
+
+QString requirePartName(const QString& sourcePart, const QString& target) {
+    QString part = resolvePartName(sourcePart, target);
+    if (part.isEmpty())
+        fail(ErrorNumber::ApplicationDefined,
+             u"The file is damaged or is not a workbook: the target \"%1\" of \"%2\" lies outside "
+             "the package."_s.arg(target, sourcePart.isEmpty() ? u"/"_s : sourcePart));
+    return part;
 }
 
 QString relationshipsPartOf(const QString& part) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -29,13 +30,19 @@ public:
     bool isEmpty() const { return items_.empty(); }
 
 private:
+    void append(Relationship r);
+
     std::vector<Relationship> items_;
+    QHash<QString, std::size_t> indexById_; // the first of each id: lookups stay cheap for many
 };
 
 // The package path of a relationship's target, resolved against the folder of its source part
 // ("xl/workbook.xml" + "worksheets/sheet1.xml" = "xl/worksheets/sheet1.xml"); empty when it
 // would leave the package.
 QString resolvePartName(const QString& sourcePart, const QString& target);
+// The same for a part the workbook cannot do without: a target that would leave the package is
+// an error that names it.
+QString requirePartName(const QString& sourcePart, const QString& target);
 // The relationships part of a part: "xl/_rels/workbook.xml.rels".
 QString relationshipsPartOf(const QString& part);
 

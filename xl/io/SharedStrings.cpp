@@ -71,7 +71,10 @@ QByteArray SharedStringsWriter::toXml() const {
     return w.take();
 }
 
-SharedStringsRead readSharedStrings(const QByteArray& xml) {
+SharedStringsRead readSharedStrings(const QByteArray& xml, qint64 memoryLimit) {
+    // What one string costs beyond its characters: its header, the allocator's share and its slot.
+    constexpr qint64 kStringOverhead = 64;
+    qint64 memory = 0;
     SharedStringsRead result;
     XmlReader r(xml, u"xl/sharedStrings.xml"_s);
     r.enterRoot("sst");
@@ -117,6 +120,12 @@ SharedStringsRead readSharedStrings(const QByteArray& xml) {
         }
         if (rich)
             ++result.richTextItems;
+        memory += kStringOverhead + 2 * text.size();
+        for (const PhoneticRun& run : phonetic.runs)
+            memory += kStringOverhead + 2 * run.text.size();
+        if (memory > memoryLimit)
+            r.malformed(
+                u"the shared strings need more than %1 MB of memory."_s.arg(memoryLimit >> 20));
         result.strings.push_back(decodeEscapes(text));
         if (hasPhonetic) {
             phonetic.base = result.strings.back();

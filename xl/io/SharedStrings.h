@@ -37,6 +37,12 @@ struct SharedStringsRead {
     int richTextItems = 0;                 // items whose character formatting was not kept
 };
 
-SharedStringsRead readSharedStrings(const QByteArray& xml);
+// The memory the texts of one workbook's shared strings may take once read (UTF-16 and a string's
+// own overhead): a part that unpacks to a gigabyte of text is refused with an error that says so,
+// rather than taking several gigabytes.
+constexpr qint64 kSharedStringsMemoryLimit = 512LL << 20;
+
+SharedStringsRead readSharedStrings(const QByteArray& xml,
+                                    qint64 memoryLimit = kSharedStringsMemoryLimit);
 
 } // namespace xl::io

@@ -1,6 +1,7 @@
 #include "xl/io/WorksheetPart.h"
 
 #include "xl/core/Error.h"
+#include "xl/core/NumberRange.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
@@ -40,6 +41,10 @@ constexpr const char* kKeptAfterMerges[] = {"phoneticPr",       "conditionalForm
 constexpr const char* kKeptAfterDrawing[] = {"legacyDrawing",   "legacyDrawingHF", "drawingHF",
                                              "picture",         "oleObjects",      "controls",
                                              "webPublishItems", "tableParts",      "extLst"};
+
+// The application's largest row height (points) and column width (characters).
+constexpr double kMaxRowHeight = 409.5;
+constexpr double kMaxColumnWidth = 255;
 
 // Cell references "A1" … "XFD1048576", built once per column.
 const QByteArray& columnName(int column) {
@@ -477,7 +482,8 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                 const auto parsed =
                     std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
                 if (!trimmed.isEmpty() &&
-                    (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size()))
+                    (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size() ||
+                     !std::isfinite(number)))
                     r.malformed(
                         u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
                 if (!trimmed.isEmpty())
@@ -588,7 +594,8 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             props.props.format = formatOf(r, st.formats, "s");
         }
         if (r.hasAttribute("ht") && r.boolAttribute("customHeight"))
-            props.props.height = static_cast<float>(r.doubleAttribute("ht"));
+            props.props.height =
+                static_cast<float>(std::clamp(r.doubleAttribute("ht"), 0.0, kMaxRowHeight));
         props.props.hidden = r.boolAttribute("hidden");
         int column = 0;
         while (r.nextChild()) {
@@ -618,10 +625,8 @@ void readSheetView(XmlReader& r, Worksheet& sheet) {
             v.topLeftCell = *p;
         while (r.nextChild()) {
             if (r.is("pane") && r.attribute("state").startsWith(u"frozen")) {
-                v.frozenColumns =
-                    std::clamp(static_cast<int>(r.doubleAttribute("xSplit")), 0, kMaxColumns - 1);
-                v.frozenRows =
-                    std::clamp(static_cast<int>(r.doubleAttribute("ySplit")), 0, kMaxRows - 1);
+                v.frozenColumns = clampedInt(r.doubleAttribute("xSplit"), 0, kMaxColumns - 1);
+                v.frozenRows = clampedInt(r.doubleAttribute("ySplit"), 0, kMaxRows - 1);
                 // With frozen panes the scrolled pane's first cell is the window's position.
                 if (const auto p = parseCellReference(r.attribute("topLeftCell")))
                     v.topLeftCell = *p;
@@ -685,10 +690,11 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
         } else if (n == "sheetViews") {
             readSheetView(r, sheet);
         } else if (n == "sheetFormatPr") {
-            sheet.setStandardHeightUnchecked(r.doubleAttribute("defaultRowHeight", 13.5));
+            sheet.setStandardHeightUnchecked(
+                std::clamp(r.doubleAttribute("defaultRowHeight", 13.5), 0.0, kMaxRowHeight));
             if (r.hasAttribute("defaultColWidth"))
-                sheet.setStandardWidthUnchecked(
-                    columnCharactersFromFileWidth(r.doubleAttribute("defaultColWidth")));
+                sheet.setStandardWidthUnchecked(columnCharactersFromFileWidth(
+                    std::clamp(r.doubleAttribute("defaultColWidth"), 0.0, kMaxColumnWidth)));
             else if (r.hasAttribute("baseColWidth"))
                 sheet.setStandardWidthUnchecked(
                     standardWidthFromBase(std::clamp(r.intAttribute("baseColWidth"), 0, 255)));
@@ -701,7 +707,7 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
                     ColumnProps p;
                     if (r.hasAttribute("width") && r.boolAttribute("customWidth", true))
                         p.width = columnCharactersFromFileWidth(
-                            std::clamp(r.doubleAttribute("width"), 0.0, 255.0));
+                            std::clamp(r.doubleAttribute("width"), 0.0, kMaxColumnWidth));
                     if (r.hasAttribute("style")) {
                         p.format = formatOf(r, formats, "style");
                         p.customFormat = p.format != 0;

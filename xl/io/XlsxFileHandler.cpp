@@ -77,9 +77,12 @@ std::shared_ptr<Workbook> XlsxFileHandler::open(Application& app, const QString&
             fail(ErrorNumber::ApplicationDefined,
                  u"A workbook named \"%1\" is open already."_s.arg(open->name()));
     QByteArray bytes = readFile(fullPath);
-    if (isCompoundFile(bytes) && crypto::isEncryptedPackage(bytes)) {
+    const auto compound = isCompoundFile(bytes)
+                              ? std::optional(files::compoundFileContent(bytes, fullPath))
+                              : std::nullopt;
+    if (compound == files::CompoundContent::EncryptedPackage) {
         bytes = decrypted(bytes, options.password, fullPath);
-    } else if (isCompoundFile(bytes) || isLegacyPath(fullPath)) {
+    } else if (compound || isLegacyPath(fullPath)) {
         if (files::isPasswordProtectedWorkbook(bytes))
             fail(ErrorNumber::ApplicationDefined,
                  u"\"%1\" is an old-format workbook with a password; it cannot be converted. Save "

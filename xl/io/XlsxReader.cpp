@@ -1,4 +1,5 @@
 #include "xl/core/Error.h"
+#include "xl/core/NumberRange.h"
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
@@ -27,6 +28,10 @@ using namespace Qt::StringLiterals;
 namespace xl::io {
 
 namespace {
+
+// The most sheets a workbook file may hold: the application's limit is its memory; this one is far
+// above any real workbook and bounds what a hostile file of many tiny sheets can cost.
+constexpr std::size_t kMaxSheets = 10000;
 
 [[noreturn]] void notAWorkbook(const QString& why) {
     fail(ErrorNumber::ApplicationDefined,
@@ -149,12 +154,16 @@ struct WindowRead {
 WindowRead readWindow(const XmlReader& r) {
     constexpr double kTwipsPerPoint = 20;
     WindowRecord defaults;
-    return {std::max(0, r.intAttribute("activeTab")),
-            r.doubleAttribute("xWindow", defaults.left * kTwipsPerPoint) / kTwipsPerPoint,
-            r.doubleAttribute("yWindow", defaults.top * kTwipsPerPoint) / kTwipsPerPoint,
-            r.doubleAttribute("windowWidth", defaults.width * kTwipsPerPoint) / kTwipsPerPoint,
-            r.doubleAttribute("windowHeight", defaults.height * kTwipsPerPoint) / kTwipsPerPoint,
-            r.boolAttribute("minimized")};
+    // Held to the int range of the schema, so that writing them back converts with a defined
+    // result.
+    const auto points = [&](const char* name, double fallback) {
+        return clampedDouble(r.doubleAttribute(name, fallback * kTwipsPerPoint), -2147483648.0,
+                             2147483647.0) /
+               kTwipsPerPoint;
+    };
+    return {std::max(0, r.intAttribute("activeTab")), points("xWindow", defaults.left),
+            points("yWindow", defaults.top),          points("windowWidth", defaults.width),
+            points("windowHeight", defaults.height),  r.boolAttribute("minimized")};
 }
 
 // The workbook's windows as read, the first one active and showing the active sheet.
@@ -204,7 +213,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
             notAWorkbook(u"it is written in the strict form of the format."_s);
         notAWorkbook(u"it has no workbook part."_s);
     }
-    const QString workbookPart = resolvePartName(QString(), main->target);
+    const QString workbookPart = requirePartName(QString(), main->target);
     if (package.types.of(workbookPart) != QLatin1StringView(contentType::workbook) &&
         !package.types.of(workbookPart).startsWith(u"application/vnd.ms-excel.sheet."_s))
         notAWorkbook(u"its main part is not a workbook."_s);
@@ -219,7 +228,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
             workbookRels.firstOfType(QString::fromLatin1(relationType::styles))) {
         WorkbookFeatures& features = book->features();
         formats =
-            readStylesPart(package.zip.read(resolvePartName(workbookPart, r->target)),
+            readStylesPart(package.zip.read(requirePartName(workbookPart, r->target)),
                            book->styles(), features.differentialFormats, book->kept().elements);
         const bool hadAny =
             features.differentialFormats.size() > 1 || !features.differentialFormats[0].isEmpty();
@@ -228,7 +237,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     SharedStringsRead strings;
     if (const Relationship* r =
             workbookRels.firstOfType(QString::fromLatin1(relationType::sharedStrings))) {
-        strings = readSharedStrings(package.zip.read(resolvePartName(workbookPart, r->target)));
+        strings = readSharedStrings(package.zip.read(requirePartName(workbookPart, r->target)));
         if (strings.richTextItems)
             warnings << u"The character formatting inside %1 texts is not kept; their text is."_s
                             .arg(strings.richTextItems);
@@ -248,6 +257,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
     std::vector<WindowRead> windows;
     bool keptWorkbookParts = false;
+    std::set<QString> sheetNames; // case-folded: a lookup per sheet that stays cheap for many
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
         if (n == "sheets") {
@@ -256,9 +266,11 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                     r.skip();
                     continue;
                 }
+                if (sheetOfFileIndex.size() >= kMaxSheets)
+                    r.malformed(u"the workbook has more than %1 sheets."_s.arg(kMaxSheets));
                 const QString name = r.attribute("name");
                 const Relationship* rel = workbookRels.byId(r.attribute("id"));
-                if (!isValidSheetName(name) || book->findSheet(name))
+                if (!isValidSheetName(name) || !sheetNames.insert(name.toCaseFolded()).second)
                     r.malformed(u"the sheet name \"%1\" is not valid or repeats."_s.arg(name));
                 if (!rel || rel->type != QLatin1StringView(relationType::worksheet)) {
                     warnings << u"The sheet \"%1\" is not a worksheet and is not kept."_s.arg(name);
@@ -270,8 +282,10 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                 sheet->setVisibleUnchecked(parseSheetVisibility(r.attribute("state")));
                 book->insertSheet(sheet, book->sheetCount());
                 sheetOfFileIndex.push_back(book->sheetCount() - 1);
-                const QString part = resolvePartName(workbookPart, rel->target);
-                seen.insert(part.toLower());
+                const QString part = requirePartName(workbookPart, rel->target);
+                if (!seen.insert(part.toLower()).second)
+                    r.malformed(
+                        u"the part \"%1\" of the sheet \"%2\" is used twice."_s.arg(part, name));
                 sheetParts.emplace_back(sheet, part);
                 r.skip();
             }

@@ -1,9 +1,11 @@
 #include "xl/io/XmlReader.h"
 
 #include "xl/core/Error.h"
+#include "xl/core/NumberRange.h"
 
 #include <QStringDecoder>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -365,7 +367,7 @@ int XmlReader::intAttribute(const char* name, int fallback) const {
     if (r.ec == std::errc() && r.ptr == v.data() + v.size())
         return n;
     const double d = doubleAttribute(name); // some writers put "1.0"
-    if (d < -2147483648.0 || d > 2147483647.0)
+    if (!fitsInt(d))
         malformed(u"the attribute %1=\"%2\" is not a number."_s.arg(QString::fromLatin1(name),
                                                                     QString::fromUtf8(v)));
     return static_cast<int>(d);
@@ -377,7 +379,9 @@ double XmlReader::doubleAttribute(const char* name, double fallback) const {
         return fallback;
     double d = 0;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+    // No attribute of a workbook is infinite or NaN, which every later conversion would have to
+    // fear.
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
         malformed(u"the attribute %1=\"%2\" is not a number."_s.arg(QString::fromLatin1(name),
                                                                     QString::fromUtf8(v)));
     return d;

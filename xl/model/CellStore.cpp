@@ -6,7 +6,6 @@
 namespace xl {
 
 namespace {
-constexpr int kPageCount = kMaxRows / CellStore::kPageRows;
 int pageIndex(int row) {
     return (row - 1) >> CellStore::kPageBits;
 }
@@ -28,8 +27,7 @@ Cell* Row::find(int column) {
     return it != cells.end() && it->column == column ? &*it : nullptr;
 }
 
-CellStore::CellStore()
-    : pages_(kPageCount) {}
+CellStore::CellStore() = default;
 CellStore::~CellStore() = default;
 CellStore::CellStore(CellStore&&) noexcept = default;
 CellStore& CellStore::operator=(CellStore&&) noexcept = default;
@@ -47,7 +45,8 @@ std::vector<Cell>::iterator CellStore::lowerBound(Row& row, int column) {
 CellStore::Page* CellStore::page(int row) const {
     if (row < 1 || row > kMaxRows)
         return nullptr;
-    return pages_[static_cast<std::size_t>(pageIndex(row))].get();
+    const auto index = static_cast<std::size_t>(pageIndex(row));
+    return index < pages_.size() ? pages_[index].get() : nullptr;
 }
 
 const Row* CellStore::row(int r) const {
@@ -85,7 +84,10 @@ void CellStore::markUnused(int r) {
 }
 
 Row& CellStore::ensureRow(int r) {
-    auto& slotPage = pages_[static_cast<std::size_t>(pageIndex(r))];
+    const auto index = static_cast<std::size_t>(pageIndex(r));
+    if (index >= pages_.size())
+        pages_.resize(index + 1);
+    auto& slotPage = pages_[index];
     if (!slotPage)
         slotPage = std::make_unique<Page>();
     markUsed(r);
@@ -155,6 +157,8 @@ int CellStore::nextRow(int from, int to) const {
     to = std::min(to, kMaxRows);
     while (from <= to) {
         const int pi = pageIndex(from);
+        if (static_cast<std::size_t>(pi) >= pages_.size())
+            return 0;
         const Page* p = pages_[static_cast<std::size_t>(pi)].get();
         if (p) {
             for (int s = slot(from); s < kPageRows;) {
@@ -172,7 +176,7 @@ int CellStore::nextRow(int from, int to) const {
 }
 
 int CellStore::previousRow(int from, int to) const {
-    from = std::min(from, kMaxRows);
+    from = std::min({from, kMaxRows, firstRowOf(static_cast<int>(pages_.size())) - 1});
     to = std::max(to, 1);
     while (from >= to) {
         const int pi = pageIndex(from);

@@ -112,6 +112,7 @@ private:
     void grow(int row, int column);
     void shrinkFrom(int row, int column);
 
+    // Grown up to the last page used: an empty sheet costs next to nothing, also by the thousand.
     std::vector<std::unique_ptr<Page>> pages_;
     mutable std::optional<Rect> extent_; // valid while extentValid_
     mutable bool extentValid_ = true;

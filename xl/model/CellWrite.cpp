@@ -111,6 +111,16 @@ void writeLiteral(Worksheet& sheet, const Rect& area, const QString& text) {
     sheet.application().notifyChanged();
 }
 
+void writeStoredValue(Worksheet& sheet, const Rect& area, const Value& value) {
+    if (value.isText()) {
+        writeLiteral(sheet, area, value.text());
+        return;
+    }
+    sheet.checkEdit(EditKind::Contents, area);
+    forEachPosition(sheet, area, [&](int r, int c) { sheet.writeValue(r, c, value); });
+    sheet.application().notifyChanged();
+}
+
 void writeFormulaText(Worksheet& sheet, const Rect& area, const QString& formula, bool r1c1) {
     if (!formula.startsWith(u'=') || formula.size() < 2) {
         writeTypedValue(sheet, area, formula.isEmpty() ? Value() : Value(formula));

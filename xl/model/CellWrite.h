@@ -16,6 +16,9 @@ class Worksheet;
 void writeTypedValue(Worksheet& sheet, const Rect& area, const Value& value);
 // Stores text as text in every cell of `area`.
 void writeLiteral(Worksheet& sheet, const Rect& area, const QString& text);
+// Stores the value as it is in every cell of `area`: text as text (empty text clears), numbers,
+// booleans and errors as themselves; never a formula.
+void writeStoredValue(Worksheet& sheet, const Rect& area, const Value& value);
 // Puts a formula (A1 or R1C1) into every cell of `area`; a text without "=" is a typed value
 // and an empty text clears the cells.
 void writeFormulaText(Worksheet& sheet, const Rect& area, const QString& formula, bool r1c1);

@@ -274,6 +274,22 @@ void Range::setValues(const ValueGrid& grid) {
                             grid.at(r, c));
 }
 
+void Range::setStoredValue(const Value& value) {
+    for (const Rect& r : areas_)
+        writeStoredValue(*sheet_, r, value);
+}
+
+void Range::setStoredValues(const ValueGrid& grid) {
+    const Rect target{rect().top, rect().left, rect().top + grid.rows() - 1,
+                      rect().left + grid.columns() - 1};
+    checked(target);
+    sheet_->checkEdit(EditKind::Contents, target);
+    for (int r = 1; r <= grid.rows(); ++r)
+        for (int c = 1; c <= grid.columns(); ++c)
+            writeStoredValue(*sheet_, Rect::cell(target.top + r - 1, target.left + c - 1),
+                             grid.at(r, c));
+}
+
 void Range::setLiteral(const QString& text) {
     for (const Rect& r : areas_)
         writeLiteral(*sheet_, r, text);

@@ -96,6 +96,10 @@ public:
     void setValues(const ValueGrid& grid); // from the first area's top-left cell
     // Stores text as text, never as a number or a formula: for all data from outside.
     void setLiteral(const QString& text);
+    // Store values as they are (text as setLiteral does, numbers as numbers, never a formula):
+    // for every copy of values between cells, workbooks and from files.
+    void setStoredValue(const Value& value);
+    void setStoredValues(const ValueGrid& grid); // from the first area's top-left cell
     // The cell's shown text with its number format applied.
     QString text() const;
 

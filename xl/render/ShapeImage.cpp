@@ -1,5 +1,6 @@
 #include "xl/render/ShapeImage.h"
 
+#include "xl/core/NumberRange.h"
 #include "xl/render/ShapePainter.h"
 
 #include <QBuffer>
@@ -40,8 +41,10 @@ Canvas canvasFor(const QRectF& bounds, const RenderOptions& options) {
     const QRectF area =
         bounds.adjusted(-options.margin, -options.margin, options.margin, options.margin);
     Canvas c;
-    c.size = QSize(std::max(1, static_cast<int>(std::ceil(area.width() * scale))),
-                   std::max(1, static_cast<int>(std::ceil(area.height() * scale))));
+    // Shapes from a file may be of any size: the image stays within what the painter can draw.
+    constexpr int kMaxSide = 32767;
+    c.size = QSize(clampedInt(std::ceil(area.width() * scale), 1, kMaxSide),
+                   clampedInt(std::ceil(area.height() * scale), 1, kMaxSide));
     c.pointsToDevice.scale(scale, scale);
     c.pointsToDevice.translate(-area.left(), -area.top());
     return c;

@@ -88,6 +88,26 @@ TEST_F(SeatDataCopyTest, ASeatCellThatIsNoNumberFailsWithTheCellsBeforeItWritten
     EXPECT_EQ(sheet1(target).range(u"C63").value(), xl::Value(1));
 }
 
+// Text that reached the guest list from outside is copied as text: never a formula, a number or
+// a date in the written file.
+TEST_F(SeatDataCopyTest, TextFromOutsideIsCopiedAsTextNeverAsAFormula) {
+    sheet1(source).range(u"J68").setValue(1);
+    const QString hostile[] = {u"=HYPERLINK(\"http://x\",\"y\")"_s, u"=1+1"_s, u"+A1"_s, u"1-2"_s};
+    for (int guest = 1; guest <= 4; ++guest) {
+        const int row = guest + kColumns.firstRow - 1;
+        sheet1(source).cells(62 + guest, 3).setValue(guest);
+        guests(source).cells(row, kColumns.id).setValue(guest);
+        guests(source).cells(row, kColumns.tableNumber).setLiteral(hostile[guest - 1]);
+    }
+    EXPECT_EQ(copy(1), 1);
+    for (int guest = 1; guest <= 4; ++guest) {
+        xl::Range copied =
+            guests(target).cells(guest + kColumns.firstRow - 1, kColumns.tableNumber);
+        EXPECT_EQ(copied.value(), xl::Value(hostile[guest - 1]));
+        EXPECT_FALSE(copied.hasFormula()) << hostile[guest - 1].toStdString();
+    }
+}
+
 TEST_F(SeatDataCopyTest, TheGuestListHasGuestsWhenTheFirstRowHasAnId) {
     EXPECT_TRUE(hasGuests(guests(source), kColumns));
     EXPECT_FALSE(hasGuests(guests(target), kColumns));

@@ -163,3 +163,28 @@ TEST_F(TableStoreTest, StoredLinkTypesOutsideTheKnownOnesReadAsSingleTables) {
     storeSheet->range(u"M6").setValue(u"x"_s);
     EXPECT_THROW(store.table(1), xl::Error);
 }
+
+// Moving rows and taking and restoring the backup copy values as values: a name or an attribute
+// that looks like a formula, a date or a number stays the text it was.
+TEST_F(TableStoreTest, MovedAndRestoredTextStaysText) {
+    TableStore store(storeSheet);
+    const int attribute = store::kHeadTableSeats + 2;
+    const QString texts[] = {u"=1+1"_s, u"1-2"_s, u"007"_s};
+    for (int t = 1; t <= 3; ++t) {
+        store.setText(TableStore::rowOf(t), store::kName, texts[t - 1]);
+        store.setText(TableStore::rowOf(t), attribute, texts[t - 1]);
+    }
+    store.takeBackup();
+    store.openRowFor(1, 3);
+    for (int t = 1; t <= 3; ++t) {
+        xl::Range moved = storeSheet->cells(TableStore::rowOf(t + 1), attribute);
+        EXPECT_EQ(moved.value(), xl::Value(texts[t - 1]));
+        EXPECT_FALSE(moved.hasFormula());
+    }
+    for (int t = 1; t <= 3; ++t)
+        storeSheet->cells(TableStore::rowOf(t), store::kName).clearContents();
+    store.restoreBackup();
+    for (int t = 1; t <= 3; ++t)
+        EXPECT_EQ(storeSheet->cells(TableStore::rowOf(t), store::kName).value(),
+                  xl::Value(texts[t - 1]));
+}

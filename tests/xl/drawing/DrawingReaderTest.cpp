@@ -141,3 +141,54 @@ TEST(DrawingReader, RefusesWhatIsNotADrawing) {
     EXPECT_XL_ERROR(read(part("<xdr:twoCellAnchor>"), geometry), ErrorNumber::ApplicationDefined);
     EXPECT_XL_ERROR(read("", geometry), ErrorNumber::ApplicationDefined);
 }
+
+namespace {
+
+// The message of the error reading the drawing raises, empty when it reads.
+QString readFailure(const QByteArray& xml) {
+    GridGeometry geometry;
+    try {
+        read(xml, geometry);
+    } catch (const xl::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QByteArray nestedGroups(int depth) {
+    const QByteArray open = "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"1\" name=\"G\"/>"
+                            "</xdr:nvGrpSpPr>";
+    return part("<xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/><xdr:ext cx=\"1\" cy=\"1\"/>" +
+                open.repeated(depth) + QByteArray("</xdr:grpSp>").repeated(depth) +
+                "<xdr:clientData/></xdr:absoluteAnchor>");
+}
+
+} // namespace
+
+// Groups recurse in the reader: a 40 KB file of groups nested tens of thousands deep must end in
+// an error, not in a stack overflow, while the depths real drawings use still read.
+TEST(DrawingReader, RefusesGroupsNestedDeeperThanTheLimit) {
+    GridGeometry geometry;
+    EXPECT_EQ(read(nestedGroups(20), geometry).count(), 1);
+    EXPECT_TRUE(readFailure(nestedGroups(30000)).contains(u"nested"))
+        << readFailure(nestedGroups(30000)).toStdString();
+    const QByteArray inAlternateContent =
+        part("<xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/><xdr:ext cx=\"1\" cy=\"1\"/>" +
+             QByteArray("<mc:AlternateContent><mc:Fallback><xdr:grpSp>").repeated(5000) + "");
+    EXPECT_TRUE(readFailure(inAlternateContent).contains(u"nested"));
+}
+
+// Like every other part, a drawing with a document type declaration is refused before any entity
+// in it can be expanded; an entity it does not declare stays an error.
+TEST(DrawingReader, RefusesDocumentTypeDeclarationsAndEntities) {
+    const QByteArray shapeNamed =
+        R"(<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1" cy="1"/>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="9" name="&e;"/><xdr:cNvSpPr/></xdr:nvSpPr></xdr:sp>
+ <xdr:clientData/></xdr:absoluteAnchor>)";
+    QByteArray withDtd = part(shapeNamed);
+    withDtd.insert(withDtd.indexOf("<xdr:wsDr"),
+                   "<!DOCTYPE wsDr [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY e \"&a;&a;&a;&a;\">]>");
+    EXPECT_TRUE(readFailure(withDtd).contains(u"document type"))
+        << readFailure(withDtd).toStdString();
+    EXPECT_FALSE(readFailure(part(shapeNamed)).isEmpty());
+}

@@ -1,15 +1,20 @@
 #include "xl/files/AtomicWrite.h"
 
 #include "xl/core/Error.h"
+#include "xl/files/ProcessIdentity.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using xl::files::SaveStep;
@@ -153,4 +158,75 @@ TEST_F(SmallFileSystem, ReadOnlyFolderLeavesTheOldFileWhole) {
         EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
     }
     EXPECT_EQ(contentOf(file), "previous");
+}
+
+namespace {
+
+// The temporary name a save of `fileName` by the process `tag` of `host` uses.
+QString temporaryName(const QString& fileName, const QString& host, const QString& tag) {
+    const QByteArray digest =
+        QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return u".~save.%1.%2.%3"_s.arg(QString::fromLatin1(digest), host, tag);
+}
+
+const QString kEndedProcess = u"999999999.1"_s; // beyond any process id: never running
+
+} // namespace
+
+// A save killed between giving its file a name and the rename leaves a whole copy behind: the
+// next save of that file and the start-up sweep remove such copies of ended processes, and
+// nothing else (another host's save, the user's own files of similar names).
+TEST(AtomicWrite, LeftoversOfInterruptedSavesAreSweptAndNothingElse) {
+    QTemporaryDir dir;
+    const QString host = QSysInfo::machineHostName();
+    const QString path = dir.filePath(u"out.xlsx"_s);
+    makeFile(path, "old");
+    const QString ended = temporaryName(u"out.xlsx"_s, host, kEndedProcess);
+    const QString otherHost = temporaryName(u"out.xlsx"_s, u"elsewhere"_s, kEndedProcess);
+    const QString otherFile = temporaryName(u"guests.xlsx"_s, host, kEndedProcess);
+    const QString running =
+        temporaryName(u"guests.xlsx"_s, host, xl::files::ProcessIdentity::current().tag());
+    for (const QString& name : {ended, otherHost, otherFile, running, u"out.xlsx.backup"_s,
+                                u"out.xlsx.Ab12Cd"_s, u".~save.notes.txt"_s})
+        makeFile(dir.filePath(name), "a whole copy");
+
+    writeFileAtomically(path, "new");
+    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_FALSE(namesIn(dir.path()).contains(ended));
+    EXPECT_TRUE(namesIn(dir.path()).contains(otherFile)) << "only that file's at its save";
+
+    EXPECT_EQ(xl::files::sweepInterruptedSaves({dir.path(), dir.filePath(u"missing"_s)}),
+              QStringList{dir.filePath(otherFile)});
+    QStringList left = namesIn(dir.path());
+    left.sort();
+    QStringList expected{
+        u"out.xlsx"_s,        otherHost, running, u"out.xlsx.backup"_s, u"out.xlsx.Ab12Cd"_s,
+        u".~save.notes.txt"_s};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// Shared folders give a file a group its users share: saving over the file keeps its owner, group
+// and mode where this user may set them.
+TEST(AtomicWrite, SavingOverAFileKeepsItsGroupAndMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"shared.xlsx"_s);
+    makeFile(path, "old");
+    const QByteArray encoded = QFile::encodeName(path);
+    // A group of this user other than the one new files get: any group for the superuser.
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)) + 1);
+    groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    gid_t shared = ::getuid() == 0 ? gid_t(8) : gid_t(-1);
+    for (gid_t g : groups)
+        if (g != ::getegid())
+            shared = g;
+    if (shared == gid_t(-1) || ::chown(encoded.constData(), uid_t(-1), shared) != 0)
+        GTEST_SKIP() << "this user has no second group";
+    ASSERT_EQ(::chmod(encoded.constData(), 0660), 0);
+    writeFileAtomically(path, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(encoded.constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, shared);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0660));
+    EXPECT_EQ(contentOf(path), "new");
 }

@@ -3,13 +3,16 @@
 #include "xl/core/Error.h"
 #include "xl/crypto/CompoundFile.h"
 #include "xl/crypto/PackageEncryption.h"
+#include "xl/files/ProcessIdentity.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 using namespace Qt::StringLiterals;
@@ -170,4 +173,31 @@ TEST(LegacyConversion, RoundTripThroughXlsKeepsTheValues) {
     EXPECT_TRUE(strings.contains(u"ゲスト")) << strings.toStdString();
     EXPECT_TRUE(sheet.contains(u"<v>42</v>")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"<v>3.5</v>")) << sheet.toStdString();
+}
+
+// Each conversion holds a copy of the workbook in a private folder named after its process; a
+// conversion that was killed leaves that folder, which the next conversion or start-up sweeps.
+TEST(LegacyConversion, ConversionFoldersOfEndedProcessesAreSwept) {
+    QTemporaryDir dir;
+    const QString seen = dir.filePath(u"seen"_s);
+    const LibreOfficeSettings recording{
+        .program = fakeOffice(dir, "for a; do input=$a; done\necho \"$input\" > '" +
+                                       QFile::encodeName(seen) + "'\nexit 1")};
+    messageOf([&] { saveAsLegacyWorkbook("PK", dir.filePath(u"t.xls"_s), recording); });
+    const QString input = QString::fromLocal8Bit(contentOf(seen)).trimmed();
+    const QString root = QDir::tempPath() + u"/festeria-conversions-%1"_s.arg(::geteuid());
+    const QString tag = ProcessIdentity::current().tag();
+    EXPECT_TRUE(input.startsWith(root + u'/' + tag + u'.')) << input.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(input)) << "removed when the conversion ends";
+
+    const QString killed = root + u"/999999999.1.Ab12Cd"_s;
+    const QString running = root + u'/' + tag + u".Zz99Yy"_s;
+    for (const QString& folder : {killed, running}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        makeFile(folder + u"/workbook.xlsx"_s, "a copy of the workbook");
+    }
+    EXPECT_EQ(sweepConversionLeftovers(), QStringList{killed});
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    QDir(running).removeRecursively();
 }

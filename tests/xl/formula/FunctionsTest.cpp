@@ -180,6 +180,30 @@ TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
     });
 }
 
+// Whole columns and whole sheets are common in real formulas: a whole column is read as it is,
+// a whole sheet where it has cells, and an array too large to hold is #NUM!, never an end of the
+// program. Texts stop at the application's length.
+TEST_F(Functions, HugeRangesAndTextsEndInValuesOrErrors) {
+    book.setValue(sheet, {1, 7}, QString(20000, u'x'));
+    // A whole sheet of "Data" seen from another sheet (on its own sheet the formula would be
+    // circular).
+    const SheetId other = book.addSheet(u"Other"_s);
+    const auto onOther = [&](const QString& text) {
+        EXPECT_FALSE(book.setFormula(other, {1, 1}, text, Notation::A1));
+        return book.value(other, {1, 1});
+    };
+    EXPECT_EQ(onOther(u"=SUMPRODUCT((Data!B1:XFD1048576=2)*1)"_s), Value(1));
+    EXPECT_EQ(onOther(u"=SUMPRODUCT((Data!A1:XFD1048576=2)*1)"_s), Value(ErrorValue::NA))
+        << "A10 is #N/A";
+    expectFormulas({
+        {u"=SUMPRODUCT((C:C=\"\")*1)"_s, 1048576},            // a whole column keeps its blanks
+        {u"=SUMPRODUCT((B:B=1)*(1:1=1))"_s, ErrorValue::Num}, // a column times a row
+        {u"=LEN(G1&\"y\")"_s, 20001},
+        {u"=LEN(G1&G1)"_s, ErrorValue::Value},
+        {u"=LEN(CONCATENATE(G1,G1))"_s, ErrorValue::Value},
+    });
+}
+
 TEST_F(Functions, IfAndIsErrorGuardAgainstErrors) {
     expectFormulas({
         {u"=IF(A10,1,2)"_s, ErrorValue::NA},

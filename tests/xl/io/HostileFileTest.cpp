@@ -1,10 +1,18 @@
 #include "SampleWorkbook.h"
 #include "xl/core/Error.h"
+#include "xl/crypto/CompoundFile.h"
+#include "xl/crypto/PackageEncryption.h"
+#include "xl/io/SharedStrings.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"
 #include "xl/model/Worksheet.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -113,4 +121,195 @@ TEST(HostileFiles, UnknownStyleIndexesReadAsTheDefault) {
     auto book = io::readXlsx(app, bytes);
     EXPECT_EQ(book->sheet(1)->cellValue(1, 1), Value(1));
     EXPECT_EQ(book->sheet(1)->effectiveFormat(1, 1), 0u);
+}
+
+namespace {
+
+const QByteArray kWorkbookStart =
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+
+// The message of the error reading `bytes` raises, empty when they read.
+QString readFailure(const QByteArray& bytes) {
+    Application app;
+    try {
+        io::readXlsx(app, bytes);
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QByteArray sheetWith(const QByteArray& inside) {
+    return packageWith(u"xl/worksheets/sheet1.xml"_s,
+                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+                       "main\">" +
+                           inside + "</worksheet>");
+}
+
+} // namespace
+
+// A number in a file becomes an integer only within its range: NaN and infinities are refused,
+// finite numbers too large for the field are held to the sheet's limits.
+TEST(HostileFiles, NumbersOutsideTheirRangeAreRefusedOrHeldToTheLimits) {
+    for (const QByteArray& refused :
+         {QByteArray("<sheetData><row r=\"nan\"/></sheetData>"),
+          QByteArray("<sheetData><row r=\"1e300\"/></sheetData>"),
+          QByteArray("<sheetData><row r=\"1\"><c r=\"A1\"><v>nan</v></c></row></sheetData>"),
+          QByteArray("<sheetData><row r=\"1\"><c r=\"A1\"><v>-inf</v></c></row></sheetData>"),
+          QByteArray("<sheetFormatPr defaultRowHeight=\"nan\"/><sheetData/>")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_TRUE(readFailure(sheetWith(refused)).contains(u"damaged"));
+    }
+    Application app;
+    auto book = io::readXlsx(
+        app, sheetWith("<sheetViews><sheetView workbookViewId=\"0\"><pane xSplit=\"1e300\" "
+                       "ySplit=\"-1e300\" state=\"frozen\"/></sheetView></sheetViews>"
+                       "<sheetFormatPr defaultRowHeight=\"1e300\" defaultColWidth=\"1e300\"/>"
+                       "<cols><col min=\"1\" max=\"1\" width=\"1e300\" customWidth=\"1\"/></cols>"
+                       "<sheetData><row r=\"2\" ht=\"1e300\" customHeight=\"1\"/></sheetData>"));
+    Worksheet& sheet = *book->sheet(1);
+    EXPECT_EQ(sheet.view().frozenColumns, kMaxColumns - 1);
+    EXPECT_EQ(sheet.view().frozenRows, 0);
+    EXPECT_LE(sheet.range(u"A2").rowHeight(), 409.5);
+    EXPECT_LE(sheet.range(u"A1").columnWidth(), 255);
+    EXPECT_LE(sheet.range(u"B1").columnWidth(), 255);
+}
+
+// Sheets are read in time and memory in proportion to their number, up to a limit; one part
+// cannot serve two sheets, and a target that climbs out of the package is named as such.
+TEST(HostileFiles, SheetListsAreBoundedAndEachPartServesOneSheet) {
+    const QByteArray relationship = "<Relationship Type=\"http://schemas.openxmlformats.org/"
+                                    "officeDocument/2006/relationships/worksheet\" ";
+    const auto bookWith = [&](const QByteArray& sheets, const QByteArray& rels) {
+        Application app;
+        io::ZipReader in(io::writeXlsx(*app.addWorkbook()));
+        io::ZipWriter out(1);
+        for (const QString& name : in.names()) {
+            if (name == u"xl/workbook.xml")
+                out.add(name, kWorkbookStart + sheets + "</sheets></workbook>");
+            else if (name == u"xl/_rels/workbook.xml.rels")
+                out.add(name, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
+                              "2006/relationships\">" +
+                                  rels + "</Relationships>");
+            else
+                out.add(name, in.read(name));
+        }
+        return out.finish();
+    };
+    // `count` sheets, each with its own relationship to the part `target(i)`.
+    const auto sheetsOn = [&](int count, const std::function<QByteArray(int)>& target) {
+        QByteArray sheets, rels;
+        for (int i = 1; i <= count; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            sheets += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+            rels += relationship + "Id=\"rId" + n + "\" Target=\"" + target(i) + "\"/>";
+        }
+        return bookWith(sheets, rels);
+    };
+    const auto onePart = [](int) {
+        return QByteArray("worksheets/sheet1.xml");
+    };
+    const auto ownParts = [](int i) {
+        return "worksheets/sheet" + QByteArray::number(i) + ".xml";
+    };
+    EXPECT_TRUE(readFailure(sheetsOn(1, onePart)).isEmpty())
+        << readFailure(sheetsOn(1, onePart)).toStdString();
+    EXPECT_TRUE(readFailure(sheetsOn(100'000, onePart)).contains(u"used twice"));
+    EXPECT_TRUE(readFailure(sheetsOn(10'001, ownParts)).contains(u"more than 10000 sheets"));
+    const auto climbing =
+        readFailure(sheetsOn(1, [](int) { return QByteArray("../../../s.xml"); }));
+    EXPECT_TRUE(climbing.contains(u"outside the package")) << climbing.toStdString();
+    EXPECT_FALSE(climbing.contains(u"\"\"")) << climbing.toStdString();
+}
+
+// Shared strings that would take more memory than the limit are refused with an error that says
+// so (the limit is lowered here to keep the fixture small).
+TEST(HostileFiles, SharedStringsBeyondTheMemoryLimitAreRefused) {
+    const QByteArray item = "<si><t>" + QByteArray(1000, 'x') + "</t></si>";
+    const QByteArray xml =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+        item.repeated(1000) + "</sst>";
+    EXPECT_EQ(io::readSharedStrings(xml, 4 << 20).strings.size(), 1000u);
+    try {
+        io::readSharedStrings(xml, 1 << 20);
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(u"memory")) << e.message().toStdString();
+    }
+}
+
+namespace {
+
+// The message of the error opening the file raises, empty when it opens.
+QString openFailure(const QString& path, const QString& password = {}) {
+    auto app = io::makeApplication();
+    try {
+        OpenOptions options;
+        options.password = password;
+        options.readOnly = true;
+        app->open(path, options)->close();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+// A file that starts as a compound file is an encrypted package or an old-format workbook; a
+// damaged one is an error that says so and never goes on to a conversion (which would make a
+// sheet of its bytes).
+TEST(HostileFiles, DamagedCompoundFilesAreReportedAsDamaged) {
+    QTemporaryDir dir;
+    Application app;
+    const QByteArray encrypted =
+        crypto::encryptPackage(io::writeXlsx(*app.addWorkbook()), u"pw", {.spinCount = 1000});
+    // The header's fields: little-endian words at fixed offsets.
+    const auto patched = [&](std::initializer_list<std::pair<qsizetype, quint32>> fields) {
+        QByteArray file = encrypted;
+        for (const auto& [offset, value] : fields)
+            qToLittleEndian(value, file.data() + offset);
+        return file;
+    };
+    crypto::CompoundFileWriter other;
+    other.addStream(u"WordDocument"_s, "not a workbook");
+    const struct {
+        const char* damage;
+        QByteArray bytes;
+    } cases[] = {
+        {"a bad sector shift", patched({{0x1C, 0x000FFFFE}})}, // byte order mark kept
+        {"a bad FAT sector count", patched({{0x2C, 0x00FFFFFF}})},
+        {"a bad directory start", patched({{0x30, 0x00FFFFF0}})},
+        {"a bad first entry of the DIFAT", patched({{0x4C, 0x00FFFFF0}})},
+        {"a file cut in half", encrypted.left(encrypted.size() / 2)},
+        {"a compound file of another kind", other.finish()},
+    };
+    EXPECT_TRUE(openFailure(writeFile(dir, u"good.xlsx"_s, encrypted), u"pw"_s).isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        for (const QString& name : {u"damaged.xlsx"_s, u"damaged.xls"_s}) {
+            const QString message = openFailure(writeFile(dir, name, c.bytes), u"pw"_s);
+            EXPECT_TRUE(message.contains(u"damaged")) << message.toStdString();
+            EXPECT_FALSE(message.contains(u"LibreOffice")) << message.toStdString();
+        }
+    }
+}
+
+TEST(HostileFiles, AnEncryptedFileOpenedWithoutPasswordSaysItNeedsOne) {
+    QTemporaryDir dir;
+    Application app;
+    const QString path = writeFile(
+        dir, u"locked.xlsx"_s,
+        crypto::encryptPackage(io::writeXlsx(*app.addWorkbook()), u"pw", {.spinCount = 1000}));
+    EXPECT_TRUE(openFailure(path).contains(u"password to open")) << openFailure(path).toStdString();
+    EXPECT_TRUE(openFailure(path, u"wrong"_s).contains(u"not correct"));
 }

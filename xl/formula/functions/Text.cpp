@@ -105,6 +105,8 @@ Operand concatenate(FunctionCall& call) {
         if (!part.ok())
             return *part.error;
         joined += part.value;
+        if (joined.size() > kMaxTextLength)
+            return ErrorValue::Value;
     }
     return Value(joined);
 }
