@@ -23,6 +23,7 @@ using seatsheet::Side;
 
 constexpr int kStripFill = 15; // grey: the gap between blocks
 constexpr int kBarFill = 34;   // pale turquoise: one linked table
+constexpr int kGuidanceValueOffset = 6; // the guidance panel's values: column I of the sheet
 
 xl::Range area(xl::Worksheet& sheet, int top, int left, int bottom, int right) {
     return sheet.range(sheet.cells(top, left), sheet.cells(bottom, right));
@@ -115,8 +116,18 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
                              u"披露宴時間："_s, u"披露宴会場："_s};
     for (int design : {1, 3}) {
         const xl::Rect panel = t::inSet(t::guidancePanel(design), set);
-        for (int i = 0; i < labels.size(); ++i)
-            sheet.cells(panel.top + 1 + 2 * i, panel.left).setLiteral(labels[i]);
+        for (int i = 0; i < labels.size(); ++i) {
+            const int row = panel.top + 1 + 2 * i;
+            sheet.cells(row, panel.left).setLiteral(labels[i]);
+            // The generator's value formulas (=挙式日, =挙式会場 …) stand in I; the merged cells
+            // give a date room, and an empty date or venue (the formula's 0) shows nothing.
+            xl::Range value = area(sheet, row, panel.left + kGuidanceValueOffset, row,
+                                   panel.right - 1);
+            value.merge();
+            value.setHorizontalAlignment(xl::HAlign::Left);
+            value.setShrinkToFit(true);
+            value.setNumberFormat(i == 0 ? style::kEraDate + u";;;@"_s : u"0;-0;;@"_s);
+        }
         style::outline(rectArea(sheet, panel));
         const xl::Rect head = t::inSet(t::headTableBlock(design), set);
         sheet.cells(head.top + 1, head.left + 5).setLiteral(u"新郎"_s);

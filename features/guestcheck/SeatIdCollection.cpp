@@ -122,6 +122,26 @@ private:
 } // namespace
 
 CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& columns) {
+    tableplan::TableStore store(sheets.tableAttributes);
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(*sheets.tableAttributes);
+    const int tables = smallIntegerOf(store.cell(2, tableplan::store::kNumber)).value_or(0);
+    std::optional<SeatLocator> locator;
+    if (geometry)
+        locator.emplace(sheets, store, *geometry);
+    // Arranged tables with no block to read: emptying the guest list's seats would lose them.
+    const auto hasBlock = [&](int table) {
+        return locator && locator->block(table).has_value();
+    };
+    bool anyBlock = false;
+    for (int table = 1; table <= tables && !anyBlock; ++table)
+        anyBlock = hasBlock(table);
+    if (tables > 0 && !anyBlock) {
+        CollectionResult stopped;
+        stopped.noBlocks = true;
+        return stopped;
+    }
+
     xl::Worksheet& guests = *sheets.guests;
     sortByNumber(guests, columns);
     const int last = lastListRow(guests, columns);
@@ -130,15 +150,9 @@ CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& c
             .range(guests.cells(columns.firstRow(), columns.table()),
                    guests.cells(last, columns.fieldMarks()))
             .clearContents();
-
-    tableplan::TableStore store(sheets.tableAttributes);
-    const std::optional<seatsheet::BlockGeometry> geometry =
-        seatsheet::readRecordedGeometry(*sheets.tableAttributes);
-    if (!geometry)
+    if (!locator)
         return {}; // no seat layout: no seat to read
-    const SeatLocator locator(sheets, store, *geometry);
-    Collector collector(sheets, columns, store, locator);
-    const int tables = smallIntegerOf(store.cell(2, tableplan::store::kNumber)).value_or(0);
+    Collector collector(sheets, columns, store, *locator);
     for (int table = 1; table <= tables; ++table)
         collector.collectTable(table);
     return collector.result;
