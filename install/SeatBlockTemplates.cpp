@@ -7,6 +7,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -25,8 +26,16 @@ constexpr int kStripFill = 15; // grey: the gap between blocks
 constexpr int kBarFill = 34;   // pale turquoise: one linked table
 constexpr int kGuidanceValueOffset = 6; // the guidance panel's values: column I of the sheet
 
+// The blocks read as the hall's printed form: a count or a looked-up field with nothing to show
+// (the formulas' 0) stays blank; texts show as they are.
+const QString kZeroHidden = QStringLiteral("General;-General;;@");
+
 xl::Range area(xl::Worksheet& sheet, int top, int left, int bottom, int right) {
     return sheet.range(sheet.cells(top, left), sheet.cells(bottom, right));
+}
+
+xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
+    return area(sheet, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 void thinEdge(const xl::Range& range, xl::BorderIndex edge) {
@@ -41,6 +50,9 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
     const int first = at.firstRow;
     const int left = at.leftColumn;
     const int width = geometry.templateColumns();
+    area(sheet, first, left, first + 2 + at.pairRows * t::kTemplatePairs,
+         std::max(at.rightColumn, left + width - 1))
+        .setNumberFormat(kZeroHidden);
     const auto cell = [&](int row, int column) {
         return sheet.cells(first + row, left + column);
     };
@@ -87,6 +99,7 @@ void layOutBars(xl::Worksheet& sheet) {
 void layOutPlaceCards(xl::Worksheet& sheet) {
     for (int seats : {2, 4, 6, 40}) {
         const xl::Rect cards = t::placeCards(seats);
+        rectArea(sheet, cards).setNumberFormat(kZeroHidden);
         for (int pair = 1; pair <= seats / 2; ++pair) {
             const int row = cards.top + 3 * pair - 2;
             for (int column : {cards.left, cards.left + 8}) {
@@ -98,10 +111,6 @@ void layOutPlaceCards(xl::Worksheet& sheet) {
         style::font(area(sheet, cards.top, cards.left + 6, cards.bottom, cards.left + 6),
                     style::kPMincho, 14, true);
     }
-}
-
-xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
-    return area(sheet, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 // The fixed blocks of rows 3 to 17: the generator writes their formulas, these give the captions
@@ -130,6 +139,7 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
         }
         style::outline(rectArea(sheet, panel));
         const xl::Rect head = t::inSet(t::headTableBlock(design), set);
+        rectArea(sheet, head).setNumberFormat(kZeroHidden);
         sheet.cells(head.top + 1, head.left + 5).setLiteral(u"新郎"_s);
         sheet.cells(head.top + 1, head.left + 16).setLiteral(u"新婦"_s);
         sheet.cells(head.bottom, head.left + 10).setLiteral(u"人数："_s);
