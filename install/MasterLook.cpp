@@ -38,7 +38,8 @@ void dressSheet1(Worksheet& sheet) {
     warning.font().setColorIndex(style::kRed);
     sheet.range(u"C2:E2").merge();
     style::merge(sheet.range(u"I2:J2"));
-    sheet.range(u"I2").setNumberFormat(style::kEraTag + u"\"入\"\"力\"\"締\"\"日\"ggge\"年\"m\"月\"d\"日\""_s);
+    sheet.range(u"I2").setNumberFormat(style::kEraTag +
+                                       u"\"入\"\"力\"\"締\"\"日\"ggge\"年\"m\"月\"d\"日\""_s);
     style::labelBox(sheet.range(u"B3"), sheet.range(u"C3"));
     sheet.range(u"C3").setNumberFormat(u"@"_s);
     style::heading(sheet.range(u"B4"));

@@ -83,8 +83,7 @@ void setUpMasterPages(xl::Workbook& book) {
     }
     const QString titles = u"$1:$"_s + QString::number(kHeaderRow);
     setUp(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s),
-          guestListArea(sampleColumn(SeatNumber), kGuestListRows), landscape, std::nullopt,
-          titles);
+          guestListArea(sampleColumn(SeatNumber), kGuestListRows), landscape, std::nullopt, titles);
     setUp(*book.sheet(u"2.招待者一覧"_s), guestListArea(SeatNumber, kGuestListRows), landscape,
           std::nullopt, titles);
 }

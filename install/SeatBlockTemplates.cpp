@@ -1,7 +1,7 @@
 #include "install/SeatBlockTemplates.h"
 
-#include "install/SheetStyle.h"
 #include "features/seatsheet/TemplateRanges.h"
+#include "install/SheetStyle.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"
@@ -22,8 +22,8 @@ using seatsheet::BlockOffset;
 using seatsheet::SeatCells;
 using seatsheet::Side;
 
-constexpr int kStripFill = 15; // grey: the gap between blocks
-constexpr int kBarFill = 34;   // pale turquoise: one linked table
+constexpr int kStripFill = 15;          // grey: the gap between blocks
+constexpr int kBarFill = 34;            // pale turquoise: one linked table
 constexpr int kGuidanceValueOffset = 6; // the guidance panel's values: column I of the sheet
 
 // The blocks read as the hall's printed form: a count or a looked-up field with nothing to show
@@ -130,8 +130,8 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
             sheet.cells(row, panel.left).setLiteral(labels[i]);
             // The generator's value formulas (=挙式日, =挙式会場 …) stand in I; the merged cells
             // give a date room, and an empty date or venue (the formula's 0) shows nothing.
-            xl::Range value = area(sheet, row, panel.left + kGuidanceValueOffset, row,
-                                   panel.right - 1);
+            xl::Range value =
+                area(sheet, row, panel.left + kGuidanceValueOffset, row, panel.right - 1);
             value.merge();
             value.setHorizontalAlignment(xl::HAlign::Left);
             value.setShrinkToFit(true);

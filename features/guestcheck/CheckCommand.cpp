@@ -64,8 +64,7 @@ void showResult(const CheckReport& report, ui::Prompt& prompt) {
 
 QString noBlocksMessage(const QString& seatSheet) {
     return u"「"_s + seatSheet +
-           u"」シートにテーブルのブロックがないため、チェックを中止しました。"_s +
-           u"\r\n\r\n"_s +
+           u"」シートにテーブルのブロックがないため、チェックを中止しました。"_s + u"\r\n\r\n"_s +
            u"招待者一覧のテーブル番号・席番号は変更していません。テーブル設定で「3.席次入力」シートを作成してから実行してください。"_s;
 }
 
@@ -137,8 +136,8 @@ std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const Chec
         report = runGuestCheck(sheets, settings);
     }
     if (report.noBlocks) {
-        prompt.message({noBlocksMessage(sheets.pages[0]->name()), ui::Buttons::Ok,
-                        ui::Icon::Exclamation});
+        prompt.message(
+            {noBlocksMessage(sheets.pages[0]->name()), ui::Buttons::Ok, ui::Icon::Exclamation});
         return report;
     }
     if (report.checked)

@@ -8,13 +8,13 @@
 #include "install/DemoEvents.h"
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
+#include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
-#include "xl/drawing/Shapes.h"
 
 #include <gtest/gtest.h>
 

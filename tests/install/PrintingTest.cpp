@@ -2,11 +2,10 @@
 // print-out to the pages the sheets hold, the seat-input sheet and the layout print on one page
 // each, and every Japanese-era format shows the date as the engine shows it.
 
-#include "support/LibreOffice.h"
-
 #include "MapCheck.h"
 #include "install/DemoEvents.h"
 #include "install/Installation.h"
+#include "support/LibreOffice.h"
 #include "xl/format/SerialDate.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -56,7 +55,8 @@ QString onlySheet(xl::Application& app, const QString& demo, const QString& shee
 }
 
 TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
-    if (!testsupport::libreOfficeAvailable() || QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+    if (!testsupport::libreOfficeAvailable() ||
+        QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
         GTEST_SKIP() << "LibreOffice or pdfinfo is not installed";
     QTemporaryDir out;
     const QDir dir(out.path());
@@ -69,7 +69,8 @@ TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
         if (e.tables.empty())
             continue;
         for (const QString& sheet : {u"3.席次入力"_s, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s}) {
-            const QString copy = dir.filePath(u"only-%1-%2"_s.arg(oneSheetCopies.size()).arg(e.fileName));
+            const QString copy =
+                dir.filePath(u"only-%1-%2"_s.arg(oneSheetCopies.size()).arg(e.fileName));
             inputs << onlySheet(*app, e.fileName, sheet, copy);
             oneSheetCopies[copy] = e.fileName + u" " + sheet;
         }

@@ -13,7 +13,9 @@
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QDir>
 
@@ -47,6 +49,10 @@ void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::Dem
     state.setMode(event.mode == install::Mode::Banquet);
     state.bindings.edited.name = book.name();
     state.bindings.hensyuuFileSet();
+    // The demo's guest list has the table-name column where its settings say so, as the
+    // installation's options give every new workbook.
+    state.options.tblNameCol =
+        state.bindings.edited.sheet(workbook::Sheet::Shikijo).range(u"B318").text() == u"追加";
     app::wiring::CommandState commands = app::wiring::initialCommandState(state);
     if (!app::wiring::loadDrawingDefaults(state, commands, true))
         throw xl::Error(1004, u"the drawing defaults could not be read"_s);
