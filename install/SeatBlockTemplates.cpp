@@ -79,15 +79,28 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
                  xl::BorderIndex::EdgeBottom);
     }
     const int stripBottom = first + 2 + at.pairRows * t::kTemplatePairs;
-    style::fill(area(sheet, first, at.stripLeftColumn, stripBottom, at.stripLeftColumn + 2),
-                kStripFill);
+    xl::Range strip = area(sheet, first, at.stripLeftColumn, stripBottom, at.stripLeftColumn + 2);
+    style::fill(strip, kStripFill);
+    // The strip is pasted over the block's first column, where the left seats' child mark and
+    // child flag stand.
+    strip.setNumberFormat(kZeroHidden);
+    // A child flag (1 for a child, else the text "0") only feeds the block's child count.
+    for (int pair = 1; pair <= t::kTemplatePairs; ++pair) {
+        for (Side side : {Side::Left, Side::Right}) {
+            const BlockOffset flag = geometry.seatCells(side).childFlag;
+            const int column = flag.column == 0 ? at.stripLeftColumn + 2 : left + flag.column;
+            sheet.cells(first + geometry.pairRowOffset(pair) + flag.row, column)
+                .setNumberFormat(u";;;"_s);
+        }
+    }
 }
 
 void layOutBars(xl::Worksheet& sheet) {
     for (int design : {1, 2, 3}) {
         for (int parts = 2; parts <= 4; ++parts) {
             for (const xl::Rect& bar : {t::headerBar(design, parts), t::footerBar(design, parts)}) {
-                const xl::Range range = area(sheet, bar.top, bar.left, bar.bottom, bar.right);
+                xl::Range range = area(sheet, bar.top, bar.left, bar.bottom, bar.right);
+                range.setNumberFormat(kZeroHidden); // the bars lie over the blocks' counts
                 style::fill(range, kBarFill);
                 style::outline(range);
             }

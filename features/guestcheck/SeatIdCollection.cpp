@@ -11,8 +11,10 @@
 #include "features/tableplan/StoreColumns.h"
 #include "features/tableplan/TableStore.h"
 #include "xl/core/CellAddress.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
@@ -131,7 +133,8 @@ CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& c
         locator.emplace(sheets, store, *geometry);
     // Arranged tables with no block to read: emptying the guest list's seats would lose them.
     const auto hasBlock = [&](int table) {
-        return locator && locator->block(table).has_value();
+        return locator ? locator->block(table).has_value()
+                       : sheets.workbook().names().find(u"TblArea%1"_s.arg(table)) != nullptr;
     };
     bool anyBlock = false;
     for (int table = 1; table <= tables && !anyBlock; ++table)

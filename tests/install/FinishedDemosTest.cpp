@@ -53,7 +53,8 @@ protected:
 
     std::unique_ptr<xl::Application> app = xl::io::makeApplication();
     std::shared_ptr<xl::Workbook> environment;
-    const SheetPasswords passwords = SheetPasswords::readFile(FESTERIA_SHEET_PASSWORDS);
+    const SheetPasswords passwords =
+        SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
 };
 
 // Every arranged demo has a block for each table and a drawn layout, and the guest check that
@@ -127,7 +128,7 @@ TEST_F(FinishedDemos, ShowEraDatesAndNoZeroOrPassword) {
         // An empty venue: the formula's 0 shows nothing.
         xl::Worksheet& sheet1 = *book->sheet(1);
         sheet1.unprotect(passwords.password(SheetRole::Sheet1));
-        sheet1.range(u"D14").clearContents();
+        sheet1.range(u"D14:F14").clearContents();
         EXPECT_EQ(seats.range(u"I11").text(), u""_s);
     }
 }

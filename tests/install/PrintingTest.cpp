@@ -9,6 +9,7 @@
 #include "xl/format/SerialDate.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/StyleTable.h"
 #include "xl/model/Workbook.h"
@@ -39,15 +40,19 @@ int pdfPages(const QString& pdf) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// A copy of a demo in which only `sheet` is visible: LibreOffice prints visible sheets only.
+// A copy of a demo in which only `sheet` is visible and has a print area: LibreOffice prints
+// visible sheets and the print areas of hidden ones.
 QString onlySheet(xl::Application& app, const QString& demo, const QString& sheet,
                   const QString& copy) {
     auto book = app.open(programFile(demo));
     book->setActiveSheet(*book->sheet(sheet));
     for (int i = 1; i <= book->sheetCount(); ++i) {
         xl::Worksheet& s = *book->sheet(i);
-        if (s.name() != sheet)
-            s.setVisible(xl::SheetVisibility::Hidden);
+        if (s.name() == sheet)
+            continue;
+        s.setVisible(xl::SheetVisibility::Hidden);
+        s.pageSetup().setPrintArea(QString()); // LibreOffice prints a hidden sheet's print area
+        s.pageSetup().setPrintTitleRows(QString());
     }
     book->saveAs(copy);
     book->close();
@@ -72,7 +77,7 @@ TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
             const QString copy =
                 dir.filePath(u"only-%1-%2"_s.arg(oneSheetCopies.size()).arg(e.fileName));
             inputs << onlySheet(*app, e.fileName, sheet, copy);
-            oneSheetCopies[copy] = e.fileName + u" " + sheet;
+            oneSheetCopies[copy] = e.fileName + u' ' + sheet;
         }
     }
     const QString pdfs = dir.filePath(u"pdf"_s);

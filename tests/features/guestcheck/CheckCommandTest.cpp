@@ -5,6 +5,7 @@
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <gtest/gtest.h>
