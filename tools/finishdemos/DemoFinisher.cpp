@@ -10,9 +10,11 @@
 #include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -62,6 +64,13 @@ void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::Dem
     if (!state.bindings.edited.isBound(workbook::Sheet::Kihon))
         state.bindings.hensyuuFileSet();
     state.bindings.hensyuuFileNothing();
+    // The layout's binding leaves its sheet unprotected; the demo keeps the master's protection.
+    xl::Worksheet& layoutSheet = *book.sheet(workbook::names::kLayout.toString());
+    if (!layoutSheet.protectContents()) {
+        xl::ProtectOptions full;
+        full.password = state.sheetPasswords.password(install::SheetRole::Layout);
+        layoutSheet.protect(full);
+    }
     if (!planner.warnings.isEmpty())
         throw xl::Error(1004, planner.warnings.join(u" / "_s));
     book.setActiveSheet(*book.sheet(1));
