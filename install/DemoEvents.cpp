@@ -267,8 +267,6 @@ DemoEvent arrayWedding() {
                     PersonName{u"斎藤"_s, u"博之"_s, u"サイトウ"_s, u"ヒロユキ"_s},
                     PersonName{u"斎藤"_s, u"恵子"_s, u"サイトウ"_s, u"ケイコ"_s}};
     e.ceremonyDate = e.receptionDate = QDate(2027, 4, 17);
-    // No password to open: the demo is saved without encryption, where a password would stand in
-    // clear.
     e.tables = gridTables(8, 4);
     e.guests = weddingGuests(1, e, {1, 3, 5, 7}, {2, 4, 6, 8});
     return e;
@@ -285,7 +283,6 @@ DemoEvent linkedWedding() {
     e.ceremonyDay = e.receptionDay = u"土曜日（友引）"_s;
     e.ceremonyVenue = u"神殿　千歳の間"_s;
     e.receptionVenue = u"宴会場　孔雀の間"_s;
-    e.password = u"ajisai612"_s;
     e.seatsPerTable = 6;
     // Two long tables of two boxes side by side, two tables of two boxes one above the other and
     // two single tables.
@@ -304,7 +301,6 @@ DemoEvent simulationWedding() {
                     PersonName{}};
     e.ceremonyDate = e.receptionDate = QDate(2027, 10, 9);
     e.ceremonyDay = e.receptionDay = u"土曜日（先勝）"_s;
-    e.password = u"momiji1009"_s;
     e.guests = weddingGuests(3, e, {}, {});
     return e;
 }
@@ -324,7 +320,6 @@ DemoEvent goldenWedding() {
     e.ceremonyDay = e.receptionDay = u"土曜日（仏滅）"_s;
     e.ceremonyHour = e.receptionHour = 17;
     e.ceremonyVenue = e.receptionVenue = u"レストラン　ル・シエル"_s;
-    e.password = u"kinkon522"_s;
     e.personInCharge = u"大野"_s;
     e.headTable = false;
     e.tables = gridTables(6, 3);
@@ -351,7 +346,6 @@ DemoEvent anniversaryCeremony() {
     e.receptionHour = 17;
     e.ceremonyVenue = u"宴会場　白鷺の間"_s;
     e.receptionVenue = u"大宴会場　鳳凰の間"_s;
-    e.password = u"kinen910"_s;
     e.personInCharge = u"大野"_s;
     e.headTable = false;
     e.seatsPerTable = 10;

@@ -2,6 +2,7 @@
 
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
+#include "install/MasterPages.h"
 #include "xl/format/SerialDate.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangePhonetics.h"
@@ -201,6 +202,7 @@ void writeDemoEvent(xl::Workbook& book, const WorkbookMap& masterMap,
     const Binding binding(book, masterMap, passwords, event.mode);
     writeSheet1(*book.sheet(1), event, stamp);
     writeGuestList(*book.sheet(u"2.招待者一覧"_s), event);
+    setGuestListPrintRows(book, guestlist::kFirstGuestRow + int(event.guests.size()) - 1);
     writeSettings(*book.sheet(u"6.式場・料理他"_s), event);
     writeArrangement(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s), event);
     book.setActiveSheet(*book.sheet(1));

@@ -38,7 +38,8 @@ void dressSheet1(Worksheet& sheet) {
     warning.font().setColorIndex(style::kRed);
     sheet.range(u"C2:E2").merge();
     style::merge(sheet.range(u"I2:J2"));
-    sheet.range(u"I2").setNumberFormat(u"\"入\"\"力\"\"締\"\"日\"ggge\"年\"m\"月\"d\"日\""_s);
+    sheet.range(u"I2").setNumberFormat(style::kEraTag +
+                                       u"\"入\"\"力\"\"締\"\"日\"ggge\"年\"m\"月\"d\"日\""_s);
     style::labelBox(sheet.range(u"B3"), sheet.range(u"C3"));
     sheet.range(u"C3").setNumberFormat(u"@"_s);
     style::heading(sheet.range(u"B4"));
@@ -64,7 +65,7 @@ void dressSheet1(Worksheet& sheet) {
         sheet.range(venue).merge();
     sheet.range(u"D18").setWrapText(true);
     for (QStringView date : {u"D12", u"D15"})
-        sheet.range(date).setNumberFormat(u"ggge\"年\"m\"月\"d\"日\""_s);
+        sheet.range(date).setNumberFormat(style::kEraDate);
     for (QStringView figures : {u"I15:I16", u"I18:I19"})
         style::grid(sheet.range(figures));
     style::merge(sheet.range(u"B20:C20"));
@@ -74,7 +75,7 @@ void dressSheet1(Worksheet& sheet) {
     for (QStringView text : {u"D20:F20", u"H20"})
         sheet.range(text).setNumberFormat(u"@"_s);
     style::merge(sheet.range(u"I20:J20"));
-    sheet.range(u"I20").setNumberFormat(u"ggge\"年\"m\"月\"d\"日\" \"現\"\"在\""_s);
+    sheet.range(u"I20").setNumberFormat(style::kEraDate + u" \"現\"\"在\""_s);
     style::heading(sheet.range(u"B21"), 14);
     Range remarks = sheet.range(u"B22:J27");
     remarks.setVerticalAlignment(xl::VAlign::Center);
@@ -143,7 +144,7 @@ void dressGuestList(Worksheet& sheet, bool sample) {
     sheet.range(sheet.cells(kFirstPrincipalRow, 1), sheet.cells(kLastRow, 1))
         .setHorizontalAlignment(xl::HAlign::Center);
     sheet.range(sheet.cells(kFirstPrincipalRow, Birthday), sheet.cells(kLastRow, Birthday))
-        .setNumberFormat(u"ggge\"年\"m\"月\"d\"日\""_s);
+        .setNumberFormat(style::kEraDate);
     for (Column c :
          {Status, Relatives, Attendance, Ceremony, Child, Dish, Gift, TableNumber, SeatNumber})
         sheet.range(sheet.cells(kFirstPrincipalRow, column(c)), sheet.cells(kLastRow, column(c)))
@@ -195,8 +196,8 @@ void dressSettings(Worksheet& sheet) {
         style::outline(title);
         title.font().setBold(true);
     }
-    sheet.range(u"D71").setNumberFormat(u"ggge\"年\"m\"月\"d\"日\""_s);
-    sheet.range(u"F73").setNumberFormat(u"ggge\"年\"m\"月\"d\"日\""_s);
+    sheet.range(u"D71").setNumberFormat(style::kEraDate);
+    sheet.range(u"F73").setNumberFormat(style::kEraDate);
     for (QStringView lists : {u"B245:C251", u"E245:F251", u"H245:I251", u"B255:C286", u"E255:F286",
                               u"H255:I286", u"L255:M286", u"O255:P286", u"R255:S286"}) {
         style::grid(sheet.range(lists));

@@ -4,6 +4,7 @@
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
 #include "install/MasterLook.h"
+#include "install/MasterPages.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -68,6 +69,7 @@ std::shared_ptr<xl::Workbook> buildMaster(xl::Application& app, const WorkbookMa
         app, writer,
         [mode](xl::Workbook& book) {
             dressMaster(book);
+            setUpMasterPages(book);
             writeGuide(*book.sheet(u"操作ガイド"_s));
             writeSampleGuests(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s), mode);
         },

@@ -7,6 +7,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -21,11 +22,20 @@ using seatsheet::BlockOffset;
 using seatsheet::SeatCells;
 using seatsheet::Side;
 
-constexpr int kStripFill = 15; // grey: the gap between blocks
-constexpr int kBarFill = 34;   // pale turquoise: one linked table
+constexpr int kStripFill = 15;          // grey: the gap between blocks
+constexpr int kBarFill = 34;            // pale turquoise: one linked table
+constexpr int kGuidanceValueOffset = 6; // the guidance panel's values: column I of the sheet
+
+// The blocks read as the hall's printed form: a count or a looked-up field with nothing to show
+// (the formulas' 0) stays blank; texts show as they are.
+const QString kZeroHidden = QStringLiteral("General;-General;;@");
 
 xl::Range area(xl::Worksheet& sheet, int top, int left, int bottom, int right) {
     return sheet.range(sheet.cells(top, left), sheet.cells(bottom, right));
+}
+
+xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
+    return area(sheet, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 void thinEdge(const xl::Range& range, xl::BorderIndex edge) {
@@ -40,6 +50,9 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
     const int first = at.firstRow;
     const int left = at.leftColumn;
     const int width = geometry.templateColumns();
+    area(sheet, first, left, first + 2 + at.pairRows * t::kTemplatePairs,
+         std::max(at.rightColumn, left + width - 1))
+        .setNumberFormat(kZeroHidden);
     const auto cell = [&](int row, int column) {
         return sheet.cells(first + row, left + column);
     };
@@ -66,15 +79,28 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
                  xl::BorderIndex::EdgeBottom);
     }
     const int stripBottom = first + 2 + at.pairRows * t::kTemplatePairs;
-    style::fill(area(sheet, first, at.stripLeftColumn, stripBottom, at.stripLeftColumn + 2),
-                kStripFill);
+    xl::Range strip = area(sheet, first, at.stripLeftColumn, stripBottom, at.stripLeftColumn + 2);
+    style::fill(strip, kStripFill);
+    // The strip is pasted over the block's first column, where the left seats' child mark and
+    // child flag stand.
+    strip.setNumberFormat(kZeroHidden);
+    // A child flag (1 for a child, else the text "0") only feeds the block's child count.
+    for (int pair = 1; pair <= t::kTemplatePairs; ++pair) {
+        for (Side side : {Side::Left, Side::Right}) {
+            const BlockOffset flag = geometry.seatCells(side).childFlag;
+            const int column = flag.column == 0 ? at.stripLeftColumn + 2 : left + flag.column;
+            sheet.cells(first + geometry.pairRowOffset(pair) + flag.row, column)
+                .setNumberFormat(u";;;"_s);
+        }
+    }
 }
 
 void layOutBars(xl::Worksheet& sheet) {
     for (int design : {1, 2, 3}) {
         for (int parts = 2; parts <= 4; ++parts) {
             for (const xl::Rect& bar : {t::headerBar(design, parts), t::footerBar(design, parts)}) {
-                const xl::Range range = area(sheet, bar.top, bar.left, bar.bottom, bar.right);
+                xl::Range range = area(sheet, bar.top, bar.left, bar.bottom, bar.right);
+                range.setNumberFormat(kZeroHidden); // the bars lie over the blocks' counts
                 style::fill(range, kBarFill);
                 style::outline(range);
             }
@@ -86,6 +112,7 @@ void layOutBars(xl::Worksheet& sheet) {
 void layOutPlaceCards(xl::Worksheet& sheet) {
     for (int seats : {2, 4, 6, 40}) {
         const xl::Rect cards = t::placeCards(seats);
+        rectArea(sheet, cards).setNumberFormat(kZeroHidden);
         for (int pair = 1; pair <= seats / 2; ++pair) {
             const int row = cards.top + 3 * pair - 2;
             for (int column : {cards.left, cards.left + 8}) {
@@ -97,10 +124,6 @@ void layOutPlaceCards(xl::Worksheet& sheet) {
         style::font(area(sheet, cards.top, cards.left + 6, cards.bottom, cards.left + 6),
                     style::kPMincho, 14, true);
     }
-}
-
-xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
-    return area(sheet, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 // The fixed blocks of rows 3 to 17: the generator writes their formulas, these give the captions
@@ -115,10 +138,21 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
                              u"披露宴時間："_s, u"披露宴会場："_s};
     for (int design : {1, 3}) {
         const xl::Rect panel = t::inSet(t::guidancePanel(design), set);
-        for (int i = 0; i < labels.size(); ++i)
-            sheet.cells(panel.top + 1 + 2 * i, panel.left).setLiteral(labels[i]);
+        for (int i = 0; i < labels.size(); ++i) {
+            const int row = panel.top + 1 + 2 * i;
+            sheet.cells(row, panel.left).setLiteral(labels[i]);
+            // The generator's value formulas (=挙式日, =挙式会場 …) stand in I; the merged cells
+            // give a date room, and an empty date or venue (the formula's 0) shows nothing.
+            xl::Range value =
+                area(sheet, row, panel.left + kGuidanceValueOffset, row, panel.right - 1);
+            value.merge();
+            value.setHorizontalAlignment(xl::HAlign::Left);
+            value.setShrinkToFit(true);
+            value.setNumberFormat(i == 0 ? style::kEraDate + u";;;@"_s : u"0;-0;;@"_s);
+        }
         style::outline(rectArea(sheet, panel));
         const xl::Rect head = t::inSet(t::headTableBlock(design), set);
+        rectArea(sheet, head).setNumberFormat(kZeroHidden);
         sheet.cells(head.top + 1, head.left + 5).setLiteral(u"新郎"_s);
         sheet.cells(head.top + 1, head.left + 16).setLiteral(u"新婦"_s);
         sheet.cells(head.bottom, head.left + 10).setLiteral(u"人数："_s);

@@ -26,6 +26,12 @@ constexpr int kCaptionFill = 38; // rose: labels of an input box
 constexpr int kHeaderFill = 37;  // pale blue: column captions
 constexpr int kRed = 3;
 
+// Dates in the Japanese era (令和9年5月15日). The locale tag [$-411] comes first, as the
+// spreadsheet application writes it: without it other readers take "g" for the Western era
+// ("CE787年").
+inline const QString kEraTag = QStringLiteral("[$-411]");
+inline const QString kEraDate = kEraTag + QStringLiteral("ggge\"年\"m\"月\"d\"日\"");
+
 // The font of the block a sheet uses (formatting whole rows or columns would give every one of
 // them a record), and column widths ("A", 3.5), ("B:D", 12).
 void areaFont(xl::Worksheet& sheet, QStringView area, const QString& name, double size);

@@ -43,6 +43,8 @@ TEST_EXCEPTIONS = {
     ("features/guestcheck", "features/seatsheet"),
     # The installation's cell maps name the program's files as the program does.
     ("install", "app"),
+    # The finished demos must pass the guest check that a user runs on them.
+    ("install", "features/guestcheck"),
 }
 # The tools read and write workbooks through the engine only.
 TOOLS_MAY_USE = ["xl"]

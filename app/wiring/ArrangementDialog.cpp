@@ -9,6 +9,7 @@
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutRecords.h"
+#include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "ui/kit/WindowRegistry.h"
@@ -118,6 +119,35 @@ void appendHistory(ProgramState& state, const QString& message) {
     xl::Application& engine = *state.engine.application;
     mainwindow::appendHistoryLine(bindings.edited.sheet(Sheet::Kihon), message, engine.userName(),
                                   engine.now());
+}
+
+bool buildStoredArrangement(ProgramState& state, CommandState& commands,
+                            std::function<void(const QString&)> history) {
+    shareSettings(state, commands, nullptr, 0);
+    seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
+                                          [&] { return seatSheetSettings(state, commands); });
+    layout::BoundLayoutBook book(state.bindings);
+    layout::ArrangementDrawing drawing({
+        book,
+        commands.pages,
+        commands.drawingSettings,
+        commands.arrangement,
+        [] { return true; },
+        {},
+        {},
+        {},
+    });
+    tableplan::Collaborators collaborators;
+    collaborators.generator = &generator;
+    LayoutDrawingPort drawingPort(drawing);
+    collaborators.drawing = &drawingPort;
+    collaborators.appendHistory = std::move(history);
+    tableplan::Arrangement arrangement(tableplan::standardPlan(), state.bindings,
+                                       commands.arrangement, collaborators);
+    if (!arrangement.load())
+        return false;
+    arrangement.generateSeatSheet();
+    return true;
 }
 
 void openArrangementDialog(ProgramState& state, CommandState& commands,

@@ -23,6 +23,13 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
                            mainwindow::FrmMain* mainWindow, int openMode,
                            std::function<void()> closeOpener);
 
+// The arrangement stored in the bound edited workbook built as the dialog's 「3.席次入力」 builds
+// it, without a window: the seat-input sheet from the arrangement and then the layout drawing,
+// the questions answered by ui::prompt(). The history goes to `history` (none when empty). False
+// when the arrangement could not be loaded.
+bool buildStoredArrangement(ProgramState& state, CommandState& commands,
+                            std::function<void(const QString&)> history);
+
 // RirekiLine on the edited workbook's sheet 1, with the engine's user and time; binds the
 // workbook when it is not bound.
 void appendHistory(ProgramState& state, const QString& message);

@@ -40,6 +40,12 @@ void showResult(const CheckReport& report, ui::Prompt& prompt) {
                         ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
+QString noBlocksMessage(const QString& seatSheet) {
+    return u"「"_s + seatSheet +
+           u"」シートにテーブルのブロックがないため、チェックを中止しました。"_s + u"\r\n\r\n"_s +
+           u"招待者一覧のテーブル番号・席番号は変更していません。テーブル設定で「3.席次入力」シートを作成してから実行してください。"_s;
+}
+
 void offerGiftGuidance(const CheckSheets& sheets, ui::Prompt& prompt,
                        const CheckFollowUps& followUps) {
     if (!equalsText(sheets.venue->cellValue(25, 3), u"使用する"))
@@ -110,6 +116,11 @@ std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const Chec
         const xl::ScreenUpdatingOff quiet(engine);
         const xl::ManualCalculation manual(engine);
         report = runGuestCheck(sheets, settings);
+    }
+    if (report.noBlocks) {
+        prompt.message(
+            {noBlocksMessage(sheets.pages[0]->name()), ui::Buttons::Ok, ui::Icon::Exclamation});
+        return report;
     }
     if (report.checked)
         showResult(report, prompt);

@@ -363,6 +363,10 @@ private:
 CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settings) {
     CheckReport report;
     const CollectionResult collection = collectSeatIds(sheets, settings.columns);
+    if (collection.noBlocks) {
+        report.noBlocks = true;
+        return report;
+    }
     report.readWarnings = collection.warnings;
     const tableplan::TableStore store(sheets.tableAttributes);
     const std::optional<seatsheet::BlockGeometry> geometry =

@@ -39,6 +39,9 @@ struct CheckSettings {
 // The check's result for its caller.
 struct CheckReport {
     bool checked = false; // false when the workbook has no seat layout (no seats per table)
+    // The arrangement has tables but "3.席次入力" has no block for any: the check stopped before
+    // changing anything, and the guest list keeps its tables and seats.
+    bool noBlocks = false;
     std::array<int, kFaultCount> faults{};
     int validGuests = 0;    // named guests of the list, the principals' captions aside
     int attendees = 0;      // attending adults and children of every side

@@ -11,8 +11,10 @@
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/core/CellAddress.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
@@ -122,6 +124,27 @@ private:
 } // namespace
 
 CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& columns) {
+    tableplan::TableStore store(sheets.tableAttributes);
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(*sheets.tableAttributes);
+    const int tables = smallIntegerOf(store.cell(2, tableplan::store::kNumber)).value_or(0);
+    std::optional<SeatLocator> locator;
+    if (geometry)
+        locator.emplace(sheets, store, *geometry);
+    // Arranged tables with no block to read: emptying the guest list's seats would lose them.
+    const auto hasBlock = [&](int table) {
+        return locator ? locator->block(table).has_value()
+                       : sheets.workbook().names().find(u"TblArea%1"_s.arg(table)) != nullptr;
+    };
+    bool anyBlock = false;
+    for (int table = 1; table <= tables && !anyBlock; ++table)
+        anyBlock = hasBlock(table);
+    if (tables > 0 && !anyBlock) {
+        CollectionResult stopped;
+        stopped.noBlocks = true;
+        return stopped;
+    }
+
     xl::Worksheet& guests = *sheets.guests;
     sortByNumber(guests, columns);
     const int last = lastListRow(guests, columns);
@@ -130,15 +153,9 @@ CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& c
             .range(guests.cells(columns.firstRow(), columns.table()),
                    guests.cells(last, columns.fieldMarks()))
             .clearContents();
-
-    tableplan::TableStore store(sheets.tableAttributes);
-    const std::optional<seatsheet::BlockGeometry> geometry =
-        seatsheet::readRecordedGeometry(*sheets.tableAttributes);
-    if (!geometry)
+    if (!locator)
         return {}; // no seat layout: no seat to read
-    const SeatLocator locator(sheets, store, *geometry);
-    Collector collector(sheets, columns, store, locator);
-    const int tables = smallIntegerOf(store.cell(2, tableplan::store::kNumber)).value_or(0);
+    Collector collector(sheets, columns, store, *locator);
     for (int table = 1; table <= tables; ++table)
         collector.collectTable(table);
     return collector.result;

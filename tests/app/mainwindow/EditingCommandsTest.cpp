@@ -175,7 +175,9 @@ TEST_F(EditingCommandsTest, AnOlderMasterBecomesTheEditedFileForMasterMaintenanc
 TEST_F(EditingCommandsTest, TheEarlierCheckTakesOnlyLayoutWorkbooks) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
-    const auto layoutBook = engine().open(demoCopy(kWeddingDemo, u"配置.xlsx"_s));
+    // The simulation demo has no layout yet; the arranged demos have theirs drawn.
+    const auto layoutBook =
+        engine().open(demoCopy(u"Demo-シミュレート-招待者設定済.xlsx"_s, u"配置.xlsx"_s));
     mainWindow->fileRefresh();
     prompt.clear();
 

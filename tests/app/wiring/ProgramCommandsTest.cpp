@@ -156,16 +156,17 @@ TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
 
 // The demo event comes with its arrangement stored but without a generated seat-input sheet:
 // the check reads no seat and says which blocks it lacks.
-TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReportsItsResultAndTheUnreadBlocks) {
+// The demo's seat-input sheet has every table's block: the check reads every seat and reports
+// its result alone, nothing unread.
+TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsResult) {
     startOnDemo();
-    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    prompt.answer(Answer::Ok);
     click(u"ErrChkGuestInfoCmd"_s);
     const QStringList messages = prompt.messageTexts();
-    ASSERT_EQ(messages.size(), 2) << messages.join(u"|"_s).toStdString();
+    ASSERT_EQ(messages.size(), 1) << messages.join(u"|"_s).toStdString();
     EXPECT_TRUE(messages[0].startsWith(u"****　エラーチェックの結果　****"_s));
     EXPECT_TRUE(messages[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
-    EXPECT_TRUE(messages[1].contains(u"テーブル 8: ブロック TblArea8 がないため"_s));
-    EXPECT_FALSE(messages[1].contains(u"テーブル 9"_s));
+    EXPECT_TRUE(messages[0].contains(u"3.出席者の未設定  ：　0 件"_s)) << messages[0].toStdString();
     EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
 }
@@ -181,11 +182,11 @@ TEST_F(ProgramCommandsTest, GuestCheckOffersTheColumnAdjustmentForALongTitle) {
     openThroughDialog(longTitle);
     prompt.clear();
     const xl::Value widthBefore = editedSheet(workbook::names::kTblZokusei).range(u"Q2").value();
-    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Yes);
+    prompt.answer(Answer::Ok).answer(Answer::Yes);
     click(u"ErrChkGuestInfoCmd"_s);
-    ASSERT_EQ(prompt.messageTexts().size(), 3);
-    EXPECT_TRUE(prompt.messageTexts()[2].startsWith(u"肩書/続柄の最大文字数は　25　文字"_s))
-        << prompt.messageTexts()[2].toStdString();
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_TRUE(prompt.messageTexts()[1].startsWith(u"肩書/続柄の最大文字数は　25　文字"_s))
+        << prompt.messageTexts()[1].toStdString();
     EXPECT_NE(editedSheet(workbook::names::kTblZokusei).range(u"Q2").value(), widthBefore);
 }
 

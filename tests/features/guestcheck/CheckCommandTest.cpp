@@ -2,8 +2,10 @@
 
 #include "CheckFixture.h"
 #include "ui/testing/ScriptedPrompt.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +192,22 @@ TEST(LongestTitle, ReadsTheColumnsAndFirstRowOfTheFieldMap) {
     const LongestTitle longest = longestTitle(guests, c);
     EXPECT_EQ(longest.length, 6);
     EXPECT_EQ(longest.guestNumber, 12) << "the number from the guest's number field";
+}
+
+TEST_F(CheckCommandTest, ASeatSheetWithoutBlocksStopsWithAMessageAndKeepsTheSeats) {
+    book.setGuestField(15, book.columns.table(), 2);
+    book.setGuestField(15, book.columns.seat(), 7);
+    for (const QString& block : {u"TblArea1"_s, u"TblArea2"_s})
+        book.book->names().remove(*book.book->names().find(block));
+    prompt.answer(ui::Answer::Ok);
+    const std::optional<CheckReport> report = runCheckCommand(book.sheets, settings, prompt, {});
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->noBlocks);
+    EXPECT_FALSE(report->checked);
+    ASSERT_EQ(prompt.records().size(), 1u);
+    EXPECT_TRUE(prompt.records()[0].text.contains(u"チェックを中止しました"_s))
+        << prompt.records()[0].text.toStdString();
+    EXPECT_EQ(book.guestField(15, book.columns.table()), xl::Value(2));
+    EXPECT_EQ(book.guestField(15, book.columns.seat()), xl::Value(7));
+    EXPECT_NE(book.colourAt(1, u"D12"), 36) << "no seat was read";
 }

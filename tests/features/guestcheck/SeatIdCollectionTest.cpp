@@ -208,3 +208,44 @@ TEST_F(SeatIdCollectionTest, WithoutASeatLayoutNothingIsReadButTheListIsCleared)
     EXPECT_TRUE(book.guestField(3, book.columns.table()).isEmpty());
     EXPECT_EQ(book.colourAt(1, u"D12"), xl::xlNone);
 }
+
+// A seat-input sheet without any block (never generated, or cleared) says nothing about the
+// seats: the guest list keeps every table and seat, and nothing is stored.
+TEST(SeatIdCollectionWithoutBlocks, StopsBeforeChangingTheGuestListOrTheStore) {
+    struct Case {
+        const char* what;
+        bool layoutRecorded;
+    };
+    for (const Case& c : {Case{"layout recorded, no block", true}, Case{"no layout", false}}) {
+        SCOPED_TRACE(c.what);
+        CheckBook book;
+        book.addGuests(20);
+        if (c.layoutRecorded)
+            book.setLayout(2, 8, 1);
+        else
+            book.sheets.tableAttributes->range(u"K2").setValue(2);
+        tableplan::TableStore(book.sheets.tableAttributes).setSeat(1, 1, 5);
+        book.setGuestField(5, book.columns.table(), 1);
+        book.setGuestField(5, book.columns.seat(), 1);
+        book.setGuestField(6, book.columns.table(), 2);
+        book.setGuestField(6, book.columns.seat(), 3);
+
+        const CollectionResult result = collectSeatIds(book.sheets, book.columns);
+        EXPECT_TRUE(result.noBlocks);
+        EXPECT_TRUE(result.warnings.isEmpty());
+        EXPECT_EQ(book.guestField(5, book.columns.table()), xl::Value(1));
+        EXPECT_EQ(book.guestField(5, book.columns.seat()), xl::Value(1));
+        EXPECT_EQ(book.guestField(6, book.columns.table()), xl::Value(2));
+        EXPECT_EQ(book.guestField(6, book.columns.seat()), xl::Value(3));
+        EXPECT_EQ(book.stored(1, 1), xl::Value(5));
+    }
+}
+
+TEST_F(SeatIdCollectionTest, OneReadableBlockIsEnoughToCollect) {
+    book.setLayout(2, 8, 1); // table 2 has no block
+    book.type(1, u"D12", 3);
+    const CollectionResult result = collectSeatIds(book.sheets, book.columns);
+    EXPECT_FALSE(result.noBlocks);
+    EXPECT_EQ(result.warnings.size(), 1);
+    EXPECT_EQ(book.guestField(3, book.columns.seat()), xl::Value(1));
+}

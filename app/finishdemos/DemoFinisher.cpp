@@ -1,0 +1,120 @@
+#include "app/finishdemos/DemoFinisher.h"
+
+#include "app/Settings.h"
+#include "app/SharedState.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/CommandState.h"
+#include "install/DemoEvents.h"
+#include "install/InstallError.h"
+#include "install/Installation.h"
+#include "install/SheetPasswords.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/core/Error.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace tools {
+namespace {
+
+// The planner of the build: takes every box's first button (OK, Yes) and keeps the warnings,
+// which mean that a demo was not finished as it should be.
+class BuildPlanner : public ui::Prompt {
+public:
+    ui::Answer message(const ui::Message& message) override {
+        if (message.icon == ui::Icon::Critical || message.icon == ui::Icon::Exclamation)
+            warnings << message.text;
+        return ui::buttonAnswers(message.buttons).front();
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(const ui::FontRequest&) override { return std::nullopt; }
+
+    QStringList warnings;
+};
+
+// Builds one demo's seat-input sheet and layout in the open workbook `book`.
+void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::DemoEvent& event,
+                BuildPlanner& planner) {
+    state.setMode(event.mode == install::Mode::Banquet);
+    state.bindings.edited.name = book.name();
+    state.bindings.hensyuuFileSet();
+    // The demo's guest list has the table-name column where its settings say so, as the
+    // installation's options give every new workbook.
+    state.options.tblNameCol =
+        state.bindings.edited.sheet(workbook::Sheet::Shikijo).range(u"B318").text() == u"追加";
+    app::wiring::CommandState commands = app::wiring::initialCommandState(state);
+    if (!app::wiring::loadDrawingDefaults(state, commands, true))
+        throw xl::Error(1004, u"the drawing defaults could not be read"_s);
+    // The event's history already tells of the layout: the build adds no lines dated today.
+    if (!app::wiring::buildStoredArrangement(state, commands, {}))
+        throw xl::Error(1004, u"the arrangement could not be loaded"_s);
+    if (!state.bindings.edited.isBound(workbook::Sheet::Kihon))
+        state.bindings.hensyuuFileSet();
+    state.bindings.hensyuuFileNothing();
+    // The layout's binding leaves its sheet unprotected; the demo keeps the master's protection.
+    xl::Worksheet& layoutSheet = *book.sheet(workbook::names::kLayout.toString());
+    if (!layoutSheet.protectContents()) {
+        xl::ProtectOptions full;
+        full.password = state.sheetPasswords.password(install::SheetRole::Layout);
+        layoutSheet.protect(full);
+    }
+    if (!planner.warnings.isEmpty())
+        throw xl::Error(1004, planner.warnings.join(u" / "_s));
+    book.setActiveSheet(*book.sheet(1));
+    book.save();
+}
+
+} // namespace
+
+QStringList finishDemos(const QString& programFolder, const QString& passwordsFile) {
+    const QDir folder(programFolder);
+    QStringList failures;
+    BuildPlanner planner;
+    const ui::ServiceOverride services(planner);
+    app::ProgramState state;
+    try {
+        state.sheetPasswords = install::SheetPasswords::readFile(passwordsFile);
+        state.engine.application = xl::io::makeApplication();
+        xl::Application& engine = *state.engine.application;
+        state.bindings.mainInstance = &engine;
+        const auto environment =
+            engine.open(folder.filePath(install::Installation::environmentFile()));
+        state.bindings.environment.name = environment->name();
+        state.bindings.iniFileSet();
+        app::iniParamLoad(state.bindings.environment, state.settings, state.pathFile,
+                          state.orgFileName);
+        for (const install::DemoEvent& event : install::demoEvents()) {
+            if (event.tables.empty())
+                continue;
+            planner.warnings.clear();
+            try {
+                const auto book = engine.open(folder.filePath(event.fileName));
+                finishDemo(state, *book, event, planner);
+                book->close();
+            } catch (const xl::Error& e) {
+                failures << event.fileName + u": "_s + e.message();
+            }
+        }
+        state.bindings.iniFileNothing();
+    } catch (const xl::Error& e) {
+        failures << programFolder + u": "_s + e.message();
+    } catch (const install::InstallError& e) {
+        failures << e.message();
+    }
+    return failures;
+}
+
+} // namespace tools

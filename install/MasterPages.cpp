@@ -1,0 +1,97 @@
+#include "install/MasterPages.h"
+
+#include "install/GuestListLayout.h"
+#include "xl/core/CellAddress.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace install {
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+
+struct SheetPage {
+    QStringView sheet; // empty: sheet 1, whose name depends on the mode
+    QStringView printArea;
+    xl::PageOrientation orientation;
+    std::optional<int> pagesTall; // nullopt: as many as the area takes
+    QStringView titleRows = {};
+};
+
+QString guestListArea(int lastColumn, int lastRow) {
+    return u"$A$1:$"_s + xl::columnLetters(lastColumn) + u'$' + QString::number(lastRow);
+}
+
+// The guest list's first rows: the principals and a page of guests, as the check's smallest area.
+constexpr int kGuestListRows = 60;
+
+void setUp(xl::Worksheet& sheet, const QString& printArea, xl::PageOrientation orientation,
+           std::optional<int> pagesTall, const QString& titleRows) {
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(orientation);
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(pagesTall);
+    for (auto setMargin : {&xl::PageSetup::setLeftMargin, &xl::PageSetup::setRightMargin,
+                           &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
+        (setup.*setMargin)(0.3 * kPointsPerInch);
+    setup.setHeaderMargin(0.25 * kPointsPerInch);
+    setup.setFooterMargin(0.25 * kPointsPerInch);
+    setup.setCenterHorizontally(true);
+    setup.setPrintArea(printArea);
+    setup.setPrintTitleRows(titleRows);
+}
+
+} // namespace
+
+void setUpMasterPages(xl::Workbook& book) {
+    using xl::PageOrientation;
+    using namespace guestlist;
+    constexpr auto portrait = PageOrientation::Portrait;
+    constexpr auto landscape = PageOrientation::Landscape;
+    // The seat-input sheet and the layout have no fixed area: the generator and the drawing
+    // decide their extent, which prints on one page.
+    const SheetPage pages[] = {
+        {u"", u"$B$1:$J$60", portrait, std::nullopt},
+        {u"操作ガイド", u"$B$1:$B$24", portrait, 1},
+        {u"3.席次入力", u"", landscape, 1},
+        {u"4.席札", u"", portrait, std::nullopt},
+        {u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", u"", landscape, 1},
+        {u"6.式場・料理他", u"$A$1:$Y$330", portrait, std::nullopt},
+        {u"7.集計表", u"$A$1:$U$55", landscape, 1},
+        {u"8.ﾃｰﾌﾞﾙ属性", u"", landscape, 1},
+        {u"9.椅子属性", u"", landscape, 1},
+        {u"10.ご親族リスト", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
+        {u"11.受付名簿", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
+        {u"12.宿泊名簿", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
+        {u"13.進行表", u"$A$1:$N$60", landscape, std::nullopt, u"$6:$6"},
+    };
+    for (const SheetPage& page : pages) {
+        xl::Worksheet& sheet =
+            page.sheet.isEmpty() ? *book.sheet(1) : *book.sheet(page.sheet.toString());
+        setUp(sheet, page.printArea.toString(), page.orientation, page.pagesTall,
+              page.titleRows.toString());
+    }
+    const QString titles = u"$1:$"_s + QString::number(kHeaderRow);
+    setUp(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s),
+          guestListArea(sampleColumn(SeatNumber), kGuestListRows), landscape, std::nullopt, titles);
+    setUp(*book.sheet(u"2.招待者一覧"_s), guestListArea(SeatNumber, kGuestListRows), landscape,
+          std::nullopt, titles);
+}
+
+void setGuestListPrintRows(xl::Workbook& book, int lastRow) {
+    book.sheet(u"2.招待者一覧"_s)
+        ->pageSetup()
+        .setPrintArea(guestListArea(guestlist::SeatNumber, std::max(lastRow, kGuestListRows)));
+}
+
+} // namespace install

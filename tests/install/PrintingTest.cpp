@@ -1,0 +1,171 @@
+// The installed workbooks as LibreOffice prints and shows them: the masters' page setup keeps a
+// print-out to the pages the sheets hold, the seat-input sheet and the layout print on one page
+// each, and every Japanese-era format shows the date as the engine shows it.
+
+#include "MapCheck.h"
+#include "install/DemoEvents.h"
+#include "install/Installation.h"
+#include "support/LibreOffice.h"
+#include "xl/format/SerialDate.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/StyleTable.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace install;
+
+namespace {
+
+int pdfPages(const QString& pdf) {
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    if (!info.waitForFinished(-1))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromLocal8Bit(info.readAll()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A copy of a demo in which only `sheet` is visible and has a print area: LibreOffice prints
+// visible sheets and the print areas of hidden ones.
+QString onlySheet(xl::Application& app, const QString& demo, const QString& sheet,
+                  const QString& copy) {
+    auto book = app.open(programFile(demo));
+    book->setActiveSheet(*book->sheet(sheet));
+    for (int i = 1; i <= book->sheetCount(); ++i) {
+        xl::Worksheet& s = *book->sheet(i);
+        if (s.name() == sheet)
+            continue;
+        s.setVisible(xl::SheetVisibility::Hidden);
+        s.pageSetup().setPrintArea(QString()); // LibreOffice prints a hidden sheet's print area
+        s.pageSetup().setPrintTitleRows(QString());
+    }
+    book->saveAs(copy);
+    book->close();
+    return copy;
+}
+
+TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
+    if (!testsupport::libreOfficeAvailable() ||
+        QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdfinfo is not installed";
+    QTemporaryDir out;
+    const QDir dir(out.path());
+    auto app = xl::io::makeApplication();
+    QStringList inputs{programFile(Installation::masterFile(Mode::Wedding)),
+                       programFile(Installation::masterFile(Mode::Banquet))};
+    std::map<QString, QString> oneSheetCopies; // copy → what it shows
+    for (const DemoEvent& e : demoEvents()) {
+        inputs << programFile(e.fileName);
+        if (e.tables.empty())
+            continue;
+        for (const QString& sheet : {u"3.席次入力"_s, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s}) {
+            const QString copy =
+                dir.filePath(u"only-%1-%2"_s.arg(oneSheetCopies.size()).arg(e.fileName));
+            inputs << onlySheet(*app, e.fileName, sheet, copy);
+            oneSheetCopies[copy] = e.fileName + u' ' + sheet;
+        }
+    }
+    const QString pdfs = dir.filePath(u"pdf"_s);
+    QDir().mkpath(pdfs);
+    const QString log = testsupport::convertWithLibreOffice(inputs, u"pdf"_s, pdfs);
+    std::map<QString, int> pages;
+    for (const QString& input : inputs) {
+        const QString pdf = QDir(pdfs).filePath(QFileInfo(input).completeBaseName() + u".pdf"_s);
+        ASSERT_TRUE(QFile::exists(pdf)) << input.toStdString() << "\n" << log.toStdString();
+        pages[input] = pdfPages(pdf);
+    }
+    for (const auto& [copy, shown] : oneSheetCopies)
+        EXPECT_EQ(pages[copy], 1) << shown.toStdString();
+    // A master prints its empty forms: every sheet on a page or two.
+    for (Mode mode : {Mode::Wedding, Mode::Banquet}) {
+        const int n = pages[programFile(Installation::masterFile(mode))];
+        EXPECT_GE(n, 14);
+        EXPECT_LE(n, 30) << Installation::masterFile(mode).toStdString();
+    }
+    for (const DemoEvent& e : demoEvents()) {
+        const int n = pages[programFile(e.fileName)];
+        EXPECT_LE(n, 32) << e.fileName.toStdString();
+    }
+}
+
+// The era formats the installed workbooks carry, stripped of their quoted texts: a "g" left
+// means an era.
+bool isEraFormat(const QString& code) {
+    QString bare = code;
+    bare.remove(QRegularExpression(u"\"[^\"]*\"|\\[[^\\]]*\\]"_s));
+    return bare.contains(u'g');
+}
+
+TEST(Printing, LibreOfficeShowsEveryEraFormatAsTheEngineDoes) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    auto app = xl::io::makeApplication();
+    std::set<QString> formats;
+    QStringList files{Installation::environmentFile()};
+    for (const QString& name : Installation::fileNames())
+        if (name.endsWith(u".xlsx"))
+            files << name;
+    for (const QString& file : files) {
+        auto book = app->open(programFile(file));
+        for (const xl::NumberFormatCode& f : book->styles().numberFormats.items())
+            if (isEraFormat(f.code))
+                formats.insert(f.code);
+        book->close();
+    }
+    ASSERT_GE(formats.size(), 3u);
+    for (const QString& code : formats)
+        EXPECT_TRUE(code.startsWith(u"[$-411]"_s)) << code.toStdString();
+
+    QTemporaryDir out;
+    auto book = app->addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    const QDate dates[] = {QDate(2027, 5, 15), QDate(2019, 5, 1), QDate(1989, 1, 7),
+                           QDate(1989, 1, 8), QDate(1926, 12, 25)};
+    int row = 0;
+    for (const QString& code : formats) {
+        ++row;
+        int column = 0;
+        for (QDate date : dates) {
+            xl::Range cell = sheet.cells(row, ++column);
+            cell.setValue(double(*xl::serialFromDate(date)));
+            cell.setNumberFormat(code);
+        }
+    }
+    const QString file = QDir(out.path()).filePath(u"eras.xlsx"_s);
+    book->saveAs(file);
+    const QString log = testsupport::convertWithLibreOffice(
+        {file}, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"_s, out.path());
+    QFile csv(QDir(out.path()).filePath(u"eras.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << log.toStdString();
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(formats.size()));
+    row = 0;
+    for (const QString& code : formats) {
+        ++row;
+        SCOPED_TRACE(code.toStdString());
+        const QStringList shown = lines[row - 1].trimmed().split(u',');
+        for (int column = 1; column <= int(std::size(dates)); ++column) {
+            QString libreOffice = shown.value(column - 1);
+            if (libreOffice.startsWith(u'"'))
+                libreOffice = libreOffice.mid(1, libreOffice.size() - 2);
+            EXPECT_EQ(libreOffice, sheet.cells(row, column).text()) << column;
+        }
+    }
+}
+
+} // namespace
