@@ -1,16 +1,21 @@
 #include "app/wiring/GuestInfoCheck.h"
 
+#include "app/FrmStatus.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/tableplan/ColumnAdjustment.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Constants.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -53,10 +58,22 @@ void reportFailure(const xl::Error& error) {
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     workbook::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
+    if (!bindings.hensyuuFileSet()) {
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
+        bindings.hensyuuFileNothing();
+        return;
+    }
+    // The status window shows the command and its steps while the check runs.
+    state.statusText = u"《エラーチェック》"_s;
+    FrmStatus& status = ui::windows().load<FrmStatus>();
+    status.showTitle(state.statusText);
+    const auto hideStatus = qScopeGuard([&status] { status.hide(); });
     try {
-        bindings.hensyuuFileSet();
         const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
-        const guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        settings.progress = [&status](const QString& step) {
+            status.showStep(step);
+        };
         guestcheck::CheckFollowUps followUps;
         followUps.adjustColumns = [&] {
             adjustColumns(state, sheets, settings.columns);

@@ -1,11 +1,11 @@
 #include "features/seatsheet/SeatSheetCommand.h"
 
-#include "install/SheetPasswords.h"
 #include "features/seatsheet/SheetGenerator.h"
 #include "features/seatsheet/SheetWindow.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/SharedArrangement.h"
 #include "features/tableplan/TableStore.h"
+#include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
@@ -71,6 +71,8 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         fail(dialog);
         return;
     }
+    if (rebuilt_)
+        rebuilt_();
     dialog.setCommandsEnabled(true);
     if (ask(kOfferLayout, ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes) {
         dialog.setLayoutNoConfirm(true);
