@@ -30,8 +30,8 @@ QString environmentBook() {
     return u"環境設定ファイル( "_s + files::iniBookName() + u" )"_s;
 }
 
-// Closes the edited workbook as the application closes a changed workbook: it asks whether to
-// save it, and a user who cancels there chooses another file name to save it under.
+// Closes a workbook as the application closes a changed workbook: it asks whether to save it,
+// and a user who cancels there chooses another file name to save it under.
 void closeAskingToSave(xl::Workbook& book) {
     if (!book.saved()) {
         const ui::Answer answer =
@@ -147,6 +147,16 @@ void errEndProc(ProgramState& state, const Failure& failure) {
              u"なお、ファイル名を変更するときは、キャンセルをクリックしたのちに、「名前を付けて保存」を選択してください。 "_s}));
     });
     passOver([&] { closeAskingToSave(bindings.edited.workbook()); });
+    // The engine's end asks for every other changed workbook as the application's quit does:
+    // work in a workbook other than the edited file is never dropped unasked.
+    if (xl::Application* app = state.engine.application.get()) {
+        std::vector<std::shared_ptr<xl::Workbook>> open;
+        for (int i = 1; i <= app->workbookCount(); ++i)
+            open.push_back(app->workbook(i));
+        for (const std::shared_ptr<xl::Workbook>& book : open)
+            if (book->isAlive() && book->name() != bindings.environment.name)
+                passOver([&] { closeAskingToSave(*book); });
+    }
     passOver([&] { state.engine.quit(); });
     bindings.mainInstance = nullptr;
     throw ProgramEnd();

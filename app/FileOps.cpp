@@ -59,6 +59,9 @@ void copyPrivateFile(const QString& source, const QString& target) {
 }
 
 void createFolder(const QString& path) {
+    // A folder that exists already may hold the user's events and is used as it is.
+    if (QFileInfo(path).isDir())
+        return;
     if (QFileInfo::exists(path) || !QDir().mkdir(path))
         xl::fail(kPathFileAccessError, u"Path/File access error: %1"_s.arg(path));
 }

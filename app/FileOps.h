@@ -14,7 +14,8 @@ void copyFile(const QString& source, const QString& target);
 // The same, the copy readable and writable by its owner alone (the installation's settings).
 void copyPrivateFile(const QString& source, const QString& target);
 
-// Creates one folder; fails when it exists already or its parent does not.
+// Creates one folder unless it exists; fails when a file stands in its place or its parent is
+// missing.
 void createFolder(const QString& path);
 
 // Creates an empty file, emptying an existing one.

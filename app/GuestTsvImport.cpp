@@ -6,10 +6,14 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "xl/format/SerialDate.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -98,15 +102,50 @@ const Principal* principalOf(const QString& role) {
     return nullptr;
 }
 
+// The fields whose columns the guest list holds as numbers: the birthday (I) as a date, the
+// table and seat numbers (AG, AH).
+constexpr int kBirthdayField = 8;
+constexpr int kSeatField = 33;
+
+std::optional<double> plainNumber(const QString& text) {
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<double> dateSerial(const QString& text) {
+    for (const QString& format : {u"yyyy/M/d"_s, u"yyyy-M-d"_s}) {
+        const QDate date = QDate::fromString(text.trimmed(), format);
+        if (date.isValid())
+            if (const std::optional<int> serial = xl::serialFromDate(date))
+                return double(*serial);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> numberOfField(int field, const QString& text) {
+    if (field == kTableField || field == kSeatField)
+        return plainNumber(text);
+    if (field == kBirthdayField)
+        return dateSerial(text);
+    return std::nullopt;
+}
+
 class GuestRows {
 public:
     explicit GuestRows(xl::Worksheet& sheet)
         : sheet_(sheet) {}
 
-    // Fields 2 to 33, each as text as it stands.
+    // Fields 2 to 33: never a formula; a field whose column holds numbers becomes its number
+    // when it is one, any other field stays text as it stands.
     void writeFields(int row, const QStringList& fields) {
-        for (int field = kFirstField; field < kFieldCount; ++field)
-            sheet_.cells(row, field + 1).setLiteral(fields[field]);
+        for (int field = kFirstField; field < kFieldCount; ++field) {
+            xl::Range cell = sheet_.cells(row, field + 1);
+            if (const std::optional<double> number = numberOfField(field, fields[field]))
+                cell.setValue(*number);
+            else
+                cell.setLiteral(fields[field]);
+        }
     }
     void writeCells(int row, const std::vector<CellFormula>& cells) {
         for (const CellFormula& cell : cells)

@@ -48,17 +48,27 @@ QString alreadyRunningMessage() {
     return u"既に "_s + appName() + u" は起動中です。"_s;
 }
 
-int handOverSecondStart(const StartCommandLine& start, const QString& socketPath) {
+QString linkedFilesStayMessage(const QString& workbookPath) {
+    return ui::joinLines(
+        {alreadyRunningMessage(), QString(),
+         u"起動中の "_s + appName() + u" にファイル（ "_s + workbookPath +
+             u" ）を開くよう依頼しますが、招待者情報・基本情報のファイルは取り込まれません。"_s,
+         QString(),
+         u"取り込むには、"_s + appName() + u" を終了してから、もう一度起動してください。"_s});
+}
+
+int handOverSecondStart(const StartCommandLine& start, const QString& socketPath,
+                        std::chrono::milliseconds patience) {
     const std::optional<platform::OpenRequest> request = secondStartRequest(start);
     if (!request) {
         ui::prompt().message({alreadyRunningMessage(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return 0;
     }
+    // An open request carries one workbook: the linked files would be lost without a word.
     if (start.linkGuestFileGiven || start.linkInfoFileGiven)
-        std::fprintf(
-            stderr,
-            "festeria: the running program takes the workbook only, not its linked files\n");
-    return static_cast<int>(sendRequest(socketPath, *request, std::chrono::seconds(10)));
+        ui::prompt().message(
+            {linkedFilesStayMessage(request->text), ui::Buttons::Ok, ui::Icon::Exclamation});
+    return static_cast<int>(sendRequest(socketPath, *request, patience));
 }
 
 void enterStartRequest(const StartCommandLine& start, platform::OpenRequestStore& store) {

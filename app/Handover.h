@@ -23,8 +23,13 @@ SendStatus sendRequest(const QString& socketPath, const platform::OpenRequest& r
 std::optional<platform::OpenRequest> secondStartRequest(const StartCommandLine& start);
 
 // A second start: hands its workbook over to the running program, or, when it names none, tells
-// the user that the program already runs. Returns the exit status.
-int handOverSecondStart(const StartCommandLine& start, const QString& socketPath);
+// the user that the program already runs. The linked files of its start line cannot go with the
+// workbook: the user is told so before it is handed over. Returns the exit status.
+int handOverSecondStart(const StartCommandLine& start, const QString& socketPath,
+                        std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+// The message of a second start whose linked files stay behind.
+QString linkedFilesStayMessage(const QString& workbookPath);
 
 // The message of a second start without a workbook.
 QString alreadyRunningMessage();

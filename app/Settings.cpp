@@ -23,8 +23,8 @@ void iniParamLoad(const workbook::BoundBook& environment, Settings& s, PathFileV
     };
     constexpr int C = 3, D = 4;
 
-    s.mainFormTop = toInteger16(kanri.cells(2, 2).value());
-    s.mainFormLeft = toInteger16(kanri.cells(2, 3).value());
+    s.mainFormTop = toInteger32(kanri.cells(2, 2).value());
+    s.mainFormLeft = toInteger32(kanri.cells(2, 3).value());
     orgFileName = files::orgFileBridal();
     pathFile.mastPassword = toText(cell(8, D));
     s.tblColorNoDef = toInteger16(cell(9, D));

@@ -29,8 +29,9 @@ struct GuestColumn {
 // guest-list field map, the seat-input sheet design and its cell-size presets. Entries are
 // numbered from 1, as the rest of the program uses them.
 struct Settings {
-    qint16 mainFormTop = 0;  // MainFormTop, in twips
-    qint16 mainFormLeft = 0; // MainFormLeft
+    // MainFormTop and MainFormLeft, in twips: wide enough for any screen arrangement.
+    int mainFormTop = 0;
+    int mainFormLeft = 0;
     qint16 tblColorNoDef = 0;
     qint16 chairColorNoDef = 0;
     qint16 takaTblColorNo = 0;

@@ -121,6 +121,7 @@ struct ProgramState {
     QString winVerName;       // WinVerName: the running system's name
     int winPlatform = 0;      // WinPlatform: its major version
     QString msgText;          // MsgText: the status window's text
+    QString statusText;       // StatusText: the title FrmStatus shows while a command runs
     int errProcCode = 0;      // ErrProcCode: the process code of the last failure reported
     qint16 tableCount = 0;    // TblCount(1): tables of the edited file's layout
     qint16 seatsPerTable = 0; // SeatsPerTbl(1)

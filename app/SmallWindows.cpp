@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramNames.h"
 #include "app/SharedState.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
 
@@ -64,8 +65,8 @@ FrmMainHide::FrmMainHide(ProgramState& state, MainWindow& mainWindow)
 void FrmMainHide::cmdDispClicked() {
     hide();
     QWidget& main = mainWindow_.widget();
-    ui::moveTwips(main, state_.settings.mainFormLeft, state_.settings.mainFormTop);
     main.show();
+    ui::moveTwipsOnScreen(main, state_.settings.mainFormLeft, state_.settings.mainFormTop);
 }
 
 } // namespace app

@@ -51,7 +51,8 @@ std::vector<Copy> systemFolderCopies(const QString& from, const Folders& f) {
 
 // The first run's copies from the program folder: the environment workbook (also as its "-SV"
 // copy), the masters and the basic-information workbooks into the system folder, the demo
-// workbooks and text files into the data folder.
+// workbooks and text files into the data folder, where a file of the same name that a data folder
+// already held is the user's and stays.
 std::vector<Copy> firstRunCopies(const Folders& f) {
     const QString& from = f.programFolder;
     std::vector<Copy> copies = systemFolderCopies(from, f);
@@ -60,7 +61,8 @@ std::vector<Copy> firstRunCopies(const Folders& f) {
         demos << event.fileName;
     demos << install::Installation::guestTextFile() << install::Installation::basicInfoTextFile();
     for (const QString& demo : demos)
-        copies.push_back({from + u'/' + demo, f.dataFolder + u'/' + demo});
+        if (!fileExists(f.dataFolder + u'/' + demo))
+            copies.push_back({from + u'/' + demo, f.dataFolder + u'/' + demo});
     return copies;
 }
 

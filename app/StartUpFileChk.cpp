@@ -58,17 +58,18 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
     frame->setObjectName(u"FrameSettings"_s);
     ui::setGeometryTwips(*frame, 240, 2160, 6720, 4320);
     const Folders& f = state_.folders;
+    const QString pathCaption = u"パス："_s, nameCaption = u"名称："_s;
     label(u"Label4"_s, u"【①環境設定ファイルの保存場所】　初期値："_s + f.sysFolder, frame, 120,
           300, 6480);
-    textIniPass_ = box(u"TextIniPass"_s, frame, 570);
+    textIniPass_ = box(u"TextIniPass"_s, pathCaption, frame, 570);
     label(u"Label8"_s, u"【②環境設定ファイル名】　　初期値："_s, frame, 120, 1020, 3480);
     labelIniFile_ = label(u"LabelIniFile"_s, QString(), frame, 3600, 1020, 3000);
-    textIniFName_ = box(u"TextIniFName"_s, frame, 1290);
+    textIniFName_ = box(u"TextIniFName"_s, nameCaption, frame, 1290);
     label(u"Label2"_s, u"【③席次表マスタファイル名】　初期値："_s, frame, 120, 1740, 3480);
     labelMastFile_ = label(u"LabelMastFile"_s, QString(), frame, 3600, 1740, 3000);
-    textOrgName_ = box(u"TextOrgName"_s, frame, 2010);
+    textOrgName_ = box(u"TextOrgName"_s, nameCaption, frame, 2010);
     label(u"Label5"_s, u"【④編集済　席次表ファイルの保存場所】"_s, frame, 120, 2460, 6480);
-    textBridalFilePass_ = box(u"TextBridalFilePass"_s, frame, 2730);
+    textBridalFilePass_ = box(u"TextBridalFilePass"_s, pathCaption, frame, 2730);
     QLabel* note = label(
         u"Label12"_s,
         u"※注意!!　「初期設定値に変更」はネットワークが変更されて、システムが起動できないときのみ使用してください。"_s,
@@ -106,11 +107,14 @@ QLabel* StartUpFileChk::label(const QString& name, const QString& text, QWidget*
     return l;
 }
 
-QLineEdit* StartUpFileChk::box(const QString& name, QWidget* parent, double top) {
+QLineEdit* StartUpFileChk::box(const QString& name, const QString& caption, QWidget* parent,
+                               double top) {
+    // The caption ("名称：" or "パス：") stands before its box, on the same line.
+    label(u"Label"_s + name.mid(4), caption, parent, 120, top + 30, 720);
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
     b->setReadOnly(true);
-    ui::setGeometryTwips(*b, 120, top, 6480, 315);
+    ui::setGeometryTwips(*b, 840, top, 5760, 315);
     return b;
 }
 

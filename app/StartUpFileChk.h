@@ -29,7 +29,8 @@ public:
 private:
     QLabel* label(const QString& name, const QString& text, QWidget* parent, double left,
                   double top, double width);
-    QLineEdit* box(const QString& name, QWidget* parent, double top);
+    // A read-only box with its caption before it.
+    QLineEdit* box(const QString& name, const QString& caption, QWidget* parent, double top);
     void showSettings();
     void warn(const QString& first, const QString& second);
 

@@ -6,6 +6,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
+#include "xl/format/NumberFormat.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -207,13 +208,17 @@ bool FrmEndPW::writeSaveLog() {
     record.savedPath = choices_.savedPath;
     try {
         xl::Worksheet& sheet1 = state_.bindings.edited.sheet(Sheet::Kihon);
-        record.systemDate = sheet1.range(u"I20").text();
-        record.surname1 = sheet1.range(u"D6").text();
-        record.givenName1 = sheet1.range(u"E6").text();
-        record.surname2 = sheet1.range(u"H6").text();
-        record.givenName2 = sheet1.range(u"I6").text();
-        record.receptionDate = sheet1.range(u"D15").text();
-        record.personInCharge = sheet1.range(u"H20").text();
+        const auto cell = [&](QStringView address) {
+            const xl::Range range = sheet1.range(address);
+            return LogCell{range.value(), xl::NumberFormat::of(range.numberFormat())->isDateTime()};
+        };
+        record.systemDate = cell(u"I20");
+        record.surname1 = cell(u"D6");
+        record.givenName1 = cell(u"E6");
+        record.surname2 = cell(u"H6");
+        record.givenName2 = cell(u"I6");
+        record.receptionDate = cell(u"D15");
+        record.personInCharge = cell(u"H20");
     } catch (const xl::Error&) {
         // The save log takes the names it could read; the save itself has succeeded.
     }

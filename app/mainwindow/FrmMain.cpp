@@ -7,6 +7,7 @@
 #include "app/SmallWindows.h"
 #include "app/WindowUtilities.h"
 #include "ui/kit/Prompt.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WidgetServices.h"
@@ -470,13 +471,14 @@ void FrmMain::sideBySideOff() {
 }
 
 void FrmMain::cmdHideClicked() {
-    state_.settings.mainFormTop = qint16(ui::topTwips(*this));
-    state_.settings.mainFormLeft = qint16(ui::leftTwips(*this));
+    state_.settings.mainFormTop = ui::topTwips(*this);
+    state_.settings.mainFormLeft = ui::leftTwips(*this);
     hide();
     FrmMainHide& menu = ui::windows().load<FrmMainHide>(state_, *this);
-    ui::moveTwips(menu, ui::widthTwips(*this) / 2 + state_.settings.mainFormLeft + 100,
-                  ui::heightTwips(*this) + state_.settings.mainFormTop - 1000);
+    // Placed once shown, when its frame is known, so that all of it lands on a screen.
     menu.show();
+    ui::moveTwipsOnScreen(menu, ui::widthTwips(*this) / 2 + state_.settings.mainFormLeft + 100,
+                          ui::heightTwips(*this) + state_.settings.mainFormTop - 1000);
 }
 
 void FrmMain::toUrlClicked() {

@@ -61,6 +61,14 @@ std::optional<QString> optionLetters(const QString& fieldConfigCode) {
     return std::nullopt;
 }
 
+// Sheet 1 A1, the format stamp: the master's "V4.0.0" and the version this program writes are
+// the current format. Any other stamp needs the format upgrade chain, which this program does
+// not have yet; such a workbook is refused as one without a stamp is, so that its stamp stays
+// for the upgrade and no stamp is written that no upgrade earned.
+bool isCurrentFormatStamp(const QString& stamp) {
+    return stamp == u"V4.0.0" || stamp == appVersion();
+}
+
 } // namespace
 
 // --- The workbook list ---------------------------------------------------------------------
@@ -280,8 +288,8 @@ void FrmMain::guestFileOpen() {
         path = requests_.currentPath();
     } else {
         engine.setScreenUpdating(true);
-        state_.settings.mainFormTop = qint16(ui::topTwips(*this));
-        state_.settings.mainFormLeft = qint16(ui::leftTwips(*this));
+        state_.settings.mainFormTop = ui::topTwips(*this);
+        state_.settings.mainFormLeft = ui::leftTwips(*this);
         hide();
         ui::prompt().message({u"作成済みの招待者ファイルを選択してください。"_s, ui::Buttons::Ok,
                               ui::Icon::Information});
@@ -331,7 +339,7 @@ void FrmMain::guestFileOpen() {
 
         xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
         sheet1.activate();
-        if (sheet1.range(u"A1").text().isEmpty()) {
+        if (!isCurrentFormatStamp(sheet1.range(u"A1").text())) {
             warn(ui::joinLines({u"旧バージョンのファイルが選択されました。"_s, QString(),
                                 u"ファイルのコンバートが必要です。"_s, QString(),
                                 u"編集可能なファイルを再度選択してください。"_s}));
@@ -399,15 +407,22 @@ void FrmMain::importLinkedFiles() {
         status.show();
         QApplication::processEvents();
         guestTsvRead(state_);
+        const QString title = u"☆★　招待者一覧＆席次情報自動取込処理　★☆"_s;
         if (!linked.guestImportFailed && linked.noLayout)
             ui::prompt().message(
                 {ui::joinLines(
-                     {u"☆★　招待者一覧＆席次情報自動取込処理　★☆"_s, QString(),
+                     {title, QString(),
                       u"「3.席次入力」シートに席次入力レイアウトが描画されていないたため"_s,
                       u"招待者一覧のみ取り込みました。"_s}),
                  ui::Buttons::Ok, ui::Icon::Information});
-        // The seat-number import of the import assistant carries the seats into the layout once
-        // that assistant is there.
+        else if (!linked.guestImportFailed)
+            // The seat numbers reach "3.席次入力" through the import assistant's seat-number
+            // import, which is not there yet: the user is told that only the list came in.
+            ui::prompt().message(
+                {ui::joinLines(
+                     {title, QString(), u"招待者一覧のみ取り込みました。"_s,
+                      u"席次情報の「3.席次入力」シートへの取込："_s + notYetAvailableMessage()}),
+                 ui::Buttons::Ok, ui::Icon::Information});
         linked.importGuests = linked.noLayout = linked.guestImportFailed = false;
         status.hide();
     }

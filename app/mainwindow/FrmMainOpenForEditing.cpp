@@ -33,13 +33,14 @@ void inform(const QString& text) {
 void FrmMain::fileOpen() {
     hide();
     inform(u"作成済みの招待者ファイルを選択してください。"_s);
-    const std::optional<QString> path = ui::prompt().openFile(
+    // Several workbooks may be chosen at once; the last becomes the edited file.
+    const std::optional<QStringList> paths = ui::prompt().openFiles(
         {u"ファイルを開く"_s, state_.pathFile.editFolder, {u"Excelファイル (*.xls *.xlsx)"_s}});
-    if (!path) {
+    if (!paths) {
         show();
         return;
     }
-    openForEditing({*path});
+    openForEditing(*paths);
 }
 
 std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) {

@@ -2,6 +2,7 @@
 
 #include "app/TextFile.h"
 #include "xl/core/Error.h"
+#include "xl/format/SerialDate.h"
 
 #include <QFile>
 
@@ -40,14 +41,43 @@ QString legacyPath(const QString& path) {
     return path;
 }
 
+QString logField(const LogCell& cell) {
+    const xl::Value& value = cell.value;
+    switch (value.type()) {
+    case xl::Value::Type::Empty:
+        return {};
+    case xl::Value::Type::Text:
+        return quoted(value.text());
+    case xl::Value::Type::Boolean:
+        return value.boolean() ? u"#TRUE#"_s : u"#FALSE#"_s;
+    case xl::Value::Type::Error:
+        return u"#ERROR %1#"_s.arg(int(value.error()));
+    case xl::Value::Type::Number:
+        break;
+    }
+    const double number = value.number();
+    if (!cell.date || number < 0 || number >= xl::kMaxDateSerial + 1)
+        return xl::numberToText(number);
+    // Rounded to the second, as the date's text shows it.
+    const qint64 seconds = qRound64(number * 86400.0);
+    const int day = int(seconds / 86400);
+    const int second = int(seconds % 86400);
+    const xl::CivilDate date = xl::dateFromSerial(day);
+    QString text = u"%1-%2-%3"_s.arg(date.year, 4, 10, QChar(u'0'))
+                       .arg(date.month, 2, 10, QChar(u'0'))
+                       .arg(date.day, 2, 10, QChar(u'0'));
+    if (second != 0)
+        text += u" %1:%2:%3"_s.arg(second / 3600, 2, 10, QChar(u'0'))
+                    .arg(second / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(second % 60, 2, 10, QChar(u'0'));
+    return u'#' + text + u'#';
+}
+
 QString saveLogLine(const SaveLogRecord& record) {
-    const auto field = [](const QString& text) {
-        return text.isEmpty() ? QString() : quoted(text);
-    };
     return QStringList{
-        field(record.systemDate),    quoted(record.savedPath), field(record.surname1),
-        field(record.givenName1),    field(record.surname2),   field(record.givenName2),
-        field(record.receptionDate), quoted(QString()),        field(record.personInCharge)}
+        logField(record.systemDate),    quoted(record.savedPath),  logField(record.surname1),
+        logField(record.givenName1),    logField(record.surname2), logField(record.givenName2),
+        logField(record.receptionDate), quoted(QString()),         logField(record.personInCharge)}
         .join(u',');
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xl/core/Value.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -24,19 +26,31 @@ std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& 
 // becomes ".xls"; a path ending otherwise is kept.
 QString legacyPath(const QString& path);
 
+// A cell of sheet 1 as the save log writes it: its value, and whether its number format shows
+// numbers as dates.
+struct LogCell {
+    xl::Value value;
+    bool date = false;
+};
+
 // One record of the save log: the workbook's system date, the path the file was written to,
 // the principals, the reception date and the person in charge. The password field is always
 // empty: the log never holds a password.
 struct SaveLogRecord {
-    QString systemDate; // sheet 1 I20, as its cell shows it
+    LogCell systemDate; // sheet 1 I20
     QString savedPath;
-    QString surname1, givenName1, surname2, givenName2; // D6, E6, H6, I6
-    QString receptionDate;                              // D15, as shown
-    QString personInCharge;                             // H20
+    LogCell surname1, givenName1, surname2, givenName2; // D6, E6, H6, I6
+    LogCell receptionDate;                              // D15
+    LogCell personInCharge;                             // H20
 };
 
-// The record as one line of the log, without its CR LF: text fields in double quotes (a quote
-// inside written as it stands), empty fields as nothing between the commas.
+// One field of a record as a comma-separated write statement writes it: text in double quotes
+// (a quote inside written as it stands), a number bare, a date as #yyyy-mm-dd# (with
+// " hh:mm:ss" when it has a time), a truth value as #TRUE# or #FALSE#, an error as #ERROR n#,
+// an empty cell as nothing.
+QString logField(const LogCell& cell);
+
+// The record as one line of the log, without its CR LF.
 QString saveLogLine(const SaveLogRecord& record);
 
 // Appends the record to the log (created when missing) in the Japanese code page, ended by

@@ -1,5 +1,6 @@
 #include "app/wiring/ArrangementDialog.h"
 
+#include "app/FrmStatus.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/HistoryLine.h"
@@ -50,7 +51,7 @@ seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
     guest.field17 = column(17);
     guest.reading = column(18);
     guest.suffix = column(22);
-    guest.tableNameColumn = state.options.tblNameCol;
+    guest.tableNameColumn = commands.tableNameColumn;
     settings.initials = showsInitials(state.pathFile.curFieldConfigCode);
     return settings;
 }
@@ -159,6 +160,10 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
 
     seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
                                           [&] { return seatSheetSettings(state, commands); });
+    generator.onSheetRebuilt([main] {
+        if (main)
+            main->maintenanceChanges().sekijiRedraw = false;
+    });
     layout::BoundLayoutBook book(state.bindings);
     layout::ArrangementDrawing drawing({
         book,
@@ -185,6 +190,10 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     LayoutDrawingPort drawingPort(drawing);
     collaborators.drawing = &drawingPort;
     collaborators.closeOpener = std::move(closeOpener);
+    collaborators.hideStatusWindow = [] {
+        if (auto* status = ui::windows().find<FrmStatus>())
+            status->hide();
+    };
     collaborators.appendHistory = [&state](const QString& message) {
         appendHistory(state, message);
     };

@@ -8,10 +8,17 @@
 #include "workbook/guests/GuestColumns.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
 
 namespace app::wiring {
+namespace {
+
+// The guest-list field map's entry of the table number.
+constexpr std::size_t kTableNumberEntry = 9;
+
+} // namespace
 
 layout::DesignerDefaults installationDefaults(const Settings& settings) {
     layout::DesignerDefaults defaults;
@@ -88,14 +95,27 @@ guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map) {
     return columns;
 }
 
-void moveGuestColumnsToWorkbook(ProgramState& state, const CommandState& commands) {
+bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn) {
+    if (!edited.isBound(workbook::Sheet::Syoutai) || tableNumberColumn < 1)
+        return false;
+    // The column stands where the table number would stand without it.
+    return edited.sheet(workbook::Sheet::Syoutai).cellValue(3, tableNumberColumn) ==
+           xl::Value(u"ﾃｰﾌﾞﾙ名"_s);
+}
+
+void moveGuestColumnsToWorkbook(ProgramState& state, CommandState& commands) {
     std::array<GuestColumn, 29>& map = state.settings.guestColMap;
     map = commands.standardGuestColumns;
+    commands.tableNameColumn = false;
     const QString& variant = state.pathFile.curFieldConfigCode;
     if (variant == u"0"_s || state.options.curFormKanriNo == u"0"_s)
         return;
-    const guestcheck::GuestColumns moved =
-        guestcheck::shiftedToVariant(guestColumns(map), variant, state.options.tblNameCol);
+    guestcheck::GuestColumns moved =
+        guestcheck::shiftedToVariant(guestColumns(map), variant, false);
+    commands.tableNameColumn =
+        guestListHasTableNameColumn(state.bindings.edited, moved.entry[kTableNumberEntry]);
+    if (commands.tableNameColumn)
+        moved = guestcheck::shiftedToVariant(guestColumns(map), variant, true);
     for (int k = 1; k <= int(map.size()); ++k)
         map[std::size_t(k - 1)].number = qint16(moved.entry[std::size_t(k)]);
 }

@@ -13,6 +13,9 @@ struct GuestColumns;
 namespace layout {
 struct DesignerDefaults;
 }
+namespace workbook {
+class BoundBook;
+}
 
 namespace app {
 struct ProgramState;
@@ -32,6 +35,8 @@ struct CommandState {
     // The installation's guest-list column map ("環境設定" rows 144 to 172), from which the map
     // of each selected workbook is moved.
     std::array<GuestColumn, 29> standardGuestColumns;
+    // The selected workbook's guest list has the table-name column before its table number.
+    bool tableNameColumn = false;
 };
 
 // The state at the start: the installation's drawing defaults, palette and design.
@@ -48,9 +53,13 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
 // The column numbers of a guest-list column map, as the guest check reads them.
 guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map);
 
+// Whether the bound edited workbook's guest list has the table-name column: "ﾃｰﾌﾞﾙ名" captioned
+// in row 3 at `tableNumberColumn`, the table number's column without it.
+bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn);
+
 // The guest-list column map of the selected workbook: the installation's map moved to the
-// workbook's optional-field variant and table-name column, or the installation's map itself when
-// the variant or the form number is "0".
-void moveGuestColumnsToWorkbook(ProgramState& state, const CommandState& commands);
+// workbook's optional-field variant and to the table-name column when its guest list has one,
+// or the installation's map itself when the variant or the form number is "0".
+void moveGuestColumnsToWorkbook(ProgramState& state, CommandState& commands);
 
 } // namespace app::wiring

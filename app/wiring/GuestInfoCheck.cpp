@@ -1,17 +1,22 @@
 #include "app/wiring/GuestInfoCheck.h"
 
+#include "app/FrmStatus.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/tableplan/ColumnAdjustment.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +61,20 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     xl::Application& engine = *state.engine.application;
     try {
         const workbook::EditedFileScope editedFile(bindings);
+        if (!editedFile.bound()) {
+            mainwindow::warnUser(mainwindow::noEditedFileMessage());
+            return;
+        }
+        // The status window shows the command and its steps while the check runs.
+        state.statusText = u"《エラーチェック》"_s;
+        FrmStatus& status = ui::windows().load<FrmStatus>();
+        status.showTitle(state.statusText);
+        const auto hideStatus = qScopeGuard([&status] { status.hide(); });
         const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
-        const guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        settings.progress = [&status](const QString& step) {
+            status.showStep(step);
+        };
         guestcheck::CheckFollowUps followUps;
         followUps.adjustColumns = [&] {
             adjustColumns(state, sheets, settings.columns);

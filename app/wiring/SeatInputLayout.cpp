@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/CommandState.h"
 #include "features/drawingsettings/FrmTblInfo.h"
@@ -35,9 +36,7 @@ void seatInputLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
             xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
         bindings.edited.sheet(workbook::Sheet::Kihon).activate();
     } catch (const xl::Error&) {
-        ui::prompt().message(
-            {u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s,
-             ui::Buttons::Ok, ui::Icon::Exclamation});
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
         bindings.hensyuuFileNothing();
         return;
     }

@@ -73,6 +73,8 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         fail(dialog);
         return;
     }
+    if (rebuilt_)
+        rebuilt_();
     dialog.setCommandsEnabled(true);
     if (ask(kOfferLayout, ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes) {
         dialog.setLayoutNoConfirm(true);

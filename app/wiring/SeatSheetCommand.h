@@ -35,6 +35,8 @@ public:
                      std::function<SeatSheetSettings()> settings);
 
     void generate(tableplan::Arrangement& dialog) override;
+    // Called each time the sheet has been rebuilt: a notice that it needs redrawing is then over.
+    void onSheetRebuilt(std::function<void()> rebuilt) { rebuilt_ = std::move(rebuilt); }
 
 private:
     void build(tableplan::Arrangement& dialog, const SeatSheetSettings& settings);
@@ -44,6 +46,7 @@ private:
     workbook::Bindings& bindings_;
     const install::SheetPasswords& passwords_;
     std::function<SeatSheetSettings()> settings_;
+    std::function<void()> rebuilt_;
 };
 
 } // namespace seatsheet

@@ -54,12 +54,12 @@ void offerGiftGuidance(const CheckSheets& sheets, ui::Prompt& prompt,
     if (j5.value().isEmpty())
         j5.setFormulaR1C1(u"=COUNTA(R[2]C[-1]:R[11]C[5])"_s);
     const xl::Value items = j5.value();
-    if (!items.isNumber() || items.number() < 1)
+    // Without the guidance dialog nothing is announced that would not follow.
+    if (!items.isNumber() || items.number() < 1 || !followUps.giftGuidance)
         return;
     prompt.message(
         {u"引出物ガイダンスの自動設定処理を行います。"_s, ui::Buttons::Ok, ui::Icon::Information});
-    if (followUps.giftGuidance)
-        followUps.giftGuidance();
+    followUps.giftGuidance();
 }
 
 void offerColumnAdjustment(const CheckSheets& sheets, const GuestColumns& columns,

@@ -22,7 +22,8 @@ struct LongestTitle {
 };
 LongestTitle longestTitle(xl::Worksheet& guests, const GuestColumns& columns);
 
-// The follow-ups that other parts of the program provide; an empty one is skipped.
+// The follow-ups that other parts of the program provide; an empty one is skipped, and the gift
+// guidance is then not announced either.
 struct CheckFollowUps {
     std::function<void()> giftGuidance;  // the gift guidance dialog, modal
     std::function<void()> adjustColumns; // the arrangement's automatic column adjustment

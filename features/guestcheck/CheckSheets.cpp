@@ -17,14 +17,19 @@ xl::Worksheet* CheckSheets::page(int page) const {
 
 CheckSheets CheckSheets::fromBound(const workbook::BoundBook& edited) {
     using workbook::Sheet;
+    // A sheet the check reads without fail: its absence is the engine's error, never a null.
+    const auto required = [&](Sheet sheet) {
+        edited.sheet(sheet);
+        return edited.handle(sheet);
+    };
     CheckSheets s;
-    s.basicInfo = edited.handle(Sheet::Kihon);
-    s.guests = edited.handle(Sheet::Syoutai);
-    s.pages = {edited.handle(Sheet::Sekiji), edited.handle(Sheet::SekijiP2),
+    s.basicInfo = required(Sheet::Kihon);
+    s.guests = required(Sheet::Syoutai);
+    s.pages = {required(Sheet::Sekiji), edited.handle(Sheet::SekijiP2),
                edited.handle(Sheet::SekijiP3)};
-    s.venue = edited.handle(Sheet::Shikijo);
-    s.summary = edited.handle(Sheet::Syukei);
-    s.tableAttributes = edited.handle(Sheet::TblZokusei);
+    s.venue = required(Sheet::Shikijo);
+    s.summary = required(Sheet::Syukei);
+    s.tableAttributes = required(Sheet::TblZokusei);
     return s;
 }
 

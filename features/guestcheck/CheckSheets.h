@@ -27,7 +27,8 @@ struct CheckSheets {
     // The seat sheet of page 1 to 3; null for another page or a sheet the workbook lacks.
     xl::Worksheet* page(int page) const;
 
-    // The sheets as the edited-file binder bound them.
+    // The sheets as the edited-file binder bound them. Fails with the engine's "object not set"
+    // error when the workbook is not bound or lacks a sheet other than the extra pages.
     static CheckSheets fromBound(const workbook::BoundBook& edited);
 };
 

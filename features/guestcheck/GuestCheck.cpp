@@ -88,6 +88,8 @@ public:
         const int last =
             lastCheckedRow(guests_, *sheets_.summary, columns_, columns_.firstRow() + kScanSlack);
         for (int row = columns_.firstRow(); row <= last; ++row) {
+            if (settings_.progress)
+                settings_.progress(u"データ確認中　(%1)"_s.arg(row));
             const xl::Value name = at(row, columns_.name());
             countValidGuest(row, name);
             countInvitation(row);
@@ -362,6 +364,11 @@ private:
 
 CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settings) {
     CheckReport report;
+    const auto step = [&](const QString& text) {
+        if (settings.progress)
+            settings.progress(text);
+    };
+    step(u"招待者IDセット中"_s);
     const CollectionResult collection = collectSeatIds(sheets, settings.columns);
     if (collection.noBlocks) {
         report.noBlocks = true;
@@ -379,6 +386,7 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
     std::optional<SeatLocator> locator;
     if (geometry)
         locator.emplace(sheets, store, *geometry);
+    step(u"エラーチェック中"_s);
     CheckRun run(sheets, settings, std::move(locator));
     run.clearNotes();
     sortBySeat(*sheets.guests, *sheets.summary, settings.columns);
@@ -387,6 +395,7 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
     run.setPrintArea();
     sortByName(*sheets.guests, *sheets.summary, settings.columns);
     run.scanNameOrder();
+    step(u"集計結果書込中"_s);
     run.writeTotals();
     sortByNumber(*sheets.guests, settings.columns);
     run.restorePrincipals();

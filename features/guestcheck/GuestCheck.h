@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace guestcheck {
 
@@ -34,6 +35,9 @@ struct CheckSettings {
     // The guest list's protection password, from the installation's settings; never logged.
     QString guestListPassword;
     QDateTime now; // the time the history line records
+    // Receives the check's current step ("招待者IDセット中", "エラーチェック中",
+    // "データ確認中　(row)", "集計結果書込中") for the status window; may be empty.
+    std::function<void(const QString& step)> progress;
 };
 
 // The check's result for its caller.

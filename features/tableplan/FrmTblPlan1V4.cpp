@@ -5,6 +5,7 @@
 #include "features/tableplan/FrmTblPlanMove.h"
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/InputMarks.h"
+#include "ui/kit/Progress.h"
 #include "ui/kit/TextSelectAll.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
@@ -623,8 +624,9 @@ void FrmTblPlan1V4::showLayoutMessage(bool shown) {
 }
 
 void FrmTblPlan1V4::showDrawingProgress(int tablesLeft) {
+    // The drawing runs in one go: the count is painted as it goes, clicks wait until it ends.
     if (auto* label = findChild<QLabel*>(arrangement_->parameters().progressTarget))
-        label->setText(QString::number(tablesLeft));
+        ui::showProgress(*label, QString::number(tablesLeft));
 }
 
 } // namespace tableplan

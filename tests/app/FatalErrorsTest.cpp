@@ -5,7 +5,13 @@
 #include "app/SharedState.h"
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace app;
@@ -86,4 +92,35 @@ TEST(FatalErrors, CodeSixReturnsToItsCallerAndAnUnknownCodeEndsWithoutAMessage) 
         prompt.messageTexts()[0].startsWith(u"エラーが発生したため、プログラムを終了します。"_s))
         << "only the end message of the fatal end";
     EXPECT_EQ(state.errProcCode, 3);
+}
+
+// The fatal end offers every changed workbook for saving, the edited file first, and closes an
+// unchanged one without asking.
+TEST(FatalErrors, TheFatalEndAsksToSaveEveryChangedWorkbook) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    ProgramState state;
+    state.engine.application = xl::io::makeApplication();
+    xl::Application& engine = *state.engine.application;
+    std::shared_ptr<xl::Workbook> other = engine.addWorkbook();
+    std::shared_ptr<xl::Workbook> unchanged = engine.addWorkbook();
+    std::shared_ptr<xl::Workbook> edited = engine.addWorkbook();
+    QTemporaryDir folder;
+    int n = 0;
+    for (const auto& book : {other, unchanged, edited})
+        book->saveAs(folder.filePath(u"book%1.xlsx"_s.arg(++n)));
+    other->sheet(1)->range(u"A1").setValue(1);
+    edited->sheet(1)->range(u"A1").setValue(2);
+    const QString editedName = edited->name(), otherName = other->name();
+    state.bindings.edited.name = editedName;
+    state.bindings.edited.book = edited;
+
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::No).answer(ui::Answer::No);
+    EXPECT_THROW(sysErrMsg(state, 3, {5, u"X"_s}), ProgramEnd);
+    const QStringList texts = prompt.messageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts[1], u"'%1' への変更を保存しますか？"_s.arg(editedName));
+    EXPECT_EQ(texts[2], u"'%1' への変更を保存しますか？"_s.arg(otherName));
+    EXPECT_FALSE(state.engine.application) << "the engine was told to quit";
+    state.engine.release();
 }

@@ -101,7 +101,8 @@ TEST_F(GuestTsvImportTest, WeddingPrincipalsTakeTheirRowsAndGuestsFollowFromRowE
     EXPECT_EQ(names(8, 10), u"坂本 蓮|前田 博之|=1+2");
     EXPECT_FALSE(guestList().range(u"C10").hasFormula()) << "a field is text as it stands";
     EXPECT_EQ(text(u"AH10"_s), u"=A1");
-    EXPECT_EQ(text(u"AG8"_s), u"1");
+    EXPECT_EQ(guestList().range(u"AG8").value(), xl::Value(1)) << "the table number a number";
+    EXPECT_EQ(guestList().range(u"AH10").value(), xl::Value(u"=A1"_s));
     EXPECT_EQ(guestList().range(u"AF8").formulaR1C1(), kTableNameFormula);
     EXPECT_EQ(guestList().range(u"AF10").formulaR1C1(), kTableNameFormula);
 
@@ -123,6 +124,29 @@ TEST_F(GuestTsvImportTest, WeddingPrincipalsTakeTheirRowsAndGuestsFollowFromRowE
     EXPECT_FALSE(state.linked.noLayout) << "the demo has its tables";
     EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(prompt.records().empty());
+}
+
+// A field that its column holds as a number is stored as the number, so that the check and the
+// layout read it; anything else in it stays text, and no field ever becomes a formula.
+TEST_F(GuestTsvImportTest, NumberColumnsTakeNumbersAndEverythingElseStaysText) {
+    openDemo(kWeddingDemo, false);
+    writeGuests(
+        {guestLine(u"坂本 蓮"_s, u"友人"_s, u"12"_s,
+                   {{8, u"1990/4/5"_s}, {33, u"3"_s}, {15, u"0012"_s}, {18, u"1"_s}}),
+         guestLine(u"前田 博之"_s, u"友人"_s, u"1-2"_s, {{8, u"昭和"_s}, {33, u"=1+1"_s}})});
+    guestTsvRead(state);
+    const auto value = [&](const char16_t* cell) {
+        return guestList().range(cell).value();
+    };
+    EXPECT_EQ(value(u"AG8"), xl::Value(12));
+    EXPECT_EQ(value(u"AH8"), xl::Value(3));
+    EXPECT_EQ(value(u"I8"), xl::Value(32968)) << "the birthday as a date";
+    EXPECT_EQ(value(u"P8"), xl::Value(u"0012"_s)) << "a postal code stays as written";
+    EXPECT_EQ(value(u"S8"), xl::Value(u"1"_s)) << "a phone number stays text";
+    EXPECT_EQ(value(u"AG9"), xl::Value(u"1-2"_s));
+    EXPECT_EQ(value(u"I9"), xl::Value(u"昭和"_s));
+    EXPECT_EQ(value(u"AH9"), xl::Value(u"=1+1"_s));
+    EXPECT_FALSE(guestList().range(u"AH9").hasFormula());
 }
 
 TEST_F(GuestTsvImportTest, BanquetHeadTableLinesTakeRowsFourToSevenInFileOrder) {

@@ -32,6 +32,34 @@ TEST(Handover, ASecondStartWithoutAWorkbookSaysTheProgramRuns) {
     EXPECT_EQ(prompt.records()[0].icon, ui::Icon::Exclamation);
 }
 
+// The open request carries the workbook alone: a second start with linked files says that they
+// stay behind before it hands the workbook over; one without them asks nothing.
+TEST(Handover, ASecondStartWithLinkedFilesTellsTheUserTheyAreNotTaken) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services(prompt);
+    QTemporaryDir folder;
+    const QString socket = QDir(folder.path()).filePath(u"requests.socket"_s);
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_EQ(handOverSecondStart(parseStartCommandLine(u"/srv/a.xlsx,/srv/g.tsv"_s), socket,
+                                  std::chrono::milliseconds(0)),
+              int(SendStatus::NotRunning));
+    ASSERT_EQ(prompt.records().size(), 1u);
+    EXPECT_EQ(prompt.records()[0].text, linkedFilesStayMessage(u"/srv/a.xlsx"_s));
+    EXPECT_TRUE(prompt.records()[0].text.contains(u"/srv/a.xlsx"_s));
+    EXPECT_EQ(prompt.records()[0].icon, ui::Icon::Exclamation);
+
+    prompt.clear();
+    prompt.answer(ui::Answer::Ok);
+    handOverSecondStart(parseStartCommandLine(u"/srv/a.xlsx,,/srv/info.tsv"_s), socket,
+                        std::chrono::milliseconds(0));
+    EXPECT_EQ(prompt.records().size(), 1u) << "the basic-information file alike";
+
+    prompt.clear();
+    handOverSecondStart(parseStartCommandLine(u"/srv/a.xlsx"_s), socket,
+                        std::chrono::milliseconds(0));
+    EXPECT_TRUE(prompt.records().empty());
+}
+
 TEST(Handover, TheStartsWorkbookIsTheFirstPendingRequest) {
     platform::OpenRequestStore store;
     enterStartRequest(parseStartCommandLine(u"/events/2026/a.xlsx,/events/g.tsv"_s), store);

@@ -4,11 +4,13 @@
 #include "ProgramFixture.h"
 #include "app/Failure.h"
 #include "app/FileOps.h"
+#include "app/TextFile.h"
 #include "install/DemoEvents.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace app;
 using namespace testing_app;
@@ -55,6 +57,21 @@ TEST_F(StartFoldersTest, FirstRunBuildsAndFillsTheSharedFolders) {
     EXPECT_EQ(checkLog(), QStringList{kAdminLine.arg(f.sysFolder)});
     EXPECT_EQ(state.checkLog.lastLine(), kAdminLine.arg(f.sysFolder));
     EXPECT_TRUE(prompt.records().empty());
+}
+
+TEST_F(StartFoldersTest, AFirstRunKeepsADataFolderThatExistsAndTheUsersFilesInIt) {
+    QDir().mkpath(sharedDataFolder());
+    const QString demo = install::demoEvents().front().fileName;
+    const QString usersEvent = sharedDataFolder() + u"/山田家.xlsx"_s;
+    writeLines(usersEvent, {u"event"_s});
+    writeLines(sharedDataFolder() + u'/' + demo, {u"the user's own"_s});
+    setUpFolders();
+    EXPECT_TRUE(prompt.records().empty());
+    EXPECT_TRUE(fileExists(state.folders.sysFolder + u"/FesteriaIniV4.xlsx"_s));
+    EXPECT_TRUE(fileExists(marker()));
+    EXPECT_EQ(readTextLines(usersEvent), QStringList{u"event"_s});
+    EXPECT_EQ(readTextLines(sharedDataFolder() + u'/' + demo), QStringList{u"the user's own"_s});
+    EXPECT_TRUE(fileExists(sharedDataFolder() + u"/Demo-TSV-招待者情報.tsv"_s));
 }
 
 TEST_F(StartFoldersTest, ADeletedMarkerRefreshesTheEnvironmentWorkbookOnly) {
@@ -149,7 +166,11 @@ TEST_F(StartFoldersTest, FailuresToBuildTheFoldersEndTheStartWithTheirMessages) 
         QString first;
     };
     const Case cases[] = {
-        {"a data folder that exists already", [&] { QDir().mkpath(sharedDataFolder()); },
+        {"a file where the data folder belongs",
+         [&] {
+             QDir().mkpath(QFileInfo(sharedDataFolder()).path());
+             writeLines(sharedDataFolder(), {u"x"_s});
+         },
          construction},
         {"a file of the installation missing",
          [&] { QFile::remove(programFolder() + u"/Marivela(OrgV4).xlsx"_s); }, construction},
@@ -157,7 +178,7 @@ TEST_F(StartFoldersTest, FailuresToBuildTheFoldersEndTheStartWithTheirMessages) 
          [&] {
              runFirstStart();
              makeProgramFolderReadOnly();
-             QDir().mkpath(sharedSysFolder() + u"(planner)"_s);
+             writeLines(sharedSysFolder() + u"(planner)"_s, {u"x"_s});
          },
          u"ユーザ用のフォルダー( "_s + sharedSysFolder() +
              u"(planner) )を準備できませんでした。共有のシステムフォルダーとパス設定ファイルを確認してください。"_s},
@@ -165,6 +186,8 @@ TEST_F(StartFoldersTest, FailuresToBuildTheFoldersEndTheStartWithTheirMessages) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(sharedDataFolder()).removeRecursively();
+        QFile::remove(sharedDataFolder());
+        QFile::remove(sharedSysFolder() + u"(planner)"_s);
         QDir(programFolder() + u"/FesteriaCheck.log"_s).removeRecursively();
         QFile::remove(marker());
         c.arrange();
@@ -175,8 +198,10 @@ TEST_F(StartFoldersTest, FailuresToBuildTheFoldersEndTheStartWithTheirMessages) 
         EXPECT_THROW(app::setUpFolders(started, system), ProgramEnd);
         ASSERT_EQ(prompt.records().size(), 2u);
         EXPECT_EQ(prompt.records()[0].text, c.first);
-        EXPECT_TRUE(prompt.records()[1].text.endsWith(u" )  ﾌﾟﾛｾｽ (0)"_s) ||
-                    prompt.records()[1].text.contains(u"ErrNo.( "_s))
+        // The error box: the failure's description, its number and the process code 0.
+        static const QRegularExpression errorBox(
+            u"^\\S.* ErrNo\\.\\( [1-9][0-9]* \\) ﾌﾟﾛｾｽ \\(0\\)$"_s);
+        EXPECT_TRUE(errorBox.match(prompt.records()[1].text).hasMatch())
             << prompt.records()[1].text.toStdString();
         EXPECT_EQ(prompt.records()[1].icon, ui::Icon::Exclamation);
         QFile::link(installedFile(u"Marivela(OrgV4).xlsx"_s),

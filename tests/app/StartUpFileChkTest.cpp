@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 using namespace app;
 using namespace testing_app;
@@ -88,6 +89,29 @@ TEST_F(StartUpFileChkTest, LoadChoosesTheServedCopyWithoutCopyingAndStaysHidden)
 
     window.commandDetailClicked();
     EXPECT_EQ(ui::heightTwips(window), 6795);
+}
+
+// Each setting's box has its caption before it on the same line: folders "パス：", files "名称：".
+TEST_F(StartUpFileChkTest, EachBoxIsCaptionedAsAPathOrAName) {
+    StartUpFileChk& window = load();
+    const struct {
+        const char16_t* box;
+        const char16_t* caption;
+    } cases[] = {{u"TextIniPass", u"パス："},
+                 {u"TextIniFName", u"名称："},
+                 {u"TextOrgName", u"名称："},
+                 {u"TextBridalFilePass", u"パス："}};
+    for (const auto& c : cases) {
+        const auto* box = window.findChild<QLineEdit*>(QString::fromUtf16(c.box));
+        ASSERT_NE(box, nullptr);
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+            if (label->geometry().right() < box->geometry().left() &&
+                std::abs(label->geometry().center().y() - box->geometry().center().y()) <= 2)
+                caption = label;
+        ASSERT_NE(caption, nullptr) << QString::fromUtf16(c.box).toStdString();
+        EXPECT_EQ(caption->text(), QString::fromUtf16(c.caption));
+    }
 }
 
 TEST_F(StartUpFileChkTest, TheSystemFoldersNameAloneChoosesTheLocalWorkbook) {

@@ -62,6 +62,8 @@ public:
     virtual std::optional<QString> input(const InputRequest& request) = 0;
     // The chosen path, or nullopt when the user cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    // The chosen paths (one or more), or nullopt when the user cancelled.
+    virtual std::optional<QStringList> openFiles(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColor(const ColorRequest& request) = 0;

@@ -127,6 +127,14 @@ std::optional<QString> QtPrompt::openFile(const FileRequest& request) {
                                                fileFilter(request.nameFilters)));
 }
 
+std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
+    const QStringList paths = QFileDialog::getOpenFileNames(owner(), request.title, request.path,
+                                                            fileFilter(request.nameFilters));
+    if (paths.isEmpty())
+        return std::nullopt;
+    return paths;
+}
+
 std::optional<QString> QtPrompt::saveFile(const FileRequest& request) {
     return chosen(QFileDialog::getSaveFileName(owner(), request.title, request.path,
                                                fileFilter(request.nameFilters)));

@@ -80,9 +80,8 @@ void FrmDDE::setFileNameChanged(const QString& text) {
 }
 
 void FrmDDE::splitRequestFileName() {
+    // The environment workbook in use stays as it is: the one open is the one the commands bind.
     store_.splitCurrentFileName();
-    if (useLocalEnvironmentWorkbook_)
-        useLocalEnvironmentWorkbook_();
 }
 
 } // namespace ui

@@ -24,11 +24,6 @@ public:
     // The main window's guest-file open (FrmMainCmdGuestFileOpen_Click), which opens the current
     // request's workbook.
     void setGuestFileOpen(std::function<void()> open) { guestFileOpen_ = std::move(open); }
-    // Makes the environment workbook in use the local one again, as a start with a workbook path
-    // does.
-    void setUseLocalEnvironmentWorkbook(std::function<void()> use) {
-        useLocalEnvironmentWorkbook_ = std::move(use);
-    }
 
     // A request as it arrives on the program's request socket.
     void handle(const platform::OpenRequest& request);
@@ -44,7 +39,6 @@ private:
     platform::OpenRequestStore& store_;
     QLineEdit* setFileName_;
     std::function<void()> guestFileOpen_;
-    std::function<void()> useLocalEnvironmentWorkbook_;
 };
 
 } // namespace ui

@@ -15,6 +15,8 @@ const char* kindName(PromptRecord::Kind kind) {
         return "input box";
     case PromptRecord::Kind::OpenFile:
         return "file-open dialog";
+    case PromptRecord::Kind::OpenFiles:
+        return "files-open dialog";
     case PromptRecord::Kind::SaveFile:
         return "file-save dialog";
     case PromptRecord::Kind::Folder:
@@ -44,6 +46,11 @@ ScriptedPrompt& ScriptedPrompt::answer(Answer answer) {
 
 ScriptedPrompt& ScriptedPrompt::answerText(const QString& text) {
     answers_.emplace_back(text);
+    return *this;
+}
+
+ScriptedPrompt& ScriptedPrompt::answerPaths(const QStringList& paths) {
+    answers_.emplace_back(paths);
     return *this;
 }
 
@@ -148,6 +155,19 @@ PromptRecord fileRecord(PromptRecord::Kind kind, const FileRequest& request) {
 
 std::optional<QString> ScriptedPrompt::openFile(const FileRequest& request) {
     return valueAnswer<QString>(fileRecord(PromptRecord::Kind::OpenFile, request));
+}
+
+std::optional<QStringList> ScriptedPrompt::openFiles(const FileRequest& request) {
+    const PromptRecord record = fileRecord(PromptRecord::Kind::OpenFiles, request);
+    const std::optional<Scripted> scripted = next(record);
+    if (!scripted || std::holds_alternative<Cancelled>(*scripted))
+        return std::nullopt;
+    if (const QString* path = std::get_if<QString>(&*scripted))
+        return QStringList{*path};
+    if (const QStringList* paths = std::get_if<QStringList>(&*scripted))
+        return *paths;
+    ADD_FAILURE() << "the scripted answer does not fit the " << describe(record);
+    return std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompt::saveFile(const FileRequest& request) {

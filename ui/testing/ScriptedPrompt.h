@@ -14,7 +14,7 @@ namespace ui::testing {
 
 // What a window asked the user, as a test sees it.
 struct PromptRecord {
-    enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Font };
+    enum class Kind { Message, Input, OpenFile, OpenFiles, SaveFile, Folder, Color, Font };
     Kind kind = Kind::Message;
     QString text;  // the message, the input box's prompt
     QString title; // as the window gave it; empty for the program's name
@@ -37,8 +37,9 @@ public:
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     // Queue the next answers.
-    ScriptedPrompt& answer(Answer answer);           // a message box's button
-    ScriptedPrompt& answerText(const QString& text); // an input box's OK, or a chosen path
+    ScriptedPrompt& answer(Answer answer);                 // a message box's button
+    ScriptedPrompt& answerText(const QString& text);       // an input box's OK, or a chosen path
+    ScriptedPrompt& answerPaths(const QStringList& paths); // the paths chosen in a file dialog
     ScriptedPrompt& answerColor(const QColor& color);
     ScriptedPrompt& answerFont(const QFont& font);
     ScriptedPrompt& answerCancel(); // an input box, file, folder, colour or font dialog cancelled
@@ -52,6 +53,8 @@ public:
     Answer message(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
     std::optional<QString> openFile(const FileRequest& request) override;
+    // Answered with answerPaths, or with answerText for a single path.
+    std::optional<QStringList> openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> chooseFolder(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const ColorRequest& request) override;
@@ -59,7 +62,7 @@ public:
 
 private:
     struct Cancelled {};
-    using Scripted = std::variant<Answer, QString, QColor, QFont, Cancelled>;
+    using Scripted = std::variant<Answer, QString, QStringList, QColor, QFont, Cancelled>;
 
     // The next answer for `record`, or nullopt (the test failed) when there is none.
     std::optional<Scripted> next(const PromptRecord& record);

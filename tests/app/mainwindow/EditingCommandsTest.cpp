@@ -130,7 +130,12 @@ TEST_F(EditingCommandsTest, OpenForEditingMakesTheLastWorkbookTheEditedFileWitho
     const QStringList three = {demoCopy(kWeddingDemo, u"一.xlsx"_s),
                                demoCopy(kWeddingDemo, u"二.xlsx"_s),
                                demoCopy(kWeddingDemo, u"三.xlsx"_s)};
-    ASSERT_TRUE(mainWindow->openForEditing(three));
+    // The file prompt takes several workbooks at once; the last becomes the edited file.
+    prompt.clear();
+    prompt.answer(ui::Answer::Ok).answerPaths(three);
+    control<QPushButton>(u"FrmMainCmdFileOpen"_s)->click();
+    ASSERT_EQ(prompt.records().size(), 2u);
+    EXPECT_EQ(prompt.records()[1].kind, ui::testing::PromptRecord::Kind::OpenFiles);
     EXPECT_EQ(engine().workbookCount(), 5);
     EXPECT_EQ(bookList()->count(), 4);
     EXPECT_EQ(state.bindings.edited.name, u"三.xlsx");

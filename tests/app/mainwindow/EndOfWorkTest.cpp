@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace testing_mainwindow;
 using namespace app::mainwindow;
@@ -103,6 +104,10 @@ TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndOneInTheOlderFormatThenEnd
     for (const QString& line : log) {
         EXPECT_FALSE(line.contains(u"hanaYome7"_s));
         EXPECT_EQ(line.section(u',', 7, 7), u"\"\"");
+        // The system date (=NOW()) as a date field, not as the text the cell shows.
+        static const QRegularExpression dateField(
+            u"^#[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?#,"_s);
+        EXPECT_TRUE(dateField.match(line).hasMatch()) << line.toStdString();
     }
 }
 

@@ -46,6 +46,26 @@ TEST_F(OpenWorkbookTest, AGoodWorkbookBecomesTheEditedFileWithItsStamp) {
     EXPECT_EQ(log.last(), u"---- 環境設定ファイルクローズ");
 }
 
+TEST_F(OpenWorkbookTest, AnOlderStampStaysInTheFileForItsUpgrade) {
+    start();
+    const QString path = demoCopy(kWeddingDemo, u"V203.xlsx"_s, [](xl::Workbook& book) {
+        unprotectedSheet1(book).range(u"A1").setValue(u"V2.03"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answerText(path).answer(ui::Answer::Ok);
+    mainWindow->guestFileOpen();
+    EXPECT_FALSE(engine().findWorkbook(QFileInfo(path).fileName())) << "closed unsaved";
+    auto reread = engine().open(path);
+    EXPECT_EQ(reread->sheet(u"1.ご婚礼情報"_s)->range(u"A1").value().toString(), u"V2.03");
+}
+
+TEST_F(OpenWorkbookTest, TheProgramsOwnStampIsTheCurrentFormat) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo, u"現行.xlsx"_s, [](xl::Workbook& book) {
+        unprotectedSheet1(book).range(u"A1").setValue(u"V4.1.2"_s);
+    }));
+    EXPECT_EQ(state.bindings.edited.name, u"現行.xlsx");
+}
+
 TEST_F(OpenWorkbookTest, CancellingTheDialogChangesNothing) {
     start();
     prompt.answer(ui::Answer::Ok).answerCancel();
@@ -118,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
                     return static_cast<RefusedWorkbookTest&>(f).demoCopy(
                         kWeddingDemo, u"旧版.xlsx"_s, [](xl::Workbook& book) {
                             unprotectedSheet1(book).range(u"A1").setValue(xl::Value());
+                        });
+                },
+                u"旧バージョンのファイルが選択されました。",
+                {ui::Answer::Ok}},
+        Refusal{"StampOfAnOlderFormat",
+                [](MainWindowFixture& f) {
+                    return static_cast<RefusedWorkbookTest&>(f).demoCopy(
+                        kWeddingDemo, u"V203.xlsx"_s, [](xl::Workbook& book) {
+                            unprotectedSheet1(book).range(u"A1").setValue(u"V2.03"_s);
+                        });
+                },
+                u"旧バージョンのファイルが選択されました。",
+                {ui::Answer::Ok}},
+        Refusal{"StampOfAnUnknownFormat",
+                [](MainWindowFixture& f) {
+                    return static_cast<RefusedWorkbookTest&>(f).demoCopy(
+                        kWeddingDemo, u"V3112.xlsx"_s, [](xl::Workbook& book) {
+                            unprotectedSheet1(book).range(u"A1").setValue(u"V3.1.12"_s);
                         });
                 },
                 u"旧バージョンのファイルが選択されました。",

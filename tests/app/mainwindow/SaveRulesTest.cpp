@@ -59,17 +59,38 @@ TEST(LegacyPathTest, TheOlderFormatWritesTheXlsExtension) {
     EXPECT_EQ(legacyPath(u"/d/山田"_s), u"/d/山田");
 }
 
-TEST(SaveLogTest, ARecordQuotesItsTextsAndNeverHoldsAPassword) {
+TEST(SaveLogTest, ARecordWritesEachFieldByItsKindAndNeverHoldsAPassword) {
     SaveLogRecord record;
-    record.systemDate = u"2026/12/17"_s;
+    record.systemDate = {xl::Value(46373.0), true}; // 2026-12-17, shown as an era date
     record.savedPath = u"/d/山田.xlsx"_s;
-    record.surname1 = u"山田"_s;
-    record.givenName1 = u"太郎"_s;
-    record.surname2 = u"鈴木"_s;
-    record.receptionDate = u"2027/03/20"_s;
-    record.personInCharge = u"佐藤"_s;
+    record.surname1 = {xl::Value(u"山田"_s)};
+    record.givenName1 = {xl::Value(u"太郎"_s)};
+    record.surname2 = {xl::Value(u"鈴木"_s)};
+    record.receptionDate = {xl::Value(46466.0), true}; // 2027-03-20
+    record.personInCharge = {xl::Value(u"佐藤"_s)};
     EXPECT_EQ(saveLogLine(record),
-              uR"("2026/12/17","/d/山田.xlsx","山田","太郎","鈴木",,"2027/03/20","","佐藤")"_s);
+              uR"(#2026-12-17#,"/d/山田.xlsx","山田","太郎","鈴木",,#2027-03-20#,"","佐藤")"_s);
+}
+
+TEST(SaveLogTest, FieldsAreWrittenAsAWriteStatementWritesThem) {
+    const struct {
+        LogCell cell;
+        const char16_t* field;
+    } cases[] = {
+        {{}, u""},
+        {{xl::Value(u"a\"b"_s)}, u"\"a\"b\""},
+        {{xl::Value(u"2026/12/17"_s), true}, u"\"2026/12/17\""}, // text stays text
+        {{xl::Value(12.5)}, u"12.5"},
+        {{xl::Value(-3.0)}, u"-3"},
+        {{xl::Value(46373.0), true}, u"#2026-12-17#"},
+        {{xl::Value(46373.75), true}, u"#2026-12-17 18:00:00#"},
+        {{xl::Value(46373.0), false}, u"46373"},
+        {{xl::Value(-1.0), true}, u"-1"}, // no date: the number
+        {{xl::Value(true)}, u"#TRUE#"},
+        {{xl::Value(xl::ErrorValue::NA)}, u"#ERROR 2042#"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(logField(c.cell), QString::fromUtf16(c.field)) << logField(c.cell).toStdString();
 }
 
 TEST(SaveLogTest, RecordsAreAppendedInTheJapaneseCodePageWithCrLf) {

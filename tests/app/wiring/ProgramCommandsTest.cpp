@@ -1,6 +1,7 @@
 #include "app/wiring/ProgramCommands.h"
 
 #include "MainWindowFixture.h"
+#include "app/FrmStatus.h"
 #include "app/wiring/CommandState.h"
 #include "features/drawingsettings/FrmTblInfo.h"
 #include "features/guestcheck/CheckSheets.h"
@@ -19,6 +20,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
@@ -154,8 +156,6 @@ TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
         << messages.join(u"|"_s).toStdString();
 }
 
-// The demo event comes with its arrangement stored but without a generated seat-input sheet:
-// the check reads no seat and says which blocks it lacks.
 // The demo's seat-input sheet has every table's block: the check reads every seat and reports
 // its result alone, nothing unread.
 TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsResult) {
@@ -168,6 +168,37 @@ TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsR
     EXPECT_TRUE(messages[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
     EXPECT_TRUE(messages[0].contains(u"3.出席者の未設定  ：　0 件"_s)) << messages[0].toStdString();
     EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+
+    // The status window showed the command and its last step, and is hidden again.
+    auto* status = ui::windows().find<app::FrmStatus>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(status->windowTitle(), u"処理中...");
+    EXPECT_EQ(status->findChild<QLabel*>(u"Label1"_s)->text(), u"《エラーチェック》");
+    EXPECT_EQ(status->findChild<QLabel*>(u"Label2"_s)->text(), u"集計結果書込中");
+}
+
+// The commands on the edited file stop with their message when no workbook is bound: none was
+// chosen, or the chosen one was closed meanwhile.
+TEST_F(ProgramCommandsTest, CommandsOnTheEditedFileRefuseWhenThereIsNone) {
+    start();
+    for (const QString& button : {u"ErrChkGuestInfoCmd"_s, u"SetGuestTblCmd"_s}) {
+        prompt.clear();
+        prompt.answer(Answer::Ok);
+        click(button);
+        EXPECT_EQ(
+            prompt.messageTexts(),
+            QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s})
+            << button.toStdString();
+    }
+    openThroughDialog(demoCopy(kWeddingDemo));
+    edited()->close(false);
+    prompt.clear();
+    prompt.answer(Answer::Ok);
+    click(u"ErrChkGuestInfoCmd"_s);
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
 }
 
@@ -201,6 +232,22 @@ TEST_F(ProgramCommandsTest, SeatInputLayoutOpensTheSettingsAndThenTheArrangement
     EXPECT_EQ(ui::windows().find<drawingsettings::FrmTblInfo>(), nullptr) << "End closes it";
     EXPECT_TRUE(prompt.messageTexts().isEmpty())
         << prompt.messageTexts().join(u"|"_s).toStdString();
+}
+
+// Master maintenance's changed symbols ask for a redraw at the end of work until the sheet is
+// generated again.
+TEST_F(ProgramCommandsTest, GeneratingTheSeatInputSheetEndsTheRedrawNotice) {
+    startOnDemo();
+    mainWindow->maintenanceChanges().sekijiRedraw = true;
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    throughSettingsToArrangement(
+        [&](tableplan::FrmTblPlan1V4& dialog) { dialog.commandEndClicked(); });
+    EXPECT_TRUE(mainWindow->maintenanceChanges().sekijiRedraw) << "nothing was generated";
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        dialog.arrangement().generateSeatSheet();
+        dialog.commandEndClicked();
+    });
+    EXPECT_FALSE(mainWindow->maintenanceChanges().sekijiRedraw);
 }
 
 // Generate "3.席次入力", move a guest by typing the number into another seat, open the

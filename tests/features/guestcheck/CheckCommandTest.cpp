@@ -149,6 +149,16 @@ TEST_F(CheckCommandTest, ALongTitleOffersTheColumnAdjustmentAndGiftsOfferTheGuid
         u"肩書/続柄の最大文字数は　23　文字(招待者Noが 12 の方)"_s));
 }
 
+TEST_F(CheckCommandTest, WithoutTheGuidanceDialogTheGuidanceIsNotAnnounced) {
+    book.sheets.venue->range(u"C25").setValue(u"使用する"_s);
+    book.sheets.summary->range(u"I7").setValue(u"菓子"_s);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    const std::optional<CheckReport> report = runCheckCommand(book.sheets, settings, prompt, {});
+    ASSERT_TRUE(report);
+    // The result and the fixture's control-character warning, nothing announced after them.
+    EXPECT_EQ(prompt.messageTexts(), (QStringList{report->resultMessage, report->bracketWarning}));
+}
+
 TEST_F(CheckCommandTest, AListWithoutNamedGuestsIsRefused) {
     CheckBook empty; // numbered in advance, the principals' captions in its first rows
     for (int g = 1; g <= 10; ++g)

@@ -314,3 +314,19 @@ TEST_F(GuestCheckTest, ThePrintAreaFollowsTheCountAndTheGoBetweenAndCoversTheLis
     runGuestCheck(book.sheets, settings);
     EXPECT_EQ(printArea(), u"$A$1:$W$103"_s) << "never short of the last guest";
 }
+
+// The status window's step: the seat-ID collection, the check, each row examined, the totals.
+TEST_F(GuestCheckTest, TheCheckReportsEachOfItsStepsInOrder) {
+    QStringList steps;
+    settings.progress = [&](const QString& step) {
+        steps << step;
+    };
+    runGuestCheck(book.sheets, settings);
+    ASSERT_GE(steps.size(), 4);
+    EXPECT_EQ(steps[0], u"招待者IDセット中");
+    EXPECT_EQ(steps[1], u"エラーチェック中");
+    EXPECT_EQ(steps[2], u"データ確認中　(%1)"_s.arg(book.columns.firstRow()));
+    EXPECT_TRUE(steps.contains(u"データ確認中　(%1)"_s.arg(book.columns.firstRow() + 9)))
+        << "the tenth guest's row";
+    EXPECT_EQ(steps.last(), u"集計結果書込中");
+}

@@ -155,8 +155,12 @@ TEST_F(FrmTblPlan1V4Test, TheLinkPanelMovesRoundItsFourPlaces) {
 
 TEST_F(FrmTblPlan1V4Test, TheDrawingCountsTheTablesLeftInTheProgressLabel) {
     FrmTblPlan1V4& w = loadedWindow();
+    // Each count lets the window's pending events (its repaint) run before the drawing goes on.
+    bool windowEventsRan = false;
+    QTimer::singleShot(0, [&] { windowEventsRan = true; });
     w.arrangement().showDrawingProgress(7);
     EXPECT_EQ(w.findChild<QLabel*>(u"LabelDispTblDrawCnt"_s)->text(), u"7");
+    EXPECT_TRUE(windowEventsRan);
 }
 
 TEST_F(FrmTblPlan1V4Test, ARefusedLinkCountTurnsItsBoxMagentaUntilAValidOne) {

@@ -27,7 +27,6 @@ protected:
     FrmDDETest()
         : window(windows().load<FrmDDE>(store)) {
         window.setGuestFileOpen([this] { openedPaths.append(store.currentPath()); });
-        window.setUseLocalEnvironmentWorkbook([this] { ++localEnvironmentChoices; });
     }
     ~FrmDDETest() override {
         windows().unloadAll();
@@ -40,7 +39,6 @@ protected:
     OpenRequestStore store;
     FrmDDE& window;
     QStringList openedPaths;
-    int localEnvironmentChoices = 0;
 };
 
 } // namespace
@@ -59,7 +57,6 @@ TEST_F(FrmDDETest, ConfirmedExecuteBecomesTheCurrentRequestAndIsOpened) {
     EXPECT_EQ(store.currentFileName(), u"田中様 2026.xlsx");
     EXPECT_TRUE(store.pending());
     EXPECT_EQ(openedPaths, QStringList{path});
-    EXPECT_EQ(localEnvironmentChoices, 1);
 }
 
 TEST_F(FrmDDETest, DeclinedOrEmptyExecuteChangesNothing) {

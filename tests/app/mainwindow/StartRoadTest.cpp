@@ -1,19 +1,18 @@
-// The whole start-up road in the test's process, from the command line to the (placeholder) main
-// window, and the open requests that arrive through the request socket afterwards.
+// The whole start-up road in the test's process, from the command line to the main window, the
+// linked import, the open requests that arrive through the request socket afterwards, the hidden
+// menu and the fatal end.
 
-#include "app/StartRoad.h"
-
-#include "ProgramFixture.h"
-#include "app/CommandLine.h"
+#include "MainWindowFixture.h"
 #include "app/EnvironmentBinding.h"
 #include "app/Failure.h"
 #include "app/Handover.h"
 #include "app/PathFile.h"
-#include "app/PlaceholderMainWindow.h"
 #include "app/ProgramFiles.h"
 #include "app/SmallWindows.h"
+#include "app/mainwindow/MainWindowCommands.h"
 #include "platform/OpenRequestServer.h"
 #include "platform/OpenRequestStore.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/kit/WindowTexts.h"
@@ -42,21 +41,8 @@ namespace {
 const QString kLinkedDemo = u"Demo-婚礼-連結サンプル.xlsx"_s;
 const QString kBanquetDemo = u"Demo-宴会-金婚式.xlsx"_s;
 
-class StartRoadTest : public ProgramFixture {
+class StartRoadTest : public testing_mainwindow::MainWindowFixture {
 protected:
-    ~StartRoadTest() override {
-        ui::windows().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.engine.quit();
-    }
-
-    void start(const QString& commandLine = {}) {
-        mainWindow = &ui::windows().load<PlaceholderMainWindow>(state, requests);
-        startProgram(state, requests, parseStartCommandLine(commandLine), *mainWindow, system);
-    }
-    xl::Application& engine() { return *state.engine.application; }
-    QString label(const QString& name) { return mainWindow->findChild<QLabel*>(name)->text(); }
-
     // Sends `request` through the request socket, as the partner system or a second start
     // does, while this thread runs the program's events; returns once the request has run.
     SendStatus send(const platform::OpenRequest& request) {
@@ -74,10 +60,10 @@ protected:
         return sent.get();
     }
 
-    platform::OpenRequestStore requests;
-    PlaceholderMainWindow* mainWindow = nullptr;
     bool handled = false;
 };
+
+const QString kCheckQuestion = u"「3.席次入力シート」　のチェックを行いますか？"_s;
 
 } // namespace
 
@@ -86,8 +72,11 @@ TEST_F(StartRoadTest, AFirstStartReachesTheMainWindow) {
     ASSERT_TRUE(mainWindow->isVisible());
     EXPECT_EQ(mainWindow->objectName(), u"FrmMain");
     EXPECT_EQ(mainWindow->windowTitle(), u"FesteriaV4");
-    EXPECT_EQ(label(u"LabelVersion"_s), u"V4.1.2.0");
-    EXPECT_EQ(label(u"LabelXlVersion"_s), u"Excel2010");
+    const auto label = [&](const QString& name) {
+        return control<QLabel>(name)->text();
+    };
+    EXPECT_EQ(label(u"LabelVerNoLicess"_s), u"V4.1.2.0");
+    EXPECT_EQ(label(u"LabelExcelVer"_s), u"Excel2010");
     EXPECT_EQ(label(u"LabelOSVersion"_s), u"%1(%2)"_s.arg(state.winVerName).arg(state.winPlatform));
     const QRect screen = mainWindow->screen()->geometry();
     EXPECT_EQ(mainWindow->frameGeometry().top(), screen.top());
@@ -146,9 +135,13 @@ TEST_F(StartRoadTest, TheStartModeOfThePathFileSelectsTheBanquetOption) {
     EXPECT_EQ(state.sheet1Name, u"1.基本情報");
 }
 
+// A linked start opens its workbook, imports the guests with the table and seat numbers as
+// numbers (which the check then reads), says that the seat-number import is not yet there, and
+// asks no check question.
 TEST_F(StartRoadTest, ALinkedStartOpensItsWorkbookAndImportsItsGuests) {
-    const QString workbook = programFolder() + u'/' + kLinkedDemo;
+    const QString workbook = demoCopy(kLinkedDemo);
     const QString guests = programFolder() + u"/Demo-TSV-招待者情報.tsv"_s;
+    prompt.answer(ui::Answer::Ok);
     start(workbook + u',' + guests);
 
     EXPECT_EQ(state.bindings.edited.name, kLinkedDemo);
@@ -157,16 +150,23 @@ TEST_F(StartRoadTest, ALinkedStartOpensItsWorkbookAndImportsItsGuests) {
     EXPECT_EQ(requests.fileName(1), kLinkedDemo);
     const auto book = engine().findWorkbook(kLinkedDemo);
     ASSERT_TRUE(book);
-    EXPECT_EQ(book->sheet(u"2.招待者一覧"_s)->range(u"C8").value().toString(), u"坂本 蓮");
-    EXPECT_TRUE(book->sheet(u"2.招待者一覧"_s)->range(u"C4").hasFormula());
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    EXPECT_EQ(list.range(u"C8").value().toString(), u"坂本 蓮");
+    EXPECT_TRUE(list.range(u"C4").hasFormula());
+    EXPECT_TRUE(list.range(u"AG8").value().isNumber()) << "the table number";
+    EXPECT_TRUE(list.range(u"AH8").value().isNumber()) << "the seat number";
     EXPECT_FALSE(state.linked.importGuests) << "the import runs once";
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].contains(u"招待者一覧のみ取り込みました。"_s));
+    EXPECT_TRUE(messages[0].contains(app::mainwindow::notYetAvailableMessage()));
+    EXPECT_FALSE(messages.contains(kCheckQuestion));
     const QStringList log = checkLog();
     const qsizetype opened = log.indexOf(u"-- ファイル名を引き渡しての　起動"_s);
     ASSERT_GE(opened, 0) << log.join(u'\n').toStdString();
-    EXPECT_EQ(log.mid(opened, 2).last(), u"---- ファイルオープン　起動①");
+    EXPECT_GT(log.indexOf(u"---- ファイルオープン　起動①"_s, opened), opened);
     EXPECT_EQ(log.last(), u"-- ファイル名を引き渡しての　起動完了");
     EXPECT_TRUE(engine().screenUpdating());
-    EXPECT_TRUE(prompt.records().empty());
 }
 
 TEST_F(StartRoadTest, AConfirmedRequestOpensItsWorkbookAndADeclinedOneChangesNothing) {
@@ -183,8 +183,9 @@ TEST_F(StartRoadTest, AConfirmedRequestOpensItsWorkbookAndADeclinedOneChangesNot
     EXPECT_EQ(engine().workbookCount(), 1);
 
     prompt.clear();
-    prompt.answer(ui::Answer::Yes);
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Cancel);
     EXPECT_EQ(send(platform::OpenRequest::execute(workbook)), SendStatus::Taken);
+    EXPECT_EQ(prompt.messageTexts(), (QStringList{asked, kCheckQuestion}));
     EXPECT_EQ(requests.count(), 1);
     EXPECT_FALSE(requests.pending());
     EXPECT_EQ(state.bindings.edited.name, kBanquetDemo);
@@ -201,7 +202,7 @@ TEST_F(StartRoadTest, TheHundredAndFirstRequestIsRefusedWithTheLimitMessage) {
     requests.setPending(false);
     const QString workbook = sharedDataFolder() + u'/' + kBanquetDemo;
 
-    prompt.answer(ui::Answer::Yes);
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Cancel);
     send(platform::OpenRequest::execute(workbook));
     EXPECT_EQ(requests.count(), 100);
     EXPECT_TRUE(engine().findWorkbook(kBanquetDemo));
@@ -232,14 +233,14 @@ TEST_F(StartRoadTest, ARequestKeepsTheServedEnvironmentWorkbookInUse) {
     start();
     ASSERT_TRUE(engine().findWorkbook(u"FesteriaIniV4-SV.xlsx"_s));
 
-    prompt.answer(ui::Answer::Yes);
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Cancel);
     send(platform::OpenRequest::execute(sharedDataFolder() + u'/' + kBanquetDemo));
     EXPECT_EQ(state.environmentWorkbook, EnvironmentWorkbook::ServedCopy);
     // The next bind of the environment workbook finds the copy that is open.
     EXPECT_NO_THROW(iniFileSet(state));
     EXPECT_TRUE(state.bindings.environment.isBound(workbook::Sheet::Kanri));
     state.bindings.iniFileNothing();
-    EXPECT_EQ(prompt.records().size(), 1u) << "no fatal message";
+    EXPECT_EQ(prompt.records().size(), 2u) << "no fatal message";
 }
 
 TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereItWas) {
@@ -272,12 +273,55 @@ TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereI
     EXPECT_NEAR(ui::topTwips(*mainWindow), 1500, kOnePixel);
 }
 
+// A main window beyond 32767 twips (2185 pixels) to the right: the place is kept whole, and the
+// hidden menu and the main window brought back both stand where the user can reach them.
+TEST_F(StartRoadTest, TheHiddenMenuAndTheMainWindowStayOnTheScreensFarToTheRight) {
+    start();
+    ui::moveTwips(*mainWindow, 2400 * ui::kTwipsPerPixel, 300);
+    mainWindow->cmdHideClicked();
+    EXPECT_EQ(state.settings.mainFormLeft, 2400 * ui::kTwipsPerPixel) << "no 16-bit overflow";
+    auto* menu = ui::windows().find<FrmMainHide>();
+    ASSERT_NE(menu, nullptr);
+    const auto onAScreen = [](const QWidget& window) {
+        for (const QRect& area : ui::visibleScreenAreas())
+            if (area.contains(window.frameGeometry()))
+                return true;
+        return false;
+    };
+    const auto where = [](const QWidget& window) {
+        const QRect f = window.frameGeometry();
+        QString text = u"%1,%2 %3x%4 on"_s.arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+        for (const QRect& area : ui::visibleScreenAreas())
+            text +=
+                u" %1,%2 %3x%4"_s.arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+        return text.toStdString();
+    };
+    EXPECT_TRUE(onAScreen(*menu)) << where(*menu);
+    menu->cmdDispClicked();
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(onAScreen(*mainWindow)) << where(*mainWindow);
+}
+
+// The fatal end while the main window shows the workbooks: the edited file, no longer bound
+// after its command, and any other changed workbook are offered for saving before the engine
+// ends.
 TEST_F(StartRoadTest, AFatalEndWhileTheMainWindowShowsTheWorkbooksEndsInOrder) {
     start();
+    openThroughDialog(demoCopy(kBanquetDemo));
+    std::shared_ptr<xl::Workbook> scratch = engine().addWorkbook();
+    scratch->sheet(1)->range(u"A1").setValue(1);
+    const QString scratchName = scratch->name();
+    scratch.reset();
+    prompt.clear();
     engine().findWorkbook(u"FesteriaIniV4.xlsx"_s)->close(false); // closed by the user
     for (int i = 0; i < 3; ++i)
         prompt.answer(ui::Answer::Ok);
+    prompt.answer(ui::Answer::No).answer(ui::Answer::No);
     EXPECT_THROW(iniFileSet(state), ProgramEnd);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 5) << messages.join(u'|').toStdString();
+    EXPECT_EQ(messages[3], u"'%1' への変更を保存しますか？"_s.arg(kBanquetDemo));
+    EXPECT_EQ(messages[4], u"'%1' への変更を保存しますか？"_s.arg(scratchName));
     EXPECT_FALSE(state.engine.application) << "the engine was told to quit";
     // The program's end: the windows that showed the engine's workbooks go, then the engine.
     ui::windows().unloadAll();

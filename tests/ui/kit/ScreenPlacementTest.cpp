@@ -1,0 +1,44 @@
+#include "ui/kit/ScreenPlacement.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+// Two screens side by side, the right one lower and smaller.
+TEST(ScreenPlacement, AFrameIsKeptWhollyOnTheScreenThatHoldsMostOfIt) {
+    const QList<QRect> screens{{0, 0, 1920, 1040}, {1920, 200, 1280, 984}};
+    const QSize frame(350, 450);
+    const struct {
+        QPoint wanted;
+        QPoint kept;
+    } cases[] = {
+        {{100, 100}, {100, 100}},    // on the first screen: stays
+        {{2000, 300}, {2000, 300}},  // on the second: stays
+        {{1700, 100}, {1570, 100}},  // astride, mostly on the first: pulled back onto it
+        {{2185, 50}, {2185, 200}},   // above the second: brought down onto it
+        {{32775, 100}, {2850, 200}}, // far beyond the right edge: onto the nearest screen
+        {{-5000, -5000}, {0, 0}},    // far to the top left
+        {{100, 900}, {100, 590}},    // below the first screen's bottom
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keptOnScreens(c.wanted, frame, screens), c.kept)
+            << c.wanted.x() << "," << c.wanted.y();
+}
+
+TEST(ScreenPlacement, ALargerFrameKeepsItsTitleBarOnTheScreenAndNoScreenKeepsTheWish) {
+    const QList<QRect> screens{{0, 0, 800, 600}};
+    EXPECT_EQ(keptOnScreens({300, 200}, {1000, 900}, screens), QPoint(0, 0));
+    EXPECT_EQ(keptOnScreens({5000, 5000}, {100, 100}, {}), QPoint(5000, 5000));
+}
+
+TEST(ScreenPlacement, AWindowMovedBeyondTheScreensIsBroughtBack) {
+    QWidget window;
+    window.resize(200, 150);
+    moveTwipsOnScreen(window, 32775 * 2.0, 100000);
+    const QRect frame = window.frameGeometry();
+    bool onScreen = false;
+    for (const QRect& area : visibleScreenAreas())
+        onScreen |= area.contains(frame);
+    EXPECT_TRUE(onScreen) << frame.x() << "," << frame.y();
+}
