@@ -142,8 +142,9 @@ TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutShee
 
 TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture) {
     openDemo();
+    const int shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count();
     prompt.answer(ui::Answer::Ok);
-    click(u"MetaFileCmd"_s); // the demo has no drawing
+    click(u"MetaFileCmd"_s); // the demo's drawing has no batch group
     editBound([](workbook::BoundBook& book) {
         book.sheet(Sheet::Layout)
             .shapes()
@@ -157,7 +158,7 @@ TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture)
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].startsWith(u"テーブルレイアウトが描画されていません。"_s));
     EXPECT_TRUE(texts[1].startsWith(u"グループが解除されたかテーブルが削除されている"_s));
-    EXPECT_EQ(edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), 1);
+    EXPECT_EQ(edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), shapes + 1) << "no picture";
 }
 
 } // namespace
