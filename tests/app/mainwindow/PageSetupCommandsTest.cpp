@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutSheet) {
     openDemo();
+    const int drawn = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(); // the demo's layout
     editBound([](workbook::BoundBook& book) {
         xl::drawing::Shapes& shapes = book.sheet(Sheet::Layout).shapes();
         for (int group = 1; group <= 2; ++group) {
@@ -133,8 +134,8 @@ TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutShee
     xl::Worksheet& layout = *edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s);
     click(u"MetaFileCmd"_s);
     EXPECT_TRUE(prompt.records().empty());
-    ASSERT_EQ(layout.shapes().count(), 3);
-    EXPECT_EQ(layout.shapes().item(3).type(), xl::drawing::ShapeType::Picture);
+    ASSERT_EQ(layout.shapes().count(), drawn + 3);
+    EXPECT_EQ(layout.shapes().item(drawn + 3).type(), xl::drawing::ShapeType::Picture);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(edited()->activeSheet()->name(), u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ");
     EXPECT_FALSE(state.bindings.edited.isBound(Sheet::Layout)) << "released again";
