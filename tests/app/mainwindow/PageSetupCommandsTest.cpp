@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutSheet) {
     openDemo();
+    const int drawn = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(); // the demo's layout
     editBound([](workbook::BoundBook& book) {
         xl::drawing::Shapes& shapes = book.sheet(Sheet::Layout).shapes();
         for (int group = 1; group <= 2; ++group) {
@@ -133,8 +134,8 @@ TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutShee
     xl::Worksheet& layout = *edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s);
     click(u"MetaFileCmd"_s);
     EXPECT_TRUE(prompt.records().empty());
-    ASSERT_EQ(layout.shapes().count(), 3);
-    EXPECT_EQ(layout.shapes().item(3).type(), xl::drawing::ShapeType::Picture);
+    ASSERT_EQ(layout.shapes().count(), drawn + 3);
+    EXPECT_EQ(layout.shapes().item(drawn + 3).type(), xl::drawing::ShapeType::Picture);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(edited()->activeSheet()->name(), u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ");
     EXPECT_FALSE(state.bindings.edited.isBound(Sheet::Layout)) << "released again";
@@ -142,8 +143,9 @@ TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutShee
 
 TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture) {
     openDemo();
+    const int shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count();
     prompt.answer(ui::Answer::Ok);
-    click(u"MetaFileCmd"_s); // the demo has no drawing
+    click(u"MetaFileCmd"_s); // the demo's drawing has no batch group
     editBound([](workbook::BoundBook& book) {
         book.sheet(Sheet::Layout)
             .shapes()
@@ -157,7 +159,7 @@ TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture)
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].startsWith(u"テーブルレイアウトが描画されていません。"_s));
     EXPECT_TRUE(texts[1].startsWith(u"グループが解除されたかテーブルが削除されている"_s));
-    EXPECT_EQ(edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), 1);
+    EXPECT_EQ(edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), shapes + 1) << "no picture";
 }
 
 } // namespace
