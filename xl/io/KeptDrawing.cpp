@@ -12,13 +12,19 @@ bool isAnchor(const XmlReader& r) {
     return r.is("twoCellAnchor") || r.is("oneCellAnchor") || r.is("absoluteAnchor");
 }
 
-// Charts, SmartArt and other graphic frames, and ink, which the shape model does not hold.
-bool holdsUnmodelledContent(const QByteArray& anchor) {
-    for (const char* element : {"graphicFrame", "contentPart"})
-        if (anchor.contains(QByteArray(":") + element) ||
-            anchor.contains(QByteArray("<") + element))
-            return true;
-    return false;
+// An anchor of a chart, SmartArt or other graphic frame, or of ink, which the shape model does
+// not hold. Only the anchor's own object counts: shapes in a group and the fallback of
+// alternate content are read into the model, and must not come back twice.
+bool holdsUnmodelledContent(const QByteArray& anchor, const QByteArray& anchorName,
+                            const QString& part) {
+    XmlReader r(anchor, part);
+    r.enterRoot(anchorName.constData());
+    bool unmodelled = false;
+    while (r.nextChild()) {
+        unmodelled = unmodelled || r.is("graphicFrame") || r.is("contentPart");
+        r.skip();
+    }
+    return unmodelled;
 }
 
 QByteArray quoted(const QString& id) {
@@ -45,8 +51,9 @@ void keepUnmodelledAnchors(const QByteArray& drawingXml, const QString& drawingP
             r.skip();
             continue;
         }
+        const QByteArray name = r.name().toByteArray();
         QByteArray anchor = r.capture();
-        if (!holdsUnmodelledContent(anchor))
+        if (!holdsUnmodelledContent(anchor, name, drawingPart))
             continue;
         for (const Relationship& rel : drawingRels.all()) {
             if (!anchor.contains(quoted(rel.id)))
