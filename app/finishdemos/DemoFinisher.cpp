@@ -37,6 +37,7 @@ public:
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<QStringList> openFiles(const ui::FileRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
