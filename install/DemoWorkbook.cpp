@@ -2,6 +2,7 @@
 
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
+#include "install/HistoryFormat.h"
 #include "install/MasterPages.h"
 #include "xl/format/SerialDate.h"
 #include "xl/model/Range.h"
@@ -88,8 +89,10 @@ void writeSheet1(xl::Worksheet& sheet, const DemoEvent& event, const QString& st
         history << u"「3.席次入力」シートにレイアウトを作成しました。"_s;
     for (int i = 0; i < history.size(); ++i) {
         const int row = 30 + i;
-        sheet.cells(row, 2).setLiteral(
-            event.ceremonyDate.addMonths(-3 + i).toString(u"yyyy/MM/dd 10:00:00"_s));
+        // A date value at ten o'clock, as the program's history writer writes it.
+        xl::Range date = sheet.cells(row, 2);
+        date.setValue(*xl::serialFromDate(event.ceremonyDate.addMonths(-3 + i)) + 10.0 / 24);
+        date.setNumberFormat(kHistoryDateFormat.toString());
         sheet.cells(row, 4).setLiteral(history[i]);
         sheet.cells(row, 10).setLiteral(event.personInCharge);
     }

@@ -121,7 +121,11 @@ void FrmMain::layoutPicture() {
         layout.activate();
         // The group count as the workbook holds it now, also after a drawing of this session.
         readDrawingCounters();
-        const QStringList groups = batchGroupNames(grpCopyCnt_);
+        // A seating chart makes no batch group: its drawn tables make the picture.
+        const QStringList groups =
+            grpCopyCnt_ > 0
+                ? batchGroupNames(grpCopyCnt_)
+                : drawnTableUnits(layout, bindings.edited.sheet(Sheet::TblZokusei), tblDrowCnt_);
         if (groups.isEmpty()) {
             warnUser(ui::joinLines({u"テーブルレイアウトが描画されていません。"_s, QString(),
                                     u"レイアウトを作成してから実行してください。"_s}));

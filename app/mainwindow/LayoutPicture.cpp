@@ -1,5 +1,6 @@
 #include "app/mainwindow/LayoutPicture.h"
 
+#include "xl/core/Value.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
@@ -33,6 +34,21 @@ QStringList batchGroupNames(int groupCount) {
     QStringList names;
     for (int i = 1; i <= groupCount; ++i)
         names << u"GrpCopy%1"_s.arg(i);
+    return names;
+}
+
+QStringList drawnTableUnits(const xl::Worksheet& layout, xl::Worksheet& tableAttributes,
+                            int tablesDrawn) {
+    QStringList names;
+    for (int i = 1; i <= tablesDrawn; ++i) {
+        const xl::Value cell = tableAttributes.cells(i + 5, 1).value();
+        const QString number =
+            cell.isNumber() ? QString::number(qint64(cell.number())) : cell.toString().trimmed();
+        if (number.isEmpty())
+            continue;
+        const QString group = u"Smb"_s + number;
+        names << (layout.shapes().find(group) ? group : u"Tbl"_s + number);
+    }
     return names;
 }
 

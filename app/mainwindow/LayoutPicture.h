@@ -15,6 +15,13 @@ namespace app::mainwindow {
 // "GrpCopy<count>".
 QStringList batchGroupNames(int groupCount);
 
+// The drawn tables of a seating chart, which makes no batch group: for each of the first
+// `tablesDrawn` drawing records of "8.ﾃｰﾌﾞﾙ属性" (drawing number in column A from row 6) the
+// table's group "Smb<n>", or its table "Tbl<n>" when it was drawn without chairs. A record
+// without a number is passed over.
+QStringList drawnTableUnits(const xl::Worksheet& layout, xl::Worksheet& tableAttributes,
+                            int tablesDrawn);
+
 // The first of `names` that is not a shape of the sheet, or nullopt when all are.
 std::optional<QString> firstMissingShape(const xl::Worksheet& sheet, const QStringList& names);
 

@@ -7,6 +7,7 @@
 #include "install/CellMaps.h"
 #include "install/DemoEvents.h"
 #include "install/GuestListLayout.h"
+#include "install/HistoryFormat.h"
 #include "install/Installation.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -176,6 +177,28 @@ TEST_F(FinishedDemos, BanquetsAreTitledAsBanquets) {
                 << row << ": " << title.toStdString();
         }
         EXPECT_EQ(venue.range(u"C111").text(), e.banquetName + u"　御着席名簿"_s);
+    }
+}
+
+// Every line of every demo's change history is dated as the program's history writer dates its
+// lines: a date value in the history's format, beside its message and its user.
+TEST_F(FinishedDemos, HistoryLinesAreDateValuesInTheHistoryFormat) {
+    for (const DemoEvent& e : demoEvents()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        auto book = open(e.fileName);
+        xl::Worksheet& sheet1 = *book->sheet(1);
+        const int last = sheet1.range(u"B60000").end(xl::Direction::Up).row();
+        ASSERT_GE(last, 30) << "the demo has its history";
+        for (int row = 30; row <= last; ++row) {
+            const xl::Range date = sheet1.cells(row, 2);
+            EXPECT_TRUE(date.value().isNumber()) << row;
+            EXPECT_EQ(date.numberFormat(), kHistoryDateFormat) << row;
+            EXPECT_EQ(date.text(),
+                      e.ceremonyDate.addMonths(row - 33).toString(u"yyyy/MM/dd"_s) + u" 10:00:00"_s)
+                << row;
+            EXPECT_FALSE(sheet1.cells(row, 4).text().isEmpty()) << row;
+            EXPECT_EQ(sheet1.cells(row, 10).text(), e.personInCharge) << row;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/HistoryFormat.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -9,8 +11,8 @@ class Worksheet;
 
 namespace workbook {
 
-// The number format of the history's date and time: the application's general date with seconds.
-inline constexpr QStringView kHistoryDateFormat = u"yyyy/mm/dd h:mm:ss";
+// The number format of the history's date and time, shared with the installation's demos.
+using install::kHistoryDateFormat;
 
 // The one writer of the change history of sheet 1 (RirekiLine), which every command that writes
 // history goes through. The line goes to the row below the last used cell of column B (searched

@@ -44,6 +44,23 @@ TEST_F(LayoutPictureTest, NamesTheBatchGroupsAndFindsAMissingOne) {
     EXPECT_EQ(firstMissingShape(sheet(), batchGroupNames(3)), u"GrpCopy3"_s);
 }
 
+TEST_F(LayoutPictureTest, TheDrawnTablesOfASeatingChartAreNamedFromTheirRecords) {
+    xl::Worksheet& layout = sheet();
+    xl::drawing::Shapes& shapes = layout.shapes();
+    shapes.addShape(xl::drawing::AutoShape::Oval, 50, 400, 40, 40).setName(u"Tbl7"_s);
+    shapes.addShape(xl::drawing::AutoShape::Oval, 100, 400, 10, 10).setName(u"Tbl7-1"_s);
+    shapes.range({u"Tbl7"_s, u"Tbl7-1"_s}).group().setName(u"Smb7"_s);
+    shapes.addShape(xl::drawing::AutoShape::Oval, 150, 400, 40, 40).setName(u"Tbl8"_s);
+    xl::Worksheet& records = *book->addSheet();
+    records.range(u"A6").setValue(7);
+    records.range(u"A7").setValue(u"8"_s); // a record typed over by hand
+    records.range(u"A9").setValue(9);      // beyond the drawn count
+    EXPECT_EQ(drawnTableUnits(layout, records, 3), (QStringList{u"Smb7"_s, u"Tbl8"_s}));
+    EXPECT_TRUE(drawnTableUnits(layout, records, 0).isEmpty());
+    const QImage image = insertLayoutPicture(layout, drawnTableUnits(layout, records, 2));
+    EXPECT_FALSE(image.isNull());
+}
+
 TEST_F(LayoutPictureTest, ThePictureOfTheGroupsLandsAtTheActiveCellAtTheirSize) {
     sheet().view().activeCell = {5, 3};
     const int before = sheet().shapes().count();

@@ -141,11 +141,29 @@ TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutShee
     EXPECT_FALSE(state.bindings.edited.isBound(Sheet::Layout)) << "released again";
 }
 
+TEST_F(PageSetupCommandsTest, TheSeatingChartOfTheDemoMakesThePictureFromItsDrawnTables) {
+    openDemo();
+    xl::Worksheet& layout = *edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s);
+    const int drawn = layout.shapes().count();
+    ASSERT_GT(drawn, 0) << "the finished demo has its seating chart drawn";
+    ASSERT_FALSE(layout.shapes().find(u"GrpCopy1"_s)) << "a seating chart makes no batch group";
+    QApplication::clipboard()->clear();
+    click(u"MetaFileCmd"_s);
+    EXPECT_TRUE(prompt.records().empty()) << prompt.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(layout.shapes().count(), drawn + 1);
+    EXPECT_EQ(layout.shapes().item(drawn + 1).type(), xl::drawing::ShapeType::Picture);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
 TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture) {
     openDemo();
     const int shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count();
+    editBound([](workbook::BoundBook& book) { // no table and no batch group recorded
+        book.sheet(Sheet::TblZokusei).range(u"A2").setValue(0);
+        book.sheet(Sheet::TblZokusei).range(u"C2").setValue(0);
+    });
     prompt.answer(ui::Answer::Ok);
-    click(u"MetaFileCmd"_s); // the demo's drawing has no batch group
+    click(u"MetaFileCmd"_s);
     editBound([](workbook::BoundBook& book) {
         book.sheet(Sheet::Layout)
             .shapes()

@@ -80,8 +80,9 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     shareThePage(pages.simple);
     layout::ArrangementDrawing drawingOfTheWorkbook(
         {book, pages, settings, shared, {}, {}, {}, {}});
+    app::wiring::LayoutDrawingPort port(drawingOfTheWorkbook);
     tableplan::Collaborators parts = collaborators();
-    parts.drawing = &drawingOfTheWorkbook;
+    parts.drawing = &port;
     tableplan::Arrangement a(tableplan::standardPlan(), bindings, shared, parts);
     a.setView(&view);
     ASSERT_TRUE(a.load());
