@@ -24,6 +24,18 @@ Rect checked(const Rect& r) {
         outsideSheet();
     return r;
 }
+
+// A grid written from `corner`'s top-left cell, each value through `write` (typed or stored).
+void writeGrid(Worksheet& sheet, const Rect& corner, const ValueGrid& grid,
+               void (*write)(Worksheet&, const Rect&, const Value&)) {
+    const Rect target{corner.top, corner.left, corner.top + grid.rows() - 1,
+                      corner.left + grid.columns() - 1};
+    checked(target);
+    sheet.checkEdit(EditKind::Contents, target);
+    for (int r = 1; r <= grid.rows(); ++r)
+        for (int c = 1; c <= grid.columns(); ++c)
+            write(sheet, Rect::cell(target.top + r - 1, target.left + c - 1), grid.at(r, c));
+}
 } // namespace
 
 Range::Range(std::shared_ptr<Worksheet> sheet, const Rect& rect)
@@ -264,14 +276,7 @@ void Range::setValue(const Value& value) {
 }
 
 void Range::setValues(const ValueGrid& grid) {
-    const Rect target{rect().top, rect().left, rect().top + grid.rows() - 1,
-                      rect().left + grid.columns() - 1};
-    checked(target);
-    sheet_->checkEdit(EditKind::Contents, target);
-    for (int r = 1; r <= grid.rows(); ++r)
-        for (int c = 1; c <= grid.columns(); ++c)
-            writeTypedValue(*sheet_, Rect::cell(target.top + r - 1, target.left + c - 1),
-                            grid.at(r, c));
+    writeGrid(*sheet_, rect(), grid, writeTypedValue);
 }
 
 void Range::setStoredValue(const Value& value) {
@@ -280,14 +285,7 @@ void Range::setStoredValue(const Value& value) {
 }
 
 void Range::setStoredValues(const ValueGrid& grid) {
-    const Rect target{rect().top, rect().left, rect().top + grid.rows() - 1,
-                      rect().left + grid.columns() - 1};
-    checked(target);
-    sheet_->checkEdit(EditKind::Contents, target);
-    for (int r = 1; r <= grid.rows(); ++r)
-        for (int c = 1; c <= grid.columns(); ++c)
-            writeStoredValue(*sheet_, Rect::cell(target.top + r - 1, target.left + c - 1),
-                             grid.at(r, c));
+    writeGrid(*sheet_, rect(), grid, writeStoredValue);
 }
 
 void Range::setLiteral(const QString& text) {
