@@ -43,10 +43,21 @@ if(FESTERIA_SANITIZE)
     target_link_options(project_options INTERFACE -fsanitize=${festeria_sanitizers})
 endif()
 
-# The headers nearly every file includes, compiled once per target.
+# The headers nearly every file includes, compiled once per build tree and reused by every
+# library (a header per target cost a minute of compilation and 100 MB of disk each). The target
+# that compiles it has only what every user has (the project's options and Qt Core), because a
+# precompiled header is only valid where the macros it saw are defined the same way.
 set(FESTERIA_PRECOMPILED_HEADERS
     <QByteArray> <QHash> <QString> <QStringList> <QStringView>
     <algorithm> <functional> <map> <memory> <optional> <vector>)
+
+# A precompiled-header holder: an empty object library whose header others reuse.
+function(festeria_precompiled_header name)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+    target_link_libraries(${name} PRIVATE Qt6::Core project_options ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${FESTERIA_PRECOMPILED_HEADERS})
+endfunction()
+festeria_precompiled_header(festeria_pch)
 
 # A static library of this project: its sources, its include root and its dependencies.
 function(festeria_library name)
@@ -54,5 +65,5 @@ function(festeria_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options)
-    target_precompile_headers(${name} PRIVATE ${FESTERIA_PRECOMPILED_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM festeria_pch)
 endfunction()

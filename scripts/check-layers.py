@@ -31,7 +31,8 @@ LEVELS = [
     ["ui/startup", "ui/workbook"],
     ["workbook/seatblocks"],
     ["install"],
-    ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/tables"],
+    ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/numbers",
+     "workbook/tables"],
     ["features/*"],
     ["app"],
 ]

@@ -2,14 +2,12 @@
 
 #include "ui/kit/Prompt.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/numbers/PanelNumbers.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
-
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -27,26 +25,12 @@ constexpr int kLargeGridVersion = 12;
 const QString kRows = u"配列型"_s;
 const QString kFormalDinner = u"正餐型"_s;
 
-// A whole number typed or stored as text: 16 bits, a half rounding to the even neighbour
-// (nearbyint in the default rounding mode). Nothing for an empty or non-numeric text.
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    const double rounded = std::nearbyint(number);
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return int(rounded);
-}
-
 // A cell read as a whole number: empty is 0, anything else that is not a number fails.
 int cellNumber(xl::Worksheet& sheet, QStringView address) {
     const xl::Value value = sheet.range(address).value();
     if (value.isEmpty())
         return 0;
-    if (const std::optional<int> number = wholeNumber(value.toString()))
+    if (const std::optional<int> number = workbook::wholeNumber16(value.toString()))
         return *number;
     xl::fail(xl::ErrorNumber::TypeMismatch, u"%1 is not a number."_s.arg(address));
 }
@@ -168,7 +152,7 @@ bool TableInfo::checkTableCount(TableInfoForm& form, ui::Prompt& prompt, bool& r
              ui::Buttons::Ok, ui::Icon::Information});
         return false;
     }
-    const std::optional<int> tables = wholeNumber(form.tableCount);
+    const std::optional<int> tables = workbook::wholeNumber16(form.tableCount);
     if (!tables)
         xl::fail(xl::ErrorNumber::TypeMismatch, u"The table count is not a number."_s);
     if (*tables < 0) {
@@ -180,7 +164,7 @@ bool TableInfo::checkTableCount(TableInfoForm& form, ui::Prompt& prompt, bool& r
 
 // Steps 3 and 4: every failing check of the chair count shows its message.
 bool TableInfo::checkChairCount(const TableInfoForm& form, ui::Prompt& prompt, bool& refused) {
-    const std::optional<int> chairs = wholeNumber(form.chairCount);
+    const std::optional<int> chairs = workbook::wholeNumber16(form.chairCount);
     if (!chairs)
         xl::fail(xl::ErrorNumber::TypeMismatch, u"The chair count is not a number."_s);
     if (*chairs % 2 != 0) {
@@ -208,8 +192,8 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
     const workbook::BoundBook& edited = bindings_.edited;
     xl::Worksheet& kihon = edited.sheet(Sheet::Kihon);
     xl::Worksheet& attributes = edited.sheet(Sheet::TblZokusei);
-    const int tables = *wholeNumber(form.tableCount);
-    const int chairs = *wholeNumber(form.chairCount);
+    const int tables = *workbook::wholeNumber16(form.tableCount);
+    const int chairs = *workbook::wholeNumber16(form.chairCount);
 
     if (cellNumber(attributes, u"CV6") != 0 && chairs != chairsAtActivation_ &&
         prompt.message(

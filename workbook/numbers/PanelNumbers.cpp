@@ -1,0 +1,47 @@
+#include "workbook/numbers/PanelNumbers.h"
+
+#include <QString>
+#include <cmath>
+#include <limits>
+
+namespace workbook {
+namespace {
+
+std::optional<double> parsed(QStringView text) {
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::optional<int> wholeNumber16(double number) {
+    if (!std::isfinite(number))
+        return std::nullopt;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(number);
+    if (rounded < std::numeric_limits<qint16>::min() ||
+        rounded > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return int(rounded);
+}
+
+std::optional<int> wholeNumber16(QStringView text) {
+    const std::optional<double> number = parsed(text);
+    return number ? wholeNumber16(*number) : std::nullopt;
+}
+
+float singleLength(double number) {
+    return float(number);
+}
+
+std::optional<float> singleLength(QStringView text) {
+    const std::optional<double> number = parsed(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return singleLength(*number);
+}
+
+} // namespace workbook
