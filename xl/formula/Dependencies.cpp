@@ -47,10 +47,17 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos
         const Node& n = formula.node(i);
         if (n.kind == NodeKind::Reference) {
             const AreaRef& area = formula.area(n);
+            auto& into = picked[std::size_t(i)] ? out.pickedAreas : out.areas;
+            if (area.spansSheets()) {
+                // The same cells on each sheet of the span as the tab order has it now.
+                out.spansSheets = true;
+                for (const SheetId sheet : names.sheetsFromTo(area.sheet, area.lastSheet))
+                    into.push_back({sheet, area.rect(host)});
+                continue;
+            }
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet != kDeletedSheet)
-                (picked[std::size_t(i)] ? out.pickedAreas : out.areas)
-                    .push_back({sheet, area.rect(host)});
+                into.push_back({sheet, area.rect(host)});
             continue;
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)

@@ -24,6 +24,8 @@ struct Dependencies {
     std::vector<Area> pickedAreas; // each reference only picked from (see above)
     std::vector<QString> names;    // every name used, directly or inside another name, folded
     bool isVolatile = false;       // NOW, TODAY: changes without its inputs changing
+    // It reads a reference across sheets, whose sheets change when sheets are added or moved.
+    bool spansSheets = false;
 };
 
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,

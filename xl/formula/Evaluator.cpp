@@ -154,10 +154,26 @@ Operand Evaluator::evaluate(const Formula& formula, const Node& node) {
 }
 
 Operand Evaluator::reference(const AreaRef& area) const {
+    if (area.spansSheets())
+        return referenceAcrossSheets(area);
     const SheetId sheet = area.sheet == kThisSheet ? hostSheet_ : area.sheet;
     if (sheet == kDeletedSheet || !context_.hasSheet(sheet))
         return ErrorValue::Ref;
     return Area{sheet, area.rect(host_)};
+}
+
+Operand Evaluator::referenceAcrossSheets(const AreaRef& area) const {
+    const std::vector<SheetId> sheets = context_.sheetsFromTo(area.sheet, area.lastSheet);
+    if (sheets.empty())
+        return ErrorValue::Ref;
+    const Rect rect = area.rect(host_);
+    if (sheets.size() == 1)
+        return Area{sheets.front(), rect}; // "Sheet1:Sheet1!A1" is a plain reference
+    AreaList areas;
+    areas.reserve(sheets.size());
+    for (const SheetId sheet : sheets)
+        areas.push_back({sheet, rect});
+    return Operand::acrossSheets(std::move(areas));
 }
 
 Operand Evaluator::name(const Formula& formula, const Node& node) {
@@ -230,6 +246,8 @@ Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Ope
     for (const Operand* side : {&left, &right})
         if (side->isValue() && side->value().isError())
             return side->value();
+    if (left.isAcrossSheets() || right.isAcrossSheets())
+        return ErrorValue::Ref;
     if (!left.isReference() || !right.isReference())
         return ErrorValue::Value;
     const AreaList& a = left.areas();
@@ -271,6 +289,8 @@ Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Ope
 ValueArray Evaluator::toArray(const Operand& operand) {
     if (operand.isArray())
         return operand.array();
+    if (operand.isAcrossSheets())
+        return asArray(ErrorValue::Ref);
     if (takesArray(operand)) {
         if (operand.areas().size() != 1)
             return asArray(ErrorValue::Value);
@@ -309,6 +329,8 @@ Operand Evaluator::evaluateAsArray(const Formula& formula, const Node& node) {
     arrayContext_ = outer;
     if (result.isValue() && result.value().isError())
         return result;
+    if (result.isAcrossSheets())
+        return ErrorValue::Ref;
     if (result.isReference() && result.areas().size() != 1)
         return ErrorValue::Value;
     return result.isReference() ? readArray(result.areas().front()) : toArray(result);
@@ -321,6 +343,8 @@ Value Evaluator::toValue(const Operand& operand) {
         const ValueArray& array = operand.array();
         return array.values.empty() ? Value() : array.at(0, 0);
     }
+    if (operand.isAcrossSheets())
+        return ErrorValue::Ref;
     const AreaList& areas = operand.areas();
     if (areas.size() != 1)
         return ErrorValue::Value;

@@ -45,6 +45,7 @@ public:
 
 private:
     Operand reference(const AreaRef& area) const;
+    Operand referenceAcrossSheets(const AreaRef& area) const;
     Operand name(const Formula& formula, const Node& node);
     Operand unary(const Formula& formula, const Node& node);
     Operand applyUnary(Operator op, const Operand& operand);

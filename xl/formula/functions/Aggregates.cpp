@@ -76,6 +76,30 @@ Operand min(FunctionCall& call) {
     return extreme(call, [](double a, double b) { return std::min(a, b); });
 }
 
+Operand average(FunctionCall& call) {
+    double total = 0;
+    double n = 0;
+    if (const auto error = forEachNumber(call, [&](double x) {
+            total += x;
+            ++n;
+        }))
+        return *error;
+    if (n == 0)
+        return ErrorValue::Div0;
+    return finiteOrNumError(total / n);
+}
+
+Operand product(FunctionCall& call) {
+    double result = 1;
+    bool any = false;
+    if (const auto error = forEachNumber(call, [&](double x) {
+            result *= x;
+            any = true;
+        }))
+        return *error;
+    return finiteOrNumError(any ? result : 0.0);
+}
+
 Operand count(FunctionCall& call) {
     double n = 0;
     for (int i = 0; i < call.count(); ++i) {

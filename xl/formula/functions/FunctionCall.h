@@ -23,7 +23,8 @@ public:
         return i >= count() || formula_.child(node_, i).kind == NodeKind::Missing;
     }
 
-    Operand operand(int i) { return evaluator_.evaluate(formula_, formula_.child(node_, i)); }
+    // A reference across sheets is #REF! unless the function takes one.
+    Operand operand(int i);
     // The argument as an array (see Evaluator::evaluateAsArray), or an error value.
     Operand arrayOperand(int i) {
         return evaluator_.evaluateAsArray(formula_, formula_.child(node_, i));
