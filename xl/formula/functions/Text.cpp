@@ -124,7 +124,13 @@ Operand text(FunctionCall& call) {
             v = *n;
     if (v.isEmpty())
         v = 0.0;
-    return Value(formatValue(v, fromLocalFormatCode(code.value), call.context().date1904()));
+    // The text a cell with this number format shows, without its colour or fill; where the cell
+    // would show "#" (a negative date, no section's condition met) there is no text.
+    const FormattedText shown = NumberFormat::of(fromLocalFormatCode(code.value))
+                                    ->format(v, call.context().date1904());
+    if (shown.overflow)
+        return ErrorValue::Value;
+    return Value(shown.text);
 }
 
 Operand phonetic(FunctionCall& call) {
