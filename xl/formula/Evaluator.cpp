@@ -60,8 +60,9 @@ bool comparisonHolds(Operator op, int c) {
     }
 }
 
-// A binary operator on two single values. Errors win, the left one first.
-Value applyScalar(Operator op, const Value& a, const Value& b) {
+// A binary operator on two single values. Errors win, the left one first. `date1904`: date
+// texts count in the 1904 date system.
+Value applyScalar(Operator op, const Value& a, const Value& b, bool date1904) {
     if (a.isError())
         return a;
     if (b.isError())
@@ -78,10 +79,10 @@ Value applyScalar(Operator op, const Value& a, const Value& b) {
     case Operator::GreaterOrEqual:
         return comparisonHolds(op, compareValues(a, b));
     default: {
-        const auto x = toNumber(a);
+        const auto x = toNumber(a, date1904);
         if (!x.ok())
             return *x.error;
-        const auto y = toNumber(b);
+        const auto y = toNumber(b, date1904);
         if (!y.ok())
             return *y.error;
         return arithmetic(op, x.value, y.value);
@@ -204,8 +205,8 @@ Operand Evaluator::unary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyUnary(Operator op, const Operand& operand) {
     if (op == Operator::Identity)
         return operand; // a leading plus changes nothing, not even a reference
-    const auto apply = [op](const Value& v) -> Value {
-        const auto n = toNumber(v);
+    const auto apply = [op, date1904 = context_.date1904()](const Value& v) -> Value {
+        const auto n = toNumber(v, date1904);
         if (!n.ok())
             return *n.error;
         return finiteOrNumError(op == Operator::Negate ? -n.value : n.value / 100);
@@ -233,13 +234,15 @@ Operand Evaluator::binary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyBinary(Operator op, const Operand& left, const Operand& right) {
     if (isReferenceOperator(op))
         return referenceOperator(op, left, right);
+    const bool date1904 = context_.date1904();
     if (takesArray(left) || takesArray(right)) {
         const ValueArray a = toArray(left);
         const ValueArray b = toArray(right);
-        return elementWise(a, b,
-                           [op](const Value& x, const Value& y) { return applyScalar(op, x, y); });
+        return elementWise(a, b, [op, date1904](const Value& x, const Value& y) {
+            return applyScalar(op, x, y, date1904);
+        });
     }
-    return applyScalar(op, toValue(left), toValue(right));
+    return applyScalar(op, toValue(left), toValue(right), date1904);
 }
 
 Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Operand& right) const {

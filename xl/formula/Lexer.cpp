@@ -257,7 +257,7 @@ private:
         }
         if (!t.sheet.lastName.isEmpty())
             return fail(i_, u"cells expected after the sheets '%1:%2'"_s.arg(t.sheet.name,
-                                                                            t.sheet.lastName));
+                                                                             t.sheet.lastName));
         if (startsWith(kRefError)) {
             t.kind = TokenKind::ReferenceError;
             i_ += kRefError.size();

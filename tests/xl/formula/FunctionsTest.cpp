@@ -376,6 +376,18 @@ TEST_F(Functions, DatesFollowTheWorkbooksDateSystem) {
         {u"=NOW()"_s, 43834.75},
         {u"=TODAY()"_s, 43834},
     });
+    // A date written as text counts in the workbook's system too; a time has no date to shift.
+    set(u"Y1", 43834);
+    expectFormulas({
+        {u"=\"2024/1/5\"+1"_s, 43835},
+        {u"=-\"2024/1/5\""_s, -43834},
+        {u"=\"12:00\"*2"_s, 1},
+        {u"=SUM(\"2024/1/5\",1)"_s, 43835},
+        {u"=ROUND(\"2024/1/5\",0)"_s, 43834},
+        {u"=TEXT(\"2024/1/5\",\"yyyy/m/d\")"_s, u"2024/1/5"_s},
+        {u"=COUNTIF(Y1:Y2,\"2024/1/5\")"_s, 1},
+        {u"=SUMIF(Y1:Y2,\">=2024/1/5\")"_s, 43834},
+    });
 }
 
 TEST_F(Functions, ClockFunctionsReadTheContextsClock) {

@@ -225,15 +225,15 @@ TEST(FormulaText, PrintsReferencesToDeletedSheetsAsRefErrors) {
 // "First:Last!" names the same cells on a span of sheets. Its text keeps both sheet names,
 // quoted as one ('First:Last sheet'!) when either needs quotes, in either notation.
 TEST(FormulaText, RoundTripsReferencesAcrossSheets) {
-    checkConversions({3, 2}, {
-                                 {u"=COUNT(Sheet1:招待者!R1C[-1])"_s, u"=COUNT(Sheet1:招待者!A$1)"_s},
-                                 {u"=SUM('Sheet1:Data Sheet'!R1C1:R2C2)"_s,
-                                  u"=SUM('Sheet1:Data Sheet'!$A$1:$B$2)"_s},
-                                 {u"=SUM('It''s:Sheet1'!C2,Sheet1!R1C1)"_s,
-                                  u"=SUM('It''s:Sheet1'!$B:$B,Sheet1!$A$1)"_s},
-                                 {u"=MAX('3.席次入力:2.招待者一覧'!R[-1]C:R[1]C[1])+1"_s,
-                                  u"=MAX('3.席次入力:2.招待者一覧'!B2:C4)+1"_s},
-                             });
+    checkConversions(
+        {3, 2},
+        {
+            {u"=COUNT(Sheet1:招待者!R1C[-1])"_s, u"=COUNT(Sheet1:招待者!A$1)"_s},
+            {u"=SUM('Sheet1:Data Sheet'!R1C1:R2C2)"_s, u"=SUM('Sheet1:Data Sheet'!$A$1:$B$2)"_s},
+            {u"=SUM('It''s:Sheet1'!C2,Sheet1!R1C1)"_s, u"=SUM('It''s:Sheet1'!$B:$B,Sheet1!$A$1)"_s},
+            {u"=MAX('3.席次入力:2.招待者一覧'!R[-1]C:R[1]C[1])+1"_s,
+             u"=MAX('3.席次入力:2.招待者一覧'!B2:C4)+1"_s},
+        });
     // Written in A1 as a file holds it, with sheet names in any case and quotes where not needed.
     struct Case {
         QString written;
@@ -275,8 +275,8 @@ TEST(FormulaText, RefusesMalformedReferencesAcrossSheets) {
 // a deleted sheet; a renamed sheet prints under its new name.
 TEST(FormulaText, ReferencesAcrossSheetsFollowRenamedAndDeletedSheets) {
     fixtures::FixedSheets local{{1, u"Sheet1"_s}, {2, u"Sheet2"_s}, {3, u"Sheet3"_s}};
-    const auto f = parseFormula(u"=SUM(Sheet1:Sheet3!A1,Sheet2:Sheet3!B2)"_s,
-                                {Notation::A1, {1, 1}, &local});
+    const auto f =
+        parseFormula(u"=SUM(Sheet1:Sheet3!A1,Sheet2:Sheet3!B2)"_s, {Notation::A1, {1, 1}, &local});
     ASSERT_TRUE(f);
     fixtures::FixedSheets renamed{{1, u"Sheet1"_s}, {2, u"Sheet2"_s}, {3, u"Last one"_s}};
     EXPECT_EQ(str(printFormula(*f, Notation::A1, {1, 1}, &renamed)),

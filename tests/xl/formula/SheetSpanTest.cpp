@@ -134,7 +134,6 @@ TEST_F(SheetSpan, StructuralEditsLeaveTheSpanOnItsCells) {
     // Its own cell moves, and its relative references are written from there.
     book.applyStructuralEdit(StructuralEdit::insertRows(sheet, 1, 1));
     EXPECT_EQ(book.formulaText(sheet, at(u"B3"), Notation::A1), u"=SUM(Jan:Mar!A1)"_s);
-    EXPECT_EQ(book.formulaText(sheet, at(u"B3"), Notation::R1C1),
-              u"=SUM(Jan:Mar!R[-2]C[-1])"_s);
+    EXPECT_EQ(book.formulaText(sheet, at(u"B3"), Notation::R1C1), u"=SUM(Jan:Mar!R[-2]C[-1])"_s);
     EXPECT_EQ(book.value(sheet, at(u"B3")), Value(4));
 }

@@ -15,6 +15,7 @@ namespace {
 // converts to a number. The first error wins.
 template <typename Step> std::optional<ErrorValue> forEachNumber(FunctionCall& call, Step step) {
     std::optional<ErrorValue> error;
+    const bool date1904 = call.context().date1904();
     for (int i = 0; i < call.count() && !error; ++i) {
         call.forEachValue(i, [&](const Value& v, bool fromRange) {
             if (v.isError()) {
@@ -26,7 +27,7 @@ template <typename Step> std::optional<ErrorValue> forEachNumber(FunctionCall& c
                     step(v.number());
                 return true;
             }
-            const auto n = toNumber(v);
+            const auto n = toNumber(v, date1904);
             if (!n.ok()) {
                 error = *n.error;
                 return false;
@@ -104,6 +105,7 @@ Operand count(FunctionCall& call) {
     double n = 0;
     for (int i = 0; i < call.count(); ++i) {
         call.forEachValue(i, [&](const Value& v, bool fromRange) {
+            // Whether a text given directly reads as a number does not depend on the date system.
             if (fromRange ? v.isNumber() : toNumber(v).ok())
                 ++n;
             return true;
@@ -128,7 +130,7 @@ Operand countIf(FunctionCall& call) {
     const auto area = rangeArgument(call, 0, error);
     if (!area)
         return error;
-    const Criterion criterion(call.value(1));
+    const Criterion criterion(call.value(1), call.context().date1904());
     double matching = 0;
     qint64 nonEmpty = 0;
     call.context().forEachValue(area->sheet, area->rect, [&](CellPos, const Value& v) {
@@ -148,7 +150,7 @@ Operand sumIf(FunctionCall& call) {
     const auto range = rangeArgument(call, 0, error);
     if (!range)
         return error;
-    const Criterion criterion(call.value(1));
+    const Criterion criterion(call.value(1), call.context().date1904());
     // The cells summed: sum_range's top-left cell with the shape of the range.
     Area summed = *range;
     if (!call.isMissing(2)) {
