@@ -205,7 +205,7 @@ Operand Evaluator::unary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyUnary(Operator op, const Operand& operand) {
     if (op == Operator::Identity)
         return operand; // a leading plus changes nothing, not even a reference
-    const auto apply = [op, date1904 = context_.date1904()](const Value& v) -> Value {
+    const auto apply = [op, date1904 = date1904_](const Value& v) -> Value {
         const auto n = toNumber(v, date1904);
         if (!n.ok())
             return *n.error;
@@ -234,7 +234,7 @@ Operand Evaluator::binary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyBinary(Operator op, const Operand& left, const Operand& right) {
     if (isReferenceOperator(op))
         return referenceOperator(op, left, right);
-    const bool date1904 = context_.date1904();
+    const bool date1904 = date1904_;
     if (takesArray(left) || takesArray(right)) {
         const ValueArray a = toArray(left);
         const ValueArray b = toArray(right);

@@ -15,7 +15,7 @@ namespace {
 // converts to a number. The first error wins.
 template <typename Step> std::optional<ErrorValue> forEachNumber(FunctionCall& call, Step step) {
     std::optional<ErrorValue> error;
-    const bool date1904 = call.context().date1904();
+    const bool date1904 = call.evaluator().date1904();
     for (int i = 0; i < call.count() && !error; ++i) {
         call.forEachValue(i, [&](const Value& v, bool fromRange) {
             if (v.isError()) {
@@ -130,7 +130,7 @@ Operand countIf(FunctionCall& call) {
     const auto area = rangeArgument(call, 0, error);
     if (!area)
         return error;
-    const Criterion criterion(call.value(1), call.context().date1904());
+    const Criterion criterion(call.value(1), call.evaluator().date1904());
     double matching = 0;
     qint64 nonEmpty = 0;
     call.context().forEachValue(area->sheet, area->rect, [&](CellPos, const Value& v) {
@@ -150,7 +150,7 @@ Operand sumIf(FunctionCall& call) {
     const auto range = rangeArgument(call, 0, error);
     if (!range)
         return error;
-    const Criterion criterion(call.value(1), call.context().date1904());
+    const Criterion criterion(call.value(1), call.evaluator().date1904());
     // The cells summed: sum_range's top-left cell with the shape of the range.
     Area summed = *range;
     if (!call.isMissing(2)) {

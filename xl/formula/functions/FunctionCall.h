@@ -31,7 +31,7 @@ public:
     }
     // One value (see Evaluator::toValue); an empty cell stays empty.
     Value value(int i) { return evaluator_.toValue(operand(i)); }
-    Checked<double> number(int i) { return toNumber(value(i), context().date1904()); }
+    Checked<double> number(int i) { return toNumber(value(i), evaluator_.date1904()); }
     // The argument truncated toward zero, or `otherwise` when it was not given at all.
     Checked<double> integer(int i, double otherwise);
     Checked<QString> text(int i) { return toText(value(i)); }

@@ -120,7 +120,7 @@ Operand text(FunctionCall& call) {
         return *code.error;
     // A text that reads as a number is formatted as that number.
     if (v.isText())
-        if (const auto n = numberFromText(v.text(), call.context().date1904()))
+        if (const auto n = numberFromText(v.text(), call.evaluator().date1904()))
             v = *n;
     if (v.isEmpty())
         v = 0.0;
