@@ -137,3 +137,17 @@ TEST_F(SheetSpan, StructuralEditsLeaveTheSpanOnItsCells) {
     EXPECT_EQ(book.formulaText(sheet, at(u"B3"), Notation::R1C1), u"=SUM(Jan:Mar!R[-2]C[-1])"_s);
     EXPECT_EQ(book.value(sheet, at(u"B3")), Value(4));
 }
+
+TEST_F(SheetSpan, ASpanOfHundredsOfSheetsStillSeesEveryChange) {
+    std::vector<SheetId> many;
+    for (int i = 1; i <= 300; ++i) {
+        many.push_back(book.addSheet(u"S%1"_s.arg(i)));
+        put(many.back(), u"A1", 1);
+    }
+    formula(u"A1", u"=SUM('S1:S300'!A1)"_s); // quoted: S1 reads as a cell
+    EXPECT_EQ(value(u"A1"), Value(300));
+    put(many[149], u"A1", 101);
+    EXPECT_EQ(value(u"A1"), Value(400));
+    book.removeSheet(many[299]);
+    EXPECT_EQ(value(u"A1"), Value(ErrorValue::Ref));
+}
