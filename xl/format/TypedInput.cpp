@@ -224,7 +224,7 @@ TypedInput interpretTypedInput(const QString& text, const TypedInputOptions& opt
     return textInput(text);
 }
 
-std::optional<double> textToNumber(QStringView text, QDate today) {
+std::optional<double> textToNumber(QStringView text, QDate today, bool date1904) {
     const QString normalized = toHalfWidth(text).trimmed();
     if (normalized.isEmpty())
         return std::nullopt;
@@ -233,7 +233,7 @@ std::optional<double> textToNumber(QStringView text, QDate today) {
     if (const auto fraction = parseFraction(normalized))
         return fraction->value;
     if (const auto dateTime = parseDateTimeText(normalized, effectiveToday(today)))
-        return dateTime->serial;
+        return dateTime->serial - (date1904 && dateTime->hasDate ? k1904SystemOffset : 0);
     return std::nullopt;
 }
 

@@ -53,7 +53,8 @@ TypedInput interpretTypedInput(const QString& text, const TypedInputOptions& opt
 
 // The number a text stands for in arithmetic: numbers in the typed forms above (" 12 ",
 // "1,234", "12%", "¥1,000", "1.5E3"), dates and times ("2024/1/5" is its serial number,
-// "12:30" 0.5208…). Not booleans, not empty text; nullopt for anything else.
-std::optional<double> textToNumber(QStringView text, QDate today = {});
+// "12:30" 0.5208…). Not booleans, not empty text; nullopt for anything else. `date1904`: a date
+// is a serial of the 1904 date system.
+std::optional<double> textToNumber(QStringView text, QDate today = {}, bool date1904 = false);
 
 } // namespace xl

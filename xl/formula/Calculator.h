@@ -14,6 +14,7 @@
 //   calc.rangeChanged(sheet, rect);          // after clearing or pasting values into a block
 //   calc.nameChanged(name);                  // after adding, changing or deleting a name
 //   calc.sheetRemoved(sheet);                // after deleting a sheet
+//   calc.sheetOrderChanged();                // after adding or moving a sheet
 //   calc.reset(); + formulaSet(...) for all  // after inserting or deleting rows, columns, cells
 //   Value v = calc.value(sheet, cell);       // the current value, evaluating what it needs
 //   calc.recalculateAll();                   // before saving
@@ -53,6 +54,7 @@ public:
     void rangeChanged(SheetId sheet, const Rect& rect);
     void nameChanged(QStringView name);
     void sheetRemoved(SheetId sheet);
+    void sheetOrderChanged() { graph_.sheetOrderChanged(); }
     void reset();
 
     Value value(SheetId sheet, CellPos cell);
@@ -76,6 +78,9 @@ public:
     std::optional<Rect> usedArea(SheetId sheet) override { return stored_.usedArea(sheet); }
     FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override {
         return stored_.definedName(name, qualifier, hostSheet);
+    }
+    std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const override {
+        return stored_.sheetsFromTo(first, last);
     }
     std::optional<QString> phonetic(SheetId sheet, CellPos cell) override {
         return stored_.phonetic(sheet, cell);

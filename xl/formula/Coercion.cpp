@@ -11,11 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace xl::formula {
 
-std::optional<double> numberFromText(QStringView text) {
-    return textToNumber(text);
+std::optional<double> numberFromText(QStringView text, bool date1904) {
+    return textToNumber(text, {}, date1904);
 }
 
-Checked<double> toNumber(const Value& v) {
+Checked<double> toNumber(const Value& v, bool date1904) {
     switch (v.type()) {
     case Value::Type::Empty:
         return 0.0;
@@ -24,7 +24,7 @@ Checked<double> toNumber(const Value& v) {
     case Value::Type::Boolean:
         return v.boolean() ? 1.0 : 0.0;
     case Value::Type::Text:
-        if (const auto n = numberFromText(v.text()))
+        if (const auto n = numberFromText(v.text(), date1904))
             return *n;
         return ErrorValue::Value;
     case Value::Type::Error:

@@ -29,12 +29,13 @@ template <typename T> struct Checked {
     std::optional<ErrorValue> error;
 };
 
-Checked<double> toNumber(const Value& v);
+// `date1904`: a date text is a serial of the 1904 date system (the workbook's).
+Checked<double> toNumber(const Value& v, bool date1904 = false);
 Checked<QString> toText(const Value& v);
 Checked<bool> toBoolean(const Value& v);
 
 // The number a text reads as, or nullopt ("12", " 1,234 ", "50%", "2024/1/5").
-std::optional<double> numberFromText(QStringView text);
+std::optional<double> numberFromText(QStringView text, bool date1904 = false);
 
 // Negative, zero or positive as a is before, equal to or after b. Neither may be an error.
 int compareValues(const Value& a, const Value& b);

@@ -4,7 +4,8 @@
 
 namespace xl::formula {
 
-Criterion::Criterion(const Value& criteria) {
+Criterion::Criterion(const Value& criteria, bool date1904)
+    : date1904_(date1904) {
     if (!criteria.isText()) {
         // A number, boolean or error value is an equality test; a blank criteria cell finds
         // empty texts only.
@@ -37,7 +38,7 @@ Criterion::Criterion(const Value& criteria) {
         operand_ = QString();
         return;
     }
-    if (const auto n = numberFromText(text))
+    if (const auto n = numberFromText(text, date1904_))
         operand_ = *n;
     else if (equalText(text, u"TRUE") || equalText(text, u"FALSE"))
         operand_ = equalText(text, u"TRUE");
@@ -55,7 +56,7 @@ bool Criterion::equals(const Value& cell) const {
         if (cell.isNumber())
             return cell.number() == operand_.number();
         if (cell.isText())
-            return numberFromText(cell.text()) == operand_.number();
+            return numberFromText(cell.text(), date1904_) == operand_.number();
         return false;
     case Value::Type::Text:
         return cell.isText() && pattern_->matches(cell.text());

@@ -17,7 +17,8 @@ namespace xl::formula {
 
 class Criterion {
 public:
-    explicit Criterion(const Value& criteria);
+    // `date1904`: a date written in the criteria text is a serial of the 1904 date system.
+    explicit Criterion(const Value& criteria, bool date1904 = false);
 
     // Whether a cell's value meets the criterion; an empty value stands for a blank cell.
     bool matches(const Value& cell) const;
@@ -38,6 +39,7 @@ private:
     bool ordered(const Value& cell, int& comparison) const;
 
     Test test_ = Test::Equal;
+    bool date1904_ = false;
     Value operand_;
     std::optional<WildcardPattern> pattern_;
 };

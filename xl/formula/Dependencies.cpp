@@ -7,6 +7,11 @@ namespace xl::formula {
 
 namespace {
 
+// A reference across more sheets than this is not linked sheet by sheet (a hostile file could
+// multiply its formulas' links by thousands of sheets): its formula is recalculated on every
+// change instead, as NOW is.
+constexpr std::size_t kMaxLinkedSheets = 256;
+
 // A name as written: its qualifying sheet, its folded spelling, and whether it stands where
 // only picked cells are read.
 using NameUse = std::tuple<SheetId, QString, bool>;
@@ -47,10 +52,22 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos
         const Node& n = formula.node(i);
         if (n.kind == NodeKind::Reference) {
             const AreaRef& area = formula.area(n);
+            auto& into = picked[std::size_t(i)] ? out.pickedAreas : out.areas;
+            if (area.spansSheets()) {
+                // The same cells on each sheet of the span as the tab order has it now.
+                out.spansSheets = true;
+                const std::vector<SheetId> sheets = names.sheetsFromTo(area.sheet, area.lastSheet);
+                if (sheets.size() > kMaxLinkedSheets) {
+                    out.isVolatile = true;
+                    continue;
+                }
+                for (const SheetId sheet : sheets)
+                    into.push_back({sheet, area.rect(host)});
+                continue;
+            }
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet != kDeletedSheet)
-                (picked[std::size_t(i)] ? out.pickedAreas : out.areas)
-                    .push_back({sheet, area.rect(host)});
+                into.push_back({sheet, area.rect(host)});
             continue;
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)

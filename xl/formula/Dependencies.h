@@ -23,7 +23,11 @@ struct Dependencies {
     std::vector<Area> areas;       // each reference read, on its sheet (names' included)
     std::vector<Area> pickedAreas; // each reference only picked from (see above)
     std::vector<QString> names;    // every name used, directly or inside another name, folded
-    bool isVolatile = false;       // NOW, TODAY: changes without its inputs changing
+    // NOW, TODAY: changes without its inputs changing; also a reference across hundreds of
+    // sheets, which is not linked sheet by sheet but recalculated on every change.
+    bool isVolatile = false;
+    // It reads a reference across sheets, whose sheets change when sheets are added or moved.
+    bool spansSheets = false;
 };
 
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,

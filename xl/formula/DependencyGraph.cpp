@@ -65,6 +65,8 @@ void DependencyGraph::link(const CellKey& cell, Entry& entry) {
     entry.isVolatile = d.isVolatile;
     if (entry.isVolatile)
         volatile_.insert(cell);
+    if (d.spansSheets)
+        spanning_.insert(cell);
 }
 
 void DependencyGraph::addReader(const Area& area, const CellKey& reader) {
@@ -106,6 +108,7 @@ void DependencyGraph::unlink(const CellKey& cell, const Entry& entry) {
     for (const QString& name : entry.names)
         eraseReader(nameReaders_, name, cell);
     volatile_.erase(cell);
+    spanning_.erase(cell);
 }
 
 void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
@@ -161,8 +164,16 @@ void DependencyGraph::nameChanged(QStringView name) {
     const auto it = nameReaders_.find(nameKey(name));
     if (it == nameReaders_.end())
         return;
-    const std::vector<CellKey> readers(it->second.begin(), it->second.end());
-    for (const CellKey& cell : readers) {
+    relink(std::vector<CellKey>(it->second.begin(), it->second.end()));
+}
+
+void DependencyGraph::sheetOrderChanged() {
+    if (!spanning_.empty())
+        relink(std::vector<CellKey>(spanning_.begin(), spanning_.end()));
+}
+
+void DependencyGraph::relink(const std::vector<CellKey>& cells) {
+    for (const CellKey& cell : cells) {
         Entry& entry = formulas_.at(cell);
         unlink(cell, entry);
         FormulaPtr formula = std::move(entry.formula);
@@ -171,7 +182,7 @@ void DependencyGraph::nameChanged(QStringView name) {
         link(cell, entry);
         setDirty(cell, false); // so that its dependents are marked again below
     }
-    markDirty(readers);
+    markDirty(cells);
 }
 
 void DependencyGraph::sheetRemoved(SheetId sheet) {
@@ -188,6 +199,7 @@ void DependencyGraph::sheetRemoved(SheetId sheet) {
     }
     std::erase_if(readers, [&](const CellKey& c) { return c.sheet == sheet; });
     markDirty(std::move(readers));
+    sheetOrderChanged(); // a span that held the sheet now holds fewer
 }
 
 void DependencyGraph::clear() {
@@ -196,6 +208,7 @@ void DependencyGraph::clear() {
     blockReaders_.clear();
     nameReaders_.clear();
     volatile_.clear();
+    spanning_.clear();
     dirty_.clear();
     formulaCells_.clear();
     dirtyByColumn_.clear();

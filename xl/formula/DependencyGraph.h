@@ -11,6 +11,7 @@
 //   cellChanged(cell)        a constant changed: its dependents become dirty
 //   nameChanged(name)        a name was defined, redefined or deleted
 //   sheetRemoved(sheet)      its formulas are forgotten, the formulas that read it dirty
+//   sheetOrderChanged()      a sheet was added or moved: references across sheets cover others
 //   clear()                  after structural edits: forget all, then register every formula
 //   evaluationOrder(cell)    the dirty formulas a cell needs, in the order to evaluate them
 //
@@ -48,6 +49,7 @@ public:
     void rangeChanged(SheetId sheet, const Rect& rect);
     void nameChanged(QStringView name);
     void sheetRemoved(SheetId sheet);
+    void sheetOrderChanged();
     void clear();
     // Marks the formulas that call NOW or TODAY (and their dependents) dirty.
     void markVolatileDirty();
@@ -85,6 +87,8 @@ private:
     };
 
     void link(const CellKey& cell, Entry& entry);
+    // Links the formulas again to what they read now, and marks them and their dependents dirty.
+    void relink(const std::vector<CellKey>& cells);
     void unlink(const CellKey& cell, const Entry& entry);
     void addReader(const Area& area, const CellKey& reader);
     void removeReader(const Area& area, const CellKey& reader);
@@ -101,6 +105,7 @@ private:
     RangeIndex blockReaders_;
     std::unordered_map<QString, std::unordered_set<CellKey, CellKeyHash>> nameReaders_;
     std::unordered_set<CellKey, CellKeyHash> volatile_;
+    std::unordered_set<CellKey, CellKeyHash> spanning_; // formulas reading across sheets
     std::unordered_set<CellKey, CellKeyHash> dirty_;
     // Formula cells and dirty cells again, by sheet, column and row, for queries by block.
     using CellsByColumn = std::unordered_map<SheetId, std::map<int, std::set<int>>>;

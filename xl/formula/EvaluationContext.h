@@ -4,7 +4,8 @@
 // Calculator, which adds on-demand recalculation on top of the stored values); tests use an
 // in-memory fake.
 //
-//   NameResolver       defined names, with the application's scoping rule
+//   NameResolver       defined names, with the application's scoping rule, and the sheets'
+//                      tab order
 //   EvaluationContext  cell values, walks over ranges, phonetic readings, the clock
 
 #include "xl/core/CellAddress.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace xl::formula {
 
@@ -32,6 +34,12 @@ public:
     // compare without regard to case; nullptr when there is no such name.
     virtual FormulaPtr definedName(QStringView name, SheetId qualifier,
                                    SheetId hostSheet) const = 0;
+    // The sheets a reference across sheets ("Sheet1:Sheet3!A1") covers: `first`, `last` and every
+    // sheet between them in tab order, whichever of the two comes first; empty when either no
+    // longer exists. The default knows only a span of one sheet.
+    virtual std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const {
+        return first == last && first >= 0 ? std::vector<SheetId>{first} : std::vector<SheetId>{};
+    }
 };
 
 class EvaluationContext : public NameResolver {

@@ -60,8 +60,9 @@ bool comparisonHolds(Operator op, int c) {
     }
 }
 
-// A binary operator on two single values. Errors win, the left one first.
-Value applyScalar(Operator op, const Value& a, const Value& b) {
+// A binary operator on two single values. Errors win, the left one first. `date1904`: date
+// texts count in the 1904 date system.
+Value applyScalar(Operator op, const Value& a, const Value& b, bool date1904) {
     if (a.isError())
         return a;
     if (b.isError())
@@ -78,10 +79,10 @@ Value applyScalar(Operator op, const Value& a, const Value& b) {
     case Operator::GreaterOrEqual:
         return comparisonHolds(op, compareValues(a, b));
     default: {
-        const auto x = toNumber(a);
+        const auto x = toNumber(a, date1904);
         if (!x.ok())
             return *x.error;
-        const auto y = toNumber(b);
+        const auto y = toNumber(b, date1904);
         if (!y.ok())
             return *y.error;
         return arithmetic(op, x.value, y.value);
@@ -154,10 +155,26 @@ Operand Evaluator::evaluate(const Formula& formula, const Node& node) {
 }
 
 Operand Evaluator::reference(const AreaRef& area) const {
+    if (area.spansSheets())
+        return referenceAcrossSheets(area);
     const SheetId sheet = area.sheet == kThisSheet ? hostSheet_ : area.sheet;
     if (sheet == kDeletedSheet || !context_.hasSheet(sheet))
         return ErrorValue::Ref;
     return Area{sheet, area.rect(host_)};
+}
+
+Operand Evaluator::referenceAcrossSheets(const AreaRef& area) const {
+    const std::vector<SheetId> sheets = context_.sheetsFromTo(area.sheet, area.lastSheet);
+    if (sheets.empty())
+        return ErrorValue::Ref;
+    const Rect rect = area.rect(host_);
+    if (sheets.size() == 1)
+        return Area{sheets.front(), rect}; // "Sheet1:Sheet1!A1" is a plain reference
+    AreaList areas;
+    areas.reserve(sheets.size());
+    for (const SheetId sheet : sheets)
+        areas.push_back({sheet, rect});
+    return Operand::acrossSheets(std::move(areas));
 }
 
 Operand Evaluator::name(const Formula& formula, const Node& node) {
@@ -188,8 +205,8 @@ Operand Evaluator::unary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyUnary(Operator op, const Operand& operand) {
     if (op == Operator::Identity)
         return operand; // a leading plus changes nothing, not even a reference
-    const auto apply = [op](const Value& v) -> Value {
-        const auto n = toNumber(v);
+    const auto apply = [op, date1904 = date1904_](const Value& v) -> Value {
+        const auto n = toNumber(v, date1904);
         if (!n.ok())
             return *n.error;
         return finiteOrNumError(op == Operator::Negate ? -n.value : n.value / 100);
@@ -217,19 +234,23 @@ Operand Evaluator::binary(const Formula& formula, const Node& node) {
 Operand Evaluator::applyBinary(Operator op, const Operand& left, const Operand& right) {
     if (isReferenceOperator(op))
         return referenceOperator(op, left, right);
+    const bool date1904 = date1904_;
     if (takesArray(left) || takesArray(right)) {
         const ValueArray a = toArray(left);
         const ValueArray b = toArray(right);
-        return elementWise(a, b,
-                           [op](const Value& x, const Value& y) { return applyScalar(op, x, y); });
+        return elementWise(a, b, [op, date1904](const Value& x, const Value& y) {
+            return applyScalar(op, x, y, date1904);
+        });
     }
-    return applyScalar(op, toValue(left), toValue(right));
+    return applyScalar(op, toValue(left), toValue(right), date1904);
 }
 
 Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Operand& right) const {
     for (const Operand* side : {&left, &right})
         if (side->isValue() && side->value().isError())
             return side->value();
+    if (left.isAcrossSheets() || right.isAcrossSheets())
+        return ErrorValue::Ref;
     if (!left.isReference() || !right.isReference())
         return ErrorValue::Value;
     const AreaList& a = left.areas();
@@ -271,6 +292,8 @@ Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Ope
 ValueArray Evaluator::toArray(const Operand& operand) {
     if (operand.isArray())
         return operand.array();
+    if (operand.isAcrossSheets())
+        return asArray(ErrorValue::Ref);
     if (takesArray(operand)) {
         if (operand.areas().size() != 1)
             return asArray(ErrorValue::Value);
@@ -309,6 +332,8 @@ Operand Evaluator::evaluateAsArray(const Formula& formula, const Node& node) {
     arrayContext_ = outer;
     if (result.isValue() && result.value().isError())
         return result;
+    if (result.isAcrossSheets())
+        return ErrorValue::Ref;
     if (result.isReference() && result.areas().size() != 1)
         return ErrorValue::Value;
     return result.isReference() ? readArray(result.areas().front()) : toArray(result);
@@ -321,6 +346,8 @@ Value Evaluator::toValue(const Operand& operand) {
         const ValueArray& array = operand.array();
         return array.values.empty() ? Value() : array.at(0, 0);
     }
+    if (operand.isAcrossSheets())
+        return ErrorValue::Ref;
     const AreaList& areas = operand.areas();
     if (areas.size() != 1)
         return ErrorValue::Value;

@@ -19,7 +19,8 @@ public:
     Evaluator(EvaluationContext& context, SheetId hostSheet, CellPos host)
         : context_(context)
         , hostSheet_(hostSheet)
-        , host_(host) {}
+        , host_(host)
+        , date1904_(context.date1904()) {}
 
     // The cell's value.
     Value evaluateCell(const Formula& formula);
@@ -42,9 +43,11 @@ public:
     EvaluationContext& context() { return context_; }
     SheetId hostSheet() const { return hostSheet_; }
     CellPos host() const { return host_; }
+    bool date1904() const { return date1904_; }
 
 private:
     Operand reference(const AreaRef& area) const;
+    Operand referenceAcrossSheets(const AreaRef& area) const;
     Operand name(const Formula& formula, const Node& node);
     Operand unary(const Formula& formula, const Node& node);
     Operand applyUnary(Operator op, const Operand& operand);
@@ -60,6 +63,7 @@ private:
     EvaluationContext& context_;
     SheetId hostSheet_;
     CellPos host_;
+    bool date1904_; // date texts count in the 1904 date system
     int nameDepth_ = 0;
     bool arrayContext_ = false;
 };

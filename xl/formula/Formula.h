@@ -33,7 +33,7 @@ enum class NodeKind : std::uint8_t {
     Boolean,
     Error,          // an error literal such as #N/A
     Missing,        // an omitted function argument: IF(A1,,2)
-    Reference,      // an area, possibly on another sheet
+    Reference,      // an area, possibly on another sheet or on a span of sheets
     ReferenceError, // #REF! where a reference was deleted, keeping its sheet qualifier
     Name,           // a defined name, possibly qualified by a sheet
     Array,          // an array constant {1,2;3,4}

@@ -13,6 +13,7 @@ constexpr std::array kFunctions{
     FunctionInfo{FunctionId::Unknown, u"", 0, N, false},
     FunctionInfo{FunctionId::Abs, u"ABS", 1, 1, false},
     FunctionInfo{FunctionId::And, u"AND", 1, N, false},
+    FunctionInfo{FunctionId::Average, u"AVERAGE", 1, N, false},
     FunctionInfo{FunctionId::Column, u"COLUMN", 0, 1, false},
     FunctionInfo{FunctionId::Concatenate, u"CONCATENATE", 1, N, false},
     FunctionInfo{FunctionId::Count, u"COUNT", 1, N, false},
@@ -41,6 +42,7 @@ constexpr std::array kFunctions{
     FunctionInfo{FunctionId::Now, u"NOW", 0, 0, true},
     FunctionInfo{FunctionId::Or, u"OR", 1, N, false},
     FunctionInfo{FunctionId::Phonetic, u"PHONETIC", 1, 1, false},
+    FunctionInfo{FunctionId::Product, u"PRODUCT", 1, N, false},
     FunctionInfo{FunctionId::Right, u"RIGHT", 1, 2, false},
     FunctionInfo{FunctionId::Round, u"ROUND", 2, 2, false},
     FunctionInfo{FunctionId::Row, u"ROW", 0, 1, false},
@@ -83,6 +85,21 @@ bool takesReferenceOnly(FunctionId id, int argument) {
         return argument == 0;
     case FunctionId::Lookup:
         return argument == 2; // the result vector: only the cell found is read
+    default:
+        return false;
+    }
+}
+
+bool takesReferencesAcrossSheets(FunctionId id) {
+    switch (id) {
+    case FunctionId::Sum:
+    case FunctionId::Count:
+    case FunctionId::CountA:
+    case FunctionId::Average:
+    case FunctionId::Min:
+    case FunctionId::Max:
+    case FunctionId::Product:
+        return true;
     default:
         return false;
     }

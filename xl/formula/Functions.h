@@ -13,6 +13,7 @@ enum class FunctionId : std::uint8_t {
     Unknown,
     Abs,
     And,
+    Average,
     Column,
     Concatenate,
     Count,
@@ -41,6 +42,7 @@ enum class FunctionId : std::uint8_t {
     Now,
     Or,
     Phonetic,
+    Product,
     Right,
     Round,
     Row,
@@ -70,5 +72,8 @@ const FunctionInfo& functionInfo(FunctionId id);
 // Whether the function takes the argument as a reference only, reading none of its cells
 // (ROW) or just the ones it picks (INDEX), rather than the values of all of them.
 bool takesReferenceOnly(FunctionId id, int argument);
+// Whether the function reads references across sheets ("Sheet1:Sheet3!A1"), as the
+// application's SUM, COUNT, COUNTA, AVERAGE, MIN, MAX and PRODUCT do; others get #REF!.
+bool takesReferencesAcrossSheets(FunctionId id);
 
 } // namespace xl::formula

@@ -178,9 +178,10 @@ private:
 
     // "Sheet1:Sheet3!A1": a second sheet name and "!" from `at`.
     bool isReferenceAcrossSheets(qsizetype at) const {
+        const qsizetype start = at;
         while (at < s_.size() && isNameChar(s_[at]))
             ++at;
-        return at < s_.size() && s_[at] == u'!';
+        return at > start && at < s_.size() && s_[at] == u'!';
     }
 
     QString readNameChars() {
@@ -193,11 +194,15 @@ private:
     bool readIdentifier(Token& t) {
         const qsizetype start = i_;
         QString word = readNameChars();
-        if (peek() == u':' && isReferenceAcrossSheets(i_ + 1))
-            return fail(start, u"references across sheets are not supported"_s);
+        if (peek() == u':' && isReferenceAcrossSheets(i_ + 1)) {
+            ++i_;
+            QString last = readNameChars();
+            ++i_; // the "!"
+            return readQualified(t, {SheetPrefix::Kind::Named, std::move(word), std::move(last)});
+        }
         if (peek() == u'!') {
             ++i_;
-            return readQualified(t, {SheetPrefix::Kind::Named, word});
+            return readQualified(t, {SheetPrefix::Kind::Named, word, {}});
         }
         if (peek() == u'(') {
             ++i_;
@@ -223,15 +228,22 @@ private:
     }
 
     bool readQuotedSheet(Token& t) {
+        const qsizetype start = i_;
         QString name;
         if (!readQuoted(u'\'', name))
             return false;
         if (peek() != u'!')
             return fail(i_, u"'!' expected after a quoted sheet name"_s);
-        if (name.contains(u':')) // no sheet name holds one: 'First:Last'!A1
-            return fail(i_, u"references across sheets are not supported"_s);
         ++i_;
-        return readQualified(t, {SheetPrefix::Kind::Named, name});
+        // No sheet name holds a colon: 'First sheet:Last'!A1 names two.
+        if (const qsizetype colon = name.indexOf(u':'); colon >= 0) {
+            QString last = name.sliced(colon + 1);
+            name.truncate(colon);
+            if (name.isEmpty() || last.isEmpty() || last.contains(u':'))
+                return fail(start, u"malformed sheet names '%1:%2'"_s.arg(name, last));
+            return readQualified(t, {SheetPrefix::Kind::Named, std::move(name), std::move(last)});
+        }
+        return readQualified(t, {SheetPrefix::Kind::Named, std::move(name), {}});
     }
 
     // What follows "Sheet!": a reference, #REF! or a name.
@@ -243,6 +255,9 @@ private:
             i_ += length;
             return true;
         }
+        if (!t.sheet.lastName.isEmpty())
+            return fail(i_, u"cells expected after the sheets '%1:%2'"_s.arg(t.sheet.name,
+                                                                             t.sheet.lastName));
         if (startsWith(kRefError)) {
             t.kind = TokenKind::ReferenceError;
             i_ += kRefError.size();
@@ -265,7 +280,7 @@ private:
             const bool qualifies = scanReference(rest()) > 0 || startsWith(kRefError) ||
                                    (!atEnd() && isNameStart(peek()));
             if (literal == kRefError && qualifies)
-                return readQualified(t, {SheetPrefix::Kind::Deleted, {}});
+                return readQualified(t, {SheetPrefix::Kind::Deleted, {}, {}});
             t.kind = TokenKind::Error;
             t.error = *errorFromText(literal);
             return true;

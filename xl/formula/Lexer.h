@@ -32,11 +32,13 @@ enum class TokenKind : unsigned char {
     End,
 };
 
-// The "Sheet!" before a reference or a name.
+// The "Sheet!" before a reference or a name, or the "First:Last!" before a reference across
+// sheets (`lastName` is empty for one sheet).
 struct SheetPrefix {
     enum class Kind : unsigned char { None, Named, Deleted };
     Kind kind = Kind::None;
     QString name;
+    QString lastName;
 };
 
 struct Token {

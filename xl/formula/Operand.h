@@ -1,7 +1,7 @@
 #pragma once
 
 // What evaluating part of a formula yields: a single value, a reference to cells (one or more
-// areas, as a union gives), or an array of values.
+// areas, as a union or a reference across sheets gives), or an array of values.
 
 #include "xl/core/CellAddress.h"
 #include "xl/core/Value.h"
@@ -34,10 +34,18 @@ public:
         : v_(AreaList{area}) {}
     Operand(ValueArray array)
         : v_(std::move(array)) {}
+    // The same area on several sheets ("Sheet1:Sheet3!A1"): only the functions that take such a
+    // reference (SUM, COUNT and their kind) read it; anywhere else it is #REF!.
+    static Operand acrossSheets(AreaList areas) {
+        Operand o(std::move(areas));
+        o.acrossSheets_ = true;
+        return o;
+    }
 
     bool isValue() const { return v_.index() == 0; }
     bool isReference() const { return v_.index() == 1; }
     bool isArray() const { return v_.index() == 2; }
+    bool isAcrossSheets() const { return acrossSheets_; }
 
     const Value& value() const { return std::get<Value>(v_); }
     const AreaList& areas() const { return std::get<AreaList>(v_); }
@@ -45,6 +53,7 @@ public:
 
 private:
     std::variant<Value, AreaList, ValueArray> v_;
+    bool acrossSheets_ = false;
 };
 
 } // namespace xl::formula

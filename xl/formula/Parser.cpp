@@ -234,10 +234,14 @@ private:
         case SheetPrefix::Kind::Named:
             break;
         }
+        return sheetNamed(t.sheet.name);
+    }
+
+    SheetId sheetNamed(const QString& name) const {
         if (options_.sheets)
-            if (const auto id = options_.sheets->findSheet(t.sheet.name))
+            if (const auto id = options_.sheets->findSheet(name))
                 return *id;
-        fail(u"no sheet named '%1'"_s.arg(t.sheet.name));
+        fail(u"no sheet named '%1'"_s.arg(name));
     }
 
     int reference() {
@@ -248,6 +252,8 @@ private:
         if (!area)
             fail(u"malformed reference '%1'"_s.arg(t.text));
         AreaRef ref = AreaRef::fromArea(*area, options_.host, sheet);
+        if (!t.sheet.lastName.isEmpty())
+            ref.lastSheet = sheetNamed(t.sheet.lastName);
         ref.twoEnded = area->kind == AreaReference::Kind::Cells && t.text.contains(u':');
         take();
         return builder_.addReference(ref);

@@ -80,6 +80,19 @@ private:
         return name ? quoteSheetName(*name) + u'!' : u"#REF!"_s;
     }
 
+    // "Sheet1:Sheet3!", or "'First sheet:Last'!" quoted as one when either name needs quotes;
+    // #REF! once either end is gone.
+    QString spanPrefix(const AreaRef& area) const {
+        const auto first = sheets_ ? sheets_->sheetName(area.sheet) : std::nullopt;
+        const auto last = sheets_ ? sheets_->sheetName(area.lastSheet) : std::nullopt;
+        if (!first || !last)
+            return u"#REF!"_s;
+        const QString joined = *first + u':' + *last;
+        if (quoteSheetName(*first) == *first && quoteSheetName(*last) == *last)
+            return joined + u'!';
+        return quoteSheetName(joined) + u'!';
+    }
+
     QString areaText(const AreaRef& area) const {
         const AreaReference written = area.at(host_);
         const QString text =
@@ -101,7 +114,8 @@ private:
             return;
         case NodeKind::Reference: {
             const AreaRef& area = f_.area(n);
-            token(sheetPrefix(area.sheet) + areaText(area));
+            token((area.spansSheets() ? spanPrefix(area) : sheetPrefix(area.sheet)) +
+                  areaText(area));
             return;
         }
         case NodeKind::ReferenceError:

@@ -77,7 +77,8 @@ bool AreaRef::isAbsolute() const {
 }
 
 std::size_t hashValue(const AreaRef& area) {
-    std::size_t h = std::hash<int>()(area.sheet) ^ (static_cast<std::size_t>(area.kind) << 3);
+    std::size_t h = std::hash<int>()(area.sheet) ^ (static_cast<std::size_t>(area.kind) << 3) ^
+                    (std::hash<int>()(area.lastSheet) << 7);
     for (const RefIndex& part : {area.firstRow, area.firstColumn, area.lastRow, area.lastColumn})
         h = h * 1000003u ^ (std::hash<int>()(part.value) << 1 ^ std::size_t(part.absolute));
     return h * 2 + std::size_t(area.twoEnded);

@@ -30,10 +30,13 @@ struct RefIndex {
     friend bool operator==(const RefIndex&, const RefIndex&) = default;
 };
 
-// A compiled area: a cell, a block, whole columns or whole rows, on a given sheet.
+// A compiled area: a cell, a block, whole columns or whole rows, on a given sheet, or on every
+// sheet from `sheet` to `lastSheet` in tab order ("Sheet1:Sheet3!A1").
 // For whole columns the row parts are unused (zero), for whole rows the column parts.
 struct AreaRef {
     SheetId sheet = kThisSheet;
+    // The last sheet of a reference across sheets; kThisSheet for a reference to one sheet.
+    SheetId lastSheet = kThisSheet;
     AreaReference::Kind kind = AreaReference::Kind::Cells;
     RefIndex firstRow;
     RefIndex firstColumn;
@@ -48,6 +51,7 @@ struct AreaRef {
     Rect rect(CellPos host) const { return at(host).rect(); }
     // True when no part is relative, so the area is the same at every host.
     bool isAbsolute() const;
+    bool spansSheets() const { return lastSheet != kThisSheet; }
 
     friend bool operator==(const AreaRef&, const AreaRef&) = default;
 };

@@ -173,6 +173,13 @@ Formula adjust(const Formula& formula, SheetId hostSheet, CellPos host, CellPlac
     mapping.area = [&](const AreaRef& ref) -> std::optional<AreaRef> {
         const SheetId sheet = ref.sheet == kThisSheet ? hostSheet : ref.sheet;
         const AreaReference written = ref.at(host);
+        if (ref.spansSheets()) {
+            // A reference across sheets names the same cells on each of them; an edit of one
+            // sheet leaves it as it is.
+            AreaRef same = AreaRef::fromArea(written, newHost.cell, ref.sheet);
+            same.lastSheet = ref.lastSheet;
+            return same;
+        }
         if (sheet == kDeletedSheet || sheet == kThisSheet)
             return AreaRef::fromArea(written, newHost.cell, ref.sheet);
         const auto placed = placeAreaAfter(edit, sheet, written);
@@ -234,6 +241,8 @@ Formula forgetSheet(const Formula& formula, SheetId deleted) {
     mapping.area = [&](const AreaRef& ref) -> std::optional<AreaRef> {
         AreaRef copy = ref;
         copy.sheet = mapping.sheet(ref.sheet);
+        if (ref.spansSheets())
+            copy.lastSheet = mapping.sheet(ref.lastSheet);
         return copy;
     };
     return mapReferences(formula, mapping);
@@ -251,6 +260,8 @@ Formula rebindSheets(const Formula& formula, const SheetDirectory& from, const S
     mapping.area = [&](const AreaRef& ref) -> std::optional<AreaRef> {
         AreaRef copy = ref;
         copy.sheet = mapping.sheet(ref.sheet);
+        if (ref.spansSheets())
+            copy.lastSheet = mapping.sheet(ref.lastSheet);
         return copy;
     };
     return mapReferences(formula, mapping);

@@ -125,6 +125,8 @@ std::shared_ptr<Worksheet> Workbook::addSheet(Worksheet* before, Worksheet* afte
 void Workbook::insertSheet(std::shared_ptr<Worksheet> sheet, int position) {
     position = std::clamp(position, 0, sheetCount());
     sheets_.insert(sheets_.begin() + position, std::move(sheet));
+    // References across sheets cover what lies between their ends now.
+    calculation_->calculator().sheetOrderChanged();
     saved_ = false;
 }
 

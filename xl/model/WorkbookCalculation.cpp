@@ -178,6 +178,22 @@ formula::FormulaPtr WorkbookCalculation::definedName(QStringView name, formula::
     return found ? found->compiled() : nullptr;
 }
 
+std::vector<formula::SheetId> WorkbookCalculation::sheetsFromTo(formula::SheetId first,
+                                                                formula::SheetId last) const {
+    std::vector<formula::SheetId> span;
+    bool inside = false;
+    for (const auto& sheet : book_.sheets()) {
+        const formula::SheetId id = idOf(*sheet);
+        const bool end = id == first || id == last;
+        if (inside || end)
+            span.push_back(id);
+        if (end && (inside || first == last))
+            return span;
+        inside = inside || end;
+    }
+    return {}; // an end is gone
+}
+
 std::optional<QString> WorkbookCalculation::phonetic(formula::SheetId sheet, CellPos cell) {
     const Worksheet* s = sheetOf(sheet);
     return s ? phoneticReading(*s, cell) : std::nullopt;

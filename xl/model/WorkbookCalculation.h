@@ -56,6 +56,8 @@ public:
     std::optional<Rect> usedArea(formula::SheetId sheet) override;
     formula::FormulaPtr definedName(QStringView name, formula::SheetId qualifier,
                                     formula::SheetId hostSheet) const override;
+    std::vector<formula::SheetId> sheetsFromTo(formula::SheetId first,
+                                               formula::SheetId last) const override;
     std::optional<QString> phonetic(formula::SheetId sheet, CellPos cell) override;
     QDateTime now() override;
     bool date1904() const override;

@@ -337,6 +337,36 @@ TEST_F(Functions, TextFormatsNumbersAndDates) {
     });
 }
 
+// TEXT gives what a cell formatted with the code shows (the number-format renderer's text), less
+// its colour and fill; LibreOffice gives the same for each of these.
+TEST_F(Functions, TextFollowsTheNumberFormatRenderer) {
+    expectFormulas({
+        // Conditions pick the section; a section the condition gives negatives writes its sign.
+        {u"=TEXT(150,\"[>100]\"\"big\"\";[<0]\"\"neg\"\";\"\"small\"\"\")"_s, u"big"_s},
+        {u"=TEXT(-3,\"[>100]\"\"big\"\";[<0]\"\"neg\"\";\"\"small\"\"\")"_s, u"neg"_s},
+        {u"=TEXT(5,\"[>100]\"\"big\"\";[<0]\"\"neg\"\";\"\"small\"\"\")"_s, u"small"_s},
+        {u"=TEXT(-5,\"[<0](0);0\")"_s, u"(5)"_s},
+        {u"=TEXT(100,\"[=100]\"\"hundred\"\";0\")"_s, u"hundred"_s},
+        {u"=TEXT(99,\"[=100]\"\"hundred\"\";0\")"_s, u"99"_s},
+        // Sections without conditions: negatives, zero, text.
+        {u"=TEXT(-1234.5,\"#,##0;(#,##0)\")"_s, u"(1,235)"_s},
+        {u"=TEXT(0,\"0;-0;\"\"zero\"\"\")"_s, u"zero"_s},
+        {u"=TEXT(\"abc\",\"0;0;0;@\"\"!\"\"\")"_s, u"abc!"_s},
+        // Literals, escapes, spacing, scaling, fractions; colour and fill are not text.
+        {u"=TEXT(5,\"\\$0\")"_s, u"$5"_s},
+        {u"=TEXT(5,\"0_)\")"_s, u"5 "_s},
+        {u"=TEXT(1234.5,\"0.0,\")"_s, u"1.2"_s},
+        {u"=TEXT(0.25,\"# ?/?\")"_s, u" 1/4"_s},
+        {u"=TEXT(5,\"[Red]0\")"_s, u"5"_s},
+        {u"=TEXT(5,\"*-0\")"_s, u"5"_s},
+        {u"=TEXT(1234.5,\"General\")"_s, u"1234.5"_s},
+        {u"=TEXT(1234.5,\"G/標準\")"_s, u"1234.5"_s},
+        // Where the cell shows "#" across its width, TEXT has no text to give.
+        {u"=TEXT(-1,\"yyyy/mm/dd\")"_s, ErrorValue::Value},
+        {u"=TEXT(5,\"[>100]0;[<-100]0\")"_s, ErrorValue::Value},
+    });
+}
+
 TEST_F(Functions, DatesFollowTheWorkbooksDateSystem) {
     book.setDate1904(true);
     book.setNow(QDateTime(QDate(2024, 1, 5), QTime(18, 0)));
@@ -345,6 +375,18 @@ TEST_F(Functions, DatesFollowTheWorkbooksDateSystem) {
         {u"=TEXT(0,\"yyyy/m/d\")"_s, u"1904/1/1"_s},
         {u"=NOW()"_s, 43834.75},
         {u"=TODAY()"_s, 43834},
+    });
+    // A date written as text counts in the workbook's system too; a time has no date to shift.
+    set(u"Y1", 43834);
+    expectFormulas({
+        {u"=\"2024/1/5\"+1"_s, 43835},
+        {u"=-\"2024/1/5\""_s, -43834},
+        {u"=\"12:00\"*2"_s, 1},
+        {u"=SUM(\"2024/1/5\",1)"_s, 43835},
+        {u"=ROUND(\"2024/1/5\",0)"_s, 43834},
+        {u"=TEXT(\"2024/1/5\",\"yyyy/m/d\")"_s, u"2024/1/5"_s},
+        {u"=COUNTIF(Y1:Y2,\"2024/1/5\")"_s, 1},
+        {u"=SUMIF(Y1:Y2,\">=2024/1/5\")"_s, 43834},
     });
 }
 

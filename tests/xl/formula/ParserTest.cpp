@@ -222,14 +222,67 @@ TEST(FormulaText, PrintsReferencesToDeletedSheetsAsRefErrors) {
               "=#REF!$A$1+#REF!Total+SUM(#REF!$B:$B)");
 }
 
-// A reference across sheets is refused rather than read as a name and a range (which counted
-// nothing); the file reader keeps such a formula's text and value.
-TEST(FormulaText, RefusesReferencesAcrossSheets) {
+// "First:Last!" names the same cells on a span of sheets. Its text keeps both sheet names,
+// quoted as one ('First:Last sheet'!) when either needs quotes, in either notation.
+TEST(FormulaText, RoundTripsReferencesAcrossSheets) {
+    checkConversions(
+        {3, 2},
+        {
+            {u"=COUNT(Sheet1:招待者!R1C[-1])"_s, u"=COUNT(Sheet1:招待者!A$1)"_s},
+            {u"=SUM('Sheet1:Data Sheet'!R1C1:R2C2)"_s, u"=SUM('Sheet1:Data Sheet'!$A$1:$B$2)"_s},
+            {u"=SUM('It''s:Sheet1'!C2,Sheet1!R1C1)"_s, u"=SUM('It''s:Sheet1'!$B:$B,Sheet1!$A$1)"_s},
+            {u"=MAX('3.席次入力:2.招待者一覧'!R[-1]C:R[1]C[1])+1"_s,
+             u"=MAX('3.席次入力:2.招待者一覧'!B2:C4)+1"_s},
+        });
+    // Written in A1 as a file holds it, with sheet names in any case and quotes where not needed.
+    struct Case {
+        QString written;
+        QString printed;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"=COUNT(sheet1:招待者!A$1)"_s, u"=COUNT(Sheet1:招待者!A$1)"_s},
+             {u"=SUM('Sheet1:招待者'!A1:B2)"_s, u"=SUM(Sheet1:招待者!A1:B2)"_s},
+             {u"=SUM(Sheet1:Sheet1!A1)"_s, u"=SUM(Sheet1:Sheet1!A1)"_s},
+             {u"=SUM(招待者:Sheet1!1:2)"_s, u"=SUM(招待者:Sheet1!1:2)"_s},
+         }) {
+        SCOPED_TRACE(str(c.written));
+        ParseError error;
+        const auto f = parse(c.written, Notation::A1, {1, 1}, &error);
+        ASSERT_TRUE(f) << str(error.message);
+        EXPECT_EQ(str(print(*f, Notation::A1, {1, 1})), str(c.printed));
+        ASSERT_EQ(f->areas().size(), 1u);
+        EXPECT_TRUE(f->areas().front().spansSheets());
+    }
+}
+
+// What is not a reference across sheets is refused with the reason (the file reader then keeps
+// the formula's text and value); a range whose second end names a sheet is no such reference.
+TEST(FormulaText, RefusesMalformedReferencesAcrossSheets) {
     for (const QString& text :
-         {u"=COUNT(Sheet1:Data!A$1)"_s, u"=SUM('Sheet1:Data Sheet'!A1:B2)"_s}) {
+         {u"=COUNT(Sheet1:Missing!A$1)"_s, u"=SUM('Missing:Sheet1'!A1)"_s,
+          u"=SUM(Sheet1:招待者!Total)"_s, u"=SUM(Sheet1:招待者!#REF!)"_s, u"=SUM('Sheet1:'!A1)"_s,
+          u"=SUM(':Sheet1'!A1)"_s, u"=SUM(Sheet1:!A1)"_s}) {
         ParseError error;
         EXPECT_FALSE(parse(text, Notation::A1, {1, 1}, &error)) << str(text);
-        EXPECT_TRUE(error.message.contains(u"across sheets"_s)) << str(error.message);
+        EXPECT_FALSE(error.message.isEmpty());
     }
-    EXPECT_TRUE(parse(u"=SUM(A1:Sheet1!B2)"_s, Notation::A1, {1, 1}));
+    const auto range = parse(u"=SUM(A1:Sheet1!B2)"_s, Notation::A1, {1, 1});
+    ASSERT_TRUE(range);
+    EXPECT_EQ(str(print(*range, Notation::A1, {1, 1})), "=SUM(A1:Sheet1!B2)");
+}
+
+// A span whose first or last sheet is gone prints as #REF!, which reads back as a reference to
+// a deleted sheet; a renamed sheet prints under its new name.
+TEST(FormulaText, ReferencesAcrossSheetsFollowRenamedAndDeletedSheets) {
+    fixtures::FixedSheets local{{1, u"Sheet1"_s}, {2, u"Sheet2"_s}, {3, u"Sheet3"_s}};
+    const auto f =
+        parseFormula(u"=SUM(Sheet1:Sheet3!A1,Sheet2:Sheet3!B2)"_s, {Notation::A1, {1, 1}, &local});
+    ASSERT_TRUE(f);
+    fixtures::FixedSheets renamed{{1, u"Sheet1"_s}, {2, u"Sheet2"_s}, {3, u"Last one"_s}};
+    EXPECT_EQ(str(printFormula(*f, Notation::A1, {1, 1}, &renamed)),
+              "=SUM('Sheet1:Last one'!A1,'Sheet2:Last one'!B2)");
+    local.remove(1);
+    const QString printed = printFormula(*f, Notation::A1, {1, 1}, &local);
+    EXPECT_EQ(str(printed), "=SUM(#REF!A1,Sheet2:Sheet3!B2)");
+    EXPECT_TRUE(parseFormula(printed, {Notation::A1, {1, 1}, &local}));
 }

@@ -111,7 +111,7 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     const QString warnings = book->openWarnings().join(u'\n');
     EXPECT_TRUE(warnings.contains(u"_XLFN.CONCAT"_s)) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains(u"RADIANS"_s)) << warnings.toStdString();
-    EXPECT_TRUE(warnings.contains(u"3 formulas (table or external references)"_s))
+    EXPECT_TRUE(warnings.contains(u"2 formulas (table or external references)"_s))
         << warnings.toStdString();
     const QByteArray saved = io::writeXlsx(*book);
     auto back = io::readXlsx(app, saved);

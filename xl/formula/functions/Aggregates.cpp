@@ -15,6 +15,7 @@ namespace {
 // converts to a number. The first error wins.
 template <typename Step> std::optional<ErrorValue> forEachNumber(FunctionCall& call, Step step) {
     std::optional<ErrorValue> error;
+    const bool date1904 = call.evaluator().date1904();
     for (int i = 0; i < call.count() && !error; ++i) {
         call.forEachValue(i, [&](const Value& v, bool fromRange) {
             if (v.isError()) {
@@ -26,7 +27,7 @@ template <typename Step> std::optional<ErrorValue> forEachNumber(FunctionCall& c
                     step(v.number());
                 return true;
             }
-            const auto n = toNumber(v);
+            const auto n = toNumber(v, date1904);
             if (!n.ok()) {
                 error = *n.error;
                 return false;
@@ -76,10 +77,35 @@ Operand min(FunctionCall& call) {
     return extreme(call, [](double a, double b) { return std::min(a, b); });
 }
 
+Operand average(FunctionCall& call) {
+    double total = 0;
+    double n = 0;
+    if (const auto error = forEachNumber(call, [&](double x) {
+            total += x;
+            ++n;
+        }))
+        return *error;
+    if (n == 0)
+        return ErrorValue::Div0;
+    return finiteOrNumError(total / n);
+}
+
+Operand product(FunctionCall& call) {
+    double result = 1;
+    bool any = false;
+    if (const auto error = forEachNumber(call, [&](double x) {
+            result *= x;
+            any = true;
+        }))
+        return *error;
+    return finiteOrNumError(any ? result : 0.0);
+}
+
 Operand count(FunctionCall& call) {
     double n = 0;
     for (int i = 0; i < call.count(); ++i) {
         call.forEachValue(i, [&](const Value& v, bool fromRange) {
+            // Whether a text given directly reads as a number does not depend on the date system.
             if (fromRange ? v.isNumber() : toNumber(v).ok())
                 ++n;
             return true;
@@ -104,7 +130,7 @@ Operand countIf(FunctionCall& call) {
     const auto area = rangeArgument(call, 0, error);
     if (!area)
         return error;
-    const Criterion criterion(call.value(1));
+    const Criterion criterion(call.value(1), call.evaluator().date1904());
     double matching = 0;
     qint64 nonEmpty = 0;
     call.context().forEachValue(area->sheet, area->rect, [&](CellPos, const Value& v) {
@@ -124,7 +150,7 @@ Operand sumIf(FunctionCall& call) {
     const auto range = rangeArgument(call, 0, error);
     if (!range)
         return error;
-    const Criterion criterion(call.value(1));
+    const Criterion criterion(call.value(1), call.evaluator().date1904());
     // The cells summed: sum_range's top-left cell with the shape of the range.
     Area summed = *range;
     if (!call.isMissing(2)) {

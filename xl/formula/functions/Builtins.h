@@ -28,6 +28,8 @@ Operand column(FunctionCall& call);
 Operand sum(FunctionCall& call);
 Operand count(FunctionCall& call);
 Operand countA(FunctionCall& call);
+Operand average(FunctionCall& call);
+Operand product(FunctionCall& call);
 Operand max(FunctionCall& call);
 Operand min(FunctionCall& call);
 Operand countIf(FunctionCall& call);

@@ -11,6 +11,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return abs(call);
     case FunctionId::And:
         return andFunction(call);
+    case FunctionId::Average:
+        return average(call);
     case FunctionId::Column:
         return column(call);
     case FunctionId::Concatenate:
@@ -69,6 +71,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return orFunction(call);
     case FunctionId::Phonetic:
         return phonetic(call);
+    case FunctionId::Product:
+        return product(call);
     case FunctionId::Right:
         return right(call);
     case FunctionId::Round:

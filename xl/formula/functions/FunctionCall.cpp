@@ -13,6 +13,13 @@ Checked<double> FunctionCall::integer(int i, double otherwise) {
     return std::trunc(n.value);
 }
 
+Operand FunctionCall::operand(int i) {
+    Operand o = evaluator_.evaluate(formula_, formula_.child(node_, i));
+    if (o.isAcrossSheets() && !takesReferencesAcrossSheets(node_.function))
+        return ErrorValue::Ref;
+    return o;
+}
+
 void FunctionCall::forEachValue(int i, const ValueVisitor& visit) {
     const Operand o = operand(i);
     if (o.isValue()) {

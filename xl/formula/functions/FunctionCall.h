@@ -23,14 +23,15 @@ public:
         return i >= count() || formula_.child(node_, i).kind == NodeKind::Missing;
     }
 
-    Operand operand(int i) { return evaluator_.evaluate(formula_, formula_.child(node_, i)); }
+    // A reference across sheets is #REF! unless the function takes one.
+    Operand operand(int i);
     // The argument as an array (see Evaluator::evaluateAsArray), or an error value.
     Operand arrayOperand(int i) {
         return evaluator_.evaluateAsArray(formula_, formula_.child(node_, i));
     }
     // One value (see Evaluator::toValue); an empty cell stays empty.
     Value value(int i) { return evaluator_.toValue(operand(i)); }
-    Checked<double> number(int i) { return toNumber(value(i)); }
+    Checked<double> number(int i) { return toNumber(value(i), evaluator_.date1904()); }
     // The argument truncated toward zero, or `otherwise` when it was not given at all.
     Checked<double> integer(int i, double otherwise);
     Checked<QString> text(int i) { return toText(value(i)); }

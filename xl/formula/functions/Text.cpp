@@ -120,11 +120,17 @@ Operand text(FunctionCall& call) {
         return *code.error;
     // A text that reads as a number is formatted as that number.
     if (v.isText())
-        if (const auto n = numberFromText(v.text()))
+        if (const auto n = numberFromText(v.text(), call.evaluator().date1904()))
             v = *n;
     if (v.isEmpty())
         v = 0.0;
-    return Value(formatValue(v, fromLocalFormatCode(code.value), call.context().date1904()));
+    // The text a cell with this number format shows, without its colour or fill; where the cell
+    // would show "#" (a negative date, no section's condition met) there is no text.
+    const FormattedText shown =
+        NumberFormat::of(fromLocalFormatCode(code.value))->format(v, call.context().date1904());
+    if (shown.overflow)
+        return ErrorValue::Value;
+    return Value(shown.text);
 }
 
 Operand phonetic(FunctionCall& call) {

@@ -3,6 +3,8 @@
 #include "xl/formula/Dependencies.h"
 #include "xl/formula/Printer.h"
 
+#include <algorithm>
+
 namespace xl::formula::fixtures {
 
 MemoryWorkbook::MemoryWorkbook()
@@ -12,12 +14,30 @@ MemoryWorkbook::MemoryWorkbook()
 SheetId MemoryWorkbook::addSheet(const QString& name) {
     const SheetId id = nextSheet_++;
     sheets_[id].name = name;
+    tabOrder_.push_back(id);
+    calculator_.sheetOrderChanged();
     return id;
 }
 
 void MemoryWorkbook::removeSheet(SheetId sheet) {
     sheets_.erase(sheet);
+    std::erase(tabOrder_, sheet);
     calculator_.sheetRemoved(sheet);
+}
+
+void MemoryWorkbook::moveSheet(SheetId sheet, int position) {
+    std::erase(tabOrder_, sheet);
+    position = std::clamp(position, 0, int(tabOrder_.size()));
+    tabOrder_.insert(tabOrder_.begin() + position, sheet);
+    calculator_.sheetOrderChanged();
+}
+
+std::vector<SheetId> MemoryWorkbook::sheetsFromTo(SheetId first, SheetId last) const {
+    const auto from = std::find(tabOrder_.begin(), tabOrder_.end(), first);
+    const auto to = std::find(tabOrder_.begin(), tabOrder_.end(), last);
+    if (from == tabOrder_.end() || to == tabOrder_.end())
+        return {};
+    return from <= to ? std::vector<SheetId>(from, to + 1) : std::vector<SheetId>(to, from + 1);
 }
 
 void MemoryWorkbook::setValue(SheetId sheet, CellPos cell, const Value& value) {

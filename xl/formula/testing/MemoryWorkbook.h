@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace xl::formula::fixtures {
 
@@ -27,6 +28,8 @@ public:
 
     SheetId addSheet(const QString& name);
     void removeSheet(SheetId sheet);
+    // Moves a sheet to `position` (0 is the first) in the tab order.
+    void moveSheet(SheetId sheet, int position);
 
     // A constant; an empty value clears the cell.
     void setValue(SheetId sheet, CellPos cell, const Value& value);
@@ -64,6 +67,7 @@ public:
     void forEachValue(SheetId sheet, const Rect& rect, const CellVisitor& visit) override;
     std::optional<Rect> usedArea(SheetId sheet) override;
     FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override;
+    std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const override;
     std::optional<QString> phonetic(SheetId sheet, CellPos cell) override;
     QDateTime now() override { return now_; }
     bool date1904() const override { return date1904_; }
@@ -89,6 +93,7 @@ private:
     FormulaPtr intern(const Formula& formula, CellPos host);
 
     std::map<SheetId, Sheet> sheets_;
+    std::vector<SheetId> tabOrder_;
     SheetId nextSheet_ = 1;
     std::map<std::pair<SheetId, QString>, FormulaPtr> names_;
     std::unordered_map<QString, FormulaPtr> records_;
