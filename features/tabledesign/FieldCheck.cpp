@@ -24,10 +24,9 @@ void CheckRun::paint(BoxId box, const QColor& color) {
 }
 
 bool CheckRun::rule(bool ok, BoxId box, QStringView text) {
-    if (!ok) {
+    if (!ok)
         fail(box, text);
-        stepFailed_ = true;
-    } else if (!stepFailed_) {
+    else if (!stepFailed_) {
         pass(box);
     }
     return ok;
@@ -42,6 +41,7 @@ void CheckRun::fail(std::initializer_list<BoxId> boxes, QStringView text) {
     for (const BoxId& box : boxes)
         paint(box, kFailedColor);
     failed_ = true;
+    stepFailed_ = true;
     if (counting_)
         ++errors_;
 }
@@ -54,11 +54,7 @@ void CheckRun::pass(std::initializer_list<BoxId> boxes) {
     for (const BoxId& box : boxes)
         paint(box, kEntryColor);
     failed_ = false;
-}
-
-void CheckRun::passUnlessFailed(BoxId box) {
-    if (!failed_)
-        pass(box);
+    stepFailed_ = false;
 }
 
 void CheckRun::warn(std::initializer_list<BoxId> boxes, QStringView text) {
@@ -87,6 +83,7 @@ void CheckRun::notANumber(BoxId box) {
 void CheckRun::countOnly(BoxId box) {
     paint(box, kFailedColor);
     failed_ = true;
+    stepFailed_ = true;
     if (counting_)
         ++errors_;
 }

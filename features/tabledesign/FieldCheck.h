@@ -46,12 +46,9 @@ public:
     // A rule failed: its warning, the box magenta, the flag set, one error when counting.
     void fail(BoxId box, QStringView message);
     void fail(std::initializer_list<BoxId> boxes, QStringView message);
-    // A rule passed: the box gets its entry colour and the flag is cleared.
+    // A rule passed: the box gets its entry colour and the flag is cleared (also the step's).
     void pass(BoxId box);
     void pass(std::initializer_list<BoxId> boxes);
-    // A later rule of a step passed: only a box that no earlier rule of the step failed is
-    // cleared.
-    void passUnlessFailed(BoxId box);
     // A warning that is not counted: the boxes magenta and the message.
     void warn(std::initializer_list<BoxId> boxes, QStringView message);
     // The Yes/No question of an automatic change: the rule's text, an empty line and

@@ -103,11 +103,7 @@ CheckRun PerTableSettings::run(bool counting, bool quiet) {
 }
 
 float PerTableSettings::threeMetres() const {
-    if (context_.unitName == u"cm")
-        return 300;
-    if (context_.unitName == u"m")
-        return 3;
-    return 3000;
+    return threeMetresIn(context_.unitName);
 }
 
 // Loading and pages ------------------------------------------------------------------------------

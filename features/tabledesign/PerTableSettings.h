@@ -144,6 +144,7 @@ public:
     const std::vector<tableplan::TableAttributes>& working() const { return working_; }
     // The head table's name as the last commit set it.
     QString headTableName() const { return context_.headTableName; }
+    QString unitName() const { return context_.unitName; }
 
     // Page switch: CmdPrev and CmdNext.
     void previousPage();

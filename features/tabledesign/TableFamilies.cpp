@@ -61,6 +61,23 @@ QString textOfColor(const QColor& color) {
     return workbook::tableText({color.red(), color.green(), color.blue()});
 }
 
+float threeMetresIn(QStringView unitName) {
+    if (unitName == u"cm")
+        return 300;
+    if (unitName == u"m")
+        return 3;
+    return 3000;
+}
+
+QString colorHexText(QStringView text) {
+    if (text.startsWith(u'H'))
+        return text.toString();
+    bool ok = false;
+    const long long number = text.trimmed().toLongLong(&ok);
+    const auto rgb = ok ? workbook::Rgb::fromColorNumber(number) : std::nullopt;
+    return workbook::tableText(rgb.value_or(workbook::Rgb{}));
+}
+
 QString numberText(float value) {
     return QString::number(double(value), 'g', 7);
 }

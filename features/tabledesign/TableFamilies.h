@@ -24,6 +24,9 @@ int arrangementIndex(int shapeIndex, QStringView arrangement);
 // The clockwise arrangement of a family: what an emptied arrangement box becomes.
 QString clockwiseArrangement(int shapeIndex);
 
+// 3 m in the length unit "mm", "cm" or "m": the size above which a round table is questioned.
+float threeMetresIn(QStringView unitName);
+
 // The box colours of the per-table windows.
 inline const QColor kEntryColor{255, 255, 128};   // &H80FFFF: a box the user types into
 inline const QColor kNameBoxColor{192, 255, 255}; // &HFFFFC0: a table's name box
@@ -36,6 +39,10 @@ inline const QColor kButtonFace{240, 240, 240};   // a row without a table, the 
 std::optional<QColor> colorOfText(QStringView text);
 // The attribute colour text of a colour: "H" and six upper-case hexadecimal digits.
 QString textOfColor(const QColor& color);
+
+// ColorHexText: a text that begins with "H" stays; any other is read as a decimal colour number
+// and becomes its attribute text (255 gives "H0000FF"); a text that is no number gives black.
+QString colorHexText(QStringView text);
 
 // A single-precision length or angle as its box shows it.
 QString numberText(float value);

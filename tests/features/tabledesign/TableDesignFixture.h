@@ -35,6 +35,8 @@ protected:
     // The model over the fixture's sheets, loaded (the test fails when the loading fails).
     tabledesign::PerTableSettings& loaded();
     tabledesign::PerTableSettings& model();
+    // The next model() is made afresh (with the context as it then stands).
+    void resetModel() { model_.reset(); }
 
     // Queues `count` answers for the OK boxes the step under test shows.
     void okBoxes(int count) {
