@@ -202,7 +202,12 @@ void PerTableSettings::pageDataSave() {
         w.width = workbook::singleLength(shown.width).value_or(w.width);
         w.depth = workbook::singleLength(shown.depth).value_or(w.depth);
         w.angle = workbook::singleLength(shown.angle).value_or(w.angle);
-        w.chairArrangement = shown.arrangement;
+        // A table keeps only an arrangement of its own family's list: a shape changed without
+        // leaving its box still gets one.
+        const int shape = shapeIndex(shown.shape);
+        w.chairArrangement = shape >= 0 && arrangementIndex(shape, shown.arrangement) < 0
+                                 ? arrangementList(shape).at(0)
+                                 : shown.arrangement;
         w.tableColor = shown.tableColor;
         w.chairColor = shown.chairColor;
     }
