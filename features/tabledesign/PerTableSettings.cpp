@@ -327,14 +327,13 @@ bool PerTableSettings::checkPage(CheckRun& check, bool forCommit) {
         }
         if (forCommit) {
             // The commit stores these four as 16-bit whole numbers: a value that is none is
-            // refused here rather than written as something else.
-            const BoxId gapBox{TextBoxTakasagoSpYA, 0};
-            check.beginStep();
-            check.rule(CheckRun::number(head_.gap, gapBox) > 0, gapBox, texts::kHeadGapPositive);
-            const std::pair<const QString*, BoxId> wholes[] = {{&head_.seats, {TextTakasago, 0}},
-                                                               {&head_.gap, gapBox},
-                                                               {&head_.spacingX, {TextXsp, 0}},
-                                                               {&head_.spacingY, {TextYsp, 0}}};
+            // refused here rather than written as something else. The gap may be 0, as the
+            // drawing allows.
+            const std::pair<const QString*, BoxId> wholes[] = {
+                {&head_.seats, {TextTakasago, 0}},
+                {&head_.gap, {TextBoxTakasagoSpYA, 0}},
+                {&head_.spacingX, {TextXsp, 0}},
+                {&head_.spacingY, {TextYsp, 0}}};
             for (const auto& [text, box] : wholes)
                 if (!workbook::wholeNumber16(*text))
                     throw NotANumber{box};
