@@ -45,8 +45,6 @@ inline constexpr QStringView kWiderThanSpacingX =
     u"テーブルの横幅がＸ方向のテーブル間隔より広い可能性があります。";
 inline constexpr QStringView kTallerThanSpacingY =
     u"テーブルの縦サイズがＹ方向のテーブル間隔より広い可能性があります。";
-inline constexpr QStringView kPageSwitchFailed =
-    u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。";
 inline constexpr QStringView kCancelQuestion = u"変更内容をキャンセルしてよろしいですか？";
 inline constexpr QStringView kTakeOverQuestion[] = {
     u"「3.席次入力」シートの各テーブルに、現在入力されている招待者人数を座席数として取込みます。",
