@@ -2,6 +2,7 @@
 
 #include "features/tabledesign/ColorPalette.h"
 
+#include "features/tabledesign/TableFamilies.h"
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
 
@@ -55,6 +56,32 @@ TEST(ColorPalette, ChangeAcceptsOneToThirtyOnly) {
     }
     p.clickSwatch(12);
     EXPECT_EQ(p.change(), u"12");
+}
+
+} // namespace
+
+namespace {
+
+struct ColorRoad {
+    QString palette;   // "&H" red, green, blue
+    int number;        // red + green × 256 + blue × 65536
+    QString attribute; // "H" blue, green, red
+};
+
+TEST(ColorTextsOfTheTables, APaletteColourBecomesTheSameAttributeColour) {
+    const ColorRoad cases[] = {{u"&HFF0000"_s, 255, u"H0000FF"_s},
+                               {u"&H0000FF"_s, 0xFF0000, u"HFF0000"_s},
+                               {u"&H123456"_s, 0x563412, u"H563412"_s},
+                               {u"&H000001"_s, 0x010000, u"H010000"_s}};
+    for (const ColorRoad& c : cases) {
+        SCOPED_TRACE(c.palette.toStdString());
+        const ColorPalette p(PaletteTarget::Table, {c.palette}, u"1"_s);
+        const QColor swatch = *p.swatch(1);
+        EXPECT_EQ(swatch.red() + swatch.green() * 256 + swatch.blue() * 65536, c.number);
+        EXPECT_EQ(textOfColor(swatch), c.attribute);
+        EXPECT_EQ(colorOfText(c.attribute), swatch);
+        EXPECT_EQ(colorHexText(QString::number(c.number)), c.attribute);
+    }
 }
 
 } // namespace
