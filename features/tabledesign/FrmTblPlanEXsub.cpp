@@ -98,16 +98,27 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
     seats->addWidget(labelYCnt, 2, 0);
     seats->addWidget(side_, 2, 1);
     rectangularOnly_ = {labelXCnt, top_, labelYCnt, side_};
+    for (QWidget* w : rectangularOnly_) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     source->addWidget(frame5, 1, 2);
 
     auto* frame4 = new QGroupBox(u"⑤椅子の配置"_s, frame1);
     ui::setIndexedName(*frame4, u"Frame4"_s, 1);
-    auto* arrangementColumn = new QVBoxLayout(frame4);
+    auto* arrangementColumns = new QGridLayout(frame4);
     for (int k = 1; k <= 6; ++k) {
-        auto* option = new QRadioButton(frame4);
+        // Captioned with the longest family's list, so that every option is sized for a text.
+        auto* option = new QRadioButton(arrangementList(1).at(k - 1), frame4);
         ui::setIndexedName(*option, u"OptionChair"_s, k);
         arrangements_[std::size_t(k - 1)] = option;
-        arrangementColumn->addWidget(option);
+        // The places of hidden options stay, so that the window keeps its size when the family
+        // changes.
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+        arrangementColumns->addWidget(option, (k - 1) % 3, (k - 1) / 3);
         connect(option, &QRadioButton::clicked, this, [this, k] { arrangementClicked(k); });
     }
     source->addWidget(frame4, 1, 3);

@@ -1,10 +1,14 @@
 // The design dialog's and the palette's windows offscreen.
 
+#include "TableDesignFixture.h"
 #include "features/tabledesign/FrmColorPalette.h"
 #include "features/tabledesign/FrmTblDesign.h"
+#include "features/tabledesign/FrmTblPlanEX1.h"
+#include "features/tabledesign/FrmTblPlanEXsub.h"
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -91,5 +95,52 @@ TEST_F(DesignWindows, PaletteHidesColourlessNumbersAndPassesTheClickedOne) {
     w.findChild<QPushButton*>(u"Command1"_s)->click();
     EXPECT_EQ(w.chosen(), u"12");
 }
+
+} // namespace
+
+namespace {
+
+class TableDesignLayout : public tabledesign_testing::PerTableTest,
+                          public ::testing::WithParamInterface<double> {
+protected:
+    ~TableDesignLayout() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void expectNoFaults(QWidget& window) {
+        window.show();
+        const QString faults = ui::testing::layoutFaults(window).join(u'\n');
+        EXPECT_TRUE(faults.isEmpty()) << window.objectName().toStdString() << "\n"
+                                      << faults.toStdString();
+    }
+};
+
+TEST_P(TableDesignLayout, NoControlCoversAnotherAFrameTitleOrItsOwnCaption) {
+    const ui::testing::ScaledApplicationFont font(GetParam());
+    giveTables(20);
+    FrmTblPlanEX1 perTable({tables().shared_from_this(), summary().shared_from_this(), nullptr},
+                           shared, context);
+    ASSERT_TRUE(perTable.loadSettings());
+    expectNoFaults(perTable);
+    AttributeCopy copy(perTable.model());
+    ASSERT_TRUE(copy.open());
+    FrmTblPlanEXsub sub(copy);
+    expectNoFaults(sub);
+    copy.chooseShape(2);
+    sub.refresh();
+    expectNoFaults(sub);
+
+    xl::Application designApp;
+    auto book = designApp.addWorkbook();
+    DesignSheets sheets{book->sheet(1), book->sheet(1), book->sheet(1), book->sheet(1)};
+    DesignChoice choice;
+    FrmTblDesign design(sheets, shared, choice);
+    expectNoFaults(design);
+    FrmColorPalette palette(
+        ColorPalette(PaletteTarget::Table, QStringList(30, u"&H8080FF"_s), u"1"_s));
+    expectNoFaults(palette);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, TableDesignLayout, ::testing::Values(1.0, 1.25));
 
 } // namespace

@@ -5,14 +5,18 @@
 
 #include "TableDesignFixture.h"
 #include "features/tabledesign/FrmTblPlanEXsub.h"
+#include "features/tabledesign/TableFamilies.h"
 #include "ui/kit/ControlNames.h"
+#include "ui/kit/InputMarks.h"
 #include "ui/kit/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +160,30 @@ TEST_F(FrmTblPlanEX1Test, CancelWritesNothingAndTheCloseBoxIsRefused) {
     EXPECT_EQ(tables().range(u"CV6").value(), xl::Value(8.0));
     EXPECT_EQ(shared.tables[1].chairTotal, 8);
     EXPECT_EQ(prompt.messageTexts().front(), u"[X}ボタンは使用できません。");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmTblPlanEX1Test, LeavingASeatBoxByTabChecksItAndMarksItsRow) {
+    giveTables(3);
+    FrmTblPlanEX1& w = window();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QLineEdit* seats = cell<QLineEdit>(u"TextChairCnt"_s, 2);
+    seats->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ui::boxColor(*cell<QLineEdit>(u"TextNo"_s, 2)), kFailedColor); // the row's mark
+    seats->selectAll();
+    QTest::keyClicks(seats, u"1"_s);
+    prompt.answer(Answer::Ok);
+    QTest::keyClick(seats, Qt::Key_Tab);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{u"椅子の数は　２以上　に設定してください。"_s});
+    EXPECT_EQ(ui::boxColor(*seats), kFailedColor);
+    // The focus went on to the row's next box, which keeps the row marked.
+    EXPECT_EQ(QApplication::focusWidget(), cell<QLineEdit>(u"TextChairRightCnt"_s, 2));
+    EXPECT_EQ(ui::boxColor(*cell<QLineEdit>(u"TextNo"_s, 2)), kFailedColor);
+    EXPECT_EQ(w.model().currentRow(), 2);
 }
 
 } // namespace
