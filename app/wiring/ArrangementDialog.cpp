@@ -7,6 +7,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/LayoutDrawingPort.h"
 #include "app/wiring/SeatSheetCommand.h"
+#include "app/wiring/TableDesignCommands.h"
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutRecords.h"
@@ -196,6 +197,12 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     };
     collaborators.appendHistory = [&state](const QString& message) {
         appendHistory(state, message);
+    };
+    collaborators.openDesignDialog = [&state, &commands] {
+        openDesignDialog(state, commands);
+    };
+    collaborators.openPerTableDialog = [&state, &commands] {
+        openPerTableDialog(state, commands);
     };
     dialog = &ui::windows().load<tableplan::FrmTblPlan1V4>(
         tableplan::standardPlan(), state.bindings, commands.arrangement, collaborators);

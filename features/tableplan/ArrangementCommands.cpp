@@ -287,6 +287,16 @@ void Arrangement::openDesign() {
         return;
     }
     collaborators_.openDesignDialog();
+    // The design dialog may have set the seat-input sheet's cell sizes: the boxes of this dialog
+    // show them, so that its generator writes them back rather than the old ones.
+    try {
+        columnWidth_ = textOf(store_->cell(2, store::kLinkCount));
+        rowHeight_ = textOf(store_->cell(2, store::kRightmost));
+        summaryFont_ = textOf(store_->cell(2, store::kSummaryFont));
+    } catch (const std::exception&) {
+        // The workbook went away: the boxes keep what they showed, as a closed file's commands do.
+    }
+    refresh();
 }
 
 void Arrangement::openSpacingGuide() {

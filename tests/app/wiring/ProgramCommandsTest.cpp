@@ -7,6 +7,8 @@
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestcheck/GuestCheck.h"
 #include "features/guestcheck/SeatLocator.h"
+#include "features/tabledesign/FrmTblDesign.h"
+#include "features/tabledesign/FrmTblPlanEX1.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -319,6 +321,55 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
                           report.count(Fault::AttendanceEmpty)}),
               (std::array{0, 0, 0}))
         << report.resultMessage.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The arrangement dialog's design and per-table commands open their windows on the program's
+// state: the design's sizes reach the arrangement's boxes and its template set the store; a
+// table given its own shape in the per-table settings is stored, and the layout draws after.
+TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheDrawing) {
+    startOnDemo();
+    QString columnWidth;
+    QString shapeStored;
+    xl::Value templateSet;
+    xl::Value tablesDrawn;
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        whenShown<tabledesign::FrmTblDesign>([](tabledesign::FrmTblDesign& design) {
+            design.presetClicked(2);
+            design.endClicked();
+        });
+        dialog.arrangement().openDesign();
+        columnWidth = dialog.arrangement().columnWidthText();
+        templateSet = editedSheet(workbook::names::kTblZokusei).range(u"P2").value();
+
+        whenShown<tabledesign::FrmTblPlanEX1>([](tabledesign::FrmTblPlanEX1& perTable) {
+            tabledesign::PerTableRow& row = perTable.model().row(1);
+            row.shape = u"2.矩形テーブル"_s;
+            row.shapeIndex = 1;
+            row.chairs = u"8"_s;
+            row.sideChairs = u"0"_s;
+            row.width = u"1800"_s;
+            row.depth = u"900"_s;
+            row.angle = u"0"_s;
+            perTable.refresh();
+            perTable.endClicked();
+        });
+        prompt.answer(Answer::Ok); // save before the per-table settings
+        dialog.arrangement().openPerTableSettings();
+        shapeStored = editedSheet(workbook::names::kTblZokusei).range(u"CX6").text();
+
+        prompt.answer(Answer::Ok); // the layout command
+        dialog.arrangement().tableLayout();
+        tablesDrawn = editedSheet(workbook::names::kTblZokusei).range(u"A2").value();
+        dialog.commandEndClicked();
+    });
+    EXPECT_EQ(columnWidth, u"3.4");
+    EXPECT_EQ(templateSet, xl::Value(2.0));
+    EXPECT_EQ(shapeStored, u"2.矩形テーブル");
+    EXPECT_TRUE(tablesDrawn.isNumber() && tablesDrawn.number() > 1) << "the layout was drawn";
 }
 
 } // namespace

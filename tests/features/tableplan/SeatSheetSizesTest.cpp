@@ -208,3 +208,21 @@ TEST_F(ArrangementTest, GuestRowsTakeTheirHeightWithinRows19To65536) {
     EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(1001),
                 sheet(workbook::names::kSekiji).rowHeight(2000), 1e-9);
 }
+
+TEST_F(ArrangementTest, TheDesignDialogsSizesReachTheSizeBoxes) {
+    Collaborators withDesign = collaborators();
+    withDesign.openDesignDialog = [this] {
+        store().range(u"Q2").setValue(3.4);
+        store().range(u"R2").setValue(14.5);
+        store().range(u"DB2").setValue(14);
+    };
+    Arrangement a(standardPlan(), bindings, shared, withDesign);
+    a.setView(&view);
+    ASSERT_TRUE(a.load());
+    const int refreshes = view.refreshes;
+    a.openDesign();
+    EXPECT_EQ(a.columnWidthText(), u"3.4");
+    EXPECT_EQ(a.rowHeightText(), u"14.5");
+    EXPECT_EQ(a.summaryFontText(), u"14");
+    EXPECT_GT(view.refreshes, refreshes);
+}
