@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
@@ -284,6 +285,7 @@ void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& s
         for (const Cell& cell : row.cells)
             writeCell(w, sheet, r, cell, strings);
         w.end("row");
+        w.flushIfFull();
     }
     w.raw("</sheetData>");
 }
@@ -326,6 +328,12 @@ void writeProtection(XmlWriter& w, const SheetProtection& p) {
 QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strings,
                               const QStringList& ids, const QString& drawingId) {
     XmlWriter w;
+    writeWorksheetPart(w, sheet, strings, ids, drawingId);
+    return w.take();
+}
+
+void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
+                        const QStringList& ids, const QString& drawingId) {
     w.declaration();
     w.start("worksheet");
     w.attribute("xmlns", ns::main);
@@ -365,7 +373,7 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
     }
     writeKept(w, sheet, ids, kKeptAfterDrawing, std::size(kKeptAfterDrawing));
     w.end("worksheet");
-    return w.take();
+    w.flush();
 }
 
 } // namespace xl::io
@@ -419,7 +427,62 @@ struct SheetReadState {
     int unreadFormulas = 0;
     int keptFormulas = 0;               // kept as text: the engine cannot compile them
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
+    InternedTexts inlineTexts;
 };
+
+// A cell's type attribute ("t"), read once per cell without making a string of it.
+enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Other };
+
+CellType cellTypeOf(QByteArrayView t) {
+    if (t.isEmpty() || t == "n")
+        return CellType::Number;
+    if (t == "s")
+        return CellType::SharedString;
+    if (t == "inlineStr")
+        return CellType::InlineString;
+    if (t == "str")
+        return CellType::FormulaString;
+    if (t == "b")
+        return CellType::Boolean;
+    if (t == "e")
+        return CellType::Error;
+    return CellType::Other;
+}
+
+// An inline string (<is>): its text runs joined, escapes undone. The common form, one <t>,
+// is shared with every equal text of the sheet.
+QString readInlineString(XmlReader& r, InternedTexts& texts) {
+    QString joined;
+    const InternedTexts::Text* single = nullptr;
+    int pieces = 0;
+    while (r.nextChild()) {
+        if (r.is("t")) {
+            if (++pieces == 1) {
+                if (const QByteArrayView raw = r.rawText(); !raw.isNull()) {
+                    single = &texts.get(raw, [&](QByteArrayView bytes) {
+                        const QString plain = QString::fromUtf8(r.decoded(bytes));
+                        return InternedTexts::Text{plain, decodeEscapes(plain)};
+                    });
+                    joined = single->plain;
+                    continue;
+                }
+            }
+            joined += r.text();
+        } else if (r.is("r")) {
+            ++pieces;
+            while (r.nextChild())
+                if (r.is("t"))
+                    joined += r.text();
+                else
+                    r.skip();
+        } else {
+            r.skip();
+        }
+    }
+    if (pieces == 1 && single)
+        return single->value;
+    return decodeEscapes(joined);
+}
 
 // Attributes of the namespaces the file's root marked ignorable (xr:uid …): the engine writes
 // no mc:Ignorable, so a kept element carrying them would not be valid.
@@ -464,7 +527,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
             r.malformed(u"row %1 has more cells than a sheet has columns."_s.arg(row));
     }
     const std::uint32_t format = formatOf(r, st.formats, "s");
-    const QByteArray type = r.rawAttribute("t").toByteArray();
+    const CellType type = cellTypeOf(r.rawAttribute("t"));
     const bool phoneticShown = r.boolAttribute("ph");
     const PhoneticText* phonetic = nullptr;
     Value value;
@@ -476,7 +539,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
         const QByteArrayView n = r.name();
         if (n == "v") {
             const QByteArrayView text = r.textBytes();
-            if (type.isEmpty() || type == "n") {
+            if (type == CellType::Number) {
                 double number = 0;
                 const QByteArrayView trimmed = text.trimmed();
                 const auto parsed =
@@ -488,9 +551,9 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                         u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
                 if (!trimmed.isEmpty())
                     value = Value(number);
-            } else if (type == "s" && text.trimmed().isEmpty()) {
+            } else if (type == CellType::SharedString && text.trimmed().isEmpty()) {
                 // No index: an empty cell, as other readers take it.
-            } else if (type == "s") {
+            } else if (type == CellType::SharedString) {
                 int index = -1;
                 const QByteArrayView trimmed = text.trimmed();
                 const auto parsed =
@@ -503,11 +566,11 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                 if (const auto it = st.strings.phonetics.find(index);
                     it != st.strings.phonetics.end())
                     phonetic = &it->second;
-            } else if (type == "str") {
+            } else if (type == CellType::FormulaString) {
                 value = Value(decodeEscapes(QString::fromUtf8(text)));
-            } else if (type == "b") {
+            } else if (type == CellType::Boolean) {
                 value = Value(text.trimmed() == "1" || text.trimmed() == "true");
-            } else if (type == "e") {
+            } else if (type == CellType::Error) {
                 value = Value(
                     errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
             }
@@ -528,20 +591,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                     masterIndex = sharedIndex;
             }
         } else if (n == "is") {
-            QString inlineText;
-            while (r.nextChild()) {
-                if (r.is("t"))
-                    inlineText += r.text();
-                else if (r.is("r")) {
-                    while (r.nextChild())
-                        if (r.is("t"))
-                            inlineText += r.text();
-                        else
-                            r.skip();
-                } else
-                    r.skip();
-            }
-            value = Value(decodeEscapes(inlineText));
+            value = Value(readInlineString(r, st.inlineTexts));
         } else {
             r.skip();
         }
@@ -565,20 +615,24 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     }
     Cell& cell = st.sheet.cellStore().ensure(row, column);
     cell.format = format;
-    if (record)
-        st.sheet.writeFormula(row, column, record);
+    if (!record) {
+        cell.value = std::move(value);
+        if (phonetic) {
+            PhoneticText text = *phonetic;
+            text.visible = phoneticShown;
+            cell.flags |= Cell::HasPhonetic;
+            st.sheet.features().phonetics.set(row, column, std::move(text));
+        }
+        return;
+    }
+    st.sheet.writeFormula(row, column, record);
     Cell& stored = *st.sheet.cellStore().find(row, column);
     stored.value = std::move(value);
-    if (phonetic && !record) {
-        PhoneticText text = *phonetic;
-        text.visible = phoneticShown;
-        stored.flags |= Cell::HasPhonetic;
-        st.sheet.features().phonetics.set(row, column, std::move(text));
-    }
 }
 
 void readSheetData(XmlReader& r, SheetReadState& st) {
     int row = 0;
+    std::size_t lastRowCells = 0; // rows of a list are alike: room for as many cells at once
     while (r.nextChild()) {
         if (!r.is("row")) {
             r.skip();
@@ -589,6 +643,7 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             r.malformed(u"row %1 is out of order or outside the sheet."_s.arg(next));
         row = next;
         Row& props = st.sheet.cellStore().ensureRow(row);
+        props.cells.reserve(lastRowCells);
         if (r.boolAttribute("customFormat")) {
             props.props.customFormat = true;
             props.props.format = formatOf(r, st.formats, "s");
@@ -604,6 +659,9 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             else
                 r.skip();
         }
+        lastRowCells = props.cells.size();
+        if (props.cells.capacity() > lastRowCells + lastRowCells / 4 + 4)
+            props.cells.shrink_to_fit(); // a row shorter than the one before
         st.sheet.cellStore().compactRow(row);
     }
 }
@@ -671,16 +729,12 @@ void readProtection(XmlReader& r, Worksheet& sheet) {
     r.skip();
 }
 
-} // namespace
-
-void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
-                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
-    XmlReader r(xml, partName);
+void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& strings,
+                   const std::vector<std::uint32_t>& formats, QStringList& warnings) {
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}};
+    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}, {}};
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
@@ -757,6 +811,22 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
             << u"Sheet \"%1\": %2 formulas could not be read; their cells keep the values the file gives."_s
                    .arg(sheet.name())
                    .arg(st.unreadFormulas);
+}
+
+} // namespace
+
+void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
+                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                       QStringList& warnings) {
+    XmlReader r(xml, partName);
+    readWorksheet(r, sheet, strings, formats, warnings);
+}
+
+void readWorksheetPart(XmlReader::Source source, const QString& partName, Worksheet& sheet,
+                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                       QStringList& warnings) {
+    XmlReader r(std::move(source), partName);
+    readWorksheet(r, sheet, strings, formats, warnings);
 }
 
 } // namespace xl::io

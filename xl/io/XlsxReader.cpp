@@ -298,7 +298,12 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
             }
             // Every sheet exists before any is read, so that formulas may name later sheets.
             for (const auto& [sheet, part] : sheetParts) {
-                readWorksheetPart(package.zip.read(part), part, *sheet, strings, formats, warnings);
+                // Parsed as it is inflated: the sheet's XML is never held whole.
+                const auto stream = package.zip.stream(part);
+                readWorksheetPart([&](char* buffer,
+                                      qsizetype size) { return stream->read(buffer, size); },
+                                  part, *sheet, strings, formats, warnings);
+                stream->finish();
                 const Relationships sheetRels = package.relationshipsOf(part);
                 readShapes(package, part, sheetRels, *sheet, seen);
                 package.keepRelationships(part, sheetRels,
