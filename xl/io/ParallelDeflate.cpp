@@ -139,8 +139,7 @@ void ParallelDeflate::work() {
         Block* block;
         {
             std::unique_lock guard(lock_);
-            changed_.wait(guard,
-                          [this] { return stopping_ || nextToCompress_ < blocks_.size(); });
+            changed_.wait(guard, [this] { return stopping_ || nextToCompress_ < blocks_.size(); });
             if (nextToCompress_ >= blocks_.size())
                 return; // stopping, nothing left
             block = blocks_[nextToCompress_++].get();
@@ -168,8 +167,8 @@ ParallelDeflate::Result ParallelDeflate::finish() {
     if (blocks_.empty()) {
         // One block in all: no thread is worth starting for it.
         Deflater deflater(level_);
-        if (!deflater.ok || !compressBlock(deflater.s, pending_, {}, true, result.compressed,
-                                           result.crc))
+        if (!deflater.ok ||
+            !compressBlock(deflater.s, pending_, {}, true, result.compressed, result.crc))
             fail(ErrorNumber::ApplicationDefined, u"The compressor failed."_s);
         pending_ = QByteArray();
         return result;

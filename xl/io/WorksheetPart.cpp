@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -187,16 +188,44 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
 void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                SharedStringsWriter& strings) {
     QByteArray& out = w.buffer();
-    out.append("<c r=\"", 6);
-    out.append(columnName(cell.column));
-    appendNumber(out, row);
-    out.append('"');
+    // The common cells (a shared string, a number) are assembled here and appended at once.
+    char head[96];
+    char* q = head;
+    const auto put = [&q](const char* text, std::size_t n) {
+        std::memcpy(q, text, n);
+        q += n;
+    };
+    const auto putNumber = [&q, &head](auto n) {
+        q = std::to_chars(q, head + sizeof head, n).ptr;
+    };
+    put("<c r=\"", 6);
+    const QByteArray& letters = columnName(cell.column);
+    put(letters.constData(), std::size_t(letters.size()));
+    putNumber(row);
+    *q++ = '"';
     if (cell.format) {
-        out.append(" s=\"", 4);
-        appendNumber(out, cell.format);
-        out.append('"');
+        put(" s=\"", 4);
+        putNumber(cell.format);
+        *q++ = '"';
     }
     const Value& v = cell.value;
+    if (!cell.formula && !(cell.flags & Cell::HasPhonetic)) {
+        if (v.isText()) {
+            put(" t=\"s\"><v>", 10);
+            putNumber(strings.indexOf(v.text()));
+            put("</v></c>", 8);
+            out.append(head, q - head);
+            return;
+        }
+        if (v.isNumber()) {
+            put("><v>", 4);
+            putNumber(v.number()); // the shortest form that reads back as the same double
+            put("</v></c>", 8);
+            out.append(head, q - head);
+            return;
+        }
+    }
+    out.append(head, q - head);
     QString formula;
     if (cell.formula) {
         formula = sheet.formulaText(row, cell.column, false);
@@ -536,8 +565,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
     while (r.nextChild()) {
-        const QByteArrayView n = r.name();
-        if (n == "v") {
+        if (r.is("v")) {
             const QByteArrayView text = r.textBytes();
             if (type == CellType::Number) {
                 double number = 0;
@@ -574,7 +602,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                 value = Value(
                     errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
             }
-        } else if (n == "f") {
+        } else if (r.is("f")) {
             const bool shared = r.rawAttribute("t") == "shared";
             const int sharedIndex = r.intAttribute("si", -1);
             formula = r.text();
@@ -590,7 +618,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
                 if (shared)
                     masterIndex = sharedIndex;
             }
-        } else if (n == "is") {
+        } else if (r.is("is")) {
             value = Value(readInlineString(r, st.inlineTexts));
         } else {
             r.skip();

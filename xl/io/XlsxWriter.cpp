@@ -293,9 +293,8 @@ QByteArray writeXlsx(Workbook& book) {
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;
-        out.addWorksheet(part, [&](XmlWriter& w) {
-            writeWorksheetPart(w, sheet, strings, ids, drawingId);
-        });
+        out.addWorksheet(
+            part, [&](XmlWriter& w) { writeWorksheetPart(w, sheet, strings, ids, drawingId); });
         if (!sheetRels.isEmpty())
             out.add(relationshipsPartOf(part), sheetRels.toXml(),
                     QString::fromLatin1(contentType::relationships));

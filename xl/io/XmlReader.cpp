@@ -22,8 +22,18 @@ bool isSpace(char c) {
 }
 
 QByteArrayView localPart(QByteArrayView qualified) {
-    const qsizetype colon = qualified.lastIndexOf(':');
-    return colon < 0 ? qualified : qualified.sliced(colon + 1);
+    for (qsizetype i = qualified.size() - 1; i >= 0; --i)
+        if (qualified[i] == ':')
+            return qualified.sliced(i + 1);
+    return qualified;
+}
+
+// An end tag's name against the open element's: blanks may follow the name ("</c >").
+bool endTagMatches(QByteArrayView inTag, QByteArrayView open) {
+    if (inTag.size() == open.size() &&
+        std::memcmp(inTag.data(), open.data(), std::size_t(open.size())) == 0)
+        return true;
+    return inTag.trimmed() == open;
 }
 
 void appendUtf8(QByteArray& out, char32_t u) {
@@ -122,8 +132,12 @@ bool XmlReader::more(const char*& anchor) {
         base = bytes_.data();
         std::memmove(base, keep, std::size_t(live));
     }
-    const auto moved = [&](const char* q) { return base + (q - keep); };
-    const auto inWindow = [&](const char* q) { return q && q >= keep && q <= end_; };
+    const auto moved = [&](const char* q) {
+        return base + (q - keep);
+    };
+    const auto inWindow = [&](const char* q) {
+        return q && q >= keep && q <= end_;
+    };
     anchor = moved(anchor);
     p_ = moved(p_);
     elementStart_ = inWindow(elementStart_) ? moved(elementStart_) : nullptr;
@@ -146,16 +160,16 @@ bool XmlReader::more(const char*& anchor) {
 }
 
 void XmlReader::pushOpen(QByteArrayView qualified) {
-    open_.emplace_back(openNames_.size(), qualified.size());
-    openNames_.append(qualified);
+    open_.emplace_back(qsizetype(openNames_.size()), qualified.size());
+    openNames_.append(qualified.data(), std::size_t(qualified.size()));
 }
 
 QByteArrayView XmlReader::openBack() const {
-    return QByteArrayView(openNames_.constData() + open_.back().first, open_.back().second);
+    return QByteArrayView(openNames_.data() + open_.back().first, open_.back().second);
 }
 
 void XmlReader::popOpen() {
-    openNames_.truncate(open_.back().first);
+    openNames_.resize(std::size_t(open_.back().first));
     open_.pop_back();
 }
 
@@ -294,7 +308,8 @@ const char16_t* XmlReader::parseStartTag() {
         if (value.contains('<'))
             malformed(u"\"<\" inside an attribute value."_s);
         p_ = valueEnd + 1;
-        const bool declaration = attributeName == "xmlns" || attributeName.startsWith("xmlns:");
+        const bool declaration = attributeName.size() >= 5 && attributeName[0] == 'x' &&
+                                 (attributeName == "xmlns" || attributeName.startsWith("xmlns:"));
         attributes_.push_back({declaration ? attributeName : localPart(attributeName), value});
     }
     // Complete: only now does the tag change the reader's state.
@@ -353,10 +368,10 @@ bool XmlReader::nextTag(QByteArray* text) {
                 if (!more(nameStart))
                     malformed(u"the part ends inside an end tag."_s);
             }
-            QByteArrayView qualified(nameStart, gt - nameStart);
-            qualified = qualified.trimmed();
-            if (open_.empty() || openBack() != qualified)
-                malformed(u"the end tag </%1> does not match."_s.arg(QString::fromUtf8(qualified)));
+            const QByteArrayView qualified(nameStart, gt - nameStart);
+            if (open_.empty() || !endTagMatches(qualified, openBack()))
+                malformed(u"the end tag </%1> does not match."_s.arg(
+                    QString::fromUtf8(qualified.trimmed())));
             popOpen();
             p_ = gt + 1;
             return false;
@@ -424,7 +439,7 @@ QByteArrayView XmlReader::textBytes() {
         const QByteArrayView raw(p_, lt - p_);
         if (!raw.contains('&') && !raw.contains('\r')) {
             const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
-            if (gt && QByteArrayView(lt + 2, gt - lt - 2).trimmed() == openBack()) {
+            if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
                 p_ = gt + 1;
                 popOpen();
                 return raw;
@@ -446,16 +461,27 @@ QByteArrayView XmlReader::rawText() {
     }
     if (open_.empty())
         return {};
-    const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
-    if (!lt || lt + 1 >= end_ || lt[1] != '/')
-        return {};
-    const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
-    if (!gt || QByteArrayView(lt + 2, gt - lt - 2).trimmed() != openBack())
-        return {};
-    const QByteArrayView raw(p_, lt - p_);
-    p_ = gt + 1;
-    popOpen();
-    return raw;
+    for (;;) {
+        const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+        const char* gt =
+            lt && lt + 1 < end_ && lt[1] == '/'
+                ? static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)))
+                : nullptr;
+        if (gt) {
+            if (!endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack()))
+                return {};
+            const QByteArrayView raw(p_, lt - p_);
+            p_ = gt + 1;
+            popOpen();
+            return raw;
+        }
+        if (lt && lt + 1 < end_ && lt[1] != '/')
+            return {}; // markup inside the text: for text() to read
+        // The text or its end tag runs past a streamed part's window.
+        const char* from = p_;
+        if (!more(from))
+            return {};
+    }
 }
 
 QByteArray XmlReader::decoded(QByteArrayView raw) const {
@@ -492,17 +518,15 @@ QByteArray XmlReader::capture() {
 }
 
 QByteArrayView XmlReader::rawAttribute(const char* name) const {
-    const QByteArrayView wanted(name);
     for (const Attribute& a : attributes_)
-        if (a.name == wanted)
+        if (sameName(a.name, name))
             return a.value;
     return {};
 }
 
 bool XmlReader::hasAttribute(const char* name) const {
-    const QByteArrayView wanted(name);
     for (const Attribute& a : attributes_)
-        if (a.name == wanted)
+        if (sameName(a.name, name))
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     QByteArray capture();
 
     QByteArrayView name() const { return name_; }
-    bool is(const char* localName) const { return name_ == QByteArrayView(localName); }
+    bool is(const char* localName) const { return sameName(name_, localName); }
     // An attribute by local name: decoded text, its raw bytes (for numbers and codes), presence.
     QString attribute(const char* name) const;
     QByteArrayView rawAttribute(const char* name) const;
@@ -86,17 +87,25 @@ private:
     const char* p_;
     const char* end_;
     QString part_;
-    Source source_;          // empty once the whole part is in bytes_
-    qint64 linesBefore_ = 0; // line ends in the bytes of a streamed part already let go
+    Source source_;                      // empty once the whole part is in bytes_
+    qint64 linesBefore_ = 0;             // line ends in the bytes of a streamed part already let go
     const char* captureStart_ = nullptr; // kept while capture() skips its element
     QByteArrayView name_;
     std::vector<Attribute> attributes_;
     // Qualified names of the open elements, copied (a streamed part's window moves on).
-    QByteArray openNames_;
+    std::string openNames_;
     std::vector<std::pair<qsizetype, qsizetype>> open_; // offset and size in openNames_
     const char* elementStart_ = nullptr; // where the current element's start tag begins
     bool emptyElement_ = false;          // the current element is "<x/>" and not yet consumed
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
+    // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
+    static bool sameName(QByteArrayView name, const char* wanted) {
+        qsizetype i = 0;
+        for (; i < name.size(); ++i)
+            if (name[i] != wanted[i])
+                return false; // also where `wanted` ends early
+        return wanted[i] == 0;
+    }
     QByteArray scratch_;
 };
 

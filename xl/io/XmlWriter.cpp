@@ -28,7 +28,9 @@ void XmlWriter::setSink(std::function<void(QByteArrayView)> sink, qsizetype thre
 }
 
 void XmlWriter::flush() {
-    if (sink_ && !buffer_.isEmpty())
+    if (!sink_)
+        return; // without a sink the buffer is the result
+    if (!buffer_.isEmpty())
         sink_(buffer_);
     buffer_.resize(0); // keeps the capacity
 }

@@ -178,9 +178,9 @@ void ZipReader::PartStream::finish() {
     // checks the checksum when it reaches the end.
     char rest[16384];
     while (got_ < size_) {
-        const zip_int64_t n = zip_fread(static_cast<zip_file_t*>(file_), rest,
-                                        static_cast<zip_uint64_t>(std::min<qint64>(
-                                            qint64(sizeof rest), size_ - got_)));
+        const zip_int64_t n = zip_fread(
+            static_cast<zip_file_t*>(file_), rest,
+            static_cast<zip_uint64_t>(std::min<qint64>(qint64(sizeof rest), size_ - got_)));
         if (n <= 0)
             break;
         got_ += n;

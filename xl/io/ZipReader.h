@@ -44,6 +44,7 @@ public:
         // Up to `size` further bytes into `buffer`; 0 at the part's end.
         qsizetype read(char* buffer, qsizetype size);
         void finish();
+        qint64 size() const { return size_; } // as the package states it
 
     private:
         friend class ZipReader;

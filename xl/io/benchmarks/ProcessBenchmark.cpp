@@ -101,7 +101,7 @@ double median(std::vector<double> v) {
 }
 
 bool exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0;
 }
 
@@ -166,12 +166,12 @@ int main(int argc, char** argv) {
         std::vector<Job> jobs;
         for (const auto& [label, path] : engines) {
             jobs.push_back(Job(label + ": load and save the openpyxl file",
-                            {path, "--quiet", openpyxlFile, inputs + "/out-a.xlsx"}));
+                               {path, "--quiet", openpyxlFile, inputs + "/out-a.xlsx"}));
             jobs.push_back(Job(label + ": load and save the engine's own file",
-                            {path, "--quiet", engineFile, inputs + "/out-b.xlsx"}));
+                               {path, "--quiet", engineFile, inputs + "/out-b.xlsx"}));
         }
         jobs.push_back(Job("libxlsxwriter: write the same content alone",
-                        {self, "--write-with-libxlsxwriter", n, inputs + "/out-c.xlsx"}));
+                           {self, "--write-with-libxlsxwriter", n, inputs + "/out-c.xlsx"}));
         jobs.push_back(Job("floor: unzip -p of the openpyxl file", {"unzip", "-p", openpyxlFile}));
         jobs.push_back(Job("floor: gzip -6 of the saved parts", {"gzip", "-6", "-c", savedXml}));
         for (int i = 0; i < runs; ++i)
