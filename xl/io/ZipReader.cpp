@@ -152,6 +152,8 @@ ZipReader::PartStream::~PartStream() {
 }
 
 qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
+    if (failed_ || ended_)
+        finish(); // reports damage found before
     if (ended_ || size <= 0)
         return 0;
     // Never more than the stated size: a part longer than it says is damage, found by finish().
@@ -159,8 +161,10 @@ qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
     const zip_int64_t n = wanted > 0 ? zip_fread(static_cast<zip_file_t*>(file_), buffer,
                                                  static_cast<zip_uint64_t>(wanted))
                                      : 0;
-    if (n < 0)
+    if (n < 0) {
+        failed_ = true;
         damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+    }
     if (n == 0) {
         finish();
         return 0;
@@ -171,9 +175,10 @@ qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
 }
 
 void ZipReader::PartStream::finish() {
+    if (failed_)
+        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
     if (ended_)
         return;
-    ended_ = true;
     // Whatever the reader left of the part, then one byte more, which must not exist: libzip
     // checks the checksum when it reaches the end.
     char rest[16384];
@@ -187,7 +192,11 @@ void ZipReader::PartStream::finish() {
         zip_.count(n);
     }
     const zip_int64_t more = zip_fread(static_cast<zip_file_t*>(file_), rest, 1);
-    if (got_ != size_ || more != 0)
+    // Once found, the damage is reported by every later call too (a reader that stops early
+    // calls again after the part's end was reached on another thread).
+    failed_ = got_ != size_ || more != 0;
+    ended_ = true;
+    if (failed_)
         damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
 }
 

@@ -55,6 +55,7 @@ public:
         qint64 size_ = 0;
         qint64 got_ = 0;
         bool ended_ = false;
+        bool failed_ = false;
     };
     std::unique_ptr<PartStream> stream(const QString& name);
 

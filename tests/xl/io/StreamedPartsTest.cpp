@@ -297,3 +297,41 @@ TEST(ParallelDeflate, OtherReadersOpenALargeSavedSheet) {
     ASSERT_EQ(lines.size(), kRows);
     EXPECT_TRUE(lines.back().startsWith(lastRow)) << lines.back().toStdString();
 }
+
+// Parsed directly (a small part) or a few chunks ahead on another thread (a large one): either way
+// the part's checksum is checked, also when the parser has stopped before the inflater's end.
+TEST(StreamedSheetRead, ADamagedSheetPartIsRefusedAsDamaged) {
+    auto app = makeApplication();
+    for (const int rows : {20, 20000}) {
+        SCOPED_TRACE(rows);
+        auto book = app->addWorkbook();
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= 4; ++c)
+                book->sheet(1)->cells(r, c).setValue(Value(r * 4 + c));
+        const QByteArray good = writeXlsx(*book);
+        book->close();
+        EXPECT_EQ(packagePart(good, u"xl/worksheets/sheet1.xml"_s).size() > (1 << 20), rows > 1000);
+        // The sheet's entry in the central directory, which the reader trusts: its CRC-32 at 16.
+        const QByteArray name = "xl/worksheets/sheet1.xml";
+        const qsizetype entry = good.lastIndexOf(name) - 46;
+        ASSERT_GT(entry, 0);
+        ASSERT_EQ(good.mid(entry, 4), QByteArray("PK\x01\x02"));
+        QByteArray badChecksum = good;
+        badChecksum[entry + 16] = char(badChecksum[entry + 16] ^ 0x5A);
+        // A byte in the middle of the sheet's compressed data.
+        QByteArray badData = good;
+        const qsizetype data = good.indexOf(name) + name.size() + 40 + good.size() / 8;
+        badData[data] = char(badData[data] ^ 0xFF);
+        const std::pair<const char*, QByteArray> cases[] = {{"checksum", badChecksum},
+                                                            {"data", badData}};
+        for (const auto& [what, bad] : cases) {
+            SCOPED_TRACE(what);
+            try {
+                readXlsx(*app, bad);
+                ADD_FAILURE() << "a damaged part was read";
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.message().contains(u"damaged"_s)) << e.message().toStdString();
+            }
+        }
+    }
+}
