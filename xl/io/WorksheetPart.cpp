@@ -478,6 +478,49 @@ CellType cellTypeOf(QByteArrayView t) {
     return CellType::Other;
 }
 
+// A cell's <v> as its type says: a number, a shared string, a formula's text, a boolean, an error.
+void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView text, Value& value,
+               const PhoneticText*& phonetic) {
+    if (type == CellType::Number) {
+        double number = 0;
+        const QByteArrayView trimmed = text.trimmed();
+        const auto parsed =
+            std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+        if (!trimmed.isEmpty() &&
+            (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size() ||
+             !std::isfinite(number)))
+            r.malformed(u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
+        if (!trimmed.isEmpty())
+            value = Value(number);
+    } else if (type == CellType::SharedString && text.trimmed().isEmpty()) {
+        // No index: an empty cell, as other readers take it.
+    } else if (type == CellType::SharedString) {
+        int index = -1;
+        const QByteArrayView trimmed = text.trimmed();
+        const auto parsed = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
+        if (parsed.ec != std::errc() || index < 0 ||
+            std::size_t(index) >= st.strings.strings.size())
+            r.malformed(u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
+        value = Value(st.strings.strings[std::size_t(index)]);
+        if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
+            phonetic = &it->second;
+    } else if (type == CellType::FormulaString) {
+        value = Value(decodeEscapes(QString::fromUtf8(text)));
+    } else if (type == CellType::Boolean) {
+        value = Value(text.trimmed() == "1" || text.trimmed() == "true");
+    } else if (type == CellType::Error) {
+        value = Value(errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
+    }
+}
+
+// The text of an inline string's single <t>, as written: one shared string per distinct text.
+const InternedTexts::Text& internedText(XmlReader& r, InternedTexts& texts, QByteArrayView raw) {
+    return texts.get(raw, [&](QByteArrayView bytes) {
+        const QString plain = QString::fromUtf8(r.decoded(bytes));
+        return InternedTexts::Text{plain, decodeEscapes(plain)};
+    });
+}
+
 // An inline string (<is>): its text runs joined, escapes undone. The common form, one <t>,
 // is shared with every equal text of the sheet.
 QString readInlineString(XmlReader& r, InternedTexts& texts) {
@@ -488,10 +531,7 @@ QString readInlineString(XmlReader& r, InternedTexts& texts) {
         if (r.is("t")) {
             if (++pieces == 1) {
                 if (const QByteArrayView raw = r.rawText(); !raw.isNull()) {
-                    single = &texts.get(raw, [&](QByteArrayView bytes) {
-                        const QString plain = QString::fromUtf8(r.decoded(bytes));
-                        return InternedTexts::Text{plain, decodeEscapes(plain)};
-                    });
+                    single = &internedText(r, texts, raw);
                     joined = single->plain;
                     continue;
                 }
@@ -564,64 +604,40 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     bool hasFormula = false;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
-    while (r.nextChild()) {
-        if (r.is("v")) {
-            const QByteArrayView text = r.textBytes();
-            if (type == CellType::Number) {
-                double number = 0;
-                const QByteArrayView trimmed = text.trimmed();
-                const auto parsed =
-                    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
-                if (!trimmed.isEmpty() &&
-                    (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size() ||
-                     !std::isfinite(number)))
-                    r.malformed(
-                        u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
-                if (!trimmed.isEmpty())
-                    value = Value(number);
-            } else if (type == CellType::SharedString && text.trimmed().isEmpty()) {
-                // No index: an empty cell, as other readers take it.
-            } else if (type == CellType::SharedString) {
-                int index = -1;
-                const QByteArrayView trimmed = text.trimmed();
-                const auto parsed =
-                    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
-                if (parsed.ec != std::errc() || index < 0 ||
-                    std::size_t(index) >= st.strings.strings.size())
-                    r.malformed(
-                        u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
-                value = Value(st.strings.strings[std::size_t(index)]);
-                if (const auto it = st.strings.phonetics.find(index);
-                    it != st.strings.phonetics.end())
-                    phonetic = &it->second;
-            } else if (type == CellType::FormulaString) {
-                value = Value(decodeEscapes(QString::fromUtf8(text)));
-            } else if (type == CellType::Boolean) {
-                value = Value(text.trimmed() == "1" || text.trimmed() == "true");
-            } else if (type == CellType::Error) {
-                value = Value(
-                    errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
-            }
-        } else if (r.is("f")) {
-            const bool shared = r.rawAttribute("t") == "shared";
-            const int sharedIndex = r.intAttribute("si", -1);
-            formula = r.text();
-            if (shared && formula.trimmed().isEmpty()) {
-                // A cell of a shared formula: the master's record is relative, so it serves as is.
-                const auto it = st.sharedFormulas.find(sharedIndex);
-                if (it != st.sharedFormulas.end())
-                    sharedRecord = it->second;
-                else
-                    ++st.unreadFormulas;
+    // The common cells, taken whole: a value alone, or an inline string of one text.
+    if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
+        if (raw.contains('&') || raw.contains('\r'))
+            readValue(r, st, type, r.decoded(raw), value, phonetic);
+        else
+            readValue(r, st, type, raw, value, phonetic);
+    } else if (const QByteArrayView text = r.simpleContent("<is><t>", "</t></is>");
+               !text.isNull()) {
+        value = Value(internedText(r, st.inlineTexts, text).value);
+    } else {
+        while (r.nextChild()) {
+            if (r.is("v")) {
+                readValue(r, st, type, r.textBytes(), value, phonetic);
+            } else if (r.is("f")) {
+                const bool shared = r.rawAttribute("t") == "shared";
+                const int sharedIndex = r.intAttribute("si", -1);
+                formula = r.text();
+                if (shared && formula.trimmed().isEmpty()) {
+                    // A cell of a shared formula: the master's record is relative and serves.
+                    const auto it = st.sharedFormulas.find(sharedIndex);
+                    if (it != st.sharedFormulas.end())
+                        sharedRecord = it->second;
+                    else
+                        ++st.unreadFormulas;
+                } else {
+                    hasFormula = true;
+                    if (shared)
+                        masterIndex = sharedIndex;
+                }
+            } else if (r.is("is")) {
+                value = Value(readInlineString(r, st.inlineTexts));
             } else {
-                hasFormula = true;
-                if (shared)
-                    masterIndex = sharedIndex;
+                r.skip();
             }
-        } else if (r.is("is")) {
-            value = Value(readInlineString(r, st.inlineTexts));
-        } else {
-            r.skip();
         }
     }
     if (value.isEmpty() && !hasFormula && !sharedRecord && format == 0)

@@ -273,9 +273,10 @@ const char16_t* XmlReader::parseStartTag() {
             emptyElement_ = false;
             break;
         }
+        // Where the bytes run out, the reason is the one the whole part would give.
         if (*p_ == '/') {
             if (p_ + 1 >= end_)
-                return u"the part ends inside a tag.";
+                return u"a malformed tag.";
             if (p_[1] != '>')
                 malformed(u"a malformed tag."_s);
             p_ += 2;
@@ -289,14 +290,14 @@ const char16_t* XmlReader::parseStartTag() {
         while (p_ < end_ && isSpace(*p_))
             ++p_;
         if (p_ >= end_)
-            return u"the part ends inside a tag.";
+            return u"a malformed attribute.";
         if (attributeName.isEmpty() || *p_ != '=')
             malformed(u"a malformed attribute."_s);
         ++p_;
         while (p_ < end_ && isSpace(*p_))
             ++p_;
         if (p_ >= end_)
-            return u"the part ends inside a tag.";
+            return u"an attribute value without quotes.";
         if (*p_ != '"' && *p_ != '\'')
             malformed(u"an attribute value without quotes."_s);
         const char quote = *p_++;
@@ -478,6 +479,39 @@ QByteArrayView XmlReader::rawText() {
         if (lt && lt + 1 < end_ && lt[1] != '/')
             return {}; // markup inside the text: for text() to read
         // The text or its end tag runs past a streamed part's window.
+        const char* from = p_;
+        if (!more(from))
+            return {};
+    }
+}
+
+QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView after) {
+    if (emptyElement_ || open_.empty())
+        return {};
+    const QByteArrayView close = openBack(); // held apart from the window
+    for (;;) {
+        const qsizetype have = end_ - p_;
+        if (std::memcmp(p_, before.data(), std::size_t(std::min(have, before.size()))) != 0)
+            return {};
+        if (have >= before.size()) {
+            const char* text = p_ + before.size();
+            const char* lt =
+                static_cast<const char*>(std::memchr(text, '<', std::size_t(end_ - text)));
+            const qsizetype tail = after.size() + close.size() + 3; // after, "</", name, ">"
+            if (lt && end_ - lt >= tail) {
+                const char* endTag = lt + after.size();
+                if (std::memcmp(lt, after.data(), std::size_t(after.size())) != 0 ||
+                    endTag[0] != '<' || endTag[1] != '/' ||
+                    std::memcmp(endTag + 2, close.data(), std::size_t(close.size())) != 0 ||
+                    endTag[2 + close.size()] != '>')
+                    return {};
+                const QByteArrayView raw(text, lt - text);
+                p_ = lt + tail;
+                popOpen();
+                return raw;
+            }
+        }
+        // The element runs past a streamed part's window.
         const char* from = p_;
         if (!more(from))
             return {};

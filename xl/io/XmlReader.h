@@ -43,6 +43,10 @@ public:
     // character data that lies in the reader's window, that data, and the element is consumed;
     // otherwise a null view and nothing is consumed. For keying equal texts without decoding.
     QByteArrayView rawText();
+    // The common form of a small element, taken at once: when the current element holds exactly
+    // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
+    // written, and the element is consumed; otherwise a null view and nothing is consumed.
+    QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
     // Raw character data (from rawText) with its references resolved and line ends normalised.
     QByteArray decoded(QByteArrayView raw) const;
     // The current element as XML that stands on its own (the root's namespace declarations

@@ -50,6 +50,12 @@ void walk(XmlReader& r, QStringList& trace) {
             trace << (raw.isNull() ? r.text() : QString::fromUtf8(r.decoded(raw)));
         } else if (r.is("cap")) {
             trace << QString::fromUtf8(r.capture());
+        } else if (r.is("simple")) {
+            const QByteArrayView raw = r.simpleContent("<v>", "</v>");
+            if (raw.isNull())
+                walk(r, trace);
+            else
+                trace << u"<v a= k=-1"_s << QString::fromUtf8(r.decoded(raw)) << u">"_s;
         } else {
             walk(r, trace);
         }
@@ -70,7 +76,9 @@ QByteArray kitchenSink() {
            "<p:e a=\"x&gt;y\" k='12'><t>&#23665;&#30000; &amp; <![CDATA[<raw & bare>]]> end</t>"
            "</p:e ><?pi data?><raw>plain &#x41; text</raw><raw>line\r\nends</raw><raw/>"
            "<cap k=\"3\"><inner a=\"1\">text<!-- note --></inner><p:x/></cap>"
-           "<t>a<!-- c -->b</t><empty a=\"\"/><t xml:space=\"preserve\">  blanks  </t></root>";
+           "<t>a<!-- c -->b</t><empty a=\"\"/><t xml:space=\"preserve\">  blanks  </t>"
+           "<simple><v>1&amp;2</v></simple><simple><v>3</v> </simple><simple ><v/></simple >"
+           "<simple><v><t>x</t></v></simple><p:simple><v>4</v></p:simple></root>";
 }
 
 // Many elements and a text longer than the reader's window, so that every path meets a refill.
@@ -78,7 +86,8 @@ QByteArray largeDocument() {
     QByteArray xml = "<root>";
     for (int i = 0; i < 20000; ++i)
         xml += "<c a=\"A" + QByteArray::number(i) + "\" k=\"" + QByteArray::number(i % 97) +
-               "\"><raw>&#26481;" + QByteArray::number(i) + "</raw><t>x&amp;y</t></c>\n";
+               "\"><raw>&#26481;" + QByteArray::number(i) + "</raw><t>x&amp;y</t><simple><v>" +
+               QByteArray::number(i) + "</v></simple></c>\n";
     xml += "<t>" + QByteArray(300000, 'z') + "&lt;</t><cap a=\"long\">" + QByteArray(200000, 'q') +
            "</cap></root>";
     return xml;
@@ -180,6 +189,9 @@ TEST(StreamedSheetRead, InlineStringsAreDecodedAndEqualTextsShareOneString) {
         "</row><row r=\"2\">"
         "<c r=\"A2\" t=\"inlineStr\"><is><t>&#23665;&#30000; &#22826;&#37070;</t></is></c>"
         "<c r=\"B2\" t=\"inlineStr\"><is><t>line_x000D_end</t></is></c>"
+        "</row><row r=\"3\">" // the same in forms that the common path leaves to the general one
+        "<c r=\"A3\" t=\"inlineStr\"><is><t>&#23665;&#30000; &#22826;&#37070;</t></is> </c>"
+        "<c r=\"B3\"><v> 42 </v></c><c r=\"C3\"><v>4&#50;</v></c><c r=\"D3\"><v>42</v></c>"
         "</row></sheetData></worksheet>";
     auto app = makeApplication();
     auto book = app->addWorkbook();
@@ -199,9 +211,12 @@ TEST(StreamedSheetRead, InlineStringsAreDecodedAndEqualTextsShareOneString) {
         EXPECT_TRUE(sheet.cellStore().find(1, 7)->value.isText());
         EXPECT_EQ(text(1, 7), QString());
         EXPECT_EQ(text(2, 2), u"line\rend"_s);
-        // One string for the three equal names, not one per cell.
+        // One string for the equal names, not one per cell.
         EXPECT_EQ(text(1, 1).constData(), text(1, 2).constData());
         EXPECT_EQ(text(1, 1).constData(), text(2, 1).constData());
+        EXPECT_EQ(text(1, 1).constData(), text(3, 1).constData());
+        for (const int column : {2, 3, 4})
+            EXPECT_EQ(sheet.cellStore().find(3, column)->value, Value(42)) << column;
     }
     book->close();
 }
