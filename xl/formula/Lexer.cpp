@@ -111,18 +111,22 @@ private:
         return true;
     }
 
+    // An operator's text refers to the static table: no allocation per operator.
     bool readOperator(Token& t) {
-        for (QStringView op : {u"<>", u"<=", u">="}) {
+        static constexpr char16_t kPairs[] = u"<><=>=";
+        static constexpr char16_t kSingles[] = u"+-*/^&%=<>:";
+        for (qsizetype k = 0; k < 6; k += 2) {
+            const QStringView op(kPairs + k, 2);
             if (rest().startsWith(op)) {
                 t.kind = TokenKind::Operator;
-                t.text = op.toString();
+                t.text = QString::fromRawData(reinterpret_cast<const QChar*>(op.utf16()), 2);
                 i_ += 2;
                 return true;
             }
         }
-        if (QStringView(u"+-*/^&%=<>:").contains(peek())) {
+        if (const qsizetype k = QStringView(kSingles).indexOf(peek()); k >= 0) {
             t.kind = TokenKind::Operator;
-            t.text = QString(peek());
+            t.text = QString::fromRawData(reinterpret_cast<const QChar*>(kSingles + k), 1);
             ++i_;
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
@@ -16,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -186,16 +188,44 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
 void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                SharedStringsWriter& strings) {
     QByteArray& out = w.buffer();
-    out.append("<c r=\"", 6);
-    out.append(columnName(cell.column));
-    appendNumber(out, row);
-    out.append('"');
+    // The common cells (a shared string, a number) are assembled here and appended at once.
+    char head[96];
+    char* q = head;
+    const auto put = [&q](const char* text, std::size_t n) {
+        std::memcpy(q, text, n);
+        q += n;
+    };
+    const auto putNumber = [&q, &head](auto n) {
+        q = std::to_chars(q, head + sizeof head, n).ptr;
+    };
+    put("<c r=\"", 6);
+    const QByteArray& letters = columnName(cell.column);
+    put(letters.constData(), std::size_t(letters.size()));
+    putNumber(row);
+    *q++ = '"';
     if (cell.format) {
-        out.append(" s=\"", 4);
-        appendNumber(out, cell.format);
-        out.append('"');
+        put(" s=\"", 4);
+        putNumber(cell.format);
+        *q++ = '"';
     }
     const Value& v = cell.value;
+    if (!cell.formula && !(cell.flags & Cell::HasPhonetic)) {
+        if (v.isText()) {
+            put(" t=\"s\"><v>", 10);
+            putNumber(strings.indexOf(v.text()));
+            put("</v></c>", 8);
+            out.append(head, q - head);
+            return;
+        }
+        if (v.isNumber()) {
+            put("><v>", 4);
+            putNumber(v.number()); // the shortest form that reads back as the same double
+            put("</v></c>", 8);
+            out.append(head, q - head);
+            return;
+        }
+    }
+    out.append(head, q - head);
     QString formula;
     if (cell.formula) {
         formula = sheet.formulaText(row, cell.column, false);
@@ -284,6 +314,7 @@ void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& s
         for (const Cell& cell : row.cells)
             writeCell(w, sheet, r, cell, strings);
         w.end("row");
+        w.flushIfFull();
     }
     w.raw("</sheetData>");
 }
@@ -326,6 +357,12 @@ void writeProtection(XmlWriter& w, const SheetProtection& p) {
 QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strings,
                               const QStringList& ids, const QString& drawingId) {
     XmlWriter w;
+    writeWorksheetPart(w, sheet, strings, ids, drawingId);
+    return w.take();
+}
+
+void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
+                        const QStringList& ids, const QString& drawingId) {
     w.declaration();
     w.start("worksheet");
     w.attribute("xmlns", ns::main);
@@ -365,7 +402,7 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
     }
     writeKept(w, sheet, ids, kKeptAfterDrawing, std::size(kKeptAfterDrawing));
     w.end("worksheet");
-    return w.take();
+    w.flush();
 }
 
 } // namespace xl::io
@@ -419,7 +456,102 @@ struct SheetReadState {
     int unreadFormulas = 0;
     int keptFormulas = 0;               // kept as text: the engine cannot compile them
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
+    InternedTexts inlineTexts;
 };
+
+// A cell's type attribute ("t"), read once per cell without making a string of it.
+enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Other };
+
+CellType cellTypeOf(QByteArrayView t) {
+    if (t.isEmpty() || t == "n")
+        return CellType::Number;
+    if (t == "s")
+        return CellType::SharedString;
+    if (t == "inlineStr")
+        return CellType::InlineString;
+    if (t == "str")
+        return CellType::FormulaString;
+    if (t == "b")
+        return CellType::Boolean;
+    if (t == "e")
+        return CellType::Error;
+    return CellType::Other;
+}
+
+// A cell's <v> as its type says: a number, a shared string, a formula's text, a boolean, an error.
+void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView text, Value& value,
+               const PhoneticText*& phonetic) {
+    if (type == CellType::Number) {
+        double number = 0;
+        const QByteArrayView trimmed = text.trimmed();
+        const auto parsed =
+            std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+        if (!trimmed.isEmpty() &&
+            (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size() ||
+             !std::isfinite(number)))
+            r.malformed(u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
+        if (!trimmed.isEmpty())
+            value = Value(number);
+    } else if (type == CellType::SharedString && text.trimmed().isEmpty()) {
+        // No index: an empty cell, as other readers take it.
+    } else if (type == CellType::SharedString) {
+        int index = -1;
+        const QByteArrayView trimmed = text.trimmed();
+        const auto parsed = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
+        if (parsed.ec != std::errc() || index < 0 ||
+            std::size_t(index) >= st.strings.strings.size())
+            r.malformed(u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
+        value = Value(st.strings.strings[std::size_t(index)]);
+        if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
+            phonetic = &it->second;
+    } else if (type == CellType::FormulaString) {
+        value = Value(decodeEscapes(QString::fromUtf8(text)));
+    } else if (type == CellType::Boolean) {
+        value = Value(text.trimmed() == "1" || text.trimmed() == "true");
+    } else if (type == CellType::Error) {
+        value = Value(errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
+    }
+}
+
+// The text of an inline string's single <t>, as written: one shared string per distinct text.
+const InternedTexts::Text& internedText(XmlReader& r, InternedTexts& texts, QByteArrayView raw) {
+    return texts.get(raw, [&](QByteArrayView bytes) {
+        const QString plain = QString::fromUtf8(r.decoded(bytes));
+        return InternedTexts::Text{plain, decodeEscapes(plain)};
+    });
+}
+
+// An inline string (<is>): its text runs joined, escapes undone. The common form, one <t>,
+// is shared with every equal text of the sheet.
+QString readInlineString(XmlReader& r, InternedTexts& texts) {
+    QString joined;
+    const InternedTexts::Text* single = nullptr;
+    int pieces = 0;
+    while (r.nextChild()) {
+        if (r.is("t")) {
+            if (++pieces == 1) {
+                if (const QByteArrayView raw = r.rawText(); !raw.isNull()) {
+                    single = &internedText(r, texts, raw);
+                    joined = single->plain;
+                    continue;
+                }
+            }
+            joined += r.text();
+        } else if (r.is("r")) {
+            ++pieces;
+            while (r.nextChild())
+                if (r.is("t"))
+                    joined += r.text();
+                else
+                    r.skip();
+        } else {
+            r.skip();
+        }
+    }
+    if (pieces == 1 && single)
+        return single->value;
+    return decodeEscapes(joined);
+}
 
 // Attributes of the namespaces the file's root marked ignorable (xr:uid …): the engine writes
 // no mc:Ignorable, so a kept element carrying them would not be valid.
@@ -464,7 +596,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
             r.malformed(u"row %1 has more cells than a sheet has columns."_s.arg(row));
     }
     const std::uint32_t format = formatOf(r, st.formats, "s");
-    const QByteArray type = r.rawAttribute("t").toByteArray();
+    const CellType type = cellTypeOf(r.rawAttribute("t"));
     const bool phoneticShown = r.boolAttribute("ph");
     const PhoneticText* phonetic = nullptr;
     Value value;
@@ -472,78 +604,40 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     bool hasFormula = false;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
-    while (r.nextChild()) {
-        const QByteArrayView n = r.name();
-        if (n == "v") {
-            const QByteArrayView text = r.textBytes();
-            if (type.isEmpty() || type == "n") {
-                double number = 0;
-                const QByteArrayView trimmed = text.trimmed();
-                const auto parsed =
-                    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
-                if (!trimmed.isEmpty() &&
-                    (parsed.ec != std::errc() || parsed.ptr != trimmed.data() + trimmed.size() ||
-                     !std::isfinite(number)))
-                    r.malformed(
-                        u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
-                if (!trimmed.isEmpty())
-                    value = Value(number);
-            } else if (type == "s" && text.trimmed().isEmpty()) {
-                // No index: an empty cell, as other readers take it.
-            } else if (type == "s") {
-                int index = -1;
-                const QByteArrayView trimmed = text.trimmed();
-                const auto parsed =
-                    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
-                if (parsed.ec != std::errc() || index < 0 ||
-                    std::size_t(index) >= st.strings.strings.size())
-                    r.malformed(
-                        u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
-                value = Value(st.strings.strings[std::size_t(index)]);
-                if (const auto it = st.strings.phonetics.find(index);
-                    it != st.strings.phonetics.end())
-                    phonetic = &it->second;
-            } else if (type == "str") {
-                value = Value(decodeEscapes(QString::fromUtf8(text)));
-            } else if (type == "b") {
-                value = Value(text.trimmed() == "1" || text.trimmed() == "true");
-            } else if (type == "e") {
-                value = Value(
-                    errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
-            }
-        } else if (n == "f") {
-            const bool shared = r.rawAttribute("t") == "shared";
-            const int sharedIndex = r.intAttribute("si", -1);
-            formula = r.text();
-            if (shared && formula.trimmed().isEmpty()) {
-                // A cell of a shared formula: the master's record is relative, so it serves as is.
-                const auto it = st.sharedFormulas.find(sharedIndex);
-                if (it != st.sharedFormulas.end())
-                    sharedRecord = it->second;
-                else
-                    ++st.unreadFormulas;
+    // The common cells, taken whole: a value alone, or an inline string of one text.
+    if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
+        if (raw.contains('&') || raw.contains('\r'))
+            readValue(r, st, type, r.decoded(raw), value, phonetic);
+        else
+            readValue(r, st, type, raw, value, phonetic);
+    } else if (const QByteArrayView text = r.simpleContent("<is><t>", "</t></is>");
+               !text.isNull()) {
+        value = Value(internedText(r, st.inlineTexts, text).value);
+    } else {
+        while (r.nextChild()) {
+            if (r.is("v")) {
+                readValue(r, st, type, r.textBytes(), value, phonetic);
+            } else if (r.is("f")) {
+                const bool shared = r.rawAttribute("t") == "shared";
+                const int sharedIndex = r.intAttribute("si", -1);
+                formula = r.text();
+                if (shared && formula.trimmed().isEmpty()) {
+                    // A cell of a shared formula: the master's record is relative and serves.
+                    const auto it = st.sharedFormulas.find(sharedIndex);
+                    if (it != st.sharedFormulas.end())
+                        sharedRecord = it->second;
+                    else
+                        ++st.unreadFormulas;
+                } else {
+                    hasFormula = true;
+                    if (shared)
+                        masterIndex = sharedIndex;
+                }
+            } else if (r.is("is")) {
+                value = Value(readInlineString(r, st.inlineTexts));
             } else {
-                hasFormula = true;
-                if (shared)
-                    masterIndex = sharedIndex;
+                r.skip();
             }
-        } else if (n == "is") {
-            QString inlineText;
-            while (r.nextChild()) {
-                if (r.is("t"))
-                    inlineText += r.text();
-                else if (r.is("r")) {
-                    while (r.nextChild())
-                        if (r.is("t"))
-                            inlineText += r.text();
-                        else
-                            r.skip();
-                } else
-                    r.skip();
-            }
-            value = Value(decodeEscapes(inlineText));
-        } else {
-            r.skip();
         }
     }
     if (value.isEmpty() && !hasFormula && !sharedRecord && format == 0)
@@ -565,20 +659,24 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     }
     Cell& cell = st.sheet.cellStore().ensure(row, column);
     cell.format = format;
-    if (record)
-        st.sheet.writeFormula(row, column, record);
+    if (!record) {
+        cell.value = std::move(value);
+        if (phonetic) {
+            PhoneticText text = *phonetic;
+            text.visible = phoneticShown;
+            cell.flags |= Cell::HasPhonetic;
+            st.sheet.features().phonetics.set(row, column, std::move(text));
+        }
+        return;
+    }
+    st.sheet.writeFormula(row, column, record);
     Cell& stored = *st.sheet.cellStore().find(row, column);
     stored.value = std::move(value);
-    if (phonetic && !record) {
-        PhoneticText text = *phonetic;
-        text.visible = phoneticShown;
-        stored.flags |= Cell::HasPhonetic;
-        st.sheet.features().phonetics.set(row, column, std::move(text));
-    }
 }
 
 void readSheetData(XmlReader& r, SheetReadState& st) {
     int row = 0;
+    std::size_t lastRowCells = 0; // rows of a list are alike: room for as many cells at once
     while (r.nextChild()) {
         if (!r.is("row")) {
             r.skip();
@@ -589,6 +687,7 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             r.malformed(u"row %1 is out of order or outside the sheet."_s.arg(next));
         row = next;
         Row& props = st.sheet.cellStore().ensureRow(row);
+        props.cells.reserve(lastRowCells);
         if (r.boolAttribute("customFormat")) {
             props.props.customFormat = true;
             props.props.format = formatOf(r, st.formats, "s");
@@ -604,6 +703,9 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             else
                 r.skip();
         }
+        lastRowCells = props.cells.size();
+        if (props.cells.capacity() > lastRowCells + lastRowCells / 4 + 4)
+            props.cells.shrink_to_fit(); // a row shorter than the one before
         st.sheet.cellStore().compactRow(row);
     }
 }
@@ -671,16 +773,12 @@ void readProtection(XmlReader& r, Worksheet& sheet) {
     r.skip();
 }
 
-} // namespace
-
-void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
-                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
-    XmlReader r(xml, partName);
+void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& strings,
+                   const std::vector<std::uint32_t>& formats, QStringList& warnings) {
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}};
+    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}, {}};
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
@@ -757,6 +855,22 @@ void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet
             << u"Sheet \"%1\": %2 formulas could not be read; their cells keep the values the file gives."_s
                    .arg(sheet.name())
                    .arg(st.unreadFormulas);
+}
+
+} // namespace
+
+void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
+                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                       QStringList& warnings) {
+    XmlReader r(xml, partName);
+    readWorksheet(r, sheet, strings, formats, warnings);
+}
+
+void readWorksheetPart(XmlReader::Source source, const QString& partName, Worksheet& sheet,
+                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                       QStringList& warnings) {
+    XmlReader r(std::move(source), partName);
+    readWorksheet(r, sheet, strings, formats, warnings);
 }
 
 } // namespace xl::io

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xl/io/XmlReader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@ class Worksheet;
 namespace xl::io {
 
 class SharedStringsWriter;
+class XmlWriter;
 struct SharedStringsRead;
 
 // One sheet's part (xl/worksheets/sheetN.xml), elements in the schema's order. Elements the
@@ -21,11 +24,18 @@ struct SharedStringsRead;
 // to its shapes' drawing part.
 QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strings,
                               const QStringList& relationshipIds, const QString& drawingId = {});
+// The same into `w`, flushed to its sink as it goes (a large sheet is compressed while written).
+void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
+                        const QStringList& relationshipIds, const QString& drawingId = {});
 
 // Reads a sheet's part into `sheet`: cells with the model's format ids (`formats` maps the file's
 // cell formats), sizes, merged areas, protection and view. Problems that lose nothing but
 // deserve saying go to `warnings`.
 void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
+                       const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                       QStringList& warnings);
+// The same from a part read as it is inflated, never held whole.
+void readWorksheetPart(XmlReader::Source source, const QString& partName, Worksheet& sheet,
                        const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
                        QStringList& warnings);
 

@@ -5,6 +5,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/PackageNames.h"
+#include "xl/io/ReadAhead.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
@@ -21,6 +22,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +195,28 @@ void applyWindows(Workbook& book, const std::vector<WindowRead>& windows,
     }
 }
 
+// A sheet's part is parsed as it is inflated and never held whole; a large one is inflated on a
+// thread of its own, a few chunks ahead of the parser.
+void readSheetPart(ZipReader& zip, const QString& part, Worksheet& sheet,
+                   const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
+                   QStringList& warnings) {
+    constexpr qint64 kReadAheadFrom = 1 << 20;
+    const auto stream = zip.stream(part);
+    XmlReader::Source source = [&](char* buffer, qsizetype size) {
+        return stream->read(buffer, size);
+    };
+    std::optional<ReadAhead> ahead;
+    if (stream->size() >= kReadAheadFrom) {
+        ahead.emplace(source);
+        source = [&](char* buffer, qsizetype size) {
+            return ahead->read(buffer, size);
+        };
+    }
+    readWorksheetPart(source, part, sheet, strings, formats, warnings);
+    ahead.reset();
+    stream->finish();
+}
+
 const QString kCalcChainType =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain"_s;
 
@@ -298,7 +322,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
             }
             // Every sheet exists before any is read, so that formulas may name later sheets.
             for (const auto& [sheet, part] : sheetParts) {
-                readWorksheetPart(package.zip.read(part), part, *sheet, strings, formats, warnings);
+                readSheetPart(package.zip, part, *sheet, strings, formats, warnings);
                 const Relationships sheetRels = package.relationshipsOf(part);
                 readShapes(package, part, sheetRels, *sheet, seen);
                 package.keepRelationships(part, sheetRels,

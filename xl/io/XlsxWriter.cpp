@@ -31,6 +31,7 @@ namespace xl::io {
 namespace {
 
 const QString kWorkbookPart = u"xl/workbook.xml"_s;
+constexpr qsizetype kDeflateBlock = 256 << 10; // a block of a sheet's part, deflated on its own
 
 // A relationship target as written in the source part's rels: relative to its folder.
 QString relativeTarget(const QString& sourcePart, const QString& targetPart) {
@@ -46,6 +47,15 @@ public:
     void add(const QString& name, QByteArray data, const QString& contentType) {
         contentTypes_[name] = contentType;
         zip_.add(name, std::move(data));
+    }
+    // A sheet's part, deflated in parallel blocks while it is written: never held whole.
+    template <typename Write> void addWorksheet(const QString& name, Write&& write) {
+        contentTypes_[name] = QString::fromLatin1(contentType::worksheet);
+        ParallelDeflate deflate(zip_.level());
+        XmlWriter w;
+        w.setSink([&](QByteArrayView bytes) { deflate.write(bytes); }, kDeflateBlock);
+        write(w);
+        zip_.addDeflated(name, deflate.finish());
     }
     void addKept(const KeptContent& kept) {
         for (const auto& [name, part] : kept.parts)
@@ -283,8 +293,8 @@ QByteArray writeXlsx(Workbook& book) {
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;
-        out.add(part, writeWorksheetPart(sheet, strings, ids, drawingId),
-                QString::fromLatin1(contentType::worksheet));
+        out.addWorksheet(
+            part, [&](XmlWriter& w) { writeWorksheetPart(w, sheet, strings, ids, drawingId); });
         if (!sheetRels.isEmpty())
             out.add(relationshipsPartOf(part), sheetRels.toXml(),
                     QString::fromLatin1(contentType::relationships));

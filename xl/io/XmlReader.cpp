@@ -4,6 +4,7 @@
 #include "xl/core/NumberRange.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,13 +15,25 @@ namespace xl::io {
 
 namespace {
 
+constexpr qsizetype kWindowChunk = 128 << 10; // what a streamed part is read by
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 QByteArrayView localPart(QByteArrayView qualified) {
-    const qsizetype colon = qualified.lastIndexOf(':');
-    return colon < 0 ? qualified : qualified.sliced(colon + 1);
+    for (qsizetype i = qualified.size() - 1; i >= 0; --i)
+        if (qualified[i] == ':')
+            return qualified.sliced(i + 1);
+    return qualified;
+}
+
+// An end tag's name against the open element's: blanks may follow the name ("</c >").
+bool endTagMatches(QByteArrayView inTag, QByteArrayView open) {
+    if (inTag.size() == open.size() &&
+        std::memcmp(inTag.data(), open.data(), std::size_t(open.size())) == 0)
+        return true;
+    return inTag.trimmed() == open;
 }
 
 void appendUtf8(QByteArray& out, char32_t u) {
@@ -64,8 +77,104 @@ XmlReader::XmlReader(const QByteArray& xml, QString partName)
     attributes_.reserve(16);
 }
 
+XmlReader::XmlReader(Source source, QString partName)
+    : part_(std::move(partName))
+    , source_(std::move(source)) {
+    attributes_.reserve(16);
+    bytes_.resize(kWindowChunk);
+    qsizetype filled = 0;
+    while (source_ && filled < 4) { // enough to see a byte-order mark
+        const qsizetype n = source_(bytes_.data() + filled, bytes_.size() - filled);
+        if (n <= 0)
+            source_ = {};
+        else
+            filled += n;
+    }
+    bytes_.resize(filled);
+    if (bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF")) {
+        // A UTF-16 part (rare, and never large) is converted whole.
+        while (source_) {
+            const qsizetype at = bytes_.size();
+            bytes_.resize(at + kWindowChunk);
+            const qsizetype n = source_(bytes_.data() + at, kWindowChunk);
+            bytes_.resize(at + std::max<qsizetype>(n, 0));
+            if (n <= 0)
+                source_ = {};
+        }
+        bytes_ = asUtf8(bytes_);
+    }
+    data_ = bytes_.constData();
+    end_ = data_ + bytes_.size();
+    p_ = QByteArrayView(bytes_).startsWith("\xEF\xBB\xBF") ? data_ + 3 : data_;
+}
+
+bool XmlReader::more(const char*& anchor) {
+    if (!source_)
+        return false;
+    const char* keep = std::min(anchor, p_);
+    if (elementStart_)
+        keep = std::min(keep, elementStart_);
+    if (captureStart_)
+        keep = std::min(keep, captureStart_);
+    keep = std::max(keep, data_);
+    linesBefore_ += std::count(data_, keep, '\n');
+    const qsizetype live = end_ - keep;
+    // The live bytes move to the front of the window, which grows only for an element's start
+    // tag or text larger than itself.
+    const qsizetype wanted = std::max<qsizetype>(2 * kWindowChunk, live + kWindowChunk);
+    QByteArray grown;
+    char* base;
+    if (wanted > bytes_.size()) {
+        grown.resize(wanted);
+        base = grown.data();
+        std::memcpy(base, keep, std::size_t(live));
+    } else {
+        base = bytes_.data();
+        std::memmove(base, keep, std::size_t(live));
+    }
+    const auto moved = [&](const char* q) {
+        return base + (q - keep);
+    };
+    const auto inWindow = [&](const char* q) {
+        return q && q >= keep && q <= end_;
+    };
+    anchor = moved(anchor);
+    p_ = moved(p_);
+    elementStart_ = inWindow(elementStart_) ? moved(elementStart_) : nullptr;
+    captureStart_ = inWindow(captureStart_) ? moved(captureStart_) : nullptr;
+    if (inWindow(name_.data()))
+        name_ = QByteArrayView(moved(name_.data()), name_.size());
+    for (Attribute& a : attributes_)
+        if (inWindow(a.name.data())) {
+            a.name = QByteArrayView(moved(a.name.data()), a.name.size());
+            a.value = QByteArrayView(moved(a.value.data()), a.value.size());
+        }
+    if (!grown.isEmpty())
+        bytes_ = std::move(grown);
+    const qsizetype n = source_(bytes_.data() + live, bytes_.size() - live);
+    if (n <= 0)
+        source_ = {};
+    data_ = bytes_.constData();
+    end_ = data_ + live + std::max<qsizetype>(n, 0);
+    return n > 0;
+}
+
+void XmlReader::pushOpen(QByteArrayView qualified) {
+    open_.emplace_back(qsizetype(openNames_.size()), qualified.size());
+    openNames_.append(qualified.data(), std::size_t(qualified.size()));
+}
+
+QByteArrayView XmlReader::openBack() const {
+    return QByteArrayView(openNames_.data() + open_.back().first, open_.back().second);
+}
+
+void XmlReader::popOpen() {
+    openNames_.resize(std::size_t(open_.back().first));
+    open_.pop_back();
+}
+
 int XmlReader::lineAt(const char* p) const {
-    int line = 1;
+    int line = 1 + static_cast<int>(linesBefore_);
     for (const char* q = data_; q < p && q < end_; ++q)
         line += *q == '\n';
     return line;
@@ -76,13 +185,22 @@ void XmlReader::malformed(const QString& why) const {
          u"The file is damaged: part \"%1\", line %2: %3"_s.arg(part_).arg(lineAt(p_)).arg(why));
 }
 
-void XmlReader::skipPast(const char* terminator) {
-    const std::size_t n = std::strlen(terminator);
-    const QByteArrayView rest(p_, end_ - p_);
-    const qsizetype at = rest.indexOf(QByteArrayView(terminator, qsizetype(n)));
-    if (at < 0)
-        malformed(u"the part ends inside markup."_s);
-    p_ += at + qsizetype(n);
+const char* XmlReader::skipPast(const char* terminator) {
+    const auto n = qsizetype(std::strlen(terminator));
+    const char* from = p_;
+    for (;;) {
+        const QByteArrayView rest(from, end_ - from);
+        const qsizetype at = rest.indexOf(QByteArrayView(terminator, n));
+        if (at >= 0) {
+            const char* start = p_;
+            p_ = from + at + n;
+            return start;
+        }
+        // The terminator may straddle the window's end: look again from just before it.
+        from = std::max(from, end_ - (n - 1));
+        if (!more(from))
+            malformed(u"the part ends inside markup."_s);
+    }
 }
 
 void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
@@ -133,34 +251,37 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
     }
 }
 
-void XmlReader::parseStartTag() {
+const char16_t* XmlReader::parseStartTag() {
     // p_ is just past '<'.
     const char* nameStart = p_;
     while (p_ < end_ && !isSpace(*p_) && *p_ != '/' && *p_ != '>')
         ++p_;
+    if (p_ >= end_)
+        return u"the part ends inside a tag.";
     const QByteArrayView qualified(nameStart, p_ - nameStart);
     if (qualified.isEmpty())
         malformed(u"an element without a name."_s);
     name_ = localPart(qualified);
     attributes_.clear();
-    const bool root = open_.empty();
     for (;;) {
         while (p_ < end_ && isSpace(*p_))
             ++p_;
         if (p_ >= end_)
-            malformed(u"the part ends inside a tag."_s);
+            return u"the part ends inside a tag.";
         if (*p_ == '>') {
             ++p_;
             emptyElement_ = false;
-            open_.push_back(qualified);
-            return;
+            break;
         }
+        // Where the bytes run out, the reason is the one the whole part would give.
         if (*p_ == '/') {
-            if (p_ + 1 >= end_ || p_[1] != '>')
+            if (p_ + 1 >= end_)
+                return u"a malformed tag.";
+            if (p_[1] != '>')
                 malformed(u"a malformed tag."_s);
             p_ += 2;
             emptyElement_ = true;
-            return;
+            break;
         }
         const char* attributeStart = p_;
         while (p_ < end_ && !isSpace(*p_) && *p_ != '=' && *p_ != '>' && *p_ != '/')
@@ -168,37 +289,57 @@ void XmlReader::parseStartTag() {
         const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
         while (p_ < end_ && isSpace(*p_))
             ++p_;
-        if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
+        if (p_ >= end_)
+            return u"a malformed attribute.";
+        if (attributeName.isEmpty() || *p_ != '=')
             malformed(u"a malformed attribute."_s);
         ++p_;
         while (p_ < end_ && isSpace(*p_))
             ++p_;
-        if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
+        if (p_ >= end_)
+            return u"an attribute value without quotes.";
+        if (*p_ != '"' && *p_ != '\'')
             malformed(u"an attribute value without quotes."_s);
         const char quote = *p_++;
         const char* valueEnd =
             static_cast<const char*>(std::memchr(p_, quote, std::size_t(end_ - p_)));
         if (!valueEnd)
-            malformed(u"the part ends inside an attribute."_s);
+            return u"the part ends inside an attribute.";
         const QByteArrayView value(p_, valueEnd - p_);
         if (value.contains('<'))
             malformed(u"\"<\" inside an attribute value."_s);
         p_ = valueEnd + 1;
-        const bool declaration = attributeName == "xmlns" || attributeName.startsWith("xmlns:");
-        if (declaration && root)
-            rootNamespaces_.emplace_back(attributeName.toByteArray(), value.toByteArray());
+        const bool declaration = attributeName.size() >= 5 && attributeName[0] == 'x' &&
+                                 (attributeName == "xmlns" || attributeName.startsWith("xmlns:"));
         attributes_.push_back({declaration ? attributeName : localPart(attributeName), value});
     }
+    // Complete: only now does the tag change the reader's state.
+    if (open_.empty())
+        for (const Attribute& a : attributes_)
+            if (a.name == "xmlns" || a.name.startsWith("xmlns:"))
+                rootNamespaces_.emplace_back(a.name.toByteArray(), a.value.toByteArray());
+    if (!emptyElement_)
+        pushOpen(qualified);
+    return nullptr;
 }
 
 bool XmlReader::nextTag(QByteArray* text) {
     emptyElement_ = false; // set again when this tag is one
     for (;;) {
         const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
-        if (!lt)
-            malformed(u"the part ends too early."_s);
+        if (!lt) {
+            // In a streamed part the text runs on past the window: read more and look again.
+            const char* from = p_;
+            if (!more(from))
+                malformed(u"the part ends too early."_s);
+            continue;
+        }
         if (text && lt > p_)
             appendDecoded(*text, QByteArrayView(p_, lt - p_));
+        p_ = lt + 1;
+        while (end_ - p_ < 9 && source_) // enough to tell the markup's kind
+            if (!more(lt))
+                break;
         p_ = lt + 1;
         if (p_ >= end_)
             malformed(u"the part ends too early."_s);
@@ -208,8 +349,7 @@ bool XmlReader::nextTag(QByteArray* text) {
                 skipPast("-->");
             } else if (rest.startsWith("![CDATA[")) {
                 p_ += 8;
-                const char* start = p_;
-                skipPast("]]>");
+                const char* start = skipPast("]]>");
                 if (text)
                     text->append(start, p_ - 3 - start);
             } else {
@@ -223,19 +363,29 @@ bool XmlReader::nextTag(QByteArray* text) {
         }
         if (*p_ == '/') {
             const char* nameStart = ++p_;
-            const char* gt = static_cast<const char*>(std::memchr(p_, '>', std::size_t(end_ - p_)));
-            if (!gt)
-                malformed(u"the part ends inside an end tag."_s);
-            QByteArrayView qualified(nameStart, gt - nameStart);
-            qualified = qualified.trimmed();
-            if (open_.empty() || open_.back() != qualified)
-                malformed(u"the end tag </%1> does not match."_s.arg(QString::fromUtf8(qualified)));
-            open_.pop_back();
+            const char* gt;
+            while (!(gt = static_cast<const char*>(
+                         std::memchr(nameStart, '>', std::size_t(end_ - nameStart))))) {
+                if (!more(nameStart))
+                    malformed(u"the part ends inside an end tag."_s);
+            }
+            const QByteArrayView qualified(nameStart, gt - nameStart);
+            if (open_.empty() || !endTagMatches(qualified, openBack()))
+                malformed(u"the end tag </%1> does not match."_s.arg(
+                    QString::fromUtf8(qualified.trimmed())));
+            popOpen();
             p_ = gt + 1;
             return false;
         }
-        elementStart_ = lt;
-        parseStartTag();
+        for (;;) {
+            elementStart_ = lt;
+            const char16_t* incomplete = parseStartTag();
+            if (!incomplete)
+                break;
+            if (!more(lt))
+                malformed(QString::fromUtf16(incomplete));
+            p_ = lt + 1;
+        }
         return true;
     }
 }
@@ -290,9 +440,9 @@ QByteArrayView XmlReader::textBytes() {
         const QByteArrayView raw(p_, lt - p_);
         if (!raw.contains('&') && !raw.contains('\r')) {
             const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
-            if (gt && QByteArrayView(lt + 2, gt - lt - 2).trimmed() == open_.back()) {
+            if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
                 p_ = gt + 1;
-                open_.pop_back();
+                popOpen();
                 return raw;
             }
         }
@@ -305,13 +455,85 @@ QByteArrayView XmlReader::textBytes() {
     return scratch_;
 }
 
+QByteArrayView XmlReader::rawText() {
+    if (emptyElement_) {
+        emptyElement_ = false;
+        return QByteArrayView("", 0);
+    }
+    if (open_.empty())
+        return {};
+    for (;;) {
+        const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+        const char* gt =
+            lt && lt + 1 < end_ && lt[1] == '/'
+                ? static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)))
+                : nullptr;
+        if (gt) {
+            if (!endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack()))
+                return {};
+            const QByteArrayView raw(p_, lt - p_);
+            p_ = gt + 1;
+            popOpen();
+            return raw;
+        }
+        if (lt && lt + 1 < end_ && lt[1] != '/')
+            return {}; // markup inside the text: for text() to read
+        // The text or its end tag runs past a streamed part's window.
+        const char* from = p_;
+        if (!more(from))
+            return {};
+    }
+}
+
+QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView after) {
+    if (emptyElement_ || open_.empty())
+        return {};
+    const QByteArrayView close = openBack(); // held apart from the window
+    for (;;) {
+        const qsizetype have = end_ - p_;
+        if (std::memcmp(p_, before.data(), std::size_t(std::min(have, before.size()))) != 0)
+            return {};
+        if (have >= before.size()) {
+            const char* text = p_ + before.size();
+            const char* lt =
+                static_cast<const char*>(std::memchr(text, '<', std::size_t(end_ - text)));
+            const qsizetype tail = after.size() + close.size() + 3; // after, "</", name, ">"
+            if (lt && end_ - lt >= tail) {
+                const char* endTag = lt + after.size();
+                if (std::memcmp(lt, after.data(), std::size_t(after.size())) != 0 ||
+                    endTag[0] != '<' || endTag[1] != '/' ||
+                    std::memcmp(endTag + 2, close.data(), std::size_t(close.size())) != 0 ||
+                    endTag[2 + close.size()] != '>')
+                    return {};
+                const QByteArrayView raw(text, lt - text);
+                p_ = lt + tail;
+                popOpen();
+                return raw;
+            }
+        }
+        // The element runs past a streamed part's window.
+        const char* from = p_;
+        if (!more(from))
+            return {};
+    }
+}
+
+QByteArray XmlReader::decoded(QByteArrayView raw) const {
+    QByteArray out;
+    out.reserve(raw.size());
+    appendDecoded(out, raw);
+    return out;
+}
+
 QString XmlReader::text() {
     return QString::fromUtf8(textBytes());
 }
 
 QByteArray XmlReader::capture() {
-    const char* start = elementStart_;
+    captureStart_ = elementStart_; // kept in a streamed part's window until the element ends
     skip();
+    const char* start = captureStart_;
+    captureStart_ = nullptr;
     QByteArray fragment(start, p_ - start);
     // Repeat the root's namespace declarations that the fragment does not make itself.
     qsizetype insertAt = 1;
@@ -330,17 +552,15 @@ QByteArray XmlReader::capture() {
 }
 
 QByteArrayView XmlReader::rawAttribute(const char* name) const {
-    const QByteArrayView wanted(name);
     for (const Attribute& a : attributes_)
-        if (a.name == wanted)
+        if (sameName(a.name, name))
             return a.value;
     return {};
 }
 
 bool XmlReader::hasAttribute(const char* name) const {
-    const QByteArrayView wanted(name);
     for (const Attribute& a : attributes_)
-        if (a.name == wanted)
+        if (sameName(a.name, name))
             return true;
     return false;
 }

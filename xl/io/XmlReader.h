@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,9 +16,17 @@ namespace xl::io {
 // It refuses document type declarations (no part of a workbook has one, and they are the door
 // to entity expansion), checks that the document is well formed, and turns every fault into
 // an xl::Error naming the part.
+//
+// A large part can be read as it is inflated: the reader then holds a window of the part (from
+// the latest start tag on) and asks its source for more. Views it returns (names, attribute
+// values, text) are valid until the next call that moves the reader.
 class XmlReader {
 public:
+    // Fills `buffer` with up to `size` further bytes of the part; 0 at its end.
+    using Source = std::function<qsizetype(char* buffer, qsizetype size)>;
+
     XmlReader(const QByteArray& xml, QString partName);
+    XmlReader(Source source, QString partName);
 
     // Moves to the root element and checks its local name.
     void enterRoot(const char* localName);
@@ -29,12 +39,22 @@ public:
     QString text();
     // The same as bytes, valid until the next call (no copy when the text has no references).
     QByteArrayView textBytes();
+    // The common case of text, as written (references unresolved): when the element holds only
+    // character data that lies in the reader's window, that data, and the element is consumed;
+    // otherwise a null view and nothing is consumed. For keying equal texts without decoding.
+    QByteArrayView rawText();
+    // The common form of a small element, taken at once: when the current element holds exactly
+    // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
+    // written, and the element is consumed; otherwise a null view and nothing is consumed.
+    QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
+    // Raw character data (from rawText) with its references resolved and line ends normalised.
+    QByteArray decoded(QByteArrayView raw) const;
     // The current element as XML that stands on its own (the root's namespace declarations
     // repeated on it); consumed.
     QByteArray capture();
 
     QByteArrayView name() const { return name_; }
-    bool is(const char* localName) const { return name_ == QByteArrayView(localName); }
+    bool is(const char* localName) const { return sameName(name_, localName); }
     // An attribute by local name: decoded text, its raw bytes (for numbers and codes), presence.
     QString attribute(const char* name) const;
     QByteArrayView rawAttribute(const char* name) const;
@@ -53,22 +73,43 @@ private:
     // Reads markup from the current position up to the next start or end tag and returns true
     // for a start tag (name_ and attributes_ set), false for an end tag (checked and popped).
     bool nextTag(QByteArray* text);
-    void parseStartTag();
+    // Parses the start tag after p_; null when it is complete, else why the bytes ran out.
+    const char16_t* parseStartTag();
     void appendDecoded(QByteArray& out, QByteArrayView raw) const;
-    void skipPast(const char* terminator);
+    // Moves past the next `terminator`; returns where the skipped bytes begin.
+    const char* skipPast(const char* terminator);
     int lineAt(const char* p) const;
+    // Reads more of a streamed part, keeping the bytes from `anchor` (and from the current
+    // element's start tag) and moving every pointer into the window; false at the part's end.
+    bool more(const char*& anchor);
+    void pushOpen(QByteArrayView qualified);
+    QByteArrayView openBack() const;
+    void popOpen();
 
     QByteArray bytes_;
     const char* data_;
     const char* p_;
     const char* end_;
     QString part_;
+    Source source_;                      // empty once the whole part is in bytes_
+    qint64 linesBefore_ = 0;             // line ends in the bytes of a streamed part already let go
+    const char* captureStart_ = nullptr; // kept while capture() skips its element
     QByteArrayView name_;
     std::vector<Attribute> attributes_;
-    std::vector<QByteArrayView> open_;   // qualified names of the open elements
+    // Qualified names of the open elements, copied (a streamed part's window moves on).
+    std::string openNames_;
+    std::vector<std::pair<qsizetype, qsizetype>> open_; // offset and size in openNames_
     const char* elementStart_ = nullptr; // where the current element's start tag begins
     bool emptyElement_ = false;          // the current element is "<x/>" and not yet consumed
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
+    // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
+    static bool sameName(QByteArrayView name, const char* wanted) {
+        qsizetype i = 0;
+        for (; i < name.size(); ++i)
+            if (name[i] != wanted[i])
+                return false; // also where `wanted` ends early
+        return wanted[i] == 0;
+    }
     QByteArray scratch_;
 };
 

@@ -21,6 +21,20 @@ XmlWriter::XmlWriter() {
     buffer_.reserve(1 << 16);
 }
 
+void XmlWriter::setSink(std::function<void(QByteArrayView)> sink, qsizetype threshold) {
+    sink_ = std::move(sink);
+    threshold_ = threshold;
+    buffer_.reserve(threshold + (64 << 10));
+}
+
+void XmlWriter::flush() {
+    if (!sink_)
+        return; // without a sink the buffer is the result
+    if (!buffer_.isEmpty())
+        sink_(buffer_);
+    buffer_.resize(0); // keeps the capacity
+}
+
 void XmlWriter::declaration() {
     raw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 namespace xl::io {
 
@@ -38,6 +39,16 @@ public:
     // xml:space="preserve", as the spreadsheet application writes it.
     void stringElement(const char* element, QStringView text);
 
+    // Hands what has been written to `sink` whenever flushIfFull() finds more than `threshold`
+    // bytes in the buffer, and the rest at flush(): a large part is compressed while it is still
+    // being written, and never held whole.
+    void setSink(std::function<void(QByteArrayView)> sink, qsizetype threshold);
+    void flushIfFull() {
+        if (sink_ && buffer_.size() >= threshold_)
+            flush();
+    }
+    void flush();
+
     QByteArray take() { return std::move(buffer_); }
     // The buffer itself, for loops that append preformatted bytes (the cells of a sheet).
     QByteArray& buffer() { return buffer_; }
@@ -46,6 +57,8 @@ public:
 private:
     void escaped(QStringView text, bool inAttribute);
     QByteArray buffer_;
+    std::function<void(QByteArrayView)> sink_;
+    qsizetype threshold_ = 0;
 };
 
 // A number in the shortest form that reads back as the same double.

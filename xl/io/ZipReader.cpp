@@ -103,35 +103,101 @@ bool ZipReader::contains(const QString& name) const {
     return index_.contains(name.toLower());
 }
 
-QByteArray ZipReader::read(const QString& name) {
+qint64 ZipReader::indexOf(const QString& name) const {
     const auto it = index_.constFind(name.toLower());
     if (it == index_.constEnd())
         damaged(u"the part \"%1\" is missing."_s.arg(name));
-    zip_stat_t st;
-    zip_stat_index(archive_->zip, static_cast<zip_uint64_t>(*it), 0, &st);
-    zip_file_t* file = zip_fopen_index(archive_->zip, static_cast<zip_uint64_t>(*it), 0);
-    if (!file)
-        damaged(u"the part \"%1\" cannot be opened."_s.arg(name));
+    return *it;
+}
+
+void ZipReader::count(qint64 bytes) {
+    totalRead_ += bytes;
+    if (totalRead_ > limits_.maxTotalSize)
+        damaged(u"its parts are too large."_s);
+}
+
+QByteArray ZipReader::read(const QString& name) {
+    PartStream part(*this, name);
     QByteArray data;
-    data.resize(static_cast<qsizetype>(st.size));
-    qint64 got = 0;
+    data.resize(static_cast<qsizetype>(part.size_));
+    qsizetype got = 0;
     while (got < data.size()) {
-        const zip_int64_t n =
-            zip_fread(file, data.data() + got, static_cast<zip_uint64_t>(data.size() - got));
+        const qsizetype n = part.read(data.data() + got, data.size() - got);
         if (n <= 0)
             break;
         got += n;
     }
-    // A part longer than its stated size, or a bad checksum, is damage.
-    char extra;
-    const zip_int64_t more = zip_fread(file, &extra, 1);
-    zip_fclose(file);
-    if (got != data.size() || more != 0)
-        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name));
-    totalRead_ += got;
-    if (totalRead_ > limits_.maxTotalSize)
-        damaged(u"its parts are too large."_s);
+    part.finish();
     return data;
+}
+
+std::unique_ptr<ZipReader::PartStream> ZipReader::stream(const QString& name) {
+    return std::unique_ptr<PartStream>(new PartStream(*this, name));
+}
+
+ZipReader::PartStream::PartStream(ZipReader& zip, const QString& name)
+    : zip_(zip)
+    , name_(name) {
+    const auto index = static_cast<zip_uint64_t>(zip.indexOf(name));
+    zip_stat_t st;
+    zip_stat_index(zip.archive_->zip, index, 0, &st);
+    size_ = static_cast<qint64>(st.size);
+    file_ = zip_fopen_index(zip.archive_->zip, index, 0);
+    if (!file_)
+        damaged(u"the part \"%1\" cannot be opened."_s.arg(name));
+}
+
+ZipReader::PartStream::~PartStream() {
+    zip_fclose(static_cast<zip_file_t*>(file_));
+}
+
+qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
+    if (failed_ || ended_)
+        finish(); // reports damage found before
+    if (ended_ || size <= 0)
+        return 0;
+    // Never more than the stated size: a part longer than it says is damage, found by finish().
+    const qint64 wanted = std::min<qint64>(size, size_ - got_);
+    const zip_int64_t n = wanted > 0 ? zip_fread(static_cast<zip_file_t*>(file_), buffer,
+                                                 static_cast<zip_uint64_t>(wanted))
+                                     : 0;
+    if (n < 0) {
+        failed_ = true;
+        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+    }
+    if (n == 0) {
+        finish();
+        return 0;
+    }
+    got_ += n;
+    zip_.count(n);
+    return static_cast<qsizetype>(n);
+}
+
+void ZipReader::PartStream::finish() {
+    if (failed_)
+        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+    if (ended_)
+        return;
+    // Whatever the reader left of the part, then one byte more, which must not exist: libzip
+    // checks the checksum when it reaches the end.
+    char rest[16384];
+    while (got_ < size_) {
+        const zip_int64_t n = zip_fread(
+            static_cast<zip_file_t*>(file_), rest,
+            static_cast<zip_uint64_t>(std::min<qint64>(qint64(sizeof rest), size_ - got_)));
+        if (n <= 0)
+            break;
+        got_ += n;
+        zip_.count(n);
+    }
+    const zip_int64_t more = zip_fread(static_cast<zip_file_t*>(file_), rest, 1);
+    // Once found, the damage is reported by every later call too (a reader that stops early
+    // calls again after the part's end was reached on another thread).
+    failed_ = got_ != size_ || more != 0;
+    ended_ = true;
+    if (failed_)
+        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
 }
 
 } // namespace xl::io

@@ -33,6 +33,32 @@ public:
     bool contains(const QString& name) const;
     QByteArray read(const QString& name);
 
+    // A part read piece by piece as it is inflated, so that a large one is never held whole. The
+    // same checks as read(): finish() reads what is left and checks the part's stated size and
+    // checksum; a damaged part fails as it is read.
+    class PartStream {
+    public:
+        ~PartStream();
+        PartStream(const PartStream&) = delete;
+        PartStream& operator=(const PartStream&) = delete;
+        // Up to `size` further bytes into `buffer`; 0 at the part's end.
+        qsizetype read(char* buffer, qsizetype size);
+        void finish();
+        qint64 size() const { return size_; } // as the package states it
+
+    private:
+        friend class ZipReader;
+        PartStream(ZipReader& zip, const QString& name);
+        ZipReader& zip_;
+        QString name_;
+        void* file_ = nullptr; // zip_file_t
+        qint64 size_ = 0;
+        qint64 got_ = 0;
+        bool ended_ = false;
+        bool failed_ = false;
+    };
+    std::unique_ptr<PartStream> stream(const QString& name);
+
 private:
     struct Archive;
     QByteArray bytes_;
@@ -42,6 +68,8 @@ private:
     QStringList warnings_;
     QHash<QString, qint64> index_; // lower-cased name → entry index
     qint64 totalRead_ = 0;
+    qint64 indexOf(const QString& name) const;
+    void count(qint64 bytes);
 };
 
 } // namespace xl::io

@@ -54,6 +54,18 @@ void ZipWriter::add(const QString& name, QByteArray data) {
     entries_.push_back(std::move(e));
 }
 
+void ZipWriter::addDeflated(const QString& name, ParallelDeflate::Result deflated) {
+    Entry e;
+    e.name = name.toUtf8();
+    e.size = deflated.size;
+    e.crc = deflated.crc;
+    e.deflated = deflated.size > 0;
+    if (e.deflated)
+        e.compressed = std::move(deflated.compressed);
+    e.compressedAlready = true;
+    entries_.push_back(std::move(e));
+}
+
 void ZipWriter::addFirst(const QString& name, QByteArray data) {
     add(name, std::move(data));
     std::rotate(entries_.begin(), entries_.end() - 1, entries_.end());
@@ -61,6 +73,7 @@ void ZipWriter::addFirst(const QString& name, QByteArray data) {
 
 QByteArray ZipWriter::finish() {
     auto compress = [this](Entry& e) {
+        e.size = e.data.size();
         e.crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0),
                                            reinterpret_cast<const Bytef*>(e.data.constData()),
                                            static_cast<uInt>(e.data.size())));
@@ -73,7 +86,9 @@ QByteArray ZipWriter::finish() {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<Entry*> large;
     for (Entry& e : entries_)
-        if (e.data.size() > (1 << 20))
+        if (e.compressedAlready)
+            continue;
+        else if (e.data.size() > (1 << 20))
             large.push_back(&e);
         else
             compress(e);
@@ -112,7 +127,7 @@ QByteArray ZipWriter::finish() {
     constexpr quint16 kVersion = 20, kUtf8Names = 1 << 11,
                       kDosDate = (2026 - 1980) << 9 | 1 << 5 | 1;
     for (const Entry& e : entries_) {
-        if (out.size() > 0xFFFFFFF0 || e.data.size() > 0xFFFFFFF0)
+        if (out.size() > 0xFFFFFFF0 || e.size > 0xFFFFFFF0)
             fail(ErrorNumber::ApplicationDefined,
                  u"The workbook is too large for its file format."_s);
         offsets.push_back(static_cast<quint32>(out.size()));
@@ -124,7 +139,7 @@ QByteArray ZipWriter::finish() {
         put16(out, kDosDate);
         put32(out, e.crc);
         put32(out, static_cast<quint32>(e.deflated ? e.compressed.size() : e.data.size()));
-        put32(out, static_cast<quint32>(e.data.size()));
+        put32(out, static_cast<quint32>(e.size));
         put16(out, static_cast<quint16>(e.name.size()));
         put16(out, 0);
         out.append(e.name);
@@ -142,7 +157,7 @@ QByteArray ZipWriter::finish() {
         put16(out, kDosDate);
         put32(out, e.crc);
         put32(out, static_cast<quint32>(e.deflated ? e.compressed.size() : e.data.size()));
-        put32(out, static_cast<quint32>(e.data.size()));
+        put32(out, static_cast<quint32>(e.size));
         put16(out, static_cast<quint16>(e.name.size()));
         put16(out, 0);
         put16(out, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xl/io/ParallelDeflate.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -15,6 +17,9 @@ public:
 
     void add(const QString& name, QByteArray data);
     void addFirst(const QString& name, QByteArray data); // [Content_Types].xml leads, by custom
+    // An entry compressed already, as a large part is while it is written.
+    void addDeflated(const QString& name, ParallelDeflate::Result deflated);
+    int level() const { return level_; }
     // Compresses every entry (in parallel when there are several large ones) and returns the
     // archive's bytes.
     QByteArray finish();
@@ -25,7 +30,9 @@ private:
         QByteArray data;
         QByteArray compressed;
         quint32 crc = 0;
+        qint64 size = 0;
         bool deflated = false;
+        bool compressedAlready = false;
     };
     int level_;
     std::vector<Entry> entries_;

@@ -115,6 +115,13 @@ Cell* CellStore::find(int r, int column) {
 
 Cell& CellStore::ensure(int r, int column) {
     Row& rw = ensureRow(r);
+    if (rw.cells.empty() || rw.cells.back().column < column) {
+        // Appending, as a row is read and filled: no search and no move of later cells.
+        grow(r, column);
+        Cell& c = rw.cells.emplace_back();
+        c.column = static_cast<std::uint16_t>(column);
+        return c;
+    }
     auto it = lowerBound(rw, column);
     if (it != rw.cells.end() && it->column == column)
         return *it;

@@ -1,6 +1,8 @@
 // Loading and saving a guest list of 10,000 rows by 34 columns, every cell with a font and
 // borders, beside the time libxlsxwriter takes only to write the same content and the time
-// openpyxl takes to load and save the file.
+// openpyxl takes to load and save the file. The list comes as the engine writes it (shared
+// strings) and as openpyxl writes it (inline strings, by make_guest_list.py). The same jobs as
+// whole processes, side by side: xl_io_process_benchmark.
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -77,6 +79,42 @@ void EngineLoadAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(EngineLoadAndSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The same list as openpyxl writes it: inline strings, every non-ASCII character a reference.
+const QString& openpyxlFile() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(u"guests-openpyxl.xlsx"_s);
+        QProcess python;
+        python.start(u"/usr/bin/python3"_s,
+                     {QStringLiteral(MAKE_GUEST_LIST_PATH), QString::number(kRows), file});
+        if (!python.waitForFinished(600000) || python.exitCode() != 0)
+            return QString();
+        return file;
+    }();
+    return path;
+}
+
+void EngineLoadAndSaveOpenpyxlFile(benchmark::State& state) {
+    const QString source = openpyxlFile();
+    if (source.isEmpty()) {
+        state.SkipWithError("openpyxl is not available");
+        return;
+    }
+    QTemporaryDir out;
+    for (auto _ : state) {
+        auto app = xl::io::makeApplication();
+        xl::OpenOptions options;
+        options.readOnly = true;
+        auto book = app->open(source, options);
+        book->saveAs(out.filePath(u"copy.xlsx"_s));
+        book->close();
+    }
+}
+BENCHMARK(EngineLoadAndSaveOpenpyxlFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void EngineLoad(benchmark::State& state) {
     const QString source = sourceFile();

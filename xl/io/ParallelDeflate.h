@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace xl::io {
+
+// Deflates the bytes of one zip entry while they are still being written, in blocks compressed
+// on several threads (as pigz does): each block is raw deflate primed with the 32 KiB before it
+// and ended by a sync flush, so that the blocks join into one stream that any inflater reads;
+// the last block ends the stream. One CRC-32 covers the whole.
+class ParallelDeflate {
+public:
+    struct Result {
+        QByteArray compressed;
+        quint32 crc = 0;
+        qint64 size = 0; // of the bytes before compression
+    };
+
+    // `threads` 0: one fewer than the machine's cores (the writer's own thread keeps writing),
+    // at least one.
+    explicit ParallelDeflate(int level, qsizetype blockSize = 256 << 10, int threads = 0);
+    ~ParallelDeflate();
+    ParallelDeflate(const ParallelDeflate&) = delete;
+    ParallelDeflate& operator=(const ParallelDeflate&) = delete;
+
+    void write(QByteArrayView bytes);
+    // Waits for the blocks and joins them; an xl::Error when the compressor failed.
+    Result finish();
+
+private:
+    struct Block;
+    void submit(bool last);
+    void work();
+
+    int level_;
+    qsizetype blockSize_;
+    int threadCount_;
+    QByteArray pending_;
+    QByteArray previousTail_; // the last 32 KiB before pending_, the next block's dictionary
+    qint64 size_ = 0;
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t nextToCompress_ = 0;
+    std::size_t unfinished_ = 0;
+    bool failed_ = false;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace xl::io
