@@ -64,6 +64,12 @@ ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool acros
     p.area = {p.origin.row, p.origin.column, p.origin.row + p.source.rowCount() - 1,
               p.origin.column + p.source.columnCount() - 1};
     p.lines = seatLines(in, p.origin, pairs);
+    const BlockGeometry::LinkedName name = g.linkedName(link.partsAcross());
+    if (name.part == k) {
+        p.heading = {{p.origin.row, p.origin.column + name.columnOffset},
+                     seatReference(in.seatSheet, 0, 0, false),
+                     LineFont::Name};
+    }
     return p;
 }
 

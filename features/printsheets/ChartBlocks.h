@@ -44,6 +44,9 @@ struct ChartPart {
     xl::Rect source;    // the template on "管理"
     QString name;       // PrintTblArea<n>, or PrintTblArea<n>.<k> for a part linked across
     xl::Rect area;      // what the name covers: the whole pasted block
+    // The table's name, read from the seat-input block's name cell; once for a table linked
+    // across, in the part that holds the linked name. Empty formula: none in this part.
+    SeatLine heading;
     std::vector<SeatLine> lines;
 };
 

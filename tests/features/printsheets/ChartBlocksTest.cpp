@@ -292,3 +292,20 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 
 } // namespace
 } // namespace printsheets
+
+namespace printsheets {
+namespace {
+
+TEST(ChartHeading, TheNameCellReadsTheSeatBlocksNameOnceATable) {
+    const ChartTable single = planOf({"", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+    EXPECT_EQ(single.parts.front().heading.cell, (xl::CellPos{19, 13}));
+    EXPECT_EQ(single.parts.front().heading.formulaR1C1, u"='3.席次入力'!RC"_s);
+    const ChartTable across = planOf({"", 1, 10, false, 1, 1, false, 2, 2, false, {}, {}, 0, {}});
+    int headings = 0;
+    for (const ChartPart& p : across.parts)
+        headings += p.heading.formulaR1C1.isEmpty() ? 0 : 1;
+    EXPECT_EQ(headings, 1);
+}
+
+} // namespace
+} // namespace printsheets
