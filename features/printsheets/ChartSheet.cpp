@@ -306,7 +306,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
-    sheet.range(u"C3").clearContents();
+    sheet.range(u"C3:O5").clearContents();
     xl::ProtectOptions protect;
     protect.password = book.seatInputPassword;
     protect.userInterfaceOnly = true;

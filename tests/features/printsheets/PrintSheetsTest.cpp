@@ -1,0 +1,183 @@
+// The three print sheets built on a demo event of 12 tables, rebuilt after a change, and a failed
+// build that leaves the previous sheet as it was.
+
+#include "PrintFixture.h"
+#include "features/printsheets/ChartSheet.h"
+#include "features/printsheets/PrintTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets::testing {
+namespace {
+
+namespace n = workbook::names;
+
+int shapesNamed(const xl::Worksheet& sheet, QStringView prefix, bool exact) {
+    int count = 0;
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const QString name = sheet.shapes().item(i).name();
+        count += (exact ? name == prefix : name.startsWith(prefix)) ? 1 : 0;
+    }
+    return count;
+}
+
+class PrintSheetsTest : public PrintFixture {};
+
+TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
+    sheet(n::kTblZokusei).range(u"DG2").setValue(1.0);
+    sheet(n::kShikijo).range(u"D174").clearContents();
+    open();
+    const PrintState& s = controller->state();
+    EXPECT_FALSE(s.copyGuard);
+    EXPECT_EQ(value(n::kTblZokusei, u"DG2").number(), -1.0);
+    EXPECT_EQ(value(n::kTblZokusei, u"DG1").toString(), u"コピーガード"_s);
+    EXPECT_EQ(s.fonts[0].size, u"26"_s);
+    EXPECT_EQ(s.tableCount, kTables);
+    EXPECT_EQ(s.seatsPerTable, kSeats);
+    EXPECT_EQ(s.made, (std::array<bool, 3>{false, false, false}));
+    EXPECT_TRUE(s.withNames);
+}
+
+TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    EXPECT_EQ(chart.index() + 1, sheetIndex(n::kSekifuda));
+    xl::Names& names = event->names();
+    for (int t = 1; t <= kTables; ++t) {
+        const QString name = u"PrintTblArea"_s + QString::number(t);
+        if (t == 6) {
+            EXPECT_NE(names.find(name + u".1"_s), nullptr);
+            EXPECT_NE(names.find(name + u".2"_s), nullptr);
+        } else {
+            ASSERT_NE(names.find(name), nullptr) << t;
+            EXPECT_EQ(&names.find(name)->refersToRange().worksheet(), &chart);
+        }
+    }
+    // No copy of the seat-input sheet's names stays on the chart.
+    for (const auto& name : names.all())
+        EXPECT_NE(name->scope(), &chart) << name->name().toStdString();
+    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables);
+    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 2 + kTables);
+    // Table 1's first seat line shows the seat-input sheet's title line.
+    const xl::Range area = names.find(u"PrintTblArea1"_s)->refersToRange();
+    const int row = area.row() + 2;
+    const int column = area.column() + 1;
+    EXPECT_EQ(chart.cells(row, column).formulaR1C1(), u"='3.席次入力'!RC[2]"_s);
+    EXPECT_EQ(chart.cells(row + 1, column).value(),
+              sheet(n::kSekiji).cells(row + 1, column + 2).value());
+    EXPECT_TRUE(chart.protectContents());
+    EXPECT_TRUE(controller->state().made[0]);
+}
+
+TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    const int sheets = event->sheetCount();
+    const int position = sheetIndex(n::kPrintSekiji);
+    controller->setCopyGuard(false);
+    controller->boxes().fonts[3].name = u"ＭＳ 明朝"_s;
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(event->sheetCount(), sheets);
+    EXPECT_EQ(sheetIndex(n::kPrintSekiji), position);
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 0);
+    const xl::Range area = event->names().find(u"PrintTblArea2"_s)->refersToRange();
+    EXPECT_EQ(&area.worksheet(), &chart);
+    EXPECT_EQ(chart.cells(area.row() + 3, area.column() + 1).font().name(), u"ＭＳ 明朝"_s);
+}
+
+TEST_F(PrintSheetsTest, AFailedBuildLeavesThePreviousSheetAndReportsThisRunsStep) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const QString before = sheet(n::kHaizen).cells(10, 4).formulaR1C1();
+    const int sheets = event->sheetCount();
+    // The template sheet is gone midway: the build fails while it copies the header block.
+    environment->sheet(u"管理"_s)->deleteSheet();
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    EXPECT_FALSE(controller->build(PrintSheet::Serving));
+    EXPECT_EQ(event->sheetCount(), sheets);
+    EXPECT_EQ(sheet(n::kHaizen).cells(10, 4).formulaR1C1(), before);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_TRUE(messages.last().endsWith(u"TableNo (0 ProcNo:0)"_s))
+        << messages.last().toStdString();
+    EXPECT_TRUE(controller->state().made[1]);
+}
+
+TEST_F(PrintSheetsTest, TheServingTableReadsEveryTablesDishesGiftsAndNames) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    xl::Worksheet& serving = sheet(n::kHaizen);
+    // Table 1 at B10: heading, head count and the first pair's cells.
+    EXPECT_EQ(serving.range(u"D10").formulaR1C1(),
+              u"=IF(ISERROR(INDEX(TblArea1,1,11)),\"\",INDEX(TblArea1,1,11))"_s);
+    EXPECT_EQ(serving.range(u"D10").value(),
+              event->names().find(u"TblArea1"_s)->refersToRange().cells(1, 11).value());
+    EXPECT_EQ(serving.range(u"B12").value(),
+              event->names().find(u"TblArea1"_s)->refersToRange().cells(4, 4).value());
+    EXPECT_EQ(serving.range(u"M4").formulaR1C1(), u"='7.集計表'!R16C20"_s);
+    EXPECT_EQ(serving.range(u"A1").formula(), u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
+    EXPECT_EQ(serving.range(u"C9").value().toString(), texts::kServingNote.toString());
+    EXPECT_EQ(serving.range(u"B3").value().toString(), u"挙式日："_s);
+    EXPECT_TRUE(serving.range(u"A2").locked());
+}
+
+TEST_F(PrintSheetsTest, TheGiftOrderKeepsEveryTypedCountOnARebuild) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& order = sheet(n::kHikiOrder);
+    order.range(u"J4").setValue(3.0);
+    order.range(u"X5").setValue(2.0);
+    order.range(u"W35").setValue(7.0);
+    order.range(u"P35").setValue(1.0);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& rebuilt = sheet(n::kHikiOrder);
+    EXPECT_EQ(rebuilt.range(u"J4").value().number(), 3.0);
+    EXPECT_EQ(rebuilt.range(u"X5").value().number(), 2.0);
+    EXPECT_EQ(rebuilt.range(u"W35").value().number(), 7.0);
+    EXPECT_EQ(rebuilt.range(u"P35").value().number(), 1.0);
+    EXPECT_EQ(rebuilt.range(u"N4").formulaR1C1(), u"='7.集計表'!R7C7"_s);
+    EXPECT_FALSE(rebuilt.range(u"J4").locked());
+    EXPECT_EQ(rebuilt.range(u"M33").value().number(), 30.0);
+}
+
+TEST_F(PrintSheetsTest, ACancelledFontDialogKeepsTheBoxes) {
+    open();
+    controller->boxes().fonts[1] = {u"游明朝"_s, u"10.5"_s, u"斜体"_s};
+    prompt.answerCancel();
+    controller->chooseFont(FontGroup::Guidance);
+    EXPECT_EQ(controller->state().fonts[1], (FontBoxes{u"游明朝"_s, u"10.5"_s, u"斜体"_s}));
+    ASSERT_TRUE(controller->end());
+    EXPECT_EQ(value(n::kShikijo, u"D177").toString(), u"游明朝"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D178").toString(), u"10.5"_s);
+}
+
+TEST_F(PrintSheetsTest, ACancelledConfirmationBuildsNothing) {
+    open();
+    const int sheets = event->sheetCount();
+    prompt.answer(ui::Answer::Cancel);
+    EXPECT_FALSE(controller->build(PrintSheet::Chart));
+    EXPECT_EQ(event->sheetCount(), sheets);
+}
+
+TEST_F(PrintSheetsTest, AnyDrawnTableGroupCountsAsADrawnLayout) {
+    xl::Worksheet& layout = sheet(n::kLayout);
+    EXPECT_TRUE(hasTableGroup(layout));
+    for (int i = layout.shapes().count(); i >= 1; --i)
+        layout.shapes().item(i).remove();
+    EXPECT_FALSE(hasTableGroup(layout));
+    layout.shapes().addShape(1, 0, 0, 10, 10).setName(u"Smb1"_s); // a single table group
+    EXPECT_TRUE(hasTableGroup(layout));
+}
+
+} // namespace
+} // namespace printsheets::testing
