@@ -29,7 +29,6 @@ inline constexpr QStringView kUngroupedTable =
     u"予期せぬエラーが発生したか、正しくグループ化されていないテーブルが存在する可能性があります。";
 inline constexpr QStringView kRedrawTables = u"処理を中断しますので、不要なテーブルを全て削除して、"
                                              u"再度テーブルレイアウトを描画し直してください。";
-inline constexpr QStringView kCloseBoxRefused = u"[X}ボタンは使用できません。";
 
 // Progress texts and history lines.
 inline constexpr QStringView kChartProgress = u"　テーブル描画中！　→　";

@@ -181,3 +181,35 @@ TEST_F(PrintSheetsTest, AnyDrawnTableGroupCountsAsADrawnLayout) {
 
 } // namespace
 } // namespace printsheets::testing
+
+#include "features/printsheets/FrmSekijiPrintLayout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheWindowBuildsTheServingTableAndShowsItMadeAndStoresTheCopyGuard) {
+    FrmSekijiPrintLayout window(*controller);
+    open();
+    window.show();
+    auto* label = window.findChild<QLabel*>(u"LabelMake2"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), u"未作成"_s);
+    EXPECT_FALSE(label->isEnabled());
+    prompt.answer(ui::Answer::Ok);
+    window.findChild<QPushButton*>(u"CommandGo2"_s)->click();
+    EXPECT_EQ(label->text(), u"作成済"_s);
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>(u"CommandGo1"_s)->isEnabled());
+    auto* guard = window.findChild<QCheckBox*>(u"CheckCopyGuard"_s);
+    ASSERT_TRUE(guard->isChecked());
+    guard->click();
+    EXPECT_EQ(value(workbook::names::kTblZokusei, u"DG2").number(), -1.0);
+    window.hide();
+}
+
+} // namespace
+} // namespace printsheets::testing
