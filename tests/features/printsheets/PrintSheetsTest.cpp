@@ -213,3 +213,61 @@ TEST_F(PrintSheetsTest, TheWindowBuildsTheServingTableAndShowsItMadeAndStoresThe
 
 } // namespace
 } // namespace printsheets::testing
+
+#include "features/printsheets/RunningOrderSheet.h"
+#include "workbook/tables/TableStore.h"
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlotsGuest) {
+    // The master's guest list carries the optional groups: the running order stands in M.
+    RunningOrderBook book{
+        event,
+        guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
+        u"printtest1"_s,
+        false,
+        u"テスト"_s,
+        QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
+    xl::Worksheet& settings = sheet(n::kShikijo);
+    for (int row = 257; row <= 286; ++row)
+        settings.cells(row, 2).clearContents();
+    settings.range(u"B257").setValue(u"乾杯"_s);
+    settings.range(u"B258").setValue(u"祝辞"_s);
+    settings.range(u"B262").setValue(u"余興"_s); // after a gap
+    settings.range(u"D270").setValue(u"99"_s);   // an ID of an earlier write
+    xl::Worksheet& guests = sheet(n::kSyoutai);
+    const guestcheck::GuestColumns& c = book.columns;
+    const int entry = c.title() + 1;
+    ASSERT_EQ(entry, 13);
+    const int first = c.firstRow();
+    guests.cells(first + 5, entry).setValue(u"祝辞"_s);
+    guests.cells(first + 7, entry).setValue(u"乾杯"_s);
+    guests.cells(first + 9, entry).setValue(u"祝電"_s); // no slot of that name
+    // Far below the guests the summary counts: still read.
+    guests.cells(first + 300, c.id()).setValue(305.0);
+    guests.cells(first + 300, entry).setValue(u"余興"_s);
+    const RunningOrderCheck check = readRunningOrder(book);
+    ASSERT_TRUE(check.slots[5].guest);
+    EXPECT_EQ(check.slots[5].guest->id, 305);
+    ASSERT_TRUE(check.slots[0].guest);
+    EXPECT_EQ(check.slots[0].guest->row, first + 7);
+    ASSERT_EQ(check.unmatched.size(), 1U);
+    EXPECT_EQ(check.unmatched.front().entry, u"祝電"_s);
+    ASSERT_TRUE(writeRunningOrder(book, check));
+    EXPECT_EQ(value(n::kShikijo, u"D262").toString(), u"305"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D257").toString(),
+              tableplan::textOf(guests.cells(first + 7, c.id()).value()));
+    EXPECT_TRUE(value(n::kShikijo, u"D270").toString().isEmpty());
+
+    // A second guest for 祝辞: the write refuses and stores nothing.
+    guests.cells(first + 11, entry).setValue(u"祝辞"_s);
+    settings.range(u"D258").setValue(u"keep"_s);
+    const RunningOrderCheck twice = readRunningOrder(book);
+    EXPECT_TRUE(twice.slots[1].duplicated);
+    EXPECT_FALSE(writeRunningOrder(book, twice));
+    EXPECT_EQ(value(n::kShikijo, u"D258").toString(), u"keep"_s);
+}
+
+} // namespace
+} // namespace printsheets::testing
