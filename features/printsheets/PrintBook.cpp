@@ -9,6 +9,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Constants.h"
 #include "xl/model/Names.h"
+#include "xl/model/PrintNames.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -80,6 +81,16 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
     xl::Worksheet& seats = book.sheet(book.layout.seatSheet);
     xl::Worksheet& before = previous_ ? *previous_ : book.sheet(book.layout.insertBefore);
     sheet_ = seats.copy(&before);
+    try {
+        empty(options);
+    } catch (...) {
+        sheet_->deleteSheet();
+        throw;
+    }
+}
+
+void FreshSheet::empty(const BuildOptions& options) {
+    const PrintBook& book = book_;
     sheet_->unprotect(book.seatInputPassword);
     // Everything the copy brought goes: its cells up to the seat-input area's extent and beyond
     // wherever the copy used more, its drawings and its own copies of the sheet's names.
@@ -95,7 +106,11 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
     xl::Names& names = book.edited->names();
     std::vector<xl::Name*> local;
     for (const auto& name : names.all()) {
-        if (name->scope() == sheet_.get())
+        // The print area and titles are the sheet's page setup, which a new sheet takes over.
+        const bool pageSetup =
+            xl::Names::sameName(name->localName(), xl::kPrintAreaName.toString()) ||
+            xl::Names::sameName(name->localName(), xl::kPrintTitlesName.toString());
+        if (name->scope() == sheet_.get() && !pageSetup)
             local.push_back(name.get());
     }
     for (xl::Name* name : local)

@@ -92,6 +92,9 @@ public:
     void replace();
 
 private:
+    // Everything the copy brought goes.
+    void empty(const BuildOptions& options);
+
     const PrintBook& book_;
     QString finalName_;
     std::shared_ptr<xl::Worksheet> sheet_;

@@ -115,6 +115,10 @@ TEST_F(PrintSheetsTest, AFailedBuildLeavesThePreviousSheetAndReportsThisRunsStep
 
 TEST_F(PrintSheetsTest, TheServingTableReadsEveryTablesDishesGiftsAndNames) {
     open();
+    // Content of the seat-input sheet beyond the area worked out from the arrangement does not
+    // come along with the copy.
+    ASSERT_LT(controller->state().lastRow, 2000);
+    sheet(n::kSekiji).cells(2000, 200).setValue(u"残り"_s);
     ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
     xl::Worksheet& serving = sheet(n::kHaizen);
     // Table 1 at B10: heading, head count and the first pair's cells.
@@ -129,6 +133,7 @@ TEST_F(PrintSheetsTest, TheServingTableReadsEveryTablesDishesGiftsAndNames) {
     EXPECT_EQ(serving.range(u"C9").value().toString(), texts::kServingNote.toString());
     EXPECT_EQ(serving.range(u"B3").value().toString(), u"挙式日："_s);
     EXPECT_TRUE(serving.range(u"A2").locked());
+    EXPECT_TRUE(serving.cells(2000, 200).value().isEmpty());
 }
 
 TEST_F(PrintSheetsTest, TheGiftOrderKeepsEveryTypedCountOnARebuild) {
