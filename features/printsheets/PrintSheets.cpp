@@ -5,6 +5,7 @@
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ServingSheet.h"
 #include "ui/kit/Prompt.h"
+#include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -199,10 +200,7 @@ bool PrintSheets::end() {
 }
 
 void PrintSheets::reportFailure(const QString& description, int number) {
-    prompt_.message(
-        {ui::joinLines({texts::kFileClosed.toString(), QString(), texts::kRunAgain.toString(),
-                        QString(), texts::kNeverClose.toString()}),
-         ui::Buttons::Ok, ui::Icon::Exclamation});
+    prompt_.message({ui::fileClosedMessage(), ui::Buttons::Ok, ui::Icon::Exclamation});
     prompt_.message({u"%1 ErrNo.( %2 ) TableNo (%3 ProcNo:%4)"_s.arg(description)
                          .arg(number)
                          .arg(progress_.tableNo)

@@ -22,9 +22,6 @@ inline constexpr QStringView kNoTableLayout =
     u"「5.テーブルレイアウト」シートにテーブルが描画されていません。";
 inline constexpr QStringView kDrawTableLayoutFirst =
     u"テーブルレイアウトを描画した後に実行してください。";
-inline constexpr QStringView kFileClosed = u"ファイルが途中で閉じられた可能性があります。";
-inline constexpr QStringView kRunAgain = u"処理を中断しますので再度実行してください。。";
-inline constexpr QStringView kNeverClose = u"なお、ファイルは途中で絶対に閉じないでください。";
 inline constexpr QStringView kUngroupedTable =
     u"予期せぬエラーが発生したか、正しくグループ化されていないテーブルが存在する可能性があります。";
 inline constexpr QStringView kRedrawTables = u"処理を中断しますので、不要なテーブルを全て削除して、"

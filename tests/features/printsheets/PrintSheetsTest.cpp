@@ -85,11 +85,13 @@ TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
     const int position = sheetIndex(n::kPrintSekiji);
     controller->setCopyGuard(false);
     controller->boxes().fonts[3].name = u"ＭＳ 明朝"_s;
+    controller->boxes().keepTableDrawings = true;
     ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
     EXPECT_EQ(event->sheetCount(), sheets);
     EXPECT_EQ(sheetIndex(n::kPrintSekiji), position);
     xl::Worksheet& chart = sheet(n::kPrintSekiji);
     EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 0);
+    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables) << "kept from the first";
     const xl::Range area = event->names().find(u"PrintTblArea2"_s)->refersToRange();
     EXPECT_EQ(&area.worksheet(), &chart);
     EXPECT_EQ(chart.cells(area.row() + 3, area.column() + 1).font().name(), u"ＭＳ 明朝"_s);
@@ -272,6 +274,71 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
     EXPECT_TRUE(twice.slots[1].duplicated);
     EXPECT_FALSE(writeRunningOrder(book, twice));
     EXPECT_EQ(value(n::kShikijo, u"D258").toString(), u"keep"_s);
+}
+
+} // namespace
+} // namespace printsheets::testing
+
+#include "features/printsheets/FrmTyouhyouShinkouhyou.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefusesToWrite) {
+    ui::ServiceOverride services{prompt};
+    RunningOrderBook book{
+        event,
+        guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
+        u"printtest1"_s,
+        false,
+        u"テスト"_s,
+        QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
+    int binds = 0;
+    int releases = 0;
+    FrmTyouhyouShinkouhyou::Binding binding{[&]() -> std::optional<RunningOrderBook> {
+                                                ++binds;
+                                                return book;
+                                            },
+                                            [&] {
+                                                ++releases;
+                                            }};
+    xl::Worksheet& settings = sheet(n::kShikijo);
+    for (int row = 257; row <= 286; ++row)
+        settings.cells(row, 2).clearContents();
+    settings.range(u"B257").setValue(u"乾杯"_s);
+    settings.range(u"B276").setValue(u"謝辞"_s); // slot 20, on the second page
+    const int first = book.columns.firstRow();
+    xl::Worksheet& guests = sheet(n::kSyoutai);
+    guests.cells(first + 5, 13).setValue(u"謝辞"_s);
+    guests.cells(first + 6, 13).setValue(u"謝辞"_s);
+    auto& window = ui::windows().load<FrmTyouhyouShinkouhyou>(binding);
+    ASSERT_TRUE(window.check());
+    window.show();
+    EXPECT_EQ(binds, releases);
+    const auto box = [&](const QString& name) {
+        return window.findChild<QLineEdit*>(name);
+    };
+    EXPECT_EQ(box(u"TextMastTable_20"_s)->text(), u"謝辞"_s);
+    EXPECT_EQ(box(u"TextGuestID_20"_s)->text(), guests.cells(first + 5, 1).value().toString());
+    EXPECT_TRUE(window.errorFrameShown());
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(u"TextErrMsg"_s)
+                    ->toPlainText()
+                    .contains(guests.cells(first + 6, 1).value().toString() + u":"_s));
+    window.nextPage();
+    EXPECT_EQ(window.page(), 2);
+    window.nextPage();
+    EXPECT_EQ(window.page(), 2);
+    settings.range(u"D257").setValue(u"keep"_s);
+    prompt.answer(ui::Answer::Ok);
+    window.write();
+    EXPECT_EQ(prompt.messageTexts().last(), texts::kWriteRefused.toString());
+    EXPECT_EQ(value(n::kShikijo, u"D257").toString(), u"keep"_s);
+    window.unload();
 }
 
 } // namespace
