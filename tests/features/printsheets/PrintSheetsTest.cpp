@@ -4,6 +4,7 @@
 #include "PrintFixture.h"
 #include "features/printsheets/ChartSheet.h"
 #include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/RunningOrderSheet.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -29,7 +30,24 @@ int shapesNamed(const xl::Worksheet& sheet, QStringView prefix, bool exact) {
     return count;
 }
 
-class PrintSheetsTest : public PrintFixture {};
+class PrintSheetsTest : public PrintFixture {
+protected:
+    // The master's guest list carries the optional groups: the running order stands in M.
+    RunningOrderBook runningOrderBook() const {
+        return {event,
+                guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
+                u"printtest1"_s,
+                false,
+                u"テスト"_s,
+                QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
+    }
+    xl::Worksheet& emptySlots() const {
+        xl::Worksheet& settings = sheet(workbook::names::kShikijo);
+        for (int row = 257; row <= 286; ++row)
+            settings.cells(row, 2).clearContents();
+        return settings;
+    }
+};
 
 TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
     sheet(n::kTblZokusei).range(u"DG2").setValue(1.0);
@@ -228,17 +246,8 @@ namespace printsheets::testing {
 namespace {
 
 TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlotsGuest) {
-    // The master's guest list carries the optional groups: the running order stands in M.
-    RunningOrderBook book{
-        event,
-        guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
-        u"printtest1"_s,
-        false,
-        u"テスト"_s,
-        QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
-    xl::Worksheet& settings = sheet(n::kShikijo);
-    for (int row = 257; row <= 286; ++row)
-        settings.cells(row, 2).clearContents();
+    const RunningOrderBook book = runningOrderBook();
+    xl::Worksheet& settings = emptySlots();
     settings.range(u"B257").setValue(u"乾杯"_s);
     settings.range(u"B258").setValue(u"祝辞"_s);
     settings.range(u"B262").setValue(u"余興"_s); // after a gap
@@ -283,6 +292,7 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -291,13 +301,7 @@ namespace {
 
 TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefusesToWrite) {
     ui::ServiceOverride services{prompt};
-    RunningOrderBook book{
-        event,
-        guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
-        u"printtest1"_s,
-        false,
-        u"テスト"_s,
-        QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
+    const RunningOrderBook book = runningOrderBook();
     int binds = 0;
     int releases = 0;
     FrmTyouhyouShinkouhyou::Binding binding{[&]() -> std::optional<RunningOrderBook> {
@@ -307,9 +311,7 @@ TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefu
                                             [&] {
                                                 ++releases;
                                             }};
-    xl::Worksheet& settings = sheet(n::kShikijo);
-    for (int row = 257; row <= 286; ++row)
-        settings.cells(row, 2).clearContents();
+    xl::Worksheet& settings = emptySlots();
     settings.range(u"B257").setValue(u"乾杯"_s);
     settings.range(u"B276").setValue(u"謝辞"_s); // slot 20, on the second page
     const int first = book.columns.firstRow();
@@ -339,6 +341,7 @@ TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefu
     EXPECT_EQ(prompt.messageTexts().last(), texts::kWriteRefused.toString());
     EXPECT_EQ(value(n::kShikijo, u"D257").toString(), u"keep"_s);
     window.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
