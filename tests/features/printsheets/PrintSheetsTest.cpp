@@ -66,7 +66,13 @@ TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
 
 TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
     open();
+    // Table 4's group (after the head table's) is missing: the planner is told once, and the
+    // other tables are built.
+    sheet(n::kLayout).shapes().item(u"Smb5"_s).remove();
+    prompt.answer(ui::Answer::Ok);
     ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kUngroupedTable.toString()));
     xl::Worksheet& chart = sheet(n::kPrintSekiji);
     EXPECT_EQ(chart.index() + 1, sheetIndex(n::kSekifuda));
     xl::Names& names = event->names();
@@ -83,8 +89,9 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
     // No copy of the seat-input sheet's names stays on the chart.
     for (const auto& name : names.all())
         EXPECT_NE(name->scope(), &chart) << name->name().toStdString();
-    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables);
-    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 2 + kTables);
+    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables - 1);
+    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 2 + kTables - 1);
+    EXPECT_FALSE(chart.shapes().find(u"SekijiTbl4"_s));
     // Table 1's first seat line shows the seat-input sheet's title line.
     const xl::Range area = names.find(u"PrintTblArea1"_s)->refersToRange();
     const int row = area.row() + 2;
