@@ -315,8 +315,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     protect.allowFormattingRows = true;
     sheet.protect(protect);
     fresh.replace();
-    sheet.activate();
-    sheet.range(u"B2").select();
+    showFinished(sheet, u"B2");
 }
 
 } // namespace printsheets

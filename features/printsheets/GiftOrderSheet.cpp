@@ -164,8 +164,7 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     title.setSize(18);
     title.setBold(true);
     fresh.replace();
-    sheet.activate();
-    sheet.range(u"A1").select();
+    showFinished(sheet, u"A1");
 }
 
 } // namespace printsheets

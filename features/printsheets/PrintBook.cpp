@@ -13,6 +13,7 @@
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -159,6 +160,14 @@ void applyFont(const xl::Range& range, const FontBoxes& font, FontGroup group) {
     f.setItalic(isItalic(font.style));
     f.setSize(sizePoints(group, font.size));
     f.setColorIndex(xl::xlAutomatic);
+}
+
+void showFinished(xl::Worksheet& sheet, QStringView cell) {
+    sheet.activate();
+    xl::Window window = sheet.parent().activeWindow();
+    window.setView(xl::WindowView::Normal);
+    window.setZoom(75);
+    sheet.range(cell).select();
 }
 
 QString madeMessage(QStringView made, int tables, int seats) {

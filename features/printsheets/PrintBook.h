@@ -110,6 +110,9 @@ void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet&
 // The boxes' font on `range`: name, style and size as the boxes hold them, automatic colour.
 void applyFont(const xl::Range& range, const FontBoxes& font, FontGroup group);
 
+// Shows a finished sheet: activated, normal view, zoom 75 and `cell` selected.
+void showFinished(xl::Worksheet& sheet, QStringView cell);
+
 // The history message of a made sheet: "…を作成しました。・ﾃｰﾌﾞﾙ数:N　椅子の数:S".
 QString madeMessage(QStringView made, int tables, int seats);
 void appendHistory(const PrintBook& book, const QString& message);

@@ -179,8 +179,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     protect.userInterfaceOnly = true;
     sheet.protect(protect);
     fresh.replace();
-    sheet.activate();
-    sheet.range(u"A1").select();
+    showFinished(sheet, u"A1");
 }
 
 } // namespace printsheets

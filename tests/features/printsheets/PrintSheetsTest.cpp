@@ -100,6 +100,7 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
     EXPECT_EQ(chart.cells(row + 1, column).value(),
               sheet(n::kSekiji).cells(row + 1, column + 2).value());
     EXPECT_TRUE(chart.protectContents());
+    EXPECT_EQ(chart.view().zoom, 75);
     EXPECT_TRUE(controller->state().made[0]);
 }
 
