@@ -1,5 +1,6 @@
 #include "install/EnvironmentWorkbook.h"
 
+#include "install/PrintSheetTemplates.h"
 #include "install/SeatBlockTemplates.h"
 #include "install/SheetStyle.h"
 #include "xl/model/Range.h"
@@ -101,6 +102,7 @@ std::shared_ptr<xl::Workbook> buildEnvironmentWorkbook(xl::Application& app, con
         [](xl::Workbook& book) {
             dressSettings(*book.sheet(u"環境設定"_s));
             layOutSeatBlockTemplates(*book.sheet(u"管理"_s));
+            layOutPrintSheetTemplates(*book.sheet(u"管理"_s));
             dressTemplates(*book.sheet(u"管理"_s));
             dressTerms(*book.sheet(u"ご利用規約"_s));
             dressIntroduction(*book.sheet(u"はじめに"_s));

@@ -42,6 +42,8 @@ TEST_EXCEPTIONS = {
     ("features/drawingsettings", "features/tableplan"),
     # The seat locator is checked over sheets that the real generator built.
     ("features/guestcheck", "features/seatsheet"),
+    # The print sheets read a seat-input sheet that the real generator built.
+    ("features/printsheets", "features/seatsheet"),
     # The installation's cell maps name the program's files as the program does.
     ("install", "app"),
     # The finished demos must pass the guest check that a user runs on them.

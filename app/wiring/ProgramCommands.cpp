@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "ui/kit/WindowRegistry.h"
 
@@ -32,6 +33,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
+    };
+    hooks.printSheets = [&state] {
+        printSheets(state);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

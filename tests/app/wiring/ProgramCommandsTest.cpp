@@ -9,6 +9,7 @@
 #include "features/guestcheck/SeatLocator.h"
 #include "features/tabledesign/FrmTblDesign.h"
 #include "features/tabledesign/FrmTblPlanEX1.h"
+#include "features/printsheets/FrmSekijiPrintLayout.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -185,7 +186,8 @@ TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsR
 // chosen, or the chosen one was closed meanwhile.
 TEST_F(ProgramCommandsTest, CommandsOnTheEditedFileRefuseWhenThereIsNone) {
     start();
-    for (const QString& button : {u"ErrChkGuestInfoCmd"_s, u"SetGuestTblCmd"_s}) {
+    for (const QString& button :
+         {u"ErrChkGuestInfoCmd"_s, u"SetGuestTblCmd"_s, u"SekijiPrintLayoutCmd"_s}) {
         prompt.clear();
         prompt.answer(Answer::Ok);
         click(button);
@@ -202,6 +204,28 @@ TEST_F(ProgramCommandsTest, CommandsOnTheEditedFileRefuseWhenThereIsNone) {
     EXPECT_EQ(prompt.messageTexts(),
               QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+// ⑧ on the finished demo: the dialog opens on its fonts and copy guard, builds the serving table,
+// and the sheet stands before "4.席札" with a history line; End stores the fonts and closes it.
+TEST_F(ProgramCommandsTest, PrintSheetsBuildTheServingTableOfTheDemo) {
+    startOnDemo();
+    prompt.answer(Answer::Ok);
+    bool shown = false;
+    whenShown<printsheets::FrmSekijiPrintLayout>([&](printsheets::FrmSekijiPrintLayout& dialog) {
+        shown = true;
+        dialog.commandGoClicked(printsheets::PrintSheet::Serving);
+        dialog.commandEndClicked();
+    });
+    click(u"SekijiPrintLayoutCmd"_s);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(prompt.messageTexts().size() == 1)
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+    const auto serving = edited()->findSheet(workbook::names::kHaizen.toString());
+    ASSERT_TRUE(serving);
+    EXPECT_EQ(serving->index() + 1, editedSheet(workbook::names::kSekifuda).index());
+    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"26"_s);
+    EXPECT_EQ(ui::windows().find<printsheets::FrmSekijiPrintLayout>(), nullptr);
 }
 
 // A title of 25 characters offers the column adjustment, whose Yes widens "3.席次入力".

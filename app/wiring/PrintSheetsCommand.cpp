@@ -1,0 +1,83 @@
+#include "app/wiring/PrintSheetsCommand.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/MainWindowMessages.h"
+#include "features/printsheets/ChartSheet.h"
+#include "features/printsheets/FrmSekijiPrintLayout.h"
+#include "features/printsheets/PrintTexts.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+using workbook::Sheet;
+namespace texts = printsheets::texts;
+
+void warn(QStringView first, QStringView second) {
+    mainwindow::warnUser(ui::joinLines({first.toString(), QString(), second.toString()}));
+}
+
+printsheets::PrintBook printBook(ProgramState& state) {
+    workbook::Bindings& bindings = state.bindings;
+    xl::Application& engine = *state.engine.application;
+    printsheets::PrintBook book;
+    book.edited = bindings.edited.book;
+    book.kanri = bindings.environment.handle(Sheet::Kanri);
+    if (!book.kanri)
+        xl::fail(workbook::kObjectVariableNotSet, u"The environment workbook is not bound."_s);
+    book.seatInputPassword = state.sheetPasswords.password(install::SheetRole::SeatInput);
+    book.templatesPassword = state.sheetPasswords.password(install::SheetRole::Templates);
+    book.banquetMode = state.banquetMode();
+    book.userName = engine.userName();
+    book.now = [&engine] {
+        return engine.now();
+    };
+    return book;
+}
+
+} // namespace
+
+void printSheets(ProgramState& state) {
+    workbook::Bindings& bindings = state.bindings;
+    const workbook::EditedFileScope editedFile(bindings);
+    try {
+        if (!editedFile.bound())
+            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        bindings.edited.sheet(Sheet::Kihon).activate();
+        bindings.edited.sheet(Sheet::Sekiji).activate();
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
+        return;
+    }
+    try {
+        if (!bindings.edited.workbook().names().find(u"TblArea1"_s)) {
+            warn(texts::kNoSeatLayout, texts::kDrawSeatLayoutFirst);
+            bindings.edited.sheet(Sheet::Sekiji).activate();
+            return;
+        }
+        // Any drawn table group will do, a layout of a single group too.
+        if (!printsheets::hasTableGroup(bindings.edited.sheet(Sheet::Layout))) {
+            warn(texts::kNoTableLayout, texts::kDrawTableLayoutFirst);
+            return;
+        }
+        bindings.iniFileSet();
+        printsheets::PrintSheets controller(printBook(state), ui::prompt());
+        auto& window = ui::windows().load<printsheets::FrmSekijiPrintLayout>(controller);
+        controller.load();
+        window.showModal();
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
+    }
+}
+
+} // namespace app::wiring

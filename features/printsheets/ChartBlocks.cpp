@@ -1,0 +1,149 @@
+#include "features/printsheets/ChartBlocks.h"
+
+#include "workbook/seatblocks/PrintTemplates.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+using seatsheet::BlockGeometry;
+using seatsheet::Side;
+
+QString quotedSheet(const QString& sheet) {
+    QString quoted = sheet;
+    quoted.replace(u"'"_s, u"''"_s);
+    return u"'"_s + quoted + u"'"_s;
+}
+
+// The seat lines of one block: pair i's title line and name line on the left and on the right,
+// each reading the matching cell of the seat-input block that stands at the same origin.
+std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int pairs) {
+    const BlockGeometry& g = in.geometry;
+    const int printRows = printPairRows(g.designCode());
+    // The print template's pairs are apart as far as the seat-input sheet's, or the formulas
+    // carry each pair's row offset.
+    const bool explicitRow = printRows != g.pairRows();
+    std::vector<SeatLine> lines;
+    lines.reserve(std::size_t(pairs) * 4);
+    for (int i = 1; i <= pairs; ++i) {
+        const int upper = origin.row + (printRows == 3 ? 3 * i - 1 : 5 * i - 3);
+        const int lower = upper + (printRows == 3 ? 1 : 2);
+        const int seatPairRow = origin.row + g.pairRowOffset(i);
+        for (Side side : {Side::Left, Side::Right}) {
+            const seatsheet::SeatCells cells = g.seatCells(side);
+            const int column = side == Side::Left ? origin.column + cells.title.column - 2
+                                                  : origin.column + cells.title.column + 1;
+            const auto line = [&](int row, const seatsheet::BlockOffset& source, LineFont font) {
+                lines.push_back({{row, column},
+                                 seatReference(in.seatSheet, seatPairRow + source.row - row,
+                                               origin.column + source.column - column, explicitRow),
+                                 font});
+            };
+            line(upper, cells.title, LineFont::TitleAndReading);
+            line(lower, cells.nameLine, LineFont::Name);
+        }
+    }
+    // In the order the cells are written: per pair left upper, left lower, right upper, right
+    // lower.
+    return lines;
+}
+
+ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool across) {
+    const BlockGeometry& g = in.geometry;
+    const seatsheet::TableLink link = table.link();
+    ChartPart p;
+    p.part = k;
+    p.origin = g.blockOrigin(table.place, k, in.oneGridColumn, in.placement);
+    const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
+    const int rows = printPairRows(g.designCode());
+    p.source = seatsheet::printtemplates::chartBlock(rows, pairs, g.templateColumns());
+    p.name = u"PrintTblArea"_s + QString::number(table.number);
+    if (across)
+        p.name += u"."_s + QString::number(k);
+    p.area = {p.origin.row, p.origin.column, p.origin.row + p.source.rowCount() - 1,
+              p.origin.column + p.source.columnCount() - 1};
+    p.lines = seatLines(in, p.origin, pairs);
+    const BlockGeometry::LinkedName name = g.linkedName(link.partsAcross());
+    if (name.part == k) {
+        p.heading = {{p.origin.row, p.origin.column + name.columnOffset},
+                     seatReference(in.seatSheet, 0, 0, false),
+                     LineFont::Name};
+    }
+    return p;
+}
+
+// The drawing row for the row argument R: inside the block, between its two columns of seat
+// lines, for every design (three-row templates a quarter of the seats' rows down, five-row ones
+// likewise).
+int drawingRow(int designCode, int seats, double r) {
+    if (printPairRows(designCode) == 3)
+        return roundHalfEven(r + 3.0 * seats / 4);
+    return roundHalfEven(r + 5.0 * seats / 4 - 1);
+}
+
+} // namespace
+
+ChartHeader chartHeader(int rightmostColumn, int highestColumn,
+                        const std::vector<ShiftProbe>& tables) {
+    ChartHeader h;
+    h.gridColumns = rightmostColumn != 0 ? rightmostColumn : highestColumn;
+    for (const ShiftProbe& t : tables) {
+        if (t.gridColumn == h.gridColumns && t.shifted)
+            h.shift = 13;
+    }
+    h.titleColumn = h.gridColumns <= 2 ? 17 : 13 * h.gridColumns + h.shift - 19;
+    h.headColumn = std::max(27, 13 * h.gridColumns + h.shift - 9);
+    return h;
+}
+
+int printPairRows(int designCode) {
+    return designCode >= 10 ? 5 : 3;
+}
+
+QString seatReference(const QString& seatSheet, int rowOffset, int columnOffset, bool explicitRow) {
+    QString text = u"="_s + quotedSheet(seatSheet) + u"!R"_s;
+    if (rowOffset != 0 || explicitRow)
+        text += u"["_s + QString::number(rowOffset) + u"]"_s;
+    text += u"C"_s;
+    if (columnOffset != 0)
+        text += u"["_s + QString::number(columnOffset) + u"]"_s;
+    return text;
+}
+
+QString areaReference(const QString& sheet, const xl::Rect& area) {
+    return u"="_s + quotedSheet(sheet) +
+           u"!R%1C%2:R%3C%4"_s.arg(area.top).arg(area.left).arg(area.bottom).arg(area.right);
+}
+
+ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
+    ChartTable t;
+    t.number = table.number;
+    if (!table.isBuilt())
+        return t;
+    const BlockGeometry& g = in.geometry;
+    const int seats = g.seatsPerTable();
+    const seatsheet::TableLink link = table.link();
+    if (link.type != seatsheet::LinkType::Across) {
+        t.parts.push_back(part(in, table, 1, false));
+        const xl::CellPos o = t.parts.front().origin;
+        t.drawingCell = {drawingRow(g.designCode(), seats, o.row), o.column + 10};
+        t.watermarkCell = {t.drawingCell.row + 5, o.column + 4};
+        return t;
+    }
+    for (int k = 1; k <= link.count; ++k)
+        t.parts.push_back(part(in, table, k, true));
+    // One drawing for the whole link, half a block's pitch (less one column) further right for
+    // each further table, and low in the block.
+    const xl::CellPos o = t.parts.front().origin;
+    const int column = o.column + (g.columnPitch() / 2 - 1) * (link.count - 1);
+    const double rowArgument = printPairRows(g.designCode()) == 3
+                                   ? o.row + 3 + 3.0 * seats / 4
+                                   : o.row + 3 + double(g.pairRows()) * seats / 2 - 5.0 * seats / 4;
+    const int r = roundHalfEven(rowArgument);
+    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + 10};
+    t.watermarkCell = {t.drawingCell.row + 5, column + 4};
+    return t;
+}
+
+} // namespace printsheets

@@ -1,0 +1,80 @@
+#pragma once
+
+// The printable seating chart's placement rules, as pure functions: the columns of its title and
+// head-table blocks, and for each table its print blocks (the template they copy, their names,
+// the seat lines' formulas and fonts) and the cell where its drawing lands. A print block stands
+// where the table's block stands on the seat-input sheet, so that the seat lines' relative
+// formulas read the matching cells.
+
+#include "features/printsheets/PrintLayout.h"
+#include "xl/core/CellAddress.h"
+
+#include <QString>
+#include <vector>
+
+namespace printsheets {
+
+// The columns of the chart's fixed blocks from the arrangement's extent.
+struct ChartHeader {
+    int gridColumns = 1; // R3, or O3 when R3 is 0
+    int shift = 0;       // 13 when a table in the last grid column stands on a shifted row
+    int titleColumn = 17;
+    int headColumn = 27;
+};
+
+struct ShiftProbe {
+    int gridColumn = 1;
+    bool shifted = false;
+};
+ChartHeader chartHeader(int rightmostColumn, int highestColumn,
+                        const std::vector<ShiftProbe>& tables);
+
+enum class LineFont { TitleAndReading, Name };
+
+struct SeatLine {
+    xl::CellPos cell;
+    QString formulaR1C1;
+    LineFont font = LineFont::Name;
+    friend bool operator==(const SeatLine&, const SeatLine&) = default;
+};
+
+struct ChartPart {
+    int part = 1;
+    xl::CellPos origin; // the block's top-left cell
+    xl::Rect source;    // the template on "管理"
+    QString name;       // PrintTblArea<n>, or PrintTblArea<n>.<k> for a part linked across
+    xl::Rect area;      // what the name covers: the whole pasted block
+    // The table's name, read from the seat-input block's name cell; once for a table linked
+    // across, in the part that holds the linked name. Empty formula: none in this part.
+    SeatLine heading;
+    std::vector<SeatLine> lines;
+};
+
+struct ChartTable {
+    int number = 0;
+    std::vector<ChartPart> parts;
+    xl::CellPos drawingCell;   // the copied drawing's top-left cell
+    xl::CellPos watermarkCell; // row and column of the table's copy watermark
+};
+
+struct ChartInputs {
+    seatsheet::BlockGeometry geometry;
+    bool oneGridColumn = false; // the arrangement uses one grid column
+    QString seatSheet;          // the sheet the seat lines read
+    seatsheet::Placement placement;
+};
+
+// The print block of a table; nothing (no parts) for a link type outside 1 to 3.
+ChartTable chartTable(const ChartInputs& inputs, const PrintTable& table);
+
+// The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.
+int printPairRows(int designCode);
+
+// A reference from a print cell to a cell of the seat-input sheet in R1C1 form. With
+// `explicitRow` the row offset is written also when it is 0 ("R[0]").
+QString seatReference(const QString& seatSheet, int rowOffset, int columnOffset, bool explicitRow);
+
+// The R1C1 reference of a sheet's rectangle: ='sheet'!R1C1:R2C2.
+QString areaReference(const QString& sheet, const xl::Rect& area);
+
+} // namespace printsheets

@@ -1,0 +1,321 @@
+#include "features/printsheets/ChartSheet.h"
+
+#include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/PrintTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/PrintTemplates.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/core/Error.h"
+#include "xl/drawing/Constants.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/ShapeRange.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/ConditionOperator.h"
+#include "xl/model/ConditionalFormats.h"
+#include "xl/model/Constants.h"
+#include "xl/model/FormatConditions.h"
+#include "xl/model/Names.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+namespace templates = seatsheet::printtemplates;
+
+void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
+             const xl::Rect& rect) {
+    book.edited->names().addR1C1(name, areaReference(sheet.name(), rect));
+}
+
+// The drawings of the previous build, kept where they were when the planner asked to keep them.
+void keepDrawings(const xl::Worksheet& previous, xl::Worksheet& fresh) {
+    for (int i = 1; i <= previous.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = previous.shapes().item(i);
+        if (!shape.name().startsWith(texts::kDrawingPrefix))
+            continue;
+        fresh.shapes().paste(shape.copy(), shape.left(), shape.top()).setName(shape.name());
+    }
+}
+
+void progressBox(xl::Worksheet& sheet) {
+    xl::Range box = sheet.range(u"C3:O5");
+    box.setVerticalAlignment(xl::VAlign::Center);
+    box.setWrapText(true);
+    box.setShrinkToFit(true);
+    box.merge();
+    box.formatConditions().deleteAll();
+    xl::FormatCondition c = box.formatConditions().add(xl::FormatConditionType::CellValue,
+                                                       xl::ConditionOperator::NotEqual, u"=\"\""_s);
+    c.font().setColorIndex(xl::xlAutomatic);
+    c.interior().setColorIndex(3);
+    xl::RangeFont font = sheet.range(u"C3").font();
+    font.setName(u"ＭＳ 明朝"_s);
+    font.setBold(true);
+    font.setSize(14);
+    font.setColorIndex(xl::xlAutomatic);
+}
+
+void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options) {
+    pasteTemplate(book, templates::chartGuidance(), sheet, {6, 3});
+    applyFont(sheet.range(u"C6:Q17"), options.fonts[int(FontGroup::Guidance)], FontGroup::Guidance);
+    xl::Worksheet& first = book.sheet1();
+    if (first.range(u"D12").value().isEmpty() && !first.range(u"D15").value().isEmpty()) {
+        sheet.range(u"I7").setFormula(u"=披露宴日"_s);
+        sheet.range(u"C7").setValue(u"披露宴日　："_s);
+    } else {
+        sheet.range(u"I7").setFormula(u"=挙式日"_s);
+    }
+    sheet.range(u"I9").setFormula(
+        u"=IF(挙式時間<>\"\",挙式時間 & \"時\",\"\") & IF(挙式分<>\"\",\" \" & 挙式分 & \"分\",\"\")"_s);
+    sheet.range(u"I11").setFormula(u"=挙式会場"_s);
+    sheet.range(u"I13").setFormula(
+        u"=IF(披露宴時間<>\"\",披露宴時間 & \"時\",\"\") & IF(披露宴分<>\"\",\" \" & 披露宴分 & \"分\",\"\")"_s);
+    sheet.range(u"I15").setFormula(u"=披露宴会場"_s);
+    addName(book, u"式ご案内３．１"_s, sheet, {6, 3, 17, 17});
+}
+
+// The head-table flag of "8.ﾃｰﾌﾞﾙ属性" DC1:DC2, set once by the mode.
+bool headTableDrawn(const PrintBook& book) {
+    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
+    xl::Range flag = attributes.cells(2, tableplan::store::kHeadTableDrawn);
+    if (flag.value().isEmpty()) {
+        attributes.cells(1, tableplan::store::kHeadTableDrawn).setValue(u"高砂描画"_s);
+        flag.setLiteral(book.banquetMode ? u"0"_s : u"1"_s);
+        return !book.banquetMode;
+    }
+    return tableplan::integerOf(flag.value()) != 0;
+}
+
+void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
+                    int h) {
+    pasteTemplate(book, templates::chartHeadTable(), sheet, {6, h});
+    const xl::Rect block{6, h, 17, h + 22};
+    addName(book, u"メイン３．１"_s, sheet, block);
+    xl::Range pasted(sheet.cells(6, h).sheetHandle(), block);
+    pasted.borders(xl::BorderIndex::InsideVertical).setLineStyle(xl::LineStyle::None);
+    pasted.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::None);
+    pasted.font().setColorIndex(xl::xlAutomatic);
+    struct Cell {
+        int offset;
+        const char16_t* formula; // null: the template's content
+        FontGroup font;
+    };
+    const Cell cells[] = {
+        {1, u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")", FontGroup::TitleAndReading},
+        {3, u"=媒酌人姓&\"　\"&媒酌人名", FontGroup::Name},
+        {5, nullptr, FontGroup::TitleAndReading},
+        {7, u"=新郎姓&\"　\"&新郎名", FontGroup::Name},
+        {14, u"=新婦姓&\"　\"&新婦名", FontGroup::Name},
+        {16, nullptr, FontGroup::TitleAndReading},
+        {18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名", FontGroup::Name},
+        {20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")", FontGroup::TitleAndReading},
+    };
+    for (const Cell& c : cells) {
+        xl::Range cell = sheet.cells(7, h + c.offset);
+        if (c.formula)
+            cell.setFormulaR1C1(QString::fromUtf16(c.formula));
+        applyFont(cell, options.fonts[int(c.font)], c.font);
+    }
+    sheet.cells(17, h + 10).clearContents();
+}
+
+void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool headTable,
+                 xl::CellPos cell) {
+    xl::Worksheet& layout = book.sheet(workbook::names::kLayout);
+    const QString source = u"Smb"_s + QString::number(headTable ? table + 1 : table);
+    const xl::drawing::Shape group = layout.shapes().item(source);
+    const xl::Range at = sheet.cells(cell.row, cell.column);
+    sheet.shapes()
+        .paste(group.copy(), at.left(), at.top())
+        .setName(texts::kDrawingPrefix.toString() + QString::number(table));
+}
+
+void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& inputs,
+                const PrintTable& table, const BuildOptions& options, bool headTable,
+                const ChartCallbacks& callbacks) {
+    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
+    const ChartTable plan = chartTable(inputs, table);
+    if (plan.parts.empty())
+        return;
+    for (const ChartPart& part : plan.parts) {
+        pasteTemplate(book, part.source, sheet, part.origin);
+        xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
+        pasted.borders().setLineStyle(xl::LineStyle::None);
+        addName(book, part.name, sheet, part.area);
+        if (!part.heading.formulaR1C1.isEmpty())
+            sheet.cells(part.heading.cell.row, part.heading.cell.column)
+                .setFormulaR1C1(part.heading.formulaR1C1);
+        for (const SeatLine& line : part.lines) {
+            xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
+            cell.setFormulaR1C1(line.formulaR1C1);
+            const FontGroup group =
+                line.font == LineFont::Name ? FontGroup::Name : FontGroup::TitleAndReading;
+            applyFont(cell, options.fonts[int(group)], group);
+        }
+    }
+    if (options.keepTableDrawings)
+        return;
+    try {
+        copyDrawing(book, sheet, table.number, headTable, plan.drawingCell);
+    } catch (const xl::Error&) {
+        // A table drawn without its group: the planner is told, the other tables are built.
+        if (callbacks.drawingMissing)
+            callbacks.drawingMissing(table.number);
+        return;
+    }
+    if (options.copyGuard)
+        drawWatermark(sheet, plan.watermarkCell.row, plan.watermarkCell.column);
+}
+
+} // namespace
+
+void drawWatermark(xl::Worksheet& sheet, int row, int column) {
+    namespace d = xl::drawing;
+    d::Shape box;
+    try {
+        box = sheet.shapes().addTextbox(1, column * 19.5, row * 12.0, 260, 170);
+    } catch (const xl::Error&) {
+        return; // no box, nothing to finish
+    }
+    // Each finishing step is independent of the others; one that fails is passed over.
+    const auto step = [](const auto& action) {
+        try {
+            action();
+        } catch (const xl::Error&) {
+        }
+    };
+    step([&] { box.textFrame().characters().setText(u"copy\ncopy"_s); });
+    step([&] {
+        d::Font font = box.textFrame().characters().font();
+        font.setName(u"ＭＳ 明朝"_s);
+        font.setSize(60);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(xl::xlNone);
+        font.setStrikethrough(false);
+        font.setSuperscript(false);
+        font.setSubscript(false);
+        font.setColorIndex(15);
+    });
+    step([&] {
+        d::FillFormat fill = box.fill();
+        fill.setVisible(true);
+        fill.solid();
+        fill.foreColor().setSchemeColor(41);
+        fill.setTransparency(0.5);
+    });
+    step([&] {
+        d::LineFormat line = box.line();
+        line.setWeight(0.75);
+        line.setTransparency(0);
+        line.setVisible(false);
+    });
+    step([&] { box.zOrder(d::ZOrder::SendToBack); });
+    step([&] {
+        d::TextFrame frame = box.textFrame();
+        frame.setHorizontalAlignment(d::Align::Center);
+        frame.setVerticalAlignment(d::Align::Top);
+        frame.setReadingOrder(d::ReadingOrder::Context);
+    });
+    step([&] { box.setName(texts::kWatermarkName.toString()); });
+}
+
+void writeFormalDinnerRows(const PrintBook& book) {
+    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
+    if (book.sheet1().range(u"D19").value().toString() != u"正餐型"_s ||
+        !attributes.range(u"U1").value().isEmpty())
+        return;
+    for (int k = 1; k <= 15; ++k) {
+        attributes.cells(1, k + 20).setValue(u"行 "_s + QString::number(k));
+        attributes.cells(2, k + 20).setValue(double(k % 2 == 1 ? 1 : 0));
+    }
+}
+
+bool hasTableGroup(xl::Worksheet& layout) {
+    const xl::drawing::Shapes& shapes = layout.shapes();
+    for (int i = 1; i <= shapes.count(); ++i) {
+        const QString name = shapes.item(i).name();
+        if (!name.startsWith(u"Smb"_s) || name.size() == 3)
+            continue;
+        bool number = false;
+        name.mid(3).toInt(&number);
+        if (number)
+            return true;
+    }
+    return false;
+}
+
+void buildChart(const PrintBook& book, const Arrangement& arrangement, const BuildOptions& options,
+                BuildProgress& progress, const ChartCallbacks& callbacks) {
+    progress = {0, 1};
+    FreshSheet fresh(book, book.layout.chartSheet, options);
+    xl::Worksheet& sheet = fresh.sheet();
+    progress.procNo = fresh.previous() ? 3 : 2;
+    if (fresh.previous() && options.keepTableDrawings)
+        keepDrawings(*fresh.previous(), sheet);
+    xl::Application& app = sheet.application();
+    const xl::ManualCalculation manual(app);
+    progress.procNo = 4;
+    writeFormalDinnerRows(book);
+    progress.procNo = 5;
+
+    // Title.
+    std::vector<ShiftProbe> probes;
+    for (const PrintTable& t : arrangement.tables)
+        probes.push_back({t.place.column, t.place.shifted});
+    const ChartHeader header =
+        chartHeader(arrangement.rightmostColumn, arrangement.highestColumn, probes);
+    progress.procNo = 6;
+    pasteTemplate(book, templates::chartTitle(), sheet, {3, header.titleColumn}, true);
+    progress.procNo = 7;
+    xl::Range title = sheet.cells(3, header.titleColumn);
+    applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
+    title.setFormula(u"=タイトル３"_s);
+    addName(book, u"式名タイトル３．１"_s, sheet,
+            {3, header.titleColumn, 4, header.titleColumn + 42});
+    progress.procNo = 8;
+    if (options.copyGuard)
+        drawWatermark(sheet, 6, header.titleColumn - 5);
+    progressBox(sheet);
+    progress.procNo = 9;
+    guidanceBlock(book, sheet, options);
+    const bool headTable = headTableDrawn(book);
+    progress.procNo = 10;
+    if (headTable)
+        headTableBlock(book, sheet, options, header.headColumn);
+    if (options.copyGuard)
+        drawWatermark(sheet, 6, header.headColumn + 23);
+
+    // Tables.
+    progress.procNo = 11;
+    if (arrangement.geometry) {
+        const ChartInputs inputs{*arrangement.geometry, arrangement.oneGridColumn(),
+                                 book.layout.seatSheet, book.layout.placement};
+        for (const PrintTable& table : arrangement.tables) {
+            progress.tableNo = table.number;
+            tableBlock(book, sheet, inputs, table, options, headTable, callbacks);
+        }
+    }
+    progress.tableNo = arrangement.tableCount + 1;
+    sheet.range(u"C3:O5").clearContents();
+    xl::ProtectOptions protect;
+    protect.password = book.seatInputPassword;
+    protect.userInterfaceOnly = true;
+    protect.allowFormattingCells = true;
+    protect.allowFormattingColumns = true;
+    protect.allowFormattingRows = true;
+    sheet.protect(protect);
+    fresh.replace();
+    showFinished(sheet, u"B2");
+}
+
+} // namespace printsheets

@@ -1,0 +1,33 @@
+#pragma once
+
+// The printable seating chart "3.1席次表(印刷用)": title, guidance and head-table blocks, a print
+// block for every table with its seat lines and a copy of its drawing, and the copy watermarks.
+
+#include "features/printsheets/PrintBook.h"
+
+#include <functional>
+
+namespace printsheets {
+
+struct ChartCallbacks {
+    // A table whose drawing could not be copied (no group of its number on the layout sheet);
+    // the build goes on with the next table.
+    std::function<void(int table)> drawingMissing;
+};
+
+// Builds the chart into a fresh sheet and puts it in place of the old one. Returns normally on
+// success; an engine failure leaves the old sheet as it was.
+void buildChart(const PrintBook& book, const Arrangement& arrangement, const BuildOptions& options,
+                BuildProgress& progress, const ChartCallbacks& callbacks = {});
+
+// The copy watermark "SekijiCopy" at row × 12 and column × 19.5 points: "copy" twice, half
+// transparent, behind the drawings. Failures of its finishing steps are passed over.
+void drawWatermark(xl::Worksheet& sheet, int row, int column);
+
+// The formal-dinner arrangement's grid-row labels and row-shift flags, written once.
+void writeFormalDinnerRows(const PrintBook& book);
+
+// Whether the layout sheet has a drawn table group ("Smb" followed by its number).
+bool hasTableGroup(xl::Worksheet& layout);
+
+} // namespace printsheets

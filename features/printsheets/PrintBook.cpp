@@ -1,0 +1,182 @@
+#include "features/printsheets/PrintBook.h"
+
+#include "features/printsheets/PrintTexts.h"
+#include "workbook/binding/HistoryLine.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Constants.h"
+#include "xl/model/Names.h"
+#include "xl/model/PrintNames.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Window.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+
+xl::Worksheet& PrintBook::sheet(QStringView name) const {
+    return *edited->sheet(name.toString());
+}
+
+std::shared_ptr<xl::Worksheet> PrintBook::sheetHandle(QStringView name) const {
+    return edited->sheet(name.toString());
+}
+
+bool PrintBook::hasSheet(QStringView name) const {
+    for (const auto& s : edited->sheets()) {
+        if (s->name() == name)
+            return true;
+    }
+    return false;
+}
+
+xl::Worksheet& PrintBook::sheet1() const {
+    return sheet(workbook::sheet1Name(banquetMode));
+}
+
+bool Arrangement::oneGridColumn() const {
+    const int columns = rightmostColumn != 0 ? rightmostColumn : highestColumn;
+    return columns == 1;
+}
+
+Arrangement readArrangement(xl::Worksheet& tableAttributes) {
+    namespace store = tableplan::store;
+    using tableplan::integerOf;
+    Arrangement a;
+    const auto cell = [&](int row, int column) {
+        return tableAttributes.cells(row, column).value();
+    };
+    a.tableCount = integerOf(cell(2, store::kNumber));
+    a.seatsPerTable = integerOf(cell(2, store::kName));
+    a.geometry = seatsheet::readRecordedGeometry(tableAttributes);
+    a.rightmostColumn = integerOf(cell(3, store::kRightmost));
+    a.highestColumn = integerOf(cell(3, store::kGridCol));
+    for (int n = 1; n <= a.tableCount; ++n) {
+        const int row = tableplan::TableStore::rowOf(n);
+        PrintTable t;
+        t.number = n;
+        t.place.row = integerOf(cell(row, store::kGridRow));
+        t.place.column = integerOf(cell(row, store::kGridCol));
+        // The row-shift flags of grid rows 1 to 15 stand in U2:AI2.
+        if (t.place.row >= 1 && t.place.row <= 15)
+            t.place.shifted = integerOf(cell(2, store::kRowFlags + t.place.row - 1)) == 1;
+        t.linkType = integerOf(cell(row, store::kLinkType));
+        t.linkCount = std::max(1, integerOf(cell(row, store::kLinkCount)));
+        a.tables.push_back(t);
+    }
+    return a;
+}
+
+FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const BuildOptions& options)
+    : book_(book)
+    , finalName_(finalName) {
+    if (book.hasSheet(finalName))
+        previous_ = book.sheetHandle(finalName);
+    xl::Worksheet& seats = book.sheet(book.layout.seatSheet);
+    xl::Worksheet& before = previous_ ? *previous_ : book.sheet(book.layout.insertBefore);
+    sheet_ = seats.copy(&before);
+    try {
+        empty(options);
+    } catch (...) {
+        sheet_->deleteSheet();
+        throw;
+    }
+}
+
+void FreshSheet::empty(const BuildOptions& options) {
+    const PrintBook& book = book_;
+    sheet_->unprotect(book.seatInputPassword);
+    // Everything the copy brought goes: its cells up to the seat-input area's extent and beyond
+    // wherever the copy used more, its drawings and its own copies of the sheet's names.
+    const xl::Range used = sheet_->usedRange();
+    const int lastRow = std::max(options.lastRow, used.rect().bottom);
+    const int lastColumn = std::max(options.lastColumn, used.rect().right);
+    xl::Range area(sheet_, xl::Rect{1, 1, std::max(1, lastRow), std::max(1, lastColumn)});
+    area.clear();
+    area.setLocked(false);
+    area.setFormulaHidden(false);
+    for (int i = sheet_->shapes().count(); i >= 1; --i)
+        sheet_->shapes().item(i).remove();
+    xl::Names& names = book.edited->names();
+    std::vector<xl::Name*> local;
+    for (const auto& name : names.all()) {
+        // The print area and titles are the sheet's page setup, which a new sheet takes over.
+        const bool pageSetup =
+            xl::Names::sameName(name->localName(), xl::kPrintAreaName.toString()) ||
+            xl::Names::sameName(name->localName(), xl::kPrintTitlesName.toString());
+        if (name->scope() == sheet_.get() && !pageSetup)
+            local.push_back(name.get());
+    }
+    for (xl::Name* name : local)
+        names.remove(*name);
+}
+
+FreshSheet::~FreshSheet() {
+    if (replaced_ || !sheet_->isAlive())
+        return;
+    try {
+        sheet_->deleteSheet();
+    } catch (const std::exception&) {
+        // The failure that ended the build is reported; a working sheet that cannot be removed
+        // stays under its working name and the sheet it was to replace stays untouched.
+    }
+}
+
+void FreshSheet::replace() {
+    if (previous_) {
+        previous_->unprotect(book_.seatInputPassword);
+        previous_->deleteSheet();
+    }
+    sheet_->setName(finalName_);
+    replaced_ = true;
+}
+
+void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet& target,
+                   xl::CellPos cell, bool formatsOnly) {
+    xl::ProtectOptions options;
+    options.password = book.templatesPassword;
+    options.userInterfaceOnly = true;
+    book.kanri->protect(options);
+    book.kanri->setVisible(xl::SheetVisibility::Visible);
+    xl::Range(book.kanri, source).copy();
+    book.kanri->setVisible(xl::SheetVisibility::Hidden);
+    const xl::Range destination = target.cells(cell.row, cell.column);
+    destination.pasteSpecial(xl::PasteType::Formats);
+    if (!formatsOnly)
+        destination.pasteSpecial(xl::PasteType::Formulas);
+}
+
+void applyFont(const xl::Range& range, const FontBoxes& font, FontGroup group) {
+    xl::RangeFont f = range.font();
+    f.setName(font.name);
+    f.setBold(isBold(font.style));
+    f.setItalic(isItalic(font.style));
+    f.setSize(sizePoints(group, font.size));
+    f.setColorIndex(xl::xlAutomatic);
+}
+
+void showFinished(xl::Worksheet& sheet, QStringView cell) {
+    sheet.activate();
+    xl::Window window = sheet.parent().activeWindow();
+    window.setView(xl::WindowView::Normal);
+    window.setZoom(75);
+    sheet.range(cell).select();
+}
+
+QString madeMessage(QStringView made, int tables, int seats) {
+    return made.toString() + texts::kTableCount.toString() + QString::number(tables) +
+           texts::kSeatCount.toString() + QString::number(seats);
+}
+
+void appendHistory(const PrintBook& book, const QString& message) {
+    workbook::appendHistoryLine(book.sheet1(), message, book.userName, book.now());
+}
+
+} // namespace printsheets

@@ -1,0 +1,120 @@
+#pragma once
+
+// What the three print-sheet builders share: the bound edited workbook and the template sheet
+// "管理", the passwords they need, the arrangement read from "8.ﾃｰﾌﾞﾙ属性", the progress that an
+// error report shows, and the fresh-sheet road: every build copies the seat-input sheet into a
+// new sheet, empties it of everything the copy brought, builds there, and replaces the sheet of
+// the same name only when the build has succeeded.
+
+#include "features/printsheets/PrintFonts.h"
+#include "features/printsheets/PrintLayout.h"
+#include "workbook/seatblocks/BlockGeometry.h"
+#include "xl/core/CellAddress.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace xl {
+class Range;
+class Workbook;
+class Worksheet;
+} // namespace xl
+
+namespace printsheets {
+
+// Where a build is, for the error report: the table it works on and the step it reached. Every
+// command starts from 0, so a report never shows the numbers of an earlier command.
+struct BuildProgress {
+    int tableNo = 0;
+    int procNo = 0;
+};
+
+struct PrintBook {
+    std::shared_ptr<xl::Workbook> edited;
+    std::shared_ptr<xl::Worksheet> kanri; // the environment workbook's "管理"
+    QString seatInputPassword;            // the role of "3.席次入力" and its print sheets
+    QString templatesPassword;            // the role of "管理"
+    bool banquetMode = false;
+    QString userName;
+    std::function<QDateTime()> now = [] {
+        return QDateTime::currentDateTime();
+    };
+    PrintLayout layout = PrintLayout::standard();
+
+    xl::Worksheet& sheet(QStringView name) const;
+    std::shared_ptr<xl::Worksheet> sheetHandle(QStringView name) const;
+    bool hasSheet(QStringView name) const;
+    // Sheet 1 of the mode.
+    xl::Worksheet& sheet1() const;
+};
+
+// The arrangement as the print sheets read it.
+struct Arrangement {
+    int tableCount = 0;
+    int seatsPerTable = 0;
+    std::optional<seatsheet::BlockGeometry> geometry; // the seat-input sheet's, as recorded
+    int rightmostColumn = 0;                          // R3
+    int highestColumn = 0;                            // O3
+    std::vector<PrintTable> tables;
+    bool oneGridColumn() const;
+};
+Arrangement readArrangement(xl::Worksheet& tableAttributes);
+
+// The options of a build that the dialog holds.
+struct BuildOptions {
+    PrintFonts fonts;
+    bool copyGuard = true;
+    bool keepTableDrawings = false; // "テーブル図形は変更しない"
+    bool withNames = true;          // "お名前を表示する"
+    int lastRow = 0;                // the extent of the seat-input area to clear
+    int lastColumn = 0;
+};
+
+// A sheet made from the seat-input sheet under a working name: on success it takes the place and
+// the name of the sheet it replaces; if the build fails, the destructor removes it.
+class FreshSheet {
+public:
+    FreshSheet(const PrintBook& book, const QString& finalName, const BuildOptions& options);
+    ~FreshSheet();
+    FreshSheet(const FreshSheet&) = delete;
+    FreshSheet& operator=(const FreshSheet&) = delete;
+
+    xl::Worksheet& sheet() const { return *sheet_; }
+    const std::shared_ptr<xl::Worksheet>& handle() const { return sheet_; }
+    // The sheet it will replace, or null on a first build.
+    const std::shared_ptr<xl::Worksheet>& previous() const { return previous_; }
+    // Deletes the previous sheet, names this one and puts it in its place; the names defined by
+    // `defineNames` are then added against the final name.
+    void replace();
+
+private:
+    // Everything the copy brought goes.
+    void empty(const BuildOptions& options);
+
+    const PrintBook& book_;
+    QString finalName_;
+    std::shared_ptr<xl::Worksheet> sheet_;
+    std::shared_ptr<xl::Worksheet> previous_;
+    bool replaced_ = false;
+};
+
+// Copies a template range of "管理" to `cell` of `target`: formats, then (unless `formatsOnly`)
+// formulas. "管理" is shown only for the copy and hidden again.
+void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet& target,
+                   xl::CellPos cell, bool formatsOnly = false);
+
+// The boxes' font on `range`: name, style and size as the boxes hold them, automatic colour.
+void applyFont(const xl::Range& range, const FontBoxes& font, FontGroup group);
+
+// Shows a finished sheet: activated, normal view, zoom 75 and `cell` selected.
+void showFinished(xl::Worksheet& sheet, QStringView cell);
+
+// The history message of a made sheet: "…を作成しました。・ﾃｰﾌﾞﾙ数:N　椅子の数:S".
+QString madeMessage(QStringView made, int tables, int seats);
+void appendHistory(const PrintBook& book, const QString& message);
+
+} // namespace printsheets

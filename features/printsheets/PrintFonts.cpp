@@ -1,0 +1,67 @@
+#include "features/printsheets/PrintFonts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+constexpr const char16_t* kDefaultSizes[kFontGroups] = {u"26", u"16", u"12", u"26"};
+
+} // namespace
+
+int fontFirstRow(FontGroup group) {
+    return 173 + 4 * int(group);
+}
+
+FontBoxes defaultFont(FontGroup group) {
+    return {u"ＭＳ Ｐ明朝"_s, QString::fromUtf16(kDefaultSizes[int(group)]), u"標準"_s};
+}
+
+FontBoxes withDefaults(FontGroup group, const FontBoxes& stored) {
+    const FontBoxes d = defaultFont(group);
+    return {stored.name.isEmpty() ? d.name : stored.name,
+            stored.size.isEmpty() ? d.size : stored.size,
+            stored.style.isEmpty() ? d.style : stored.style};
+}
+
+bool isBold(const QString& style) {
+    return style == u"太字"_s || style == u"太字 斜体"_s;
+}
+
+bool isItalic(const QString& style) {
+    return style == u"斜体"_s || style == u"太字 斜体"_s;
+}
+
+QString styleWord(bool bold, bool italic) {
+    if (bold && italic)
+        return u"太字 斜体"_s;
+    if (bold)
+        return u"太字"_s;
+    return italic ? u"斜体"_s : u"標準"_s;
+}
+
+double sizePoints(FontGroup group, const QString& size) {
+    bool ok = false;
+    const float points = size.trimmed().toFloat(&ok);
+    if (!ok || points <= 0)
+        return defaultFont(group).size.toDouble();
+    return points;
+}
+
+QFont dialogFont(FontGroup group, FontBoxes& boxes) {
+    if (boxes.size.isEmpty())
+        boxes.size = defaultFont(group).size;
+    QFont font(boxes.name);
+    font.setPointSizeF(sizePoints(group, boxes.size));
+    font.setBold(isBold(boxes.style));
+    font.setItalic(isItalic(boxes.style));
+    return font;
+}
+
+FontBoxes boxesOf(const QFont& font) {
+    // Single precision in its shortest form, as the size box shows it.
+    const float size = static_cast<float>(font.pointSizeF());
+    return {font.family(), QString::number(size, 'g', 7), styleWord(font.bold(), font.italic())};
+}
+
+} // namespace printsheets

@@ -1,0 +1,185 @@
+#include "features/printsheets/ServingSheet.h"
+
+#include "features/printsheets/ChartSheet.h"
+#include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/ServingBlocks.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/PrintTemplates.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Constants.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+xl::Range area(xl::Worksheet& sheet, int top, int left, int bottom, int right) {
+    return sheet.range(sheet.cells(top, left), sheet.cells(bottom, right));
+}
+
+void thin(const xl::Range& range, xl::BorderIndex edge) {
+    xl::RangeBorder border = range.borders(edge);
+    border.setLineStyle(xl::LineStyle::Continuous);
+    border.setWeight(xl::BorderWeight::Thin);
+    border.setColorIndex(xl::xlAutomatic);
+}
+
+void sheetLook(xl::Worksheet& sheet) {
+    for (auto [columns, width, size] : {std::tuple{u"A:A", 3.0, 18.0}, {u"B:IV", 8.0, 14.0}}) {
+        xl::Range range = sheet.columns(QStringView(columns));
+        range.setColumnWidth(width);
+        xl::RangeFont font = range.font();
+        font.setName(u"ＭＳ Ｐ明朝"_s);
+        font.setSize(size);
+        font.setColorIndex(xl::xlAutomatic);
+    }
+    sheet.rows(1).setRowHeight(20);
+    sheet.rows(u"2:3000").setRowHeight(17.25);
+}
+
+void header(const PrintBook& book, xl::Worksheet& sheet) {
+    for (int row = 3; row <= 7; ++row) {
+        xl::Range merged = area(sheet, row, 4, row, 6);
+        merged.merge();
+        merged.setHorizontalAlignment(xl::HAlign::Center);
+        merged.setVerticalAlignment(xl::VAlign::Center);
+    }
+    xl::Worksheet& first = book.sheet1();
+    const DateChoice date =
+        servingDate(first.range(u"D12").value().isEmpty(), first.range(u"D15").value().isEmpty());
+    sheet.range(u"B3").setValue(date.label);
+    sheet.range(u"D3").setFormula(date.formula);
+    const QString setting = book.sheet(workbook::names::kShikijo).range(u"D77").value().toString();
+    sheet.range(u"D3").setNumberFormatLocal(dateFormatFor(setting));
+    sheet.range(u"B4").setValue(u"挙式時間："_s);
+    sheet.range(u"D4").setFormula(
+        u"=IF(挙式時間<>\"\",挙式時間 & \"時\",\"\") & IF(挙式分<>\"\",\" \" & 挙式分 & \"分\",\"\")"_s);
+    sheet.range(u"B5").setValue(u"挙式会場："_s);
+    sheet.range(u"D5").setFormula(u"=IF(挙式会場=\"\",\"\",挙式会場)"_s);
+    sheet.range(u"B6").setValue(u"披露宴時間："_s);
+    sheet.range(u"D6").setFormula(
+        u"=IF(披露宴時間<>\"\",披露宴時間 & \"時\",\"\") & IF(披露宴分<>\"\",\" \" & 披露宴分 & \"分\",\"\")"_s);
+    sheet.range(u"B7").setValue(u"披露宴会場："_s);
+    sheet.range(u"D7").setFormula(u"=IF(披露宴会場=\"\",\"\",披露宴会場)"_s);
+}
+
+void headTable(const PrintBook& book, xl::Worksheet& sheet) {
+    pasteTemplate(book, seatsheet::printtemplates::servingHeadTable(), sheet, {3, 8}, true);
+    sheet.range(u"I3").setValue(u"料理"_s);
+    sheet.range(u"J3").setValue(u"引出物"_s);
+    sheet.range(u"H4").setValue(u"新郎"_s);
+    sheet.range(u"H5").setValue(u"新婦"_s);
+    sheet.range(u"H6").setFormulaR1C1(u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")"_s);
+    sheet.range(u"H7").setFormulaR1C1(u"=IF(RC[2]=\"　\",\"\",\"令夫人\")"_s);
+    // Row 12 of the head-table block: the dish and gift of each principal.
+    const int columns[4][2] = {{8, 9}, {15, 16}, {4, 5}, {19, 20}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const QString index = u"INDEX(高砂,12,%1)"_s.arg(columns[i][j]);
+            sheet.cells(4 + i, 9 + j).setFormula(u"=IF(ISERROR(%1),\"\",%1)"_s.arg(index));
+        }
+    }
+}
+
+void totals(xl::Worksheet& sheet) {
+    xl::Range block = sheet.range(u"L4:W7");
+    for (xl::BorderIndex edge : {xl::BorderIndex::EdgeLeft, xl::BorderIndex::EdgeTop,
+                                 xl::BorderIndex::EdgeBottom, xl::BorderIndex::EdgeRight})
+        thin(block, edge);
+    for (xl::BorderIndex inside :
+         {xl::BorderIndex::InsideVertical, xl::BorderIndex::InsideHorizontal}) {
+        xl::RangeBorder border = block.borders(inside);
+        border.setLineStyle(xl::LineStyle::Continuous);
+        border.setWeight(xl::BorderWeight::Hairline);
+        border.setColorIndex(xl::xlAutomatic);
+    }
+    thin(sheet.range(u"L4:L7"), xl::BorderIndex::EdgeRight);
+    thin(sheet.range(u"W4:W7"), xl::BorderIndex::EdgeLeft);
+    thin(sheet.range(u"L5:W5"), xl::BorderIndex::EdgeBottom);
+    block.setHorizontalAlignment(xl::HAlign::Center);
+    block.setVerticalAlignment(xl::VAlign::Center);
+    block.setNumberFormat(u"#"_s);
+    sheet.range(u"L4").setValue(u"料理"_s);
+    sheet.range(u"L5").setValue(u"計"_s);
+    sheet.range(u"L6").setValue(u"引出物"_s);
+    sheet.range(u"L7").setValue(u"計"_s);
+    for (int n = 1; n <= 10; ++n) {
+        sheet.cells(4, n + 12).setFormulaR1C1(summaryLink(false, n, 20));
+        sheet.cells(5, n + 12).setFormulaR1C1(summaryLink(false, n, 21));
+        sheet.cells(6, n + 12).setFormulaR1C1(summaryLink(true, n, 20));
+        sheet.cells(7, n + 12).setFormulaR1C1(summaryLink(true, n, 21));
+    }
+    sheet.range(u"W4").setValue(u"合計"_s);
+    sheet.range(u"W5").setFormulaR1C1(u"=SUM(RC[-10]:RC[-1])"_s);
+    sheet.range(u"W6").setValue(u"合計"_s);
+    sheet.range(u"W7").setFormulaR1C1(u"=SUM(RC[-10]:RC[-1])"_s);
+}
+
+void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInputs& inputs,
+                 const PrintTable& table) {
+    sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
+    const ServingTable plan = servingTable(inputs, table);
+    for (const ServingPart& part : plan.parts) {
+        pasteTemplate(book, part.source, sheet, part.origin);
+        xl::Range pasted =
+            area(sheet, part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4);
+        thin(pasted, xl::BorderIndex::EdgeBottom);
+        pasted.setLocked(true);
+        pasted.setFormulaHidden(true);
+        const int r = part.origin.row;
+        const int c = part.origin.column;
+        sheet.cells(r, c).setValue(u"料理"_s);
+        sheet.cells(r, c + 1).setValue(u"引出物"_s);
+        sheet.cells(r, c + 3).setValue(u"引出物"_s);
+        sheet.cells(r, c + 4).setValue(u"料理"_s);
+        for (const CellFormula& cell : part.cells)
+            sheet.cells(cell.cell.row, cell.cell.column).setFormulaR1C1(cell.formulaR1C1);
+    }
+    if (plan.frame.top > 0) {
+        const xl::Range frame =
+            area(sheet, plan.frame.top, plan.frame.left, plan.frame.bottom, plan.frame.right);
+        for (xl::BorderIndex edge : {xl::BorderIndex::EdgeLeft, xl::BorderIndex::EdgeTop,
+                                     xl::BorderIndex::EdgeBottom, xl::BorderIndex::EdgeRight})
+            thin(frame, edge);
+    }
+}
+
+} // namespace
+
+void buildServing(const PrintBook& book, const Arrangement& arrangement,
+                  const BuildOptions& options, BuildProgress& progress) {
+    progress = {};
+    FreshSheet fresh(book, book.layout.servingSheet, options);
+    xl::Worksheet& sheet = fresh.sheet();
+    const xl::ManualCalculation manual(sheet.application());
+    writeFormalDinnerRows(book);
+    sheetLook(sheet);
+    header(book, sheet);
+    headTable(book, sheet);
+    totals(sheet);
+    sheet.range(u"C9").setValue(texts::kServingNote.toString());
+    if (arrangement.geometry) {
+        const ServingInputs inputs{*arrangement.geometry, options.withNames};
+        for (const PrintTable& table : arrangement.tables) {
+            progress.tableNo = table.number;
+            tableBlocks(book, sheet, inputs, table);
+        }
+    }
+    progress.tableNo = arrangement.tableCount + 1;
+    sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
+    xl::Range top = sheet.rows(u"1:9");
+    top.setLocked(true);
+    top.setFormulaHidden(true);
+    xl::ProtectOptions protect;
+    protect.password = book.seatInputPassword;
+    protect.userInterfaceOnly = true;
+    sheet.protect(protect);
+    fresh.replace();
+    showFinished(sheet, u"A1");
+}
+
+} // namespace printsheets

@@ -1,0 +1,311 @@
+// The seating chart's placement rules on the worked cases: where each print block stands, which
+// template it copies, what its name covers, the seat lines' formulas and the drawing's cell.
+
+#include "features/printsheets/ChartBlocks.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+using seatsheet::BlockGeometry;
+
+struct ChartCase {
+    const char* what;
+    int design;
+    int seats;
+    bool readingRow;
+    int gridRow, gridColumn;
+    bool shifted;
+    int linkType, linkCount;
+    bool oneGridColumn;
+    // Expected: each part's origin and name; template; name area rows; drawing cell.
+    std::vector<std::pair<xl::CellPos, const char16_t*>> parts;
+    xl::Rect source;
+    int areaBottom;
+    xl::CellPos drawing;
+};
+
+ChartTable planOf(const ChartCase& c) {
+    ChartInputs in{
+        BlockGeometry(c.design, c.seats, c.readingRow), c.oneGridColumn, u"3.席次入力"_s, {}};
+    PrintTable table{7, {c.gridRow, c.gridColumn, c.shifted}, c.linkType, c.linkCount};
+    return chartTable(in, table);
+}
+
+class ChartBlockCases : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(ChartBlockCases, PlaceTheBlockItsTemplateItsNameAndItsDrawing) {
+    const ChartCase& c = GetParam();
+    const ChartTable t = planOf(c);
+    ASSERT_EQ(t.parts.size(), c.parts.size()) << c.what;
+    for (std::size_t i = 0; i < c.parts.size(); ++i) {
+        EXPECT_EQ(t.parts[i].origin, c.parts[i].first) << c.what << " part " << i + 1;
+        EXPECT_EQ(t.parts[i].name, QString::fromUtf16(c.parts[i].second)) << c.what;
+        EXPECT_EQ(t.parts[i].source, c.source) << c.what;
+        EXPECT_EQ(t.parts[i].area.top, c.parts[i].first.row) << c.what;
+        EXPECT_EQ(t.parts[i].area.bottom, c.areaBottom) << c.what;
+        EXPECT_EQ(t.parts[i].area.columnCount(), c.source.columnCount()) << c.what;
+    }
+    EXPECT_EQ(t.drawingCell, c.drawing) << c.what;
+}
+
+// AD = 30, BB = 54, BG = 59, CE = 83.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, ChartBlockCases,
+    ::testing::Values(
+        ChartCase{"design 1, 10 seats, grid row 1 column 1",
+                  1,
+                  10,
+                  false,
+                  1,
+                  1,
+                  false,
+                  1,
+                  1,
+                  false,
+                  {{{19, 3}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 54},
+                  35,
+                  {26, 13}},
+        ChartCase{"the same at grid row 2, column 3, shifted: T 38, C 68, drawing column BZ",
+                  1,
+                  10,
+                  false,
+                  2,
+                  3,
+                  true,
+                  1,
+                  1,
+                  false,
+                  {{{38, 68}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 54},
+                  54,
+                  {46, 78}},
+        ChartCase{"design 11, reading row, 10 seats: 34 rows a grid row, template BG1750:CE1776",
+                  11,
+                  10,
+                  true,
+                  2,
+                  1,
+                  false,
+                  1,
+                  1,
+                  false,
+                  {{{53, 3}, u"PrintTblArea7"}},
+                  {1750, 59, 1776, 83},
+                  79,
+                  {64, 13}},
+        ChartCase{"vertical link of 3 tables of 8, design 2: one template AD1750:BB1787",
+                  2,
+                  8,
+                  false,
+                  1,
+                  1,
+                  false,
+                  3,
+                  3,
+                  false,
+                  {{{19, 3}, u"PrintTblArea7"}},
+                  {1750, 30, 1787, 54},
+                  56,
+                  {25, 13}},
+        ChartCase{"horizontal link of 2 tables of 10 at grid column 2: drawing at row 38, AY",
+                  1,
+                  10,
+                  false,
+                  1,
+                  2,
+                  false,
+                  2,
+                  2,
+                  false,
+                  {{{19, 29}, u"PrintTblArea7.1"}, {{19, 55}, u"PrintTblArea7.2"}},
+                  {1750, 30, 1766, 54},
+                  35,
+                  {38, 51}},
+        ChartCase{"one grid column: the block starts in column Z whatever the shift",
+                  1,
+                  10,
+                  false,
+                  1,
+                  1,
+                  true,
+                  1,
+                  1,
+                  true,
+                  {{{19, 26}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 54},
+                  35,
+                  {26, 36}},
+        ChartCase{"link type 0 is a single table",
+                  1,
+                  10,
+                  false,
+                  1,
+                  1,
+                  false,
+                  0,
+                  0,
+                  false,
+                  {{{19, 3}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 54},
+                  35,
+                  {26, 13}},
+        ChartCase{"link type 4 builds nothing",
+                  1,
+                  10,
+                  false,
+                  1,
+                  1,
+                  false,
+                  4,
+                  2,
+                  false,
+                  {},
+                  {},
+                  0,
+                  {1, 1}},
+        // The designs whose drawing row was not set: inside the block, between its seat lines.
+        ChartCase{"design 0: 22 columns a grid column, the 21-column three-row template",
+                  0,
+                  10,
+                  false,
+                  1,
+                  2,
+                  false,
+                  1,
+                  1,
+                  false,
+                  {{{19, 25}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 50},
+                  35,
+                  {26, 35}},
+        ChartCase{"design 4: the three-row template below a five-row seat-input block",
+                  4,
+                  10,
+                  false,
+                  2,
+                  1,
+                  false,
+                  1,
+                  1,
+                  false,
+                  {{{48, 3}, u"PrintTblArea7"}},
+                  {1750, 30, 1766, 54},
+                  64,
+                  {56, 13}},
+        ChartCase{"design 14: the five-row template",
+                  14,
+                  10,
+                  false,
+                  1,
+                  1,
+                  false,
+                  1,
+                  1,
+                  false,
+                  {{{19, 3}, u"PrintTblArea7"}},
+                  {1750, 59, 1776, 83},
+                  45,
+                  {30, 13}}));
+
+std::string text(const QString& s) {
+    return s.toStdString();
+}
+
+TEST(ChartSeatLines, OneRowDesignReadsTheTitleAndNameLinesOfTheSameRow) {
+    const ChartTable t = planOf({"", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+    const std::vector<SeatLine>& lines = t.parts.front().lines;
+    ASSERT_EQ(lines.size(), 20U);
+    // Pair 1: rows 21 and 22, columns D and R.
+    EXPECT_EQ(lines[0], (SeatLine{{21, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::TitleAndReading}));
+    EXPECT_EQ(lines[1], (SeatLine{{22, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::Name}));
+    EXPECT_EQ(lines[2], (SeatLine{{21, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::TitleAndReading}));
+    EXPECT_EQ(lines[3], (SeatLine{{22, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::Name}));
+    // Pair 5: rows 33 and 34.
+    EXPECT_EQ(lines[16].cell, (xl::CellPos{33, 4}));
+    EXPECT_EQ(lines[19].cell, (xl::CellPos{34, 18}));
+}
+
+TEST(ChartSeatLines, TwoRowDesignWithTheReadingRowCarriesEachPairsRowOffset) {
+    const ChartTable t = planOf({"", 11, 10, true, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+    const std::vector<SeatLine>& lines = t.parts.front().lines;
+    ASSERT_EQ(lines.size(), 20U);
+    EXPECT_EQ(lines[0].cell, (xl::CellPos{21, 4}));
+    EXPECT_EQ(text(lines[0].formulaR1C1), "='3.席次入力'!R[0]C[2]");
+    EXPECT_EQ(lines[1].cell, (xl::CellPos{23, 4}));
+    EXPECT_EQ(text(lines[1].formulaR1C1), "='3.席次入力'!R[1]C[2]");
+    EXPECT_EQ(text(lines[2].formulaR1C1), "='3.席次入力'!R[0]C[-1]");
+    // The fifth pair: rows T + 22 and T + 24, offsets 4 and 5.
+    EXPECT_EQ(lines[16].cell, (xl::CellPos{41, 4}));
+    EXPECT_EQ(text(lines[16].formulaR1C1), "='3.席次入力'!R[4]C[2]");
+    EXPECT_EQ(text(lines[17].formulaR1C1), "='3.席次入力'!R[5]C[2]");
+}
+
+TEST(ChartSeatLines, TwoRowDesignWithoutTheReadingRowReadsItsOwnRows) {
+    const ChartTable t = planOf({"", 12, 8, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+    const std::vector<SeatLine>& lines = t.parts.front().lines;
+    ASSERT_EQ(lines.size(), 16U);
+    EXPECT_EQ(lines[4].cell, (xl::CellPos{26, 4}));
+    EXPECT_EQ(text(lines[4].formulaR1C1), "='3.席次入力'!RC[2]");
+    EXPECT_EQ(lines[5].cell, (xl::CellPos{28, 4}));
+}
+
+TEST(ChartSeatLines, VerticalLinkWritesEveryPairOfItsTallBlock) {
+    const ChartTable t = planOf({"", 2, 8, false, 1, 1, false, 3, 3, false, {}, {}, 0, {}});
+    EXPECT_EQ(t.parts.front().lines.size(), 12U * 4);
+    EXPECT_EQ(t.parts.front().lines.back().cell, (xl::CellPos{19 + 36, 18}));
+}
+
+TEST(ChartHeaderColumns, TitleAndHeadTableFollowTheGridColumnsAndTheShift) {
+    struct Case {
+        int r3, o3;
+        std::vector<ShiftProbe> tables;
+        int title, head;
+    };
+    const std::vector<Case> cases{
+        {1, 0, {}, 17, 27}, {2, 0, {}, 17, 27},          {2, 0, {{2, true}}, 17, 30},
+        {3, 0, {}, 20, 30}, {3, 0, {{3, true}}, 33, 43}, {3, 0, {{2, true}, {3, false}}, 20, 30},
+        {0, 3, {}, 20, 30}, // R3 0 takes O3
+    };
+    for (const Case& c : cases) {
+        const ChartHeader h = chartHeader(c.r3, c.o3, c.tables);
+        EXPECT_EQ(h.titleColumn, c.title) << c.r3 << "/" << c.o3;
+        EXPECT_EQ(h.headColumn, c.head) << c.r3 << "/" << c.o3;
+    }
+}
+
+TEST(ChartNames, AreaReferenceIsR1C1WithTheQuotedSheet) {
+    EXPECT_EQ(text(areaReference(u"3.1席次表(印刷用)"_s, {19, 3, 45, 27})),
+              "='3.1席次表(印刷用)'!R19C3:R45C27");
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(roundHalfEven(26.5), 26);
+    EXPECT_EQ(roundHalfEven(29.5), 30);
+    EXPECT_EQ(roundHalfEven(37.5), 38);
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+}
+
+} // namespace
+} // namespace printsheets
+
+namespace printsheets {
+namespace {
+
+TEST(ChartHeading, TheNameCellReadsTheSeatBlocksNameOnceATable) {
+    const ChartTable single = planOf({"", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+    EXPECT_EQ(single.parts.front().heading.cell, (xl::CellPos{19, 13}));
+    EXPECT_EQ(single.parts.front().heading.formulaR1C1, u"='3.席次入力'!RC"_s);
+    const ChartTable across = planOf({"", 1, 10, false, 1, 1, false, 2, 2, false, {}, {}, 0, {}});
+    int headings = 0;
+    for (const ChartPart& p : across.parts)
+        headings += p.heading.formulaR1C1.isEmpty() ? 0 : 1;
+    EXPECT_EQ(headings, 1);
+}
+
+} // namespace
+} // namespace printsheets

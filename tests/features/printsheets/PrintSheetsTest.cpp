@@ -1,0 +1,356 @@
+// The three print sheets built on a demo event of 12 tables, rebuilt after a change, and a failed
+// build that leaves the previous sheet as it was.
+
+#include "PrintFixture.h"
+#include "features/printsheets/ChartSheet.h"
+#include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/RunningOrderSheet.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets::testing {
+namespace {
+
+namespace n = workbook::names;
+
+int shapesNamed(const xl::Worksheet& sheet, QStringView prefix, bool exact) {
+    int count = 0;
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const QString name = sheet.shapes().item(i).name();
+        count += (exact ? name == prefix : name.startsWith(prefix)) ? 1 : 0;
+    }
+    return count;
+}
+
+class PrintSheetsTest : public PrintFixture {
+protected:
+    // The master's guest list carries the optional groups: the running order stands in M.
+    RunningOrderBook runningOrderBook() const {
+        return {event,
+                guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false),
+                u"printtest1"_s,
+                false,
+                u"テスト"_s,
+                QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
+    }
+    xl::Worksheet& emptySlots() const {
+        xl::Worksheet& settings = sheet(workbook::names::kShikijo);
+        for (int row = 257; row <= 286; ++row)
+            settings.cells(row, 2).clearContents();
+        return settings;
+    }
+};
+
+TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
+    sheet(n::kTblZokusei).range(u"DG2").setValue(1.0);
+    sheet(n::kShikijo).range(u"D174").clearContents();
+    open();
+    const PrintState& s = controller->state();
+    EXPECT_FALSE(s.copyGuard);
+    EXPECT_EQ(value(n::kTblZokusei, u"DG2").number(), -1.0);
+    EXPECT_EQ(value(n::kTblZokusei, u"DG1").toString(), u"コピーガード"_s);
+    EXPECT_EQ(s.fonts[0].size, u"26"_s);
+    EXPECT_EQ(s.tableCount, kTables);
+    EXPECT_EQ(s.seatsPerTable, kSeats);
+    EXPECT_EQ(s.made, (std::array<bool, 3>{false, false, false}));
+    EXPECT_TRUE(s.withNames);
+}
+
+TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
+    open();
+    // Table 4's group (after the head table's) is missing: the planner is told once, and the
+    // other tables are built.
+    sheet(n::kLayout).shapes().item(u"Smb5"_s).remove();
+    prompt.answer(ui::Answer::Ok);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kUngroupedTable.toString()));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    EXPECT_EQ(chart.index() + 1, sheetIndex(n::kSekifuda));
+    xl::Names& names = event->names();
+    for (int t = 1; t <= kTables; ++t) {
+        const QString name = u"PrintTblArea"_s + QString::number(t);
+        if (t == 6) {
+            EXPECT_NE(names.find(name + u".1"_s), nullptr);
+            EXPECT_NE(names.find(name + u".2"_s), nullptr);
+        } else {
+            ASSERT_NE(names.find(name), nullptr) << t;
+            EXPECT_EQ(&names.find(name)->refersToRange().worksheet(), &chart);
+        }
+    }
+    // No copy of the seat-input sheet's names stays on the chart.
+    for (const auto& name : names.all())
+        EXPECT_NE(name->scope(), &chart) << name->name().toStdString();
+    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables - 1);
+    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 2 + kTables - 1);
+    EXPECT_FALSE(chart.shapes().find(u"SekijiTbl4"_s));
+    // Table 1's first seat line shows the seat-input sheet's title line.
+    const xl::Range area = names.find(u"PrintTblArea1"_s)->refersToRange();
+    const int row = area.row() + 2;
+    const int column = area.column() + 1;
+    EXPECT_EQ(chart.cells(row, column).formulaR1C1(), u"='3.席次入力'!RC[2]"_s);
+    EXPECT_EQ(chart.cells(row + 1, column).value(),
+              sheet(n::kSekiji).cells(row + 1, column + 2).value());
+    EXPECT_TRUE(chart.protectContents());
+    EXPECT_EQ(chart.view().zoom, 75);
+    EXPECT_TRUE(controller->state().made[0]);
+}
+
+TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    const int sheets = event->sheetCount();
+    const int position = sheetIndex(n::kPrintSekiji);
+    controller->setCopyGuard(false);
+    controller->boxes().fonts[3].name = u"ＭＳ 明朝"_s;
+    controller->boxes().keepTableDrawings = true;
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(event->sheetCount(), sheets);
+    EXPECT_EQ(sheetIndex(n::kPrintSekiji), position);
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 0);
+    EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables) << "kept from the first";
+    const xl::Range area = event->names().find(u"PrintTblArea2"_s)->refersToRange();
+    EXPECT_EQ(&area.worksheet(), &chart);
+    EXPECT_EQ(chart.cells(area.row() + 3, area.column() + 1).font().name(), u"ＭＳ 明朝"_s);
+}
+
+TEST_F(PrintSheetsTest, AFailedBuildLeavesThePreviousSheetAndReportsThisRunsStep) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const QString before = sheet(n::kHaizen).cells(10, 4).formulaR1C1();
+    const int sheets = event->sheetCount();
+    // The template sheet is gone midway: the build fails while it copies the header block.
+    environment->sheet(u"管理"_s)->deleteSheet();
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    EXPECT_FALSE(controller->build(PrintSheet::Serving));
+    EXPECT_EQ(event->sheetCount(), sheets);
+    EXPECT_EQ(sheet(n::kHaizen).cells(10, 4).formulaR1C1(), before);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_TRUE(messages.last().endsWith(u"TableNo (0 ProcNo:0)"_s))
+        << messages.last().toStdString();
+    EXPECT_TRUE(controller->state().made[1]);
+}
+
+TEST_F(PrintSheetsTest, TheServingTableReadsEveryTablesDishesGiftsAndNames) {
+    open();
+    // Content of the seat-input sheet beyond the area worked out from the arrangement does not
+    // come along with the copy.
+    ASSERT_LT(controller->state().lastRow, 2000);
+    sheet(n::kSekiji).cells(2000, 200).setValue(u"残り"_s);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    xl::Worksheet& serving = sheet(n::kHaizen);
+    // Table 1 at B10: heading, head count and the first pair's cells.
+    EXPECT_EQ(serving.range(u"D10").formulaR1C1(),
+              u"=IF(ISERROR(INDEX(TblArea1,1,11)),\"\",INDEX(TblArea1,1,11))"_s);
+    EXPECT_EQ(serving.range(u"D10").value(),
+              event->names().find(u"TblArea1"_s)->refersToRange().cells(1, 11).value());
+    EXPECT_EQ(serving.range(u"B12").value(),
+              event->names().find(u"TblArea1"_s)->refersToRange().cells(4, 4).value());
+    EXPECT_EQ(serving.range(u"M4").formulaR1C1(), u"='7.集計表'!R16C20"_s);
+    EXPECT_EQ(serving.range(u"A1").formula(), u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
+    EXPECT_EQ(serving.range(u"C9").value().toString(), texts::kServingNote.toString());
+    EXPECT_EQ(serving.range(u"B3").value().toString(), u"挙式日："_s);
+    EXPECT_TRUE(serving.range(u"A2").locked());
+    EXPECT_TRUE(serving.cells(2000, 200).value().isEmpty());
+}
+
+TEST_F(PrintSheetsTest, TheGiftOrderKeepsEveryTypedCountOnARebuild) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& order = sheet(n::kHikiOrder);
+    order.range(u"J4").setValue(3.0);
+    order.range(u"X5").setValue(2.0);
+    order.range(u"W35").setValue(7.0);
+    order.range(u"P35").setValue(1.0);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& rebuilt = sheet(n::kHikiOrder);
+    EXPECT_EQ(rebuilt.range(u"J4").value().number(), 3.0);
+    EXPECT_EQ(rebuilt.range(u"X5").value().number(), 2.0);
+    EXPECT_EQ(rebuilt.range(u"W35").value().number(), 7.0);
+    EXPECT_EQ(rebuilt.range(u"P35").value().number(), 1.0);
+    EXPECT_EQ(rebuilt.range(u"N4").formulaR1C1(), u"='7.集計表'!R7C7"_s);
+    EXPECT_FALSE(rebuilt.range(u"J4").locked());
+    EXPECT_EQ(rebuilt.range(u"M33").value().number(), 30.0);
+}
+
+TEST_F(PrintSheetsTest, ACancelledFontDialogKeepsTheBoxes) {
+    open();
+    controller->boxes().fonts[1] = {u"游明朝"_s, u"10.5"_s, u"斜体"_s};
+    prompt.answerCancel();
+    controller->chooseFont(FontGroup::Guidance);
+    EXPECT_EQ(controller->state().fonts[1], (FontBoxes{u"游明朝"_s, u"10.5"_s, u"斜体"_s}));
+    ASSERT_TRUE(controller->end());
+    EXPECT_EQ(value(n::kShikijo, u"D177").toString(), u"游明朝"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D178").toString(), u"10.5"_s);
+}
+
+TEST_F(PrintSheetsTest, ACancelledConfirmationBuildsNothing) {
+    open();
+    const int sheets = event->sheetCount();
+    prompt.answer(ui::Answer::Cancel);
+    EXPECT_FALSE(controller->build(PrintSheet::Chart));
+    EXPECT_EQ(event->sheetCount(), sheets);
+}
+
+TEST_F(PrintSheetsTest, AnyDrawnTableGroupCountsAsADrawnLayout) {
+    xl::Worksheet& layout = sheet(n::kLayout);
+    EXPECT_TRUE(hasTableGroup(layout));
+    for (int i = layout.shapes().count(); i >= 1; --i)
+        layout.shapes().item(i).remove();
+    EXPECT_FALSE(hasTableGroup(layout));
+    layout.shapes().addShape(1, 0, 0, 10, 10).setName(u"Smb1"_s); // a single table group
+    EXPECT_TRUE(hasTableGroup(layout));
+}
+
+} // namespace
+} // namespace printsheets::testing
+
+#include "features/printsheets/FrmSekijiPrintLayout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheWindowBuildsTheServingTableAndShowsItMadeAndStoresTheCopyGuard) {
+    FrmSekijiPrintLayout window(*controller);
+    open();
+    window.show();
+    auto* label = window.findChild<QLabel*>(u"LabelMake2"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), u"未作成"_s);
+    EXPECT_FALSE(label->isEnabled());
+    prompt.answer(ui::Answer::Ok);
+    window.findChild<QPushButton*>(u"CommandGo2"_s)->click();
+    EXPECT_EQ(label->text(), u"作成済"_s);
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>(u"CommandGo1"_s)->isEnabled());
+    auto* guard = window.findChild<QCheckBox*>(u"CheckCopyGuard"_s);
+    ASSERT_TRUE(guard->isChecked());
+    guard->click();
+    EXPECT_EQ(value(workbook::names::kTblZokusei, u"DG2").number(), -1.0);
+    window.hide();
+}
+
+} // namespace
+} // namespace printsheets::testing
+
+#include "features/printsheets/RunningOrderSheet.h"
+#include "workbook/tables/TableStore.h"
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlotsGuest) {
+    const RunningOrderBook book = runningOrderBook();
+    xl::Worksheet& settings = emptySlots();
+    settings.range(u"B257").setValue(u"乾杯"_s);
+    settings.range(u"B258").setValue(u"祝辞"_s);
+    settings.range(u"B262").setValue(u"余興"_s); // after a gap
+    settings.range(u"D270").setValue(u"99"_s);   // an ID of an earlier write
+    xl::Worksheet& guests = sheet(n::kSyoutai);
+    const guestcheck::GuestColumns& c = book.columns;
+    const int entry = c.title() + 1;
+    ASSERT_EQ(entry, 13);
+    const int first = c.firstRow();
+    guests.cells(first + 5, entry).setValue(u"祝辞"_s);
+    guests.cells(first + 7, entry).setValue(u"乾杯"_s);
+    guests.cells(first + 9, entry).setValue(u"祝電"_s); // no slot of that name
+    // Far below the guests the summary counts: still read.
+    guests.cells(first + 300, c.id()).setValue(305.0);
+    guests.cells(first + 300, entry).setValue(u"余興"_s);
+    const RunningOrderCheck check = readRunningOrder(book);
+    ASSERT_TRUE(check.slots[5].guest);
+    EXPECT_EQ(check.slots[5].guest->id, 305);
+    ASSERT_TRUE(check.slots[0].guest);
+    EXPECT_EQ(check.slots[0].guest->row, first + 7);
+    ASSERT_EQ(check.unmatched.size(), 1U);
+    EXPECT_EQ(check.unmatched.front().entry, u"祝電"_s);
+    ASSERT_TRUE(writeRunningOrder(book, check));
+    EXPECT_EQ(value(n::kShikijo, u"D262").toString(), u"305"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D257").toString(),
+              tableplan::textOf(guests.cells(first + 7, c.id()).value()));
+    EXPECT_TRUE(value(n::kShikijo, u"D270").toString().isEmpty());
+
+    // A second guest for 祝辞: the write refuses and stores nothing.
+    guests.cells(first + 11, entry).setValue(u"祝辞"_s);
+    settings.range(u"D258").setValue(u"keep"_s);
+    const RunningOrderCheck twice = readRunningOrder(book);
+    EXPECT_TRUE(twice.slots[1].duplicated);
+    EXPECT_FALSE(writeRunningOrder(book, twice));
+    EXPECT_EQ(value(n::kShikijo, u"D258").toString(), u"keep"_s);
+}
+
+} // namespace
+} // namespace printsheets::testing
+
+#include "features/printsheets/FrmTyouhyouShinkouhyou.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace printsheets::testing {
+namespace {
+
+TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefusesToWrite) {
+    ui::ServiceOverride services{prompt};
+    const RunningOrderBook book = runningOrderBook();
+    int binds = 0;
+    int releases = 0;
+    FrmTyouhyouShinkouhyou::Binding binding{[&]() -> std::optional<RunningOrderBook> {
+                                                ++binds;
+                                                return book;
+                                            },
+                                            [&] {
+                                                ++releases;
+                                            }};
+    xl::Worksheet& settings = emptySlots();
+    settings.range(u"B257").setValue(u"乾杯"_s);
+    settings.range(u"B276").setValue(u"謝辞"_s); // slot 20, on the second page
+    const int first = book.columns.firstRow();
+    xl::Worksheet& guests = sheet(n::kSyoutai);
+    guests.cells(first + 5, 13).setValue(u"謝辞"_s);
+    guests.cells(first + 6, 13).setValue(u"謝辞"_s);
+    auto& window = ui::windows().load<FrmTyouhyouShinkouhyou>(binding);
+    ASSERT_TRUE(window.check());
+    window.show();
+    EXPECT_EQ(binds, releases);
+    const auto box = [&](const QString& name) {
+        return window.findChild<QLineEdit*>(name);
+    };
+    EXPECT_EQ(box(u"TextMastTable_20"_s)->text(), u"謝辞"_s);
+    EXPECT_EQ(box(u"TextGuestID_20"_s)->text(), guests.cells(first + 5, 1).value().toString());
+    EXPECT_TRUE(window.errorFrameShown());
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(u"TextErrMsg"_s)
+                    ->toPlainText()
+                    .contains(guests.cells(first + 6, 1).value().toString() + u":"_s));
+    window.nextPage();
+    EXPECT_EQ(window.page(), 2);
+    window.nextPage();
+    EXPECT_EQ(window.page(), 2);
+    settings.range(u"D257").setValue(u"keep"_s);
+    prompt.answer(ui::Answer::Ok);
+    window.write();
+    EXPECT_EQ(prompt.messageTexts().last(), texts::kWriteRefused.toString());
+    EXPECT_EQ(value(n::kShikijo, u"D257").toString(), u"keep"_s);
+    window.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace printsheets::testing

@@ -1,0 +1,41 @@
+#include "workbook/seatblocks/PrintTemplates.h"
+
+namespace seatsheet::printtemplates {
+namespace {
+
+constexpr int kChartBlockRow = 1750;
+constexpr int kThreeRowLeft = 30; // AD
+constexpr int kFiveRowLeft = 59;  // BG
+constexpr int kServingLeft = 247; // IM
+constexpr int kServingColumns = 5;
+
+} // namespace
+
+xl::Rect chartTitle() {
+    return {5, 10, 6, 52};
+}
+
+xl::Rect chartGuidance() {
+    return {33, 90, 44, 104};
+}
+
+xl::Rect chartHeadTable() {
+    return {1, 81, 12, 103};
+}
+
+xl::Rect chartBlock(int pairRows, int pairs, int columns) {
+    const int left = pairRows == 3 ? kThreeRowLeft : kFiveRowLeft;
+    return {kChartBlockRow, left, kChartBlockRow + 1 + pairRows * pairs, left + columns - 1};
+}
+
+xl::Rect servingHeadTable() {
+    return {2, kServingLeft, 6, kServingLeft + 2};
+}
+
+xl::Rect servingBlock(int pairs, bool withNames) {
+    const int top = withNames ? 51 : 8;
+    return {top, kServingLeft, top + (withNames ? 2 * pairs : pairs),
+            kServingLeft + kServingColumns - 1};
+}
+
+} // namespace seatsheet::printtemplates
