@@ -166,7 +166,9 @@ void Rosters::runRoster(Roster roster) {
         protect.userInterfaceOnly = true;
         sheet->protect(protect);
         if (roster == Roster::Lodging) {
+            // The lodging roster lets the user format its cells; the program still writes it.
             xl::ProtectOptions again;
+            again.userInterfaceOnly = true;
             again.drawingObjects = again.contents = again.scenarios = true;
             again.allowFormattingCells = again.allowFormattingColumns = again.allowFormattingRows =
                 true;
