@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "ui/kit/WindowRegistry.h"
 
@@ -29,6 +30,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     mainwindow::MainWindowCommands hooks;
     hooks.seatInputLayout = [&state, current] {
         seatInputLayout(state, current(), mainWindow());
+    };
+    hooks.rosters = [&state] {
+        rosters(state);
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
