@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/rosters/Rosters.h"
+#include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/Bindings.h"
 #include "xl/model/Application.h"
@@ -132,6 +133,7 @@ protected:
     RecordingView view;
     ScriptedQuestions questions;
     ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
     RunningOrderParts runningOrder;
     int guestCount = 0;
 
