@@ -301,7 +301,12 @@ void Rosters::reportFiles() {
         const std::optional<ReportFilesChoice> choice = questions_.reportFiles(proposal);
         if (!choice)
             return;
-        const xl::SaveOptions save{choice->password, {}, false, choice->legacyFormat ? 56 : 51};
+        // A typed name that ends in ".xls" asks for the older format too.
+        const auto saveOptions = [&](const QString& path) {
+            const bool legacy =
+                choice->legacyFormat || path.endsWith(u".xls"_s, Qt::CaseInsensitive);
+            return xl::SaveOptions{choice->password, {}, false, legacy ? 56 : 51};
+        };
         QString madeCalligraphy, madePrinting;
         xl::Application& app = book.workbook().application();
         if (choice->calligraphy) {
@@ -312,7 +317,8 @@ void Rosters::reportFiles() {
             fillCalligraphy({guests, c, sideNames(), !proposal.form110}, *calligraphyBook);
             restore.restoreNow();
             try {
-                calligraphyBook->saveAs(choice->calligraphyName, save);
+                calligraphyBook->saveAs(choice->calligraphyName,
+                                        saveOptions(choice->calligraphyName));
             } catch (const xl::Error&) {
                 prompt_.message(
                     {ui::joinLines({texts::kCalligraphyInUse.arg(choice->calligraphyName),
@@ -335,7 +341,7 @@ void Rosters::reportFiles() {
                               }};
             fillPrinting(fill, *printingBook);
             try {
-                printingBook->saveAs(choice->printingName, save);
+                printingBook->saveAs(choice->printingName, saveOptions(choice->printingName));
             } catch (const xl::Error&) {
                 prompt_.message({ui::joinLines({texts::kPrintingInUse.arg(choice->printingName),
                                                 QString(), texts::kCloseAndMakeAgain.toString()}),

@@ -56,7 +56,7 @@ struct ReportFilesChoice {
     QString calligraphyName, printingName; // as the user left them
     QString password;                      // empty: no password
     std::array<GuestKey, 3> keys{};        // column 0: no key
-    bool legacyFormat = false;             // the older .xls format, through LibreOffice
+    bool legacyFormat = false; // the older .xls format (through LibreOffice), as a name in .xls
 };
 
 // The option dialogs, answered by the windows (or a script in tests).

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace workbook::names;
@@ -45,7 +46,8 @@ TEST_F(FrmOptionTest, LoadAppliesTheEnablingRulesAndAClickBuildsTheRoster) {
     EXPECT_FALSE(control<QPushButton>(u"TyouhyouCmd23"_s).isEnabled());
     EXPECT_FALSE(control<QPushButton>(u"TyouhyouCmd24"_s).isEnabled());
     EXPECT_FALSE(control<QCheckBox>(u"CheckSortAdj"_s).isVisible()) << "a wedding";
-    control<QPushButton>(u"UketsukeListCmd"_s).click();
+    // A real click, as a window system delivers it.
+    QTest::mouseClick(&control<QPushButton>(u"UketsukeListCmd"_s), Qt::LeftButton);
     EXPECT_EQ(control<QLabel>(u"LabelMess1"_s).text(), u"ご列席者５０音順名簿作成処理"_s);
     EXPECT_EQ(control<QLabel>(u"LabelMess2"_s).text(), u"完了！！"_s);
     EXPECT_EQ(sheet(kUketsuke).range(u"C12").value().number(), 3);
@@ -60,7 +62,7 @@ TEST_F(FrmOptionTest, TheCloseBoxIsRefusedAndEndUnloads) {
     EXPECT_EQ(prompt.messageTexts(), QStringList{u"[X}ボタンは使用できません。"_s});
     const QString faults = ui::testing::layoutFaults(form).join(u'\n');
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-    control<QPushButton>(u"CommandEnd"_s).click();
+    QTest::mouseClick(&control<QPushButton>(u"CommandEnd"_s), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -171,3 +171,26 @@ TEST_F(ReportFilesTest, CancelMakesNothing) {
 
 } // namespace
 } // namespace rosters::testing
+
+namespace rosters::testing {
+namespace {
+
+TEST_F(ReportFilesTest, ATypedNameInDotXlsIsWrittenInTheOlderFormat) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "the older format is written through LibreOffice";
+    const QString path = folder.filePath(u"筆耕.xls"_s);
+    questions.files = [&](const ReportFilesProposal&) {
+        ReportFilesChoice c;
+        c.calligraphy = true;
+        c.calligraphyName = path;
+        return c;
+    };
+    prompt.answer(ui::Answer::Ok);
+    controller().reportFiles();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << "a compound file, not a zip";
+}
+
+} // namespace
+} // namespace rosters::testing

@@ -86,7 +86,7 @@ TEST_F(RosterTest, ReceptionRosterHeadsEachKanaRowOncePerSide) {
 TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
     for (const QString& form : {u"1"_s, u"200"_s, u"110"_s}) {
         const RosterLayout layout = rosterLayout(Roster::Lodging, form);
-        for (const int groom : {0, 1, layout.entriesPerPage, layout.entriesPerPage + 1}) {
+        for (const int groom : {0, 1, layout.entriesPerPage, layout.entriesPerPage + 1, 35, 36}) {
             SCOPED_TRACE(form.toStdString() + " " + std::to_string(groom));
             unprotectAll();
             useForm(form);
@@ -110,6 +110,22 @@ TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
             EXPECT_EQ(used.row() + used.rowCount() - 1, top + l) << "no page left from before";
         }
     }
+}
+
+TEST_F(RosterTest, BanquetRostersHeadTheirSidesByTheClassifications) {
+    settings.banquetMode = true;
+    sheet(kShikijo).range(u"B327").setLiteral(u"ご来賓"_s);
+    addSide(1, 2, u"ご来賓"_s);
+    addSide(11, 2, QString());
+    controller().receptionRoster();
+    xl::Worksheet& roster = sheet(kUketsuke);
+    EXPECT_EQ(text(roster.cellValue(3, 6)), u"（１）"_s) << "an unnamed first classification";
+    EXPECT_EQ(roster.cellValue(3, 6).isText(), true);
+    EXPECT_EQ(text(roster.cellValue(48, 6)), u"（ご来賓－１）"_s);
+    // Guests without a side sort after both sides and stand under the second side's headings.
+    EXPECT_TRUE(roster.cellValue(10, 3).isEmpty());
+    EXPECT_EQ(roster.cellValue(55, 3).number(), 1);
+    EXPECT_EQ(roster.cellValue(57, 3).number(), 11);
 }
 
 TEST_F(RosterTest, RelativesRosterFollowsTheRelationshipList) {
