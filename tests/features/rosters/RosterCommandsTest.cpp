@@ -146,6 +146,27 @@ TEST_F(RosterTest, RelativesRosterFollowsTheRelationshipList) {
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
 }
 
+TEST_F(RosterTest, Form110PicksRelativesByTheCeremonyColumnOverTheWholeList) {
+    useForm(u"110"_s);
+    addGuest(Guest(1, u"客1"_s).relative(u"親族"_s, u"父"_s));
+    addGuest(Guest(2, u"客2"_s).relative({}, u"母"_s).absent());
+    addSide(3, 41, u"新郎側"_s);
+    sheet(kSyoutai).cells(5, settings.columns.ceremony()).setLiteral(u"親紹"_s);
+    sheet(kSyoutai).cells(46, settings.columns.ceremony()).setLiteral(u"親紹"_s);
+    sheet(kSyoutai).cells(46, settings.columns.title()).setLiteral(u"祖父"_s);
+    sheet(kSyukei).range(u"D7").setValue(0);
+    questions.relatives = {RelativesOrder::ByRelationship, RelativesColumn::Ceremony};
+    controller().relativesRoster();
+    EXPECT_TRUE(questions.askedForm110);
+    EXPECT_EQ(questions.askedColumn, RelativesColumn::Ceremony);
+    xl::Worksheet& roster = sheet(kShinzoku);
+    EXPECT_EQ(roster.cellValue(10, 2).number(), 2)
+        << "母 ranks before 祖父; 親紹 lets an absentee in";
+    EXPECT_EQ(roster.cellValue(11, 2).number(), 43) << "a row far below the summary's count";
+    EXPECT_TRUE(roster.cellValue(12, 2).isEmpty());
+    EXPECT_EQ(controller().rememberedColumn(), RelativesColumn::Ceremony);
+}
+
 TEST_F(RosterTest, AFailureInTheBuildStopsReportsAndRestoresTheGuestOrder) {
     addSide(1, 3, u"新婦側"_s);
     addSide(10, 3, u"新郎側"_s);
@@ -288,6 +309,17 @@ TEST_F(RunningOrderTest, NoLeavesTheWorkbookUnchangedAndAMasterWithoutTheSheetCh
     controller().runningOrder();
     EXPECT_TRUE(edited->findSheet(u"13."_s));
     EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"マスタファイルにも"_s));
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(RunningOrderTest, AWorkbookWithoutThePlaceholderIsLeftUnchangedAndTheMasterClosed) {
+    edited->sheet(u"13."_s)->deleteSheet();
+    const int sheets = edited->sheetCount();
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Ok);
+    controller().runningOrder();
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"マスタファイルが他で使用中"_s));
+    EXPECT_EQ(edited->sheetCount(), sheets);
+    EXPECT_FALSE(master->isAlive());
     EXPECT_EQ(dialogs, 0);
 }
 
