@@ -24,10 +24,6 @@ namespace {
 // The application's automatic colour (xlAutomatic).
 constexpr int kAutomaticColour = -4105;
 
-QString textOf(const xl::Value& v) {
-    return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
-}
-
 void setBorders(const xl::Range& range, xl::BorderWeight inner) {
     using B = xl::BorderIndex;
     for (B index : {B::DiagonalDown, B::DiagonalUp})
@@ -120,14 +116,14 @@ void fillCalligraphy(const CalligraphyFill& fill, xl::Workbook& book) {
     for (int row = c.firstRow(); row <= last; ++row) {
         if (guests.cellValue(row, c.name()).isEmpty())
             continue;
-        const QString invited = textOf(guests.cellValue(row, invitation));
-        const QString delivery = textOf(guests.cellValue(row, invitation + 1));
+        const QString invited = cellText(guests.cellValue(row, invitation));
+        const QString delivery = cellText(guests.cellValue(row, invitation + 1));
         const bool joint = fill.jointNames && invited == u"連名"_s;
         if (invited != u"○"_s && delivery.isEmpty() && !joint)
             continue;
         const xl::Value side = guests.cellValue(row, c.side());
         const QString second = fill.sides.banquetMode ? fill.sides.second : u"新婦側"_s;
-        const int s = textOf(side) == second ? 1 : 0;
+        const int s = cellText(side) == second ? 1 : 0;
         xl::Worksheet& sheet = *sheets[s];
         const int n = ++counts[s];
         const int out = n + 1;
@@ -139,7 +135,7 @@ void fillCalligraphy(const CalligraphyFill& fill, xl::Workbook& book) {
         sheet.cells(out, 5).setStoredValue(guests.cellValue(row, invitation - 4));
         const xl::Value address1 = guests.cellValue(row, invitation - 3);
         if (joint)
-            sheet.cells(out, 6).setLiteral(u"（連名）"_s + textOf(address1));
+            sheet.cells(out, 6).setLiteral(u"（連名）"_s + cellText(address1));
         else
             sheet.cells(out, 6).setStoredValue(address1);
         sheet.cells(out, 7).setStoredValue(guests.cellValue(row, invitation - 2));

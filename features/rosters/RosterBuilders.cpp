@@ -13,12 +13,8 @@ using namespace Qt::StringLiterals;
 namespace rosters {
 namespace {
 
-QString textOf(const xl::Value& v) {
-    return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
-}
-
 bool attends(xl::Worksheet& guests, const guestcheck::GuestColumns& c, int row) {
-    return textOf(guests.cellValue(row, c.attendance())) == u"○"_s ||
+    return cellText(guests.cellValue(row, c.attendance())) == u"○"_s ||
            !guests.cellValue(row, c.ceremony()).isEmpty();
 }
 
@@ -63,14 +59,14 @@ void buildRelatives(const RosterBuild& build, const RelativesChoice& choice) {
     RosterPages pages(build.roster, rosterLayout(Roster::Relatives, {}), build.sides);
     pages.start();
     for (int row = c.firstRow(); !tenEmptyNames(guests, c, row); ++row) {
-        const QString ceremony = textOf(guests.cellValue(row, c.ceremony()));
+        const QString ceremony = cellText(guests.cellValue(row, c.ceremony()));
         if (choice.column == RelativesColumn::Ceremony && ceremony != u"親紹"_s)
             continue;
         if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
             pages.switchSide();
         if (!attends(guests, c, row))
             continue;
-        const QString kin = textOf(guests.cellValue(row, c.kin()));
+        const QString kin = cellText(guests.cellValue(row, c.kin()));
         const bool relative = choice.column == RelativesColumn::Kin
                                   ? kin == u"親戚"_s || kin == u"親族"_s
                                   : ceremony == u"親紹"_s;
@@ -107,7 +103,7 @@ void buildReception(const RosterBuild& build) {
         showRow(build, row);
         const int entry = pages.add(guests.cellValue(row, c.id()));
         // The kana row's heading stands beside the first guest of the row within the side.
-        const auto kana = kanaRow(textOf(guests.cellValue(row, c[18])));
+        const auto kana = kanaRow(cellText(guests.cellValue(row, c[18])));
         if (kana && !written[std::size_t(*kana - 1)]) {
             build.roster.cells(entry, 2).setLiteral(kanaRowHeading(*kana));
             written[std::size_t(*kana - 1)] = true;

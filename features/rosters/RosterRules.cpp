@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace rosters {
 
+QString cellText(const xl::Value& v) {
+    return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
+}
+
 std::optional<int> relationshipRank(const QStringList& orderList, const QString& relationship) {
     const qsizetype at = orderList.indexOf(relationship);
     if (at < 0)

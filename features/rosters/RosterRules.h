@@ -13,6 +13,10 @@
 // the enabling of the dialog's commands, the page layouts and the report files' names.
 namespace rosters {
 
+// A cell's value as the rosters compare and copy texts: a text as it is, a number in its
+// shortest decimal form, anything else empty.
+QString cellText(const xl::Value& value);
+
 // The position (1 to the list's length) of `relationship` in the relationship order list: its
 // first equal text; nothing when no text is equal.
 std::optional<int> relationshipRank(const QStringList& orderList, const QString& relationship);

@@ -62,12 +62,8 @@ void GuestOrderRestore::restoreNow() {
 QStringList relationshipOrderList(xl::Worksheet& venue) {
     QStringList list;
     const xl::ValueGrid grid = venue.range(u"K37:K336").values();
-    for (int r = 1; r <= grid.rows(); ++r) {
-        const xl::Value& v = grid.at(r, 1);
-        list.push_back(v.isText()     ? v.text()
-                       : v.isNumber() ? QString::number(v.number())
-                                      : QString());
-    }
+    for (int r = 1; r <= grid.rows(); ++r)
+        list.push_back(cellText(grid.at(r, 1)));
     return list;
 }
 
@@ -75,8 +71,7 @@ void rankRelatives(xl::Worksheet& guests, const guestcheck::GuestColumns& column
                    const QStringList& orderList, RelativesColumn marker) {
     const int last = guestcheck::lastUsedGuestRow(guests, columns);
     const auto text = [&](int row, int column) {
-        const xl::Value v = guests.cellValue(row, column);
-        return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
+        return cellText(guests.cellValue(row, column));
     };
     for (int row = columns.firstRow(); row <= last; ++row) {
         if (marker == RelativesColumn::Kin) {

@@ -41,10 +41,6 @@ RosterSheet rosterSheet(Roster roster) {
     return {Sheet::Syukuhaku, workbook::names::kSyukuhaku, install::SheetRole::LodgingRoster};
 }
 
-QString textOf(const xl::Value& v) {
-    return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
-}
-
 // The date header: the reception's date when only it is set, else the ceremony's.
 void writeDateHeader(xl::Worksheet& sheet1, xl::Worksheet& roster, const RosterLayout& layout) {
     const bool reception =
@@ -127,8 +123,8 @@ SideNames Rosters::sideNames() const {
     names.banquetMode = settings_.banquetMode;
     if (names.banquetMode && bindings_.edited.isBound(Sheet::Shikijo)) {
         xl::Worksheet& venue = bindings_.edited.sheet(Sheet::Shikijo);
-        names.first = textOf(venue.range(u"B326").value());
-        names.second = textOf(venue.range(u"B327").value());
+        names.first = cellText(venue.range(u"B326").value());
+        names.second = cellText(venue.range(u"B327").value());
     }
     return names;
 }
@@ -293,10 +289,10 @@ void Rosters::reportFiles() {
             reportFileName(settings_.editFolder, name, ReportFile::Calligraphy, false);
         proposal.printingName =
             reportFileName(settings_.editFolder, name, ReportFile::Printing, false);
-        proposal.password = textOf(book.sheet(Sheet::Kihon).range(u"D20").value());
+        proposal.password = cellText(book.sheet(Sheet::Kihon).range(u"D20").value());
         proposal.keyItems << u"0.なし"_s;
         for (int column = 1; column <= c.seat() + 11; ++column)
-            proposal.keyItems << u"%1.%2"_s.arg(column).arg(textOf(guests.cellValue(3, column)));
+            proposal.keyItems << u"%1.%2"_s.arg(column).arg(cellText(guests.cellValue(3, column)));
         proposal.keys = {c.invitation() - 4, c.id(), c[18]};
         const std::optional<ReportFilesChoice> choice = questions_.reportFiles(proposal);
         if (!choice)
