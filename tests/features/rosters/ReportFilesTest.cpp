@@ -121,6 +121,17 @@ TEST_F(ReportFilesTest, BothWorkbooksAreSavedUnderTheTypedNamesAndReadBackEqual)
     EXPECT_EQ(p[u"3.席次入力"_s].toArray()[1].toArray()[2].toString(), u"2"_s)
         << "the formula's value";
     EXPECT_EQ(p[u"4.1席札(出力用)"_s].toArray()[0].toArray()[1].toString(), u"友人B"_s);
+    if (testsupport::libreOfficeAvailable()) {
+        // LibreOffice, which writes the first sheet as text, finds the seat-input values.
+        QTemporaryDir out;
+        testsupport::convertWithLibreOffice(
+            {printing}, u"csv:Text - txt - csv (StarCalc):44,34,76"_s, out.path());
+        QFile csv(QDir(out.path()).filePath(u"印刷.csv"_s));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1].trimmed(), u",席次,2"_s);
+    }
 }
 
 TEST_F(ReportFilesTest, AWorkbookWithThePasswordOpensOnlyWithIt) {
