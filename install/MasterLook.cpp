@@ -247,8 +247,14 @@ void dressStore(Worksheet& sheet) {
     sheet.setStandardWidth(7);
 }
 
-void dressRoster(Worksheet& sheet, QStringView captions) {
-    style::areaFont(sheet, u"A1:I45", style::kMincho, 11);
+// A roster's first page, which the roster commands copy for every further page: its title row,
+// the captions, and the entry rows `entries` (numbers and guest numbers in A:B centred).
+struct RosterPage {
+    QStringView page, title, captions, entries, numbers;
+};
+
+void dressRoster(Worksheet& sheet, const RosterPage& p) {
+    style::areaFont(sheet, p.page, style::kMincho, 11);
     style::columnWidths(sheet, {{u"A", 4},
                                 {u"B:C", 5},
                                 {u"C", 18},
@@ -257,11 +263,11 @@ void dressRoster(Worksheet& sheet, QStringView captions) {
                                 {u"F", 8},
                                 {u"G", 12},
                                 {u"H:I", 8}});
-    style::merge(sheet.range(u"A1:I1"));
-    style::heading(sheet.range(u"A1"), 16);
-    style::captionRow(sheet.range(captions));
-    style::grid(sheet.range(u"A10:I44"));
-    sheet.range(u"A10:B44").setHorizontalAlignment(xl::HAlign::Center);
+    style::merge(sheet.range(p.title));
+    style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), 16);
+    style::captionRow(sheet.range(p.captions));
+    style::grid(sheet.range(p.entries));
+    sheet.range(p.numbers).setHorizontalAlignment(xl::HAlign::Center);
 }
 
 void dressRunningOrder(Worksheet& sheet) {
@@ -289,9 +295,13 @@ void dressMaster(xl::Workbook& book) {
     dressSummary(*book.sheet(u"7.集計表"_s));
     dressStore(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s));
     dressStore(*book.sheet(u"9.椅子属性"_s));
-    dressRoster(*book.sheet(u"10.ご親族リスト"_s), u"A9:H9");
-    dressRoster(*book.sheet(u"11.受付名簿"_s), u"A9:I9");
-    dressRoster(*book.sheet(u"12.宿泊名簿"_s), u"A9:H9");
+    dressRoster(*book.sheet(u"10.ご親族リスト"_s),
+                {u"A1:I45", u"A1:I1", u"A9:H9", u"A10:I44", u"A10:B44"});
+    dressRoster(*book.sheet(u"11.受付名簿"_s),
+                {u"A1:I45", u"A1:I1", u"A9:I9", u"A10:I44", u"A10:C44"});
+    // The lodging roster in the 32-row layout of the installation's form number.
+    dressRoster(*book.sheet(u"12.宿泊名簿"_s),
+                {u"A1:I32", u"A2:I2", u"A6:H6", u"A7:I31", u"A7:B31"});
     dressRunningOrder(*book.sheet(u"13.進行表"_s));
 }
 

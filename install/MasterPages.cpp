@@ -70,9 +70,10 @@ void setUpMasterPages(xl::Workbook& book) {
         {u"7.集計表", u"$A$1:$U$55", landscape, 1},
         {u"8.ﾃｰﾌﾞﾙ属性", u"", landscape, 1},
         {u"9.椅子属性", u"", landscape, 1},
-        {u"10.ご親族リスト", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
-        {u"11.受付名簿", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
-        {u"12.宿泊名簿", u"$A$1:$I$45", portrait, std::nullopt, u"$9:$9"},
+        // The rosters grow by whole pages, each with its own headings: no fixed area.
+        {u"10.ご親族リスト", u"", portrait, std::nullopt},
+        {u"11.受付名簿", u"", portrait, std::nullopt},
+        {u"12.宿泊名簿", u"", portrait, std::nullopt},
         {u"13.進行表", u"$A$1:$N$60", landscape, std::nullopt, u"$6:$6"},
     };
     for (const SheetPage& page : pages) {

@@ -5,6 +5,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/PrintSheetsCommand.h"
+#include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "ui/kit/WindowRegistry.h"
 
@@ -30,6 +31,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     mainwindow::MainWindowCommands hooks;
     hooks.seatInputLayout = [&state, current] {
         seatInputLayout(state, current(), mainWindow());
+    };
+    hooks.rosters = [&state] {
+        rosters(state);
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());

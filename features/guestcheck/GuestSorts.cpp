@@ -1,6 +1,7 @@
 #include "features/guestcheck/GuestSorts.h"
 
 #include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestOrder.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/SortOptions.h"
@@ -54,17 +55,7 @@ int lastCheckedRow(xl::Worksheet& guests, xl::Worksheet& summary, const GuestCol
 }
 
 void sortByNumber(xl::Worksheet& guests, const GuestColumns& columns) {
-    const xl::Range used = guests.usedRange();
-    const int lastRow = used.row() + used.rowCount() - 1;
-    const xl::Range block = guests.range(
-        guests.cells(columns.firstRow(), 1),
-        guests.cells(std::max(lastRow, columns.firstRow()),
-                     std::max(used.column() + used.columnCount() - 1, columns.lastColumn())));
-    xl::SortOptions o;
-    o.key1 = guests.cells(columns.firstRow(), columns.id());
-    o.header = xl::SortHeader::No;
-    o.method = xl::SortMethod::PinYin;
-    block.sort(o);
+    sortByGuestNumber(guests, columns);
 }
 
 void sortBySeat(xl::Worksheet& guests, xl::Worksheet& summary, const GuestColumns& columns) {

@@ -1,0 +1,63 @@
+#include "app/wiring/RostersCommand.h"
+
+#include "app/SharedState.h"
+#include "app/wiring/CommandState.h"
+#include "features/rosters/FrmOption.h"
+#include "features/rosters/OptionDialogs.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/Workbook.h"
+
+#include <memory>
+
+namespace app::wiring {
+namespace {
+
+rosters::RosterSettings rosterSettings(const ProgramState& state) {
+    rosters::RosterSettings settings;
+    settings.columns = guestColumns(state.settings.guestColMap);
+    settings.banquetMode = state.banquetMode();
+    settings.formKanriNo = state.options.curFormKanriNo;
+    settings.formKanriSetting = state.pathFile.formKanriSetting;
+    settings.hikkouOption = state.options.hikkou;
+    settings.editFolder = state.pathFile.editFolder;
+    settings.masterPath = state.folders.sysFolder + state.orgFileName;
+    settings.passwords = &state.sheetPasswords;
+    const xl::Application& engine = *state.engine.application;
+    settings.userName = engine.userName();
+    settings.now = [&engine] {
+        return engine.now();
+    };
+    return settings;
+}
+
+rosters::RunningOrderParts runningOrderParts() {
+    rosters::RunningOrderParts parts;
+    // The master opens read-only in an engine of its own, which lives as long as its workbook.
+    auto masterEngine = std::shared_ptr<xl::Application>(xl::io::makeApplication());
+    parts.openMaster = [masterEngine](const QString& path) {
+        xl::OpenOptions options;
+        options.readOnly = true;
+        return masterEngine->open(path, options);
+    };
+    return parts;
+}
+
+} // namespace
+
+void rosters(ProgramState& state) {
+    // The relatives column chosen last outlives the window, as a setting of the session.
+    static const auto rememberedColumn =
+        std::make_shared<rosters::RelativesColumn>(rosters::RelativesColumn::Kin);
+    static rosters::WindowQuestions questions;
+    auto& window = ui::windows().load<rosters::FrmOption>([&state](rosters::RostersView& view) {
+        return std::make_unique<rosters::Rosters>(state.bindings, rosterSettings(state), view,
+                                                  questions, ui::prompt(), runningOrderParts(),
+                                                  rememberedColumn);
+    });
+    window.showModal();
+}
+
+} // namespace app::wiring

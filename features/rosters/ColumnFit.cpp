@@ -1,0 +1,39 @@
+#include "features/rosters/ColumnFit.h"
+
+#include "xl/model/CellStore.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+
+namespace rosters {
+namespace {
+
+double characterWidths(const QString& text) {
+    double width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x2E80 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
+    return width;
+}
+
+} // namespace
+
+void autoFitColumns(xl::Worksheet& sheet, int first, int last) {
+    const xl::Range used = sheet.usedRange();
+    const int bottom = used.row() + used.rowCount() - 1;
+    for (int column = first; column <= last; ++column) {
+        double widest = 0;
+        for (int row = 1; row <= bottom; ++row) {
+            if (sheet.cellValue(row, column).isEmpty())
+                continue;
+            const xl::Range cell = sheet.cells(row, column);
+            const double scale = cell.font().size() / 11.0;
+            widest = std::max(widest, characterWidths(cell.text()) * scale);
+        }
+        if (widest > 0)
+            sheet.columns(column).setColumnWidth(std::min(255.0, widest + 1));
+    }
+}
+
+} // namespace rosters

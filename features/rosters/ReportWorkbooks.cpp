@@ -1,0 +1,194 @@
+#include "features/rosters/ReportWorkbooks.h"
+
+#include "features/rosters/ColumnFit.h"
+#include "features/rosters/RosterTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestOrder.h"
+#include "xl/model/Application.h"
+#include "xl/model/CellStore.h"
+#include "xl/model/Constants.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace rosters {
+namespace {
+
+// The application's automatic colour (xlAutomatic).
+constexpr int kAutomaticColour = -4105;
+
+void setBorders(const xl::Range& range, xl::BorderWeight inner) {
+    using B = xl::BorderIndex;
+    for (B index : {B::DiagonalDown, B::DiagonalUp})
+        range.borders(index).setLineStyle(xl::LineStyle::None);
+    for (B index : {B::EdgeLeft, B::EdgeTop, B::EdgeBottom, B::EdgeRight, B::InsideVertical}) {
+        xl::RangeBorder border = range.borders(index);
+        border.setLineStyle(xl::LineStyle::Continuous);
+        border.setWeight(xl::BorderWeight::Thin);
+        border.setColorIndex(kAutomaticColour);
+    }
+    if (range.rowCount() > 1) {
+        xl::RangeBorder border = range.borders(B::InsideHorizontal);
+        border.setLineStyle(xl::LineStyle::Continuous);
+        border.setWeight(inner);
+        border.setColorIndex(kAutomaticColour);
+    }
+}
+
+void finishCalligraphySheet(xl::Worksheet& sheet, const QString& name, int guests) {
+    sheet.setName(name);
+    xl::Range columns = sheet.columns(u"A:H");
+    columns.font().setName(texts::kMincho.toString());
+    columns.font().setSize(14);
+    autoFitColumns(sheet, 1, 8);
+    xl::PageSetup page = sheet.pageSetup();
+    page.setPrintTitleRows(u"$1:$1"_s);
+    page.setLeftHeader(u"&F  「&A」"_s);
+    page.setRightHeader(u" &D &T　(&P/&N)"_s);
+    page.setLeftMargin(xl::Application::inchesToPoints(0.5));
+    page.setRightMargin(xl::Application::inchesToPoints(0.3));
+    page.setTopMargin(xl::Application::inchesToPoints(0.65));
+    page.setBottomMargin(xl::Application::inchesToPoints(0.45));
+    page.setHeaderMargin(xl::Application::inchesToPoints(0.4));
+    page.setFooterMargin(xl::Application::inchesToPoints(0.4));
+    page.setOrientation(xl::PageOrientation::Landscape);
+    page.setZoom(85);
+    setBorders(sheet.range(sheet.cells(1, 1), sheet.cells(guests + 1, 7)),
+               xl::BorderWeight::Hairline);
+    setBorders(sheet.range(u"A1:G1"), xl::BorderWeight::Thin);
+}
+
+// Values and formats of `source`'s used columns (and rows) onto `target` from A1, with the
+// column widths and row heights.
+void copyValuesAndFormats(xl::Worksheet& source, xl::Worksheet& target) {
+    const xl::Range used = source.usedRange();
+    const int rows = used.row() + used.rowCount() - 1;
+    const int columns = used.column() + used.columnCount() - 1;
+    if (source.cellStore().extent() == std::nullopt)
+        return;
+    const xl::Range block = source.range(source.cells(1, 1), source.cells(rows, columns));
+    xl::Application& app = target.application();
+    app.setClipboard(block, false);
+    const xl::Range at = target.cells(1, 1);
+    at.pasteSpecial(xl::PasteType::Values);
+    at.pasteSpecial(xl::PasteType::Formats);
+    at.pasteSpecial(xl::PasteType::ColumnWidths);
+    app.setCutCopyMode(false);
+    for (int r = 1; r <= rows; ++r)
+        if (source.rowHeight(r) != source.standardHeight())
+            target.rows(r).setRowHeight(source.rowHeight(r));
+}
+
+} // namespace
+
+QString calligraphySheetName(const SideNames& sides, Side side) {
+    if (!sides.banquetMode)
+        return side == Side::First ? u"新郎家"_s : u"新婦家"_s;
+    const QString& name = side == Side::First ? sides.first : sides.second;
+    if (!name.isEmpty())
+        return name;
+    return side == Side::First ? u"分類１"_s : u"分類２"_s;
+}
+
+void fillCalligraphy(const CalligraphyFill& fill, xl::Workbook& book) {
+    while (book.sheetCount() < 2)
+        book.addSheet(nullptr, book.sheet(book.sheetCount()).get());
+    xl::Worksheet* sheets[] = {book.sheet(1).get(), book.sheet(2).get()};
+    for (xl::Worksheet* sheet : sheets) {
+        sheet->columns(u"A:H").clear();
+        const QStringList headers = {u"No."_s,      u"お名前"_s, u"続柄/肩書き"_s, u"手渡"_s,
+                                     u"郵便番号"_s, u"住所１"_s, u"住所２"_s};
+        for (int i = 0; i < headers.size(); ++i)
+            sheet->cells(1, i + 1).setLiteral(headers[i]);
+    }
+    const guestcheck::GuestColumns& c = fill.columns;
+    xl::Worksheet& guests = fill.guests;
+    const int invitation = c.invitation();
+    int counts[2] = {0, 0};
+    const int last = guestcheck::lastUsedGuestRow(guests, c);
+    for (int row = c.firstRow(); row <= last; ++row) {
+        if (guests.cellValue(row, c.name()).isEmpty())
+            continue;
+        const QString invited = cellText(guests.cellValue(row, invitation));
+        const QString delivery = cellText(guests.cellValue(row, invitation + 1));
+        const bool joint = fill.jointNames && invited == u"連名"_s;
+        if (invited != u"○"_s && delivery.isEmpty() && !joint)
+            continue;
+        const xl::Value side = guests.cellValue(row, c.side());
+        const QString second = fill.sides.banquetMode ? fill.sides.second : u"新婦側"_s;
+        const int s = cellText(side) == second ? 1 : 0;
+        xl::Worksheet& sheet = *sheets[s];
+        const int n = ++counts[s];
+        const int out = n + 1;
+        sheet.cells(out, 1).setValue(n);
+        sheet.cells(out, 2).setStoredValue(guests.cellValue(row, c.name()));
+        sheet.cells(out, 3).setStoredValue(guests.cellValue(row, c.title()));
+        if (delivery == u"手渡"_s)
+            sheet.cells(out, 4).setLiteral(u"手渡し"_s);
+        sheet.cells(out, 5).setStoredValue(guests.cellValue(row, invitation - 4));
+        const xl::Value address1 = guests.cellValue(row, invitation - 3);
+        if (joint)
+            sheet.cells(out, 6).setLiteral(u"（連名）"_s + cellText(address1));
+        else
+            sheet.cells(out, 6).setStoredValue(address1);
+        sheet.cells(out, 7).setStoredValue(guests.cellValue(row, invitation - 2));
+    }
+    finishCalligraphySheet(*sheets[0], calligraphySheetName(fill.sides, Side::First), counts[0]);
+    finishCalligraphySheet(*sheets[1], calligraphySheetName(fill.sides, Side::Second), counts[1]);
+    sheets[0]->activate();
+}
+
+void fillPrinting(const PrintingFill& fill, xl::Workbook& book) {
+    xl::Workbook& edited = fill.edited;
+    // The three sheets in their order; the new workbook's own sheets go.
+    std::shared_ptr<xl::Worksheet> seats = book.sheet(1);
+    while (book.sheetCount() > 1)
+        book.sheet(2)->deleteSheet();
+    seats->setName(workbook::names::kSekiji.toString());
+    std::shared_ptr<xl::Worksheet> chart;
+    if (auto source = edited.findSheet(workbook::names::kPrintSekiji.toString())) {
+        chart = source->copy(nullptr, seats.get());
+        // Every formula of the copy becomes its value.
+        xl::Range used = chart->usedRange();
+        used.setStoredValues(used.values());
+        chart->setName(workbook::names::kPrintSekiji.toString());
+    } else {
+        chart = book.addSheet(nullptr, seats.get());
+        fill.noPrintSheet();
+    }
+    std::shared_ptr<xl::Worksheet> cards = book.addSheet(nullptr, chart.get());
+
+    xl::Worksheet& seatInput = *edited.sheet(workbook::names::kSekiji.toString());
+    copyValuesAndFormats(seatInput, *seats);
+    xl::PageSetup from = seatInput.pageSetup();
+    xl::PageSetup to = seats->pageSetup();
+    to.setLeftMargin(from.leftMargin());
+    to.setRightMargin(from.rightMargin());
+    to.setTopMargin(from.topMargin());
+    to.setBottomMargin(from.bottomMargin());
+    to.setHeaderMargin(from.headerMargin());
+    to.setFooterMargin(from.footerMargin());
+    to.setOrientation(from.orientation());
+    to.setPaperSize(from.paperSize());
+    to.setZoom(std::nullopt);
+    to.setFitToPagesWide(1);
+    to.setFitToPagesTall(1);
+
+    if (fill.placeCards)
+        copyValuesAndFormats(*fill.placeCards, *cards);
+    cards->setName(workbook::names::kSekifudaOut.toString());
+    xl::Range columns = cards->columns(u"A:H");
+    columns.font().setName(texts::kMincho.toString());
+    columns.font().setSize(14);
+    autoFitColumns(*cards, 1, 8);
+    seats->activate();
+}
+
+} // namespace rosters

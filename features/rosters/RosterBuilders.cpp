@@ -1,0 +1,141 @@
+#include "features/rosters/RosterBuilders.h"
+
+#include "features/rosters/RosterPages.h"
+#include "features/rosters/RosterSorts.h"
+#include "features/rosters/RosterTexts.h"
+#include "workbook/guests/GuestOrder.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rosters {
+namespace {
+
+bool attends(xl::Worksheet& guests, const guestcheck::GuestColumns& c, int row) {
+    return cellText(guests.cellValue(row, c.attendance())) == u"○"_s ||
+           !guests.cellValue(row, c.ceremony()).isEmpty();
+}
+
+// The relatives and lodging walks end where the names of ten rows in a row are empty.
+bool tenEmptyNames(xl::Worksheet& guests, const guestcheck::GuestColumns& c, int row) {
+    for (int r = row; r < row + 10; ++r)
+        if (!guests.cellValue(r, c.name()).isEmpty())
+            return false;
+    return true;
+}
+
+void showRow(const RosterBuild& build, int row) {
+    build.progress(texts::kListingRow.toString() + QString::number(row) + u")"_s);
+}
+
+} // namespace
+
+void buildRelatives(const RosterBuild& build, const RelativesChoice& choice) {
+    xl::Worksheet& guests = build.guests;
+    const guestcheck::GuestColumns& c = build.settings.columns;
+    const xl::ManualCalculation manual(guests.application());
+    GuestOrderRestore restore(guests, c);
+    const int marker = choice.column == RelativesColumn::Kin ? c.kin() : c.ceremony();
+    if (choice.order == RelativesOrder::ByRelationship) {
+        build.progress(texts::kByRelationship.toString());
+        sortGuests(
+            guests, c,
+            {GuestKey{marker, xl::SortOrder::Descending}, GuestKey{c.side()}, GuestKey{c.id()}});
+        rankRelatives(guests, c, relationshipOrderList(build.venue), choice.column);
+    } else {
+        build.progress(choice.order == RelativesOrder::ByNumber ? texts::kByNumber.toString()
+                                                                : texts::kByRank.toString());
+    }
+    const GuestKey side{c.side(), sideOrder(build.sides, build.sortAdjust)};
+    if (choice.order == RelativesOrder::ByRelationship)
+        sortGuests(guests, c, {side, GuestKey{c[27]}, GuestKey{}});
+    else
+        sortGuests(guests, c,
+                   {side, GuestKey{marker},
+                    GuestKey{choice.order == RelativesOrder::ByNumber ? c.id() : c[28]}});
+
+    RosterPages pages(build.roster, rosterLayout(Roster::Relatives, {}), build.sides);
+    pages.start();
+    for (int row = c.firstRow(); !tenEmptyNames(guests, c, row); ++row) {
+        const QString ceremony = cellText(guests.cellValue(row, c.ceremony()));
+        if (choice.column == RelativesColumn::Ceremony && ceremony != u"親紹"_s)
+            continue;
+        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
+            pages.switchSide();
+        if (!attends(guests, c, row))
+            continue;
+        const QString kin = cellText(guests.cellValue(row, c.kin()));
+        const bool relative = choice.column == RelativesColumn::Kin
+                                  ? kin == u"親戚"_s || kin == u"親族"_s
+                                  : ceremony == u"親紹"_s;
+        if (!relative)
+            continue;
+        showRow(build, row);
+        pages.add(guests.cellValue(row, c.id()));
+    }
+    restore.restoreNow();
+}
+
+void buildReception(const RosterBuild& build) {
+    xl::Worksheet& guests = build.guests;
+    const guestcheck::GuestColumns& c = build.settings.columns;
+    const xl::ManualCalculation manual(guests.application());
+    GuestOrderRestore restore(guests, c);
+    sortGuests(guests, c,
+               {GuestKey{c.side(), sideOrder(build.sides, build.sortAdjust)}, GuestKey{c[18]},
+                GuestKey{c.id()}});
+    const int lastRow = guestcheck::lastUsedGuestRow(guests, c);
+    const RosterLayout layout = rosterLayout(Roster::Reception, {});
+    RosterPages pages(build.roster, layout, build.sides);
+    pages.start();
+    std::array<bool, 10> written{};
+    for (int row = c.firstRow(); row <= lastRow; ++row) {
+        if (guests.cellValue(row, c.name()).isEmpty())
+            continue;
+        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side()))) {
+            pages.switchSide();
+            written = {};
+        }
+        if (!attends(guests, c, row))
+            continue;
+        showRow(build, row);
+        const int entry = pages.add(guests.cellValue(row, c.id()));
+        // The kana row's heading stands beside the first guest of the row within the side.
+        const auto kana = kanaRow(cellText(guests.cellValue(row, c[18])));
+        if (kana && !written[std::size_t(*kana - 1)]) {
+            build.roster.cells(entry, 2).setLiteral(kanaRowHeading(*kana));
+            written[std::size_t(*kana - 1)] = true;
+        } else if (!kana) {
+            build.roster.cells(entry, 2).clearContents();
+        }
+    }
+    restore.restoreNow();
+}
+
+void buildLodging(const RosterBuild& build) {
+    xl::Worksheet& guests = build.guests;
+    const guestcheck::GuestColumns& c = build.settings.columns;
+    const xl::ManualCalculation manual(guests.application());
+    GuestOrderRestore restore(guests, c);
+    const RosterLayout layout = rosterLayout(Roster::Lodging, build.settings.formKanriNo);
+    const GuestKey lodging{c[24]}, room{c[25]};
+    sortGuests(guests, c,
+               {GuestKey{c.side(), sideOrder(build.sides, build.sortAdjust)},
+                layout.roomBeforeLodging ? room : lodging,
+                layout.roomBeforeLodging ? lodging : room});
+    RosterPages pages(build.roster, layout, build.sides);
+    pages.start();
+    for (int row = c.firstRow(); !tenEmptyNames(guests, c, row); ++row) {
+        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
+            pages.switchSide();
+        if (!attends(guests, c, row) || guests.cellValue(row, c[24]).isEmpty())
+            continue;
+        build.progress(texts::kListingRow.toString() + u" "_s + QString::number(row) + u")"_s);
+        pages.add(guests.cellValue(row, c.id()));
+    }
+    restore.restoreNow();
+}
+
+} // namespace rosters

@@ -1,0 +1,86 @@
+#include "features/rosters/RosterPages.h"
+
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+
+namespace rosters {
+
+RosterPages::RosterPages(xl::Worksheet& sheet, const RosterLayout& layout, const SideNames& names)
+    : sheet_(sheet)
+    , layout_(layout)
+    , names_(names) {
+    // The page copies carry the template's columns as far as it has cells.
+    const xl::Range used = sheet_.usedRange();
+    templateColumns_ =
+        std::max({used.column() + used.columnCount() - 1, layout_.headingColumn, layout_.idColumn});
+}
+
+void RosterPages::start() {
+    writeHeading();
+}
+
+void RosterPages::switchSide() {
+    newPage();
+    firstSide_ = false;
+    writeHeading();
+    seqNo_ = 0;
+}
+
+int RosterPages::add(const xl::Value& guestNumber) {
+    const int row = (pageNo_ - 1) * layout_.pageLength + layout_.firstEntryRow + lineCount_;
+    ++seqNo_;
+    sheet_.cells(row, 1).setValue(seqNo_);
+    sheet_.cells(row, layout_.idColumn).setStoredValue(guestNumber);
+    if (++lineCount_ == layout_.entriesPerPage) {
+        newPage();
+        writeHeading();
+    }
+    return row;
+}
+
+void RosterPages::newPage() {
+    const int top = pageNo_ * layout_.pageLength + 1;
+    const int length = layout_.pageLength;
+    sheet_.range(sheet_.cells(1, 1), sheet_.cells(length, templateColumns_))
+        .copy(sheet_.cells(top, 1));
+    for (int r = 1; r <= length; ++r)
+        sheet_.rows(top + r - 1).setRowHeight(sheet_.rowHeight(r));
+    const int firstEntry = top + layout_.firstEntryRow - 1;
+    sheet_
+        .range(sheet_.cells(firstEntry, 1),
+               sheet_.cells(firstEntry + layout_.entriesPerPage - 1, layout_.idColumn))
+        .clearContents();
+    lineCount_ = 0;
+    ++pageNo_;
+    if (firstSide_)
+        ++pageNoSide1_;
+    else
+        ++pageNoSide2_;
+}
+
+void RosterPages::writeHeading() {
+    const int row = (pageNo_ - 1) * layout_.pageLength + 3;
+    const Side side = firstSide_ ? Side::First : Side::Second;
+    sheet_.cells(row, layout_.headingColumn)
+        .setLiteral(sideHeading(names_, side, firstSide_ ? pageNoSide1_ : pageNoSide2_));
+}
+
+void clearRoster(xl::Worksheet& sheet, const RosterLayout& layout) {
+    const int firstEntry = layout.firstEntryRow;
+    sheet
+        .range(sheet.cells(firstEntry, 1),
+               sheet.cells(firstEntry + layout.entriesPerPage - 1, layout.idColumn))
+        .clearContents();
+    const xl::Range used = sheet.usedRange();
+    const int last = used.row() + used.rowCount() - 1;
+    const int firstAdded = layout.pageLength + 1;
+    if (last < firstAdded)
+        return;
+    xl::Range added = sheet.range(sheet.rows(firstAdded), sheet.rows(last));
+    added.clear();
+    added.setRowHeight(sheet.standardHeight());
+}
+
+} // namespace rosters

@@ -1,0 +1,76 @@
+// ④ on the installed wedding demo: the rosters window opened by the main window's button, the
+// reception and lodging rosters built by their buttons on the master's own templates.
+
+#include "MainWindowFixture.h"
+#include "app/wiring/CommandState.h"
+#include "app/wiring/ProgramCommands.h"
+#include "features/rosters/FrmOption.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/guests/GuestColumns.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace testing_mainwindow;
+using namespace workbook::names;
+
+namespace {
+
+class RostersCommandTest : public MainWindowFixture {
+protected:
+    RostersCommandTest() { commands = app::wiring::programCommands(state); }
+};
+
+QString textOf(const xl::Value& v) {
+    return v.isText() ? v.text() : v.isNumber() ? QString::number(v.number()) : QString();
+}
+
+TEST_F(RostersCommandTest, TheRostersWindowBuildsRostersWhoseLookupsShowTheGuests) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    QString progress;
+    whenShown<rosters::FrmOption>([&progress](rosters::FrmOption& window) {
+        const auto click = [&window](const QString& name) {
+            QTest::mouseClick(window.findChild<QAbstractButton*>(name), Qt::LeftButton);
+        };
+        click(u"UketsukeListCmd"_s);
+        click(u"SyukuhakuListCmd"_s);
+        progress = window.findChild<QLabel*>(u"LabelMess2"_s)->text();
+        click(u"CommandEnd"_s);
+    });
+    control<QAbstractButton>(u"SekijiOptionCmd"_s)->click();
+    EXPECT_EQ(progress, u"完了！！"_s);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+
+    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    xl::Worksheet& guests = *edited()->sheet(kSyoutai.toString());
+    const auto nameOf = [&](const xl::Value& number) {
+        for (int row = columns.firstRow(); row < columns.firstRow() + 2000; ++row)
+            if (guests.cellValue(row, columns.id()) == number)
+                return textOf(guests.cellValue(row, columns.name()));
+        return QString();
+    };
+    xl::Worksheet& reception = *edited()->sheet(kUketsuke.toString());
+    EXPECT_EQ(textOf(reception.range(u"F3").value()), u"（ご新郎側－１）"_s);
+    int listed = 0;
+    for (int row = 10; row <= 44; ++row) {
+        const xl::Value number = reception.cellValue(row, 3);
+        if (number.isEmpty())
+            continue;
+        ++listed;
+        EXPECT_EQ(textOf(reception.cellValue(row, 4)), nameOf(number)) << row;
+    }
+    EXPECT_GT(listed, 0);
+    xl::Worksheet& lodging = *edited()->sheet(kSyukuhaku.toString());
+    EXPECT_EQ(textOf(lodging.range(u"F3").value()), u"（ご新郎側－１）"_s)
+        << "the installation's form 200 layout";
+    EXPECT_FALSE(lodging.range(u"B1").formula().isEmpty());
+}
+
+} // namespace

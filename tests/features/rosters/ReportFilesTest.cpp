@@ -1,0 +1,207 @@
+#include "RosterFixture.h"
+#include "features/rosters/ReportWorkbooks.h"
+#include "support/LibreOffice.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/core/Error.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace workbook::names;
+
+namespace rosters::testing {
+namespace {
+
+QString text(const xl::Value& v) {
+    return v.isText() ? v.text() : QString();
+}
+
+// The values of every sheet of an .xlsx as openpyxl reads them: sheet name → rows of texts.
+QJsonObject readWithOpenpyxl(const QString& path) {
+    QProcess python;
+    // The system's interpreter, which has openpyxl.
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s,
+                  u"import json,sys,openpyxl\n"
+                  "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                  "print(json.dumps({ws.title:[[('' if c is None else str(c)) for c in r]"
+                  " for r in ws.iter_rows(values_only=True)] for ws in wb}))"_s,
+                  path});
+    python.waitForFinished(-1);
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+class ReportFilesTest : public RosterTest {
+protected:
+    ReportFilesTest() {
+        settings.editFolder = folder.path();
+        settings.formKanriNo = u"10"_s;
+        addGuest(Guest(1, u"新郎"_s).invited(u"×"_s));
+        addGuest(Guest(2, u"友人A"_s, u"新郎側"_s, u"ゆうじんえー"_s)
+                     .invited(u"○"_s, u"手渡"_s)
+                     .seatedAt(1.0, 2.0));
+        addGuest(Guest(3, u"友人B"_s, u"新婦側"_s, u"ゆうじんびー"_s)
+                     .invited(u"連名"_s)
+                     .seatedAt(1.0, 1.0));
+        addGuest(Guest(4, u"上司"_s, u"新婦側"_s).invited({}, u"郵送"_s));
+        sheet(kSekiji).range(u"B2").setLiteral(u"席次"_s);
+        sheet(kSekiji).range(u"C2").setFormula(u"=1+1"_s);
+        sheet(kSekiji).pageSetup().setOrientation(xl::PageOrientation::Landscape);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportFilesTest, CalligraphySplitsInvitedGuestsBySideWithJointNames) {
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    fillCalligraphy({sheet(kSyoutai), settings.columns, SideNames{}, true}, *book);
+    xl::Worksheet& groom = *book->sheet(1);
+    xl::Worksheet& bride = *book->sheet(2);
+    EXPECT_EQ(groom.name(), u"新郎家"_s);
+    EXPECT_EQ(bride.name(), u"新婦家"_s);
+    EXPECT_EQ(text(groom.range(u"B2").value()), u"友人A"_s);
+    EXPECT_EQ(text(groom.range(u"D2").value()), u"手渡し"_s);
+    EXPECT_TRUE(groom.range(u"B3").value().isEmpty());
+    EXPECT_EQ(text(bride.range(u"B2").value()), u"友人B"_s);
+    EXPECT_EQ(text(bride.range(u"F2").value()), u"（連名）東京都3番地"_s);
+    EXPECT_EQ(bride.range(u"A3").value().number(), 2);
+    EXPECT_EQ(text(bride.range(u"B3").value()), u"上司"_s);
+    EXPECT_TRUE(bride.range(u"D3").value().isEmpty());
+    EXPECT_EQ(groom.range(u"A1").font().name(), u"ＭＳ 明朝"_s);
+    EXPECT_EQ(groom.pageSetup().printTitleRows(), u"$1:$1"_s);
+    EXPECT_EQ(groom.pageSetup().orientation(), xl::PageOrientation::Landscape);
+
+    std::shared_ptr<xl::Workbook> without = app.addWorkbook();
+    fillCalligraphy({sheet(kSyoutai), settings.columns, SideNames{}, false}, *without);
+    EXPECT_EQ(text(without->sheet(2)->range(u"B2").value()), u"上司"_s)
+        << "form 110 lists a joint-name guest only with a delivery";
+}
+
+TEST_F(ReportFilesTest, BothWorkbooksAreSavedUnderTheTypedNamesAndReadBackEqual) {
+    const QString calligraphy = folder.filePath(u"筆耕.xlsx"_s);
+    const QString printing = folder.filePath(u"印刷.xlsx"_s);
+    questions.files = [&](const ReportFilesProposal& p) {
+        ReportFilesChoice c;
+        c.calligraphy = c.printing = true;
+        c.calligraphyName = calligraphy;
+        c.printingName = printing;
+        c.keys = {GuestKey{p.keys[0]}, GuestKey{0},
+                  GuestKey{settings.columns.id(), xl::SortOrder::Descending}};
+        return c;
+    };
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    controller().reportFiles();
+    EXPECT_EQ(questions.proposal.calligraphyName,
+              QDir(folder.path()).filePath(u"田中様-(筆耕用).xlsx"_s));
+    EXPECT_EQ(questions.placeCardQuestions, 1) << "the missing place-card output is made";
+    ASSERT_TRUE(QFile::exists(calligraphy));
+    ASSERT_TRUE(QFile::exists(printing));
+    EXPECT_EQ(app.workbookCount(), 1) << "the new workbooks are closed";
+    EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(prompt.messageTexts().last().contains(u"印刷.xlsx ) を　作成して保存しました。"_s));
+
+    const QJsonObject c = readWithOpenpyxl(calligraphy);
+    ASSERT_TRUE(c.contains(u"新郎家"_s));
+    EXPECT_EQ(c[u"新婦家"_s].toArray()[1].toArray()[1].toString(), u"友人B"_s);
+    const QJsonObject p = readWithOpenpyxl(printing);
+    EXPECT_EQ(QStringList(p.keys()),
+              (QStringList{u"3.席次入力"_s, u"4.1席札(出力用)"_s, u"Sheet2"_s}))
+        << "three sheets, the chart's blank one under its default name";
+    EXPECT_EQ(p[u"3.席次入力"_s].toArray()[1].toArray()[2].toString(), u"2"_s)
+        << "the formula's value";
+    EXPECT_EQ(p[u"4.1席札(出力用)"_s].toArray()[0].toArray()[1].toString(), u"友人B"_s);
+    if (testsupport::libreOfficeAvailable()) {
+        // LibreOffice, which writes the first sheet as text, finds the seat-input values.
+        QTemporaryDir out;
+        testsupport::convertWithLibreOffice(
+            {printing}, u"csv:Text - txt - csv (StarCalc):44,34,76"_s, out.path());
+        QFile csv(QDir(out.path()).filePath(u"印刷.csv"_s));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1].trimmed(), u",席次,2"_s);
+    }
+}
+
+TEST_F(ReportFilesTest, AWorkbookWithThePasswordOpensOnlyWithIt) {
+    sheet(kKihonWedding).range(u"D20").setLiteral(u"pw-2026"_s);
+    questions.files = [&](const ReportFilesProposal& p) {
+        ReportFilesChoice c;
+        c.calligraphy = true;
+        c.calligraphyName = p.calligraphyName;
+        c.password = p.password;
+        return c;
+    };
+    prompt.answer(ui::Answer::Ok);
+    controller().reportFiles();
+    const QString path = questions.proposal.calligraphyName;
+    ASSERT_TRUE(QFile::exists(path));
+    auto reader = xl::io::makeApplication();
+    EXPECT_THROW(reader->open(path, {true, {}, {}}), xl::Error);
+    auto book = reader->open(path, {true, u"pw-2026"_s, {}});
+    EXPECT_EQ(text(book->sheet(1)->range(u"B2").value()), u"友人A"_s);
+    if (testsupport::libreOfficeAvailable()) {
+        QTemporaryDir out;
+        testsupport::convertWithLibreOffice({path}, u"csv"_s, out.path());
+        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(u"田中様-(筆耕用).csv"_s)))
+            << "without the password no reader opens it";
+    }
+}
+
+TEST_F(ReportFilesTest, ASaveThatFailsReportsTheFileAndClosesTheNewWorkbook) {
+    questions.files = [&](const ReportFilesProposal&) {
+        ReportFilesChoice c;
+        c.calligraphy = true;
+        c.calligraphyName = folder.filePath(u"no-such-folder/x.xlsx"_s);
+        return c;
+    };
+    prompt.answer(ui::Answer::Ok);
+    controller().reportFiles();
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"筆耕用ファイル（ "_s));
+    EXPECT_EQ(app.workbookCount(), 1);
+    EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(ReportFilesTest, CancelMakesNothing) {
+    controller().reportFiles();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+    EXPECT_TRUE(view.states.rosters);
+}
+
+} // namespace
+} // namespace rosters::testing
+
+namespace rosters::testing {
+namespace {
+
+TEST_F(ReportFilesTest, ATypedNameInDotXlsIsWrittenInTheOlderFormat) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "the older format is written through LibreOffice";
+    const QString path = folder.filePath(u"筆耕.xls"_s);
+    questions.files = [&](const ReportFilesProposal&) {
+        ReportFilesChoice c;
+        c.calligraphy = true;
+        c.calligraphyName = path;
+        return c;
+    };
+    prompt.answer(ui::Answer::Ok);
+    controller().reportFiles();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)) << "a compound file, not a zip";
+}
+
+} // namespace
+} // namespace rosters::testing

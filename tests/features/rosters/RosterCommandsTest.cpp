@@ -1,0 +1,334 @@
+#include "RosterFixture.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+using namespace workbook::names;
+
+namespace rosters::testing {
+namespace {
+
+QString text(const xl::Value& v) {
+    return v.isText() ? v.text() : QString();
+}
+
+// The page on which a side's first entry stands, for a groom side of n listed guests.
+int secondSidePage(int firstSideGuests, int entriesPerPage) {
+    return firstSideGuests / entriesPerPage + 2;
+}
+
+TEST_F(RosterTest, ReceptionRosterPagesEachSideWithItsHeadings) {
+    for (const int groom : {0, 1, 35, 36}) {
+        SCOPED_TRACE(groom);
+        guestCount = 0;
+        sheet(kSyoutai).range(u"A4:AJ200").clear();
+        addSide(1, groom, u"新郎側"_s);
+        addSide(101, 2, u"新婦側"_s);
+        controller().receptionRoster();
+        xl::Worksheet& roster = sheet(kUketsuke);
+        EXPECT_EQ(text(roster.cellValue(3, 6)), u"（ご新郎側－１）"_s);
+        const int page = secondSidePage(groom, 35);
+        const int top = (page - 1) * 45;
+        EXPECT_EQ(text(roster.cellValue(top + 3, 6)), u"（ご新婦側－１）"_s);
+        EXPECT_EQ(roster.cellValue(top + 10, 1).number(), 1);
+        EXPECT_EQ(roster.cellValue(top + 10, 3).number(), 101);
+        EXPECT_EQ(roster.cellValue(top + 10, 4).number(), 1010) << "the template's formula";
+        EXPECT_EQ(text(roster.cellValue(top + 45, 1)), u"以上"_s);
+        if (groom == 35) {
+            EXPECT_EQ(text(roster.cellValue(45 + 3, 6)), u"（ご新郎側－２）"_s);
+        }
+        if (groom == 36) {
+            EXPECT_EQ(roster.cellValue(55, 1).number(), 36);
+            EXPECT_EQ(roster.cellValue(55, 3).number(), 36);
+        }
+        EXPECT_TRUE(roster.cellValue(top + 12, 3).isEmpty());
+        EXPECT_EQ(view.progress, u"完了！！"_s);
+        const QList<int> order = guestNumbersInOrder();
+        EXPECT_EQ(order.size(), groom + 2);
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        unprotectAll();
+    }
+}
+
+TEST_F(RosterTest, ReceptionRosterHeadsEachKanaRowOncePerSide) {
+    const struct {
+        int number;
+        QString reading;
+        QString side;
+    } guests[] = {{1, u"かとう"_s, u"新郎側"_s},
+                  {2, u"あべ"_s, u"新郎側"_s},
+                  {3, u"がもう"_s, u"新郎側"_s},
+                  {4, u"ーの"_s, u"新郎側"_s},
+                  {5, u"かわい"_s, u"新婦側"_s}};
+    for (const auto& g : guests)
+        addGuest(Guest(g.number, u"客%1"_s.arg(g.number), g.side, g.reading));
+    controller().receptionRoster();
+    xl::Worksheet& roster = sheet(kUketsuke);
+    // Side 1 in reading order; the first guest of a kana row carries its heading.
+    QMap<int, QString> headings;
+    QList<int> listed;
+    for (int row = 10; row < 14; ++row) {
+        listed << int(roster.cellValue(row, 3).number());
+        headings[listed.back()] = text(roster.cellValue(row, 2));
+    }
+    EXPECT_LT(listed.indexOf(2), listed.indexOf(1)) << "あべ before かとう";
+    EXPECT_LT(listed.indexOf(1), listed.indexOf(3)) << "かとう before がもう";
+    EXPECT_EQ(headings[2], u"ア"_s);
+    EXPECT_EQ(headings[1], u"カ"_s);
+    EXPECT_EQ(headings[3], QString()) << "がもう files under カ, already headed";
+    EXPECT_EQ(headings[4], QString());
+    EXPECT_EQ(text(roster.cellValue(45 + 10, 2)), u"カ"_s) << "marks restart on the second side";
+}
+
+TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
+    for (const QString& form : {u"1"_s, u"200"_s, u"110"_s}) {
+        const RosterLayout layout = rosterLayout(Roster::Lodging, form);
+        for (const int groom : {0, 1, layout.entriesPerPage, layout.entriesPerPage + 1, 35, 36}) {
+            SCOPED_TRACE(form.toStdString() + " " + std::to_string(groom));
+            unprotectAll();
+            useForm(form);
+            guestCount = 0;
+            sheet(kSyoutai).range(u"A4:AJ300").clear();
+            addSide(1, groom, u"新郎側"_s, u"宿泊"_s);
+            addGuest(Guest(60, u"泊まらない客"_s));
+            addSide(101, 1, u"新婦側"_s, u"宿泊"_s);
+            controller().lodgingRoster();
+            xl::Worksheet& roster = sheet(kSyukuhaku);
+            const int l = layout.pageLength;
+            EXPECT_EQ(text(roster.cellValue(3, layout.headingColumn)), u"（ご新郎側－１）"_s);
+            const int top = (secondSidePage(groom, layout.entriesPerPage) - 1) * l;
+            EXPECT_EQ(text(roster.cellValue(top + 3, layout.headingColumn)), u"（ご新婦側－１）"_s);
+            EXPECT_EQ(roster.cellValue(top + layout.firstEntryRow, 2).number(), 101);
+            EXPECT_EQ(text(roster.cellValue(l, 1)), u"以上"_s)
+                << "page 1's last row belongs to the template";
+            EXPECT_FALSE(roster.range(layout.dateCell).formula().isEmpty());
+            EXPECT_EQ(text(roster.range(layout.captionCell).value()), u"挙　式　日"_s);
+            const xl::Range used = roster.usedRange();
+            EXPECT_EQ(used.row() + used.rowCount() - 1, top + l) << "no page left from before";
+        }
+    }
+}
+
+TEST_F(RosterTest, BanquetRostersHeadTheirSidesByTheClassifications) {
+    settings.banquetMode = true;
+    sheet(kShikijo).range(u"B327").setLiteral(u"ご来賓"_s);
+    addSide(1, 2, u"ご来賓"_s);
+    addSide(11, 2, QString());
+    controller().receptionRoster();
+    xl::Worksheet& roster = sheet(kUketsuke);
+    EXPECT_EQ(text(roster.cellValue(3, 6)), u"（１）"_s) << "an unnamed first classification";
+    EXPECT_EQ(roster.cellValue(3, 6).isText(), true);
+    EXPECT_EQ(text(roster.cellValue(48, 6)), u"（ご来賓－１）"_s);
+    // Guests without a side sort after both sides and stand under the second side's headings.
+    EXPECT_TRUE(roster.cellValue(10, 3).isEmpty());
+    EXPECT_EQ(roster.cellValue(55, 3).number(), 1);
+    EXPECT_EQ(roster.cellValue(57, 3).number(), 11);
+}
+
+TEST_F(RosterTest, RelativesRosterFollowsTheRelationshipList) {
+    addGuest(Guest(1, u"客1"_s).relative(u"親族"_s, u"叔父"_s));
+    addGuest(Guest(2, u"客2"_s).relative(u"親戚"_s, u"父"_s));
+    addGuest(Guest(3, u"客3"_s).relative({}, u"友人"_s));
+    addGuest(Guest(4, u"客4"_s).relative(u"親族"_s, u"母"_s).absent());
+    addGuest(Guest(5, u"客5"_s, u"新婦側"_s).relative(u"親族"_s, u"祖父"_s));
+    controller().relativesRoster();
+    xl::Worksheet& roster = sheet(kShinzoku);
+    EXPECT_EQ(roster.cellValue(10, 2).number(), 2);
+    EXPECT_EQ(roster.cellValue(11, 2).number(), 1);
+    EXPECT_TRUE(roster.cellValue(12, 2).isEmpty()) << "a non-relative and an absentee stay out";
+    EXPECT_EQ(text(roster.cellValue(48, 4)), u"（ご新婦側－１）"_s);
+    EXPECT_EQ(roster.cellValue(55, 2).number(), 5);
+    EXPECT_EQ(at(kSyoutai, 4, settings.columns[27]).number(), 5) << "叔父 ranks after the caption";
+    EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+}
+
+TEST_F(RosterTest, Form110PicksRelativesByTheCeremonyColumnOverTheWholeList) {
+    useForm(u"110"_s);
+    addGuest(Guest(1, u"客1"_s).relative(u"親族"_s, u"父"_s));
+    addGuest(Guest(2, u"客2"_s).relative({}, u"母"_s).absent());
+    addSide(3, 41, u"新郎側"_s);
+    sheet(kSyoutai).cells(5, settings.columns.ceremony()).setLiteral(u"親紹"_s);
+    sheet(kSyoutai).cells(46, settings.columns.ceremony()).setLiteral(u"親紹"_s);
+    sheet(kSyoutai).cells(46, settings.columns.title()).setLiteral(u"祖父"_s);
+    sheet(kSyukei).range(u"D7").setValue(0);
+    questions.relatives = {RelativesOrder::ByRelationship, RelativesColumn::Ceremony};
+    controller().relativesRoster();
+    EXPECT_TRUE(questions.askedForm110);
+    EXPECT_EQ(questions.askedColumn, RelativesColumn::Ceremony);
+    xl::Worksheet& roster = sheet(kShinzoku);
+    EXPECT_EQ(roster.cellValue(10, 2).number(), 2)
+        << "母 ranks before 祖父; 親紹 lets an absentee in";
+    EXPECT_EQ(roster.cellValue(11, 2).number(), 43) << "a row far below the summary's count";
+    EXPECT_TRUE(roster.cellValue(12, 2).isEmpty());
+    EXPECT_EQ(controller().rememberedColumn(), RelativesColumn::Ceremony);
+}
+
+TEST_F(RosterTest, AFailureInTheBuildStopsReportsAndRestoresTheGuestOrder) {
+    addSide(1, 3, u"新婦側"_s);
+    addSide(10, 3, u"新郎側"_s);
+    view.onProgress = [this](const QString& progress) {
+        if (progress.startsWith(u"データ並べ替え中"_s))
+            edited->sheet(kUketsuke.toString())->deleteSheet();
+    };
+    prompt.answer(ui::Answer::Ok);
+    controller().receptionRoster();
+    ASSERT_EQ(prompt.messageTexts().size(), 1);
+    EXPECT_TRUE(prompt.messageTexts().front().startsWith(u"席次表作成可能なファイルではない"_s));
+    EXPECT_NE(view.progress, u"完了！！"_s);
+    EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2, 3, 10, 11, 12}));
+    EXPECT_TRUE(sheet(kKihonWedding).range(u"D8:D100").value().isEmpty()) << "no history line";
+    EXPECT_TRUE(view.states.rosters);
+}
+
+TEST_F(RosterTest, AWorkbookWithoutTheRosterSheetEndsOnTheRoadsMessage) {
+    edited->sheet(kShinzoku.toString())->deleteSheet();
+    prompt.answer(ui::Answer::Ok);
+    controller().relativesRoster();
+    ASSERT_EQ(prompt.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        prompt.messageTexts().front().contains(u"再度、ファイルを新規作成してください。"_s));
+}
+
+TEST_F(RosterTest, LoadEnablesTheReportCommandsByTheirRules) {
+    const struct {
+        xl::Value e253;
+        QString form;
+        bool hikkou;
+        CommandStates states;
+    } cases[] = {{xl::Value(), u"200"_s, false, {true, false, false}},
+                 {1.0, u"200"_s, false, {true, true, false}},
+                 {1.0, u"110"_s, false, {true, true, true}},
+                 {0.0, u"200"_s, true, {true, false, true}}};
+    for (const auto& c : cases) {
+        unprotectAll();
+        sheet(kShikijo).range(u"E253").setStoredValue(c.e253);
+        settings.formKanriNo = c.form;
+        settings.hikkouOption = c.hikkou;
+        Rosters rosters(bindings, settings, view, questions, prompt, runningOrder);
+        rosters.load();
+        EXPECT_EQ(view.states, c.states) << c.form.toStdString();
+        EXPECT_FALSE(view.sortAdjustVisible);
+    }
+}
+
+TEST_F(RosterTest, PlaceCardsListSeatedGuestsByTableAndSeatFromTheWholeList) {
+    addGuest(Guest(1, u"客1"_s).seatedAt(2.0, 3.0));
+    addGuest(Guest(2, u"客2"_s).seatedAt(u"高砂"_s, 1.0));
+    addGuest(Guest(3, u"客3"_s).seatedAt(1.0, 5.0));
+    addGuest(Guest(4, u"客4"_s));
+    addGuest(Guest(5, u"客5"_s).seatedAt(2.0, 1.0));
+    // A seated guest far below what the summary's count covers is still listed.
+    sheet(kSyoutai).range(u"A400").setValue(400);
+    sheet(kSyoutai).cells(400, settings.columns.name()).setLiteral(u"客400"_s);
+    sheet(kSyoutai).cells(400, settings.columns.table()).setValue(3);
+    sheet(kSyukei).range(u"D7").setValue(0);
+    prompt.answer(ui::Answer::Ok);
+    controller().placeCardOutput();
+    xl::Worksheet& cards = sheet(kSekifudaOut);
+    EXPECT_EQ(cards.index(), sheet(kLayout).index() - 1);
+    const QStringList names = {u"客3"_s, u"客5"_s, u"客1"_s, u"客400"_s};
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(text(cards.cellValue(i + 1, 2)), names[i]) << i;
+    EXPECT_EQ(text(cards.cellValue(1, 1)), u"卓1"_s);
+    EXPECT_EQ(text(cards.cellValue(4, 1)), u"卓3"_s);
+    EXPECT_TRUE(cards.cellValue(5, 2).isEmpty());
+    EXPECT_EQ(prompt.messageTexts(), QStringList{u"「4.1席札(出力用)」シートを　追加しました。"_s});
+    EXPECT_EQ(at(kSyoutai, 4, 1).number(), 1) << "guest-number order again";
+}
+
+TEST_F(RosterTest, PlaceCardsStopOnATableNumberThatIsNoNumberAndRestoreTheOrder) {
+    addGuest(Guest(2, u"客2"_s).seatedAt(2.0, 1.0));
+    addGuest(Guest(1, u"客1"_s).seatedAt(u"ABC"_s, 1.0));
+    prompt.answer(ui::Answer::Ok);
+    controller().placeCardOutput();
+    ASSERT_EQ(prompt.messageTexts().size(), 1);
+    EXPECT_TRUE(prompt.messageTexts().front().startsWith(u"席次表作成可能なファイルではない"_s));
+    EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2}));
+}
+
+TEST_F(RosterTest, CancelledPlaceCardOrderAddsNothing) {
+    questions.placeCardAnswer = false;
+    controller().placeCardOutput();
+    EXPECT_FALSE(edited->findSheet(kSekifudaOut.toString()));
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+}
+
+class RunningOrderTest : public RosterTest {
+protected:
+    RunningOrderTest() {
+        master = masterApp.addWorkbook();
+        std::shared_ptr<xl::Worksheet> first = master->sheet(1);
+        first->setName(kKihonWedding.toString());
+        auto venue = master->addSheet(nullptr, first.get(), kShikijo.toString());
+        auto order = master->addSheet(nullptr, venue.get(), kShinkou.toString());
+        order->range(u"B3").setLiteral(u"会場："_s);
+        order->range(u"C3").setFormula(u"='6.式場・料理他'!B289&\"\""_s);
+        order->columns(u"C").setColumnWidth(30);
+        order->rows(5).setRowHeight(40);
+        settings.masterPath = QString::fromUtf8(FESTERIA_SOURCE_DIR) + u"/CMakeLists.txt"_s;
+        runningOrder.openMaster = [this](const QString&) {
+            return master;
+        };
+        runningOrder.showRunningOrderDialog = [this] {
+            ++dialogs;
+        };
+        sheet(kShikijo).range(u"B289").setLiteral(u"ホール"_s);
+        sheet(kShikijo).range(u"D257").setValue(12);
+    }
+    xl::Application masterApp;
+    std::shared_ptr<xl::Workbook> master;
+    int dialogs = 0;
+};
+
+TEST_F(RunningOrderTest, ThePlaceholderTakesTheMastersTemplateAndLinksToItsOwnSheets) {
+    settings.formKanriSetting = u"200"_s;
+    prompt.answer(ui::Answer::Yes);
+    controller().runningOrder();
+    xl::Worksheet& order = sheet(kShinkou);
+    EXPECT_EQ(order.index(), edited->sheetCount());
+    EXPECT_EQ(text(order.range(u"C3").value()), u"ホール"_s);
+    EXPECT_DOUBLE_EQ(order.columnWidth(3), 30);
+    EXPECT_DOUBLE_EQ(order.rowHeight(5), 40);
+    EXPECT_EQ(order.range(u"D13").value().number(), 12);
+    EXPECT_EQ(order.range(u"C9").formulaR1C1(), u"=IF(媒酌人姓<>\"\",'1.ご婚礼情報'!RC,\"\")"_s);
+    EXPECT_TRUE(order.protection().isProtected());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(master->isAlive()) << "the master is closed";
+}
+
+TEST_F(RunningOrderTest, NoLeavesTheWorkbookUnchangedAndAMasterWithoutTheSheetChangesNothing) {
+    prompt.answer(ui::Answer::No);
+    controller().runningOrder();
+    EXPECT_TRUE(edited->findSheet(u"13."_s));
+    master->sheet(kShinkou.toString())->deleteSheet();
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Ok);
+    controller().runningOrder();
+    EXPECT_TRUE(edited->findSheet(u"13."_s));
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"マスタファイルにも"_s));
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(RunningOrderTest, AWorkbookWithoutThePlaceholderIsLeftUnchangedAndTheMasterClosed) {
+    edited->sheet(u"13."_s)->deleteSheet();
+    const int sheets = edited->sheetCount();
+    prompt.answer(ui::Answer::Yes).answer(ui::Answer::Ok);
+    controller().runningOrder();
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"マスタファイルが他で使用中"_s));
+    EXPECT_EQ(edited->sheetCount(), sheets);
+    EXPECT_FALSE(master->isAlive());
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(RunningOrderTest, AnExistingSheetOpensTheDialogWithoutAQuestion) {
+    edited->sheet(u"13."_s)->setName(kShinkou.toString());
+    controller().runningOrder();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+}
+
+} // namespace
+} // namespace rosters::testing
