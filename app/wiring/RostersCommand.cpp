@@ -2,8 +2,10 @@
 
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"
+#include "features/printsheets/FrmTyouhyouShinkouhyou.h"
 #include "features/rosters/FrmOption.h"
 #include "features/rosters/OptionDialogs.h"
+#include "install/SheetPasswords.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -33,8 +35,32 @@ rosters::RosterSettings rosterSettings(const ProgramState& state) {
     return settings;
 }
 
-rosters::RunningOrderParts runningOrderParts() {
+// The running-order dialog binds the edited workbook for each check and write.
+void showRunningOrderDialog(ProgramState& state) {
+    printsheets::FrmTyouhyouShinkouhyou::Binding binding{
+        [&state]() -> std::optional<printsheets::RunningOrderBook> {
+            if (!state.bindings.hensyuuFileSet())
+                return std::nullopt;
+            const xl::Application& engine = *state.engine.application;
+            return printsheets::RunningOrderBook{
+                state.bindings.edited.book,
+                guestColumns(state.settings.guestColMap),
+                state.sheetPasswords.password(install::SheetRole::RunningOrder),
+                state.banquetMode(),
+                engine.userName(),
+                engine.now()};
+        },
+        [&state] {
+            state.bindings.hensyuuFileNothing();
+        }};
+    ui::windows().load<printsheets::FrmTyouhyouShinkouhyou>(std::move(binding)).showModal();
+}
+
+rosters::RunningOrderParts runningOrderParts(ProgramState& state) {
     rosters::RunningOrderParts parts;
+    parts.showRunningOrderDialog = [&state] {
+        showRunningOrderDialog(state);
+    };
     // The master opens read-only in an engine of its own, which lives as long as its workbook.
     auto masterEngine = std::shared_ptr<xl::Application>(xl::io::makeApplication());
     parts.openMaster = [masterEngine](const QString& path) {
@@ -54,7 +80,7 @@ void rosters(ProgramState& state) {
     static rosters::WindowQuestions questions;
     auto& window = ui::windows().load<rosters::FrmOption>([&state](rosters::RostersView& view) {
         return std::make_unique<rosters::Rosters>(state.bindings, rosterSettings(state), view,
-                                                  questions, ui::prompt(), runningOrderParts(),
+                                                  questions, ui::prompt(), runningOrderParts(state),
                                                   rememberedColumn);
     });
     window.showModal();
