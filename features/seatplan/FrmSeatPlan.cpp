@@ -67,8 +67,7 @@ void setTextKeepingCursor(QLineEdit& box, const QString& text) {
 
 } // namespace
 
-FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited,
-                         const guestcheck::GuestColumns& columns)
+FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guestcheck::GuestColumns& columns)
     : model_(edited, columns) {
     setObjectName(u"FrmSeatPlan"_s);
     setWindowTitle(texts::kCaption.toString());
@@ -85,7 +84,7 @@ FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited,
     labelTblName_->setAlignment(Qt::AlignCenter);
     labelTblName_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paint(*labelTblName_, QColor(192, 255, 255), QColor(255, 0, 0));
-    place(*label(this, u"LabelTblChange"_s, u"ﾃｰﾌﾞﾙの変更"_s), 162.7, 35.0, 68.3, 10.5);
+    place(*label(this, u"LabelTblChange"_s, u"ﾃｰﾌﾞﾙの変更"_s), 162.7, 35.0, 68.3, 9.5);
 
     comboBoxTblCnt_ = new QComboBox(this);
     comboBoxTblCnt_->setObjectName(u"ComboBoxTblCnt"_s);
@@ -138,8 +137,8 @@ FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited,
     for (QWidget* w : std::initializer_list<QWidget*>{
              seats_[1].guestId, seats_[2].guestId, seats_[3].guestId, seats_[4].guestId,
              seats_[5].guestId, seats_[6].guestId, seats_[7].guestId, seats_[8].guestId,
-             seats_[9].guestId, seats_[10].guestId, seats_[11].guestId, comboBoxTblCnt_,
-             previous, next, update, end, regist}) {
+             seats_[9].guestId, seats_[10].guestId, seats_[11].guestId, comboBoxTblCnt_, previous,
+             next, update, end, regist}) {
         setTabOrder(previousInChain, w);
         previousInChain = w;
     }
@@ -171,16 +170,16 @@ void FrmSeatPlan::buildSeat(int seat) {
             [this, seat](const QString& text) { model_.typeGuestId(seat, text); });
 
     s.side = label(s.frame, u"LabelGuestMW%1"_s.arg(kk), QString());
-    place(*s.side, 42.0, 2.7, 30.0, 15.0);
+    place(*s.side, 42.0, 2.7, 30.0, 14.0);
     s.child = label(s.frame, u"LabelGuestChild%1"_s.arg(kk), QString());
     s.child->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
-    place(*s.child, 80.0, 2.7, 21.0, 15.0);
+    place(*s.child, 80.0, 2.7, 21.0, 14.0);
     s.gift = label(s.frame, u"LabelGuestGift%1"_s.arg(kk), QString());
-    place(*s.gift, 108.0, 2.7, 30.0, 15.0);
-    place(*label(s.frame, u"LabelName%1"_s.arg(kk), u"お名前："_s), 5.2, 17.5, 31.5, 12.7);
+    place(*s.gift, 108.0, 2.7, 30.0, 14.0);
+    place(*label(s.frame, u"LabelName%1"_s.arg(kk), u"お名前："_s), 5.2, 17.5, 31.5, 11.0);
     s.name = label(s.frame, u"LabelGuestName%1"_s.arg(kk), QString());
     s.name->setStyleSheet(u"color: rgb(0, 0, 255);"_s);
-    place(*s.name, 40.0, 17.5, 98.0, 12.7);
+    place(*s.name, 40.0, 17.5, 98.0, 11.0);
     place(*label(s.frame, u"LabelRelate%1"_s.arg(kk), u"続柄/肩書："_s), 5.2, 29.0, 47.3, 10.5);
     s.relation = label(s.frame, u"LabelGuestRelate%1"_s.arg(kk), QString());
     place(*s.relation, 49.0, 29.0, 87.0, 15.0);

@@ -179,8 +179,8 @@ bool SeatPlan::discardChanges() {
     if (!isChanged())
         return true;
     const ui::Answer answer = ui::prompt().message(
-        {ui::joinLines({texts::kChangedLine1.toString(), texts::kChangedLine2.toString(),
-                        QString(), texts::kChangedLine3.toString()}),
+        {ui::joinLines({texts::kChangedLine1.toString(), texts::kChangedLine2.toString(), QString(),
+                        texts::kChangedLine3.toString()}),
          ui::Buttons::OkCancel, ui::Icon::Exclamation});
     return answer == ui::Answer::Ok;
 }
@@ -283,9 +283,10 @@ void SeatPlan::registerSeats() {
             failed << QString::number(seat);
     }
     if (!failed.isEmpty()) // those seats stay marked as changed
-        ui::prompt().message({ui::joinLines({texts::kNotRegisteredLine1.toString() + failed.join(u", "),
-                                             QString(), texts::kNotRegisteredLine2.toString()}),
-                              ui::Buttons::Ok, ui::Icon::Exclamation});
+        ui::prompt().message(
+            {ui::joinLines({texts::kNotRegisteredLine1.toString() + failed.join(u", "), QString(),
+                            texts::kNotRegisteredLine2.toString()}),
+             ui::Buttons::Ok, ui::Icon::Exclamation});
     if (view_)
         view_->refresh();
 }
@@ -334,9 +335,9 @@ bool SeatPlan::registerSeat(int seat) {
         return ok;
     step([&] { sheet1().cells(cell.row, cell.column).clearContents(); });
     const std::optional<int> previous = wholeNumberOf(*held);
-    const std::optional<int> previousRow =
-        previous && *previous >= 1 && *previous == held->number() ? rows->rowOf(*previous)
-                                                                   : std::nullopt;
+    const std::optional<int> previousRow = previous && *previous >= 1 && *previous == held->number()
+                                               ? rows->rowOf(*previous)
+                                               : std::nullopt;
     if (!previousRow)
         return ok; // the cell named no guest: nothing of the list is touched
     step([&] {

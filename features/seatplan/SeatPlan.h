@@ -61,11 +61,11 @@ public:
     // ComboBoxTblCnt_Change after the planner's choice: a list position, or -1 for a typed text
     // that matches no entry.
     void chooseTable(int position);
-    void next();           // CommandNext_Click
-    void previous();       // CommandPrev_Click
-    void update();         // CommandUpdate_Click: look the typed guests up
-    void registerSeats();  // CommandRegist_Click
-    bool end();            // CommandEnd_Click: true when the window closed
+    void next();          // CommandNext_Click
+    void previous();      // CommandPrev_Click
+    void update();        // CommandUpdate_Click: look the typed guests up
+    void registerSeats(); // CommandRegist_Click
+    bool end();           // CommandEnd_Click: true when the window closed
 
     // What the window shows.
     const QStringList& tableList() const { return tableList_; }
@@ -104,7 +104,7 @@ private:
     int seatsPerTable_ = 0;
     QStringList tableList_;
     int position_ = -1;
-    int loadedPosition_ = 0; // TblIndexLoaded
+    int loadedPosition_ = 0;       // TblIndexLoaded
     bool skipChangeCheck_ = false; // flgChgChkSkip
     std::array<QString, kSeats> ids_;
     std::array<QString, kSeats> saved_; // GuestIDSaved

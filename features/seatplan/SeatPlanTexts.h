@@ -7,7 +7,8 @@ namespace seatplan::texts {
 
 inline constexpr QStringView kCaption = u"テーブルごとの席次編集";
 // The change question, asked before typed guest numbers that were not registered are dropped.
-inline constexpr QStringView kChangedLine1 = u"データが変更されていますが、データを更新したいときは";
+inline constexpr QStringView kChangedLine1 =
+    u"データが変更されていますが、データを更新したいときは";
 inline constexpr QStringView kChangedLine2 =
     u"キャンセルをクリックした後に「登録」を先に実行してください。";
 inline constexpr QStringView kChangedLine3 = u"ＯＫをクリックすると変更内容を破棄します。";
