@@ -7,6 +7,7 @@
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestcheck/GuestCheck.h"
 #include "features/guestcheck/SeatLocator.h"
+#include "features/seatplan/FrmSeatPlan.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -200,6 +201,34 @@ TEST_F(ProgramCommandsTest, CommandsOnTheEditedFileRefuseWhenThereIsNone) {
     EXPECT_EQ(prompt.messageTexts(),
               QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+// ﾃｰﾌﾞﾙごとの席次編集 opens the editor on the edited workbook; what it registers lands in sheet 1's
+// seat blocks and the guest list, and its end releases the workbook. Without an edited workbook
+// the command ends silently.
+TEST_F(ProgramCommandsTest, TheSeatPlanEditorRegistersIntoTheEditedWorkbookAndReleasesIt) {
+    start();
+    click(u"SetGuestSeatCmd"_s);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+    EXPECT_EQ(ui::windows().find<seatplan::FrmSeatPlan>(), nullptr);
+
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    int tables = 0;
+    whenShown<seatplan::FrmSeatPlan>([&tables](seatplan::FrmSeatPlan& editor) {
+        seatplan::SeatPlan& plan = editor.controller();
+        tables = int(plan.tableList().size());
+        plan.next();
+        plan.typeGuestId(9, u"15"_s);
+        plan.registerSeats();
+        plan.end();
+    });
+    click(u"SetGuestSeatCmd"_s);
+    EXPECT_EQ(tables, 8);
+    EXPECT_EQ(editedSheet(workbook::names::kKihonWedding).range(u"L73").value(), xl::Value(15.0));
+    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_TRUE(prompt.messageTexts().isEmpty())
+        << prompt.messageTexts().join(u"|"_s).toStdString();
 }
 
 // A title of 25 characters offers the column adjustment, whose Yes widens "3.席次入力".

@@ -128,6 +128,18 @@ TEST_F(SeatPlanTest, TheSameGuestInTwoBoxesFillsBothCellsAndEndsInTheLaterSeat) 
     EXPECT_EQ(seatOf(30), number(11));
 }
 
+// The window hides seats 6 and 12 of ten-seat tables, but a guest loaded there is registered.
+TEST_F(SeatPlanTest, HiddenSeatsOfATenSeatTableAreRegisteredWithWhatTheirBoxesHold) {
+    store().range(u"L2").setValue(10);
+    const int sixth = guestsAt(1)[6];
+    ASSERT_NE(sixth, 0);
+    seatplan::SeatPlan& plan = opened();
+    EXPECT_EQ(plan.guestId(6), QString::number(sixth));
+    plan.registerSeats();
+    EXPECT_EQ(blockSeat(1, 6), number(sixth));
+    expectBlockAgreesWithList(1);
+}
+
 TEST_F(SeatPlanTest, BoxesThatNameNoGuestWriteNothing) {
     seatplan::SeatPlan& plan = opened();
     const int lastRowBefore = guests().usedRange().rowCount();
