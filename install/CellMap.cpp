@@ -74,6 +74,14 @@ struct Parser {
         fail(u"unknown kind \"%1\""_s.arg(word));
     }
 
+    int rowStep(const QString& text) const {
+        bool ok = false;
+        const int step = text.toInt(&ok);
+        if (!ok || step < 1)
+            fail(u"\"every:\" takes a whole number of rows from 1"_s);
+        return step;
+    }
+
     void flags(const QString& text, CellEntry& entry) const {
         for (const QString& raw : text.split(u';', Qt::SkipEmptyParts)) {
             const QString flag = raw.trimmed();
@@ -85,6 +93,8 @@ struct Parser {
                 entry.onlyIn = Mode::Banquet;
             else if (flag.startsWith(u"list:"))
                 entry.listValidation = cellText(flag.mid(5).trimmed());
+            else if (flag.startsWith(u"every:"))
+                entry.rowStep = rowStep(flag.mid(6).trimmed());
             else
                 fail(u"unknown flag \"%1\""_s.arg(flag));
         }
@@ -108,6 +118,9 @@ struct Parser {
             if (!ok)
                 fail(u"\"%1\" is not a number"_s.arg(entry.content));
         }
+        if (entry.rowStep > 1 && entry.kind != CellKind::FormulaR1C1 &&
+            entry.kind != CellKind::Empty)
+            fail(u"\"every:\" is for r1c1 and empty entries"_s);
         if ((entry.kind == CellKind::Formula || entry.kind == CellKind::FormulaR1C1) &&
             !entry.content.startsWith(u'='))
             fail(u"a formula begins with \"=\""_s);
@@ -125,6 +138,16 @@ struct Parser {
 };
 
 } // namespace
+
+bool CellEntry::sharesCellWith(const CellEntry& other) const {
+    const std::optional<xl::Rect> common = rect.intersected(other.rect);
+    if (!common)
+        return false;
+    for (int row = common->top; row <= common->bottom; ++row)
+        if (coversRow(row) && other.coversRow(row))
+            return true;
+    return false;
+}
 
 const SheetMap& WorkbookMap::sheet(QStringView name) const {
     for (const SheetMap& s : sheets)

@@ -32,11 +32,16 @@ struct CellEntry {
     bool input = false;     // unlocked: the planner types here
     QString listValidation; // the drop-down list's source, "=式場名リスト" or "媒酌,媒妁"
     std::optional<Mode> onlyIn; // the entry belongs to the workbook of this mode only
+    int rowStep = 1;            // only every rowStep-th row of the range, from its first
     QString meaning;
     QString usedBy;
     int line = 0; // in the map file
 
     bool appliesTo(std::optional<Mode> mode) const { return !onlyIn || !mode || *onlyIn == *mode; }
+    // Whether the entry covers `row` of its range (every rowStep-th row from the first).
+    bool coversRow(int row) const { return (row - rect.top) % rowStep == 0; }
+    // Whether the two entries hold a cell in common.
+    bool sharesCellWith(const CellEntry& other) const;
 };
 
 // One sheet: its names, how it is protected and shown, and its cells.

@@ -43,7 +43,13 @@ void CellMapWriter::writeEntry(xl::Worksheet& sheet, const CellEntry& entry) con
         range.setFormula(entry.content);
         break;
     case CellKind::FormulaR1C1:
-        range.setFormulaR1C1(entry.content);
+        if (entry.rowStep == 1) {
+            range.setFormulaR1C1(entry.content);
+            break;
+        }
+        for (int row = entry.rect.top; row <= entry.rect.bottom; row += entry.rowStep)
+            sheet.range(sheet.cells(row, entry.rect.left), sheet.cells(row, entry.rect.right))
+                .setFormulaR1C1(entry.content);
         break;
     case CellKind::Sequence: {
         const double first = entry.content.toDouble();

@@ -2,6 +2,7 @@
 
 #include "install/GuestListLayout.h"
 #include "install/SheetStyle.h"
+#include "workbook/firstsheet/HistoryRows.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -16,12 +17,16 @@ namespace {
 using xl::Range;
 using xl::Worksheet;
 
+// The history rows laid out below the seat blocks, as many as the rows above them were before
+// the blocks took their place.
+constexpr int kContinuationRows = 144;
+
 Range rowRange(Worksheet& sheet, int row, int firstColumn, int lastColumn) {
     return sheet.range(sheet.cells(row, firstColumn), sheet.cells(row, lastColumn));
 }
 
 void dressSheet1(Worksheet& sheet) {
-    style::areaFont(sheet, u"A1:J206", style::kMincho, 11);
+    style::areaFont(sheet, u"A1:J62", style::kMincho, 11);
     style::columnWidths(sheet, {{u"A", 2},
                                 {u"B", 10},
                                 {u"C", 12},
@@ -83,19 +88,29 @@ void dressSheet1(Worksheet& sheet) {
     style::fill(remarks, style::kInputFill);
     sheet.rows(u"21:27").setRowHeight(20);
     style::heading(sheet.range(u"B28"), 14);
-    // The history: date and time in B:C, the message in D:I, the user in J.
-    for (int row = 29; row <= 206; ++row) {
-        sheet.range(sheet.cells(row, 2), sheet.cells(row, 3)).merge();
-        sheet.range(sheet.cells(row, 4), sheet.cells(row, 9)).merge();
-    }
+    // The history: date and time in B:C, the message in D:I, the user in J; its rows above the
+    // seat plan editor's blocks and its continuation below them.
     style::captionRow(sheet.range(u"B29:J29"));
-    Range history = sheet.range(u"B30:J206");
-    style::outline(history, xl::BorderWeight::Medium);
-    history.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::Continuous);
-    history.borders(xl::BorderIndex::InsideHorizontal).setWeight(xl::BorderWeight::Hairline);
-    sheet.range(u"D30:J206").setNumberFormat(u"@"_s);
-    sheet.range(u"D30:J206").setWrapText(true);
-    sheet.rows(u"30:1000").setRowHeight(24);
+    sheet.range(u"B29:C29").merge();
+    sheet.range(u"D29:I29").merge();
+    const int continuation = firstsheet::historyContinuationRow();
+    for (const auto& [first, last] :
+         {std::pair{firstsheet::kFirstHistoryRow, firstsheet::lastUpperHistoryRow()},
+          std::pair{continuation, continuation + kContinuationRows - 1}}) {
+        for (int row = first; row <= last; ++row) {
+            sheet.range(sheet.cells(row, 2), sheet.cells(row, 3)).merge();
+            sheet.range(sheet.cells(row, 4), sheet.cells(row, 9)).merge();
+        }
+        Range history = sheet.range(sheet.cells(first, 2), sheet.cells(last, 10));
+        style::outline(history, xl::BorderWeight::Medium);
+        history.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::Continuous);
+        history.borders(xl::BorderIndex::InsideHorizontal).setWeight(xl::BorderWeight::Hairline);
+        Range texts = sheet.range(sheet.cells(first, 4), sheet.cells(last, 10));
+        texts.setNumberFormat(u"@"_s);
+        texts.setWrapText(true);
+        sheet.rows(u"%1:%2"_s.arg(first).arg(last)).setRowHeight(24);
+        style::areaFont(sheet, u"B%1:J%2"_s.arg(first).arg(last), style::kMincho, 11);
+    }
     // The format stamps and the seat plan editor's table list are the program's, not the planner's.
     sheet.columns(u"A").setHidden(true);
     sheet.columns(u"X").setHidden(true);

@@ -29,7 +29,7 @@ LEVELS = [
     ["ui/kit"],
     ["ui/testing"],
     ["ui/startup", "ui/workbook"],
-    ["workbook/seatblocks"],
+    ["workbook/firstsheet", "workbook/seatblocks"],
     ["install"],
     ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/numbers",
      "workbook/tables"],

@@ -104,6 +104,12 @@ void FrmMain::buildOutsideControls() {
     layout->addWidget(picture);
     connect(picture, &QPushButton::clicked, this, &FrmMain::layoutPicture);
 
+    // The seat plan editor, whose seat blocks on sheet 1 the guest file's copy below takes over.
+    auto* seatPlan = new QPushButton(u"ﾃｰﾌﾞﾙごとの席次編集"_s, outsideArea_);
+    seatPlan->setObjectName(u"SetGuestSeatCmd"_s);
+    layout->addWidget(seatPlan);
+    connect(seatPlan, &QPushButton::clicked, this, [this] { runOpener(commands_.seatPlan); });
+
     auto* guestFile = new QGroupBox(u"⑤オリジナルファイルへの 書込"_s, outsideArea_);
     auto* guestLayout = new QVBoxLayout(guestFile);
     auto* put = new QPushButton(u" 招待者ﾌｧｲﾙへのデータ書込"_s, guestFile);

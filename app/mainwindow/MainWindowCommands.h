@@ -19,6 +19,7 @@ struct MainWindowCommands {
     std::function<void()> printSheets;     // ⑧ print sheets (FrmSekijiPrintLayout)
     std::function<void()> simulation;      // ⑨ seating simulation (FrmTblSimMain)
     std::function<void()> maintenance;     // the maintenance menu, after its password (FrmMastMent)
+    std::function<void()> seatPlan;        // the seat plan editor, table by table (FrmSeatPlan)
     // The entry of a saved event into the basic-information management workbook (FrmMembersList),
     // shown after the per-file save settings.
     std::function<void()> membersList;

@@ -28,9 +28,11 @@ bool hasGuests(xl::Worksheet& guestList, const GuestListColumns& columns);
 // Copies the seat data of tables 1 to `tableCount` from one seating-plan workbook to another of
 // the same layout: for each table with a marker its twelve seat cells, in column C then L, to
 // the same cells of the target's sheet 1, and for each seated guest the table and seat numbers
-// of the guest's row to the same cells of the target's guest list. A free seat (empty or 0)
-// copies the seat cell only. A seat cell that is not a number fails. Returns the number of tables
-// copied; a failing cell fails to the caller with the cells before it written.
+// of the guest's row, found by the guest's number, to the row of the target's guest list that
+// carries the number (the source's row when none does). A free seat (empty or 0), or a number
+// no guest carries, copies the seat cell only. A seat cell that is not a number fails. Returns
+// the number of tables copied; a failing cell fails to the caller with the cells before it
+// written.
 int copySeatData(xl::Worksheet& sourceSheet1, xl::Worksheet& sourceGuests,
                  xl::Worksheet& targetSheet1, xl::Worksheet& targetGuests, int tableCount,
                  const GuestListColumns& columns);

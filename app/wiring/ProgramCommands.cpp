@@ -7,6 +7,7 @@
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
+#include "app/wiring/SeatPlanCommand.h"
 #include "ui/kit/WindowRegistry.h"
 
 #include <memory>
@@ -40,6 +41,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.printSheets = [&state] {
         printSheets(state);
+    };
+    hooks.seatPlan = [&state] {
+        seatPlanEditor(state);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

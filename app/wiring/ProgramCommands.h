@@ -11,7 +11,8 @@ struct ProgramState;
 namespace app::wiring {
 
 // The main window's commands on `state`: ③ the seat-input layout, ⑥ the guest-information
-// check and the drawing defaults of a workbook that becomes the edited file. They keep their
+// check, the seat plan editor and the drawing defaults of a workbook that becomes the edited
+// file. They keep their
 // own drawing pages, shared arrangement and seat-input design, and reach the main window through
 // the window registry when they run.
 mainwindow::MainWindowCommands programCommands(ProgramState& state);

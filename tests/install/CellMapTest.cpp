@@ -1,7 +1,12 @@
 #include "install/CellMap.h"
 
+#include "install/CellMapWriter.h"
 #include "install/CellMaps.h"
 #include "install/InstallError.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -112,7 +117,7 @@ TEST(CellMap, NoTwoRowsOfTheInstalledMapsCoverTheSameCell) {
                     const CellEntry& b = sheet.cells[j];
                     const bool sameWorkbook = !a.onlyIn || !b.onlyIn || *a.onlyIn == *b.onlyIn;
                     const bool anArea = a.kind == CellKind::Area || b.kind == CellKind::Area;
-                    EXPECT_FALSE(sameWorkbook && !anArea && a.rect.intersects(b.rect))
+                    EXPECT_FALSE(sameWorkbook && !anArea && a.sharesCellWith(b))
                         << sheet.name.toStdString() << ": lines " << a.line << " and " << b.line;
                 }
             }
@@ -128,6 +133,39 @@ TEST(CellMap, NamesTheInstalledMapsOnceEach) {
             seen.insert(name.name);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Blocks that repeat every few rows carry their formulas in their own rows only.
+TEST(CellMap, AnEntryForEveryNthRowIsWrittenInThoseRowsOnly) {
+    const WorkbookMap map = parseCellMap(
+        sheetMap(u"| J66:J82 | r1c1 | `=ROW()` | every: 8 | adults of each table | editor |\n"_s),
+        u"test"_s);
+    ASSERT_EQ(map.sheets[0].cells.size(), 1u);
+    const CellEntry& entry = map.sheets[0].cells[0];
+    EXPECT_EQ(entry.rowStep, 8);
+    EXPECT_TRUE(entry.coversRow(74));
+    EXPECT_FALSE(entry.coversRow(75));
+    xl::Application app;
+    auto book = app.addWorkbook();
+    const CellMapWriter writer(map, Mode::Wedding);
+    writer.createSheets(*book);
+    writer.writeCells(*book);
+    xl::Worksheet& sheet = *book->sheet(1);
+    for (int row : {66, 74, 82})
+        EXPECT_EQ(sheet.range(u"J%1"_s.arg(row)).formulaR1C1(), u"=ROW()") << row;
+    for (int row : {65, 67, 73, 81, 83, 90})
+        EXPECT_FALSE(sheet.range(u"J%1"_s.arg(row)).hasFormula()) << row;
+}
+
+TEST(CellMap, EveryTakesAWholeNumberOfRowsAndOnlyFormulasOrEmptyCells) {
+    EXPECT_THROW(parseCellMap(sheetMap(u"| J1:J9 | r1c1 | `=1` | every: 0 | x | - |\n"_s), u"t"_s),
+                 InstallError);
+    EXPECT_THROW(parseCellMap(sheetMap(u"| J1:J9 | text | `x` | every: 2 | x | - |\n"_s), u"t"_s),
+                 InstallError);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ QStringList MapCheck::differences(xl::Workbook& book, const install::WorkbookMap
         for (const install::CellEntry& entry : s.cells) {
             if (!entry.appliesTo(mode))
                 continue;
-            for (int row = entry.rect.top; row <= entry.rect.bottom; ++row)
+            for (int row = entry.rect.top; row <= entry.rect.bottom; row += entry.rowStep)
                 for (int column = entry.rect.left; column <= entry.rect.right; ++column)
                     if (const QString d = cellDifference(sheet, entry, row, column, *this);
                         !d.isEmpty())

@@ -1,5 +1,6 @@
 #include "workbook/binding/HistoryLine.h"
 
+#include "workbook/firstsheet/HistoryRows.h"
 #include "xl/core/Value.h"
 #include "xl/format/SerialDate.h"
 #include "xl/model/Range.h"
@@ -46,7 +47,8 @@ int historyLineCount(const QString& message, double widthPoints, double fontPoin
 
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
                       const QDateTime& when) {
-    const int row = sheet1.range(u"B60000").end(xl::Direction::Up).row() + 1;
+    const int row =
+        firstsheet::nextHistoryRow(sheet1.range(u"B60000").end(xl::Direction::Up).row());
     xl::Range date = sheet1.cells(row, 2);
     date.setValue(xl::Value(serialOf(when)));
     date.setNumberFormat(kHistoryDateFormat.toString());

@@ -16,7 +16,8 @@ using install::kHistoryDateFormat;
 
 // The one writer of the change history of sheet 1 (RirekiLine), which every command that writes
 // history goes through. The line goes to the row below the last used cell of column B (searched
-// upwards from row 60000): the date and time in B as a date value in kHistoryDateFormat, the
+// upwards from row 60000), or below the seat blocks when that row lies among them
+// (firstsheet::nextHistoryRow): the date and time in B as a date value in kHistoryDateFormat, the
 // message in D and the user's name in J as text (never converted), B to J of the row locked. The
 // message's cell wraps, and the row grows to show every line of a long message. Returns the row.
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,

@@ -108,6 +108,24 @@ TEST_F(SeatDataCopyTest, TextFromOutsideIsCopiedAsTextNeverAsAFormula) {
     }
 }
 
+// A list sorted by name or seat no longer holds guest g in row g + 7: the guests are found by
+// their numbers in both workbooks.
+TEST_F(SeatDataCopyTest, SortedListsCopyTheNumbersOfTheGuestTheSeatNames) {
+    const int first = kColumns.firstRow;
+    for (int i = 0; i < 3; ++i) {
+        guests(source).cells(first + i, kColumns.id).setValue(3 - i); // 3, 2, 1
+        guests(source).cells(first + i, kColumns.tableNumber).setValue(10 + 3 - i);
+        guests(target).cells(first + i, kColumns.id).setValue(i == 0 ? 2 : i == 1 ? 1 : 3);
+    }
+    sheet1(source).range(u"J68").setValue(1);
+    sheet1(source).range(u"C63").setValue(1);
+    EXPECT_EQ(copy(1), 1);
+    EXPECT_EQ(guests(target).cells(first + 1, kColumns.tableNumber).value(), xl::Value(11))
+        << "guest 1's table number, in the target's row of guest 1";
+    EXPECT_TRUE(guests(target).cells(first, kColumns.tableNumber).value().isEmpty());
+    EXPECT_TRUE(guests(target).cells(first + 2, kColumns.tableNumber).value().isEmpty());
+}
+
 TEST_F(SeatDataCopyTest, TheGuestListHasGuestsWhenTheFirstRowHasAnId) {
     EXPECT_TRUE(hasGuests(guests(source), kColumns));
     EXPECT_FALSE(hasGuests(guests(target), kColumns));

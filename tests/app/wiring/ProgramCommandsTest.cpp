@@ -8,6 +8,7 @@
 #include "features/guestcheck/GuestCheck.h"
 #include "features/guestcheck/SeatLocator.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
+#include "features/seatplan/FrmSeatPlan.h"
 #include "features/tabledesign/FrmTblDesign.h"
 #include "features/tabledesign/FrmTblPlanEX1.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
@@ -226,6 +227,34 @@ TEST_F(ProgramCommandsTest, PrintSheetsBuildTheServingTableOfTheDemo) {
     EXPECT_EQ(serving->index() + 1, editedSheet(workbook::names::kSekifuda).index());
     EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"26"_s);
     EXPECT_EQ(ui::windows().find<printsheets::FrmSekijiPrintLayout>(), nullptr);
+}
+
+// ﾃｰﾌﾞﾙごとの席次編集 opens the editor on the edited workbook; what it registers lands in sheet 1's
+// seat blocks and the guest list, and its end releases the workbook. Without an edited workbook
+// the command ends silently.
+TEST_F(ProgramCommandsTest, TheSeatPlanEditorRegistersIntoTheEditedWorkbookAndReleasesIt) {
+    start();
+    click(u"SetGuestSeatCmd"_s);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+    EXPECT_EQ(ui::windows().find<seatplan::FrmSeatPlan>(), nullptr);
+
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    int tables = 0;
+    whenShown<seatplan::FrmSeatPlan>([&tables](seatplan::FrmSeatPlan& editor) {
+        seatplan::SeatPlan& plan = editor.controller();
+        tables = int(plan.tableList().size());
+        plan.next();
+        plan.typeGuestId(9, u"15"_s);
+        plan.registerSeats();
+        plan.end();
+    });
+    click(u"SetGuestSeatCmd"_s);
+    EXPECT_EQ(tables, 8);
+    EXPECT_EQ(editedSheet(workbook::names::kKihonWedding).range(u"L73").value(), xl::Value(15.0));
+    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_TRUE(prompt.messageTexts().isEmpty())
+        << prompt.messageTexts().join(u"|"_s).toStdString();
 }
 
 // A title of 25 characters offers the column adjustment, whose Yes widens "3.席次入力".

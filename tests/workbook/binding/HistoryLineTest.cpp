@@ -44,6 +44,18 @@ TEST_F(HistoryLineTest, ALineGoesBelowTheLastUsedCellOfColumnBWithItsRowLocked) 
     EXPECT_EQ(append(u"次"_s), 32);
 }
 
+// The seat plan editor's blocks begin in row 63: the 34th line and every later one go below them
+// and never touch a seat or count cell.
+TEST_F(HistoryLineTest, TheLineAfterRow62GoesBelowTheSeatBlocksAndLeavesThemAlone) {
+    sheet->range(u"B62").setValue(u"2026/01/01 9:00:00"_s);
+    sheet->range(u"C63").setValue(15);
+    sheet->range(u"J66").setValue(3);
+    EXPECT_EQ(append(u"ファイルを新規作成しました。"_s), 5101);
+    EXPECT_EQ(append(u"次"_s), 5102);
+    EXPECT_EQ(sheet->range(u"J66").value(), xl::Value(3));
+    EXPECT_TRUE(sheet->range(u"B63").value().isEmpty());
+}
+
 TEST_F(HistoryLineTest, EveryLineHasOneTypeADateValueShownWithItsTime) {
     const int row = append(u"ファイルを新規作成しました。"_s);
     const xl::Range date = sheet->cells(row, 2);
