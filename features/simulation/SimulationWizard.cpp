@@ -7,6 +7,7 @@
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/StoreColumns.h"
+#include "xl/core/Error.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
@@ -119,7 +120,31 @@ void SimulationWizard::leaveBox(GridInput input, Side side, int row) {
         warn(message);
 }
 
+template <typename Step> void SimulationWizard::guarded(Step step) {
+    try {
+        step();
+    } catch (const xl::Error&) {
+        // The workbook went away under the step (the calculation scopes have put the engine
+        // back): say so and give the window back.
+        warn(ui::fileClosedMessage());
+        if (view_)
+            view_->setWizardEnabled(true);
+    }
+}
+
 void SimulationWizard::readGuestList() {
+    guarded([this] { readGuestListStep(); });
+}
+
+void SimulationWizard::checkAndStore() {
+    guarded([this] { checkAndStoreStep(); });
+}
+
+void SimulationWizard::seatGuests() {
+    guarded([this] { seatGuestsStep(); });
+}
+
+void SimulationWizard::readGuestListStep() {
     workbook::EditedFileScope scope(bindings_);
     xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
     const guestcheck::GuestColumns& columns = settings_.columns;
@@ -242,7 +267,7 @@ void SimulationWizard::countSide(xl::Worksheet& sheet, Side side) {
     }
 }
 
-void SimulationWizard::checkAndStore() {
+void SimulationWizard::checkAndStoreStep() {
     const bool groomWrong = grid_.side(Side::Groom).countMismatch;
     const bool brideWrong = grid_.side(Side::Bride).countMismatch;
     if (groomWrong || brideWrong) {
@@ -327,7 +352,7 @@ void SimulationWizard::layout() {
     goTo(WizardState::Seat);
 }
 
-void SimulationWizard::seatGuests() {
+void SimulationWizard::seatGuestsStep() {
     {
         workbook::EditedFileScope scope(bindings_);
         xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);

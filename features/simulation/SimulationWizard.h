@@ -76,6 +76,10 @@ public:
     void leaveBox(GridInput input, Side side, int row);
 
 private:
+    template <typename Step> void guarded(Step step);
+    void readGuestListStep();
+    void checkAndStoreStep();
+    void seatGuestsStep();
     void goTo(WizardState state);
     void warn(QStringView text);
     bool readSides();

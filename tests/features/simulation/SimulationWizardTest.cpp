@@ -257,3 +257,19 @@ TEST_F(SimulationWizardTest, BackReturnsStepByStepAndUnlocksTheBaseAtStepTwo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SimulationWizardTest, AWorkbookClosedMidwayEndsTheStepWithTheWarning) {
+    fillGuests(20);
+    wizard().readGuestList();
+    edited->sheet(u"2.1新郎側"_s)->deleteSheet();
+    view.enabled = false;
+    prompt.answer(ui::Answer::Ok);
+    wizard().checkAndStore();
+    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::fileClosedMessage()});
+    EXPECT_TRUE(view.enabled);
+    EXPECT_EQ(wizard().state(), WizardState::Input);
+}
+
+} // namespace
