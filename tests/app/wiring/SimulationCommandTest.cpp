@@ -3,6 +3,7 @@
 #include "features/simulation/FrmTblSimMain.h"
 #include "features/simulation/SimulationTexts.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -28,12 +29,8 @@ TEST_F(SimulationCommandTest, TheSimulationButtonOpensTheWizardOnTheEditedWorkbo
     whenShown<simulation::FrmTblSimMain>([&](simulation::FrmTblSimMain& wizard) {
         firstStatus = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
         wizard.findChild<QAbstractButton*>(u"CommandReadGuestList"_s)->click();
-        sideSheets = edited()->sheet(1)->name().size() > 0 && [&] {
-            for (const auto& s : edited()->sheets())
-                if (s->name() == u"2.1新郎側")
-                    return true;
-            return false;
-        }();
+        for (const auto& sheet : edited()->sheets())
+            sideSheets = sideSheets || sheet->name() == u"2.1新郎側";
         wizard.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
     });
     control<QAbstractButton>(u"SimyulateCmd"_s)->click();
