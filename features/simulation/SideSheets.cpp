@@ -41,7 +41,6 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
         int number;
     };
     std::vector<Listed> listed;
-    int emptyRun = 0;
     for (int row = columns.firstRow();; ++row) {
         // Up to nine rows without a name are passed over and still taken; ten end the list.
         if (guests.cellValue(row, columns.name()).toString().isEmpty()) {
@@ -51,7 +50,6 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
             if (!more)
                 break;
         }
-        emptyRun = 0;
         const bool attends = textAt(guests, row, columns.attendance()) == u"○" ||
                              !textAt(guests, row, columns.ceremony()).isEmpty();
         if (!attends)
@@ -65,7 +63,6 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
         listed.push_back(
             {textAt(guests, row, columns.kin()), textAt(guests, row, columns.side()), number});
     }
-    (void)emptyRun;
     // Relatives first, by mark (descending), side and number; a guest without a mark after them.
     std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
         if (a.mark.isEmpty() != b.mark.isEmpty())

@@ -378,11 +378,11 @@ void SimulationWizard::seatGuestsStep() {
             const xl::Value id = guests.cellValue(row, columns.id());
             if (id.isNumber())
                 rowOfGuest.emplace(int(id.number()), row);
-            if (row >= firstRow) {
-                guests.cells(row, columns.table()).clearContents();
-                guests.cells(row, columns.seat()).clearContents();
-            }
         }
+        if (lastRow >= firstRow)
+            for (int column : {columns.table(), columns.seat()})
+                guests.range(guests.cells(firstRow, column), guests.cells(lastRow, column))
+                    .clearContents();
 
         SeatingInput input;
         input.chairsPerTable = chairsPerTable;
