@@ -78,6 +78,18 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     steps->addWidget(end_, 1, 8);
     layout->addLayout(steps);
 
+    // The window shrinks to the controls above the grid and back.
+    auto* pack = new QPushButton(u"↑↑↑サイズを縮める"_s, this);
+    pack->setObjectName(u"CommandPack"_s);
+    auto* open = new QPushButton(u"↓↓↓サイズを戻す"_s, this);
+    open->setObjectName(u"CommandOpen"_s);
+    connect(pack, &QPushButton::clicked, this,
+            [this] { resize(width(), ui::twipsToPixels(2780)); });
+    connect(open, &QPushButton::clicked, this,
+            [this] { resize(width(), ui::twipsToPixels(11800)); });
+    steps->addWidget(pack, 2, 0);
+    steps->addWidget(open, 2, 1);
+
     status_ = new QLabel(this);
     status_->setObjectName(u"LabelMess1"_s);
     layout->addWidget(status_);

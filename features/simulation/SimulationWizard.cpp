@@ -8,6 +8,7 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/StoreColumns.h"
 #include "xl/core/Error.h"
+#include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
@@ -101,6 +102,13 @@ void SimulationWizard::goTo(WizardState state) {
 }
 
 void SimulationWizard::load() {
+    // The side sheets' formulas are written in A1 notation, as the application takes them in
+    // its A1 reference style; the end puts an R1C1 style back.
+    if (xl::Application* engine = bindings_.mainInstance;
+        engine && engine->referenceStyle() == xl::ReferenceStyle::R1C1) {
+        engine->setReferenceStyle(xl::ReferenceStyle::A1);
+        referenceStyleChanged_ = true;
+    }
     grid_.layOut({});
     grid_.base() = {};
     if (collaborators_.setSimulationMode)
@@ -515,6 +523,9 @@ void SimulationWizard::back() {
 void SimulationWizard::end() {
     if (collaborators_.setSimulationMode)
         collaborators_.setSimulationMode(false);
+    if (referenceStyleChanged_ && bindings_.mainInstance)
+        bindings_.mainInstance->setReferenceStyle(xl::ReferenceStyle::R1C1);
+    referenceStyleChanged_ = false;
 }
 
 } // namespace simulation

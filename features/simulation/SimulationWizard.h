@@ -71,7 +71,7 @@ public:
     void layout();        // step ③
     void seatGuests();    // step ④
     void back();          // to the step before
-    void end();
+    void end();           // leaves simulation mode and puts an R1C1 reference style back
     // A grid box left by the user.
     void leaveBox(GridInput input, Side side, int row);
 
@@ -95,6 +95,7 @@ private:
     WizardState state_ = WizardState::Read;
     int groomTables_ = 0;
     int brideTables_ = 0;
+    bool referenceStyleChanged_ = false; // load switched the engine from R1C1 to A1
 };
 
 } // namespace simulation

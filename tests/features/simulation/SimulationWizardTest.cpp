@@ -273,3 +273,17 @@ TEST_F(SimulationWizardTest, AWorkbookClosedMidwayEndsTheStepWithTheWarning) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SimulationWizardTest, TheWizardWorksInTheA1StyleAndPutsAnR1C1StyleBackAtItsEnd) {
+    app.setReferenceStyle(xl::ReferenceStyle::R1C1);
+    fillGuests(20);
+    wizard().readGuestList();
+    EXPECT_EQ(app.referenceStyle(), xl::ReferenceStyle::A1);
+    EXPECT_EQ(wizard().state(), WizardState::Input);
+    wizard().end();
+    EXPECT_EQ(app.referenceStyle(), xl::ReferenceStyle::R1C1);
+}
+
+} // namespace
