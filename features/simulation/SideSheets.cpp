@@ -158,11 +158,13 @@ void layOut(xl::Worksheet& sheet, const SideLayout& layout) {
 
 std::shared_ptr<xl::Worksheet> freshSheet(xl::Workbook& book, xl::Worksheet& before,
                                           const SideLayout& layout) {
+    // A handle of its own keeps the old sheet alive while the workbook lets go of it.
+    std::shared_ptr<xl::Worksheet> earlier;
     for (const std::shared_ptr<xl::Worksheet>& sheet : book.sheets())
-        if (sheet->name() == layout.name) {
-            sheet->deleteSheet();
-            break;
-        }
+        if (sheet->name() == layout.name)
+            earlier = sheet;
+    if (earlier)
+        earlier->deleteSheet();
     std::shared_ptr<xl::Worksheet> sheet = book.addSheet(&before, nullptr, layout.name.toString());
     layOut(*sheet, layout);
     return sheet;

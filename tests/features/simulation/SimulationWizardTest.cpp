@@ -287,3 +287,24 @@ TEST_F(SimulationWizardTest, TheWizardWorksInTheA1StyleAndPutsAnR1C1StyleBackAtI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SimulationWizardTest, ReadingTheGuestListAgainRebuildsTheProtectedSideSheets) {
+    fillGuests(30);
+    readAndCheck();
+    wizard().back();
+    wizard().back();
+    ASSERT_EQ(wizard().state(), WizardState::Read);
+    wizard().readGuestList();
+    EXPECT_EQ(wizard().state(), WizardState::Input);
+    int sideSheets = 0;
+    for (const auto& s : edited->sheets())
+        sideSheets += s->name().startsWith(u"2.1") || s->name().startsWith(u"2.2") ? 1 : 0;
+    EXPECT_EQ(sideSheets, 2);
+    // The new sheets carry no seat orders of the earlier step ②.
+    EXPECT_TRUE(sheet(kGroomSheet).range(u"K4"_s).value().isEmpty());
+    EXPECT_TRUE(sheet(kGroomSheet).protection().contents);
+}
+
+} // namespace
