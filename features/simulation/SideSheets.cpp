@@ -1,5 +1,6 @@
 #include "features/simulation/SideSheets.h"
 
+#include "xl/core/Error.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -22,6 +23,7 @@ constexpr int kRelationshipListRows = 300;
 constexpr int kRelationshipListColumn = 11; // K
 constexpr int kRankEntry = 27;
 constexpr int kGuestListNameLastRow = 1000;
+constexpr QStringView kGuestListName = u"招待者ﾘｽﾄ";
 
 bool isRelative(const QString& mark) {
     return mark == u"親族" || mark == u"親戚";
@@ -110,10 +112,23 @@ int lastGuestRow(xl::Worksheet& guests, const guestcheck::GuestColumns& columns)
 
 void defineGuestListName(xl::Workbook& book, xl::Worksheet& guests,
                          const guestcheck::GuestColumns& columns) {
-    const int lastRow = std::max(kGuestListNameLastRow, lastGuestRow(guests, columns));
-    book.names().addR1C1(
-        u"招待者ﾘｽﾄ"_s,
-        u"='%1'!R3C1:R%2C%3"_s.arg(guests.name()).arg(lastRow).arg(columns.lastColumn()));
+    int lastRow = std::max(kGuestListNameLastRow, lastGuestRow(guests, columns));
+    int lastColumn = columns.lastColumn();
+    // The rest of the workbook reads the list through the same name: an extent the workbook
+    // gave it already is never cut.
+    if (xl::Name* earlier = book.names().find(kGuestListName.toString())) {
+        try {
+            const xl::Range range = earlier->refersToRange();
+            if (&range.worksheet() == &guests) {
+                lastRow = std::max(lastRow, range.row() + range.rowCount() - 1);
+                lastColumn = std::max(lastColumn, range.column() + range.columnCount() - 1);
+            }
+        } catch (const xl::Error&) {
+            // A definition that is no range (#REF! after a deletion) is simply replaced.
+        }
+    }
+    book.names().addR1C1(kGuestListName.toString(),
+                         u"='%1'!R3C1:R%2C%3"_s.arg(guests.name()).arg(lastRow).arg(lastColumn));
 }
 
 namespace {

@@ -53,7 +53,8 @@ void writeRelationshipRanks(xl::Worksheet& guests, xl::Worksheet& settings,
 int lastGuestRow(xl::Worksheet& guests, const guestcheck::GuestColumns& columns);
 
 // Points the name 招待者ﾘｽﾄ at the guest list from its header row 3 down to its last row (at least
-// row 1000), columns A to the list's last column.
+// row 1000), columns A to the list's last column, never smaller than the name's earlier extent
+// on the list.
 void defineGuestListName(xl::Workbook& book, xl::Worksheet& guests,
                          const guestcheck::GuestColumns& columns);
 

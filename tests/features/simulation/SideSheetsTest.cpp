@@ -65,6 +65,12 @@ TEST_F(SideSheetsTest, TheGuestListNameReachesTheListsLastRowAndAtLeastRowOneTho
               u"='2.招待者一覧'!R3C1:R1200C%1"_s.arg(columns.lastColumn()));
 }
 
+TEST_F(SideSheetsTest, TheGuestListNameKeepsTheInstallationsLargerExtent) {
+    book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AS$1003"_s);
+    defineGuestListName(*book, *guests, columns);
+    EXPECT_EQ(book->names().item(u"招待者ﾘｽﾄ"_s).refersToR1C1(), u"='2.招待者一覧'!R3C1:R1003C45");
+}
+
 TEST_F(SideSheetsTest, ASecondRunReplacesTheSideSheetsInTheirPlace) {
     SideSheets first = makeSideSheets(*book, *seats);
     first.groom->range(u"B4"_s).setValue(99);
