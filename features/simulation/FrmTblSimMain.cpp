@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,22 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
             [this] { resize(width(), ui::twipsToPixels(11800)); });
     steps->addWidget(pack, 2, 0);
     steps->addWidget(open, 2, 1);
+
+    // The sheet shown in the third window of the workbook.
+    auto* options = new QHBoxLayout;
+    options->addWidget(new QLabel(u"表示 シート"_s, this));
+    options->addWidget(new QLabel(u"=>"_s, this));
+    static const QStringView optionCaptions[] = {u"新郎/新婦", u"2.一覧", u"3.席次", u"5.ﾃｰﾌﾞﾙ"};
+    for (int k = 1; k <= 4; ++k) {
+        auto* option = new QRadioButton(optionCaptions[k - 1].toString(), this);
+        option->setObjectName(u"OptionSheet_%1"_s.arg(k));
+        option->setChecked(k == 1);
+        connect(option, &QRadioButton::clicked, this,
+                [this, k] { wizard_.showSheet(SheetOption(k)); });
+        options->addWidget(option);
+    }
+    options->addStretch();
+    layout->addLayout(options);
 
     status_ = new QLabel(this);
     status_->setObjectName(u"LabelMess1"_s);

@@ -221,7 +221,12 @@ bool SimulationWizard::readSides() {
     const guestcheck::GuestColumns& columns = settings_.columns;
     xl::ManualCalculation manual(book.application());
     defineGuestListName(book, guests, columns);
+    closeWindows();
     const SideSheets sheets = makeSideSheets(book, bindings_.edited.sheet(Sheet::Sekiji));
+    if (bindings_.mainInstance) {
+        openSideWindows(*bindings_.mainInstance, book);
+        sideWindows_ = true;
+    }
     writeRelationshipRanks(guests, bindings_.edited.sheet(Sheet::Shikijo), columns);
     const SideGuests sides = attendingGuests(guests, columns, settings_.headTable);
     fillSideSheet(*sheets.groom, sides.groom);
@@ -257,6 +262,9 @@ bool SimulationWizard::readSides() {
     protection.allowFiltering = true;
     sheets.groom->protect(protection);
     sheets.bride->protect(protection);
+    if (bindings_.mainInstance)
+        sideWindows_ =
+            showSheetOption(*bindings_.mainInstance, book, SheetOption::Sides, sideWindows_);
     return true;
 }
 
@@ -312,6 +320,7 @@ void SimulationWizard::checkAndStoreStep() {
         if (const std::optional<double> n = boxNumber(brideTotal))
             brideTables_ = int(std::floor(*n));
         bindings_.edited.sheet(Sheet::Kihon).cells(19, 9).setValue(grid_.base().text);
+        closeWindows();
         xl::Workbook& book = bindings_.edited.workbook();
         storeSeatOrders(sideSheet(book, Side::Groom), Side::Groom);
         storeSeatOrders(sideSheet(book, Side::Bride), Side::Bride);
@@ -508,6 +517,7 @@ void SimulationWizard::back() {
         goTo(WizardState::Read);
         break;
     case WizardState::Layout:
+        showSheet(SheetOption::Sides);
         if (view_)
             view_->setBaseLocked(false);
         goTo(WizardState::Input);
@@ -520,9 +530,38 @@ void SimulationWizard::back() {
     }
 }
 
+void SimulationWizard::closeWindows() {
+    if (!sideWindows_ || !bindings_.mainInstance)
+        return;
+    closeSideWindows(*bindings_.mainInstance, bindings_.edited.workbook());
+    sideWindows_ = false;
+}
+
+void SimulationWizard::showSheet(SheetOption option) {
+    if (!bindings_.mainInstance)
+        return;
+    try {
+        workbook::EditedFileScope scope(bindings_);
+        if (scope.bound())
+            sideWindows_ = showSheetOption(*bindings_.mainInstance, bindings_.edited.workbook(),
+                                           option, sideWindows_);
+    } catch (const xl::Error&) {
+        // The option only arranges windows: one that cannot be shown is passed over.
+    }
+}
+
 void SimulationWizard::end() {
     if (collaborators_.setSimulationMode)
         collaborators_.setSimulationMode(false);
+    try {
+        workbook::EditedFileScope scope(bindings_);
+        if (scope.bound()) {
+            closeWindows();
+            bindings_.edited.sheet(Sheet::Sekiji).activate();
+        }
+    } catch (const xl::Error&) {
+        // The end closes the wizard whatever became of the workbook.
+    }
     if (referenceStyleChanged_ && bindings_.mainInstance)
         bindings_.mainInstance->setReferenceStyle(xl::ReferenceStyle::R1C1);
     referenceStyleChanged_ = false;

@@ -2,6 +2,7 @@
 
 #include "features/simulation/GroupRows.h"
 #include "features/simulation/SideSheets.h"
+#include "features/simulation/SideWindows.h"
 #include "features/simulation/WizardGrid.h"
 #include "workbook/guests/GuestColumns.h"
 
@@ -72,6 +73,10 @@ public:
     void seatGuests();    // step ④
     void back();          // to the step before
     void end();           // leaves simulation mode and puts an R1C1 reference style back
+    // The sheet option of window ":3" (the side sheets' windows are opened when needed).
+    void showSheet(SheetOption option);
+    // Whether the workbook is shown in the three windows of the side sheets.
+    bool sideWindowsOpen() const { return sideWindows_; }
     // A grid box left by the user.
     void leaveBox(GridInput input, Side side, int row);
 
@@ -86,6 +91,7 @@ private:
     void countSide(xl::Worksheet& sheet, Side side);
     void storeSeatOrders(xl::Worksheet& sheet, Side side);
     void placeSeatCells(int chairsPerTable);
+    void closeWindows();
 
     workbook::Bindings& bindings_;
     SimulationSettings settings_;
@@ -95,6 +101,7 @@ private:
     WizardState state_ = WizardState::Read;
     int groomTables_ = 0;
     int brideTables_ = 0;
+    bool sideWindows_ = false;
     bool referenceStyleChanged_ = false; // load switched the engine from R1C1 to A1
 };
 

@@ -2,10 +2,13 @@
 
 #include "SimulationFixture.h"
 #include "features/simulation/SimulationTexts.h"
+#include "xl/model/Window.h"
+#include "xl/model/Worksheet.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace simulation;
@@ -73,6 +76,23 @@ TEST_F(SimulationWindowTest, StepsTwoAndThreeMoveTheButtonsOnAndBack) {
     EXPECT_EQ(guestChecks, 1);
     click(u"CommandBack3"_s);
     EXPECT_TRUE(child<QPushButton>(u"CommandLayout"_s)->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimulationWindowTest, TheSheetOptionChoosesTheThirdWindowsSheet) {
+    fillGuests(20);
+    click(u"CommandReadGuestList"_s);
+    window().findChild<QRadioButton*>(u"OptionSheet_3"_s)->click();
+    EXPECT_EQ(app.window(edited->name() + u":3"_s).activeSheet()->name(), u"3.席次入力");
+    // A sheet the workbook lacks is passed over: the windows stay.
+    window().findChild<QRadioButton*>(u"OptionSheet_4"_s)->click();
+    EXPECT_EQ(app.windows().size(), 3u);
+    EXPECT_EQ(app.window(edited->name() + u":1"_s).activeSheet()->name(), u"2.1新郎側");
+    window().findChild<QRadioButton*>(u"OptionSheet_2"_s)->click();
+    EXPECT_EQ(app.window(edited->name() + u":3"_s).activeSheet()->name(), u"2.招待者一覧");
 }
 
 } // namespace

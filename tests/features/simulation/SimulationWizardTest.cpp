@@ -2,6 +2,7 @@
 #include "features/simulation/SimulationTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
+#include "xl/model/Window.h"
 
 #include <map>
 #include <set>
@@ -305,6 +306,38 @@ TEST_F(SimulationWizardTest, ReadingTheGuestListAgainRebuildsTheProtectedSideShe
     // The new sheets carry no seat orders of the earlier step ②.
     EXPECT_TRUE(sheet(kGroomSheet).range(u"K4"_s).value().isEmpty());
     EXPECT_TRUE(sheet(kGroomSheet).protection().contents);
+}
+
+} // namespace
+
+namespace {
+
+QStringList windowSheets(xl::Application& app) {
+    QStringList shown;
+    for (const xl::Window& w : app.windows())
+        shown.append(w.caption().section(u':', 1) + u'=' + w.activeSheet()->name());
+    return shown;
+}
+
+TEST_F(SimulationWizardTest, TheSideSheetsShowInThreeWindowsUntilStepTwo) {
+    fillGuests(30);
+    wizard().readGuestList();
+    EXPECT_TRUE(wizard().sideWindowsOpen());
+    EXPECT_EQ(windowSheets(app),
+              (QStringList{u"1=2.1新郎側"_s, u"2=2.2新婦側"_s, u"3=2.招待者一覧"_s}));
+    EXPECT_EQ(app.window(edited->name() + u":1"_s).splitColumn(), 2);
+    EXPECT_TRUE(app.window(edited->name() + u":1"_s).isActive());
+    wizard().showSheet(SheetOption::SeatInput);
+    EXPECT_EQ(windowSheets(app).last(), u"3=3.席次入力");
+    EXPECT_EQ(app.window(edited->name() + u":3"_s).zoom(), 75);
+    wizard().checkAndStore();
+    EXPECT_FALSE(wizard().sideWindowsOpen());
+    EXPECT_EQ(app.windows().size(), 1u);
+    wizard().back(); // to step ②: the windows again
+    EXPECT_EQ(app.windows().size(), 3u);
+    wizard().end();
+    EXPECT_EQ(app.windows().size(), 1u);
+    EXPECT_EQ(edited->activeSheet()->name(), kSekiji.toString());
 }
 
 } // namespace
