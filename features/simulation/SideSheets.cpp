@@ -227,7 +227,10 @@ void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
         o.key3 = side.cells(kFirstSideRow, sidecol::kRank);
         o.header = xl::SortHeader::No;
         side.range(side.cells(kFirstSideRow, 1), side.cells(last, 13)).sort(o);
-        // Counted guests show light turquoise in group and priority, uncounted ones rose.
+        // Counted guests show light turquoise in group and priority, uncounted ones rose. The
+        // rules' relative references count from the active cell, which is the block's first.
+        side.activate();
+        side.cells(kFirstSideRow, sidecol::kGroup).select();
         const xl::Range marked = side.range(side.cells(kFirstSideRow, sidecol::kGroup),
                                             side.cells(last, sidecol::kPriority));
         marked.formatConditions()

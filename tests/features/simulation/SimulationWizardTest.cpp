@@ -1,6 +1,7 @@
 #include "SimulationFixture.h"
 #include "features/simulation/SimulationTexts.h"
 #include "workbook/binding/SheetNames.h"
+#include "xl/model/ConditionalAppearance.h"
 #include "xl/model/Range.h"
 #include "xl/model/Window.h"
 
@@ -96,6 +97,16 @@ TEST_F(SimulationWizardTest, AGuestNoRowCountsKeepsStepOneOpenWithTheMismatch) {
     EXPECT_EQ(view.status, texts::kMismatchGroom);
     EXPECT_TRUE(view.gridLocked);
     EXPECT_EQ(view.mismatch, std::make_pair(true, false));
+    // The uncounted guest's group and priority show rose, the counted guests' light turquoise.
+    xl::Worksheet& groomSheet = sheet(kGroomSheet);
+    const QStringList numbers = sideColumn(kGroomSheet, 2);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const xl::DifferentialFormat shown =
+            xl::conditionalFormatAt(groomSheet, {kFirstSideRow + int(i), 7});
+        ASSERT_TRUE(shown.fill) << i;
+        const bool uncounted = numbers[i] == u"7";
+        EXPECT_EQ(shown.fill->color, xl::Color::fromColorIndex(uncounted ? 38 : 34)) << i;
+    }
     prompt.answer(ui::Answer::Ok);
     wizard().checkAndStore();
     ASSERT_FALSE(prompt.messageTexts().isEmpty());
