@@ -2,6 +2,7 @@
 
 #include "SimulationFixture.h"
 #include "features/simulation/SimulationTexts.h"
+#include "ui/testing/LayoutFaults.h"
 #include "xl/model/Window.h"
 #include "xl/model/Worksheet.h"
 
@@ -93,6 +94,18 @@ TEST_F(SimulationWindowTest, TheSheetOptionChoosesTheThirdWindowsSheet) {
     EXPECT_EQ(app.window(edited->name() + u":1"_s).activeSheet()->name(), u"2.1新郎側");
     window().findChild<QRadioButton*>(u"OptionSheet_2"_s)->click();
     EXPECT_EQ(app.window(edited->name() + u":3"_s).activeSheet()->name(), u"2.招待者一覧");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimulationWindowTest, NoControlCoversAnotherOrCutsItsCaption) {
+    fillGuests(40);
+    window().show();
+    click(u"CommandReadGuestList"_s);
+    const QString faults = ui::testing::layoutFaults(window()).join(u'\n');
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 } // namespace
