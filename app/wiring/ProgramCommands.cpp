@@ -8,6 +8,7 @@
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "app/wiring/SeatPlanCommand.h"
+#include "app/wiring/SimulationCommand.h"
 #include "ui/kit/WindowRegistry.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.seatPlan = [&state] {
         seatPlanEditor(state);
+    };
+    hooks.simulation = [&state] {
+        simulationWizard(state, mainWindow());
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "features/simulation/SimulationWizard.h"
+#include "ui/kit/Form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace simulation {
+
+// "席次シミュレーション　設定画面": the four steps of the simulation as buttons enabled one after
+// another, the grid of both sides with its totals and the base box. Every click goes to the
+// wizard; a box left is checked by the grid's rules and coloured.
+class FrmTblSimMain : public ui::Form, public SimulationView {
+    Q_OBJECT
+public:
+    explicit FrmTblSimMain(SimulationWizard& wizard);
+
+    // SimulationView.
+    void showGrid() override;
+    void showState(WizardState state) override;
+    void showStatus(const QString& text) override;
+    void setWizardEnabled(bool on) override;
+    void setGridLocked(bool locked) override;
+    void setBaseLocked(bool locked) override;
+    void showMismatch(bool groom, bool bride) override;
+
+private:
+    struct RowBoxes {
+        QLineEdit *group, *priority, *count, *order, *tables, *chairs, *remaining;
+    };
+    struct SideBoxes {
+        std::array<RowBoxes, kGridRows> rows{};
+        QLineEdit *countTotal, *orderTotal, *tableTotal, *chairsMax, *remainingTotal;
+        QLabel* error;
+    };
+    QWidget* makeSide(Side side, const QString& caption);
+    void leave(GridInput input, Side side, int row);
+    void endClicked();
+
+    SimulationWizard& wizard_;
+    std::array<SideBoxes, 2> sides_{};
+    QLineEdit* base_ = nullptr;
+    QLabel* status_ = nullptr;
+    std::array<QLabel*, 4> stepLabels_{};
+    std::array<QLabel*, 3> arrows_{};
+    std::array<QPushButton*, 4> stepButtons_{};
+    std::array<QPushButton*, 3> backButtons_{};
+    QPushButton* end_ = nullptr;
+};
+
+} // namespace simulation

@@ -1,0 +1,570 @@
+#include "features/simulation/SimulationWizard.h"
+
+#include "features/simulation/Seating.h"
+#include "features/simulation/SimulationTexts.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/StoreColumns.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Names.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/SortOptions.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <cmath>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace simulation {
+namespace {
+
+using workbook::Sheet;
+namespace store = tableplan::store;
+
+// The settings lists of "6.式場・料理他": group names E257:E266, priorities with markers H257:H296.
+constexpr int kListFirstRow = 257;
+constexpr int kGroupNames = 10;
+constexpr int kPriorityEntries = 40;
+// "8.ﾃｰﾌﾞﾙ属性": the side totals in DE3 and DF3, each table's side and rank in DE and DF.
+constexpr int kSideColumn = 109;
+constexpr int kRankColumn = 110;
+constexpr int kTotalsRow = 3;
+constexpr int kHighestTable = 630;
+
+QString textAt(xl::Worksheet& sheet, int row, int column) {
+    return sheet.cellValue(row, column).toString();
+}
+
+int numberAt(xl::Worksheet& sheet, int row, int column) {
+    const xl::Value value = sheet.cellValue(row, column);
+    if (value.isNumber())
+        return int(std::floor(value.number()));
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    return ok ? int(std::floor(number)) : 0;
+}
+
+xl::Worksheet& sideSheet(xl::Workbook& book, Side side) {
+    return *book.sheet((side == Side::Groom ? kGroomSheet : kBrideSheet).toString());
+}
+
+int sideRows(xl::Worksheet& sheet) {
+    int row = kFirstSideRow;
+    while (!sheet.cellValue(row, sidecol::kGuest).isEmpty())
+        ++row;
+    return row - kFirstSideRow;
+}
+
+// The ranked tables of a side from the table store: entry k − 1 is the table ranked k.
+QStringList rankedTables(xl::Worksheet& tables, QStringView side) {
+    QStringList ranks;
+    for (int table = 1; table <= kHighestTable; ++table) {
+        const int row = table + 5;
+        if (textAt(tables, row, kSideColumn) != side)
+            continue;
+        const int rank = numberAt(tables, row, kRankColumn);
+        if (rank < 1 || rank > kHighestTable)
+            continue;
+        if (ranks.size() < rank)
+            ranks.resize(rank);
+        ranks[rank - 1] = QString::number(table);
+    }
+    return ranks;
+}
+
+} // namespace
+
+SimulationWizard::SimulationWizard(workbook::Bindings& bindings, SimulationSettings settings,
+                                   SimulationCollaborators collaborators)
+    : bindings_(bindings)
+    , settings_(std::move(settings))
+    , collaborators_(std::move(collaborators)) {}
+
+void SimulationWizard::warn(QStringView text) {
+    ui::prompt().message({text.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
+void SimulationWizard::goTo(WizardState state) {
+    state_ = state;
+    if (!view_)
+        return;
+    view_->showState(state);
+    static const QStringView statusOf[] = {texts::kStateRead, texts::kStateInput,
+                                           texts::kStateLayout, texts::kStateSeat};
+    view_->showStatus(statusOf[int(state)].toString());
+}
+
+void SimulationWizard::load() {
+    // The side sheets' formulas are written in A1 notation, as the application takes them in
+    // its A1 reference style; the end puts an R1C1 style back.
+    if (xl::Application* engine = bindings_.mainInstance;
+        engine && engine->referenceStyle() == xl::ReferenceStyle::R1C1) {
+        engine->setReferenceStyle(xl::ReferenceStyle::A1);
+        referenceStyleChanged_ = true;
+    }
+    grid_.layOut({});
+    grid_.base() = {};
+    if (collaborators_.setSimulationMode)
+        collaborators_.setSimulationMode(true);
+    if (view_) {
+        view_->showGrid();
+        view_->showMismatch(false, false);
+    }
+    goTo(WizardState::Read);
+}
+
+void SimulationWizard::leaveBox(GridInput input, Side side, int row) {
+    const std::vector<QStringView> messages = grid_.leave(input, side, row);
+    if (view_)
+        view_->showGrid();
+    for (QStringView message : messages)
+        warn(message);
+}
+
+template <typename Step> void SimulationWizard::guarded(Step step) {
+    try {
+        step();
+    } catch (const xl::Error&) {
+        // The workbook went away under the step (the calculation scopes have put the engine
+        // back): say so and give the window back.
+        warn(ui::fileClosedMessage());
+        if (view_)
+            view_->setWizardEnabled(true);
+    }
+}
+
+void SimulationWizard::readGuestList() {
+    guarded([this] { readGuestListStep(); });
+}
+
+void SimulationWizard::checkAndStore() {
+    guarded([this] { checkAndStoreStep(); });
+}
+
+void SimulationWizard::seatGuests() {
+    guarded([this] { seatGuestsStep(); });
+}
+
+void SimulationWizard::readGuestListStep() {
+    workbook::EditedFileScope scope(bindings_);
+    xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
+    const guestcheck::GuestColumns& columns = settings_.columns;
+    if (textAt(guests, columns.firstRow() + 4, columns.name()).isEmpty()) {
+        warn(texts::kNoGuests);
+        return;
+    }
+    if (view_) {
+        view_->setWizardEnabled(false);
+        view_->showStatus(texts::kReading.toString());
+    }
+    xl::Worksheet& settingsSheet = bindings_.edited.sheet(Sheet::Shikijo);
+    QStringList groupCells, priorityCells;
+    for (int k = 0; k < kGroupNames; ++k)
+        groupCells.append(textAt(settingsSheet, kListFirstRow + k, 5));
+    for (int k = 0; k < kPriorityEntries; ++k)
+        priorityCells.append(textAt(settingsSheet, kListFirstRow + k, 8));
+    const GroupRows rows = groupRows(groupCells, priorityCells);
+    grid_.layOut(rows.rows);
+    grid_.setBaseFromEvent(textAt(bindings_.edited.sheet(Sheet::Kihon), 19, 9));
+    bool failed = false;
+    if (rows.failure) {
+        warn(*rows.failure);
+        warn(texts::kStepFailed);
+        failed = true;
+    } else {
+        failed = !readSides();
+    }
+    if (view_) {
+        view_->showGrid();
+        view_->setWizardEnabled(true);
+    }
+    const bool groomWrong = grid_.side(Side::Groom).countMismatch;
+    const bool brideWrong = grid_.side(Side::Bride).countMismatch;
+    if (view_)
+        view_->showMismatch(groomWrong, brideWrong);
+    if (failed) {
+        // The lists or the side sheets could not be read: the wizard stays at step ①.
+        if (view_)
+            view_->setGridLocked(true);
+        goTo(WizardState::Read);
+        return;
+    }
+    if (groomWrong || brideWrong) {
+        if (view_) {
+            view_->setGridLocked(true);
+            view_->showState(WizardState::Read);
+            view_->showStatus((groomWrong && brideWrong ? texts::kMismatchBoth
+                               : groomWrong             ? texts::kMismatchGroom
+                                                        : texts::kMismatchBride)
+                                  .toString());
+        }
+        state_ = WizardState::Read;
+        return;
+    }
+    if (view_) {
+        view_->setGridLocked(false);
+        view_->setBaseLocked(false);
+    }
+    goTo(WizardState::Input);
+}
+
+bool SimulationWizard::readSides() {
+    xl::Workbook& book = bindings_.edited.workbook();
+    xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
+    const guestcheck::GuestColumns& columns = settings_.columns;
+    xl::ManualCalculation manual(book.application());
+    defineGuestListName(book, guests, columns);
+    closeWindows();
+    const SideSheets sheets = makeSideSheets(book, bindings_.edited.sheet(Sheet::Sekiji));
+    if (bindings_.mainInstance) {
+        openSideWindows(*bindings_.mainInstance, book);
+        sideWindows_ = true;
+    }
+    writeRelationshipRanks(guests, bindings_.edited.sheet(Sheet::Shikijo), columns);
+    const SideGuests sides = attendingGuests(guests, columns, settings_.headTable);
+    fillSideSheet(*sheets.groom, sides.groom);
+    fillSideSheet(*sheets.bride, sides.bride);
+    countSide(*sheets.groom, Side::Groom);
+    countSide(*sheets.bride, Side::Bride);
+    for (Side side : {Side::Groom, Side::Bride}) {
+        if (const std::optional<QString> failure = grid_.propose(
+                side,
+                [&] {
+                    std::array<int, kGridRows> counts{};
+                    for (int i = 0; i < kGridRows; ++i)
+                        counts[std::size_t(i)] = grid_.side(side).rows[std::size_t(i)].count;
+                    return counts;
+                }(),
+                side == Side::Groom ? int(sides.groom.size()) : int(sides.bride.size()))) {
+            warn(*failure);
+            return false;
+        }
+    }
+    for (QStringView message : grid_.recompute())
+        warn(message);
+    xl::ProtectOptions protection;
+    protection.password = settings_.sideSheetPassword;
+    protection.drawingObjects = true;
+    protection.contents = true;
+    protection.scenarios = true;
+    protection.userInterfaceOnly = true;
+    protection.allowFormattingCells = true;
+    protection.allowFormattingColumns = true;
+    protection.allowFormattingRows = true;
+    protection.allowSorting = true;
+    protection.allowFiltering = true;
+    sheets.groom->protect(protection);
+    sheets.bride->protect(protection);
+    if (bindings_.mainInstance)
+        sideWindows_ =
+            showSheetOption(*bindings_.mainInstance, book, SheetOption::Sides, sideWindows_);
+    return true;
+}
+
+void SimulationWizard::countSide(xl::Worksheet& sheet, Side side) {
+    SideGrid& grid = grid_.side(side);
+    for (SideRow& row : grid.rows)
+        row.count = 0;
+    const int n = sideRows(sheet);
+    for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
+        const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
+                                                   textAt(sheet, r, sidecol::kPriority));
+        if (!row)
+            continue;
+        ++grid.rows[std::size_t(*row)].count;
+        sheet.cells(r, sidecol::kCheck).setValue(true);
+    }
+}
+
+void SimulationWizard::checkAndStoreStep() {
+    const bool groomWrong = grid_.side(Side::Groom).countMismatch;
+    const bool brideWrong = grid_.side(Side::Bride).countMismatch;
+    if (groomWrong || brideWrong) {
+        const QStringView first = groomWrong && brideWrong ? texts::kCheckMismatchBoth
+                                  : groomWrong             ? texts::kCheckMismatchGroom
+                                                           : texts::kCheckMismatchBride;
+        warn(first.toString() + texts::kCountNote.toString());
+        return;
+    }
+    grid_.clearInputError();
+    const std::vector<QStringView> messages = grid_.recompute();
+    if (view_)
+        view_->showGrid();
+    for (QStringView message : messages)
+        warn(message);
+    if (grid_.side(Side::Groom).remainingSum < 0)
+        return warn(texts::kChairsShortGroom);
+    if (grid_.side(Side::Bride).remainingSum < 0)
+        return warn(texts::kChairsShortBride);
+    if (grid_.inputError())
+        return warn(texts::kInputErrors);
+
+    if (view_)
+        view_->setWizardEnabled(false);
+    {
+        workbook::EditedFileScope scope(bindings_);
+        xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);
+        const QString groomTotal = grid_.side(Side::Groom).tableTotal.text;
+        const QString brideTotal = grid_.side(Side::Bride).tableTotal.text;
+        tables.cells(kTotalsRow, kSideColumn).setValue(groomTotal);
+        tables.cells(kTotalsRow, kRankColumn).setValue(brideTotal);
+        if (const std::optional<double> n = boxNumber(groomTotal))
+            groomTables_ = int(std::floor(*n));
+        if (const std::optional<double> n = boxNumber(brideTotal))
+            brideTables_ = int(std::floor(*n));
+        bindings_.edited.sheet(Sheet::Kihon).cells(19, 9).setValue(grid_.base().text);
+        closeWindows();
+        xl::Workbook& book = bindings_.edited.workbook();
+        storeSeatOrders(sideSheet(book, Side::Groom), Side::Groom);
+        storeSeatOrders(sideSheet(book, Side::Bride), Side::Bride);
+    }
+    if (view_) {
+        view_->setBaseLocked(true);
+        view_->setWizardEnabled(true);
+    }
+    goTo(WizardState::Layout);
+}
+
+void SimulationWizard::storeSeatOrders(xl::Worksheet& sheet, Side side) {
+    // Each guest takes the seat order of the grid row that counted it, found by its group and
+    // priority: the side sheet's text order need not be the order of the settings' lists.
+    const SideGrid& grid = grid_.side(side);
+    const int n = sideRows(sheet);
+    for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
+        const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
+                                                   textAt(sheet, r, sidecol::kPriority));
+        xl::Range cell = sheet.cells(r, sidecol::kOrder);
+        if (row)
+            cell.setValue(grid.rows[std::size_t(*row)].order.text);
+        else
+            cell.clearContents();
+    }
+    if (n == 0)
+        return;
+    xl::SortOptions o;
+    o.key1 = sheet.cells(kFirstSideRow, sidecol::kOrder);
+    o.key2 = sheet.cells(kFirstSideRow, sidecol::kPriority);
+    o.key3 = sheet.cells(kFirstSideRow, sidecol::kRank);
+    o.order3 = xl::SortOrder::Descending;
+    o.header = xl::SortHeader::No;
+    sheet.range(sheet.cells(kFirstSideRow, 1), sheet.cells(kFirstSideRow + n - 1, 13)).sort(o);
+}
+
+void SimulationWizard::layout() {
+    if (collaborators_.setSimulationMode)
+        collaborators_.setSimulationMode(true);
+    if (!collaborators_.layout) {
+        warn(ui::kNotYetAvailable);
+        return;
+    }
+    if (collaborators_.layout() == 0)
+        return;
+    goTo(WizardState::Seat);
+}
+
+void SimulationWizard::seatGuestsStep() {
+    {
+        workbook::EditedFileScope scope(bindings_);
+        xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);
+        const int tableCount = numberAt(tables, 2, store::kNumber);
+        const int chairsPerTable = numberAt(tables, 2, store::kName);
+        if (tableCount <= 0 || chairsPerTable < 2) {
+            warn(texts::kNoLayout);
+            return;
+        }
+        if (view_)
+            view_->setWizardEnabled(false);
+        xl::Workbook& book = bindings_.edited.workbook();
+        xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
+        const guestcheck::GuestColumns& columns = settings_.columns;
+        xl::ManualCalculation manual(book.application());
+
+        // The simulation seats every guest afresh: what earlier runs or earlier work wrote in the
+        // table and seat columns goes first (the head table's guests stay at the head table).
+        const int firstRow = columns.firstRow() + (settings_.headTable ? 4 : 0);
+        const int lastRow = lastGuestRow(guests, columns);
+        std::unordered_map<int, int> rowOfGuest;
+        for (int row = columns.firstRow(); row <= lastRow; ++row) {
+            const xl::Value id = guests.cellValue(row, columns.id());
+            if (id.isNumber())
+                rowOfGuest.emplace(int(id.number()), row);
+        }
+        if (lastRow >= firstRow)
+            for (int column : {columns.table(), columns.seat()})
+                guests.range(guests.cells(firstRow, column), guests.cells(lastRow, column))
+                    .clearContents();
+
+        SeatingInput input;
+        input.chairsPerTable = chairsPerTable;
+        input.headTable = settings_.headTable;
+        input.goBetween = !textAt(bindings_.edited.sheet(Sheet::Kihon), 9, 4).isEmpty();
+        input.groomRanks = rankedTables(tables, u"新郎");
+        input.brideRanks = rankedTables(tables, u"新婦");
+        for (Side side : {Side::Groom, Side::Bride}) {
+            xl::Worksheet& sheet = sideSheet(book, side);
+            std::vector<SeatingGuest>& list = side == Side::Groom ? input.groom : input.bride;
+            const int n = sideRows(sheet);
+            for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r)
+                list.push_back({numberAt(sheet, r, sidecol::kGuest),
+                                textAt(sheet, r, sidecol::kPriority),
+                                textAt(sheet, r, sidecol::kOrder)});
+        }
+        std::unordered_map<int, GuestSeat> seatOf;
+        for (const GuestSeat& seat : simulation::seatGuests(input)) {
+            seatOf[seat.guestNumber] = seat;
+            const auto found = rowOfGuest.find(seat.guestNumber);
+            if (found == rowOfGuest.end())
+                continue;
+            if (!seat.table.isEmpty())
+                guests.cells(found->second, columns.table()).setValue(seat.table.toDouble());
+            guests.cells(found->second, columns.seat()).setValue(double(seat.chair));
+        }
+        for (Side side : {Side::Groom, Side::Bride}) {
+            xl::Worksheet& sheet = sideSheet(book, side);
+            const int n = sideRows(sheet);
+            for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
+                const auto found = seatOf.find(numberAt(sheet, r, sidecol::kGuest));
+                if (found == seatOf.end())
+                    continue;
+                if (!found->second.table.isEmpty())
+                    sheet.cells(r, sidecol::kTable).setValue(found->second.table.toDouble());
+                sheet.cells(r, sidecol::kChair).setValue(double(found->second.chair));
+            }
+        }
+        placeSeatCells(chairsPerTable);
+    }
+    if (collaborators_.guestCheck)
+        collaborators_.guestCheck();
+    if (view_) {
+        view_->setWizardEnabled(true);
+        view_->showStatus(texts::kSeatingDone.toString());
+    }
+}
+
+void SimulationWizard::placeSeatCells(int chairsPerTable) {
+    xl::Workbook& book = bindings_.edited.workbook();
+    xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);
+    xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
+    const guestcheck::GuestColumns& columns = settings_.columns;
+    const std::optional<seatsheet::BlockGeometry> recorded =
+        seatsheet::readRecordedGeometry(tables);
+    const seatsheet::BlockGeometry geometry =
+        recorded ? *recorded : seatsheet::BlockGeometry(1, chairsPerTable, false);
+
+    struct Block {
+        std::shared_ptr<xl::Worksheet> sheet;
+        xl::CellPos origin;
+        seatsheet::TableLink link;
+    };
+    auto blockOf = [&](int table) -> std::optional<Block> {
+        xl::Name* name = book.names().find(u"TblArea"_s + QString::number(table));
+        if (!name)
+            return std::nullopt;
+        const xl::Range area = name->refersToRange();
+        const int row = table + 5;
+        return Block{area.sheetHandle(),
+                     {area.row(), area.column()},
+                     seatsheet::TableLink::fromStored(numberAt(tables, row, store::kLinkType),
+                                                      numberAt(tables, row, store::kLinkCount))};
+    };
+
+    // Earlier guest numbers in the blocks' seat cells go first, so that no guest stands twice.
+    const int tableCount = numberAt(tables, 2, store::kNumber);
+    for (int table = 1; table <= tableCount; ++table)
+        if (const std::optional<Block> block = blockOf(table))
+            for (int seat = 1; seat <= geometry.seatsOfTable(block->link); ++seat)
+                if (const std::optional<seatsheet::BlockOffset> offset =
+                        seatCellOffset(geometry, block->link, seat))
+                    block->sheet
+                        ->cells(block->origin.row + offset->row,
+                                block->origin.column + offset->column)
+                        .clearContents();
+
+    const int firstRow = columns.firstRow() + (settings_.headTable ? 4 : 0);
+    const int lastRow = lastGuestRow(guests, columns);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const QString tableText = textAt(guests, r, columns.table()).trimmed();
+        if (tableText.isEmpty() || tableText == u"高砂")
+            continue;
+        const int seat = numberAt(guests, r, columns.seat());
+        const int table = tableText.toInt();
+        if (table <= 0 || seat <= 0)
+            continue;
+        const std::optional<Block> block = blockOf(table);
+        if (!block) {
+            warn(texts::kTablesDiffer);
+            return;
+        }
+        const std::optional<seatsheet::BlockOffset> offset =
+            seatCellOffset(geometry, block->link, seat);
+        if (!offset)
+            continue;
+        block->sheet->cells(block->origin.row + offset->row, block->origin.column + offset->column)
+            .setValue(double(r - columns.firstRow() + 1));
+    }
+}
+
+void SimulationWizard::back() {
+    switch (state_) {
+    case WizardState::Input:
+        goTo(WizardState::Read);
+        break;
+    case WizardState::Layout:
+        showSheet(SheetOption::Sides);
+        if (view_)
+            view_->setBaseLocked(false);
+        goTo(WizardState::Input);
+        break;
+    case WizardState::Seat:
+        goTo(WizardState::Layout);
+        break;
+    case WizardState::Read:
+        break;
+    }
+}
+
+void SimulationWizard::closeWindows() {
+    if (!sideWindows_ || !bindings_.mainInstance)
+        return;
+    closeSideWindows(*bindings_.mainInstance, bindings_.edited.workbook());
+    sideWindows_ = false;
+}
+
+void SimulationWizard::showSheet(SheetOption option) {
+    if (!bindings_.mainInstance)
+        return;
+    try {
+        workbook::EditedFileScope scope(bindings_);
+        if (scope.bound())
+            sideWindows_ = showSheetOption(*bindings_.mainInstance, bindings_.edited.workbook(),
+                                           option, sideWindows_);
+    } catch (const xl::Error&) {
+        // The option only arranges windows: one that cannot be shown is passed over.
+    }
+}
+
+void SimulationWizard::end() {
+    if (collaborators_.setSimulationMode)
+        collaborators_.setSimulationMode(false);
+    try {
+        workbook::EditedFileScope scope(bindings_);
+        if (scope.bound()) {
+            closeWindows();
+            bindings_.edited.sheet(Sheet::Sekiji).activate();
+        }
+    } catch (const xl::Error&) {
+        // The end closes the wizard whatever became of the workbook.
+    }
+    if (referenceStyleChanged_ && bindings_.mainInstance)
+        bindings_.mainInstance->setReferenceStyle(xl::ReferenceStyle::R1C1);
+    referenceStyleChanged_ = false;
+}
+
+} // namespace simulation

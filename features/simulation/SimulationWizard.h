@@ -1,0 +1,108 @@
+#pragma once
+
+#include "features/simulation/GroupRows.h"
+#include "features/simulation/SideSheets.h"
+#include "features/simulation/SideWindows.h"
+#include "features/simulation/WizardGrid.h"
+#include "workbook/guests/GuestColumns.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace workbook {
+class Bindings;
+}
+
+// The seating simulation wizard without its window: step ① reads the guest list into the side
+// sheets and the grid, step ② checks the grid and hands out the seat orders, step ③ calls the
+// simulation layout, step ④ seats the guests on the ranked tables. Every step binds the edited
+// workbook for its own run (workbook::EditedFileScope).
+namespace simulation {
+
+enum class WizardState { Read, Input, Layout, Seat };
+
+// What the wizard asks of its window.
+class SimulationView {
+public:
+    virtual ~SimulationView() = default;
+    virtual void showGrid() = 0; // every box of the grid from the model
+    virtual void showState(WizardState state) = 0;
+    virtual void showStatus(const QString& text) = 0;
+    virtual void setWizardEnabled(bool on) = 0;
+    // The seat-order and table-count boxes and the base box are locked after a count mismatch.
+    virtual void setGridLocked(bool locked) = 0;
+    virtual void setBaseLocked(bool locked) = 0;
+    virtual void showMismatch(bool groom, bool bride) = 0;
+};
+
+// The neighbours: an empty function says that its command is not yet available.
+struct SimulationCollaborators {
+    // Step ③: the simulation layout (design, arrangement, ranking and drawing); returns the
+    // number of tables of the seat-input layout it leaves.
+    std::function<int()> layout;
+    // Step ④'s closing guest-information check.
+    std::function<void()> guestCheck;
+    // The shared simulation flag of the other windows.
+    std::function<void(bool)> setSimulationMode;
+};
+
+struct SimulationSettings {
+    guestcheck::GuestColumns columns;
+    bool headTable = false;    // the couple and the go-betweens sit at the drawn head table
+    QString sideSheetPassword; // the guest list's role password, for the side sheets
+};
+
+class SimulationWizard {
+public:
+    SimulationWizard(workbook::Bindings& bindings, SimulationSettings settings,
+                     SimulationCollaborators collaborators);
+
+    void setView(SimulationView* view) { view_ = view; }
+
+    WizardGrid& grid() { return grid_; }
+    WizardState state() const { return state_; }
+    // The groom-side and bride-side tables step ② stored.
+    int groomTables() const { return groomTables_; }
+    int brideTables() const { return brideTables_; }
+
+    void load();
+    void readGuestList(); // step ①
+    void checkAndStore(); // step ②
+    void layout();        // step ③
+    void seatGuests();    // step ④
+    void back();          // to the step before
+    void end();           // leaves simulation mode and puts an R1C1 reference style back
+    // The sheet option of window ":3" (the side sheets' windows are opened when needed).
+    void showSheet(SheetOption option);
+    // Whether the workbook is shown in the three windows of the side sheets.
+    bool sideWindowsOpen() const { return sideWindows_; }
+    // A grid box left by the user.
+    void leaveBox(GridInput input, Side side, int row);
+
+private:
+    template <typename Step> void guarded(Step step);
+    void readGuestListStep();
+    void checkAndStoreStep();
+    void seatGuestsStep();
+    void goTo(WizardState state);
+    void warn(QStringView text);
+    bool readSides();
+    void countSide(xl::Worksheet& sheet, Side side);
+    void storeSeatOrders(xl::Worksheet& sheet, Side side);
+    void placeSeatCells(int chairsPerTable);
+    void closeWindows();
+
+    workbook::Bindings& bindings_;
+    SimulationSettings settings_;
+    SimulationCollaborators collaborators_;
+    SimulationView* view_ = nullptr;
+    WizardGrid grid_;
+    WizardState state_ = WizardState::Read;
+    int groomTables_ = 0;
+    int brideTables_ = 0;
+    bool sideWindows_ = false;
+    bool referenceStyleChanged_ = false; // load switched the engine from R1C1 to A1
+};
+
+} // namespace simulation

@@ -1,0 +1,89 @@
+#include "features/simulation/SideSheets.h"
+
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace simulation;
+
+namespace {
+
+class SideSheetsTest : public ::testing::Test {
+protected:
+    SideSheetsTest() {
+        book = app.addWorkbook();
+        guests = book->sheet(1);
+        guests->setName(u"2.招待者一覧"_s);
+        seats = book->addSheet(nullptr, guests.get(), u"3.席次入力"_s);
+    }
+    // Guest `number` in list row `row`: side, attendance and ceremony as given.
+    void guest(int row, int number, const QString& side, const QString& attends,
+               const QString& ceremony = {}) {
+        guests->cells(row, columns.id()).setValue(number);
+        guests->cells(row, columns.name()).setLiteral(u"招待者%1"_s.arg(number));
+        guests->cells(row, columns.side()).setLiteral(side);
+        guests->cells(row, columns.attendance()).setLiteral(attends);
+        guests->cells(row, columns.ceremony()).setLiteral(ceremony);
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book;
+    std::shared_ptr<xl::Worksheet> guests, seats;
+    guestcheck::GuestColumns columns = guestcheck::standardGuestColumns();
+};
+
+TEST_F(SideSheetsTest, AttendingGuestsGoToTheirSideAndTenRowsWithoutANameEndTheList) {
+    const int first = columns.firstRow();
+    guest(first, 1, u"新郎側"_s, u"○"_s);
+    guest(first + 1, 2, u"新婦側"_s, u"○"_s);
+    guest(first + 4, 5, u"新郎側"_s, u"○"_s);
+    guest(first + 5, 6, u"新婦側"_s, QString(), u"式"_s); // the ceremony alone takes the guest
+    guest(first + 6, 7, u"新郎側"_s, u"×"_s);
+    guest(first + 7, 8, u"親族"_s, u"○"_s);     // on neither side
+    guest(first + 17, 18, u"新郎側"_s, u"○"_s); // after nine rows without a name
+    guest(first + 28, 29, u"新郎側"_s, u"○"_s); // after ten: past the end of the list
+    SideGuests withHead = attendingGuests(*guests, columns, true);
+    EXPECT_EQ(withHead.groom, (std::vector<int>{5, 18}));
+    EXPECT_EQ(withHead.bride, (std::vector<int>{6}));
+    SideGuests withoutHead = attendingGuests(*guests, columns, false);
+    EXPECT_EQ(withoutHead.groom, (std::vector<int>{1, 5, 18}));
+    EXPECT_EQ(withoutHead.bride, (std::vector<int>{2, 6}));
+}
+
+TEST_F(SideSheetsTest, TheGuestListNameReachesTheListsLastRowAndAtLeastRowOneThousand) {
+    defineGuestListName(*book, *guests, columns);
+    EXPECT_EQ(book->names().item(u"招待者ﾘｽﾄ"_s).refersToR1C1(),
+              u"='2.招待者一覧'!R3C1:R1000C%1"_s.arg(columns.lastColumn()));
+    guest(1200, 1197, u"新郎側"_s, u"○"_s);
+    defineGuestListName(*book, *guests, columns);
+    EXPECT_EQ(book->names().item(u"招待者ﾘｽﾄ"_s).refersToR1C1(),
+              u"='2.招待者一覧'!R3C1:R1200C%1"_s.arg(columns.lastColumn()));
+}
+
+TEST_F(SideSheetsTest, TheGuestListNameKeepsTheInstallationsLargerExtent) {
+    book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AS$1003"_s);
+    defineGuestListName(*book, *guests, columns);
+    EXPECT_EQ(book->names().item(u"招待者ﾘｽﾄ"_s).refersToR1C1(), u"='2.招待者一覧'!R3C1:R1003C45");
+}
+
+TEST_F(SideSheetsTest, ASecondRunReplacesTheSideSheetsInTheirPlace) {
+    SideSheets first = makeSideSheets(*book, *seats);
+    first.groom->range(u"B4"_s).setValue(99);
+    SideSheets second = makeSideSheets(*book, *seats);
+    QStringList names;
+    for (const auto& sheet : book->sheets())
+        names.append(sheet->name());
+    EXPECT_EQ(names,
+              (QStringList{u"2.招待者一覧"_s, u"2.1新郎側"_s, u"2.2新婦側"_s, u"3.席次入力"_s}));
+    EXPECT_TRUE(second.groom->range(u"B4"_s).value().isEmpty());
+    EXPECT_EQ(second.groom->range(u"M3"_s).value(), xl::Value(u"椅子NO"_s));
+    EXPECT_TRUE(second.groom->range(u"J1"_s).entireColumn().hidden());
+    EXPECT_EQ(second.groom->range(u"C2"_s).value(), xl::Value(0));
+}
+
+} // namespace
