@@ -100,3 +100,54 @@ TEST(GuestVariants, GroupsTakeTheirCaptionsAndListsFromTheSettingsSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// The principal rows' fill lists cell for cell. One difference is mended: in "21" and "51" column
+// S (19 and 22 in "0" terms: the standard layout's M field) is taken over as in every other
+// variant, where the old list left it out.
+TEST(GuestVariants, PrincipalFillListsAreTheStandardListCarriedToEachVariant) {
+    struct Row {
+        const char16_t* code;
+        std::vector<int> everyRow;
+        int goBetweenOnly;
+    };
+    const Row rows[] = {
+        {u"0", {4, 5, 7, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 34, 35, 36}, 8},
+        {u"1", {4, 5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 37, 38, 39}, 11},
+        {u"20",
+         {4, 5, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 37, 38, 39},
+         8},
+        // Mended: 19 (S) added.
+        {u"21",
+         {4,  5,  7,  8,  9,  10, 13, 14, 15, 16, 17, 18,
+          19, 20, 21, 23, 25, 26, 27, 28, 29, 40, 41, 42},
+         11},
+        {u"30", {4, 5, 7, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 24, 25, 36, 37, 38}, 8},
+        {u"31",
+         {4, 5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 27, 28, 39, 40, 41},
+         11},
+        {u"50",
+         {4, 5, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 27, 28, 39, 40, 41},
+         8},
+        // Mended: 19 (S) added.
+        {u"51",
+         {4,  5,  7,  8,  9,  10, 13, 14, 15, 16, 17, 18, 19,
+          20, 21, 23, 25, 26, 27, 28, 29, 30, 31, 42, 43, 44},
+         11},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QStringView(r.code).toString().toStdString());
+        const GuestVariant& v = *guestVariant(r.code);
+        const PrincipalFillColumns fill = principalFillColumns(v, false);
+        EXPECT_EQ(fill.everyRow, r.everyRow);
+        EXPECT_EQ(fill.goBetweenRowsOnly, r.goBetweenOnly);
+        // With the table-name column only the last three columns move, right of it.
+        std::vector<int> withTableName = r.everyRow;
+        for (std::size_t i = withTableName.size() - 3; i < withTableName.size(); ++i)
+            ++withTableName[i];
+        EXPECT_EQ(principalFillColumns(v, true).everyRow, withTableName);
+    }
+}
+
+} // namespace
