@@ -1,5 +1,7 @@
 #include "workbook/guests/GuestColumns.h"
 
+#include "workbook/guests/GuestVariants.h"
+
 #include <span>
 
 namespace guestcheck {
@@ -11,42 +13,34 @@ GuestColumns standardGuestColumns() {
 
 namespace {
 
-// How far a variant moves each of the three bands of fields that groups A, B and C split.
-struct VariantShift {
-    QStringView code;
-    int sideBand;  // entries 3, 4 and 19: behind group A
-    int dishBand;  // entries 5 to 8 and 23 to 26: behind groups A and B
-    int tableBand; // entries 9 to 16 and 27 to 29: behind every group
-};
-
-constexpr VariantShift kShifts[] = {
-    {u"1", 3, 3, 3},  {u"20", 0, 3, 3}, {u"21", 3, 6, 6}, {u"30", 0, 0, 2},
-    {u"31", 3, 3, 5}, {u"50", 0, 3, 5}, {u"51", 3, 6, 8},
+// The field-map entries move in three bands, each as far as a standard column of the band moves
+// in the variant: the side band behind group A, the dish band behind groups A and B, the table
+// band behind every group and the table-name column.
+struct Band {
+    int standardColumn;
+    std::span<const int> entries;
 };
 
 constexpr int kSideBand[] = {3, 4, 19};
 constexpr int kDishBand[] = {5, 6, 7, 8, 23, 24, 25, 26};
 constexpr int kTableBand[] = {9, 10, 11, 12, 13, 14, 15, 16, 27, 28, 29};
-
-void shift(GuestColumns& columns, std::span<const int> entries, int by) {
-    for (const int k : entries)
-        columns.entry[std::size_t(k)] += by;
-}
+constexpr Band kBands[] = {
+    {standardcol::kKin, kSideBand}, {10, kDishBand}, {standardcol::kTable, kTableBand}};
 
 } // namespace
 
 GuestColumns shiftedToVariant(const GuestColumns& standard, QStringView fieldConfigCode,
                               bool tableNameColumn) {
+    static const GuestVariant kNoGroup{u"", u"", false, false, false};
+    const GuestVariant* found = guestVariant(fieldConfigCode);
+    const GuestVariant& variant = found ? *found : kNoGroup; // any other code: no group
     GuestColumns columns = standard;
-    for (const VariantShift& v : kShifts) {
-        if (v.code != fieldConfigCode)
-            continue;
-        shift(columns, kSideBand, v.sideBand);
-        shift(columns, kDishBand, v.dishBand);
-        shift(columns, kTableBand, v.tableBand);
+    for (const Band& band : kBands) {
+        const int by =
+            variantColumn(variant, tableNameColumn, band.standardColumn) - band.standardColumn;
+        for (const int k : band.entries)
+            columns.entry[std::size_t(k)] += by;
     }
-    if (tableNameColumn)
-        shift(columns, kTableBand, 1); // the table name stands before the table number
     return columns;
 }
 

@@ -1,0 +1,98 @@
+#include "workbook/guests/GuestVariants.h"
+
+#include <algorithm>
+
+namespace guestcheck {
+
+namespace {
+
+// Group A stands before the relatives field G, group B before standard column J, group C takes
+// over the room column V as its first field and inserts two columns behind it.
+constexpr OptionGroup kGroups[] = {
+    {'A', 1, 7, 3, {u"B245", u"E245", u"H245"}, {u"FieldA1", u"FieldA2", u""}, 0},
+    {'B', 20, 10, 3, {u"B255", u"E255", u"H255"}, {u"FieldB1", u"FieldB2", u"FieldB3"}, 0},
+    {'C', 30, 22, 2, {u"L255", u"O255", u"R255"}, {u"FieldC1", u"FieldC2", u"FieldC3"}, 1},
+};
+
+constexpr GuestVariant kVariants[] = {
+    {u"0", u"標準シート", false, false, false},
+    {u"1", u"生年月日付", true, false, false},
+    {u"20", u"進行表付", false, true, false},
+    {u"21", u"生年月日＆進行表付", true, true, false},
+    {u"30", u"支払先付", false, false, true},
+    {u"31", u"生年月日＆支払先付", true, false, true},
+    {u"50", u"進行表＆支払先付", false, true, true},
+    {u"51", u"生年月日＆進行表＆支払先付", true, true, true},
+};
+
+// The first standard column that a group's insertion moves.
+int firstMoved(const OptionGroup& group) {
+    return group.standardColumn + (group.inserted == 3 ? 0 : 1);
+}
+
+} // namespace
+
+std::span<const OptionGroup> optionGroups() {
+    return kGroups;
+}
+
+std::span<const GuestVariant> guestVariants() {
+    return kVariants;
+}
+
+const GuestVariant* guestVariant(QStringView code) {
+    for (const GuestVariant& v : kVariants)
+        if (v.code == code)
+            return &v;
+    return nullptr;
+}
+
+int variantColumn(const GuestVariant& variant, bool tableNameColumn, int standardColumn) {
+    int column = standardColumn;
+    for (const OptionGroup& group : kGroups)
+        if (variant.has(group) && standardColumn >= firstMoved(group))
+            column += group.inserted;
+    if (tableNameColumn && standardColumn >= standardcol::kTable)
+        column += 1; // the table name stands before the table number
+    return column;
+}
+
+GroupPlacement groupPlacement(const GuestVariant& variant, const OptionGroup& group) {
+    // The group's first field is where its standard column lands once the groups before it
+    // are in place: the column of the group itself is not counted.
+    int first = group.standardColumn;
+    for (const OptionGroup& before : kGroups)
+        if (&before != &group && variant.has(before) &&
+            before.standardColumn < group.standardColumn)
+            first += before.inserted;
+    const int insertAt = group.inserted == 3 ? first : first + 1;
+    return {first, insertAt, first + group.testField};
+}
+
+} // namespace guestcheck
+
+namespace guestcheck {
+
+PrincipalFillColumns principalFillColumns(const GuestVariant& variant, bool tableNameColumn) {
+    // The standard layout: the honorific, E, the relatives field, J to O, field Q, S to W and the
+    // last three columns; not the number, name, reading, relation, marks, table or seat.
+    constexpr int kStandard[] = {4,  5,  7,  10, 11, 12, 13, 14, 15,
+                                 17, 19, 20, 21, 22, 23, 34, 35, 36};
+    PrincipalFillColumns fill;
+    for (const int column : kStandard)
+        fill.everyRow.push_back(variantColumn(variant, tableNameColumn, column));
+    for (const OptionGroup& group : kGroups) {
+        if (!variant.has(group))
+            continue;
+        const GroupPlacement at = groupPlacement(variant, group);
+        for (int field = 0; field < 3; ++field)
+            fill.everyRow.push_back(at.firstColumn + field);
+    }
+    std::sort(fill.everyRow.begin(), fill.everyRow.end());
+    fill.everyRow.erase(std::unique(fill.everyRow.begin(), fill.everyRow.end()),
+                        fill.everyRow.end());
+    fill.goBetweenRowsOnly = variantColumn(variant, tableNameColumn, standardcol::kSide);
+    return fill;
+}
+
+} // namespace guestcheck

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "workbook/guests/GuestVariants.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace guestcheck {
+
+// The first formula row of a roster sheet: lookups of the guest number in the row's key column
+// into 招待者ﾘｽﾄ, written in R1C1 notation from `firstColumn` on and copied down over the
+// roster's rows.
+struct RosterFormulaRow {
+    QStringView sheet;
+    int row = 0;
+    int firstColumn = 0;
+    std::vector<QString> formulasR1C1;
+};
+
+// The lodging roster's layout, chosen by the form-management code (FormKanriCode): "10" and
+// "200" have their own layout without lookups, "110" a short one from row 7.
+enum class LodgingLayout { None, Short, Standard };
+LodgingLayout lodgingLayout(QStringView formKanriCode);
+
+// The first formula rows of "10.ご親族リスト", "11.受付名簿" and "12.宿泊名簿" for a guest list
+// of `variant`, with or without the table-name column; every lookup index is the field's column
+// in that list. The lodging roster is left out when its layout has no lookups.
+std::vector<RosterFormulaRow> rosterFormulaRows(const GuestVariant& variant, bool tableNameColumn,
+                                                QStringView formKanriCode);
+
+// The formula families, k being the distance to the key cell and n the lookup index.
+QString plainLookupR1C1(int k, int n);
+QString relationLookupR1C1(int k, int n);
+QString tableNameLookupR1C1(int n);
+QString nameWithHonorificR1C1(int nameIndex, int honorificIndex);
+
+} // namespace guestcheck
