@@ -21,9 +21,9 @@ class UnitSwitch : public testing::TestWithParam<SwitchCase> {};
 // A length converted and rounded to the new unit, as the unit list's change shows it.
 TEST_P(UnitSwitch, ConvertsAndRoundsHalvesUp) {
     const SwitchCase& c = GetParam();
-    EXPECT_FLOAT_EQ(workbook::roundToUnitPrecision(workbook::convertLength(c.value, c.from, c.to),
-                                                   c.to),
-                    c.shown);
+    EXPECT_FLOAT_EQ(
+        workbook::roundToUnitPrecision(workbook::convertLength(c.value, c.from, c.to), c.to),
+        c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
