@@ -211,8 +211,8 @@ bool DrawingPanels::pictureShown(const QString& picture) const {
 }
 
 void DrawingPanels::changed() {
-    if (listener_)
-        listener_();
+    for (const std::function<void()>& listener : listeners_)
+        listener();
 }
 
 void DrawingPanels::setLook(PanelField f, FieldLook look) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The main window's two drawing panels as one parameter model: the simple set A (the head table
 // and the guest tables of the seating chart) and the general-purpose set B, every field as the
@@ -167,13 +168,19 @@ public:
     // rule runs and, through the fields it sets, the rules after it.
     void setText(PanelField field, const QString& text);
     void setListIndex(PanelList list, int index);
+    // ChairsPerTbl and ChairsRight, as the guide dialogs set them before they write the boxes.
+    void setChairsPerTbl(int chairs) { variables_.chairsPerTbl = chairs; }
+    void setChairsRight(int chairs) { variables_.chairsRight = chairs; }
+    // CopyArr, as the arrangement pickers set it before they set the list.
+    void setCopyArr(int index) { variables_.copyArr = index; }
     // flgGuideParamSet, held while a rectangular guide writes set B.
     void setGuideParamSet(bool held) { variables_.guideParamSet = held; }
     // The drawing's results: the totals and the end position of the last batch.
     void setDrawnTotals(int tables, int chairs);
 
-    // Runs after every change of a field, a list or a caption.
-    void onChanged(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Runs after every change of a field, a list or a caption; a listener stays for the model's
+    // life, so one that may end first checks that its object still exists.
+    void onChanged(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
     static constexpr std::size_t index(PanelField f) { return std::size_t(f); }
@@ -205,7 +212,7 @@ private:
     DrawingVariables variables_;
     QString labelTblWA_, labelTblHA_, labelTblW_, labelTblH_;
     bool imageCircle_ = true, imageOct_ = false, imageRect_ = false;
-    std::function<void()> listener_;
+    std::vector<std::function<void()>> listeners_;
 };
 
 } // namespace drawingsettings

@@ -13,8 +13,6 @@ inline constexpr QStringView kNotPositive = u"０またはマイナス値は入�
 inline constexpr QStringView kAboveMaximum = u"入力できる最大値を超えています。最大値は　";
 inline constexpr QStringView kUnitWordSuffix = u"　です。";
 inline constexpr QStringView kPerSideCounts = u"(汎用：椅子の配置数)";
-inline constexpr QStringView kCloseBoxRefused = u"[X}ボタンは使用できません。";
-inline constexpr QStringView kCloseBoxMenu = u"[メニュー表示]をクリックしてください。";
 
 // The captions that the shape rules give the size labels.
 inline constexpr QStringView kDiameter = u"直径";
