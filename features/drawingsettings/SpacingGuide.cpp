@@ -8,6 +8,7 @@
 #include "workbook/colors/ColorTexts.h"
 #include "workbook/numbers/LengthUnits.h"
 #include "workbook/numbers/PanelNumbers.h"
+#include "workbook/tables/StoredLengths.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
@@ -58,7 +59,8 @@ std::optional<SpacingGuideForm> SpacingGuide::activate() {
             xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
         const workbook::BoundBook& edited = bindings_.edited;
         edited.sheet(Sheet::Layout).activate();
-        const xl::Worksheet& store = edited.sheet(Sheet::TblZokusei);
+        xl::Worksheet& store = edited.sheet(Sheet::TblZokusei);
+        tableplan::store::bringStoredLengthsToUnit(store, panels_.variables().unitNo);
         using F = PanelField;
         const auto fill = [&](int row, int column, F field) {
             return stored(store, row, column).value_or(panels_.text(field));
@@ -122,32 +124,34 @@ bool SpacingGuide::decide(const SpacingGuideForm& form) {
     return true;
 }
 
-// SetMainParam: the main window's simple set as typed, the shared values and the sheet as whole
-// numbers. The checks have made sure that every value converts.
+// SetMainParam: the main window's simple set as typed; the shared values and the sheet in the
+// unit's precision, which the checks have made sure every value has (a length in metres keeps
+// its millimetres rather than becoming a whole number of metres).
 void SpacingGuide::writeBack(const SpacingGuideForm& form) {
-    const auto whole = [](const QString& text) {
-        return *workbook::wholeNumber16(text);
+    const int unit = panels_.variables().unitNo;
+    const auto length = [unit](const QString& text) {
+        return workbook::roundToUnitPrecision(*workbook::singleLength(text), unit);
     };
     HeadTableSpacing values = shared_;
-    values.startY = whole(form.startY);
-    values.gap = whole(form.gap);
-    values.startX = whole(form.startX);
-    values.spaceX = whole(form.spaceX);
-    values.spaceY = whole(form.spaceY);
-    values.width = whole(form.width);
-    values.depth = whole(form.depth);
+    values.startY = length(form.startY);
+    values.gap = length(form.gap);
+    values.startX = length(form.startX);
+    values.spaceX = length(form.spaceX);
+    values.spaceY = length(form.spaceY);
+    values.width = length(form.width);
+    values.depth = length(form.depth);
 
     xl::Worksheet& store = bindings_.edited.sheet(Sheet::TblZokusei);
     {
         const xl::ManualCalculation manual(bindings_.edited.workbook().application());
-        const std::pair<int, int> cells[] = {
+        const std::pair<int, float> cells[] = {
             {kStartY, values.startY}, {kGap, values.gap},       {kStartX, values.startX},
             {kSpaceX, values.spaceX}, {kSpaceY, values.spaceY},
         };
         for (const auto& [column, number] : cells)
-            store.cells(kSpacingRow, column).setValue(number);
-        store.cells(kHeadRow, kWidth).setValue(values.width);
-        store.cells(kHeadRow, kDepth).setValue(values.depth);
+            store.cells(kSpacingRow, column).setValue(double(number));
+        store.cells(kHeadRow, kWidth).setValue(double(values.width));
+        store.cells(kHeadRow, kDepth).setValue(double(values.depth));
         store.cells(kHeadRow, kChairs).setValue(values.chairs);
         store.cells(kHeadRow, kTableColor).setLiteral(values.tableColor);
         store.cells(kHeadRow, kChairColor).setLiteral(values.chairColor);

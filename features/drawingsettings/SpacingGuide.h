@@ -14,15 +14,16 @@ namespace drawingsettings {
 class DrawingPanels;
 
 // The head table and the spacing of the seating chart's drawing as the arrangement dialogs share
-// them (TakasagoStartY … TakasagoH as whole numbers, the head table's chairs and colour texts).
+// them (TakasagoStartY … TakasagoH in the drawing's unit, the head table's chairs and colour
+// texts).
 struct HeadTableSpacing {
-    int startY = 0;     // TakasagoStartY
-    int gap = 0;        // TakasagoGapY
-    int startX = 0;     // TblStartX
-    int spaceX = 0;     // TblSpaceX
-    int spaceY = 0;     // TblSpaceY
-    int width = 0;      // TakasagoW
-    int depth = 0;      // TakasagoH
+    float startY = 0;   // TakasagoStartY
+    float gap = 0;      // TakasagoGapY
+    float startX = 0;   // TblStartX
+    float spaceX = 0;   // TblSpaceX
+    float spaceY = 0;   // TblSpaceY
+    float width = 0;    // TakasagoW
+    float depth = 0;    // TakasagoH
     int chairs = 2;     // TakasagoChairCnt
     QString tableColor; // TakasagoTblColor, "H" and blue, green, red
     QString chairColor; // TakasagoChairColor

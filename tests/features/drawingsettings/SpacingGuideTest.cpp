@@ -138,7 +138,7 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
     ASSERT_TRUE(g.decide(form));
     EXPECT_EQ(stored(u"CV2"), xl::Value(1000));
     EXPECT_EQ(stored(u"CW2"), xl::Value(1500));
-    EXPECT_EQ(stored(u"CX2"), xl::Value(1500)); // halves to even
+    EXPECT_EQ(stored(u"CX2"), xl::Value(1501)); // whole millimetres, halves up
     EXPECT_EQ(stored(u"CY2"), xl::Value(2800));
     EXPECT_EQ(stored(u"CZ2"), xl::Value(2800));
     EXPECT_EQ(stored(u"CY5"), xl::Value(3600));
@@ -146,9 +146,25 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
     EXPECT_EQ(stored(u"CV5"), xl::Value(4));
     EXPECT_EQ(stored(u"DC5"), xl::Value(u"HFF0000"_s));
     EXPECT_EQ(stored(u"DD5"), xl::Value(u"H00FF00"_s));
-    EXPECT_EQ(head.startX, 1500);
+    EXPECT_EQ(head.startX, 1501);
+    EXPECT_EQ(stored(u"CU2"), xl::Value(u"mm"_s));
     EXPECT_EQ(panels.text(PanelField::CopyXorgA), u"1500.5"_s);
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
+}
+
+TEST_F(SpacingGuideTest, LengthsStoredInAnotherUnitShowInTheUnitInForceAndKeepTheirFraction) {
+    store().range(u"CU2").setLiteral(u"cm"_s);
+    store().range(u"CW2").setValue(150);
+    store().range(u"CY5").setValue(400);
+    panels.setListIndex(PanelList::Unit, 2);
+    SpacingGuide g = guide();
+    SpacingGuideForm form = *g.activate();
+    EXPECT_EQ(form.gap, u"1.5"_s);
+    EXPECT_EQ(form.width, u"4"_s);
+    ASSERT_TRUE(g.decide(form));
+    EXPECT_EQ(stored(u"CW2"), xl::Value(1.5)); // not a whole number of metres
+    EXPECT_FLOAT_EQ(head.gap, 1.5f);
+    EXPECT_EQ(stored(u"CU2"), xl::Value(u"m"_s));
 }
 
 TEST_F(SpacingGuideTest, ARefusalWritesNothingAndKeepsTheCode) {
