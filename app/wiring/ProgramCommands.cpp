@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "ui/kit/WindowRegistry.h"
@@ -32,6 +33,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
+    };
+    hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
+        return buildDrawingPanels(state, current(), parent, unitList);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);
