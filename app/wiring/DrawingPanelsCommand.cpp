@@ -69,7 +69,11 @@ void draw(ProgramState& state, CommandState& commands, DrawButton which) {
             commands.pages = pagesOf(panels, commands.pages);
             return commands.pages;
         },
-        [main](bool enabled) {
+        [main, &panels, which](bool enabled) {
+            // The buttons go off once the checks have passed: a guest-table draw then has no
+            // end chairs left for the next one (the checks have read the per-side counts).
+            if (!enabled && which == DrawButton::GuestTables)
+                panels.setChairsRight(0);
             if (main)
                 enabled ? main->commandsOn() : main->commandsOff();
         },
