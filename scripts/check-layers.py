@@ -30,9 +30,9 @@ LEVELS = [
     ["ui/testing"],
     ["ui/startup", "ui/workbook"],
     ["workbook/firstsheet", "workbook/seatblocks"],
+    ["workbook/numbers"],
     ["install"],
-    ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/numbers",
-     "workbook/tables"],
+    ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/tables"],
     ["features/*"],
     ["app"],
 ]

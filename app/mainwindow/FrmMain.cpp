@@ -179,6 +179,16 @@ void FrmMain::buildControls() {
     tools->addWidget(maintenance);
     tools->addWidget(recoverButton);
     pageLayout->addLayout(tools);
+    // The general-purpose drawing page on and off; OFF stands in ON's place while the page shows.
+    auto* generalPage = new QHBoxLayout;
+    QAbstractButton* hanyouOn = commandButton(u"CommandHanyouON"_s, u"旧汎用ﾚｲｱｳﾄＯＮ"_s);
+    commandHanyouOff_ = commandButton(u"CommandHanyouOFF"_s, u"旧汎用ﾚｲｱｳﾄOFF"_s);
+    commandHanyouOff_->hide();
+    generalPage->addWidget(hanyouOn);
+    generalPage->addWidget(commandHanyouOff_);
+    pageLayout->addLayout(generalPage);
+    connect(hanyouOn, &QAbstractButton::clicked, this, &FrmMain::commandHanyouOnClicked);
+    connect(commandHanyouOff_, &QAbstractButton::clicked, this, &FrmMain::commandHanyouOffClicked);
     connect(maintenance, &QAbstractButton::clicked, this, [this] {
         state_.rights.passwordOk = false;
         FrmMastPassWord& password = ui::windows().load<FrmMastPassWord>(state_);

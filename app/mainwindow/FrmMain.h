@@ -68,6 +68,11 @@ public:
     void toUrlClicked();           // ToURLCmd_Click
     void cmdEndClicked();          // FrmMainCmdEnd_Click
 
+    // CommandHanyouON_Click / CommandHanyouOFF_Click: the general-purpose drawing page laid over
+    // the main page, and put back beyond the window's edge.
+    void commandHanyouOnClicked();
+    void commandHanyouOffClicked();
+
     // CmdEnabledOff / CmdEnabledOn: the command buttons and the mode frame during long work.
     void commandsOff();
     void commandsOn();
@@ -161,6 +166,8 @@ private:
     QList<QAbstractButton*> commandButtons_;
     std::unique_ptr<ui::WorkbookWindows> workbookWindows_;
     QWidget* outsideArea_ = nullptr;
+    QTabWidget* multiPageKakutyou_ = nullptr; // the general-purpose page, when the panels exist
+    QAbstractButton* commandHanyouOff_ = nullptr;
     QComboBox* comboBoxSheetSelect_ = nullptr;
     QComboBox* comboBoxPrintScale_ = nullptr;
     QList<QRadioButton*> printSizeOptions_; // A4, B4, A3

@@ -4,6 +4,8 @@
 // commands and windows that use them.
 
 #include "app/mainwindow/FrmMain.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -122,9 +125,41 @@ void FrmMain::buildOutsideControls() {
     layout->addWidget(open);
     connect(open, &QAbstractButton::clicked, this, &FrmMain::fileOpen);
 
+    // The drawing panels: the simple set's frames and the general-purpose page stay out of sight
+    // until CommandHanyouON lays the page over the main page.
+    if (commands_.drawingPanels)
+        if (QWidget* panels = commands_.drawingPanels(outsideArea_, *comboBoxUnit_)) {
+            layout->addWidget(panels);
+            multiPageKakutyou_ = panels->findChild<QTabWidget*>(u"MultiPageKakutyou"_s);
+        }
+
     outsideArea_->adjustSize();
     outsideArea_->move(width() + 20, 0);
     new BeyondRightEdge(*this, *outsideArea_);
+}
+
+void FrmMain::commandHanyouOnClicked() {
+    if (!multiPageKakutyou_) {
+        ui::prompt().message({notYetAvailableMessage(), ui::Buttons::Ok, ui::Icon::Information});
+        return;
+    }
+    // Over the main page, as large as it, in front of it.
+    const QRect over = multiPageMain_->geometry();
+    multiPageKakutyou_->setParent(this);
+    multiPageKakutyou_->setGeometry(over);
+    multiPageKakutyou_->show();
+    multiPageKakutyou_->raise();
+    commandHanyouOff_->show();
+    commandHanyouOff_->raise();
+}
+
+void FrmMain::commandHanyouOffClicked() {
+    if (multiPageKakutyou_) {
+        multiPageKakutyou_->setParent(outsideArea_);
+        multiPageKakutyou_->move(0, outsideArea_->height());
+        multiPageKakutyou_->show();
+    }
+    commandHanyouOff_->hide();
 }
 
 } // namespace app::mainwindow

@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <functional>
 
+class QComboBox;
+class QWidget;
+
 namespace app::mainwindow {
 
 // The commands of other parts of the program that the main window opens. An empty one stands for
@@ -23,6 +26,9 @@ struct MainWindowCommands {
     // The entry of a saved event into the basic-information management workbook (FrmMembersList),
     // shown after the per-file save settings.
     std::function<void()> membersList;
+    // The drawing panels (the simple set's frames and MultiPageKakutyou with the general-purpose
+    // page), built under `parent`, with the unit list `unitList` joined to them.
+    std::function<QWidget*(QWidget* parent, QComboBox& unitList)> drawingPanels;
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;

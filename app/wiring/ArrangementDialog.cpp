@@ -6,7 +6,9 @@
 #include "app/mainwindow/HistoryLine.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/LayoutDrawingPort.h"
+#include "app/wiring/PanelPages.h"
 #include "app/wiring/SeatSheetCommand.h"
+#include "app/wiring/SpacingGuideCommand.h"
 #include "app/wiring/TableDesignCommands.h"
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
@@ -88,6 +90,8 @@ tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::
 void shareSettings(const ProgramState& state, CommandState& commands,
                    const mainwindow::FrmMain* mainWindow, int openMode) {
     const Settings& settings = state.settings;
+    // The drawing reads the main window's panels as they stand now.
+    commands.pages = pagesOf(commands.panels, commands.pages);
     tableplan::SharedArrangement& shared = commands.arrangement;
     shared.banquetMode = state.banquetMode();
     shared.defaultColumnWidth = settings.cellSize(1, 1);
@@ -95,6 +99,7 @@ void shareSettings(const ProgramState& state, CommandState& commands,
     shared.nameRowsPerSeat = commands.design.rowsPerName;
     shared.openMode = openMode;
     shared.titleColumn = settings.guestColumn(4).number;
+    shared.lengthUnit = commands.panels.variables().unitNo;
     shared.templateSet = commands.design.templateSet;
     shared.seatNumbersShown = commands.design.seatNumbers;
     shared.drawingPage = simplePage(settings, commands.pages.simple);
@@ -191,6 +196,9 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     LayoutDrawingPort drawingPort(drawing);
     collaborators.drawing = &drawingPort;
     collaborators.closeOpener = std::move(closeOpener);
+    collaborators.openSpacingGuide = [&state, &commands] {
+        openSpacingGuide(state, commands);
+    };
     collaborators.hideStatusWindow = [] {
         if (auto* status = ui::windows().find<FrmStatus>())
             status->hide();
@@ -211,6 +219,8 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     // The generator and the drawing end here: no dialog may keep them.
     if (dialog)
         dialog->unload();
+    // The stored head-table start and spacing that the drawings took show in the panels.
+    showSimplePage(commands.panels, commands.pages.simple);
 }
 
 } // namespace app::wiring

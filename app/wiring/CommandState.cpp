@@ -18,6 +18,14 @@ namespace {
 // The guest-list field map's entry of the table number.
 constexpr std::size_t kTableNumberEntry = 9;
 
+// The designer defaults as the panels take them (entry 20 is not the panels').
+drawingsettings::DesignDefaults panelDefaults(const layout::DesignerDefaults& defaults) {
+    drawingsettings::DesignDefaults entries{};
+    for (int k = 1; k <= layout::DesignerDefaults::kEntries; ++k)
+        entries[std::size_t(k)] = defaults.entry(k);
+    return entries;
+}
+
 } // namespace
 
 layout::DesignerDefaults installationDefaults(const Settings& settings) {
@@ -34,6 +42,8 @@ CommandState initialCommandState(const ProgramState& state) {
     CommandState commands;
     const layout::DesignerDefaults defaults = installationDefaults(settings);
     commands.pages = layout::pagesFromDefaults(defaults, {});
+    commands.panels.start(panelDefaults(defaults), settings.tblColorNoDef, settings.chairColorNoDef,
+                          0, 0);
     layout::DrawingSettings& drawing = commands.drawingSettings;
     for (int n = 1; n <= layout::Palette::kSize; ++n)
         drawing.palette.setValue(n, settings.colour(n).value);
@@ -65,6 +75,7 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
             return false;
         }
         commands.pages = layout::pagesFromDefaults(read->designer, commands.pages);
+        commands.panels.loadDefaults(panelDefaults(read->designer));
         layout::applyDefaults(read->designer, commands.drawingSettings);
         if (const auto& sizes = read->seatInputSizes)
             state.settings.sekijiCellSize = {{{sizes->columnWidth, sizes->rowHeight},

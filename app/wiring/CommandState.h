@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/TableInfo.h"
 #include "features/layout/DrawingInputs.h"
 #include "workbook/tables/SharedArrangement.h"
@@ -28,6 +29,8 @@ namespace app::wiring {
 // of the main window's drawing pages, the drawing's settings, the arrangement that the dialogs
 // share, and the seat-input sheet's design.
 struct CommandState {
+    // The main window's two drawing panels as their boxes hold them; the guide dialogs edit them.
+    drawingsettings::DrawingPanels panels;
     layout::DrawingPages pages;
     layout::DrawingSettings drawingSettings;
     tableplan::SharedArrangement arrangement;

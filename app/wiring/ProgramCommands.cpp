@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
@@ -48,6 +49,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.simulation = [&state] {
         simulationWizard(state, mainWindow());
+    };
+    hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
+        return buildDrawingPanels(state, current(), parent, unitList);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

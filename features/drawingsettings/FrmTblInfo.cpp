@@ -235,21 +235,24 @@ void FrmTblInfo::settingOkClicked() {
     const Decision decision = model_.decide(form, ui::prompt());
     selectKind(form.formalDinner);
     textBoxChairCnt_->setText(form.chairCount);
-    const std::function<void()> arrangement =
-        openers_.arrangement ? std::function<void()>(
-                                   [this, mode = decision.openMode] { openers_.arrangement(mode); })
-                             : std::function<void()>();
+    // The openers with the arrangement's open mode, which carries the formal-dinner choice.
+    const auto withMode = [mode = decision.openMode](const std::function<void(int)>& opener) {
+        return opener ? std::function<void()>([opener, mode] { opener(mode); })
+                      : std::function<void()>();
+    };
+    const std::function<void()> arrangement = withMode(openers_.arrangement);
+    const std::function<void()> largeGrid = withMode(openers_.largeGrid);
     switch (decision.next) {
     case NextDialog::None:
         return;
     case NextDialog::Arrangement:
         return open(arrangement);
     case NextDialog::LargeGrid:
-        return open(openers_.largeGrid);
+        return open(largeGrid);
     case NextDialog::ScreenChoice: {
         auto& choice = ui::windows().load<FrmTblMax>();
         choice.showModal();
-        return open(choice.largeScreen() ? openers_.largeGrid : arrangement);
+        return open(choice.largeScreen() ? largeGrid : arrangement);
     }
     }
 }

@@ -22,7 +22,7 @@ public:
     // The arrangement dialogs that 決定 opens, modally; an empty one is not yet available.
     struct Openers {
         std::function<void(int openMode)> arrangement; // FrmTblPlan1V4 with TblPlanOpenMode
-        std::function<void()> largeGrid;               // the large-grid arrangement dialog
+        std::function<void(int openMode)> largeGrid;   // the large-grid arrangement dialog
     };
 
     FrmTblInfo(workbook::Bindings& bindings, SeatInputDesign& design, TableInfo::Context context,

@@ -101,6 +101,10 @@ std::optional<TableInfoForm> TableInfo::activate() {
                 attributes.range(u"T1").setValue(u"座席表示"_s);
                 attributes.range(u"T2").setValue(0);
                 design_.seatNumbers = 0;
+            } else if (const xl::Value shown = attributes.range(u"T2").value(); shown.isNumber()) {
+                // The workbook's own choice, so that 決定 does not overwrite a stored display;
+                // without one the choice of this run stays.
+                design_.seatNumbers = shown.number() == 1 ? 1 : 0;
             }
             form.seatNumbers = design_.seatNumbers == 1;
         }
@@ -221,8 +225,9 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
     }
 }
 
-// Step 15. The kind is passed on every road to the standard dialog, also where the workbook
-// lacks the classification marker, so that a formal-dinner choice always reaches it.
+// Step 15. The kind is passed on every road, the large grid's and the one of a workbook without
+// the classification marker included, so that a formal-dinner choice always reaches the
+// arrangement.
 Decision TableInfo::road(const TableInfoForm& form) {
     const workbook::BoundBook& edited = bindings_.edited;
     const auto passKind = [&](NextDialog next) {
@@ -233,7 +238,7 @@ Decision TableInfo::road(const TableInfoForm& form) {
         cellText(edited.sheet(Sheet::Shikijo), u"B324") != u"分類")
         return passKind(NextDialog::Arrangement);
     if (cellNumber(edited.sheet(Sheet::TblZokusei), u"R3") > kStandardGridColumns)
-        return {NextDialog::LargeGrid, 0};
+        return passKind(NextDialog::LargeGrid);
     return passKind(NextDialog::ScreenChoice);
 }
 

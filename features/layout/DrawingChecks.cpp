@@ -3,6 +3,7 @@
 #include "features/layout/Units.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/numbers/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,8 +195,7 @@ bool checkChairs(Checker& c, const QString& chairs, const QString& side, const Q
 } // namespace
 
 int lengthMaximum(int unitList) {
-    const auto unit = unitAt(unitList);
-    return unit ? 25000 / unitFactor(*unit) : 0;
+    return workbook::lengthMaximum(unitList);
 }
 
 CheckOutcome checkSimplePage(const SimplePageEntries& p, const CheckContext& context) {

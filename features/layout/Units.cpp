@@ -1,5 +1,7 @@
 #include "features/layout/Units.h"
 
+#include "workbook/numbers/LengthUnits.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -73,17 +75,7 @@ float recordedCentre(float edgePoints, float size, Unit unit) {
 }
 
 float roundToUnit(float value, int listIndex) {
-    const double x = value;
-    switch (listIndex) {
-    case 0:
-        return float(std::floor(x + 0.5));
-    case 1:
-        return float(std::floor(x * 10 + 0.5) / 10);
-    case 2:
-        return float(std::floor(x * 1000 + 0.005) / 1000);
-    default:
-        return 0;
-    }
+    return workbook::roundToUnitPrecision(value, listIndex);
 }
 
 float convertLength(float value, Unit from, Unit to) {

@@ -27,9 +27,9 @@ float gapToPoints(int millimetres);
 // edge lies at `edgePoints`: the inverse of edgeToPoints, as the drawing records it.
 float recordedCentre(float edgePoints, float size, Unit unit);
 
-// funcRound: a length rounded to the precision of the unit at `listIndex` of the unit list:
-// whole millimetres, tenths of a centimetre, or metres cut to the millimetre with a tolerance of
-// 0.005 mm; 0 when no unit is selected.
+// funcRound: a length rounded to the precision of the unit at `listIndex` of the unit list
+// (whole millimetres, tenths of a centimetre, thousandths of a metre, halves up; 0 when no unit
+// is selected), as workbook/numbers rounds every length of the panels.
 float roundToUnit(float value, int listIndex);
 
 // A length moved from one unit to another, as the unit list's change rescales the boxes.

@@ -142,7 +142,7 @@ void Arrangement::setHeadTableTicked(bool ticked) {
     shared_.headTableDrawn = ticked;
     store_->setCell(2, store::kHeadTableDrawn, ticked ? 1 : 0);
     shared_.headTableStartY = ticked ? 300 : 1;
-    store_->setCell(2, store::kHeadTableSeats, shared_.headTableStartY);
+    store_->setCell(2, store::kHeadTableSeats, double(shared_.headTableStartY));
 }
 
 // Grid editing -----------------------------------------------------------------------------------

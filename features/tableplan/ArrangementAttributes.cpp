@@ -68,7 +68,7 @@ void Arrangement::initTableAttributes() {
     const Spacing spacings[] = {
         {0, &page.headStartY,
          [&](float v) {
-             shared_.headTableStartY = int(v);
+             shared_.headTableStartY = v;
          }},
         {1, &page.headGap,
          [&](float v) {
@@ -147,8 +147,8 @@ void Arrangement::writeAttributeCaptions() {
 
 void Arrangement::writeHeadTableAndSpacing() {
     const HeadTableAndSpacing& head = shared_.head;
-    const xl::Value spacing[] = {shared_.headTableStartY, double(head.gap), double(head.startX),
-                                 double(head.spacingX), double(head.spacingY)};
+    const xl::Value spacing[] = {double(shared_.headTableStartY), double(head.gap),
+                                 double(head.startX), double(head.spacingX), double(head.spacingY)};
     for (int k = 0; k < 5; ++k)
         store_->setCell(2, store::kHeadTableSeats + k, spacing[k]);
     store_->setCell(5, store::kHeadTableSeats + 3, double(head.width));

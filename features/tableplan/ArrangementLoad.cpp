@@ -6,6 +6,7 @@
 #include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/StoredLengths.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
@@ -48,6 +49,8 @@ bool Arrangement::load() {
         store_ = std::make_unique<TableStore>(bindings_.edited.handle(Sheet::TblZokusei),
                                               parameters_.store);
         std::optional<xl::ManualCalculation> manual(std::in_place, application());
+        // The stored head-table start, spacing and table sizes in the unit the drawing uses.
+        store::bringStoredLengthsToUnit(store_->sheet(), shared_.lengthUnit);
 
         const xl::Value seats = edited(Sheet::Kihon).cellValue(19, 9);
         const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);

@@ -77,6 +77,7 @@ struct SharedArrangement {
     int nameRowsPerSeat = 1;                             // SekijiGyou
     int openMode = 0;                                    // TblPlanOpenMode: 1 formal-dinner preset
     int titleColumn = 0; // GuestColNo(4): the title column of the guest list
+    int lengthUnit = 0;  // UnitNo: the unit of the drawing's lengths (0 mm, 1 cm, 2 m)
 
     // Set by the loading.
     int tableCount = 0;                   // TblCount(1)
@@ -95,7 +96,7 @@ struct SharedArrangement {
     int blockRows = 3;                    // SekijiBlockRows
     std::array<QVariant, 9> layoutParams; // LayoutParam1 to 9: loaded and kept
     bool headTableDrawn = false;          // TakasagoDraw
-    int headTableStartY = 0;              // TakasagoStartY
+    float headTableStartY = 0;            // TakasagoStartY, in the drawing's unit
 
     SimpleDrawingPage drawingPage;
     HeadTableAndSpacing head;

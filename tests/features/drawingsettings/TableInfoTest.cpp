@@ -235,18 +235,33 @@ TEST_P(RoadTest, DecisionOpensTheDialogOfTheVersionAndTheStoredGrid) {
     const RoadCase& c = GetParam();
     sheet(kShikijo).range(u"B324").setLiteral(c.marker);
     sheet(kTblZokusei).range(u"R3").setValue(c.rightmost);
+    sheet(kKihonWedding).range(u"D19").setLiteral(u"配列型"_s);
     TableInfo info = model({c.version, 3});
     TableInfoForm form = *info.activate();
     form.formalDinner = true;
     const Decision decision = info.decide(form, prompt);
     EXPECT_EQ(decision.next, c.next);
     EXPECT_EQ(decision.openMode, c.openMode);
+    // The formal-dinner choice passed on every road clears the older workbooks' kind cell.
+    EXPECT_TRUE(at(kKihonWedding, u"D19").isEmpty());
+}
+
+TEST_F(TableInfoTest, AStoredSeatDisplayIsReadBackAndKept) {
+    sheet(kTblZokusei).range(u"T1").setValue(u"座席表示"_s);
+    sheet(kTblZokusei).range(u"T2").setValue(1);
+    design.seatNumbers = 0;
+    TableInfo info = model();
+    TableInfoForm form = *info.activate();
+    EXPECT_TRUE(form.seatNumbers);
+    info.decide(form, prompt);
+    EXPECT_EQ(at(kTblZokusei, u"T2"), xl::Value(1));
+    EXPECT_EQ(design.seatNumbers, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, RoadTest,
     ::testing::Values(RoadCase{"OlderApplication", 11, u"分類"_s, 12, NextDialog::Arrangement, 1},
-                      RoadCase{"WideStoredGrid", 14, u"分類"_s, 12, NextDialog::LargeGrid, 0},
+                      RoadCase{"WideStoredGrid", 14, u"分類"_s, 12, NextDialog::LargeGrid, 1},
                       RoadCase{"StandardStoredGrid", 14, u"分類"_s, 9, NextDialog::ScreenChoice, 1},
                       RoadCase{"WorkbookWithoutClassifications", 14, QString(), 12,
                                NextDialog::Arrangement, 1}),

@@ -67,13 +67,15 @@ TEST_P(RoundToUnit, RoundsToTheUnitsPrecision) {
     EXPECT_FLOAT_EQ(roundToUnit(GetParam().value, GetParam().listIndex), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, RoundToUnit,
-    testing::Values(RoundCase{2.5f, 0, 3}, RoundCase{-2.5f, 0, -2}, RoundCase{2.49f, 0, 2},
-                    RoundCase{12.35f, 1, 12.4f}, RoundCase{-0.04f, 1, 0},
-                    RoundCase{1.2348f, 2, 1.234f}, RoundCase{1.2344f, 2, 1.234f},
-                    // a metre value one float step below the millimetre is kept by the tolerance
-                    RoundCase{1.234f, 2, 1.234f}, RoundCase{5, -1, 0}, RoundCase{5, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(Units, RoundToUnit,
+                         testing::Values(RoundCase{2.5f, 0, 3}, RoundCase{-2.5f, 0, -2},
+                                         RoundCase{2.49f, 0, 2}, RoundCase{12.35f, 1, 12.4f},
+                                         RoundCase{-0.04f, 1, 0}, RoundCase{1.2348f, 2, 1.235f},
+                                         RoundCase{1.2344f, 2, 1.234f},
+                                         // metres round halves up as the other units do
+                                         RoundCase{0.1236f, 2, 0.124f},
+                                         RoundCase{1.234f, 2, 1.234f}, RoundCase{5, -1, 0},
+                                         RoundCase{5, 3, 0}));
 
 TEST(Units, ConvertsBetweenUnits) {
     EXPECT_FLOAT_EQ(convertLength(1800, Unit::Millimetre, Unit::Centimetre), 180);

@@ -55,6 +55,22 @@ TEST_F(ArrangementTest, LayoutWritesEveryTableItsAttributesAndTheHeadTable) {
     EXPECT_EQ(shared.tables[2].name, u"卓2");
 }
 
+TEST_F(ArrangementTest, ALayoutStoredInCentimetresDrawsTheSameSizeInMillimetres) {
+    storeTable(1, 1);
+    store().range(u"CU2").setLiteral(u"cm"_s);
+    store().range(u"CY2").setValue(250);
+    store().range(u"CY6").setValue(180);
+    store().range(u"CZ6").setValue(90);
+    shared.lengthUnit = 0;
+    Arrangement& a = loaded();
+    prompt.answer(Answer::Ok);
+    a.tableLayout();
+    EXPECT_FLOAT_EQ(shared.drawingPage.spacingX, 2500);
+    EXPECT_FLOAT_EQ(shared.tables[1].width, 1800);
+    EXPECT_FLOAT_EQ(shared.tables[1].depth, 900);
+    EXPECT_EQ(at(kTblZokusei, u"CU2"), xl::Value(u"mm"_s));
+}
+
 TEST_F(ArrangementTest, AFailingDrawingLeavesTheDialogOpenAndEnabled) {
     storeTable(1, 1);
     Arrangement& a = loaded();

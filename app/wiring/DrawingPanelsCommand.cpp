@@ -1,0 +1,185 @@
+#include "app/wiring/DrawingPanelsCommand.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/wiring/CommandState.h"
+#include "app/wiring/PanelPages.h"
+#include "features/drawingsettings/DrawingPanelsView.h"
+#include "features/drawingsettings/FrmTblArr.h"
+#include "features/drawingsettings/FrmTblGuide.h"
+#include "features/drawingsettings/FrmTblGuideTaka.h"
+#include "features/layout/DrawingButtons.h"
+#include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutRecords.h"
+#include "features/layout/Reapply.h"
+#include "ui/kit/WindowRegistry.h"
+#include "xl/model/Application.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace app::wiring {
+namespace {
+
+using drawingsettings::PanelField;
+using drawingsettings::PanelList;
+
+mainwindow::FrmMain* mainWindow() {
+    return ui::windows().find<mainwindow::FrmMain>();
+}
+
+// The drawn totals of a record block of the bound edited workbook; none when it is not bound.
+layout::Counters drawnCounters(const ProgramState& state, layout::RecordBlock block) {
+    const workbook::BoundBook& edited = state.bindings.edited;
+    if (!edited.isBound(Sheet::TblZokusei) || !edited.isBound(Sheet::IsuZokusei))
+        return {};
+    return layout::LayoutRecords(edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei),
+                                 block)
+        .counters();
+}
+
+enum class DrawButton { HeadTable, GuestTables, General };
+
+void draw(ProgramState& state, CommandState& commands, DrawButton which) {
+    drawingsettings::DrawingPanels& panels = commands.panels;
+    layout::BoundLayoutBook book(state.bindings);
+    QPointer<mainwindow::FrmMain> main(mainWindow());
+    layout::DrawingButtons buttons({
+        book,
+        commands.drawingSettings,
+        [&state, main] {
+            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
+            return edited && (!main || main->fileChk(*edited));
+        },
+        [&panels] { return simplePageEntries(panels); },
+        [&panels] { return generalPageEntries(panels); },
+        [&panels, &commands](bool general) {
+            layout::CheckContext context;
+            context.unitList = panels.variables().unitNo;
+            context.shape = general ? panels.variables().tblShpB : panels.variables().tblShpA;
+            context.chairOrder =
+                general ? panels.variables().chairArrB : panels.variables().chairArrA;
+            context.layoutTables = commands.arrangement.tableCount;
+            context.layoutSeats = commands.arrangement.seatsPerTable;
+            return context;
+        },
+        [&panels, &commands] {
+            commands.pages = pagesOf(panels, commands.pages);
+            return commands.pages;
+        },
+        [main, &panels, which](bool enabled) {
+            // The buttons go off once the checks have passed: a guest-table draw then has no
+            // end chairs left for the next one (the checks have read the per-side counts).
+            if (!enabled && which == DrawButton::GuestTables)
+                panels.setChairsRight(0);
+            if (main)
+                enabled ? main->commandsOn() : main->commandsOff();
+        },
+        [main](int tables, int chairs) {
+            if (main)
+                main->setDrawnTotals(tables, chairs);
+        },
+        [&panels](QPointF start) {
+            panels.setText(PanelField::CopyXorgB, QString::number(start.x()));
+            panels.setText(PanelField::CopyYorgB, QString::number(start.y()));
+        },
+        [&state](int code) { state.errProcCode = code; },
+    });
+    // The drawing numbers its tables after those already drawn.
+    if (state.bindings.hensyuuFileSet()) {
+        buttons.counters = drawnCounters(state, layout::RecordBlock::standard());
+        buttons.generalCounters = drawnCounters(state, layout::RecordBlock::general());
+    }
+    switch (which) {
+    case DrawButton::HeadTable:
+        return buttons.drawHeadTable();
+    case DrawButton::GuestTables:
+        return buttons.drawGuestTables();
+    case DrawButton::General:
+        return buttons.drawGeneral();
+    }
+}
+
+void reapply(ProgramState& state, CommandState& commands,
+             const drawingsettings::DrawingPanelsView* view, bool general, bool chairs) {
+    if (!state.bindings.hensyuuFileSet())
+        return;
+    layout::Counters counters = drawnCounters(state, general ? layout::RecordBlock::general()
+                                                             : layout::RecordBlock::standard());
+    layout::BoundLayoutBook book(state.bindings);
+    layout::LayoutReapply command(book, commands.drawingSettings,
+                                  general ? layout::Road::general() : layout::Road::standard());
+    const auto on = [view](const QString& option) {
+        return view && view->optionOn(option);
+    };
+    if (chairs) {
+        layout::ChairReapplyOptions options;
+        options.showNumbers = commands.design.seatNumbers == 1 || on(u"OptionChairNoOn"_s);
+        options.joinAll = on(u"OptionTblGroupOn"_s);
+        command.reapplyChairs(counters, options);
+    } else {
+        layout::TableReapplyOptions options;
+        options.showNames = on(general ? u"OptionTblNoOnHan"_s : u"OptionTblNoOn"_s);
+        options.joinAll = on(general ? u"OptionTblGroupOnHan"_s : u"OptionTblGroupOn"_s);
+        command.reapplyTables(counters, options);
+    }
+}
+
+void pickArrangement(CommandState& commands, bool generalSet) {
+    ui::windows().load<drawingsettings::FrmTblArr>(commands.panels, generalSet).showModal();
+}
+
+// "詳細設定" of the general-purpose page: the guide of the shape chosen; none for no shape.
+void openShapeGuide(CommandState& commands) {
+    const int shape = commands.panels.variables().tblShpB;
+    if (shape < 0 || shape > 4)
+        return;
+    ui::windows().load<drawingsettings::FrmTblGuide>(commands.panels, shape).showModal();
+}
+
+} // namespace
+
+QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget* parent,
+                            QComboBox& unitList) {
+    auto viewHolder = std::make_shared<QPointer<drawingsettings::DrawingPanelsView>>();
+    drawingsettings::DrawingPanelsView::Commands buttons;
+    buttons[u"FrmMainCmdTakasaGo"_s] = [&state, &commands] {
+        draw(state, commands, DrawButton::HeadTable);
+    };
+    buttons[u"FrmMainCmdSyoutaiGo"_s] = [&state, &commands] {
+        draw(state, commands, DrawButton::GuestTables);
+    };
+    buttons[u"FrmMainCmdGo"_s] = [&state, &commands] {
+        draw(state, commands, DrawButton::General);
+    };
+    const auto reapplyCommand = [&state, &commands, viewHolder](bool general, bool chairs) {
+        return [&state, &commands, viewHolder, general, chairs] {
+            reapply(state, commands, viewHolder->data(), general, chairs);
+        };
+    };
+    buttons[u"SetTbltCmd"_s] = reapplyCommand(false, false);
+    buttons[u"SetSeetCmd"_s] = reapplyCommand(false, true);
+    buttons[u"SetTbltCmdHanyou"_s] = reapplyCommand(true, false);
+    buttons[u"SetSeetCmdHanyou"_s] = reapplyCommand(true, true);
+    buttons[u"FrmMainCmdTblArrA"_s] = [&commands] {
+        pickArrangement(commands, false);
+    };
+    buttons[u"FrmMainCmdTblArr"_s] = [&commands] {
+        pickArrangement(commands, true);
+    };
+    buttons[u"FrmMainCmdTblDisp"_s] = [&commands] {
+        openShapeGuide(commands);
+    };
+    buttons[u"FrmMainCmdTakasagoDisp"_s] = [&commands] {
+        ui::windows().load<drawingsettings::FrmTblGuideTaka>(commands.panels).showModal();
+    };
+    auto* view =
+        new drawingsettings::DrawingPanelsView(commands.panels, std::move(buttons), parent);
+    *viewHolder = view;
+    drawingsettings::bindUnitList(unitList, commands.panels);
+    return view;
+}
+
+} // namespace app::wiring

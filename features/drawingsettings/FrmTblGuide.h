@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/drawingsettings/ShapeGuide.h"
+#include "ui/kit/Form.h"
+
+#include <vector>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace drawingsettings {
+
+// The guide dialog of the general-purpose page's table shape, opened by "詳細設定": FrmTblGuide0
+// and FrmTblGuide4 for the round family, FrmTblGuide1 to FrmTblGuide3 for the rectangular family
+// with its per-side chair counts and six chair orders.
+class FrmTblGuide : public ui::Form {
+    Q_OBJECT
+public:
+    FrmTblGuide(DrawingPanels& panels, int shape);
+
+    void settingOkClicked();     // FrmTblSettingOk_Click (決定)
+    void settingCancelClicked(); // FrmTblSettingCancel_Click
+    int processCode() const { return model_.processCode(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* box(const QString& name, int maxLength, QString ShapeGuideForm::*field);
+    void showForm(const ShapeGuideForm& form);
+    void read();
+
+    ShapeGuide model_;
+    ShapeGuideForm form_;
+    QLineEdit* boxOf(QString ShapeGuideForm::*field) const;
+
+    std::vector<std::pair<QString ShapeGuideForm::*, QLineEdit*>> boxes_;
+    std::vector<QRadioButton*> chairShapes_;
+    std::vector<QRadioButton*> chairOrders_;
+};
+
+} // namespace drawingsettings

@@ -1,0 +1,116 @@
+#include "features/drawingsettings/FrmTblGuideSekiji.h"
+
+#include "ui/kit/InputMarks.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/WindowTexts.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace drawingsettings {
+namespace {
+
+constexpr long kEntryColor = 0x0080FFFF; // light yellow: a box the user types into
+
+QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    ui::setBoxColor(*edit, ui::colorFromNumber(kEntryColor));
+    return edit;
+}
+
+// A frame of captioned boxes, one a row.
+QGroupBox* frameOf(QWidget* parent, const QString& name, const QString& title,
+                   std::initializer_list<std::pair<QString, QLineEdit*>> rows) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    for (const auto& [caption, edit] : rows) {
+        edit->setParent(frame);
+        grid->addWidget(new QLabel(caption, frame), row, 0);
+        grid->addWidget(edit, row, 1);
+        ++row;
+    }
+    return frame;
+}
+
+} // namespace
+
+FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels& panels,
+                                     HeadTableSpacing& shared, SpacingGuide::Context context)
+    : model_(bindings, panels, shared, std::move(context)) {
+    setObjectName(u"FrmTblGuideSekiji"_s);
+    setWindowTitle(u"1.席次入力用　ﾃｰﾌﾞﾙﾚｲｱｳﾄ　描画設定"_s);
+    setCloseBoxMessage(ui::kCloseBoxRefused);
+
+    width_ = box(this, u"TextBoxFrmTakasagoW"_s, 5);
+    depth_ = box(this, u"TextBoxFrmTakasagoH"_s, 5);
+    startY_ = box(this, u"TextBoxFrmTakasagoYorg"_s, 6);
+    gap_ = box(this, u"TextBoxFrmTakasagoSpY"_s, 6);
+    startX_ = box(this, u"TextBoxFrmCopyXorg"_s, 6);
+    spaceX_ = box(this, u"TextBoxFrmCopyXsp"_s, 5);
+    spaceY_ = box(this, u"TextBoxFrmCopyYsp"_s, 5);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frameOf(this, u"FramePositions"_s, u"描画位置の設定"_s,
+                              {{u"高砂の開始Y"_s, startY_},
+                               {u"高砂との距離"_s, gap_},
+                               {u"開始X"_s, startX_},
+                               {u"間隔X"_s, spaceX_},
+                               {u"間隔Y"_s, spaceY_}}));
+    auto* right = new QVBoxLayout;
+    right->addWidget(frameOf(this, u"FrameTakasago"_s, u"高砂の設定"_s,
+                             {{u"横幅"_s, width_}, {u"奥行き"_s, depth_}}));
+    auto* ok = new QPushButton(u"決定"_s, this);
+    ok->setObjectName(u"FrmTblSettingOk"_s);
+    auto* cancel = new QPushButton(u"キャンセル"_s, this);
+    cancel->setObjectName(u"FrmTblSettingCancel"_s);
+    for (QPushButton* button : {ok, cancel}) {
+        button->setMinimumSize(ui::twipsToPixels(1320), ui::twipsToPixels(420));
+        right->addWidget(button);
+    }
+    right->addStretch();
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok, &QPushButton::clicked, this, &FrmTblGuideSekiji::settingOkClicked);
+    connect(cancel, &QPushButton::clicked, this, &FrmTblGuideSekiji::settingCancelClicked);
+}
+
+void FrmTblGuideSekiji::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    const std::optional<SpacingGuideForm> form = model_.activate();
+    if (!form)
+        return;
+    width_->setText(form->width);
+    depth_->setText(form->depth);
+    startY_->setText(form->startY);
+    gap_->setText(form->gap);
+    startX_->setText(form->startX);
+    spaceX_->setText(form->spaceX);
+    spaceY_->setText(form->spaceY);
+    centreX_ = form->centreX;
+}
+
+SpacingGuideForm FrmTblGuideSekiji::readForm() const {
+    return {width_->text(),  depth_->text(),  startY_->text(), gap_->text(),
+            startX_->text(), spaceX_->text(), spaceY_->text(), centreX_};
+}
+
+void FrmTblGuideSekiji::settingOkClicked() {
+    if (model_.decide(readForm()))
+        unload();
+}
+
+void FrmTblGuideSekiji::settingCancelClicked() {
+    unload();
+}
+
+} // namespace drawingsettings

@@ -1,0 +1,234 @@
+#include "features/drawingsettings/FrmTblGuideTaka.h"
+
+#include "features/drawingsettings/DrawingPanels.h"
+#include "ui/kit/InputMarks.h"
+#include "ui/kit/WindowTexts.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace drawingsettings {
+namespace {
+
+constexpr long kEntryColor = 0x0080FFFF;  // light yellow: typed
+constexpr long kLockedColor = 0x00FFC0C0; // light blue: locked
+
+using GuideForm = HeadGuideForm;
+
+QGroupBox* frame(const QString& name, const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
+    : model_(panels) {
+    setObjectName(u"FrmTblGuideTaka"_s);
+    setWindowTitle(u"2.簡易モード用　詳細設定画面"_s);
+    setCloseBoxMessage(ui::kCloseBoxRefused);
+    auto* layout = new QGridLayout(this);
+    const auto rows =
+        [this](QGroupBox* parent,
+               std::initializer_list<std::tuple<QString, QString, int, QString GuideForm::*>>
+                   entries) {
+            auto* grid = new QGridLayout(parent);
+            int r = 0;
+            for (const auto& [caption, name, maxLength, field] : entries) {
+                QLineEdit* edit = box(name, maxLength, field);
+                edit->setParent(parent);
+                auto* label = new QLabel(caption, parent);
+                label->setObjectName(u"Label"_s + name.mid(10));
+                grid->addWidget(label, r, 0);
+                grid->addWidget(edit, r, 1);
+                ++r;
+            }
+            return grid;
+        };
+
+    QGroupBox* table = frame(u"FrameTable"_s, u"テーブルの設定"_s, this);
+    QGridLayout* tableGrid =
+        rows(table, {
+                        {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &GuideForm::headWidth},
+                        {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &GuideForm::headDepth},
+                        {u"直径"_s, u"TextBoxFrmTblChokkei"_s, 5, &GuideForm::diameter},
+                        {u"横幅"_s, u"TextBoxFrmTblW"_s, 5, &GuideForm::width},
+                        {u"奥行き"_s, u"TextBoxFrmTblH"_s, 5, &GuideForm::depth},
+                        {u"回転角"_s, u"TextBoxFrmTblR"_s, 5, &GuideForm::angle},
+                    });
+    auto* shapeGroup = new QButtonGroup(this);
+    const QStringList shapeCaptions = {u"1.円形ﾃｰﾌﾞﾙ"_s, u"2.矩形ﾃｰﾌﾞﾙ"_s};
+    for (int k = 0; k < 2; ++k) {
+        auto* option = new QRadioButton(shapeCaptions[k], table);
+        option->setObjectName(u"OptionTbl%1"_s.arg(k + 1));
+        shapeGroup->addButton(option, k);
+        shapes_.push_back(option);
+        tableGrid->addWidget(option, 6 + k, 0, 1, 2);
+        connect(option, &QRadioButton::clicked, this, [this, k] {
+            read();
+            model_.chooseShape(form_, k);
+            showForm();
+        });
+    }
+    layout->addWidget(table, 0, 0);
+
+    QGroupBox* copies = frame(u"FrameCopies"_s, u"複写方法の設定"_s, this);
+    rows(copies, {
+                     {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &GuideForm::centreX},
+                     {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &GuideForm::centreY},
+                     {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &GuideForm::gap},
+                     {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &GuideForm::rows},
+                     {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &GuideForm::spaceY},
+                     {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &GuideForm::columns},
+                     {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &GuideForm::spaceX},
+                 });
+    layout->addWidget(copies, 0, 1);
+
+    QGroupBox* chairs = frame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
+    rows(chairs, {
+                     {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &GuideForm::chairWidth},
+                     {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &GuideForm::chairDepth},
+                 });
+    layout->addWidget(chairs, 1, 0);
+
+    QGroupBox* counts = frame(u"FrameChairCounts"_s, u"椅子の配置数"_s, this);
+    rows(counts, {
+                     {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &GuideForm::top},
+                     {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &GuideForm::down},
+                     {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &GuideForm::total},
+                 });
+    layout->addWidget(counts, 1, 1);
+
+    const auto orderFrame = [this](const QString& name, const QStringList& captions,
+                                   const QString& prefix, std::vector<QRadioButton*>& options,
+                                   bool rectangular) {
+        QGroupBox* f = frame(name, u"椅子の並べ方"_s, this);
+        auto* column = new QVBoxLayout(f);
+        auto* group = new QButtonGroup(f);
+        for (int k = 0; k < captions.size(); ++k) {
+            auto* option = new QRadioButton(captions[k], f);
+            option->setObjectName(prefix + QString::number(k + 1));
+            group->addButton(option, k);
+            options.push_back(option);
+            column->addWidget(option);
+            connect(option, &QRadioButton::clicked, this, [this, k, rectangular] {
+                read();
+                if (rectangular)
+                    model_.chooseOrder(form_, k);
+                else
+                    form_.order = k;
+                showForm();
+            });
+        }
+        return f;
+    };
+    frameCircle_ = orderFrame(u"FrameCircleTbl"_s, roundChairOrders(), u"OptionCircleArr"_s,
+                              roundOrders_, false);
+    frameRect_ = orderFrame(u"FrameRectTbl"_s, rectangularChairOrders(), u"OptionChairArr"_s,
+                            rectOrders_, true);
+    layout->addWidget(frameCircle_, 2, 0);
+    layout->addWidget(frameRect_, 2, 0);
+
+    auto* buttons = new QVBoxLayout;
+    auto* ok = new QPushButton(u"決定"_s, this);
+    ok->setObjectName(u"FrmTblSettingOk"_s);
+    auto* cancel = new QPushButton(u"キャンセル"_s, this);
+    cancel->setObjectName(u"FrmTblSettingCancel"_s);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons, 2, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok, &QPushButton::clicked, this, &FrmTblGuideTaka::settingOkClicked);
+    connect(cancel, &QPushButton::clicked, this, &FrmTblGuideTaka::settingCancelClicked);
+
+    // The count rules run as the user types.
+    const std::pair<QString GuideForm::*, void (HeadTableGuide::*)(GuideForm&, const QString&)>
+        rules[] = {{&GuideForm::top, &HeadTableGuide::setTop},
+                   {&GuideForm::down, &HeadTableGuide::setDown}};
+    for (const auto& [field, rule] : rules)
+        connect(boxOf(field), &QLineEdit::textEdited, this,
+                [this, f = field, rl = rule](const QString& text) {
+                    read();
+                    (model_.*rl)(form_, text);
+                    showForm();
+                });
+}
+
+QLineEdit* FrmTblGuideTaka::box(const QString& name, int maxLength, QString GuideForm::*field) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    ui::setBoxColor(*edit, ui::colorFromNumber(kEntryColor));
+    boxes_.emplace_back(field, edit);
+    return edit;
+}
+
+QLineEdit* FrmTblGuideTaka::boxOf(QString GuideForm::*field) const {
+    for (const auto& [f, edit] : boxes_)
+        if (f == field)
+            return edit;
+    return nullptr;
+}
+
+void FrmTblGuideTaka::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    form_ = model_.activate();
+    showForm();
+}
+
+void FrmTblGuideTaka::showForm() {
+    for (const auto& [field, edit] : boxes_)
+        if (edit->text() != form_.*field)
+            edit->setText(form_.*field);
+    shapes_[std::size_t(form_.shape)]->setChecked(true);
+    const bool round = form_.shape == 0;
+    for (const auto& [name, shown] :
+         {std::pair{u"TextBoxFrmTblChokkei"_s, round}, std::pair{u"TextBoxFrmTblW"_s, !round},
+          std::pair{u"TextBoxFrmTblH"_s, !round}})
+        if (auto* edit = findChild<QLineEdit*>(name))
+            edit->setVisible(shown);
+    frameCircle_->setVisible(round);
+    frameRect_->setVisible(!round);
+    std::vector<QRadioButton*>& orders = round ? roundOrders_ : rectOrders_;
+    if (form_.order >= 0 && form_.order < int(orders.size()))
+        orders[std::size_t(form_.order)]->setChecked(true);
+    const HeadGuideLooks& looks = model_.looks();
+    const std::pair<QString GuideForm::*, bool> locks[] = {{&GuideForm::top, looks.topLocked},
+                                                           {&GuideForm::down, looks.downLocked},
+                                                           {&GuideForm::total, looks.totalLocked}};
+    for (const auto& [field, locked] : locks) {
+        QLineEdit* edit = boxOf(field);
+        edit->setReadOnly(locked);
+        ui::setBoxColor(*edit, ui::colorFromNumber(locked ? kLockedColor : kEntryColor));
+    }
+    boxOf(&GuideForm::top)->setVisible(looks.sidesShown);
+    boxOf(&GuideForm::down)->setVisible(looks.sidesShown);
+}
+
+// The boxes as the user left them.
+void FrmTblGuideTaka::read() {
+    for (const auto& [field, edit] : boxes_)
+        form_.*field = edit->text();
+}
+
+void FrmTblGuideTaka::settingOkClicked() {
+    read();
+    if (model_.decide(form_))
+        unload();
+}
+
+void FrmTblGuideTaka::settingCancelClicked() {
+    unload();
+}
+
+} // namespace drawingsettings

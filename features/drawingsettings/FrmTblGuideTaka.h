@@ -1,0 +1,45 @@
+#pragma once
+
+#include "features/drawingsettings/HeadTableGuide.h"
+#include "ui/kit/Form.h"
+
+#include <utility>
+#include <vector>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace drawingsettings {
+
+// "2.簡易モード用　詳細設定画面": the simple set's head table, guest tables and chairs beside their
+// pictures, opened by "詳細設定" of the guest-table frame.
+class FrmTblGuideTaka : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmTblGuideTaka(DrawingPanels& panels);
+
+    void settingOkClicked();     // FrmTblSettingOk_Click (決定)
+    void settingCancelClicked(); // FrmTblSettingCancel_Click
+    int processCode() const { return model_.processCode(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* box(const QString& name, int maxLength, QString HeadGuideForm::*field);
+    QLineEdit* boxOf(QString HeadGuideForm::*field) const;
+    void showForm();
+    void read();
+
+    HeadTableGuide model_;
+    HeadGuideForm form_;
+    std::vector<std::pair<QString HeadGuideForm::*, QLineEdit*>> boxes_;
+    std::vector<QRadioButton*> shapes_;
+    std::vector<QRadioButton*> roundOrders_;
+    std::vector<QRadioButton*> rectOrders_;
+    QGroupBox* frameCircle_ = nullptr;
+    QGroupBox* frameRect_ = nullptr;
+};
+
+} // namespace drawingsettings

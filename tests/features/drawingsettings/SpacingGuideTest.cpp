@@ -1,0 +1,205 @@
+#include "features/drawingsettings/SpacingGuide.h"
+
+#include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/FrmTblGuideSekiji.h"
+#include "features/tableplan/ArrangementFixture.h"
+#include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Range.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace drawingsettings;
+using workbook::names::kTblZokusei;
+
+namespace {
+
+const QString kSize = u"(高砂テーブルサイズ)"_s;
+const QString kCentre = u"(高砂中央ＸorＹ)"_s;
+const QString kDistance = u"(高砂との距離)"_s;
+
+QString notANumber(const QString& label) {
+    return u"文字が入力されているか、正しい数値が入力されていません。\r\n\r\n"_s + label +
+           u"\r\n\r\n数値をもう一度入力しなおしてください。"_s;
+}
+QString notPositive(const QString& label) {
+    return u"０またはマイナス値は入力できません。\r\n\r\n"_s + label;
+}
+QString aboveMaximum(const QString& maximum, const QString& label) {
+    return u"入力できる最大値を超えています。最大値は　"_s + maximum + u"　です。\r\n\r\n"_s +
+           label;
+}
+
+SpacingGuideForm validForm() {
+    return {u"3600"_s, u"900"_s, u"1000"_s, u"1500"_s, u"2000"_s, u"2800"_s, u"2800"_s, u"5000"_s};
+}
+
+struct CheckCase {
+    QString SpacingGuideForm::*box;
+    QString text;
+    int unit;
+    int code;
+    QString message; // empty when the form passes
+};
+
+class SpacingGuideChecks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(SpacingGuideChecks, RefuseWithTheGroupsLabelAndCode) {
+    const CheckCase& c = GetParam();
+    SpacingGuideForm form = validForm();
+    if (c.unit == 2)
+        form = {u"3.6"_s, u"0.9"_s, u"1"_s, u"1.5"_s, u"2"_s, u"2.8"_s, u"2.8"_s, u"5"_s};
+    form.*c.box = c.text;
+    const std::optional<GuideRefusal> refusal = SpacingGuide::check(form, c.unit);
+    if (c.message.isEmpty()) {
+        EXPECT_FALSE(refusal) << refusal->message.toStdString();
+        return;
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->code, c.code);
+    EXPECT_EQ(refusal->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpacingGuideChecks,
+    testing::Values(
+        CheckCase{&SpacingGuideForm::width, u"25000"_s, 0, 0, {}},
+        CheckCase{&SpacingGuideForm::width, u"25001"_s, 0, 13, aboveMaximum(u"25000mm"_s, kSize)},
+        CheckCase{&SpacingGuideForm::depth, u"26"_s, 2, 13, aboveMaximum(u"25m"_s, kSize)},
+        CheckCase{&SpacingGuideForm::depth, u""_s, 0, 11, notANumber(kSize)},
+        CheckCase{&SpacingGuideForm::width, u"abc"_s, 0, 11, notANumber(kSize)},
+        CheckCase{&SpacingGuideForm::width, u"0"_s, 0, 12, notPositive(kSize)},
+        CheckCase{&SpacingGuideForm::startY, u"0"_s, 0, 12, notPositive(kCentre)},
+        CheckCase{&SpacingGuideForm::startY, u""_s, 0, 11, notANumber(kCentre)},
+        CheckCase{&SpacingGuideForm::centreX, u"-1"_s, 0, 12, notPositive(kCentre)},
+        CheckCase{&SpacingGuideForm::gap, u"0"_s, 0, 0, {}},
+        CheckCase{&SpacingGuideForm::gap, u"-1"_s, 0, 12, notPositive(kDistance)},
+        // every position is stored as a 16-bit whole number: in mm the maximum is 32767
+        CheckCase{&SpacingGuideForm::gap, u"32767"_s, 0, 0, {}},
+        CheckCase{&SpacingGuideForm::gap, u"32768"_s, 0, 13, aboveMaximum(u"32767mm"_s, kDistance)},
+        CheckCase{&SpacingGuideForm::startY, u"250000"_s, 0, 13,
+                  aboveMaximum(u"32767mm"_s, kCentre)},
+        CheckCase{&SpacingGuideForm::gap, u"250"_s, 2, 0, {}},
+        CheckCase{&SpacingGuideForm::gap, u"250.5"_s, 2, 13, aboveMaximum(u"250m"_s, kDistance)},
+        CheckCase{&SpacingGuideForm::startX, u"x"_s, 0, 11, notANumber(u"(開始Ｘ)"_s)},
+        CheckCase{&SpacingGuideForm::spaceY, u"0"_s, 0, 12, notPositive(u"(テーブルの間隔)"_s)}));
+
+class SpacingGuideTest : public tableplan_testing::ArrangementTest {
+protected:
+    SpacingGuideTest() {
+        DesignDefaults d{};
+        d[1] = 8;
+        d[2] = 1;
+        d[3] = 3600;
+        d[4] = 900;
+        d[5] = 5000;
+        d[6] = 1000;
+        d[7] = 1500;
+        d[8] = 2000;
+        d[16] = 2800;
+        d[17] = 2800;
+        panels.start(d, 1, 2, 0, 0);
+        head.chairs = 4;
+    }
+    ~SpacingGuideTest() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SpacingGuide guide() {
+        return SpacingGuide(bindings, panels, head, {u"&H0000FF"_s, u"&H00FF00"_s});
+    }
+    xl::Value stored(QStringView address) const { return at(kTblZokusei, address); }
+
+    DrawingPanels panels;
+    HeadTableSpacing head;
+};
+
+TEST_F(SpacingGuideTest, ActivationPrefersTheStoredValuesOverTheMainWindows) {
+    store().range(u"CW2").setValue(1800);
+    store().range(u"CX2").setValue(0);
+    SpacingGuide g = guide();
+    const std::optional<SpacingGuideForm> form = g.activate();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->gap, u"1800"_s);
+    EXPECT_EQ(form->startX, u"2000"_s); // 0 stores nothing: the main window's value
+    EXPECT_EQ(form->width, u"3600"_s);
+    EXPECT_EQ(form->centreX, u"5000"_s);
+    EXPECT_EQ(head.tableColor, u"HFF0000"_s); // the palette's pure blue
+}
+
+TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
+    SpacingGuide g = guide();
+    SpacingGuideForm form = *g.activate();
+    form.startX = u"1500.5"_s;
+    ASSERT_TRUE(g.decide(form));
+    EXPECT_EQ(stored(u"CV2"), xl::Value(1000));
+    EXPECT_EQ(stored(u"CW2"), xl::Value(1500));
+    EXPECT_EQ(stored(u"CX2"), xl::Value(1501)); // whole millimetres, halves up
+    EXPECT_EQ(stored(u"CY2"), xl::Value(2800));
+    EXPECT_EQ(stored(u"CZ2"), xl::Value(2800));
+    EXPECT_EQ(stored(u"CY5"), xl::Value(3600));
+    EXPECT_EQ(stored(u"CZ5"), xl::Value(900));
+    EXPECT_EQ(stored(u"CV5"), xl::Value(4));
+    EXPECT_EQ(stored(u"DC5"), xl::Value(u"HFF0000"_s));
+    EXPECT_EQ(stored(u"DD5"), xl::Value(u"H00FF00"_s));
+    EXPECT_EQ(head.startX, 1501);
+    EXPECT_EQ(stored(u"CU2"), xl::Value(u"mm"_s));
+    EXPECT_EQ(panels.text(PanelField::CopyXorgA), u"1500.5"_s);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+}
+
+TEST_F(SpacingGuideTest, LengthsStoredInAnotherUnitShowInTheUnitInForceAndKeepTheirFraction) {
+    store().range(u"CU2").setLiteral(u"cm"_s);
+    store().range(u"CW2").setValue(150);
+    store().range(u"CY5").setValue(400);
+    panels.setListIndex(PanelList::Unit, 2);
+    SpacingGuide g = guide();
+    SpacingGuideForm form = *g.activate();
+    EXPECT_EQ(form.gap, u"1.5"_s);
+    EXPECT_EQ(form.width, u"4"_s);
+    ASSERT_TRUE(g.decide(form));
+    EXPECT_EQ(stored(u"CW2"), xl::Value(1.5)); // not a whole number of metres
+    EXPECT_FLOAT_EQ(head.gap, 1.5f);
+    EXPECT_EQ(stored(u"CU2"), xl::Value(u"m"_s));
+}
+
+TEST_F(SpacingGuideTest, ARefusalWritesNothingAndKeepsTheCode) {
+    SpacingGuide g = guide();
+    SpacingGuideForm form = *g.activate();
+    form.width = u"4000"_s;
+    form.gap = u"40000"_s;
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(g.decide(form));
+    EXPECT_EQ(g.processCode(), 13);
+    EXPECT_TRUE(stored(u"CW2").isEmpty());
+    EXPECT_TRUE(stored(u"CY5").isEmpty());
+    EXPECT_EQ(panels.text(PanelField::TakasagoW), u"3600"_s);
+    EXPECT_EQ(head.startY, 0);
+}
+
+TEST_F(SpacingGuideTest, TheWindowCommitsOrCancelsAndChangesNothingOnCancel) {
+    auto& window = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
+    window.show();
+    auto* gap = window.findChild<QLineEdit*>(u"TextBoxFrmTakasagoSpY"_s);
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(gap->text(), u"1500"_s);
+    gap->setText(u"2500"_s);
+    window.findChild<QPushButton*>(u"FrmTblSettingCancel"_s)->click();
+    EXPECT_TRUE(stored(u"CW2").isEmpty());
+    EXPECT_EQ(panels.text(PanelField::TakasagoSpYA), u"1500"_s);
+
+    auto& again = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
+    again.show();
+    again.findChild<QLineEdit*>(u"TextBoxFrmTakasagoSpY"_s)->setText(u"2500"_s);
+    again.findChild<QPushButton*>(u"FrmTblSettingOk"_s)->click();
+    EXPECT_EQ(stored(u"CW2"), xl::Value(2500));
+    EXPECT_EQ(panels.text(PanelField::TakasagoSpYA), u"2500"_s);
+}
+
+} // namespace
