@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/PanelPages.h"
+#include "app/wiring/TableDesignCommands.h"
 #include "features/drawingsettings/DrawingPanelsView.h"
 #include "features/drawingsettings/FrmTblArr.h"
 #include "features/drawingsettings/FrmTblGuide.h"
@@ -174,6 +175,12 @@ QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget
     };
     buttons[u"FrmMainCmdTakasagoDisp"_s] = [&commands] {
         ui::windows().load<drawingsettings::FrmTblGuideTaka>(commands.panels).showModal();
+    };
+    buttons[u"FrmMainCmdTblColor"_s] = [&state, &commands] {
+        openColorPalette(state, commands, PaletteChoice::Table);
+    };
+    buttons[u"FrmMainCmdChairColor"_s] = [&state, &commands] {
+        openColorPalette(state, commands, PaletteChoice::Chair);
     };
     auto* view =
         new drawingsettings::DrawingPanelsView(commands.panels, std::move(buttons), parent);

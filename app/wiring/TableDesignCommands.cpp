@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"
+#include "features/drawingsettings/DrawingPanels.h"
 #include "features/layout/Units.h"
 #include "features/tabledesign/FrmColorPalette.h"
 #include "features/tabledesign/FrmTblDesign.h"
@@ -82,10 +83,13 @@ std::optional<int> openColorPalette(ProgramState& state, CommandState& commands,
     for (const PaletteColour& colour : state.settings.colorTable)
         texts << colour.value;
     const bool table = choice == PaletteChoice::Table;
+    // The general page's colour box holds the number; the drawing takes it from there.
+    const auto box = table ? drawingsettings::PanelField::TblColorNoB
+                           : drawingsettings::PanelField::ChairColorNoB;
     int& target = table ? commands.pages.general.tableColor : commands.pages.general.chairColor;
     auto& window = ui::windows().load<tabledesign::FrmColorPalette>(tabledesign::ColorPalette(
         table ? tabledesign::PaletteTarget::Table : tabledesign::PaletteTarget::Chair, texts,
-        QString::number(target)));
+        commands.panels.text(box)));
     window.showModal();
     const std::optional<QString> chosen = window.chosen();
     if (ui::windows().isLoaded<tabledesign::FrmColorPalette>())
@@ -93,6 +97,7 @@ std::optional<int> openColorPalette(ProgramState& state, CommandState& commands,
     if (!chosen)
         return std::nullopt;
     target = *workbook::wholeNumber16(*chosen);
+    commands.panels.setText(box, QString::number(target));
     return target;
 }
 
