@@ -1,0 +1,119 @@
+#include "features/imports/GuestImport.h"
+
+#include "workbook/binding/SheetNames.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace imports;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two seating-plan workbooks of the installed guest-list variant ("51" with the table-name
+// column) in one engine: the source with three guests (Nos. 5 to 7) whose cells refer to its
+// sheet 1 and to a sheet the edited file lacks, and the edited file with names down to row 12.
+class GuestImport : public ::testing::Test {
+protected:
+    GuestImport() {
+        for (auto* book : {&source, &edited}) {
+            *book = app.addWorkbook();
+            (*book)->sheet(1)->setName(workbook::names::kKihonWedding.toString());
+            (*book)->addSheet(nullptr, (*book)->sheet(1).get(),
+                              workbook::names::kSyoutai.toString());
+        }
+        source->setFile(u"/events/元.xlsx"_s, false);
+        edited->setFile(u"/events/編集.xlsx"_s, false);
+        source->addSheet(nullptr, source->sheet(2).get(), u"外部"_s);
+        source->sheet(u"外部"_s)->cells(1, 1).setStoredValue(xl::Value(1.0));
+        sheet1(*source).range(u"D6").setLiteral(u"源"_s);
+        sheet1(*edited).range(u"D6").setLiteral(u"編"_s);
+
+        xl::Worksheet& from = list(*source);
+        const char16_t* names[] = {u"甲", u"乙", u"丙"};
+        for (int i = 0; i < 3; ++i) {
+            from.cells(8 + i, 3).setLiteral(QString::fromUtf16(names[i]));
+            from.cells(8 + i, 4).setFormula(u"='1.ご婚礼情報'!$D$6"_s);
+            from.cells(8 + i, 5).setFormula(u"='外部'!$A$1"_s);
+            from.cells(8 + i, 45).setStoredValue(xl::Value(double(40 + i)));
+            from.cells(8 + i, 46).setStoredValue(xl::Value(99.0)); // beyond the end column
+        }
+        from.cells(4, 4).setLiteral(u"様"_s);
+        from.cells(5, 4).setLiteral(u"様"_s);
+        xl::Worksheet& to = list(*edited);
+        to.cells(5, 4).setLiteral(u"殿"_s);
+        to.cells(8, 3).setLiteral(u"既存1"_s);
+        to.cells(12, 3).setLiteral(u"既存2"_s); // rows 9 to 11 are a gap, left as it is
+
+        form.columns =
+            guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"51", true);
+        form.fieldConfigCode = u"51"_s;
+        form.tableNameColumn = true;
+    }
+    static xl::Worksheet& sheet1(xl::Workbook& book) { return *book.sheet(1); }
+    static xl::Worksheet& list(xl::Workbook& book) { return *book.sheet(2); }
+    GuestImportSheets sheets() { return {list(*source), list(*edited), sheet1(*edited)}; }
+    GuestImportStamp stamp() const {
+        return {source->name(), u"担当"_s, QDateTime(QDate(2026, 6, 1), QTime(10, 0))};
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> source, edited;
+    GuestListForm form;
+};
+
+TEST_F(GuestImport, TheGuestsLandBelowTheLastNameBoundToTheEditedFile) {
+    const int first = importGuests(sheets(), form, {5, 7}, stamp());
+    EXPECT_EQ(first, 13);
+    xl::Worksheet& to = list(*edited);
+    EXPECT_TRUE(to.cells(9, 3).value().isEmpty()) << "gaps are not filled";
+    for (int i = 0; i < 3; ++i) {
+        const int row = 13 + i;
+        EXPECT_EQ(to.cells(row, 3).value(), xl::Value((QStringList{u"甲"_s, u"乙"_s, u"丙"_s})[i]));
+        // The sheet reference binds to the edited file's sheet 1; the foreign one is an error.
+        EXPECT_EQ(to.cells(row, 4).value(), xl::Value(u"編"_s));
+        EXPECT_TRUE(to.cells(row, 5).value().isError());
+        EXPECT_FALSE(to.cells(row, 5).formula().contains(u"["_s)) << "never a link";
+        EXPECT_EQ(to.cells(row, 45).value(), xl::Value(double(40 + i)));
+        EXPECT_TRUE(to.cells(row, 46).value().isEmpty()) << "beyond the end column";
+        EXPECT_EQ(to.cells(row, form.columns.tableName()).formulaR1C1(),
+                  u"=IF(RC[1]<>\"\",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),\"\")"_s);
+    }
+    EXPECT_TRUE(to.cells(16, 3).value().isEmpty());
+    // The principals' rows: empty cells completed, filled ones kept.
+    EXPECT_EQ(to.cells(4, 4).value(), xl::Value(u"様"_s));
+    EXPECT_EQ(to.cells(5, 4).value(), xl::Value(u"殿"_s));
+    // One history line naming the source and the Nos.
+    const xl::Value history(u"元.xlsx の 5～7 番の招待者リストを取込みました。"_s);
+    int lines = 0;
+    for (int row = 1; row <= 20; ++row)
+        lines += sheet1(*edited).cells(row, 4).value() == history ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(GuestImport, ASecondImportAppendsBelowTheFirstAndOneGuestIsOneRow) {
+    importGuests(sheets(), form, {5, 7}, stamp());
+    EXPECT_EQ(importGuests(sheets(), form, {6, 6}, stamp()), 16);
+    EXPECT_EQ(list(*edited).cells(16, 3).value(), xl::Value(u"乙"_s));
+    EXPECT_TRUE(list(*edited).cells(17, 3).value().isEmpty());
+}
+
+TEST_F(GuestImport, WithoutTheTableNameColumnNoTableNameFormulaIsWritten) {
+    form.columns = guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"51", false);
+    form.tableNameColumn = false;
+    importGuests(sheets(), form, {5, 5}, stamp());
+    EXPECT_FALSE(list(*edited).cells(13, form.columns.table() - 1).hasFormula());
+}
+
+TEST_F(GuestImport, AnUnknownVariantIsRefusedBeforeAnythingIsWritten) {
+    form.fieldConfigCode = u"52"_s;
+    EXPECT_THROW(importGuests(sheets(), form, {5, 7}, stamp()), xl::Error);
+    EXPECT_TRUE(list(*edited).cells(13, 3).value().isEmpty());
+    EXPECT_TRUE(list(*edited).cells(4, 4).value().isEmpty());
+}
+
+} // namespace
