@@ -23,8 +23,8 @@ int rowBelowLastName(xl::Worksheet& list) {
 }
 
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range) {
-    return sourceName + texts::kGuestHistoryOf.toString() + QString::number(range.start) +
-           u"～"_s + QString::number(range.end) + texts::kGuestHistoryTail.toString();
+    return sourceName + texts::kGuestHistoryOf.toString() + QString::number(range.start) + u"～"_s +
+           QString::number(range.end) + texts::kGuestHistoryTail.toString();
 }
 
 int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,

@@ -49,6 +49,7 @@ inline constexpr QStringView kLayoutHistoryTail = u" の レイアウト情報�
 inline constexpr QStringView kCopyAlreadyMade = u"既に、「招待者取込専用ファイル」は作成済みです。";
 inline constexpr QStringView kConfirmCopy = u"「招待者取込専用ファイル」を作成します。";
 inline constexpr QStringView kCopyDone = u"「招待者取込専用ファイル」の作成が完了しました。";
+inline constexpr QStringView kCopyNotComplete = u"次のシートを削除できませんでした。";
 inline constexpr QStringView kCopySaveTail = u"　を複製して保存します。";
 inline constexpr QStringView kCopySuffix = u"-招待者専用";
 inline constexpr QStringView kCopyReplace = u"　は既にあります。置き換えますか？";
