@@ -20,6 +20,9 @@ inline constexpr QStringView kCloseChosen = u"選択したファイルは閉じ�
 inline constexpr QStringView kEditedFileChosen =
     u"編集中のファイルは読込み元として選択できません。";
 
+// Opening a workbook with a password to open; %1 is its file name.
+inline constexpr QStringView kAskPassword = u"%1 のパスワードを入力してください。";
+
 // The guest-list import's Nos.
 inline constexpr QStringView kBadStartNo =
     u"開始No.を正しく入力してください。（数字のみ入力できます。)";
