@@ -1,8 +1,10 @@
 #include "features/imports/GuestOnlyCopy.h"
 
+#include "features/imports/FrmGuestListOnly.h"
 #include "features/imports/ImportTexts.h"
 #include "support/LibreOffice.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
@@ -12,8 +14,10 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -159,6 +163,21 @@ TEST_F(GuestOnlyCopyTest, AnExistingCopyIsReplacedOnlyWhenTheUserSaysSoAndCancel
     }
     EXPECT_GT(QFileInfo(copied).size(), 4);
     EXPECT_EQ(instance->workbookCount(), 0) << "no workbook is left open";
+}
+
+TEST_F(GuestOnlyCopyTest, TheWindowsButtonsCreateAndSaveTheCopy) {
+    const QString chosen = savedPlan(u"田中.xlsx"_s);
+    GuestOnlyCopy copy(*instance, chosen, editFolder(), false);
+    auto& window = ui::windows().load<FrmGuestListOnly>(SourceSummary{}, false, copy);
+    window.show();
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    window.findChild<QPushButton*>(u"CommandGo"_s)->click();
+    prompt.answer(ui::Answer::Ok);
+    window.findChild<QPushButton*>(u"CommandEnd"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto reader = xl::io::makeApplication();
+    auto book = reader->open(QDir(editFolder()).filePath(u"田中-招待者専用.xlsx"_s));
+    EXPECT_EQ(namesOf(*book), kKept);
 }
 
 } // namespace
