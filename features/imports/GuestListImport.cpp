@@ -50,7 +50,7 @@ bool GuestListImport::go(const QString& startText, const QString& endText) {
         return false;
     }
     if (ui::prompt().message(
-            {texts::kConfirmImport.toString() + u"\r\n\r\n"_s + texts::kAskGo.toString(),
+            {ui::joinLines({texts::kConfirmImport.toString(), QString(), texts::kAskGo.toString()}),
              ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
         return false;
     try {

@@ -19,7 +19,7 @@ namespace imports {
 namespace {
 
 QString twoParagraphs(const QString& first, QStringView second) {
-    return first + u"\r\n\r\n"_s + second.toString();
+    return ui::joinLines({first, QString(), second.toString()});
 }
 
 bool confirmed(const QString& text) {
@@ -83,7 +83,7 @@ void GuestOnlyCopy::create() {
     ui::prompt().message(
         {failed.isEmpty()
              ? texts::kCopyDone.toString()
-             : texts::kCopyNotComplete.toString() + u"\r\n\r\n"_s + failed.join(u"\r\n"_s),
+             : ui::joinLines(QStringList{texts::kCopyNotComplete.toString(), QString()} + failed),
          ui::Buttons::Ok, failed.isEmpty() ? ui::Icon::Information : ui::Icon::Exclamation});
 }
 

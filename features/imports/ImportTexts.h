@@ -21,7 +21,9 @@ inline constexpr QStringView kEditedFileChosen =
     u"編集中のファイルは読込み元として選択できません。";
 
 // Opening a workbook with a password to open; %1 is its file name.
-inline constexpr QStringView kAskPassword = u"%1 のパスワードを入力してください。";
+inline constexpr QStringView kAskPassword =
+    u"「%1」はパスワードで保護されています。パスワードを入力してください。";
+inline constexpr QStringView kPasswordTitle = u"パスワード";
 
 // The guest-list import's Nos.
 inline constexpr QStringView kBadStartNo =

@@ -17,9 +17,9 @@ LayoutImportDialog::LayoutImportDialog(LayoutImportView& view, LayoutImportBooks
     , imported_(imported) {}
 
 bool LayoutImportDialog::go() {
-    if (ui::prompt().message(
-            {texts::kConfirmLayoutImport.toString() + u"\r\n\r\n"_s + texts::kAskGo.toString(),
-             ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
+    if (ui::prompt().message({ui::joinLines({texts::kConfirmLayoutImport.toString(), QString(),
+                                             texts::kAskGo.toString()}),
+                              ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
         return false; // nothing imported; the source stays open for another try or "終了"
     try {
         importLayout(books_.bindBoth(), settings_.sourceName, settings_.userName, settings_.now());

@@ -15,7 +15,7 @@ namespace imports {
 namespace {
 
 QString twoParagraphs(QStringView first, QStringView second) {
-    return first.toString() + u"\r\n\r\n"_s + second.toString();
+    return ui::joinLines({first.toString(), QString(), second.toString()});
 }
 
 void logLine(const SourceCheckContext& context, const QString& line) {

@@ -28,7 +28,7 @@ std::shared_ptr<xl::Workbook> openAskingPassword(xl::Application& instance, cons
                 throw;
             const std::optional<QString> password =
                 ui::prompt().input({texts::kAskPassword.toString().arg(QFileInfo(path).fileName()),
-                                    openWindowCaption(OpenWindow::SeatingPlan), QString(), true});
+                                    texts::kPasswordTitle.toString(), QString(), true});
             if (!password)
                 xl::crypto::failWrongPassword();
             options.password = *password;
@@ -92,12 +92,13 @@ std::shared_ptr<xl::Workbook> openChosenWorkbook(xl::Application& instance,
         if (basicInfo)
             return nullptr;
         if (request)
-            warn(u"指定されたファイルが見つかりません。（"_s + path + u"　）\r\n\r\n"_s +
-                 u"ファイル名を確認して、再度、ファイルを選択してください。"_s);
+            warn(ui::joinLines({u"指定されたファイルが見つかりません。（"_s + path + u"　）"_s,
+                                QString(),
+                                u"ファイル名を確認して、再度、ファイルを選択してください。"_s}));
         else
-            warn(
-                u"パスワードが間違っているか、指定されたファイルが見つからないか、ファイルが使用中です。"_s
-                u"\r\n\r\n再度、ファイルを選択してください。"_s);
+            warn(ui::joinLines(
+                {u"パスワードが間違っているか、指定されたファイルが見つからないか、ファイルが使用中です。"_s,
+                 QString(), u"再度、ファイルを選択してください。"_s}));
         return nullptr;
     }
 }
