@@ -5,6 +5,7 @@
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -48,8 +49,13 @@ SourceVerdict judgeSource(bool readOnly, bool isEditedFile, const QStringList& s
 }
 
 bool checkChosenWorkbook(xl::Workbook& book, SourceNeeds needs, const SourceCheckContext& context) {
+    const QString count = QString::number(book.application().workbookCount());
     logLine(context, u"------ ファイルチェック① flgFileAdd-"_s +
-                         (context.fileBeingAdded ? u"True"_s : u"False"_s));
+                         (context.fileBeingAdded ? u"True"_s : u"False"_s) +
+                         u"　.Workbooks.Count-"_s + count);
+    logLine(context, u"------ ファイルチェック①　.Workbooks.Count-"_s + count);
+    if (!book.readOnly())
+        logLine(context, u"------ ファイルチェック②"_s);
     QStringList sheetNames;
     for (int i = 1; i <= book.sheetCount(); ++i)
         sheetNames << book.sheet(i)->name();

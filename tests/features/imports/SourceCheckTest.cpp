@@ -3,6 +3,7 @@
 #include "features/imports/ImportTexts.h"
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
+#include "workbook/binding/Bindings.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
@@ -79,7 +80,12 @@ protected:
     xl::Application app;
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
-    SourceCheckContext context{.editedBookName = u"編集.xlsx"_s};
+    struct Log : workbook::ProgressLog {
+        void progress(const QString& line) override { lines << line; }
+        void note(const QString&) override {}
+        QStringList lines;
+    } log;
+    SourceCheckContext context{.editedBookName = u"編集.xlsx"_s, .log = &log};
 };
 
 TEST_F(ChosenWorkbook, APassedWorkbookStaysOpenWithoutAQuestion) {
@@ -87,6 +93,10 @@ TEST_F(ChosenWorkbook, APassedWorkbookStaysOpenWithoutAQuestion) {
     EXPECT_TRUE(checkChosenWorkbook(*book, SourceNeeds::SeatingPlan, context));
     EXPECT_TRUE(isOpen(u"元.xlsx"_s));
     EXPECT_TRUE(prompt.records().empty());
+    EXPECT_EQ(log.lines,
+              (QStringList{u"------ ファイルチェック① flgFileAdd-False　.Workbooks.Count-1"_s,
+                           u"------ ファイルチェック①　.Workbooks.Count-1"_s,
+                           u"------ ファイルチェック②"_s, u"------ ファイルチェック　完了"_s}));
 }
 
 TEST_F(ChosenWorkbook, AWorkbookInUseIsClosedWithTheWordingOfTheFolders) {
