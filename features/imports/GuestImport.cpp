@@ -22,6 +22,10 @@ int rowBelowLastName(xl::Worksheet& list) {
     return list.cells(kSearchFromRow, kNameColumn).end(xl::Direction::Up).row() + 1;
 }
 
+int lastNumberedRow(xl::Worksheet& list) {
+    return list.cells(kSearchFromRow, 1).end(xl::Direction::Up).row();
+}
+
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range) {
     return sourceName + texts::kGuestHistoryOf.toString() + QString::number(range.start) + u"～"_s +
            QString::number(range.end) + texts::kGuestHistoryTail.toString();

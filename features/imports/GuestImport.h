@@ -36,6 +36,10 @@ struct GuestImportStamp {
 // The row below the last name of column C, searched upwards from row 10000.
 int rowBelowLastName(xl::Worksheet& list);
 
+// The last numbered row of the list: the last filled cell of column A, searched upwards from
+// row 10000. An import must land within the numbered rows.
+int lastNumberedRow(xl::Worksheet& list);
+
 // The guest import: the source's rows of the Nos. in `range`, from the name to the end column
 // (seat number + 11), land below the edited list's last name as formulas bound to the edited file
 // (a reference to a sheet the edited file lacks becomes #REF!, never a link), then the name cells

@@ -54,7 +54,15 @@ bool GuestListImport::go(const QString& startText, const QString& endText) {
              ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
         return false;
     try {
-        importGuests(books_.bindBoth(), settings_.form, range,
+        const GuestImportSheets sheets = books_.bindBoth();
+        // Rows beyond the numbered list would be guests without a No.: refused before writing.
+        if (rowBelowLastName(sheets.editedList) + range.count() - 1 >
+            lastNumberedRow(sheets.editedList)) {
+            books_.release();
+            warn(texts::kRowsShort.toString());
+            return false;
+        }
+        importGuests(sheets, settings_.form, range,
                      {settings_.sourceName, settings_.userName, settings_.now()});
         imported_ = true;
         books_.release();

@@ -45,6 +45,10 @@ inline constexpr QStringView kImportDone = u"取り込みが完了しました�
 inline constexpr QStringView kUnknownFieldConfig =
     u"招待者一覧の項目構成が不明なため、取り込みできません。";
 
+// The edited guest list has fewer numbered rows than the import needs.
+inline constexpr QStringView kRowsShort =
+    u"「2.招待者一覧」シートの行が足りません。行を追加してから取り込んでください。";
+
 // History lines: the source's file name, then these.
 inline constexpr QStringView kGuestHistoryOf = u" の ";
 inline constexpr QStringView kGuestHistoryTail = u" 番の招待者リストを取込みました。";

@@ -99,4 +99,15 @@ TEST_F(GuestListImportTest, RefusedNosAndAnUnknownVariantChangeNothing) {
     EXPECT_TRUE(list(*edited).cells(13, 3).value().isEmpty());
 }
 
+TEST_F(GuestListImportTest, AnImportBeyondTheNumberedRowsIsRefusedBeforeWriting) {
+    GuestListImport dialog(view, books, settings(), imported);
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(ui::Answer::Ok);
+    EXPECT_TRUE(dialog.go(u"5"_s, u"7"_s));   // rows 13 to 15 of the numbered rows 4 to 20
+    EXPECT_FALSE(dialog.go(u"5"_s, u"10"_s)); // rows 16 to 21
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kRowsShort.toString());
+    EXPECT_TRUE(list(*edited).cells(16, 3).value().isEmpty());
+    EXPECT_EQ(books.binds, books.releases);
+}
+
 } // namespace

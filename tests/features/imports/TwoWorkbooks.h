@@ -45,6 +45,8 @@ public: // the dialog tests hand the workbooks to their doubles
         from.cells(5, 4).setLiteral(u"様"_s);
         xl::Worksheet& to = list(*edited);
         to.cells(5, 4).setLiteral(u"殿"_s);
+        for (int row = 4; row <= 20; ++row) // guest Nos. 1 to 17
+            to.cells(row, 1).setStoredValue(xl::Value(double(row - 3)));
         to.cells(8, 3).setLiteral(u"既存1"_s);
         to.cells(12, 3).setLiteral(u"既存2"_s); // rows 9 to 11 are a gap, left as it is
 
