@@ -31,6 +31,7 @@ struct InputRequest {
     QString prompt{};
     QString title{};
     QString defaultText{};
+    bool secret = false; // a password: the typed characters are not shown
 };
 
 // A dialog that chooses a file to open or to save to, or a folder. `nameFilters` are in the form

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -115,6 +116,8 @@ std::optional<QString> QtPrompt::input(const InputRequest& request) {
     dialog.setWindowTitle(titleOr(request.title));
     dialog.setLabelText(QString(request.prompt).replace(u"\r\n"_s, u"\n"_s));
     dialog.setTextValue(request.defaultText);
+    if (request.secret)
+        dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setOkButtonText(buttonCaption(Answer::Ok));
     dialog.setCancelButtonText(buttonCaption(Answer::Cancel));
     if (dialog.exec() != QDialog::Accepted)

@@ -137,6 +137,7 @@ std::optional<QString> ScriptedPrompt::input(const InputRequest& request) {
     record.text = request.prompt;
     record.title = request.title;
     record.defaultText = request.defaultText;
+    record.secret = request.secret;
     return valueAnswer<QString>(record);
 }
 

@@ -22,6 +22,7 @@ struct PromptRecord {
     Icon icon = Icon::None;
     DefaultButton defaultButton = DefaultButton::First;
     QString defaultText;     // the input box's default, the file dialog's starting path
+    bool secret = false;     // the input box hides what is typed
     QStringList nameFilters; // the file dialog's filters
 };
 

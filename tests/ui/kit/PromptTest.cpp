@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -104,4 +105,19 @@ TEST(QtPrompt, InputBoxReturnsTheTextOrCancelled) {
 
     whenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(prompt.input({u"名前"_s, {}, {}}), std::nullopt);
+}
+
+TEST(QtPrompt, ASecretIsTypedWithoutBeingShown) {
+    QtPrompt prompt;
+    whenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.textEchoMode(), QLineEdit::Password);
+        dialog.setTextValue(u"pw"_s);
+        dialog.accept();
+    });
+    EXPECT_EQ(prompt.input({u"パスワード"_s, {}, {}, true}), u"pw"_s);
+    whenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.textEchoMode(), QLineEdit::Normal);
+        dialog.accept();
+    });
+    prompt.input({u"名前"_s, {}, {}});
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringView>
+
+// Messages and captions of the imports from another seating-plan workbook: the checks of a chosen
+// workbook, the guest-list and layout imports and the guest-import-only copy.
+namespace imports::texts {
+
+// The checks of a chosen workbook.
+inline constexpr QStringView kInUseAdmin = u"既にファイルが他で使用中です。";
+inline constexpr QStringView kInUseAdminHint = u"ファイルを閉じた後に選択してください。";
+inline constexpr QStringView kInUseUser =
+    u"既にファイルが他で使用中か、ユーザ権限のため編集権限が与えられていません。";
+inline constexpr QStringView kInUseUserHint = u"ファイルを閉じた後に再選択してください。";
+inline constexpr QStringView kNotSeatingPlan =
+    u"選択されたファイルは規定の席次表ファイルではありません。";
+inline constexpr QStringView kChooseAgain = u"再度ファイルを選択してください。";
+inline constexpr QStringView kCloseChosen = u"選択したファイルは閉じますか？";
+// The edited file itself chosen as the source.
+inline constexpr QStringView kEditedFileChosen =
+    u"編集中のファイルは読込み元として選択できません。";
+
+// Opening a workbook with a password to open; %1 is its file name.
+inline constexpr QStringView kAskPassword =
+    u"「%1」はパスワードで保護されています。パスワードを入力してください。";
+inline constexpr QStringView kPasswordTitle = u"パスワード";
+
+// The guest-list import's Nos.
+inline constexpr QStringView kBadStartNo =
+    u"開始No.を正しく入力してください。（数字のみ入力できます。)";
+inline constexpr QStringView kBadEndNo =
+    u"終了No.を正しく入力してください。（数字のみ入力できます。)";
+inline constexpr QStringView kNoBelowFive =
+    u"開始No.　または　終了No.　は　５番目以降を入力してください。";
+inline constexpr QStringView kStartAfterEnd =
+    u"開始No.　には　終了No.　より小さい数字を入力してください。";
+inline constexpr QStringView kConfirmImport =
+    u"取り込みを開始します。一旦取り込みを実行したのちに元に戻すには、手動で行う必要があります。";
+inline constexpr QStringView kConfirmLayoutImport =
+    u"レイアウト情報の取り込みを開始します。一旦取り込みを実行したのちに元に戻すには、手動で行う必"
+    u"要があります。";
+inline constexpr QStringView kAskGo = u"実行してよろしいですか？";
+inline constexpr QStringView kImportDone = u"取り込みが完了しました。";
+// An optional-field variant the principals' fill has no list for.
+inline constexpr QStringView kUnknownFieldConfig =
+    u"招待者一覧の項目構成が不明なため、取り込みできません。";
+
+// The edited guest list has fewer numbered rows than the import needs.
+inline constexpr QStringView kRowsShort =
+    u"「2.招待者一覧」シートの行が足りません。行を追加してから取り込んでください。";
+
+// History lines: the source's file name, then these.
+inline constexpr QStringView kGuestHistoryOf = u" の ";
+inline constexpr QStringView kGuestHistoryTail = u" 番の招待者リストを取込みました。";
+inline constexpr QStringView kLayoutHistoryTail = u" の レイアウト情報を取込みました。";
+
+// The guest-import-only copy.
+inline constexpr QStringView kCopyAlreadyMade = u"既に、「招待者取込専用ファイル」は作成済みです。";
+inline constexpr QStringView kConfirmCopy = u"「招待者取込専用ファイル」を作成します。";
+inline constexpr QStringView kCopyDone = u"「招待者取込専用ファイル」の作成が完了しました。";
+inline constexpr QStringView kCopyNotComplete = u"次のシートを削除できませんでした。";
+inline constexpr QStringView kCopySaveTail = u"　を複製して保存します。";
+inline constexpr QStringView kCopySuffix = u"-招待者専用";
+inline constexpr QStringView kCopyReplace = u"　は既にあります。置き換えますか？";
+
+} // namespace imports::texts
