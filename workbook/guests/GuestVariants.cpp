@@ -70,29 +70,3 @@ GroupPlacement groupPlacement(const GuestVariant& variant, const OptionGroup& gr
 }
 
 } // namespace guestcheck
-
-namespace guestcheck {
-
-PrincipalFillColumns principalFillColumns(const GuestVariant& variant, bool tableNameColumn) {
-    // The standard layout: the honorific, E, the relatives field, J to O, field Q, S to W and the
-    // last three columns; not the number, name, reading, relation, marks, table or seat.
-    constexpr int kStandard[] = {4,  5,  7,  10, 11, 12, 13, 14, 15,
-                                 17, 19, 20, 21, 22, 23, 34, 35, 36};
-    PrincipalFillColumns fill;
-    for (const int column : kStandard)
-        fill.everyRow.push_back(variantColumn(variant, tableNameColumn, column));
-    for (const OptionGroup& group : kGroups) {
-        if (!variant.has(group))
-            continue;
-        const GroupPlacement at = groupPlacement(variant, group);
-        for (int field = 0; field < 3; ++field)
-            fill.everyRow.push_back(at.firstColumn + field);
-    }
-    std::sort(fill.everyRow.begin(), fill.everyRow.end());
-    fill.everyRow.erase(std::unique(fill.everyRow.begin(), fill.everyRow.end()),
-                        fill.everyRow.end());
-    fill.goBetweenRowsOnly = variantColumn(variant, tableNameColumn, standardcol::kSide);
-    return fill;
-}
-
-} // namespace guestcheck

@@ -58,16 +58,3 @@ struct GroupPlacement {
 GroupPlacement groupPlacement(const GuestVariant& variant, const OptionGroup& group);
 
 } // namespace guestcheck
-
-namespace guestcheck {
-
-// The principal rows' columns that a re-created workbook takes over from its source where its
-// own cell is empty: those of every principal row, and the side, taken for the go-between and
-// his wife only. The standard layout's list carried to `variant`, plus its groups' columns.
-struct PrincipalFillColumns {
-    std::vector<int> everyRow; // ascending
-    int goBetweenRowsOnly = 0;
-};
-PrincipalFillColumns principalFillColumns(const GuestVariant& variant, bool tableNameColumn);
-
-} // namespace guestcheck

@@ -1,35 +1,18 @@
 #include "workbook/guests/PrincipalFill.h"
 
 #include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestVariants.h"
 #include "workbook/guests/PrincipalRows.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
 
 namespace guestcheck {
 
 namespace {
 
-struct VariantFront {
-    QStringView code;
-    std::vector<int> front; // the columns in front of the table number, left to right
-};
-
-// Column S (19) stands in "21" and "51" where the other variants have their counterpart of
-// column M of "0"; it is filled there as well.
-const VariantFront kFronts[] = {
-    {u"0", {4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23}},
-    {u"1", {4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26}},
-    {u"20", {4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26}},
-    {u"21", {4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25, 26, 27, 28, 29}},
-    {u"30", {4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 24, 25}},
-    {u"31", {4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 27, 28}},
-    {u"50", {4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26, 27, 28}},
-    {u"51",
-     {4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25, 26, 27, 28, 29, 30, 31}},
-};
-
 constexpr int kFirstPrincipalRow = 4;
-constexpr int kBehindInputBlock = 10; // table number + 10: the first column behind the block
 
 bool isEmptyText(const xl::Value& value) {
     return value.isEmpty() || (value.isText() && value.text().isEmpty());
@@ -37,19 +20,36 @@ bool isEmptyText(const xl::Value& value) {
 
 } // namespace
 
+PrincipalFillColumns principalFillColumns(const GuestVariant& variant, bool tableNameColumn) {
+    // The standard layout's list: the honorific, E, the relatives field, J to O, field Q, S to W
+    // and the three columns behind the principals' input block; not the number, name, reading,
+    // relation, marks, table or seat. Carried to the variant, with every field of its groups.
+    // Column S stays in the list of "21" and "51" too, where the older lists left it out.
+    constexpr int kStandard[] = {4,  5,  7,  10, 11, 12, 13, 14, 15,
+                                 17, 19, 20, 21, 22, 23, 34, 35, 36};
+    PrincipalFillColumns fill;
+    for (const int column : kStandard)
+        fill.columns.push_back(variantColumn(variant, tableNameColumn, column));
+    for (const OptionGroup& group : optionGroups()) {
+        if (!variant.has(group))
+            continue;
+        const GroupPlacement at = groupPlacement(variant, group);
+        for (int field = 0; field < 3; ++field)
+            fill.columns.push_back(at.firstColumn + field);
+    }
+    fill.betweenRowsOnly = variantColumn(variant, tableNameColumn, standardcol::kSide);
+    fill.columns.push_back(fill.betweenRowsOnly);
+    std::sort(fill.columns.begin(), fill.columns.end());
+    fill.columns.erase(std::unique(fill.columns.begin(), fill.columns.end()), fill.columns.end());
+    return fill;
+}
+
 std::optional<PrincipalFillColumns> principalFillColumns(QStringView fieldConfigCode,
                                                          bool tableNameColumn) {
-    for (const VariantFront& variant : kFronts) {
-        if (variant.code != fieldConfigCode)
-            continue;
-        const GuestColumns map =
-            shiftedToVariant(standardGuestColumns(), fieldConfigCode, tableNameColumn);
-        PrincipalFillColumns fill{variant.front, map.side()};
-        for (int k = 0; k < 3; ++k)
-            fill.columns.push_back(map.table() + kBehindInputBlock + k);
-        return fill;
-    }
-    return std::nullopt;
+    const GuestVariant* variant = guestVariant(fieldConfigCode);
+    if (!variant)
+        return std::nullopt;
+    return principalFillColumns(*variant, tableNameColumn);
 }
 
 int fillPrincipalRows(xl::Worksheet& source, xl::Worksheet& edited,

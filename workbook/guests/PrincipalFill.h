@@ -19,6 +19,12 @@ struct PrincipalFillColumns {
     int betweenRowsOnly = 0;
 };
 
+struct GuestVariant;
+
+// The list of a variant, with or without the table-name column: the standard layout's columns
+// carried to the variant and the fields of its groups, left to right.
+PrincipalFillColumns principalFillColumns(const GuestVariant& variant, bool tableNameColumn);
+
 // The list of the variant `fieldConfigCode` ("0", "1", "20", "21", "30", "31", "50", "51"),
 // with or without the table-name column; nullopt for any other code, which an import refuses.
 // The last three columns are those behind the principals' input block (table number + 10 to

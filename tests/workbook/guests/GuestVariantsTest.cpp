@@ -1,5 +1,7 @@
 #include "workbook/guests/GuestVariants.h"
 
+#include "workbook/guests/PrincipalFill.h"
+
 #include <gtest/gtest.h>
 
 using namespace guestcheck;
@@ -139,14 +141,17 @@ TEST(GuestVariants, PrincipalFillListsAreTheStandardListCarriedToEachVariant) {
     for (const Row& r : rows) {
         SCOPED_TRACE(QStringView(r.code).toString().toStdString());
         const GuestVariant& v = *guestVariant(r.code);
+        // The side column is in the list, filled in the go-between's rows only.
+        std::vector<int> listed = r.everyRow;
+        listed.insert(std::upper_bound(listed.begin(), listed.end(), r.goBetweenOnly),
+                      r.goBetweenOnly);
         const PrincipalFillColumns fill = principalFillColumns(v, false);
-        EXPECT_EQ(fill.everyRow, r.everyRow);
-        EXPECT_EQ(fill.goBetweenRowsOnly, r.goBetweenOnly);
+        EXPECT_EQ(fill.columns, listed);
+        EXPECT_EQ(fill.betweenRowsOnly, r.goBetweenOnly);
         // With the table-name column only the last three columns move, right of it.
-        std::vector<int> withTableName = r.everyRow;
-        for (std::size_t i = withTableName.size() - 3; i < withTableName.size(); ++i)
-            ++withTableName[i];
-        EXPECT_EQ(principalFillColumns(v, true).everyRow, withTableName);
+        for (std::size_t i = listed.size() - 3; i < listed.size(); ++i)
+            ++listed[i];
+        EXPECT_EQ(principalFillColumns(v, true).columns, listed);
     }
 }
 
