@@ -280,6 +280,21 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
         EXPECT_TRUE(weddingDay.startsWith(u"令和"_s)) << weddingDay.toStdString();
         QStringList shown{seatInput.range(u"CG3"_s).text(), weddingDay};
         expectPrinted(pdfOf(seatInputOnly), shown);
+        // The dish panel prints the totals that the program shows once ⑥ counted the guests:
+        // each symbol with its counts by side and in all.
+        const QString printedLines = testsupport::pdfText(pdfOf(seatInputOnly), true);
+        double dishes = 0;
+        for (int row = 7; row <= 12; ++row) {
+            QStringList parts{QRegularExpression::escape(seatInput.cells(row, 19).text())};
+            for (int column : {20, 22, 24}) // T, V, X
+                parts << seatInput.cells(row, column).text();
+            dishes += seatInput.cells(row, 24).value().number();
+            const QString line = parts.join(u"\\s+"_s) + u"(\\s|$)"_s;
+            EXPECT_TRUE(printedLines.contains(
+                QRegularExpression(line, QRegularExpression::MultilineOption)))
+                << "dish row " << row << ": " << line.toStdString();
+        }
+        EXPECT_GT(dishes, 0) << "the checked guests are counted";
         shown << book->sheet(1)->range(u"B1"_s).text()
               << textsAfterLeadingBlanks(*book->sheet(u"6.式場・料理他"_s));
         EXPECT_GT(shown.size(), 3);
