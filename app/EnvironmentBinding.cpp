@@ -14,4 +14,14 @@ void iniFileSet(ProgramState& state) {
     }
 }
 
+EnvironmentScope::EnvironmentScope(ProgramState& state)
+    : workbook::EnvironmentFileScope(state.bindings, workbook::BindLater{}) {
+    try {
+        iniFileSet(state);
+    } catch (...) {
+        dismiss(); // the program's end closes the environment workbook its own way
+        throw;
+    }
+}
+
 } // namespace app

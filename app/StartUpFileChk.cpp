@@ -11,10 +11,14 @@
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +29,23 @@ namespace {
 constexpr double kWidth = 7200;
 constexpr double kCollapsedHeight = 2235;
 constexpr double kDetailHeight = 6795;
+
+// How much larger than the system's font the application's font is (1 when it is not). The window
+// keeps its fixed places and enlarges them by it, as a desktop at a larger text size enlarges the
+// windows, so that every caption still shows whole and the two heights still fold the details
+// away.
+double fontScale() {
+    const double system =
+        QFontMetricsF(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
+    const double current = QFontMetricsF(QApplication::font()).height();
+    return system > 0 ? std::max(1.0, current / system) : 1.0;
+}
+
+// A place in twips of the default font, enlarged for the current one.
+void place(QWidget& widget, double left, double top, double width, double height) {
+    const double s = fontScale();
+    ui::setGeometryTwips(widget, left * s, top * s, width * s, height * s);
+}
 
 void setTextColour(QLineEdit& box, const QColor& colour) {
     QPalette palette = box.palette();
@@ -46,7 +67,7 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
                             void (StartUpFileChk::*clicked)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        ui::setGeometryTwips(*b, left, 1440, 1575, 375);
+        place(*b, left, 1440, 1575, 375);
         connect(b, &QPushButton::clicked, this, clicked);
         return b;
     };
@@ -56,7 +77,7 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
 
     auto* frame = new QGroupBox(u"システムファイルの設定内容"_s, this);
     frame->setObjectName(u"FrameSettings"_s);
-    ui::setGeometryTwips(*frame, 240, 2160, 6720, 4320);
+    place(*frame, 240, 2160, 6720, 4320);
     const Folders& f = state_.folders;
     const QString pathCaption = u"パス："_s, nameCaption = u"名称："_s;
     label(u"Label4"_s, u"【①環境設定ファイルの保存場所】　初期値："_s + f.sysFolder, frame, 120,
@@ -75,10 +96,10 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
         u"※注意!!　「初期設定値に変更」はネットワークが変更されて、システムが起動できないときのみ使用してください。"_s,
         frame, 120, 3180, 4440);
     note->setWordWrap(true);
-    ui::setGeometryTwips(*note, 120, 3180, 4440, 870); // three lines
+    place(*note, 120, 3180, 4440, 870); // three lines
     auto* reset = new QPushButton(u"初期設定値に変更"_s, frame);
     reset->setObjectName(u"CmdDefaultPassChange"_s);
-    ui::setGeometryTwips(*reset, 4680, 3300, 1920, 375);
+    place(*reset, 4680, 3300, 1920, 375);
     connect(reset, &QPushButton::clicked, this, &StartUpFileChk::cmdDefaultPassChangeClicked);
 
     // Load: the environment workbook of line 1's folder is opened as its local "-SV" copy.
@@ -96,14 +117,14 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
     }
     showSettings();
     setWindowTitle(appName() + u' ' + u"　スタートアップ"_s);
-    ui::setGeometryTwips(*this, 0, 0, kWidth, kCollapsedHeight);
+    place(*this, 0, 0, kWidth, kCollapsedHeight);
 }
 
 QLabel* StartUpFileChk::label(const QString& name, const QString& text, QWidget* parent,
                               double left, double top, double width) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    ui::setGeometryTwips(*l, left, top, width, 270); // a line of the default font
+    place(*l, left, top, width, 270); // a line of the default font
     return l;
 }
 
@@ -114,7 +135,7 @@ QLineEdit* StartUpFileChk::box(const QString& name, const QString& caption, QWid
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
     b->setReadOnly(true);
-    ui::setGeometryTwips(*b, 840, top, 5760, 315);
+    place(*b, 840, top, 5760, 315);
     return b;
 }
 
@@ -127,7 +148,7 @@ void StartUpFileChk::showSettings() {
 }
 
 void StartUpFileChk::commandDetailClicked() {
-    ui::resizeTwips(*this, kWidth, kDetailHeight);
+    ui::resizeTwips(*this, kWidth * fontScale(), kDetailHeight * fontScale());
 }
 
 void StartUpFileChk::cmdDefaultPassChangeClicked() {

@@ -20,6 +20,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QDir>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -97,10 +98,14 @@ QStringList finishDemos(const QString& programFolder, const QString& passwordsFi
         state.bindings.iniFileSet();
         app::iniParamLoad(state.bindings.environment, state.settings, state.pathFile,
                           state.orgFileName);
+        // Each demo starts from the installation's guest-column map, as the program does: the
+        // opening of a workbook moves the map to that workbook's columns.
+        const std::array<app::GuestColumn, 29> installationColumns = state.settings.guestColMap;
         for (const install::DemoEvent& event : install::demoEvents()) {
             if (event.tables.empty())
                 continue;
             planner.warnings.clear();
+            state.settings.guestColMap = installationColumns;
             try {
                 const auto book = engine.open(folder.filePath(event.fileName));
                 finishDemo(state, *book, event, planner);

@@ -11,6 +11,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -23,7 +24,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -164,8 +167,7 @@ bool FrmEnd::closeAll() {
         std::shared_ptr<xl::Workbook> first =
             engine.workbookCount() > 0 ? engine.workbook(1) : nullptr;
         if (first && first->name() == openName(state_.environmentWorkbook)) {
-            iniFileSet(state_);
-            bindings.iniFileNothing();
+            { const EnvironmentScope protectedAgain(state_); }
             first->close(true);
         }
     } catch (const xl::Error&) {
@@ -261,11 +263,15 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
     workbook::Bindings& bindings = state_.bindings;
     std::shared_ptr<xl::Workbook> book = engine.workbook(bookName);
     bindings.edited.name = bookName;
-    // Sheet 1 is bound by the name of the workbook's own mode, whichever mode the program is in.
-    const bool programMode = bindings.banquetMode;
-    bindings.banquetMode = !book->findSheet(workbook::names::kKihonWedding.toString());
-    bindings.hensyuuFileSet();
-    bindings.banquetMode = programMode;
+    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
+    {
+        // Sheet 1 is bound by the name of the workbook's own mode, whichever mode the program is
+        // in.
+        const bool programMode = std::exchange(
+            bindings.banquetMode, !book->findSheet(workbook::names::kKihonWedding.toString()));
+        const auto restoreMode = qScopeGuard([&] { bindings.banquetMode = programMode; });
+        edited.bind();
+    }
     FrmEndPW& settings = ui::windows().load<FrmEndPW>(state_, path, membersList_);
     if (!settings.showModal()) {
         discardAgreed_ << bookName; // given up: the workbook stays open, unsaved
@@ -285,7 +291,7 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
         // The history line and the selection are the end's courtesy; a workbook closed meanwhile
         // still ends.
     }
-    bindings.hensyuuFileNothing();
+    edited.release(); // the sheets are saved protected
     xl::SaveOptions options;
     options.password = choices.password;
     options.fileFormat = choices.legacyFormat && !automatic ? 56 : 51;

@@ -281,7 +281,8 @@ void FrmMain::guestFileOpen() {
     xl::Application& engine = *state_.engine.application;
     workbook::Bindings& bindings = state_.bindings;
     CheckLog& log = state_.checkLog;
-    iniFileSet(state_);
+    EnvironmentScope environment(state_);
+    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
     const bool fromRequest = requests_.pending();
     QString path;
     if (fromRequest) {
@@ -307,9 +308,9 @@ void FrmMain::guestFileOpen() {
         path.isEmpty() ? nullptr : openChosenWorkbook(path, fromRequest);
     const auto endRoad = [&] {
         show();
-        bindings.hensyuuFileNothing();
+        edited.release();
         log.progress(u"---- 席次ファイルクローズ"_s);
-        bindings.iniFileNothing();
+        environment.release();
         log.progress(u"---- 環境設定ファイルクローズ"_s);
     };
     if (!book) {
@@ -331,7 +332,7 @@ void FrmMain::guestFileOpen() {
     log.progress(u"---- ファイルオープン　起動③"_s);
     // From here a failing step is passed over and the road goes on.
     try {
-        bindings.hensyuuFileSet();
+        edited.bind();
         loadDrawingDefaults(true);
         for (const auto& sheet : book->sheets())
             sheet->setVisible(xl::SheetVisibility::Visible);
@@ -346,7 +347,7 @@ void FrmMain::guestFileOpen() {
             log.progress(u"---- ファイルエラー処理"_s);
             dropPendingRequest();
             dropLinkedStart();
-            bindings.hensyuuFileNothing();
+            edited.release();
             book->close(false);
             bindings.edited.name.clear();
             commandsOn();
@@ -452,7 +453,7 @@ bool FrmMain::createNewWorkbook() {
         return false;
     xl::Application& engine = *state_.engine.application;
     workbook::Bindings& bindings = state_.bindings;
-    iniFileSet(state_);
+    EnvironmentScope environment(state_);
     const QString& sys = state_.folders.sysFolder;
     const QString master = sys + state_.orgFileName;
     const QString newName = files::newFileName(state_.banquetMode());
@@ -466,7 +467,7 @@ bool FrmMain::createNewWorkbook() {
         copyFile(master, sys + u'/' + newName);
         book = engine.open(sys + u'/' + newName);
     } catch (const xl::Error& error) {
-        bindings.iniFileNothing();
+        environment.release();
         sysErrMsg(state_, process::kMasterOrNewFile, Failure::of(error));
         engine.setScreenUpdating(true);
         return false;
@@ -490,13 +491,13 @@ bool FrmMain::createNewWorkbook() {
         // A path file that cannot be read leaves the options as they were.
     }
     if (!fileChk(*book)) {
-        bindings.iniFileNothing();
+        environment.release();
         engine.setScreenUpdating(true);
         return false;
     }
     selectBook(book->name());
     resetSheetSelect();
-    bindings.hensyuuFileSet();
+    workbook::EditedFileScope edited(bindings);
     loadDrawingDefaults(false);
     takeOverWorkbookSettings();
     xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
@@ -510,8 +511,8 @@ bool FrmMain::createNewWorkbook() {
     sheet1.activate();
     appendHistoryLine(sheet1, u"ファイルを新規作成しました。"_s, engine.userName(), engine.now());
     sheet1.range(u"D6").select();
-    bindings.hensyuuFileNothing();
-    bindings.iniFileNothing();
+    edited.release();
+    environment.release();
     engine.activateWorkbook(*book);
     engine.setScreenUpdating(true);
     return true;

@@ -8,6 +8,7 @@
 #include "app/mainwindow/MainWindowMessages.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -45,10 +46,10 @@ void FrmMain::fileOpen() {
 
 std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    workbook::EditedFileScope edited(state_.bindings, workbook::BindLater{});
     const auto endRoad = [&] {
         show();
-        bindings.hensyuuFileNothing();
+        edited.release();
         engine.setScreenUpdating(true);
     };
     std::shared_ptr<xl::Workbook> book;
@@ -70,10 +71,10 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
     resetSheetSelect();
     show();
     try {
-        bindings.hensyuuFileSet();
+        edited.bind();
         loadDrawingDefaults(false);
         takeOverWorkbookSettings();
-        bindings.edited.sheet(Sheet::Kihon).activate();
+        state_.bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {
         // The workbook is open and listed; its settings keep the defaults when they cannot be read.
     }
@@ -85,20 +86,21 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
 bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>& openOldMaster) {
     xl::Application& engine = *state_.engine.application;
     workbook::Bindings& bindings = state_.bindings;
-    iniFileSet(state_);
+    EnvironmentScope environment(state_);
     engine.setScreenUpdating(true);
     inform(u"旧バージョンのマスタファイル "_s +
            (state_.banquetMode() ? u"Festeria(Org*).xls"_s : u"Marivela(Org*).xls"_s) +
            u" を選択してください。"_s);
     const std::shared_ptr<xl::Workbook> book = openOldMaster ? openOldMaster() : nullptr;
     if (!book || !fileChk(*book)) {
-        bindings.iniFileNothing();
+        environment.release();
         return false;
     }
     selectBook(book->name());
     resetSheetSelect();
+    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
     try {
-        bindings.hensyuuFileSet();
+        edited.bind();
         loadDrawingDefaults(false);
         for (Sheet shown :
              {Sheet::Sekifuda, Sheet::Layout, Sheet::Shikijo, Sheet::TblZokusei, Sheet::IsuZokusei})
@@ -109,8 +111,8 @@ bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>&
     } catch (const xl::Error&) {
         // The master is open and listed; its settings keep the defaults when they cannot be read.
     }
-    bindings.hensyuuFileNothing();
-    bindings.iniFileNothing();
+    edited.release();
+    environment.release();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -82,14 +83,11 @@ void FrmMain::pageSetup() {
         return warnUser(
             u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"_s);
     xl::Application& engine = *state_.engine.application;
-    engine.setScreenUpdating(false);
-    const auto release = [&] {
-        bindings.hensyuuFileNothing();
-        engine.setScreenUpdating(true);
-    };
+    const xl::ScreenUpdatingOff quiet(engine);
+    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
     std::shared_ptr<xl::Worksheet> sheet;
     try {
-        bindings.hensyuuFileSet();
+        edited.bind();
         const int index = comboBoxSheetSelect_->currentIndex();
         if (index >= 0 && index < int(std::size(kPrintSheets)))
             bindings.edited.sheet(kPrintSheets[index]).activate();
@@ -100,7 +98,7 @@ void FrmMain::pageSetup() {
     } catch (const xl::Error&) {
         warnUser(ui::joinLines({u"レイアウトファイルが閉じられた可能性があります。"_s, QString(),
                                 u"レイアウトファイルを作成後実行してください。"_s}));
-        return release();
+        return;
     }
     try {
         xl::PageSetup setup = sheet->pageSetup();
@@ -108,7 +106,6 @@ void FrmMain::pageSetup() {
     } catch (const xl::Error&) {
         warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
     }
-    release();
 }
 
 void FrmMain::layoutPicture() {

@@ -1,7 +1,7 @@
 #include "features/drawingsettings/TableInfo.h"
 
 #include "ui/kit/Prompt.h"
-#include "workbook/binding/Bindings.h"
+#include "workbook/binding/EnvironmentFileScope.h"
 #include "workbook/numbers/PanelNumbers.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -43,23 +43,6 @@ void warn(ui::Prompt& prompt, const QString& text) {
     prompt.message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
-// Releases the environment workbook however the work between ends.
-class EnvironmentBound {
-public:
-    explicit EnvironmentBound(workbook::Bindings& bindings)
-        : bindings_(bindings) {
-        bindings_.iniFileSet();
-    }
-    ~EnvironmentBound() { bindings_.iniFileNothing(); }
-    EnvironmentBound(const EnvironmentBound&) = delete;
-    EnvironmentBound& operator=(const EnvironmentBound&) = delete;
-
-    xl::Worksheet& settings() const { return bindings_.environment.sheet(Sheet::Kankyou); }
-
-private:
-    workbook::Bindings& bindings_;
-};
-
 } // namespace
 
 TableInfo::TableInfo(workbook::Bindings& bindings, SeatInputDesign& design, Context context)
@@ -89,7 +72,7 @@ std::optional<TableInfoForm> TableInfo::activate() {
             form.chairChoices << offered.toString();
         }
         {
-            const EnvironmentBound environment(bindings_);
+            const workbook::EnvironmentFileScope environment(bindings_);
             xl::Worksheet& settings = environment.settings();
             const int color = cellNumber(settings, u"D201");
             form.color = color >= 1 && color <= 4 ? color : 1;
@@ -214,7 +197,7 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
     attributes.range(u"S2").setValue(design_.color);
     design_.design = SeatInputDesign::designCode(design_.rowsPerName, design_.color);
     {
-        const EnvironmentBound environment(bindings_);
+        const workbook::EnvironmentFileScope environment(bindings_);
         xl::Worksheet& settings = environment.settings();
         settings.range(u"D201").setValue(design_.color);
         settings.range(u"D202").setValue(design_.rowsPerName);

@@ -127,14 +127,14 @@ public:
         }
     }
 
-    // The guest list's print area: the summary's count and the go-between's rows, the whole
-    // list at least.
+    // The guest list's print area: the summary's count and the go-between's rows, every guest
+    // at least (not the numbered rows of the template without a guest).
     void setPrintArea() {
         const xl::Value d7 = sheets_.summary->cellValue(7, 4);
         const int count = d7.isNumber() ? int(d7.number()) : 0;
         const bool goBetween = isFilled(sheets_.basicInfo->cellValue(9, 4));
         int lastRow = count + columns_.firstRow() + (goBetween ? -1 : 1);
-        lastRow = std::max({lastRow, kMinPrintLastRow, lastListRow(guests_, columns_)});
+        lastRow = std::max({lastRow, kMinPrintLastRow, lastGuestRow(guests_, columns_)});
         guests_.pageSetup().setPrintArea(u"$A$1:$W$"_s + QString::number(lastRow));
     }
 

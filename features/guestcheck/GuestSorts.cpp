@@ -1,5 +1,6 @@
 #include "features/guestcheck/GuestSorts.h"
 
+#include "features/guestcheck/CellValues.h"
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
 #include "xl/model/CellStore.h"
@@ -35,6 +36,17 @@ void sortRows(xl::Worksheet& guests, const GuestColumns& columns, int lastRow, i
 }
 
 } // namespace
+
+int lastGuestRow(xl::Worksheet& guests, const GuestColumns& columns) {
+    const xl::Range used = guests.usedRange();
+    const int bottom = used.row() + used.rowCount() - 1;
+    for (int row = bottom; row >= columns.firstRow(); --row)
+        for (int column = 1; column <= columns.lastColumn(); ++column)
+            if (column != columns.id() && isFilled(guests.cellValue(row, column)) &&
+                !guests.cells(row, column).hasFormula())
+                return row;
+    return columns.firstRow() - 1;
+}
 
 int lastListRow(xl::Worksheet& guests, const GuestColumns& columns) {
     const xl::Range used = guests.usedRange();

@@ -12,6 +12,10 @@ struct GuestColumns;
 // list is empty. Every run and sort of the check reaches at least this row.
 int lastListRow(xl::Worksheet& guests, const GuestColumns& columns);
 
+// The last row that holds a guest: a field typed in besides the guest number, which the list
+// carries in every row as its formulas do; the row before the first guest row when none does.
+int lastGuestRow(xl::Worksheet& guests, const GuestColumns& columns);
+
 // The last row that the seat and name sorts and the check's scans reach: the whole part of the
 // summary's guest count "7.集計表" D7 + `rowsAfterCount`, and never above the last row holding
 // anything, whatever D7 holds.

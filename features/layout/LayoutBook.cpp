@@ -12,6 +12,27 @@ void reportNotBound(LayoutBook& book) {
     ui::prompt().message({texts::kNotBound.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
+LayoutBookScope::~LayoutBookScope() {
+    try {
+        release();
+    } catch (...) {
+        // A release that fails at a command's end leaves nothing to undo, and an exception
+        // already on its way must not become the program's end.
+    }
+}
+
+std::optional<LayoutSheets> LayoutBookScope::bind() {
+    owed_ = true;
+    return book_.bind();
+}
+
+void LayoutBookScope::release() {
+    if (!owed_)
+        return;
+    owed_ = false;
+    book_.release();
+}
+
 std::optional<LayoutSheets> BoundLayoutBook::bind() {
     using workbook::Sheet;
     if (!bindings_.hensyuuFileSet())

@@ -32,6 +32,25 @@ public:
 // selected, as the main window's commands do.
 void reportNotBound(LayoutBook& book);
 
+// A command's hold on a layout book: what it binds is released when the command ends, on every
+// road, an exception included. `release` releases before the end (before a message the user
+// answers), and the end then releases nothing more unless the command bound again.
+class LayoutBookScope : public LayoutBook {
+public:
+    explicit LayoutBookScope(LayoutBook& book)
+        : book_(book) {}
+    ~LayoutBookScope() override;
+    LayoutBookScope(const LayoutBookScope&) = delete;
+    LayoutBookScope& operator=(const LayoutBookScope&) = delete;
+
+    std::optional<LayoutSheets> bind() override;
+    void release() override;
+
+private:
+    LayoutBook& book_;
+    bool owed_ = false;
+};
+
 // The edited workbook of the program's binding layer.
 class BoundLayoutBook : public LayoutBook {
 public:

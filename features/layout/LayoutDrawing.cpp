@@ -174,9 +174,10 @@ LayoutDrawing::LayoutDrawing(LayoutBook& book, const DrawingSettings& settings, 
 
 DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
                                const Progress& progress) {
-    const auto sheets = book_.bind();
+    LayoutBookScope bound(book_);
+    const auto sheets = bound.bind();
     if (!sheets) {
-        reportNotBound(book_);
+        reportNotBound(bound);
         return {DrawOutcome::NotBound, std::nullopt};
     }
     xl::Worksheet& layoutSheet = *sheets->layout;
@@ -209,7 +210,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         plan.push_back(std::move(t));
     }
     if (plan.empty()) { // a batch of no tables draws, asks and records nothing
-        book_.release();
+        bound.release();
         return {DrawOutcome::Drawn, std::nullopt};
     }
     const bool makesBatchGroup = plan.size() > 1 && !isSeatingChart(request.mode);
@@ -218,7 +219,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         batchNames << road_.batchPrefix << road_.batchName(counters.batchGroups + 1);
     for (const QString& name : batchNames + groups + loose) {
         if (shapes.find(name)) {
-            book_.release();
+            bound.release();
             ui::prompt().message(
                 {ui::joinLines({texts::kNameTaken.toString(), name}), ui::Buttons::Ok});
             return {DrawOutcome::NamesTaken, std::nullopt};
@@ -253,7 +254,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         }
     } catch (const std::exception&) {
         removeShapes(shapes, groups + loose);
-        book_.release();
+        bound.release();
         ui::prompt().message({ui::joinLines({texts::kGroupingFailed.toString(), QString(),
                                              texts::kBatchRemoved.toString()}),
                               ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -271,7 +272,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
             {texts::kConfirmWrite.toString(), ui::Buttons::OkCancel, ui::Icon::Information});
         if (answer != ui::Answer::Ok) {
             removeShapes(shapes, batchNames.mid(0, 1) + units);
-            book_.release();
+            bound.release();
             return {DrawOutcome::Cancelled, std::nullopt};
         }
         application.setScreenUpdating(false);
@@ -306,7 +307,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         record.mode = modeText(p.mode);
         records.append(record, chairs, counters);
     }
-    book_.release();
+    bound.release();
     return {DrawOutcome::Drawn, lastCentre};
 }
 

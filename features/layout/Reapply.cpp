@@ -127,14 +127,15 @@ struct LayoutReapply::Session {
     std::vector<TableRecord> records;
 };
 
-std::optional<LayoutReapply::Session> LayoutReapply::begin(const Counters& counters) {
+std::optional<LayoutReapply::Session> LayoutReapply::begin(LayoutBookScope& bound,
+                                                           const Counters& counters) {
     if (counters.tables == 0) {
         ui::prompt().message({texts::kNoTables.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return std::nullopt;
     }
-    const auto sheets = book_.bind();
+    const auto sheets = bound.bind();
     if (!sheets) {
-        reportNotBound(book_);
+        reportNotBound(bound);
         return std::nullopt;
     }
     sheets->layout->activate();
@@ -145,7 +146,8 @@ std::optional<LayoutReapply::Session> LayoutReapply::begin(const Counters& count
 }
 
 bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions& options) {
-    auto session = begin(counters);
+    LayoutBookScope bound(book_);
+    auto session = begin(bound, counters);
     if (!session)
         return false;
     drawing::Shapes& shapes = session->sheets.layout->shapes();
@@ -166,13 +168,14 @@ bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions&
         attempt([&] { fontOf(*table).setSize(record.fontSize); });
     }
     regroup(shapes, road_, records, options.joinAll, counters, store);
-    book_.release();
+    bound.release();
     return true;
 }
 
 bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions& options,
                                   const SeatingChart* chart) {
-    auto session = begin(counters);
+    LayoutBookScope bound(book_);
+    auto session = begin(bound, counters);
     if (!session)
         return false;
     drawing::Shapes& shapes = session->sheets.layout->shapes();
@@ -229,7 +232,7 @@ bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions&
         }
     }
     regroup(shapes, road_, records, options.joinAll, counters, store);
-    book_.release();
+    bound.release();
     return true;
 }
 

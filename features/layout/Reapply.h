@@ -43,8 +43,8 @@ public:
 private:
     struct Session;
     // The start of both commands: an empty layout is refused with a message; otherwise the
-    // workbook is bound, the records read and the groups dissolved.
-    std::optional<Session> begin(const Counters& counters);
+    // workbook is bound in `bound`, the records read and the groups dissolved.
+    std::optional<Session> begin(LayoutBookScope& bound, const Counters& counters);
 
     LayoutBook& book_;
     const DrawingSettings& settings_;

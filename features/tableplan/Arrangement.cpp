@@ -56,11 +56,6 @@ xl::Worksheet& Arrangement::edited(Sheet sheet) const {
     return bindings_.edited.sheet(sheet);
 }
 
-void Arrangement::setCalculationManual() {
-    application().setCalculation(xl::Calculation::Manual);
-    application().setMaxChange(xl::kDefaultMaxChange);
-}
-
 void Arrangement::setCalculationAutomatic() {
     xl::restoreCalculationDefaults(application());
 }

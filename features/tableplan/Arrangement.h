@@ -181,7 +181,6 @@ public:
 
 private:
     xl::Application& application() const;
-    void setCalculationManual();
     void setCalculationAutomatic();
     void commandsEnabled(bool on);
     void dialogEnabled(bool on);

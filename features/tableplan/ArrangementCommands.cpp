@@ -13,6 +13,7 @@
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -20,6 +21,7 @@
 
 #include <QRegularExpression>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -206,6 +208,10 @@ void Arrangement::tableLayout() {
         return;
     }
     LayoutDrawing& drawing = *collaborators_.drawing;
+    // Manual calculation from the first write on; a save or a drawing step that restores the
+    // defaults is followed by manual calculation again, and the defaults come back however the
+    // drawing ends.
+    std::optional<xl::ManualCalculation> manual;
     try {
         bindings_.hensyuuFileSet();
         edited(Sheet::Layout).activate();
@@ -220,7 +226,7 @@ void Arrangement::tableLayout() {
         application().setScreenUpdating(true);
         if (view_)
             view_->showLayoutMessage(true);
-        setCalculationManual();
+        manual.emplace(application());
         commandsEnabled(false);
         dialogEnabled(false);
         initTableAttributes();
@@ -230,7 +236,7 @@ void Arrangement::tableLayout() {
                 view_->showLayoutMessage(false);
             return;
         }
-        setCalculationManual();
+        manual.emplace(application());
         for (int t = 1; t <= grid_.tableCount(); ++t) {
             const TableAttributes& a = shared_.tables[std::size_t(t)];
             const int row = TableStore::rowOf(t);
@@ -245,7 +251,7 @@ void Arrangement::tableLayout() {
         writeAttributeCaptions();
         const bool headDrawn = !shared_.headTableDrawn || drawing.drawHeadTable();
         application().setScreenUpdating(false);
-        setCalculationManual();
+        manual.emplace(application());
         const bool guestsDrawn = drawing.drawGuestTables();
         if (guestsDrawn && shared_.seatNumbersShown == 1)
             drawing.applyChairAttributes();
@@ -261,7 +267,7 @@ void Arrangement::tableLayout() {
         if (view_)
             view_->showLayoutMessage(false);
         application().setScreenUpdating(true);
-        setCalculationAutomatic();
+        manual.reset();
     } catch (const std::exception&) {
         if (view_)
             view_->showLayoutMessage(false);

@@ -48,13 +48,17 @@ TEST_P(DialogLayoutTest, StartUpWindowsShowEveryCaptionWhole) {
     expectClean(splash);
     FrmMastPassWord password(state);
     expectClean(password);
-    // The environment check keeps its fixed places (its two heights fold the details away), so
-    // it holds the default font only.
-    if (GetParam() == 1.0) {
-        auto& check = ui::windows().load<StartUpFileChk>(state);
-        check.commandDetailClicked(); // the settings frame shown too
-        expectClean(check);
-    }
+    // The environment check keeps its fixed places, enlarged with the font; its two heights
+    // still fold the details away below the commands and show them whole.
+    auto& check = ui::windows().load<StartUpFileChk>(state);
+    expectClean(check);
+    const QWidget& frame = *check.findChild<QWidget*>(u"FrameSettings"_s);
+    const QWidget& start = *check.findChild<QWidget*>(u"CommandEnd"_s);
+    EXPECT_LE(start.geometry().bottom(), check.height()) << "the commands show whole";
+    EXPECT_GT(frame.geometry().bottom(), check.height()) << "the details are folded away";
+    check.commandDetailClicked();
+    expectClean(check);
+    EXPECT_LE(frame.geometry().bottom(), check.height()) << "the details show whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DialogLayoutTest, ::testing::Values(1.0, 1.25),

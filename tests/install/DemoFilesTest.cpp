@@ -244,4 +244,33 @@ TEST(DemoTextFiles, TheBasicInformationFileHasOneRecordOfThirtyOneFields) {
     EXPECT_EQ(fields[30], e.personInCharge);
 }
 
+// The guest-list columns that a demo's seat-input sheet looks up: every wedding demo is finished
+// with the installation's column map moved to its own list, never to one moved before it.
+std::set<int> lookedUpGuestColumns(xl::Workbook& book) {
+    static const QRegularExpression lookup(u"招待者ﾘｽﾄ,(\\d+),"_s);
+    std::set<int> columns;
+    xl::Worksheet& sheet = *book.sheet(u"3.席次入力"_s);
+    const xl::Range used = sheet.usedRange();
+    for (int row = used.row(); row < used.row() + used.rowCount(); ++row)
+        for (int column = used.column(); column < used.column() + used.columnCount(); ++column)
+            for (auto m = lookup.globalMatch(sheet.formulaText(row, column, false)); m.hasNext();)
+                columns.insert(m.next().captured(1).toInt());
+    return columns;
+}
+
+TEST_F(DemoWorkbookTest, EveryWeddingDemoLooksUpTheSameGuestListColumns) {
+    auto first = open(u"Demo-婚礼-配列型.xlsx"_s);
+    const std::set<int> expected = lookedUpGuestColumns(*first);
+    EXPECT_TRUE(expected.contains(25)) << "the dish column";
+    first->close();
+    for (const DemoEvent& e : demoEvents()) {
+        if (e.tables.empty() || e.mode != Mode::Wedding)
+            continue;
+        SCOPED_TRACE(e.fileName.toStdString());
+        auto book = open(e.fileName);
+        EXPECT_EQ(lookedUpGuestColumns(*book), expected);
+        book->close();
+    }
+}
+
 } // namespace

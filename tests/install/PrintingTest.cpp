@@ -6,6 +6,7 @@
 #include "install/DemoEvents.h"
 #include "install/Installation.h"
 #include "support/LibreOffice.h"
+#include "support/Pdf.h"
 #include "xl/format/SerialDate.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -17,9 +18,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -29,16 +28,6 @@ using namespace Qt::StringLiterals;
 using namespace install;
 
 namespace {
-
-int pdfPages(const QString& pdf) {
-    QProcess info;
-    info.start(u"pdfinfo"_s, {pdf});
-    if (!info.waitForFinished(-1))
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromLocal8Bit(info.readAll()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // A copy of a demo in which only `sheet` is visible and has a print area: LibreOffice prints
 // visible sheets and the print areas of hidden ones.
@@ -60,9 +49,8 @@ QString onlySheet(xl::Application& app, const QString& demo, const QString& shee
 }
 
 TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
-    if (!testsupport::libreOfficeAvailable() ||
-        QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
-        GTEST_SKIP() << "LibreOffice or pdfinfo is not installed";
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
     QTemporaryDir out;
     const QDir dir(out.path());
     auto app = xl::io::makeApplication();
@@ -87,7 +75,7 @@ TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
     for (const QString& input : inputs) {
         const QString pdf = QDir(pdfs).filePath(QFileInfo(input).completeBaseName() + u".pdf"_s);
         ASSERT_TRUE(QFile::exists(pdf)) << input.toStdString() << "\n" << log.toStdString();
-        pages[input] = pdfPages(pdf);
+        pages[input] = testsupport::pdfPageCount(pdf);
     }
     for (const auto& [copy, shown] : oneSheetCopies)
         EXPECT_EQ(pages[copy], 1) << shown.toStdString();

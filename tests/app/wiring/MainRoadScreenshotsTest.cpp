@@ -3,7 +3,10 @@
 // window, then on the wedding demo ③ (layout settings, grid choice, arrangement, seat-input sheet
 // and layout), ⑥ and the save at the end. Under take-road-screenshots.sh, which runs it on a
 // virtual X server and sets FESTERIA_SCREENSHOT_DIR, the screen at each step is kept in
-// docs/screenshots; otherwise the road only runs.
+// docs/screenshots; otherwise the road only runs. The saved workbooks are then printed by
+// LibreOffice: a sensible number of pages, one for the layout, and the titles, era dates and texts
+// with leading full-width blanks as the program shows them (the printed seat-input sheet and
+// layout kept beside the screenshots).
 
 #include "MainWindowFixture.h"
 #include "app/mainwindow/FrmEnd.h"
@@ -11,9 +14,14 @@
 #include "app/wiring/ProgramCommands.h"
 #include "features/drawingsettings/FrmTblInfo.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
+#include "support/LibreOffice.h"
+#include "support/Patience.h"
+#include "support/Pdf.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -26,6 +34,8 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -56,6 +66,55 @@ ui::WorkbookWindow* shownWorkbookWindow() {
                 return workbook;
     }
     return nullptr;
+}
+
+// The first page of a print-out, kept beside the screenshots when the test runs for the pictures.
+void keepPrintedPage(const QString& pdf, const QString& name) {
+    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
+    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
+        return;
+    QProcess render;
+    render.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-singlefile"_s, pdf,
+                                 QDir(folder).filePath(QFileInfo(name).completeBaseName())});
+    EXPECT_TRUE(testsupport::waitForExit(render) && render.exitCode() == 0) << name.toStdString();
+}
+
+// A text as a PDF's text layer gives it back: LibreOffice prints blanks as gaps, so white space of
+// every kind (the full-width blank included) is left out on both sides of a comparison.
+QString withoutBlanks(QString text) {
+    static const QRegularExpression blanks(u"[\\s\\x{3000}]+"_s);
+    return text.remove(blanks);
+}
+
+// A copy of a saved workbook in which only `sheet` prints: LibreOffice prints the visible sheets
+// and the print areas of hidden ones.
+QString onlySheet(xl::Application& engine, const QString& saved, const QString& sheet,
+                  const QString& copy) {
+    auto book = engine.open(saved);
+    book->setActiveSheet(*book->sheet(sheet));
+    for (int i = 1; i <= book->sheetCount(); ++i) {
+        xl::Worksheet& other = *book->sheet(i);
+        if (other.name() == sheet)
+            continue;
+        other.setVisible(xl::SheetVisibility::Hidden);
+        other.pageSetup().setPrintArea(QString());
+        other.pageSetup().setPrintTitleRows(QString());
+    }
+    book->saveAs(copy);
+    book->close();
+    return copy;
+}
+
+// The texts of a sheet's used range that start with a full-width blank, as the engine shows them.
+QStringList textsAfterLeadingBlanks(xl::Worksheet& sheet) {
+    QStringList texts;
+    const xl::ValueGrid values = sheet.usedRange().values();
+    for (int r = 1; r <= values.rows(); ++r)
+        for (int c = 1; c <= values.columns(); ++c)
+            if (const xl::Value& v = values.at(r, c);
+                v.isText() && v.text().startsWith(u'\u3000') && !withoutBlanks(v.text()).isEmpty())
+                texts << v.text();
+    return texts;
 }
 
 class MainRoadScreenshots : public MainWindowFixture {
@@ -160,4 +219,86 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     EXPECT_TRUE(QFile::exists(root() + u"/saved/demo.xlsx"_s));
     ASSERT_EQ(prompt.records().size(), 2u);
     EXPECT_EQ(QFileInfo(prompt.records()[0].defaultText).fileName(), u"山田・佐藤_20270515.xlsx"_s);
+
+    // The saved workbooks printed by LibreOffice, the road's last step.
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP()
+            << "LibreOffice or poppler's tools are not installed: the print-out is not checked";
+    const QString newEvent = root() + u"/saved/山田・佐藤_20270515.xlsx"_s;
+    const QString demo = root() + u"/saved/demo.xlsx"_s;
+    const QString pdfs = root() + u"/pdf"_s;
+    QDir().mkpath(pdfs);
+    auto reader = xl::io::makeApplication(); // reads the saved files as the program shows them
+    const QString seatInputOnly =
+        onlySheet(*reader, demo, u"3.席次入力"_s, root() + u"/saved/seat-input.xlsx"_s);
+    const QString layoutOnly =
+        onlySheet(*reader, demo, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s, root() + u"/saved/layout.xlsx"_s);
+    const QString log = testsupport::convertWithLibreOffice(
+        {newEvent, demo, seatInputOnly, layoutOnly}, u"pdf"_s, pdfs);
+    const auto pdfOf = [&](const QString& workbook) {
+        return QDir(pdfs).filePath(QFileInfo(workbook).completeBaseName() + u".pdf"_s);
+    };
+    for (const QString& workbook : {newEvent, demo, seatInputOnly, layoutOnly})
+        ASSERT_TRUE(QFile::exists(pdfOf(workbook))) << workbook.toStdString() << '\n'
+                                                    << log.toStdString();
+
+    keepPrintedPage(pdfOf(seatInputOnly), u"road-10-printed-seat-input.png"_s);
+    keepPrintedPage(pdfOf(layoutOnly), u"road-11-printed-layout.png"_s);
+    EXPECT_EQ(testsupport::pdfPageCount(pdfOf(layoutOnly)), 1) << "one layout on one page";
+    const int seatInputPages = testsupport::pdfPageCount(pdfOf(seatInputOnly));
+    EXPECT_GE(seatInputPages, 1);
+    EXPECT_LE(seatInputPages, 3);
+    for (const QString& workbook : {newEvent, demo}) {
+        const int pages = testsupport::pdfPageCount(pdfOf(workbook));
+        EXPECT_GE(pages, 1) << workbook.toStdString();
+        EXPECT_LE(pages, 32) << workbook.toStdString();
+    }
+
+    // What the program shows is what LibreOffice prints: no escaped characters, the era dates in
+    // their era, the titles, the texts after their leading full-width blanks.
+    const auto expectPrinted = [](const QString& pdf, const QStringList& shown) {
+        const QString printed = testsupport::pdfText(pdf);
+        EXPECT_FALSE(printed.contains(QRegularExpression(u"_x[0-9A-Fa-f]{4}_"_s)))
+            << pdf.toStdString();
+        const QString bare = withoutBlanks(printed);
+        for (const QString& text : shown)
+            EXPECT_TRUE(bare.contains(withoutBlanks(text)))
+                << QFileInfo(pdf).fileName().toStdString() << " lacks " << text.toStdString();
+    };
+    {
+        auto book = reader->open(newEvent);
+        xl::Worksheet& saved = *book->sheet(1);
+        const QString weddingDay = saved.range(u"D15"_s).text();
+        EXPECT_TRUE(weddingDay.startsWith(u"令和"_s)) << weddingDay.toStdString();
+        expectPrinted(pdfOf(newEvent), {saved.range(u"B1"_s).text(), weddingDay});
+        book->close();
+    }
+    {
+        auto book = reader->open(demo);
+        xl::Worksheet& seatInput = *book->sheet(u"3.席次入力"_s);
+        const QString weddingDay = seatInput.range(u"I7"_s).text();
+        EXPECT_TRUE(weddingDay.startsWith(u"令和"_s)) << weddingDay.toStdString();
+        QStringList shown{seatInput.range(u"CG3"_s).text(), weddingDay};
+        expectPrinted(pdfOf(seatInputOnly), shown);
+        // The dish panel prints the totals that the program shows once ⑥ counted the guests:
+        // each symbol with its counts by side and in all.
+        const QString printedLines = testsupport::pdfText(pdfOf(seatInputOnly), true);
+        double dishes = 0;
+        for (int row = 7; row <= 12; ++row) {
+            QStringList parts{QRegularExpression::escape(seatInput.cells(row, 19).text())};
+            for (int column : {20, 22, 24}) // T, V, X
+                parts << seatInput.cells(row, column).text();
+            dishes += seatInput.cells(row, 24).value().number();
+            const QString line = parts.join(u"\\s+"_s) + u"(\\s|$)"_s;
+            EXPECT_TRUE(printedLines.contains(
+                QRegularExpression(line, QRegularExpression::MultilineOption)))
+                << "dish row " << row << ": " << line.toStdString();
+        }
+        EXPECT_GT(dishes, 0) << "the checked guests are counted";
+        shown << book->sheet(1)->range(u"B1"_s).text()
+              << textsAfterLeadingBlanks(*book->sheet(u"6.式場・料理他"_s));
+        EXPECT_GT(shown.size(), 3);
+        expectPrinted(pdfOf(demo), shown);
+        book->close();
+    }
 }

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Runs the main road (tests/app/wiring/MainRoadScreenshotsTest.cpp) on a virtual X server with a
 # window manager when one is installed, and keeps the screen at each step in docs/screenshots/.
+# The road ends with the saved workbooks printed by LibreOffice (soffice headless, checked with
+# poppler's pdfinfo and pdftotext); the first printed page of the seat-input sheet and of the
+# layout are kept there too.
 # Usage: tests/app/wiring/take-road-screenshots.sh [build folder, default build/test]
 set -eu
 cd "$(dirname "$0")/../../.."

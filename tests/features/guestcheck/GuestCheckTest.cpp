@@ -302,6 +302,13 @@ TEST_F(GuestCheckTest, ThePrintAreaFollowsTheCountAndTheGoBetweenAndCoversTheLis
     const auto printArea = [&] {
         return book.sheets.guests->pageSetup().printArea();
     };
+    // The list's template numbers every row and fills it with formulas: no guest there.
+    const GuestColumns& c = book.columns;
+    for (int row = c.firstRow(); row <= 1003; ++row) {
+        book.sheets.guests->cells(row, c.id()).setValue(row - c.firstRow() + 1);
+        book.sheets.guests->cells(row, c.lastColumn()).setFormula(u"=IF(1,\"\",\"\")"_s);
+        book.sheets.guests->cells(row, c.lastColumn() - 1).setFormula(u"=ROW()"_s);
+    }
     runGuestCheck(book.sheets, settings);
     EXPECT_EQ(printArea(), u"$A$1:$W$60"_s) << "a short list prints to row 60";
     book.addGuests(100);

@@ -1,12 +1,11 @@
 #include "LayoutFixture.h"
 #include "features/layout/LayoutDrawing.h"
 #include "support/LibreOffice.h"
-#include "support/Patience.h"
+#include "support/Pdf.h"
 #include "xl/io/XlsxFileHandler.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,15 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace layout::testing {
 namespace {
-
-// The text that pdftotext finds in a PDF.
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    if (!testsupport::waitForExit(process))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A seating chart saved by the engine and printed by LibreOffice: the tables and their labels
 // come out in the PDF.
@@ -64,7 +54,7 @@ TEST(LayoutInLibreOffice, DrawnSeatingChartPrintsWithItsShapes) {
     const QString log = testsupport::convertWithLibreOffice({workbook}, u"pdf"_s, folder.path());
     const QString pdf = QDir(folder.path()).filePath(u"layout.pdf"_s);
     ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     for (const QString& label : {u"高砂"_s, u"松"_s, u"竹"_s, u"梅"_s})
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
 }
