@@ -18,7 +18,7 @@ namespace {
 
 const QString password = u"披露宴 Passwort 🎉"_s;
 
-QByteArray patterned(qsizetype size, int seed) {
+QByteArray patternedPackage(qsizetype size, int seed) {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char((i * 13 + seed + i / 977) & 0xFF);
@@ -46,7 +46,7 @@ TEST(EncryptionInterop, XlsxPopulateDecryptsOurFiles) {
     SKIP_WITHOUT_NODE_TOOLS();
     QTemporaryDir dir;
     for (qsizetype size : {1, 4095, 4096, 4097, 300'000}) {
-        const QByteArray package = patterned(size, 1);
+        const QByteArray package = patternedPackage(size, 1);
         const QString encrypted = dir.filePath(u"ours-%1.xlsx"_s.arg(size));
         const QString decrypted = dir.filePath(u"plain-%1"_s.arg(size));
         writeFile(encrypted, encryptPackage(package, password));
@@ -60,7 +60,7 @@ TEST(EncryptionInterop, WeDecryptXlsxPopulateFiles) {
     SKIP_WITHOUT_NODE_TOOLS();
     QTemporaryDir dir;
     for (qsizetype size : {1, 4096, 4097, 300'000}) {
-        const QByteArray package = patterned(size, 2);
+        const QByteArray package = patternedPackage(size, 2);
         const QString plain = dir.filePath(u"plain-%1"_s.arg(size));
         const QString encrypted = dir.filePath(u"theirs-%1.xlsx"_s.arg(size));
         writeFile(plain, package);
