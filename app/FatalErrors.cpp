@@ -14,16 +14,12 @@ namespace app {
 namespace {
 
 // Runs one step of the fatal end; a failing step does not keep the next from running.
-template <typename Step> void passOver(Step step) {
+template <typename Step> void passOverAnyFailure(Step step) {
     try {
         step();
     } catch (const std::exception&) {
         // The program is ending: a failed step has nothing left to repair, and the next must run.
     }
-}
-
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 QString environmentBook() {
@@ -110,7 +106,7 @@ void sysErrMsg(ProgramState& state, int code, const Failure& failure) {
     const QString message =
         processMessage(code, failure, state.pathFile.pathOrgFileName, state.banquetMode());
     if (!message.isEmpty())
-        warn(message);
+        ui::warn(message);
     const bool missingOrInUse =
         failure.number == 0 || failure.number == xl::ErrorNumber::PermissionDenied;
     switch (code) {
@@ -120,7 +116,7 @@ void sysErrMsg(ProgramState& state, int code, const Failure& failure) {
         break;
     case process::kMasterOrNewFile:
         if (!missingOrInUse)
-            warn(errorBoxText(failure, code));
+            ui::warn(errorBoxText(failure, code));
         return;
     case process::kSettingsLoad:
     case process::kEnvironmentWorkbook:
@@ -128,25 +124,26 @@ void sysErrMsg(ProgramState& state, int code, const Failure& failure) {
     default:
         errEndProc(state, failure);
     }
-    warn(errorBoxText(failure, code));
+    ui::warn(errorBoxText(failure, code));
     errEndProc(state, failure);
 }
 
 void errEndProc(ProgramState& state, const Failure& failure) {
-    passOver([&] { state.checkLog.progress(fatalLogLine(failure, state.checkLog.lastLine())); });
+    passOverAnyFailure(
+        [&] { state.checkLog.progress(fatalLogLine(failure, state.checkLog.lastLine())); });
     workbook::Bindings& bindings = state.bindings;
     if (xl::Application* app = state.engine.application.get())
         app->setScreenUpdating(true);
     bindings.protectForRelease(workbook::environmentRole(), bindings.environment);
-    passOver([&] { bindings.environment.workbook().close(false); });
+    passOverAnyFailure([&] { bindings.environment.workbook().close(false); });
     bindings.iniFileNothing();
-    passOver([&] {
-        warn(ui::joinLines(
+    passOverAnyFailure([&] {
+        ui::warn(ui::joinLines(
             {u"エラーが発生したため、プログラムを終了します。編集中のファイルは必要に応じて保存してください。"_s,
              QString(),
              u"なお、ファイル名を変更するときは、キャンセルをクリックしたのちに、「名前を付けて保存」を選択してください。 "_s}));
     });
-    passOver([&] { closeAskingToSave(bindings.edited.workbook()); });
+    passOverAnyFailure([&] { closeAskingToSave(bindings.edited.workbook()); });
     // The engine's end asks for every other changed workbook as the application's quit does:
     // work in a workbook other than the edited file is never dropped unasked.
     if (xl::Application* app = state.engine.application.get()) {
@@ -155,9 +152,9 @@ void errEndProc(ProgramState& state, const Failure& failure) {
             open.push_back(app->workbook(i));
         for (const std::shared_ptr<xl::Workbook>& book : open)
             if (book->isAlive() && book->name() != bindings.environment.name)
-                passOver([&] { closeAskingToSave(*book); });
+                passOverAnyFailure([&] { closeAskingToSave(*book); });
     }
-    passOver([&] { state.engine.quit(); });
+    passOverAnyFailure([&] { state.engine.quit(); });
     bindings.mainInstance = nullptr;
     throw ProgramEnd();
 }

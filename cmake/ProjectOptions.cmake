@@ -10,6 +10,19 @@ if(CCACHE_PROGRAM)
     set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
 endif()
 
+# Unity builds: each target's sources are compiled in batches, one file per batch that includes
+# them all, so that the headers are parsed once per batch instead of once per source. It roughly
+# halves the compilation of a cold tree; scripts/test turns it on, a developer's tree keeps it off
+# so that touching one file recompiles only that file. A clash between two sources of one target
+# (a same-named helper in their anonymous namespaces, a macro) shows up only in the unity build:
+# docs/architecture.md says how to resolve one.
+option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
+set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
+if(FESTERIA_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FESTERIA_UNITY_BATCH_SIZE})
+endif()
+
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
@@ -17,6 +30,11 @@ target_compile_options(project_options INTERFACE
     -Wimplicit-fallthrough -Wformat=2
     # GCC 12 reports false positives of these in optimised builds of Qt and libstdc++ headers.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow>)
+if(FESTERIA_UNITY_BUILD)
+    # A batch includes its sources, so GCC takes each for a header and reports every test fixture
+    # in an anonymous namespace as a type with internal linkage used in a header.
+    target_compile_options(project_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 target_compile_definitions(project_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS)

@@ -22,7 +22,7 @@ void writeParagraphs(xl::Worksheet& sheet, int firstRow, const QStringList& para
         sheet.cells(firstRow + i, 2).setLiteral(paragraphs[i]);
 }
 
-void dressSettings(xl::Worksheet& sheet) {
+void dressEnvironmentSettings(xl::Worksheet& sheet) {
     style::columnWidths(sheet, {{u"A", 2}, {u"B", 4}, {u"C", 52}, {u"D", 14}, {u"E", 4}});
     style::heading(sheet.range(u"B2"), 14);
     for (QStringView heading : {u"B7", u"B13", u"B33", u"B128", u"B143", u"B173", u"B200", u"B210"})
@@ -100,7 +100,7 @@ std::shared_ptr<xl::Workbook> buildEnvironmentWorkbook(xl::Application& app, con
     return buildWorkbook(
         app, writer,
         [](xl::Workbook& book) {
-            dressSettings(*book.sheet(u"環境設定"_s));
+            dressEnvironmentSettings(*book.sheet(u"環境設定"_s));
             layOutSeatBlockTemplates(*book.sheet(u"管理"_s));
             layOutPrintSheetTemplates(*book.sheet(u"管理"_s));
             dressTemplates(*book.sheet(u"管理"_s));

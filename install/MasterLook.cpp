@@ -168,7 +168,7 @@ void dressGuestList(Worksheet& sheet, bool sample) {
     sheet.view().frozenColumns = Reading;
 }
 
-void dressSettings(Worksheet& sheet) {
+void dressMasterSettings(Worksheet& sheet) {
     style::areaFont(sheet, u"A1:Y330", style::kMincho, 11);
     style::columnWidths(sheet, {{u"A", 4},
                                 {u"B", 24},
@@ -306,7 +306,7 @@ void dressMaster(xl::Workbook& book) {
     dressProse(*book.sheet(u"操作ガイド"_s));
     dressGuestList(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s), true);
     dressGuestList(*book.sheet(u"2.招待者一覧"_s), false);
-    dressSettings(*book.sheet(u"6.式場・料理他"_s));
+    dressMasterSettings(*book.sheet(u"6.式場・料理他"_s));
     dressSummary(*book.sheet(u"7.集計表"_s));
     dressStore(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s));
     dressStore(*book.sheet(u"9.椅子属性"_s));

@@ -58,10 +58,6 @@ QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
-}
-
 } // namespace
 
 FrmMain::FrmMain(ProgramState& state, platform::OpenRequestStore& requests,
@@ -136,8 +132,8 @@ void FrmMain::buildControls() {
               [this] { runOpener(commands_.rosters); });
     addOpener(u"HensyuuHojoCmd"_s, u"⑤ インポート&&編集補助　　"_s, [this] {
         if (state_.bindings.edited.name.isEmpty())
-            return warn(ui::joinLines({u"編集ファイルが開かれていません。"_s, QString(),
-                                       u"招待者ファイルを作成するか選択してください。"_s}));
+            return ui::warn(ui::joinLines({u"編集ファイルが開かれていません。"_s, QString(),
+                                           u"招待者ファイルを作成するか選択してください。"_s}));
         runOpener(commands_.importAssistant);
     });
     addOpener(u"ErrChkGuestInfoCmd"_s, u"⑥ 　集計 ＆ ﾁｪｯｸ　　　　　"_s,
@@ -148,7 +144,7 @@ void FrmMain::buildControls() {
               [this] { runOpener(commands_.printSheets); });
     addOpener(u"SimyulateCmd"_s, u"⑨ 席次シミュレーション　　"_s, [this] {
         if (state_.banquetMode())
-            return warn(u"席次シミュレーション機能は、婚礼モードのときのみ利用可能です。"_s);
+            return ui::warn(u"席次シミュレーション機能は、婚礼モードのときのみ利用可能です。"_s);
         runOpener(commands_.simulation);
     });
     pageLayout->addWidget(editFrame);
@@ -346,7 +342,7 @@ void FrmMain::optionBanquetClicked() {
     state_.selBookMode = selectedBookMode();
     if (state_.selBookMode == u"婚礼") {
         if (!modeByFileChk_)
-            warn(u"ご婚礼用ファイルの編集中なので、モードを変更することができません。"_s);
+            ui::warn(u"ご婚礼用ファイルの編集中なので、モードを変更することができません。"_s);
         return applyMode(false);
     }
     applyMode(true);
@@ -381,7 +377,8 @@ void FrmMain::optionKonreiClicked() {
     state_.selBookMode = selectedBookMode();
     if (state_.selBookMode == u"宴会") {
         if (!modeByFileChk_)
-            warn(u"宴会・バンケット用ファイルの編集中なので、モードを変更することができません。"_s);
+            ui::warn(
+                u"宴会・バンケット用ファイルの編集中なので、モードを変更することができません。"_s);
         return applyMode(true);
     }
     applyMode(false);
@@ -389,7 +386,7 @@ void FrmMain::optionKonreiClicked() {
 
 void FrmMain::commandBanquetClicked() {
     if (state_.bindings.edited.name.isEmpty() || comboBoxBookName_->count() == 0)
-        return warn(u"宴会・バンケット用ファイルが開かれていません。"_s);
+        return ui::warn(u"宴会・バンケット用ファイルが開かれていません。"_s);
     ui::windows().load<FrmBanquet>(state_).showModal();
 }
 

@@ -42,10 +42,6 @@ namespace {
 
 using workbook::Sheet;
 
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
-}
-
 bool isEncryptedFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && xl::crypto::isEncryptedPackage(file.readAll());
@@ -130,7 +126,7 @@ bool FrmMain::fileChk(xl::Workbook& book) {
     log.progress(u"------ ファイルチェック①　.Workbooks.Count-%1"_s.arg(engine.workbookCount()));
     const bool shared = state_.folders.isAdminRun;
     const auto closeRefused = [&](const QString& message) {
-        warn(message);
+        ui::warn(message);
         book.close(false);
         engine.setScreenUpdating(true);
         return false;
@@ -163,12 +159,12 @@ bool FrmMain::fileChk(xl::Workbook& book) {
     const QString environmentName = openName(state_.environmentWorkbook);
     if (report.coreCount < kRequiredCoreSheets) {
         if (book.name() == environmentName || state_.bindings.edited.name == environmentName) {
-            warn(
+            ui::warn(
                 ui::joinLines({u"環境設定ファイルを編集することはできません。"_s, QString(),
                                u"ファイルを新規作成するか、再度、ファイルを選択してください。"_s}));
             state_.bindings.edited.name.clear();
         } else {
-            warn(ui::joinLines(
+            ui::warn(ui::joinLines(
                 {appName() + u"で編集可能なファイルではない可能性があります。"_s, QString(),
                  u"シート名が変更されている可能性がありますので、シート名を確認してください。"_s,
                  QString(), report.listText}));
@@ -249,7 +245,7 @@ void FrmMain::dropLinkedStart() {
 std::shared_ptr<xl::Workbook> FrmMain::openChosenWorkbook(const QString& path, bool fromRequest) {
     xl::Application& engine = *state_.engine.application;
     const auto refused = [&] {
-        warn(
+        ui::warn(
             fromRequest
                 ? ui::joinLines({u"指定されたファイルが見つかりません。（"_s + path + u"　）"_s,
                                  QString(),
@@ -341,9 +337,9 @@ void FrmMain::guestFileOpen() {
         xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
         sheet1.activate();
         if (!isCurrentFormatStamp(sheet1.range(u"A1").text())) {
-            warn(ui::joinLines({u"旧バージョンのファイルが選択されました。"_s, QString(),
-                                u"ファイルのコンバートが必要です。"_s, QString(),
-                                u"編集可能なファイルを再度選択してください。"_s}));
+            ui::warn(ui::joinLines({u"旧バージョンのファイルが選択されました。"_s, QString(),
+                                    u"ファイルのコンバートが必要です。"_s, QString(),
+                                    u"編集可能なファイルを再度選択してください。"_s}));
             log.progress(u"---- ファイルエラー処理"_s);
             dropPendingRequest();
             dropLinkedStart();

@@ -16,7 +16,7 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-QString bareName(const QString& name) {
+QString withoutLeadingSlash(const QString& name) {
     return name.startsWith(u'/') || name.startsWith(u'\\') ? name.mid(1) : name;
 }
 
@@ -24,7 +24,7 @@ QString bareName(const QString& name) {
 
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system) {
     for (const QString& name : system.names) {
-        const QString bare = bareName(name);
+        const QString bare = withoutLeadingSlash(name);
         if (bare.isEmpty() || !path.endsWith(bare, Qt::CaseInsensitive))
             continue;
         const qsizetype start = path.size() - bare.size();

@@ -2,6 +2,7 @@
 
 #include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
+#include "xl/model/Worksheet.h"
 
 namespace guestcheck {
 
@@ -20,6 +21,10 @@ std::optional<QString> textOf(const xl::Value& value) {
     if (value.isError())
         return std::nullopt;
     return tableplan::textOf(value);
+}
+
+QString cellText(xl::Worksheet& sheet, int row, int column) {
+    return textOf(sheet.cellValue(row, column)).value_or(QString());
 }
 
 bool isBlank(const xl::Value& value) {

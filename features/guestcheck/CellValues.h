@@ -6,6 +6,10 @@
 #include <QStringView>
 #include <optional>
 
+namespace xl {
+class Worksheet;
+}
+
 // How the check reads the cells of the guest list and the seat sheets. An error value satisfies
 // no test: it is neither empty nor filled, equals no text and converts to no number.
 namespace guestcheck {
@@ -16,6 +20,8 @@ std::optional<int> smallIntegerOf(const xl::Value& value);
 
 // The cell's text; nullopt for an error value.
 std::optional<QString> textOf(const xl::Value& value);
+// The text of a sheet's cell; empty for an error value.
+QString cellText(xl::Worksheet& sheet, int row, int column);
 
 bool isBlank(const xl::Value& value);  // empty, or an empty text
 bool isFilled(const xl::Value& value); // holds something other than an error value

@@ -53,10 +53,6 @@ QString withoutBlanks(QString name) {
     return name;
 }
 
-QString cellText(xl::Worksheet& sheet, int row, int column) {
-    return textOf(sheet.cellValue(row, column)).value_or(QString());
-}
-
 class CheckRun {
 public:
     CheckRun(const CheckSheets& sheets, const CheckSettings& settings,

@@ -8,10 +8,6 @@ using namespace Qt::StringLiterals;
 namespace guestcheck {
 namespace {
 
-QString cellText(xl::Worksheet& sheet, int row, int column) {
-    return textOf(sheet.cellValue(row, column)).value_or(QString());
-}
-
 bool matchesSymbol(const xl::Value& cell, const QString& symbol) {
     return !symbol.isEmpty() && equalsText(cell, symbol);
 }

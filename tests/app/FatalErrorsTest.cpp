@@ -56,8 +56,8 @@ TEST(FatalErrors, EachProcessCodeHasItsMessage) {
         {3, 5, false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << ", number " << c.number
-                                        << (c.banquet ? ", banquet" : ""));
+        SCOPED_TRACE(::testing::Message() << "code " << c.code << ", number " << c.number
+                                          << (c.banquet ? ", banquet" : ""));
         EXPECT_EQ(processMessage(c.code, {c.number, u"X"_s}, kMaster, c.banquet), c.message);
     }
 }

@@ -25,8 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kBanquetDemo = u"Demo-宴会-金婚式.xlsx"_s;
-
 class FrmBanquetTest : public ProgramFixture {
 protected:
     FrmBanquetTest() {

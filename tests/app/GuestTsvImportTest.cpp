@@ -23,7 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kWeddingDemo = u"Demo-婚礼-連結サンプル.xlsx"_s;
-const QString kBanquetDemo = u"Demo-宴会-金婚式.xlsx"_s;
 const QString kTableNameFormula = uR"(=IF(RC[1]<>"",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),""))"_s;
 const QString kReadError = u"招待者読込用ファイルを読み込み中にエラーが発生しました。"_s;
 

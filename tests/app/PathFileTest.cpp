@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kMaster = u"/Marivela(OrgV4).xlsx"_s;
+const QString kMasterInPathFile = u"/Marivela(OrgV4).xlsx"_s;
 
 QStringList fullFile() {
     return {u"/srv/ini"_s,
@@ -41,7 +41,7 @@ protected:
     PathFileValues readLines(const QStringList& lines) {
         writeTextLines(path, lines);
         PathFileValues values;
-        readPathFile(path, values, kMaster);
+        readPathFile(path, values, kMasterInPathFile);
         return values;
     }
     QTemporaryDir folder;
@@ -77,7 +77,7 @@ TEST_F(PathFileTest, AShortFileKeepsEveryLineItHasAndDefaultsTheRest) {
     EXPECT_EQ(v.saveFormatCode, u"0");
 
     const PathFileValues six = readLines(fullFile().mid(0, 6));
-    PathFileValues expected = pathFileDefaults(kMaster);
+    PathFileValues expected = pathFileDefaults(kMasterInPathFile);
     expected.iniBookFolder = u"/srv/ini"_s;
     expected.orgFolder = u"/srv/org"_s;
     expected.pathOrgFileName = u"/Festeria(OrgBQV4).xlsx"_s;
@@ -91,7 +91,7 @@ TEST_F(PathFileTest, AFileEndingBeforeLineSixFailsWithTheLinesItHasTaken) {
     for (qsizetype count : {5, 0}) {
         writeTextLines(path, fullFile().mid(0, count));
         PathFileValues values;
-        EXPECT_THROW(readPathFile(path, values, kMaster), xl::Error) << count;
+        EXPECT_THROW(readPathFile(path, values, kMasterInPathFile), xl::Error) << count;
         EXPECT_EQ(values.iniBookFolder, count ? u"/srv/ini"_s : QString());
     }
 }
@@ -123,7 +123,7 @@ TEST_F(PathFileTest, WritingPutsTheFillerAndAVerifierForAPasswordInClear) {
 }
 
 TEST(PathFileOptions, FollowTheirLinesAndFormNumber200) {
-    PathFileValues v = pathFileDefaults(kMaster);
+    PathFileValues v = pathFileDefaults(kMasterInPathFile);
     OptionFlags created = optionFlags(v);
     EXPECT_TRUE(created.birthDate && created.shinkouhyou && created.shiharai && created.hikkou &&
                 created.tblNameCol);

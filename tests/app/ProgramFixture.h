@@ -11,6 +11,9 @@
 
 namespace testing_app {
 
+// The banquet demo workbook of the installation.
+inline const QString kBanquetDemo = QStringLiteral("Demo-宴会-金婚式.xlsx");
+
 // The installation as the build writes it beside the program.
 QString installedFile(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "ui/kit/Services.h"
 
+#include "ui/kit/Prompt.h"
 #include "ui/kit/QtPrompt.h"
 
 namespace ui {
@@ -22,6 +23,10 @@ Prompt& prompt() {
     static QtPrompt qtPrompt;
     Prompt* current = installed().prompt;
     return current ? *current : qtPrompt;
+}
+
+void warn(const QString& text) {
+    prompt().message({text, Buttons::Ok, Icon::Exclamation});
 }
 
 EngineSettings* engine() {

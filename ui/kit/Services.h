@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace ui {
 
 class EngineSettings;
@@ -9,6 +11,8 @@ class Prompt;
 // and the workbook engine's settings. The program installs its own at start; tests install
 // theirs for the scope of a test with ServiceOverride.
 Prompt& prompt();
+// Tells the user of a fault through the prompt: the text with an exclamation mark and OK.
+void warn(const QString& text);
 // The engine in use, or null before the engine has started.
 EngineSettings* engine();
 

@@ -11,4 +11,9 @@ void fail(int number, const QString& message) {
     throw Error(number, message);
 }
 
+void failOutOfRange(const QString& what) {
+    fail(ErrorNumber::ApplicationDefined,
+         QStringLiteral("The value of %1 is out of range.").arg(what));
+}
+
 } // namespace xl

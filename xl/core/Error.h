@@ -32,5 +32,7 @@ private:
 };
 
 [[noreturn]] void fail(int number, const QString& message);
+// A member set to a value it does not take: "The value of <what> is out of range."
+[[noreturn]] void failOutOfRange(const QString& what);
 
 } // namespace xl

@@ -15,13 +15,13 @@ constexpr int spinCount = 50000;
 constexpr quint32 flagCryptoApi = 0x04;
 constexpr quint32 flagAes = 0x20;
 
-quint32 read32(QByteArrayView bytes, qsizetype at) {
+quint32 headerField32(QByteArrayView bytes, qsizetype at) {
     if (at < 0 || at + 4 > bytes.size())
         failDamaged(u"the encryption header is cut short"_s);
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-QByteArrayView slice(QByteArrayView bytes, qsizetype at, qsizetype size) {
+QByteArrayView headerSlice(QByteArrayView bytes, qsizetype at, qsizetype size) {
     if (at < 0 || size < 0 || at + size > bytes.size())
         failDamaged(u"the encryption header is cut short"_s);
     return bytes.sliced(at, size);
@@ -53,14 +53,14 @@ QByteArray standardKey(QStringView password, QByteArrayView salt, int keyBytes) 
 
 QByteArray standardDecrypt(QByteArrayView encryptionInfo, QByteArrayView encryptedPackage,
                            QStringView password) {
-    const quint32 flags = read32(encryptionInfo, 4);
+    const quint32 flags = headerField32(encryptionInfo, 4);
     if (!(flags & flagCryptoApi) || !(flags & flagAes))
         failUnsupported(u"standard encryption without AES"_s);
-    const quint32 headerSize = read32(encryptionInfo, 8);
-    const QByteArrayView header = slice(encryptionInfo, 12, headerSize);
-    const quint32 algorithm = read32(header, 8);
-    const quint32 hashAlgorithm = read32(header, 12);
-    const quint32 keyBits = read32(header, 16);
+    const quint32 headerSize = headerField32(encryptionInfo, 8);
+    const QByteArrayView header = headerSlice(encryptionInfo, 12, headerSize);
+    const quint32 algorithm = headerField32(header, 8);
+    const quint32 hashAlgorithm = headerField32(header, 12);
+    const quint32 keyBits = headerField32(header, 16);
     const bool aes = (algorithm == 0x660E && keyBits == 128) ||
                      (algorithm == 0x660F && keyBits == 192) ||
                      (algorithm == 0x6610 && keyBits == 256);
@@ -68,15 +68,15 @@ QByteArray standardDecrypt(QByteArrayView encryptionInfo, QByteArrayView encrypt
         failUnsupported(u"algorithm %1 with a %2-bit key"_s.arg(algorithm, 0, 16).arg(keyBits));
 
     const qsizetype verifierAt = 12 + qsizetype(headerSize);
-    const quint32 saltSize = read32(encryptionInfo, verifierAt);
+    const quint32 saltSize = headerField32(encryptionInfo, verifierAt);
     if (saltSize != 16)
         failDamaged(u"the verifier salt has %1 bytes"_s.arg(saltSize));
-    const QByteArrayView salt = slice(encryptionInfo, verifierAt + 4, 16);
-    const QByteArrayView encryptedVerifier = slice(encryptionInfo, verifierAt + 20, 16);
-    const quint32 verifierHashSize = read32(encryptionInfo, verifierAt + 36);
+    const QByteArrayView salt = headerSlice(encryptionInfo, verifierAt + 4, 16);
+    const QByteArrayView encryptedVerifier = headerSlice(encryptionInfo, verifierAt + 20, 16);
+    const quint32 verifierHashSize = headerField32(encryptionInfo, verifierAt + 36);
     if (verifierHashSize != 20)
         failDamaged(u"the verifier hash has %1 bytes"_s.arg(verifierHashSize));
-    const QByteArrayView encryptedVerifierHash = slice(encryptionInfo, verifierAt + 40, 32);
+    const QByteArrayView encryptedVerifierHash = headerSlice(encryptionInfo, verifierAt + 40, 32);
 
     QByteArray key = standardKey(password, salt, int(keyBits / 8));
     WipeOnExit wipeKey(key);

@@ -9,13 +9,9 @@ namespace xl::drawing {
 
 namespace {
 
-[[noreturn]] void outOfRange(const QString& what) {
-    fail(ErrorNumber::ApplicationDefined, u"The value of %1 is out of range."_s.arg(what));
-}
-
 double checkedTransparency(double t) {
     if (!(t >= 0 && t <= 1))
-        outOfRange(u"Transparency"_s);
+        failOutOfRange(u"Transparency"_s);
     return t;
 }
 
@@ -46,14 +42,14 @@ int ColorFormat::schemeColor() const {
 
 void ColorFormat::setRgb(int rgb) {
     if (rgb < 0 || rgb > kMaxRgb)
-        outOfRange(u"RGB"_s);
+        failOutOfRange(u"RGB"_s);
     set({rgb, std::nullopt});
 }
 
 void ColorFormat::setSchemeColor(int scheme) {
     const std::optional<int> rgb = drawing::schemeColor(scheme);
     if (!rgb)
-        outOfRange(u"SchemeColor"_s);
+        failOutOfRange(u"SchemeColor"_s);
     set({*rgb, scheme});
 }
 
@@ -107,7 +103,7 @@ double LineFormat::weight() const {
 void LineFormat::setWeight(double points) {
     constexpr double kMaxWeight = 1584; // the application's limit
     if (!(points >= 0 && points <= kMaxWeight))
-        outOfRange(u"Weight"_s);
+        failOutOfRange(u"Weight"_s);
     for (ShapeNode* n : targets_.leavesToChange())
         n->line.weight = points;
 }
@@ -118,7 +114,7 @@ int LineFormat::dashStyle() const {
 
 void LineFormat::setDashStyle(int dash) {
     if (!dashName(dash))
-        outOfRange(u"DashStyle"_s);
+        failOutOfRange(u"DashStyle"_s);
     for (ShapeNode* n : targets_.leavesToChange())
         n->line.dashStyle = dash;
 }
@@ -129,7 +125,7 @@ int LineFormat::style() const {
 
 void LineFormat::setStyle(int style) {
     if (!compoundName(style))
-        outOfRange(u"Style"_s);
+        failOutOfRange(u"Style"_s);
     for (ShapeNode* n : targets_.leavesToChange())
         n->line.style = style;
 }

@@ -27,7 +27,7 @@ std::pair<double, double> sheetScale(const ShapeNode& n) {
 
 double checkedSize(double points, const QString& what) {
     if (!(points >= 0))
-        fail(ErrorNumber::ApplicationDefined, u"The value of %1 is out of range."_s.arg(what));
+        failOutOfRange(what);
     return points;
 }
 

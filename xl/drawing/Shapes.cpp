@@ -12,13 +12,9 @@ namespace xl::drawing {
 
 namespace {
 
-[[noreturn]] void outOfRange(const QString& what) {
-    fail(ErrorNumber::ApplicationDefined, u"The value of %1 is out of range."_s.arg(what));
-}
-
 NodePtr newNode(NodeKind kind, const Box& box) {
     if (!(box.width >= 0 && box.height >= 0))
-        outOfRange(u"Width or Height"_s);
+        failOutOfRange(u"Width or Height"_s);
     auto n = std::make_shared<ShapeNode>();
     n->kind = kind;
     n->frame.box = box;
@@ -46,7 +42,7 @@ Shapes& Shapes::operator=(Shapes&&) noexcept = default;
 Shape Shapes::addShape(int autoShapeType, double left, double top, double width, double height) {
     const PresetShape* preset = presetByType(autoShapeType);
     if (!preset)
-        outOfRange(u"Type"_s);
+        failOutOfRange(u"Type"_s);
     NodePtr n = newNode(NodeKind::AutoShape, {left, top, width, height});
     n->autoShapeType = autoShapeType;
     n->adjustments.assign(preset->adjustments.begin(), preset->adjustments.end());
@@ -57,7 +53,7 @@ Shape Shapes::addShape(int autoShapeType, double left, double top, double width,
 Shape Shapes::addTextbox(int orientation, double left, double top, double width, double height) {
     const std::optional<int> o = textOrientationFrom(orientation);
     if (!o)
-        outOfRange(u"Orientation"_s);
+        failOutOfRange(u"Orientation"_s);
     NodePtr n = newNode(NodeKind::TextBox, {left, top, width, height});
     n->text = TextBody{};
     n->text->orientation = *o;
@@ -80,7 +76,7 @@ Shape Shapes::addPicture(const QByteArray& image, double left, double top, doubl
     if (width == -1 || height == -1) {
         const std::optional<QSize> pixels = imagePixelSize(image);
         if (!pixels)
-            outOfRange(u"Width or Height"_s);
+            failOutOfRange(u"Width or Height"_s);
         if (width == -1)
             width = pixels->width() * kPointsPerPixel;
         if (height == -1)

@@ -13,10 +13,6 @@ namespace xl::drawing {
 
 namespace {
 
-[[noreturn]] void outOfRange(const QString& what) {
-    fail(ErrorNumber::ApplicationDefined, u"The value of %1 is out of range."_s.arg(what));
-}
-
 TextBody& textOf(ShapeNode& n) {
     if (!n.text)
         fail(ErrorNumber::ApplicationDefined, u"The shape \"%1\" holds no text."_s.arg(n.name));
@@ -25,7 +21,7 @@ TextBody& textOf(ShapeNode& n) {
 
 double checkedMargin(double points) {
     if (!(points >= 0))
-        outOfRange(u"Margin"_s);
+        failOutOfRange(u"Margin"_s);
     return points;
 }
 
@@ -59,7 +55,7 @@ int TextFrame::horizontalAlignment() const {
 
 void TextFrame::setHorizontalAlignment(int alignment) {
     if (!paragraphAlignName(alignment))
-        outOfRange(u"HorizontalAlignment"_s);
+        failOutOfRange(u"HorizontalAlignment"_s);
     body().horizontalAlignment = alignment;
 }
 
@@ -69,7 +65,7 @@ int TextFrame::verticalAlignment() const {
 
 void TextFrame::setVerticalAlignment(int alignment) {
     if (!anchorName(alignment))
-        outOfRange(u"VerticalAlignment"_s);
+        failOutOfRange(u"VerticalAlignment"_s);
     body().verticalAlignment = alignment;
 }
 
@@ -80,7 +76,7 @@ int TextFrame::orientation() const {
 void TextFrame::setOrientation(int orientation) {
     const std::optional<int> o = textOrientationFrom(orientation);
     if (!o)
-        outOfRange(u"Orientation"_s);
+        failOutOfRange(u"Orientation"_s);
     changeLayout([&](TextBody& b) { b.orientation = *o; });
 }
 
@@ -91,7 +87,7 @@ int TextFrame::readingOrder() const {
 void TextFrame::setReadingOrder(int order) {
     if (order != ReadingOrder::Context && order != ReadingOrder::LeftToRight &&
         order != ReadingOrder::RightToLeft)
-        outOfRange(u"ReadingOrder"_s);
+        failOutOfRange(u"ReadingOrder"_s);
     body().readingOrder = order;
 }
 
@@ -187,7 +183,7 @@ QString Font::name() const {
 
 void Font::setName(const QString& name) {
     if (name.trimmed().isEmpty())
-        outOfRange(u"Name"_s);
+        failOutOfRange(u"Name"_s);
     change([&](FontSpec& f) { f.name = name; });
 }
 
@@ -212,7 +208,7 @@ void Font::setFontStyle(const QString& style) {
         else if (word == u"斜体" || word == u"italic" || word == u"oblique")
             italic = true;
         else if (word != u"標準" && word != u"regular" && word != u"normal")
-            outOfRange(u"FontStyle"_s);
+            failOutOfRange(u"FontStyle"_s);
     }
     change([&](FontSpec& f) {
         f.bold = bold;
@@ -228,7 +224,7 @@ void Font::setSize(double points) {
     constexpr double kMinSize = 1;
     constexpr double kMaxSize = 409;
     if (!(points >= kMinSize && points <= kMaxSize))
-        outOfRange(u"Size"_s);
+        failOutOfRange(u"Size"_s);
     change([&](FontSpec& f) { f.size = points; });
 }
 
@@ -249,7 +245,7 @@ int Font::underline() const {
 }
 void Font::setUnderline(int underline) {
     if (!underlineName(underline))
-        outOfRange(u"Underline"_s);
+        failOutOfRange(u"Underline"_s);
     change([&](FontSpec& f) { f.underline = underline; });
 }
 bool Font::strikethrough() const {
@@ -287,7 +283,7 @@ int Font::color() const {
 
 void Font::setColor(int rgb) {
     if (rgb < 0 || rgb > 0xFFFFFF)
-        outOfRange(u"Color"_s);
+        failOutOfRange(u"Color"_s);
     change([&](FontSpec& f) { f.color = rgb; });
 }
 
@@ -303,7 +299,7 @@ void Font::setColorIndex(int index) {
     }
     const std::optional<int> rgb = paletteColor(index);
     if (!rgb)
-        outOfRange(u"ColorIndex"_s);
+        failOutOfRange(u"ColorIndex"_s);
     change([&](FontSpec& f) { f.color = *rgb; });
 }
 

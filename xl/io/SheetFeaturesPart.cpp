@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/io/StylesPart.h"
+#include "xl/io/TermTable.h"
 #include "xl/io/XmlReader.h"
 #include "xl/io/XmlWriter.h"
 #include "xl/model/HeaderFooter.h"
@@ -21,26 +22,6 @@ namespace xl::io {
 namespace {
 
 // The file's words for the features' enumerations, both ways.
-template <typename E> struct Term {
-    E value;
-    const char* text;
-};
-
-template <typename E, std::size_t N> const char* termOf(const std::array<Term<E>, N>& table, E v) {
-    for (const auto& t : table)
-        if (t.value == v)
-            return t.text;
-    return table[0].text;
-}
-
-template <typename E, std::size_t N>
-E valueOf(const std::array<Term<E>, N>& table, QStringView text, E fallback) {
-    for (const auto& t : table)
-        if (text == QLatin1StringView(t.text))
-            return t.value;
-    return fallback;
-}
-
 constexpr std::array<Term<ValidationType>, 8> kValidationType{{
     {ValidationType::InputOnly, "none"},
     {ValidationType::WholeNumber, "whole"},

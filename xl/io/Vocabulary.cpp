@@ -1,31 +1,12 @@
 #include "xl/io/Vocabulary.h"
 
+#include "xl/io/TermTable.h"
+
 #include <array>
 
 namespace xl::io {
 
 namespace {
-
-template <typename E> struct Term {
-    E value;
-    const char* text;
-};
-
-template <typename E, std::size_t N>
-const char* lookup(const std::array<Term<E>, N>& table, E value) {
-    for (const auto& t : table)
-        if (t.value == value)
-            return t.text;
-    return table[0].text;
-}
-
-template <typename E, std::size_t N>
-E lookup(const std::array<Term<E>, N>& table, QStringView text, E fallback) {
-    for (const auto& t : table)
-        if (text == QLatin1StringView(t.text))
-            return t.value;
-    return fallback;
-}
 
 constexpr std::array<Term<HAlign>, 8> kHAlign{{
     {HAlign::General, "general"},
@@ -102,41 +83,41 @@ constexpr std::array<Term<SheetVisibility>, 3> kVisibility{{
 } // namespace
 
 const char* formatTerm(HAlign v) {
-    return lookup(kHAlign, v);
+    return termOf(kHAlign, v);
 }
 const char* formatTerm(VAlign v) {
-    return lookup(kVAlign, v);
+    return termOf(kVAlign, v);
 }
 const char* formatTerm(BorderStyle v) {
-    return lookup(kBorderStyle, v);
+    return termOf(kBorderStyle, v);
 }
 const char* formatTerm(Pattern v) {
-    return lookup(kPattern, v);
+    return termOf(kPattern, v);
 }
 const char* formatTerm(Underline v) {
-    return lookup(kUnderline, v);
+    return termOf(kUnderline, v);
 }
 const char* formatTerm(SheetVisibility v) {
-    return lookup(kVisibility, v);
+    return termOf(kVisibility, v);
 }
 
 HAlign parseHAlign(QStringView t) {
-    return lookup(kHAlign, t, HAlign::General);
+    return valueOf(kHAlign, t, HAlign::General);
 }
 VAlign parseVAlign(QStringView t) {
-    return lookup(kVAlign, t, VAlign::Bottom);
+    return valueOf(kVAlign, t, VAlign::Bottom);
 }
 BorderStyle parseBorderStyle(QStringView t) {
-    return lookup(kBorderStyle, t, BorderStyle::None);
+    return valueOf(kBorderStyle, t, BorderStyle::None);
 }
 Pattern parsePattern(QStringView t) {
-    return lookup(kPattern, t, Pattern::None);
+    return valueOf(kPattern, t, Pattern::None);
 }
 Underline parseUnderline(QStringView t) {
-    return lookup(kUnderline, t, Underline::Single);
+    return valueOf(kUnderline, t, Underline::Single);
 }
 SheetVisibility parseSheetVisibility(QStringView t) {
-    return lookup(kVisibility, t, SheetVisibility::Visible);
+    return valueOf(kVisibility, t, SheetVisibility::Visible);
 }
 
 } // namespace xl::io

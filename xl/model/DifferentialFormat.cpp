@@ -1,5 +1,7 @@
 #include "xl/model/DifferentialFormat.h"
 
+#include "xl/core/HashMix.h"
+
 #include <QHash>
 
 namespace xl {
@@ -11,13 +13,9 @@ template <typename T> void takeOpen(std::optional<T>& mine, const std::optional<
         mine = lower;
 }
 
-void mix(std::size_t& seed, std::size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
 template <typename T, typename H>
 void mixOptional(std::size_t& seed, const std::optional<T>& v, H h) {
-    mix(seed, v ? h(*v) + 1 : 0);
+    hashMix(seed, v ? h(*v) + 1 : 0);
 }
 
 std::size_t lineHash(const BorderLine& line) {

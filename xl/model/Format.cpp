@@ -1,5 +1,7 @@
 #include "xl/model/Format.h"
 
+#include "xl/core/HashMix.h"
+
 #include <QHash>
 #include <functional>
 
@@ -7,7 +9,7 @@ namespace xl {
 
 namespace {
 template <typename T> void mix(std::size_t& seed, const T& v) {
-    seed ^= std::hash<T>()(v) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    hashMix(seed, std::hash<T>()(v));
 }
 void mix(std::size_t& seed, const QString& s) {
     mix(seed, static_cast<std::size_t>(qHash(s)));

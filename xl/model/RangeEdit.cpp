@@ -20,10 +20,6 @@ namespace xl {
 
 namespace {
 
-formula::SheetId idOf(const Worksheet& sheet) {
-    return static_cast<formula::SheetId>(sheet.id());
-}
-
 // A block of cells as it was when it was pasted: values (formula results included), formula
 // records, formats, merged areas and column widths.
 struct CopiedBlock {
@@ -252,9 +248,9 @@ void moveCutCells(const Range& source, const Range& destination) {
                                           destination.row() + source.rowCount() - 1,
                                           destination.column() + source.columnCount() - 1});
     if (&from.parent() == &to.parent()) {
-        applyStructuralEdit(from.parent(),
-                            formula::StructuralEdit::moveCells(idOf(from), source.rect(), idOf(to),
-                                                               destination.rect().topLeft()));
+        applyStructuralEdit(from.parent(), formula::StructuralEdit::moveCells(
+                                               formulaSheetId(from), source.rect(),
+                                               formulaSheetId(to), destination.rect().topLeft()));
     } else {
         pasteInto(snapshot(from, source.rect()), destination.resize(1, 1), PasteType::All,
                   PasteOperation::None, false, false);
@@ -330,7 +326,7 @@ namespace {
 // The edit that inserts (or deletes) `area`, and the protection it needs.
 formula::StructuralEdit editFor(const Worksheet& sheet, const Rect& area, Shift shift,
                                 bool insert) {
-    const formula::SheetId sid = idOf(sheet);
+    const formula::SheetId sid = formulaSheetId(sheet);
     if (area.isWholeRows()) {
         sheet.checkEdit(insert ? EditKind::InsertRows : EditKind::DeleteRows, area);
         return insert ? formula::StructuralEdit::insertRows(sid, area.top, area.rowCount())

@@ -66,20 +66,16 @@ bool sameFormula(const formula::FormulaPtr& a, const formula::FormulaPtr& b) {
     return a == b || (a && b && *a == *b);
 }
 
-namespace {
-formula::SheetId idOf(const Worksheet& sheet) {
-    return static_cast<formula::SheetId>(sheet.id());
-}
-} // namespace
-
 Value evaluateRuleFormula(const Worksheet& sheet, const formula::Formula& formula, CellPos cell) {
-    formula::Evaluator evaluator(sheet.parent().calculation().calculator(), idOf(sheet), cell);
+    formula::Evaluator evaluator(sheet.parent().calculation().calculator(), formulaSheetId(sheet),
+                                 cell);
     return evaluator.toValue(evaluator.evaluate(formula));
 }
 
 formula::Operand evaluateRuleOperand(const Worksheet& sheet, const formula::Formula& formula,
                                      CellPos cell) {
-    formula::Evaluator evaluator(sheet.parent().calculation().calculator(), idOf(sheet), cell);
+    formula::Evaluator evaluator(sheet.parent().calculation().calculator(), formulaSheetId(sheet),
+                                 cell);
     return evaluator.evaluate(formula);
 }
 

@@ -22,10 +22,6 @@ namespace {
 using Edit = formula::StructuralEdit;
 using Kind = Edit::Kind;
 
-formula::SheetId idOf(const Worksheet& sheet) {
-    return static_cast<formula::SheetId>(sheet.id());
-}
-
 bool movesRows(Kind k) {
     return k == Kind::InsertRows || k == Kind::DeleteRows;
 }
@@ -87,7 +83,7 @@ NewFormulas adjustFormulas(Workbook& book, const Edit& e) {
     NewFormulas result;
     for (const auto& sheetPtr : book.sheets()) {
         Worksheet& sheet = *sheetPtr;
-        const formula::SheetId sid = idOf(sheet);
+        const formula::SheetId sid = formulaSheetId(sheet);
         const bool edited = sid == e.sheet || sid == e.destinationSheet;
         const CellStore& cells = sheet.cellStore();
         for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0)
@@ -209,7 +205,7 @@ void moveMerges(Worksheet& sheet, Worksheet& target, const Edit& e) {
     std::vector<Rect> stay, arrive;
     for (const Rect& m : sheet.merges()) {
         Rect placed;
-        if (!formula::placeRectAfter(e, idOf(sheet), m, &placed) || placed.isSingleCell())
+        if (!formula::placeRectAfter(e, formulaSheetId(sheet), m, &placed) || placed.isSingleCell())
             continue;
         const bool travels = e.kind == Kind::MoveCells && e.area.contains(m);
         (travels ? arrive : stay).push_back(placed);
@@ -260,7 +256,8 @@ void adjustNames(Workbook& book, const Edit& e) {
     WorkbookCalculation& calc = book.calculation();
     std::vector<std::pair<Name*, formula::Formula>> adjusted;
     for (const auto& n : book.names().all()) {
-        const formula::SheetId scope = n->scope() ? idOf(*n->scope()) : formula::kThisSheet;
+        const formula::SheetId scope =
+            n->scope() ? formulaSheetId(*n->scope()) : formula::kThisSheet;
         adjusted.emplace_back(n.get(), formula::adjustNameDefinition(*n->compiled(), scope, e));
     }
     for (auto& [name, definition] : adjusted) {
@@ -279,7 +276,7 @@ void reregisterFormulas(Workbook& book) {
         for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0)
             for (const Cell& c : cells.row(r)->cells)
                 if (c.formula)
-                    calc.calculator().formulaSet(idOf(*sheet), {r, c.column},
+                    calc.calculator().formulaSet(formulaSheetId(*sheet), {r, c.column},
                                                  calc.formulas().at(c.formula));
     }
 }
@@ -318,7 +315,7 @@ void applyStructuralEdit(Workbook& book, const Edit& e) {
         const auto place = formula::placeAfter(e, e.sheet, pos);
         if (!place)
             continue;
-        Worksheet& to = place->sheet == idOf(sheet) ? sheet : target;
+        Worksheet& to = place->sheet == formulaSheetId(sheet) ? sheet : target;
         Cell& placed = to.cellStore().ensure(place->cell.row, place->cell.column);
         const auto column = placed.column;
         placed = std::move(cell);
@@ -338,7 +335,7 @@ void applyStructuralEdit(Workbook& book, const Edit& e) {
     moveMerges(sheet, target, e);
     moveShapes(sheet, e, geometryBefore);
     for (const auto& each : book.sheets())
-        each->features().adjustAreas(e, idOf(*each));
+        each->features().adjustAreas(e, formulaSheetId(*each));
     adjustNames(book, e);
     reregisterFormulas(book);
     book.setSaved(false);

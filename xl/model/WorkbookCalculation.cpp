@@ -13,11 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace xl {
 
-namespace {
-formula::SheetId idOf(const Worksheet& sheet) {
+formula::SheetId formulaSheetId(const Worksheet& sheet) {
     return static_cast<formula::SheetId>(sheet.id());
 }
-} // namespace
 
 WorkbookCalculation::WorkbookCalculation(Workbook& book)
     : book_(book)
@@ -119,12 +117,12 @@ std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::
 }
 
 Value WorkbookCalculation::value(const Worksheet& sheet, int row, int column) {
-    return calculator_.value(idOf(sheet), CellPos{row, column});
+    return calculator_.value(formulaSheetId(sheet), CellPos{row, column});
 }
 
 std::optional<formula::SheetId> WorkbookCalculation::findSheet(QStringView name) const {
     if (auto sheet = book_.findSheet(name.toString()))
-        return idOf(*sheet);
+        return formulaSheetId(*sheet);
     return std::nullopt;
 }
 

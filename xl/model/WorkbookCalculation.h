@@ -16,6 +16,9 @@ namespace xl {
 class Workbook;
 class Worksheet;
 
+// The id by which the formula engine knows a sheet.
+formula::SheetId formulaSheetId(const Worksheet& sheet);
+
 // A workbook's formulas as the formula engine sees them: the sheets by id, the stored cells, the
 // defined names, and the calculator that keeps every formula's value current. Values read from
 // formula cells are always current, whatever the calculation mode: a formula out of date is

@@ -33,17 +33,17 @@ ChairSet roundTable(int chairs, int order) {
     return set;
 }
 
-struct RoundCase {
+struct RoundChairsCase {
     int chairs;
     int order;
     std::vector<double> angles;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* out) {
+void PrintTo(const RoundChairsCase& c, std::ostream* out) {
     *out << c.chairs << "ChairsInOrder" << c.order;
 }
 
-class RoundChairs : public testing::TestWithParam<RoundCase> {};
+class RoundChairs : public ::testing::TestWithParam<RoundChairsCase> {};
 
 TEST_P(RoundChairs, StandOnTheCircleTurnedToTheTable) {
     const auto chairs = placeChairs(roundTable(GetParam().chairs, GetParam().order));
@@ -58,12 +58,13 @@ TEST_P(RoundChairs, StandOnTheCircleTurnedToTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chairs, RoundChairs,
-    testing::Values(RoundCase{6, RoundOrder::Clockwise, {30, 90, 150, 210, 270, 330}},
-                    RoundCase{6, RoundOrder::Anticlockwise, {30, 90, 150, 210, 270, 330}},
-                    RoundCase{6, RoundOrder::Alternate, {30, -30, 90, -90, 150, -150}},
-                    RoundCase{5, RoundOrder::Alternate, {36, -36, 108, -108, 180}},
-                    RoundCase{1, RoundOrder::Clockwise, {180}},
-                    RoundCase{2, RoundOrder::Clockwise, {90, 270}}, RoundCase{4, 3, {}}));
+    ::testing::Values(RoundChairsCase{6, RoundOrder::Clockwise, {30, 90, 150, 210, 270, 330}},
+                      RoundChairsCase{6, RoundOrder::Anticlockwise, {30, 90, 150, 210, 270, 330}},
+                      RoundChairsCase{6, RoundOrder::Alternate, {30, -30, 90, -90, 150, -150}},
+                      RoundChairsCase{5, RoundOrder::Alternate, {36, -36, 108, -108, 180}},
+                      RoundChairsCase{1, RoundOrder::Clockwise, {180}},
+                      RoundChairsCase{2, RoundOrder::Clockwise, {90, 270}},
+                      RoundChairsCase{4, 3, {}}));
 
 // The table of the examples: L = 100, T = 50, W = 200, H = 60, chairs 20 × 15, gap 5.
 ChairSet sideTable(TableShape shape, int chairs, int order) {
@@ -85,7 +86,7 @@ struct SideCase {
     std::vector<double> tops;
 };
 
-class SideChairs : public testing::TestWithParam<SideCase> {};
+class SideChairs : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(SideChairs, StandAlongTheLongSides) {
     const auto chairs = placeChairs(GetParam().set);
@@ -110,7 +111,7 @@ constexpr double kA = 110, kB = 163.333, kC = 216.667, kD = 270;
 
 INSTANTIATE_TEST_SUITE_P(
     Chairs, SideChairs,
-    testing::Values(
+    ::testing::Values(
         SideCase{"LeftToRight",
                  sideTable(TableShape::Rectangle, 8, SideOrder::LeftToRight),
                  {kA, kB, kC, kD, kA, kB, kC, kD},
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"HeadTableOfFour", headTable(4), {190, 230, 130, 290}, {30, 30, 30, 30}},
         SideCase{"HeadTableOfTwo", headTable(2), {170, 250}, {30, 30}},
         SideCase{"UnknownOrder", sideTable(TableShape::Rectangle, 8, 6), {}, {}}),
-    [](const testing::TestParamInfo<SideCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<SideCase>& param) { return std::string(param.param.name); });
 
 // The rectangle of the end-chair examples: X0 = 100, Y0 = 50, 120 × 60, chairs 20 × 15, gap 5.
 ChairSet endTable(TableShape shape, int side, int ends, int chairs) {
@@ -252,7 +253,7 @@ void PrintTo(const TurnCase& c, std::ostream* out) {
          << (c.generalPage ? "OnTheGeneralPage" : "");
 }
 
-class GroupTurns : public testing::TestWithParam<TurnCase> {};
+class GroupTurns : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(GroupTurns, TurnThenMirror) {
     const auto& c = GetParam();
@@ -263,7 +264,7 @@ TEST_P(GroupTurns, TurnThenMirror) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chairs, GroupTurns,
-    testing::Values(
+    ::testing::Values(
         TurnCase{TableShape::Rectangle, SideOrder::LeftToRight, 90, false, 90, true},
         TurnCase{TableShape::Rectangle, SideOrder::LeftToRight, 89.9, false, 89.9, false},
         TurnCase{TableShape::Rectangle, SideOrder::LeftToRight, -180, false, -180, false},

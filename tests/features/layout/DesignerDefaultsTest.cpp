@@ -25,7 +25,7 @@ DesignerDefaults installation() {
     return d;
 }
 
-class DesignerDefaultsTest : public testing::Test {
+class DesignerDefaultsTest : public ::testing::Test {
 protected:
     std::shared_ptr<xl::Worksheet> newSheet() { return application.addWorkbook()->sheet(1); }
 

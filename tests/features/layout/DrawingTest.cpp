@@ -15,7 +15,7 @@ namespace drawing = xl::drawing;
 namespace layout::testing {
 namespace {
 
-TableAttributes roundTable(int chairs) {
+TableAttributes roundTableAttributes(int chairs) {
     TableAttributes t;
     t.shapeText = u"1.丸テーブル"_s;
     t.orderText = u"1.時計回り"_s;
@@ -31,7 +31,7 @@ SeatingChart threeTables() {
     const QStringList names{u"松"_s, u"竹"_s, u"梅"_s};
     for (int column = 1; column <= 3; ++column) {
         chart.arrangement.tables.push_back({names[column - 1], 1, column, Link::Single, 1, column});
-        chart.tables.push_back(roundTable(8));
+        chart.tables.push_back(roundTableAttributes(8));
     }
     chart.headTable.chairs = 2;
     chart.headTable.width = 3600;

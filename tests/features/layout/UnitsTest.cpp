@@ -16,7 +16,7 @@ void PrintTo(const LengthCase& c, std::ostream* out) {
     *out << c.length << "InUnit" << int(c.unit);
 }
 
-class SameLengthInEveryUnit : public testing::TestWithParam<LengthCase> {};
+class SameLengthInEveryUnit : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(SameLengthInEveryUnit, DrawsOneAndAHalfMetresTheSame) {
     // 1.8 m of floor is 1.8 cm of paper: 51.02 points.
@@ -24,9 +24,9 @@ TEST_P(SameLengthInEveryUnit, DrawsOneAndAHalfMetresTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SameLengthInEveryUnit,
-                         testing::Values(LengthCase{1.8f, Unit::Metre},
-                                         LengthCase{180, Unit::Centimetre},
-                                         LengthCase{1800, Unit::Millimetre}));
+                         ::testing::Values(LengthCase{1.8f, Unit::Metre},
+                                           LengthCase{180, Unit::Centimetre},
+                                           LengthCase{1800, Unit::Millimetre}));
 
 TEST(Units, OriginLiesHalfAMetreOfFloorInFromTheCorner) {
     for (Unit unit : {Unit::Millimetre, Unit::Centimetre, Unit::Metre})
@@ -51,31 +51,31 @@ TEST(Units, RecordedCentreRoundsHalvesUp) {
               2000);
 }
 
-struct RoundCase {
+struct RoundingCase {
     float value;
     int listIndex;
     float expected;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* out) {
+void PrintTo(const RoundingCase& c, std::ostream* out) {
     *out << c.value << "AtPrecision" << c.listIndex;
 }
 
-class RoundToUnit : public testing::TestWithParam<RoundCase> {};
+class RoundToUnit : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(RoundToUnit, RoundsToTheUnitsPrecision) {
     EXPECT_FLOAT_EQ(roundToUnit(GetParam().value, GetParam().listIndex), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, RoundToUnit,
-                         testing::Values(RoundCase{2.5f, 0, 3}, RoundCase{-2.5f, 0, -2},
-                                         RoundCase{2.49f, 0, 2}, RoundCase{12.35f, 1, 12.4f},
-                                         RoundCase{-0.04f, 1, 0}, RoundCase{1.2348f, 2, 1.235f},
-                                         RoundCase{1.2344f, 2, 1.234f},
-                                         // metres round halves up as the other units do
-                                         RoundCase{0.1236f, 2, 0.124f},
-                                         RoundCase{1.234f, 2, 1.234f}, RoundCase{5, -1, 0},
-                                         RoundCase{5, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Units, RoundToUnit,
+    ::testing::Values(RoundingCase{2.5f, 0, 3}, RoundingCase{-2.5f, 0, -2},
+                      RoundingCase{2.49f, 0, 2}, RoundingCase{12.35f, 1, 12.4f},
+                      RoundingCase{-0.04f, 1, 0}, RoundingCase{1.2348f, 2, 1.235f},
+                      RoundingCase{1.2344f, 2, 1.234f},
+                      // metres round halves up as the other units do
+                      RoundingCase{0.1236f, 2, 0.124f}, RoundingCase{1.234f, 2, 1.234f},
+                      RoundingCase{5, -1, 0}, RoundingCase{5, 3, 0}));
 
 TEST(Units, ConvertsBetweenUnits) {
     EXPECT_FLOAT_EQ(convertLength(1800, Unit::Millimetre, Unit::Centimetre), 180);

@@ -9,19 +9,19 @@ using namespace ui;
 
 namespace {
 
-struct Window {
+struct LockWindow {
     QWidget widget;
     QPushButton* go = new QPushButton(&widget);
     QPushButton* end = new QPushButton(&widget);
     QPushButton* alreadyOff = new QPushButton(&widget);
     QCheckBox* option = new QCheckBox(&widget);
-    Window() { alreadyOff->setEnabled(false); }
+    LockWindow() { alreadyOff->setEnabled(false); }
 };
 
 } // namespace
 
 TEST(ButtonLock, EnablesExactlyTheButtonsItDisabled) {
-    Window window;
+    LockWindow window;
     ButtonLock lock;
     lock.off(window.widget);
     EXPECT_TRUE(lock.isOff());
@@ -37,7 +37,7 @@ TEST(ButtonLock, EnablesExactlyTheButtonsItDisabled) {
 }
 
 TEST(ButtonLock, SecondOffKeepsTheFirstOnesButtons) {
-    Window window;
+    LockWindow window;
     ButtonLock lock;
     lock.off(window.widget);
     lock.off(window.widget);
@@ -47,7 +47,7 @@ TEST(ButtonLock, SecondOffKeepsTheFirstOnesButtons) {
 }
 
 TEST(ButtonLock, LocksOnlyTheListedButtonsAndSurvivesDeletedOnes) {
-    Window window;
+    LockWindow window;
     ButtonLock lock;
     lock.setButtons({window.go, window.option});
     lock.off(window.widget);

@@ -1,5 +1,6 @@
 #include "ui/kit/Form.h"
 
+#include "DeferredDelete.h"
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/EngineSettings.h"
 #include "ui/kit/Services.h"
@@ -66,10 +67,6 @@ public:
     bool cutCopyMode = true;
     bool displayAlerts = false;
 };
-
-void deleteUnloaded() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The user's click on the title bar's close box.
 bool clickCloseBox(QWidget& window) {

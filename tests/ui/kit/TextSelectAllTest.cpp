@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Window {
+struct EditorWindow {
     QWidget widget;
     QLineEdit* first = new QLineEdit(u"100"_s, &widget);
     QLineEdit* second = new QLineEdit(u"2500"_s, &widget);
     QPlainTextEdit* note = new QPlainTextEdit(u"備考"_s, &widget);
-    Window() {
+    EditorWindow() {
         auto* layout = new QVBoxLayout(&widget);
         layout->addWidget(first);
         layout->addWidget(second);
@@ -32,7 +32,7 @@ struct Window {
 } // namespace
 
 TEST(TextSelectAll, ClickingIntoABoxSelectsItsWholeText) {
-    Window window;
+    EditorWindow window;
     selectAllOnFocus(*window.second);
     QTest::mouseClick(window.second, Qt::LeftButton, {}, QPoint(2, window.second->height() / 2));
     QCoreApplication::processEvents();
@@ -41,7 +41,7 @@ TEST(TextSelectAll, ClickingIntoABoxSelectsItsWholeText) {
 }
 
 TEST(TextSelectAll, TabbingIntoABoxSelectsItsWholeText) {
-    Window window;
+    EditorWindow window;
     selectAllOnFocus(*window.note);
     window.note->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
@@ -49,7 +49,7 @@ TEST(TextSelectAll, TabbingIntoABoxSelectsItsWholeText) {
 }
 
 TEST(TextSelectAll, ABoxWithoutItKeepsTheClickedCursor) {
-    Window window;
+    EditorWindow window;
     QTest::mouseClick(window.second, Qt::LeftButton, {}, QPoint(2, window.second->height() / 2));
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.second->selectedText().isEmpty());

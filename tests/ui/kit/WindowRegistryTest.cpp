@@ -1,5 +1,6 @@
 #include "ui/kit/WindowRegistry.h"
 
+#include "DeferredDelete.h"
 #include "ui/kit/Form.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,6 @@ public:
 class FrmSecond : public Form {
     Q_OBJECT
 };
-
-namespace {
-
-void deleteUnloaded() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
 
 TEST(WindowRegistry, LoadingALoadedWindowGivesTheSameOne) {
     FrmFirst& first = windows().load<FrmFirst>();

@@ -11,7 +11,7 @@ struct WholeCase {
     std::optional<int> expected;
 };
 
-class WholeNumberFromText : public testing::TestWithParam<WholeCase> {};
+class WholeNumberFromText : public ::testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeNumberFromText, RoundsHalvesToEvenWithinSixteenBits) {
     EXPECT_EQ(workbook::wholeNumber16(GetParam().text), GetParam().expected)
@@ -20,12 +20,12 @@ TEST_P(WholeNumberFromText, RoundsHalvesToEvenWithinSixteenBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholeNumberFromText,
-    testing::Values(WholeCase{u"12"_s, 12}, WholeCase{u" 7 "_s, 7}, WholeCase{u"2.5"_s, 2},
-                    WholeCase{u"3.5"_s, 4}, WholeCase{u"-2.5"_s, -2}, WholeCase{u"2.51"_s, 3},
-                    WholeCase{u"32767"_s, 32767}, WholeCase{u"32767.5"_s, std::nullopt},
-                    WholeCase{u"-32768"_s, -32768}, WholeCase{u"-32768.6"_s, std::nullopt},
-                    WholeCase{u""_s, std::nullopt}, WholeCase{u"abc"_s, std::nullopt},
-                    WholeCase{u"1e3"_s, 1000}, WholeCase{u"inf"_s, std::nullopt}));
+    ::testing::Values(WholeCase{u"12"_s, 12}, WholeCase{u" 7 "_s, 7}, WholeCase{u"2.5"_s, 2},
+                      WholeCase{u"3.5"_s, 4}, WholeCase{u"-2.5"_s, -2}, WholeCase{u"2.51"_s, 3},
+                      WholeCase{u"32767"_s, 32767}, WholeCase{u"32767.5"_s, std::nullopt},
+                      WholeCase{u"-32768"_s, -32768}, WholeCase{u"-32768.6"_s, std::nullopt},
+                      WholeCase{u""_s, std::nullopt}, WholeCase{u"abc"_s, std::nullopt},
+                      WholeCase{u"1e3"_s, 1000}, WholeCase{u"inf"_s, std::nullopt}));
 
 TEST(SingleLength, KeepsWhatSinglePrecisionKeepsAndRefusesWhatItCannot) {
     EXPECT_EQ(workbook::singleLength(0.1), 0.1f);

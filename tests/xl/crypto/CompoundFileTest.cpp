@@ -13,7 +13,7 @@ using namespace xl::crypto;
 
 namespace {
 
-QByteArray patterned(qsizetype size, int seed) {
+QByteArray patternedStream(qsizetype size, int seed) {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char((i * 131 + seed * 7 + i / 251) & 0xFF);
@@ -30,14 +30,14 @@ void write32(QByteArray& bytes, qsizetype at, quint32 value) {
 // A file with streams on both sides of the mini-stream cutoff and in nested storages.
 QList<std::pair<QString, QByteArray>> sampleStreams() {
     return {
-        {u"EncryptionInfo"_s, patterned(300, 1)},
-        {u"EncryptedPackage"_s, patterned(60'000, 2)},
-        {u"\x06"_s + u"DataSpaces/Version"_s, patterned(76, 3)},
-        {u"\x06"_s + u"DataSpaces/TransformInfo/Strong/\x06Primary"_s, patterned(200, 4)},
+        {u"EncryptionInfo"_s, patternedStream(300, 1)},
+        {u"EncryptedPackage"_s, patternedStream(60'000, 2)},
+        {u"\x06"_s + u"DataSpaces/Version"_s, patternedStream(76, 3)},
+        {u"\x06"_s + u"DataSpaces/TransformInfo/Strong/\x06Primary"_s, patternedStream(200, 4)},
         {u"Empty"_s, QByteArray()},
-        {u"JustBelowCutoff"_s, patterned(4095, 5)},
-        {u"AtCutoff"_s, patterned(4096, 6)},
-        {u"OneByte"_s, patterned(1, 7)},
+        {u"JustBelowCutoff"_s, patternedStream(4095, 5)},
+        {u"AtCutoff"_s, patternedStream(4096, 6)},
+        {u"OneByte"_s, patternedStream(1, 7)},
     };
 }
 
@@ -65,7 +65,7 @@ TEST(CompoundFile, StreamsRoundTripInBothVersions) {
 
 TEST(CompoundFile, LargeFileListsAllocationSectorsBeyondTheHeader) {
     // Over 109 allocation sectors of 128 entries: the DIFAT chain is needed.
-    const QByteArray big = patterned(9'000'000, 9);
+    const QByteArray big = patternedStream(9'000'000, 9);
     CompoundFileWriter writer;
     writer.addStream(u"Big"_s, big);
     const QByteArray file = writer.finish();
@@ -92,7 +92,7 @@ TEST(CompoundFile, SiblingTreeIsAValidRedBlackTree) {
     // number of black entries, and no red entry may have a red child.
     CompoundFileWriter writer;
     for (int i = 0; i < 12; ++i)
-        writer.addStream(u"S%1"_s.arg(i), patterned(10, i));
+        writer.addStream(u"S%1"_s.arg(i), patternedStream(10, i));
     const QByteArray file = writer.finish();
     const qsizetype directory = (qsizetype(read32(file, 48)) + 1) * 512;
     auto entry = [&](quint32 i) {

@@ -16,9 +16,9 @@ using festeria::test::runOfficeCrypto;
 
 namespace {
 
-const QString password = u"披露宴 Passwort 🎉"_s;
+const QString kInteropPassword = u"披露宴 Passwort 🎉"_s;
 
-QByteArray patterned(qsizetype size, int seed) {
+QByteArray patternedPackage(qsizetype size, int seed) {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char((i * 13 + seed + i / 977) & 0xFF);
@@ -46,11 +46,11 @@ TEST(EncryptionInterop, XlsxPopulateDecryptsOurFiles) {
     SKIP_WITHOUT_NODE_TOOLS();
     QTemporaryDir dir;
     for (qsizetype size : {1, 4095, 4096, 4097, 300'000}) {
-        const QByteArray package = patterned(size, 1);
+        const QByteArray package = patternedPackage(size, 1);
         const QString encrypted = dir.filePath(u"ours-%1.xlsx"_s.arg(size));
         const QString decrypted = dir.filePath(u"plain-%1"_s.arg(size));
-        writeFile(encrypted, encryptPackage(package, password));
-        const auto result = runOfficeCrypto({u"decrypt"_s, encrypted, decrypted, password});
+        writeFile(encrypted, encryptPackage(package, kInteropPassword));
+        const auto result = runOfficeCrypto({u"decrypt"_s, encrypted, decrypted, kInteropPassword});
         ASSERT_TRUE(result.succeeded()) << result.errors.toStdString();
         EXPECT_TRUE(readFile(decrypted) == package) << size;
     }
@@ -60,15 +60,15 @@ TEST(EncryptionInterop, WeDecryptXlsxPopulateFiles) {
     SKIP_WITHOUT_NODE_TOOLS();
     QTemporaryDir dir;
     for (qsizetype size : {1, 4096, 4097, 300'000}) {
-        const QByteArray package = patterned(size, 2);
+        const QByteArray package = patternedPackage(size, 2);
         const QString plain = dir.filePath(u"plain-%1"_s.arg(size));
         const QString encrypted = dir.filePath(u"theirs-%1.xlsx"_s.arg(size));
         writeFile(plain, package);
-        const auto result = runOfficeCrypto({u"encrypt"_s, plain, encrypted, password});
+        const auto result = runOfficeCrypto({u"encrypt"_s, plain, encrypted, kInteropPassword});
         ASSERT_TRUE(result.succeeded()) << result.errors.toStdString();
         const QByteArray file = readFile(encrypted);
         EXPECT_TRUE(isEncryptedPackage(file));
-        EXPECT_TRUE(decryptPackage(file, password) == package) << size;
+        EXPECT_TRUE(decryptPackage(file, kInteropPassword) == package) << size;
     }
 }
 
@@ -76,10 +76,10 @@ TEST(EncryptionInterop, WorkbookPassesBetweenBothImplementations) {
     SKIP_WITHOUT_NODE_TOOLS();
     QTemporaryDir dir;
     const QString theirs = dir.filePath(u"theirs.xlsx"_s);
-    auto result = runOfficeCrypto({u"write-workbook"_s, theirs, password, u"席次表"_s});
+    auto result = runOfficeCrypto({u"write-workbook"_s, theirs, kInteropPassword, u"席次表"_s});
     ASSERT_TRUE(result.succeeded()) << result.errors.toStdString();
 
-    const QByteArray zip = decryptPackage(readFile(theirs), password);
+    const QByteArray zip = decryptPackage(readFile(theirs), kInteropPassword);
     ASSERT_TRUE(zip.startsWith("PK\3\4"));
 
     const QString ours = dir.filePath(u"ours.xlsx"_s);
@@ -100,13 +100,13 @@ TEST(EncryptionInterop, LibreOfficeOpensOurFileWithThePassword) {
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     QTemporaryDir dir;
     const QString encrypted = dir.filePath(u"encrypted.xlsx"_s);
-    writeFile(encrypted, encryptPackage(fixture.readAll(), password));
+    writeFile(encrypted, encryptPackage(fixture.readAll(), kInteropPassword));
 
     const QString script =
         QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/crypto/libreoffice_open.py");
     const QString profile = dir.filePath(u"profile"_s);
-    const auto opened =
-        festeria::test::runProcess(python, {script, u"cell"_s, encrypted, password, profile});
+    const auto opened = festeria::test::runProcess(
+        python, {script, u"cell"_s, encrypted, kInteropPassword, profile});
     if (opened.finished && opened.exitCode == 2)
         GTEST_SKIP() << "LibreOffice did not start";
     ASSERT_TRUE(opened.succeeded()) << opened.errors.toStdString();

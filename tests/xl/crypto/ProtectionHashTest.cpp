@@ -29,7 +29,7 @@ TEST(LegacyPasswordHash, MatchesKnownAnswers) {
 }
 
 namespace {
-const QByteArray salt = QByteArray::fromBase64("AAECAwQFBgcICQoLDA0ODw==");
+const QByteArray kSalt = QByteArray::fromBase64("AAECAwQFBgcICQoLDA0ODw==");
 }
 
 TEST(SaltedPasswordHash, MatchesKnownAnswersForEachAlgorithmName) {
@@ -46,14 +46,14 @@ TEST(SaltedPasswordHash, MatchesKnownAnswersForEachAlgorithmName) {
         {u"SHA-1", 100000, "yNyx8oPnwnZgcsY+2soDWS4cQNE="},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(saltedPasswordHash(u"席次表pass", c.algorithm, salt, c.spinCount).toBase64(),
+        EXPECT_EQ(saltedPasswordHash(u"席次表pass", c.algorithm, kSalt, c.spinCount).toBase64(),
                   QByteArray(c.hash))
             << QString::fromUtf16(c.algorithm).toStdString();
     EXPECT_EQ(
-        saltedPasswordHash(u"test", u"SHA-512", salt, 0).toBase64(),
+        saltedPasswordHash(u"test", u"SHA-512", kSalt, 0).toBase64(),
         "b0cQswCCtUTccPraj7D4KGuW4GiwR5EiEc37ginWJM/X5mPVuZ6FziDkZFJSZYmGTHcmsUwCs1OQbsNcsdoEhQ==");
-    EXPECT_THROW(saltedPasswordHash(u"test", u"MD5", salt, 1), xl::Error);
-    EXPECT_THROW(saltedPasswordHash(u"test", u"SHA-512", salt, -1), xl::Error);
+    EXPECT_THROW(saltedPasswordHash(u"test", u"MD5", kSalt, 1), xl::Error);
+    EXPECT_THROW(saltedPasswordHash(u"test", u"SHA-512", kSalt, -1), xl::Error);
 }
 
 TEST(SaltedPasswordHash, RepeatedHashesComeFromTheMemo) {
@@ -90,8 +90,8 @@ TEST(SaltedPasswordHash, IsSafeFromManyThreads) {
         threads.append(QThread::create([&, t] {
             for (int i = 0; i < 20; ++i) {
                 const QString password = u"p%1"_s.arg((t + i) % 5);
-                const QByteArray a = saltedPasswordHash(password, u"SHA-256", salt, 2000);
-                if (a != saltedPasswordHash(password, u"SHA-256", salt, 2000))
+                const QByteArray a = saltedPasswordHash(password, u"SHA-256", kSalt, 2000);
+                if (a != saltedPasswordHash(password, u"SHA-256", kSalt, 2000))
                     ++mismatches;
             }
         }));
@@ -129,7 +129,7 @@ TEST(ProtectionPassword, StoredRecordsOfEitherFormVerify) {
     salted.algorithmName = u"SHA-512"_s;
     salted.hashValue =
         u"vGmaGuaCVJ35MhISoypAOkbF+RJbwNR3lzy9Rch/yHt5luhJEx0V5HQGPxNPTDHvflLYAIMtXKXnSAGy7Y/QYg=="_s;
-    salted.saltValue = QString::fromLatin1(salt.toBase64());
+    salted.saltValue = QString::fromLatin1(kSalt.toBase64());
     salted.spinCount = 100000;
     EXPECT_TRUE(passwordMatches(salted, u"席次表pass"));
     EXPECT_FALSE(passwordMatches(salted, u"席次表"));

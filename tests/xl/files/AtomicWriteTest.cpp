@@ -1,5 +1,6 @@
 #include "xl/files/AtomicWrite.h"
 
+#include "FileContent.h"
 #include "xl/core/Error.h"
 #include "xl/files/ProcessIdentity.h"
 
@@ -22,15 +23,9 @@ using xl::files::writeFileAtomically;
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
+QByteArray contentOrUnreadable(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void makeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 mode_t modeOf(const QString& path) {
@@ -51,13 +46,13 @@ TEST(AtomicWrite, ReplacesTheFileKeepingItsPermissions) {
     makeFile(path, "old contents");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     writeFileAtomically(path, "new");
-    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(contentOrUnreadable(path), "new");
     EXPECT_EQ(modeOf(path), mode_t(0640));
     EXPECT_EQ(namesIn(dir.path()), QStringList{u"席次表.xlsx"_s}) << "no temporary file left";
 
     const QString fresh = dir.filePath(u"new.xlsx"_s);
     writeFileAtomically(fresh, QByteArray(100'000, 'x'));
-    EXPECT_EQ(contentOf(fresh).size(), 100'000);
+    EXPECT_EQ(contentOrUnreadable(fresh).size(), 100'000);
 }
 
 TEST(AtomicWrite, FailureAtAnyStepLeavesTheOldFileWhole) {
@@ -86,7 +81,7 @@ TEST(AtomicWrite, FailureAtAnyStepLeavesTheOldFileWhole) {
             EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(c.cause))))
                 << e.message().toStdString();
         }
-        EXPECT_EQ(contentOf(path), "previous");
+        EXPECT_EQ(contentOrUnreadable(path), "previous");
         EXPECT_EQ(namesIn(dir.path()), QStringList{u"guests.xlsx"_s});
     }
 }
@@ -105,7 +100,7 @@ TEST(AtomicWrite, MissingFolderIsReported) {
 
 // A real full disk and a real read-only folder, on a small tmpfs. Mounting needs privileges
 // that a developer machine may not give; the test is skipped there.
-class SmallFileSystem : public testing::Test {
+class SmallFileSystem : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
@@ -142,7 +137,7 @@ TEST_F(SmallFileSystem, FullDiskLeavesTheOldFileWhole) {
         EXPECT_EQ(e.number(), 61) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
     }
-    EXPECT_EQ(contentOf(file), "previous");
+    EXPECT_EQ(contentOrUnreadable(file), "previous");
     EXPECT_EQ(namesIn(QFileInfo(file).path()), QStringList{u"book.xlsx"_s});
 }
 
@@ -157,7 +152,7 @@ TEST_F(SmallFileSystem, ReadOnlyFolderLeavesTheOldFileWhole) {
         EXPECT_EQ(e.number(), xl::ErrorNumber::PermissionDenied) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
     }
-    EXPECT_EQ(contentOf(file), "previous");
+    EXPECT_EQ(contentOrUnreadable(file), "previous");
 }
 
 namespace {
@@ -191,7 +186,7 @@ TEST(AtomicWrite, LeftoversOfInterruptedSavesAreSweptAndNothingElse) {
         makeFile(dir.filePath(name), "a whole copy");
 
     writeFileAtomically(path, "new");
-    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(contentOrUnreadable(path), "new");
     EXPECT_FALSE(namesIn(dir.path()).contains(ended));
     EXPECT_TRUE(namesIn(dir.path()).contains(otherFile)) << "only that file's at its save";
 
@@ -228,5 +223,5 @@ TEST(AtomicWrite, SavingOverAFileKeepsItsGroupAndMode) {
     ASSERT_EQ(::stat(encoded.constData(), &info), 0);
     EXPECT_EQ(info.st_gid, shared);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0660));
-    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(contentOrUnreadable(path), "new");
 }

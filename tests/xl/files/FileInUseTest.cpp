@@ -1,5 +1,6 @@
 #include "xl/files/FileInUse.h"
 
+#include "FileContent.h"
 #include "support/Patience.h"
 #include "xl/core/Error.h"
 
@@ -19,17 +20,6 @@ using namespace xl::files;
 namespace {
 
 const QString workbookName = u"席次表_山田家.xlsx"_s;
-
-void makeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An owner file as the Office programs write it: the name's length and the name in one-byte
 // characters, padding, then at offset 54 (word processor) or 55 (spreadsheet) the length and

@@ -1,5 +1,6 @@
 #include "xl/files/LegacyConversion.h"
 
+#include "FileContent.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/CompoundFile.h"
 #include "xl/crypto/PackageEncryption.h"
@@ -19,17 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace xl::files;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void makeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
 
 // A stand-in for soffice: a shell script with the given body.
 QString fakeOffice(const QTemporaryDir& dir, const QByteArray& body) {

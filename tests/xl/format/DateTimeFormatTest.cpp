@@ -7,13 +7,13 @@ using namespace xl;
 
 namespace {
 
-struct Case {
+struct DateCase {
     const char16_t* code;
     double serial;
     const char16_t* shown;
 };
 
-void expectShown(std::initializer_list<Case> cases) {
+void expectDatesShown(std::initializer_list<DateCase> cases) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat(qs(c.code)).text(c.serial), qs(c.shown))
             << QString::fromUtf16(c.code).toStdString() << " with " << c.serial;
@@ -25,7 +25,7 @@ constexpr double kHalfPastTwelve = 12.5 / 24;
 } // namespace
 
 TEST(DateFormat, YearMonthDayAndWeekdays) {
-    expectShown({
+    expectDatesShown({
         {u"yyyy/m/d", kFriday, u"2024/1/5"},
         {u"yyyy/mm/dd", kFriday, u"2024/01/05"},
         {u"yy-m-d", kFriday, u"24-1-5"},
@@ -45,7 +45,7 @@ TEST(DateFormat, YearMonthDayAndWeekdays) {
 }
 
 TEST(DateFormat, TheFirstDaysOfTheDateSystem) {
-    expectShown({
+    expectDatesShown({
         {u"yyyy/m/d", 0, u"1900/1/0"},
         {u"yyyy/m/d", 1, u"1900/1/1"},
         {u"yyyy/m/d", 60, u"1900/2/29"},
@@ -68,7 +68,7 @@ TEST(DateFormat, ValuesThatAreNoDateOverflow) {
 TEST(DateFormat, JapaneseErasAcrossEachChange) {
     constexpr auto kLong = u"ggge\"年\"m\"月\"d\"日\"";
     constexpr auto kGannen = u"[$-ja-JP-x-gannen]ggge\"年\"m\"月\"d\"日\"";
-    expectShown({
+    expectDatesShown({
         {kLong, serialOf(1912, 7, 29), u"明治45年7月29日"},
         {kLong, serialOf(1912, 7, 30), u"大正1年7月30日"},
         {kLong, serialOf(1926, 12, 24), u"大正15年12月24日"},
@@ -92,7 +92,7 @@ TEST(DateFormat, JapaneseErasAcrossEachChange) {
 
 // Date formats that the program puts on its date cells.
 TEST(DateFormat, LabelledDateCells) {
-    expectShown({
+    expectDatesShown({
         {u"\"入\"\"力\"\"締\"\"日\"!:ggge\"年\"m\"月\"d\"日\"", kFriday, u"入力締日:令和6年1月5日"},
         {u"ggge\"年\"m\"月\"d\"日\" \"現\"\"在\"", kFriday, u"令和6年1月5日 現在"},
         {u"\"披露宴日\"!: yyyy\"年\"mm\"月\"dd\"日\"", kFriday, u"披露宴日: 2024年01月05日"},
@@ -100,7 +100,7 @@ TEST(DateFormat, LabelledDateCells) {
 }
 
 TEST(TimeFormat, HoursMinutesSecondsAndHalfDays) {
-    expectShown({
+    expectDatesShown({
         {u"h:mm", kHalfPastTwelve, u"12:30"},
         {u"hh:mm:ss", 1.5 / 24, u"01:30:00"},
         {u"h:mm AM/PM", 13.5 / 24, u"1:30 PM"},
@@ -117,7 +117,7 @@ TEST(TimeFormat, HoursMinutesSecondsAndHalfDays) {
 }
 
 TEST(TimeFormat, ElapsedTimeAndFractionsOfSeconds) {
-    expectShown({
+    expectDatesShown({
         {u"[h]:mm:ss", 1.5, u"36:00:00"},
         {u"[mm]:ss", 3660.0 / 86400, u"61:00"},
         {u"[s]", 90.0 / 86400, u"90"},
@@ -129,7 +129,7 @@ TEST(TimeFormat, ElapsedTimeAndFractionsOfSeconds) {
 // Times round to the finest unit shown (the second, or its fraction) before their fields are
 // taken, so a day's last half second shows as the next day's midnight.
 TEST(TimeFormat, RoundsToTheSecond) {
-    expectShown({
+    expectDatesShown({
         {u"h:mm:ss", 0.99999999, u"0:00:00"},
         {u"yyyy/m/d h:mm", kFriday + 0.9999999, u"2024/1/6 0:00"},
         {u"h:mm", 59.6 / 86400, u"0:01"},

@@ -17,12 +17,13 @@ namespace {
 constexpr SheetId kSheet1 = 1;
 constexpr SheetId kSheet2 = 2;
 
-const FixedSheets& sheets() {
+const FixedSheets& adjusterSheets() {
     static const FixedSheets s{{kSheet1, u"Sheet1"_s}, {kSheet2, u"Sheet2"_s}, {3, u"Other"_s}};
     return s;
 }
 
-Formula parseA1(const QString& text, CellPos host, const SheetDirectory& directory = sheets()) {
+Formula parseA1(const QString& text, CellPos host,
+                const SheetDirectory& directory = adjusterSheets()) {
     ParseError error;
     const auto f = parseFormula(text, {Notation::A1, host, &directory}, &error);
     EXPECT_TRUE(f) << text.toStdString() << ": " << error.message.toStdString();
@@ -43,9 +44,10 @@ void expectAdjustments(const StructuralEdit& edit, std::initializer_list<Adjustm
             adjustFormula(parseA1(c.before, at(c.host)), kSheet1, at(c.host), edit);
         EXPECT_FALSE(adjusted.hostDeleted);
         EXPECT_EQ(adjusted.host.cell, at(c.newHost));
-        EXPECT_EQ(printFormula(adjusted.formula, Notation::A1, adjusted.host.cell, &sheets())
-                      .toStdString(),
-                  c.after.toStdString());
+        EXPECT_EQ(
+            printFormula(adjusted.formula, Notation::A1, adjusted.host.cell, &adjusterSheets())
+                .toStdString(),
+            c.after.toStdString());
     }
 }
 
@@ -65,7 +67,7 @@ TEST(ReferenceAdjustment, InsertedRowsMoveReferencesAndGrowRangesAcrossThem) {
     const auto other = adjustFormula(parseA1(u"=A5+Sheet1!A5"_s, {10, 5}), kSheet2, {10, 5},
                                      StructuralEdit::insertRows(kSheet1, 3, 2));
     EXPECT_EQ(other.host.cell, (CellPos{10, 5}));
-    EXPECT_EQ(printFormula(other.formula, Notation::A1, other.host.cell, &sheets()),
+    EXPECT_EQ(printFormula(other.formula, Notation::A1, other.host.cell, &adjusterSheets()),
               u"=A5+Sheet1!A7"_s);
 }
 
@@ -136,14 +138,15 @@ TEST(ReferenceAdjustment, MovedCellsTakeTheirReferencesAlong) {
                       {{u"A1"_s, u"=B2+Sheet2!E5"_s, u"=Sheet2!E5+Sheet2!#REF!"_s, u"A1"_s}});
     const auto moved = adjustFormula(parseA1(u"=C3+A1"_s, {2, 2}), kSheet1, {2, 2}, across);
     EXPECT_EQ(moved.host.sheet, kSheet2);
-    EXPECT_EQ(printFormula(moved.formula, Notation::A1, moved.host.cell, &sheets()),
+    EXPECT_EQ(printFormula(moved.formula, Notation::A1, moved.host.cell, &adjusterSheets()),
               u"=F6+Sheet1!A1"_s);
 }
 
 TEST(ReferenceAdjustment, RelativeOffsetsAreReexpressedFromTheMovedHost) {
     const Formula f = parseA1(u"=A2+A9"_s, {10, 1}); // R[-8]C+R[-1]C
     const auto a = adjustFormula(f, kSheet1, {10, 1}, StructuralEdit::insertRows(kSheet1, 5, 1));
-    EXPECT_EQ(printFormula(a.formula, Notation::R1C1, a.host.cell, &sheets()), u"=R[-9]C+R[-1]C"_s);
+    EXPECT_EQ(printFormula(a.formula, Notation::R1C1, a.host.cell, &adjusterSheets()),
+              u"=R[-9]C+R[-1]C"_s);
     EXPECT_FALSE(a.formula == f);
     // Unaffected formulas keep an equal record, so shared records stay shared.
     const auto b = adjustFormula(f, kSheet1, {10, 1}, StructuralEdit::insertRows(kSheet1, 20, 1));
@@ -163,7 +166,7 @@ TEST(ReferenceAdjustment, NameDefinitionsFollowTheirCells) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(printFormula(adjustNameDefinition(list, kThisSheet, c.edit), Notation::A1, {1, 1},
-                               &sheets()),
+                               &adjusterSheets()),
                   c.after);
 }
 
@@ -179,10 +182,10 @@ TEST(ReferenceAdjustment, PastingIntoAnotherWorkbookBindsSheetsByName) {
 TEST(ReferenceAdjustment, ForgettingASheetKeepsItsReferencesAsRefErrors) {
     const Formula f = parseA1(u"=Sheet2!A1+Sheet2!Total+A1"_s, {1, 1});
     const Formula forgotten = forgetSheet(f, kSheet2);
-    EXPECT_EQ(printFormula(forgotten, Notation::A1, {1, 1}, &sheets()),
+    EXPECT_EQ(printFormula(forgotten, Notation::A1, {1, 1}, &adjusterSheets()),
               u"=#REF!A1+#REF!Total+A1"_s);
     const auto reparsed =
-        parseFormula(u"=#REF!A1+#REF!Total+A1"_s, {Notation::A1, {1, 1}, &sheets()});
+        parseFormula(u"=#REF!A1+#REF!Total+A1"_s, {Notation::A1, {1, 1}, &adjusterSheets()});
     ASSERT_TRUE(reparsed);
     EXPECT_TRUE(*reparsed == forgotten);
 }

@@ -32,7 +32,7 @@ protected:
     QString listAt(const QString& address) { return sheet->range(address).validation().formula1(); }
 };
 
-Rect r(int top, int left, int bottom, int right) {
+Rect rect(int top, int left, int bottom, int right) {
     return {top, left, bottom, right};
 }
 
@@ -45,10 +45,10 @@ TEST_F(SheetFeatureEditsTest, ValidationFollowsInsertedAndDeletedRowsAndItsListW
         std::vector<Rect> cells;
         QString list;
     } steps[] = {
-        {StructuralEdit::insertRows(id(*sheet), 3, 2), {r(2, 1, 7, 1)}, u"=$C$1:$C$5"_s},
-        {StructuralEdit::deleteRows(id(*sheet), 1, 2), {r(1, 1, 5, 1)}, u"=$C$1:$C$3"_s},
-        {StructuralEdit::insertColumns(id(*sheet), 1, 1), {r(1, 2, 5, 2)}, u"=$D$1:$D$3"_s},
-        {StructuralEdit::deleteColumns(id(*sheet), 4, 1), {r(1, 2, 5, 2)}, u"=#REF!"_s},
+        {StructuralEdit::insertRows(id(*sheet), 3, 2), {rect(2, 1, 7, 1)}, u"=$C$1:$C$5"_s},
+        {StructuralEdit::deleteRows(id(*sheet), 1, 2), {rect(1, 1, 5, 1)}, u"=$C$1:$C$3"_s},
+        {StructuralEdit::insertColumns(id(*sheet), 1, 1), {rect(1, 2, 5, 2)}, u"=$D$1:$D$3"_s},
+        {StructuralEdit::deleteColumns(id(*sheet), 4, 1), {rect(1, 2, 5, 2)}, u"=#REF!"_s},
         {StructuralEdit::deleteRows(id(*sheet), 1, 5), {}, {}},
     };
     for (const auto& s : steps) {
@@ -63,10 +63,12 @@ TEST_F(SheetFeatureEditsTest, ValidationFollowsInsertedAndDeletedRowsAndItsListW
 
 TEST_F(SheetFeatureEditsTest, CellsInsertedIntoPartOfAnAreaCarryTheirPartAlong) {
     sheet->range(u"A2:D6").validation().add(ValidationType::InputOnly);
-    edit(StructuralEdit::insertCells(id(*sheet), r(3, 2, 4, 3), true)); // B3:C4, shifted down
-    EXPECT_EQ(validated(*sheet), (std::vector<Rect>{r(2, 1, 6, 1), r(2, 2, 8, 3), r(2, 4, 6, 4)}));
-    edit(StructuralEdit::deleteCells(id(*sheet), r(1, 1, 10, 1), false)); // column A, shifted left
-    EXPECT_EQ(validated(*sheet), (std::vector<Rect>{r(2, 1, 8, 2), r(2, 3, 6, 3)}));
+    edit(StructuralEdit::insertCells(id(*sheet), rect(3, 2, 4, 3), true)); // B3:C4, shifted down
+    EXPECT_EQ(validated(*sheet),
+              (std::vector<Rect>{rect(2, 1, 6, 1), rect(2, 2, 8, 3), rect(2, 4, 6, 4)}));
+    edit(StructuralEdit::deleteCells(id(*sheet), rect(1, 1, 10, 1),
+                                     false)); // column A, shifted left
+    EXPECT_EQ(validated(*sheet), (std::vector<Rect>{rect(2, 1, 8, 2), rect(2, 3, 6, 3)}));
 }
 
 TEST_F(SheetFeatureEditsTest, FeaturesFollowEditsOfOtherSheetsTheyReferTo) {
@@ -77,7 +79,7 @@ TEST_F(SheetFeatureEditsTest, FeaturesFollowEditsOfOtherSheetsTheyReferTo) {
     edit(StructuralEdit::insertRows(id(*other), 1, 1));
     EXPECT_EQ(listAt(u"A1"_s), u"=Other!$A$2:$A$4");
     EXPECT_EQ(sheet->range(u"B1").formatConditions().item(1).formula1(), u"=Other!$B$2>0");
-    EXPECT_EQ(validated(*sheet), std::vector<Rect>{r(1, 1, 1, 1)});
+    EXPECT_EQ(validated(*sheet), std::vector<Rect>{rect(1, 1, 1, 1)});
 }
 
 TEST_F(SheetFeatureEditsTest, RulesPhoneticTextAndBreaksMoveWithTheirCells) {
@@ -101,8 +103,8 @@ TEST_F(SheetFeatureEditsTest, RulesPhoneticTextAndBreaksMoveWithTheirCells) {
 TEST_F(SheetFeatureEditsTest, AMoveWithinTheSheetCarriesTheRulesAndReplacesThoseItCovers) {
     sheet->range(u"A1:A2").validation().add(ValidationType::List, {}, {}, u"X,Y"_s);
     sheet->range(u"C5:C6").validation().add(ValidationType::InputOnly);
-    edit(StructuralEdit::moveCells(id(*sheet), r(1, 1, 2, 1), id(*sheet), {5, 3}));
-    EXPECT_EQ(validated(*sheet), std::vector<Rect>{r(5, 3, 6, 3)});
+    edit(StructuralEdit::moveCells(id(*sheet), rect(1, 1, 2, 1), id(*sheet), {5, 3}));
+    EXPECT_EQ(validated(*sheet), std::vector<Rect>{rect(5, 3, 6, 3)});
     EXPECT_EQ(listAt(u"C6"_s), u"X,Y");
 }
 
@@ -118,16 +120,16 @@ TEST_F(SheetFeatureEditsTest, CopiedValidationAndFormatsReplaceTheDestinations) 
         .add(FormatConditionType::Expression, {}, u"=TRUE"_s)
         .interior()
         .setColorIndex(6);
-    copyFeatures(*sheet, r(1, 1, 3, 1), *sheet, {10, 3}, true, true);
+    copyFeatures(*sheet, rect(1, 1, 3, 1), *sheet, {10, 3}, true, true);
     EXPECT_EQ(validated(*sheet),
-              (std::vector<Rect>{r(1, 1, 3, 1), r(10, 3, 12, 3), r(13, 3, 13, 3)}));
+              (std::vector<Rect>{rect(1, 1, 3, 1), rect(10, 3, 12, 3), rect(13, 3, 13, 3)}));
     const ValidationRule* copied = validationAt(*sheet, {10, 3});
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(validationListItems(*sheet, *copied, {10, 3}), QStringList{u"竹"_s});
     EXPECT_EQ(sheet->range(u"C11").formatConditions().count(), 1);
     EXPECT_EQ(conditionalFormatAt(*sheet, {11, 3}).fill->color, Color::fromColorIndex(6));
     // Only validation: the formats stay where they are.
-    copyFeatures(*sheet, r(5, 1, 7, 1), *sheet, {10, 3}, true, false);
+    copyFeatures(*sheet, rect(5, 1, 7, 1), *sheet, {10, 3}, true, false);
     EXPECT_EQ(validationAt(*sheet, {10, 3}), nullptr);
     EXPECT_EQ(sheet->range(u"C11").formatConditions().count(), 1);
 }
@@ -147,8 +149,8 @@ TEST_F(SheetFeatureEditsTest, FeaturesCopiedToAnotherWorkbookBindItsSheetsAndFor
     targetData->range(u"A1").setValue(Value(u"別"_s));
     targetData->range(u"B1").setValue(Value(true));
     into->range(u"A1").setValue(Value(u"佐藤"_s));
-    copyFeatures(*sheet, r(1, 1, 1, 1), *into, {1, 1}, true, true);
-    copyPhonetics(*sheet, r(1, 1, 1, 1), *into, {1, 1});
+    copyFeatures(*sheet, rect(1, 1, 1, 1), *into, {1, 1}, true, true);
+    copyPhonetics(*sheet, rect(1, 1, 1, 1), *into, {1, 1});
     const ValidationRule* rule = validationAt(*into, {1, 1});
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(validationListItems(*into, *rule, {1, 1}).front(), u"別");
