@@ -49,4 +49,32 @@ inline constexpr QStringView kGuidanceTooLong =
 inline constexpr QStringView kGuidanceCancelConfirm =
     u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
 
+// The seat-number change and import.
+inline constexpr QStringView kDestinationNotANumber = u"数値を入力してください。";
+inline constexpr QStringView kDestinationAboveCount =
+    u"テーブル数を超えた数値は入力できません。入力しなおしてください。";
+inline constexpr QStringView kDestinationBelowOne = u"１以上の数値を入力してください。";
+inline constexpr QStringView kDuplicateDestinations =
+    u"移動先のテーブルが重複している箇所を赤く表示しましたので修正してください。";
+inline constexpr QStringView kDuplicateDestinationsTail =
+    u"重複エラーがなくなるまで、移動処理を実行することはできません。";
+inline constexpr QStringView kSeatImportConfirm =
+    u"席次No.の取り込みを開始します。実行してもよろしいですか？";
+inline constexpr QStringView kSeatImportHistory = u"シートNoの取込を実行しました。";
+inline constexpr QStringView kTableCountMismatch =
+    u"テーブルの数が一致しませんので処理を中断します。";
+inline constexpr QStringView kNotASeatingBook =
+    u"席次表作成可能なファイルではない可能性があります。";
+inline constexpr QStringView kNotASeatingBookTail = u"再度、ファイルを新規作成してください。";
+inline constexpr QStringView kNoGuests = u"招待者が設定されていません。";
+inline constexpr QStringView kNoGuestsTail = u"招待者ファイルを作成するか選択してください。";
+inline constexpr QStringView kNoSeatLayout =
+    u"席次入力シートに席次入力レイアウトが設定されていません。";
+inline constexpr QStringView kNoSeatLayoutTail =
+    u"席次入力レイアウトを描画した後に実行してください。";
+// Guests with a table but without a seat in it: reported instead of written.
+inline constexpr QStringView kGuestsWithoutSeat =
+    u"次の招待者はテーブル番号がありますが座席番号がないため、席次入力シートにセットしませんでした"
+    u"。";
+
 } // namespace guestlist::texts

@@ -1,5 +1,6 @@
 #include "GuestListFixture.h"
 
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Validation.h"
@@ -42,6 +43,33 @@ void GuestBook::addGuests(int count) {
                                 xl::ConditionOperator::Between, u"○,×"_s);
     guests->cells(4, 1).resize(count, 1).interior().setColor(0xCCFFCC);
     summary->range(u"D7").setValue(count);
+}
+
+void GuestBook::setLayout(int tables, int seats, int rowsPerName, bool extraRow) {
+    tableAttributes->range(u"K2").setValue(tables);
+    tableAttributes->range(u"L2").setValue(seats);
+    tableAttributes->range(u"N2").setValue(rowsPerName);
+    tableAttributes->range(u"DE2").setValue(extraRow ? 1 : 0);
+}
+
+void GuestBook::addTable(int table, QStringView origin, int linkType, int linkCount, int page) {
+    const int row = table + 5;
+    tableAttributes->cells(row, 11).setValue(table);
+    tableAttributes->cells(row, 16).setValue(linkType);
+    tableAttributes->cells(row, 17).setValue(linkCount);
+    tableAttributes->cells(row, 90).setValue(page);
+    const xl::Range block = pages[std::size_t(page - 1)]->range(origin).resize(20, 25);
+    book->names().add(u"TblArea%1"_s.arg(table),
+                      u"='%1'!%2"_s.arg(block.worksheet().name(), block.address()));
+}
+
+void GuestBook::seatGuest(int guest, const xl::Value& table, const xl::Value& seat) {
+    guests->cells(rowOf(guest), columns.table()).setValue(table);
+    guests->cells(rowOf(guest), columns.seat()).setValue(seat);
+}
+
+xl::Value GuestBook::at(int page, QStringView address) const {
+    return pages[std::size_t(page - 1)]->range(address).value();
 }
 
 GuestRowsBook BookTarget::bind() {

@@ -26,6 +26,14 @@ public:
     // row's name and a list validation on the attendance column.
     void addGuests(int count);
     int rowOf(int guest) const { return guest + 3; }
+
+    // The layout in "8.ﾃｰﾌﾞﾙ属性": K2, L2, N2 and DE2.
+    void setLayout(int tables, int seats, int rowsPerName, bool extraRow = false);
+    // Table `table`'s link and page in its store row, and its block "TblArea<n>" at `origin` of
+    // its page.
+    void addTable(int table, QStringView origin, int linkType = 1, int linkCount = 1, int page = 1);
+    void seatGuest(int guest, const xl::Value& table, const xl::Value& seat);
+    xl::Value at(int page, QStringView address) const;
 };
 
 // A target that binds the fixture's workbook: the sheets stay unprotected.
