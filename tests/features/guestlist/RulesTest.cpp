@@ -142,7 +142,7 @@ TEST(SeatCellTest, aSheetOfOddSeatsHasNoGeometry) {
     EXPECT_TRUE(seatGeometry({40, 2, true}));
 }
 
-TEST(GiftGuidanceTest, theSymbolListKeepsEmptySymbolsAndItsCommas) {
+TEST(GiftGuidanceRulesTest, theSymbolListKeepsEmptySymbolsAndItsCommas) {
     const QStringList two{u"A"_s, u"B"_s, {}, {}, {}, {}, {}, {}, {}, {}};
     EXPECT_EQ(giftSymbolList(two, false, {}), u"A,B,,,,,,,,"_s);
     EXPECT_EQ(giftSymbolList(two, true, {}), u"A,B,,,,,,,,,"_s);
@@ -154,7 +154,7 @@ TEST(GiftGuidanceTest, theSymbolListKeepsEmptySymbolsAndItsCommas) {
     EXPECT_EQ(giftSymbolList(two, true, extended), u"A,B,,,,,,,,,K,L,Z"_s);
 }
 
-TEST(GiftGuidanceTest, theTextListsEachCountedSetWithItsCountedItems) {
+TEST(GiftGuidanceRulesTest, theTextListsEachCountedSetWithItsCountedItems) {
     std::vector<GiftSet> sets(4);
     sets[0].symbol = u"A"_s;
     sets[0].items[0] = u"菓子"_s;
@@ -168,7 +168,7 @@ TEST(GiftGuidanceTest, theTextListsEachCountedSetWithItsCountedItems) {
               texts::kGuidanceHeading.toString() + u"\r\n\r\nA：　菓子　皿\r\n5：\r\n"_s);
 }
 
-TEST(GiftGuidanceTest, theWorkbookFormSeparatesLinesByLineFeedAndCountsTowardTheLimit) {
+TEST(GiftGuidanceRulesTest, theWorkbookFormSeparatesLinesByLineFeedAndCountsTowardTheLimit) {
     EXPECT_EQ(guidanceToWorkbookForm(u"a\r\nb\r\n"_s), u"a\nb\n"_s);
     EXPECT_EQ(guidanceToWindowForm(u"a\nb\n"_s), u"a\r\nb\r\n"_s);
     EXPECT_EQ(guidanceToWindowForm({}), QString());
