@@ -22,6 +22,9 @@ struct MainWindowCommands {
     // The entry of a saved event into the basic-information management workbook (FrmMembersList),
     // shown after the per-file save settings.
     std::function<void()> membersList;
+    // The seat numbers of a linked start's guest text file carried into "3.席次入力"
+    // (FrmSeatNoChange's start without asking, then SekijiNoGetCmd_Click).
+    std::function<void()> linkedSeatNumberImport;
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;

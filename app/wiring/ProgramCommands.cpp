@@ -5,6 +5,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/SeatInputLayout.h"
+#include "app/wiring/SeatNumberCommand.h"
 #include "ui/kit/WindowRegistry.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
+    };
+    hooks.linkedSeatNumberImport = [&state] {
+        linkedSeatNumberImport(state, mainWindow());
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -1,0 +1,78 @@
+#include "app/wiring/SeatNumberCommand.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/MainWindowMessages.h"
+#include "app/wiring/CommandState.h"
+#include "features/guestlist/GuestListTexts.h"
+#include "features/guestlist/SeatNumbers.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+guestlist::SeatBook seatBook(const workbook::BoundBook& edited) {
+    using workbook::Sheet;
+    guestlist::SeatBook book;
+    book.book = &edited.workbook();
+    book.basicInfo = &edited.sheet(Sheet::Kihon);
+    book.guests = &edited.sheet(Sheet::Syoutai);
+    book.summary = &edited.sheet(Sheet::Syukei);
+    book.tableAttributes = &edited.sheet(Sheet::TblZokusei);
+    book.pages = {&edited.sheet(Sheet::Sekiji), edited.handle(Sheet::SekijiP2).get(),
+                  edited.handle(Sheet::SekijiP3).get()};
+    return book;
+}
+
+void warn(const QString& text) {
+    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
+} // namespace
+
+void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+    xl::Application& engine = *state.engine.application;
+    try {
+        const workbook::EditedFileScope editedFile(state.bindings);
+        if (!editedFile.bound()) {
+            mainwindow::warnUser(mainwindow::noEditedFileMessage());
+            return;
+        }
+        const guestlist::SeatBook book = seatBook(state.bindings.edited);
+        guestlist::SeatNumberSettings settings;
+        settings.columns = guestColumns(state.settings.guestColMap);
+        settings.headTableDrawn = mainWindow && mainWindow->headTableDrawn();
+        settings.userName = engine.userName();
+        settings.now = engine.now();
+        const guestlist::SeatLayout layout = guestlist::readSeatLayout(book);
+        if (layout.tableCount == 0) {
+            warn(ui::joinLines({guestlist::texts::kNoSeatLayout.toString(), QString(),
+                                guestlist::texts::kNoSeatLayoutTail.toString()}));
+            return;
+        }
+        guestlist::TableDestinations destinations(layout.tableCount);
+        destinations.check(); // every table keeps its number
+        guestlist::SeatOutcome outcome = guestlist::renumberTables(book, destinations, settings);
+        if (outcome.done)
+            outcome = guestlist::transferSeatNumbers(book, settings);
+        if (!outcome.done)
+            warn(outcome.warning);
+        else if (!outcome.notice.isEmpty())
+            ui::prompt().message({outcome.notice, ui::Buttons::Ok, ui::Icon::Information});
+        book.pages[0]->activate();
+    } catch (const xl::Error&) {
+        warn(ui::joinLines({guestlist::texts::kNotASeatingBook.toString(), QString(),
+                            guestlist::texts::kNotASeatingBookTail.toString()}));
+    }
+    xl::restoreCalculationDefaults(engine);
+}
+
+} // namespace app::wiring

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace app {
+struct ProgramState;
+}
+namespace app::mainwindow {
+class FrmMain;
+}
+
+namespace app::wiring {
+
+// The seat-number import of a linked start, after the guest text file came in: the tables keep
+// their numbers, every seat cell is emptied and the history written (the seat-number change's
+// start without asking), then each guest's number goes into its seat's cell on "3.席次入力".
+// A workbook that does not allow it is reported and left unchanged. `mainWindow` may be null.
+void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow);
+
+} // namespace app::wiring
