@@ -169,7 +169,7 @@ void GuestRows::fileClosed() {
                                     texts::kFileClosedRetry.toString(), QString(),
                                     texts::kFileClosedNever.toString()}),
                      ui::Buttons::Ok, ui::Icon::Exclamation});
-    view_.close();
+    view_.closeWindow();
 }
 
 } // namespace guestlist

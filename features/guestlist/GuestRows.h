@@ -44,7 +44,7 @@ public:
     // The count box turns yellow when accepted, magenta when refused.
     virtual void markCount(RowCountKind kind, bool accepted) = 0;
     virtual void setCommandsEnabled(bool on) = 0;
-    virtual void close() = 0;
+    virtual void closeWindow() = 0;
 };
 
 // The rows of the guest list (the rows window's procedures without its window): one

@@ -59,7 +59,7 @@ public:
             accepted ? QStringLiteral("yellow") : QStringLiteral("magenta")));
     }
     void setCommandsEnabled(bool on) override { enabledChanges.append(on); }
-    void close() override { closed = true; }
+    void closeWindow() override { closed = true; }
 
     QString lastNumberText;
     QStringList marks;
