@@ -65,6 +65,7 @@ std::array<GuestSortKey, 3> FrmGuestListSort::chosenKeys() const {
 void FrmGuestListSort::goClicked() {
     bool sorted = false;
     withGuestList_([&](xl::Worksheet& guests) {
+        guests.activate();
         sorted = sortGuests(guests, columns_, chosenKeys());
         guests.range(u"C4").select();
     });
@@ -79,6 +80,7 @@ void FrmGuestListSort::endClicked() {
                               ui::Icon::Information});
     if (answer == ui::Answer::Yes)
         withGuestList_([&](xl::Worksheet& guests) {
+            guests.activate();
             restoreGuestNumberOrder(guests, columns_);
             guests.range(u"A1").select();
         });
