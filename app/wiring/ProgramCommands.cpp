@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/SeatInputLayout.h"
 #include "app/wiring/SeatNumberCommand.h"
 #include "ui/kit/WindowRegistry.h"
@@ -33,6 +34,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
+    };
+    hooks.importAssistant = [&state] {
+        importAssistant(state, mainWindow());
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());

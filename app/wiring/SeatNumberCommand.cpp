@@ -36,9 +36,7 @@ void warn(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
-} // namespace
-
-void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, bool ask) {
     xl::Application& engine = *state.engine.application;
     try {
         const workbook::EditedFileScope editedFile(state.bindings);
@@ -58,6 +56,10 @@ void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow
                                 guestlist::texts::kNoSeatLayoutTail.toString()}));
             return;
         }
+        if (ask &&
+            ui::prompt().message({guestlist::texts::kSeatImportConfirm.toString(),
+                                  ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
+            return;
         guestlist::TableDestinations destinations(layout.tableCount);
         destinations.check(); // every table keeps its number
         guestlist::SeatOutcome outcome = guestlist::renumberTables(book, destinations, settings);
@@ -73,6 +75,16 @@ void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow
                             guestlist::texts::kNotASeatingBookTail.toString()}));
     }
     xl::restoreCalculationDefaults(engine);
+}
+
+} // namespace
+
+void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+    importSeatNumbers(state, mainWindow, false);
+}
+
+void seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+    importSeatNumbers(state, mainWindow, true);
 }
 
 } // namespace app::wiring

@@ -7,6 +7,8 @@
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestcheck/GuestCheck.h"
 #include "features/guestcheck/SeatLocator.h"
+#include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/GuestListTexts.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -322,3 +324,33 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
 }
 
 } // namespace
+
+// ⑤'s seat-number import on the arranged demo: every guest of the list with a table and a seat
+// stands in that seat's cell of the blocks the seat-input generator made, by its own number.
+TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTheirBlocks) {
+    startOnDemo();
+    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    std::map<std::pair<int, int>, xl::Value> expected;
+    xl::Worksheet& guests = editedSheet(workbook::names::kSyoutai);
+    for (int row = columns.firstRow() + 4; guests.cellValue(row, columns.id()).isNumber(); ++row) {
+        const xl::Value table = guests.cellValue(row, columns.table());
+        const xl::Value seat = guests.cellValue(row, columns.seat());
+        if (table.isNumber() && seat.isNumber() && seat.number() >= 1)
+            expected[{int(table.number()), int(seat.number())}] =
+                guests.cellValue(row, columns.id());
+    }
+    ASSERT_FALSE(expected.empty());
+    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+        prompt.answer(Answer::Ok);
+        assistant.findChild<QAbstractButton*>(u"SekijiNoGetCmd"_s)->click();
+        assistant.unload();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    EXPECT_EQ(messages.value(0), guestlist::texts::kSeatImportConfirm.toString());
+    for (const auto& [seat, held] : seats()) {
+        const auto wanted = expected.find(seat);
+        const xl::Value guest = wanted == expected.end() ? xl::Value() : wanted->second;
+        EXPECT_EQ(held, guest) << seat.first << "-" << seat.second;
+    }
+}
