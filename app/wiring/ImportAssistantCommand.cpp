@@ -6,6 +6,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/SeatNumberCommand.h"
 #include "features/guestcheck/CheckSheets.h"
+#include "features/guestlist/ExportSheet.h"
 #include "features/guestlist/FrmAutoSetHikidemono.h"
 #include "features/guestlist/FrmGuestListSort.h"
 #include "features/guestlist/FrmGuestRowAdd.h"
@@ -15,8 +16,10 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "workbook/binding/HistoryLine.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,44 @@ void guestListSort(ProgramState& state) {
     dialog.showModal();
 }
 
+// (2-4) the export sheet for the outside seat-planning application.
+void exportList(ProgramState& state) {
+    xl::Application& engine = *state.engine.application;
+    try {
+        const workbook::EditedFileScope editedFile(state.bindings);
+        if (!editedFile.bound()) {
+            mainwindow::warnUser(mainwindow::noEditedFileMessage());
+            return;
+        }
+        ui::prompt().message(
+            {u"Velkaro用一覧データを作成いたします。"_s, ui::Buttons::Ok, ui::Icon::Information});
+        const workbook::BoundBook& edited = state.bindings.edited;
+        xl::Worksheet* sheet = nullptr;
+        {
+            state.bindings.iniFileSet();
+            sheet = &guestlist::exportSheet(
+                edited.workbook(), state.bindings.environment.handle(workbook::Sheet::Kanri).get());
+            state.bindings.iniFileNothing();
+        }
+        const guestlist::ExportBook book{
+            &edited.workbook(), &edited.sheet(workbook::Sheet::Syoutai),
+            &edited.sheet(workbook::Sheet::Shikijo), &edited.sheet(workbook::Sheet::TblZokusei)};
+        const guestlist::ExportOutcome outcome =
+            guestlist::exportGuestList(book, *sheet, guestColumns(state.settings.guestColMap));
+        if (!outcome.done) {
+            mainwindow::warnUser(outcome.warning);
+        } else {
+            xl::Worksheet& sheet1 = edited.sheet(workbook::Sheet::Kihon);
+            workbook::appendHistoryLine(sheet1, u"Velkaro用一覧データを作成しました。"_s,
+                                        engine.userName(), engine.now());
+        }
+        sheet->activate();
+    } catch (const xl::Error& error) {
+        state.bindings.iniFileNothing();
+        mainwindow::warnUser(u"%1 ErrNo.( %2 )"_s.arg(error.message()).arg(error.number()));
+    }
+}
+
 } // namespace
 
 void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
@@ -78,6 +119,9 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     };
     commands.seatNumberImport = [&state, mainWindow] {
         seatNumberImport(state, mainWindow);
+    };
+    commands.exportList = [&state] {
+        exportList(state);
     };
     commands.guestRows = [&state] {
         guestRows(state);
