@@ -4,10 +4,12 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
+#include "features/guestlist/FrmSeatNoChange.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "features/guestlist/SeatNumbers.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -56,12 +58,21 @@ void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
                                 guestlist::texts::kNoSeatLayoutTail.toString()}));
             return;
         }
-        if (ask &&
-            ui::prompt().message({guestlist::texts::kSeatImportConfirm.toString(),
-                                  ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
-            return;
         guestlist::TableDestinations destinations(layout.tableCount);
-        destinations.check(); // every table keeps its number
+        if (ask) {
+            // The seat-number change: the user gives tables new numbers, or keeps them.
+            QStringList names;
+            for (int t = 1; t <= layout.tableCount; ++t) {
+                const xl::Value name = book.tableAttributes->cellValue(t + 5, 12);
+                names.append(name.isNumber() && name.number() == 0 ? QString() : name.toString());
+            }
+            auto& change = ui::windows().load<guestlist::FrmSeatNoChange>(layout.tableCount, names);
+            if (!change.showModal())
+                return;
+            destinations = change.destinations();
+        } else {
+            destinations.check(); // every table keeps its number
+        }
         guestlist::SeatOutcome outcome = guestlist::renumberTables(book, destinations, settings);
         if (outcome.done)
             outcome = guestlist::transferSeatNumbers(book, settings);

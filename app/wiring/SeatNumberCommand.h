@@ -15,8 +15,8 @@ namespace app::wiring {
 // A workbook that does not allow it is reported and left unchanged. `mainWindow` may be null.
 void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow);
 
-// The assistant's (1-2) 席次ﾚｲｱｳﾄへの席次No.取込: the same road after the user's confirmation;
-// the tables keep their numbers (the window of destinations is not there yet).
+// The assistant's (1-2) 席次ﾚｲｱｳﾄへの席次No.取込: the same road after the seat-number change
+// window, where the user may give tables new numbers; nothing happens when it is cancelled.
 void seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring

@@ -9,6 +9,7 @@
 #include "features/guestcheck/SeatLocator.h"
 #include "features/guestlist/ExportRules.h"
 #include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/FrmSeatNoChange.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
@@ -347,7 +348,10 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
     }
     ASSERT_FALSE(expected.empty());
     whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
-        prompt.answer(Answer::Ok);
+        whenShown<guestlist::FrmSeatNoChange>([this](guestlist::FrmSeatNoChange& change) {
+            prompt.answer(Answer::Ok);
+            change.goClicked();
+        });
         assistant.findChild<QAbstractButton*>(u"SekijiNoGetCmd"_s)->click();
         assistant.unload();
     });

@@ -6,6 +6,7 @@
 #include "features/guestlist/FrmGuestListSort.h"
 #include "features/guestlist/FrmGuestRowAdd.h"
 #include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/FrmSeatNoChange.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +130,42 @@ TEST_F(GuestListWindowsTest, theGiftWindowWritesTheEditedGuidance) {
     EXPECT_EQ(book.venue->range(u"F21").value(), xl::Value(u"松"_s));
     EXPECT_EQ(book.guests->cells(4, book.columns.gift()).validation().formula1(), u"A,,,,,,,,,"_s);
     EXPECT_EQ(prompt.messageTexts().value(1), texts::kGuidanceChanged.toString());
+}
+
+TEST_F(GuestListWindowsTest, theSeatNumberChangeTakesDestinationsAcrossPagesAndRefusesDuplicates) {
+    QStringList names;
+    for (int t = 1; t <= 120; ++t)
+        names.append(u"卓%1"_s.arg(t));
+    auto& window = ui::windows().load<FrmSeatNoChange>(120, names);
+    window.show();
+    child<QLineEdit>(window, u"Text1_2"_s).setText(u"5"_s); // table 3 → 5, table 5 blank
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CmdGo"_s).click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.destinations().isMarked(5));
+    EXPECT_EQ(child<QLineEdit>(window, u"Text1_4"_s).text(), u"5"_s);
+
+    child<QLineEdit>(window, u"Text1_4"_s).setText(u"3"_s);
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    EXPECT_EQ(window.page(), 3);
+    EXPECT_EQ(child<QLabel>(window, u"Label1_19"_s).text(), u"120"_s);
+    EXPECT_TRUE(child<QLabel>(window, u"Label1_20"_s).text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(window, u"Text1_20"_s).isReadOnly());
+    child<QLineEdit>(window, u"Text1_19"_s).setText(u"119"_s);
+    child<QLineEdit>(window, u"Text1_18"_s).setText(u"120"_s);
+    child<QPushButton>(window, u"CmdPrev"_s).click();
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"Text1_19"_s).text(), u"119"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CmdGo"_s).click();
+    EXPECT_FALSE(window.cancelled());
+    const std::vector<int> mapping = window.destinations().mapping();
+    EXPECT_EQ(mapping[3], 5);
+    EXPECT_EQ(mapping[5], 3);
+    EXPECT_EQ(mapping[119], 120);
+    EXPECT_EQ(mapping[120], 119);
+    EXPECT_EQ(mapping[60], 60);
 }
 
 } // namespace
