@@ -67,18 +67,10 @@ FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestC
             [this] { rows_.checkCount(RowCountKind::Add, textAddCnt_->text()); });
     connect(textDeleteCnt_, &QLineEdit::editingFinished, this,
             [this] { rows_.checkCount(RowCountKind::Delete, textDeleteCnt_->text()); });
-    // A command checks its count itself: the box's own check on leaving it would ask twice.
-    connect(addGo, &QPushButton::pressed, textAddCnt_, [this] { textAddCnt_->blockSignals(true); });
-    connect(addGo, &QPushButton::clicked, this, [this] {
-        textAddCnt_->blockSignals(false);
-        rows_.add(textAddCnt_->text());
-    });
-    connect(deleteGo, &QPushButton::pressed, textDeleteCnt_,
-            [this] { textDeleteCnt_->blockSignals(true); });
-    connect(deleteGo, &QPushButton::clicked, this, [this] {
-        textDeleteCnt_->blockSignals(false);
-        rows_.remove(textDeleteCnt_->text());
-    });
+    // Leaving a box checks its count, and the command checks it again.
+    connect(addGo, &QPushButton::clicked, this, [this] { rows_.add(textAddCnt_->text()); });
+    connect(deleteGo, &QPushButton::clicked, this,
+            [this] { rows_.remove(textDeleteCnt_->text()); });
     connect(end, &QPushButton::clicked, this, [this] { unload(); });
     connect(cancel, &QPushButton::clicked, this, [this] { unload(); });
 }
