@@ -1,5 +1,6 @@
 #include "install/EnvironmentWorkbook.h"
 
+#include "install/ExportHeadings.h"
 #include "install/PrintSheetTemplates.h"
 #include "install/SeatBlockTemplates.h"
 #include "install/SheetStyle.h"
@@ -104,6 +105,7 @@ std::shared_ptr<xl::Workbook> buildEnvironmentWorkbook(xl::Application& app, con
             layOutSeatBlockTemplates(*book.sheet(u"管理"_s));
             layOutPrintSheetTemplates(*book.sheet(u"管理"_s));
             dressTemplates(*book.sheet(u"管理"_s));
+            writeExportHeadings(*book.sheet(u"管理"_s));
             dressTerms(*book.sheet(u"ご利用規約"_s));
             dressIntroduction(*book.sheet(u"はじめに"_s));
             book.setActiveSheet(*book.sheet(u"はじめに"_s));

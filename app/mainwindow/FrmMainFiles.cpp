@@ -412,9 +412,10 @@ void FrmMain::importLinkedFiles() {
                       u"「3.席次入力」シートに席次入力レイアウトが描画されていないたため"_s,
                       u"招待者一覧のみ取り込みました。"_s}),
                  ui::Buttons::Ok, ui::Icon::Information});
+        else if (!linked.guestImportFailed && commands_.linkedSeatNumberImport)
+            commands_.linkedSeatNumberImport();
         else if (!linked.guestImportFailed)
-            // The seat numbers reach "3.席次入力" through the import assistant's seat-number
-            // import, which is not there yet: the user is told that only the list came in.
+            // Without the seat-number import the user is told that only the list came in.
             ui::prompt().message(
                 {ui::joinLines(
                      {title, QString(), u"招待者一覧のみ取り込みました。"_s,

@@ -29,6 +29,9 @@ struct MainWindowCommands {
     // The drawing panels (the simple set's frames and MultiPageKakutyou with the general-purpose
     // page), built under `parent`, with the unit list `unitList` joined to them.
     std::function<QWidget*(QWidget* parent, QComboBox& unitList)> drawingPanels;
+    // The seat numbers of a linked start's guest text file carried into "3.席次入力"
+    // (FrmSeatNoChange's start without asking, then SekijiNoGetCmd_Click).
+    std::function<void()> linkedSeatNumberImport;
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;

@@ -5,6 +5,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/ImportAssistantCommand.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/tableplan/ColumnAdjustment.h"
@@ -78,6 +79,9 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
         guestcheck::CheckFollowUps followUps;
         followUps.adjustColumns = [&] {
             adjustColumns(state, sheets, settings.columns);
+        };
+        followUps.giftGuidance = [&] {
+            giftGuidance(state, sheets, settings.columns);
         };
         guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps);
     } catch (const xl::Error& error) {

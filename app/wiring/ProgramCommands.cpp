@@ -5,9 +5,11 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
+#include "app/wiring/SeatNumberCommand.h"
 #include "app/wiring/SeatPlanCommand.h"
 #include "app/wiring/SimulationCommand.h"
 #include "ui/kit/WindowRegistry.h"
@@ -52,6 +54,12 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
         return buildDrawingPanels(state, current(), parent, unitList);
+    };
+    hooks.importAssistant = [&state] {
+        importAssistant(state, mainWindow());
+    };
+    hooks.linkedSeatNumberImport = [&state] {
+        linkedSeatNumberImport(state, mainWindow());
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -7,6 +7,10 @@
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestcheck/GuestCheck.h"
 #include "features/guestcheck/SeatLocator.h"
+#include "features/guestlist/ExportRules.h"
+#include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/FrmSeatNoChange.h"
+#include "features/guestlist/GuestListTexts.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
 #include "features/seatplan/FrmSeatPlan.h"
 #include "features/tabledesign/FrmTblDesign.h"
@@ -14,9 +18,11 @@
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
+#include "support/LibreOffice.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/TableStore.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -24,8 +30,11 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -426,3 +435,69 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
 }
 
 } // namespace
+// ⑤'s seat-number import on the arranged demo: every guest of the list with a table and a seat
+// stands in that seat's cell of the blocks the seat-input generator made, by its own number.
+TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTheirBlocks) {
+    startOnDemo();
+    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    std::map<std::pair<int, int>, xl::Value> expected;
+    xl::Worksheet& guests = editedSheet(workbook::names::kSyoutai);
+    for (int row = columns.firstRow() + 4; guests.cellValue(row, columns.id()).isNumber(); ++row) {
+        const xl::Value table = guests.cellValue(row, columns.table());
+        const xl::Value seat = guests.cellValue(row, columns.seat());
+        if (table.isNumber() && seat.isNumber() && seat.number() >= 1)
+            expected[{int(table.number()), int(seat.number())}] =
+                guests.cellValue(row, columns.id());
+    }
+    ASSERT_FALSE(expected.empty());
+    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+        whenShown<guestlist::FrmSeatNoChange>([this](guestlist::FrmSeatNoChange& change) {
+            prompt.answer(Answer::Ok);
+            change.goClicked();
+        });
+        assistant.findChild<QAbstractButton*>(u"SekijiNoGetCmd"_s)->click();
+        assistant.unload();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    EXPECT_EQ(messages.value(0), guestlist::texts::kSeatImportConfirm.toString());
+    for (const auto& [seat, held] : seats()) {
+        const auto wanted = expected.find(seat);
+        const xl::Value guest = wanted == expected.end() ? xl::Value() : wanted->second;
+        EXPECT_EQ(held, guest) << seat.first << "-" << seat.second;
+    }
+}
+
+// ⑤'s export on the arranged demo: the export sheet is added to the edited workbook with the
+// installation's 52 headings and a row for every seated guest, and LibreOffice reads it back.
+TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHeadings) {
+    startOnDemo();
+    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+        prompt.answer(Answer::Ok);
+        assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
+        assistant.unload();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);
+    EXPECT_TRUE(sheet->range(u"A2").value().isNumber());
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(u"export.xlsx"_s);
+    edited()->saveAs(ours);
+    const QString out = dir.filePath(u"lo"_s);
+    QDir().mkpath(out);
+    const QString log =
+        testsupport::convertWithLibreOffice({ours}, u"xlsx:Calc MS Excel 2007 XML"_s, out);
+    auto reader = xl::io::makeApplication();
+    const QString theirs = QDir(out).filePath(u"export.xlsx"_s);
+    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    const auto read = reader->open(theirs);
+    const auto readSheet = read->sheet(guestlist::kExportSheetName.toString());
+    for (int c = 1; c <= guestlist::kExportColumns; ++c)
+        EXPECT_FALSE(readSheet->cellValue(1, c).toString().isEmpty()) << c;
+    EXPECT_EQ(readSheet->cellValue(1, 1).toString(), u"テーブル"_s);
+    EXPECT_EQ(readSheet->range(u"A2").value(), sheet->range(u"A2").value());
+}

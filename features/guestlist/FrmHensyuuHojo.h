@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/kit/Form.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace guestlist {
+
+// The commands of the import-and-editing assistant, filled by the program; an empty one answers
+// that it is not yet available.
+struct AssistantCommands {
+    std::function<void()> guestListSort;    // (1-1) FrmGuestListSort
+    std::function<void()> seatNumberImport; // (1-2) SekijiNoGetCmd_Click
+    std::function<void()> guestRows;        // (1-3) FrmGuestRowAdd
+    std::function<void()> guestListImport;  // (2-1)
+    std::function<void()> layoutImport;     // (2-2)
+    std::function<void()> basicInfoImport;  // (2-3)
+    std::function<void()> exportList;       // (2-4) the export sheet
+    std::function<void()> protectionRepair; // (3-1)
+    std::function<void()> bookRecreation;   // (3-2)
+    std::function<void()> guestOnlyFile; // (2-4) 「招待者取込専用ﾌｧｲﾙ」の作成
+    std::function<void()> columnFormats; // (9-1) with the extended maintenance rights
+};
+
+// "インポート　＆　編集補助": the menu of the guest-list editing and import commands for the
+// edited file. Every command it shows lies inside the window: the repairs, the guest-import-only
+// file and, with the extended maintenance rights, the column formats too.
+class FrmHensyuuHojo : public ui::Form {
+    Q_OBJECT
+public:
+    FrmHensyuuHojo(AssistantCommands commands, bool extendedRights);
+
+    // Runs an import command with the assistant out of reach behind the command's dialogs.
+    void runHidden(const std::function<void()>& command);
+
+private:
+    QPushButton* button(const QString& caption, const QString& name,
+                        const std::function<void()>& command, bool hideWhileRunning);
+
+    AssistantCommands commands_;
+};
+
+} // namespace guestlist

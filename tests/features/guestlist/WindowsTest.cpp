@@ -1,0 +1,172 @@
+// The windows of the guest-list editing driven offscreen by their controls: the assistant's
+// buttons, the rows window, the sort dialog and the gift guidance window.
+
+#include "GuestListFixture.h"
+#include "features/guestlist/FrmAutoSetHikidemono.h"
+#include "features/guestlist/FrmGuestListSort.h"
+#include "features/guestlist/FrmGuestRowAdd.h"
+#include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/FrmSeatNoChange.h"
+#include "features/guestlist/GuestListTexts.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
+#include "xl/model/Range.h"
+#include "xl/model/Validation.h"
+#include "xl/model/Worksheet.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace guestlist {
+namespace {
+
+class GuestListWindowsTest : public ::testing::Test {
+protected:
+    ~GuestListWindowsTest() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <typename W> static W& child(QWidget& window, const QString& name) {
+        W* found = window.findChild<W*>(name);
+        if (!found)
+            throw std::runtime_error(name.toStdString());
+        return *found;
+    }
+
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    testing::GuestBook book;
+};
+
+TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommandAndAnswersForTheMissingOnes) {
+    int rowsOpened = 0;
+    AssistantCommands commands;
+    commands.guestRows = [&] {
+        ++rowsOpened;
+    };
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(commands, true);
+    assistant.show();
+    const QString faults = ui::testing::layoutFaults(assistant).join(u'\n');
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+    for (const QString& name :
+         {u"GuestListSortCmd"_s, u"SekijiNoGetCmd"_s, u"GuestRowAddCmd"_s, u"GuestListGetCmd"_s,
+          u"LayoutGetCmd"_s, u"KonreiJohoGetCmd"_s, u"VelkaroCmd"_s, u"GuestListProtectRepairCmd"_s,
+          u"SekijiBookReMakeCmd"_s, u"GuestListOnlyCmd"_s, u"SyoshikiChangeCmd"_s,
+          u"CommandEnd"_s}) {
+        QPushButton& button = child<QPushButton>(assistant, name);
+        EXPECT_TRUE(button.isVisible()) << name.toStdString();
+        EXPECT_TRUE(assistant.rect().contains(button.geometry())) << name.toStdString();
+    }
+    child<QPushButton>(assistant, u"GuestRowAddCmd"_s).click();
+    EXPECT_EQ(rowsOpened, 1);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(assistant, u"SekijiBookReMakeCmd"_s).click();
+    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
+    EXPECT_TRUE(assistant.isEnabled());
+}
+
+TEST_F(GuestListWindowsTest, theFormatsButtonNeedsTheExtendedRights) {
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, false);
+    assistant.show();
+    EXPECT_FALSE(child<QPushButton>(assistant, u"SyoshikiChangeCmd"_s).isVisible());
+}
+
+TEST_F(GuestListWindowsTest, theRowsWindowAddsTheTypedCountOfRows) {
+    book.addGuests(60);
+    testing::BookTarget target{book};
+    auto& window = ui::windows().load<FrmGuestRowAdd>(target, book.columns);
+    ASSERT_TRUE(window.loadList());
+    window.show();
+    EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(), u"60"_s);
+    child<QLineEdit>(window, u"TextAddCnt"_s).setText(u"3"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandAddGo"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(), u"63"_s);
+    EXPECT_EQ(book.guests->cells(66, 1).value(), xl::Value(63));
+    EXPECT_TRUE(child<QPushButton>(window, u"CommandAddGo"_s).isEnabled());
+}
+
+TEST_F(GuestListWindowsTest, theSortDialogSortsByItsKeysAndRestoresOnLeaving) {
+    book.addGuests(8);
+    auto withGuests = [this](const std::function<void(xl::Worksheet&)>& work) {
+        work(*book.guests);
+    };
+    auto& dialog = ui::windows().load<FrmGuestListSort>(withGuests, book.columns);
+    dialog.show();
+    EXPECT_EQ(child<QComboBox>(dialog, u"ComboSortKey1_1"_s).count(), book.columns.seat() + 12);
+    child<QRadioButton>(dialog, u"Option2_1"_s).setChecked(true); // "0.なし", descending
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(dialog, u"CommandGo"_s).click();
+    EXPECT_EQ(book.guests->cells(8, 1).value(), xl::Value(8));
+    EXPECT_EQ(book.guests->cells(7, 1).value(), xl::Value(4));
+    prompt.answer(ui::Answer::Yes);
+    child<QPushButton>(dialog, u"CommandEnd"_s).click();
+    EXPECT_EQ(book.guests->cells(8, 1).value(), xl::Value(5));
+    EXPECT_EQ(prompt.messageTexts().value(0), u"並べ替えが完了しました。"_s);
+}
+
+TEST_F(GuestListWindowsTest, theGiftWindowWritesTheEditedGuidance) {
+    book.addGuests(60);
+    book.venue->range(u"E19").setValue(2);
+    book.venue->range(u"B21").setValue(u"A"_s);
+    book.summary->range(u"H7").setValue(u"A"_s);
+    book.summary->range(u"I7").setValue(u"菓子"_s);
+    GiftGuidanceBook gift{book.guests.get(), book.venue.get(), book.summary.get(), u"pw"_s};
+    const std::optional<GiftGuidanceContent> content = loadGiftGuidance(gift, book.columns);
+    ASSERT_TRUE(content);
+    auto& window = ui::windows().load<FrmAutoSetHikidemono>(gift, book.columns, *content);
+    window.show();
+    child<QLineEdit>(window, u"TextKigouName_1"_s).setText(u"松"_s);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CmdChange"_s).click();
+    EXPECT_EQ(book.venue->range(u"F21").value(), xl::Value(u"松"_s));
+    EXPECT_EQ(book.guests->cells(4, book.columns.gift()).validation().formula1(), u"A,,,,,,,,,"_s);
+    EXPECT_EQ(prompt.messageTexts().value(1), texts::kGuidanceChanged.toString());
+}
+
+TEST_F(GuestListWindowsTest, theSeatNumberChangeTakesDestinationsAcrossPagesAndRefusesDuplicates) {
+    QStringList names;
+    for (int t = 1; t <= 120; ++t)
+        names.append(u"卓%1"_s.arg(t));
+    auto& window = ui::windows().load<FrmSeatNoChange>(120, names);
+    window.show();
+    child<QLineEdit>(window, u"Text1_2"_s).setText(u"5"_s); // table 3 → 5, table 5 blank
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CmdGo"_s).click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.destinations().isMarked(5));
+    EXPECT_EQ(child<QLineEdit>(window, u"Text1_4"_s).text(), u"5"_s);
+
+    child<QLineEdit>(window, u"Text1_4"_s).setText(u"3"_s);
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    EXPECT_EQ(window.page(), 3);
+    EXPECT_EQ(child<QLabel>(window, u"Label1_19"_s).text(), u"120"_s);
+    EXPECT_TRUE(child<QLabel>(window, u"Label1_20"_s).text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(window, u"Text1_20"_s).isReadOnly());
+    child<QLineEdit>(window, u"Text1_19"_s).setText(u"119"_s);
+    child<QLineEdit>(window, u"Text1_18"_s).setText(u"120"_s);
+    child<QPushButton>(window, u"CmdPrev"_s).click();
+    child<QPushButton>(window, u"CmdNext"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"Text1_19"_s).text(), u"119"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CmdGo"_s).click();
+    EXPECT_FALSE(window.cancelled());
+    const std::vector<int> mapping = window.destinations().mapping();
+    EXPECT_EQ(mapping[3], 5);
+    EXPECT_EQ(mapping[5], 3);
+    EXPECT_EQ(mapping[119], 120);
+    EXPECT_EQ(mapping[120], 119);
+    EXPECT_EQ(mapping[60], 60);
+}
+
+} // namespace
+} // namespace guestlist
