@@ -181,7 +181,7 @@ std::vector<formula::SheetId> WorkbookCalculation::sheetsFromTo(formula::SheetId
     std::vector<formula::SheetId> span;
     bool inside = false;
     for (const auto& sheet : book_.sheets()) {
-        const formula::SheetId id = idOf(*sheet);
+        const formula::SheetId id = formulaSheetId(*sheet);
         const bool end = id == first || id == last;
         if (inside || end)
             span.push_back(id);
