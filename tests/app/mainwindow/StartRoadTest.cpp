@@ -39,7 +39,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLinkedDemo = u"Demo-婚礼-連結サンプル.xlsx"_s;
-const QString kBanquetDemo = u"Demo-宴会-金婚式.xlsx"_s;
 
 class StartRoadTest : public testing_mainwindow::MainWindowFixture {
 protected:
