@@ -39,7 +39,7 @@ TEST_F(GuestImport, TheGuestsLandBelowTheLastNameBoundToTheEditedFile) {
     // One history line naming the source and the Nos.
     const xl::Value history(u"元.xlsx の 5～7 番の招待者リストを取込みました。"_s);
     int lines = 0;
-    for (int row = 1; row <= 20; ++row)
+    for (int row = 1; row <= 100; ++row) // the history starts at row 30
         lines += sheet1(*edited).cells(row, 4).value() == history ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }

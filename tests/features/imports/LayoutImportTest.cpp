@@ -44,7 +44,7 @@ protected:
     }
     int historyLines() {
         int lines = 0;
-        for (int row = 1; row <= 20; ++row)
+        for (int row = 1; row <= 100; ++row) // the history starts at row 30
             lines += edited->sheet(1)->cells(row, 4).value() ==
                              xl::Value(u"元.xlsx の レイアウト情報を取込みました。"_s)
                          ? 1
