@@ -19,10 +19,8 @@ struct LayoutImportSheets {
     xl::Worksheet& editedChairs;
 };
 
-// The layout import: the table store A1:EA2000 and the chair store A1:Z12000 pasted as formulas
-// bound to the edited file (the edited cells keep their formats), the seated guest IDs U6:CT499
-// cleared, the seats per table (sheet 1 I19) and the table count (I18) taken as values, so that
-// sheet 1 agrees with the table store; then the history line. The source's sheets are only read.
+// The layout import: the source's layout copied into the edited file (workbook::copyLayout), then
+// the history line. The source's sheets are only read.
 void importLayout(const LayoutImportSheets& sheets, const QString& sourceName,
                   const QString& userName, const QDateTime& when);
 
