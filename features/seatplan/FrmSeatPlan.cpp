@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -18,15 +21,8 @@ namespace seatplan {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
 const QColor kIdBoxColour(255, 255, 128);
 const QColor kWarningColour(255, 0, 0);
-
-// Places a control in points, as the window's layout gives it.
-void place(QWidget& widget, double left, double top, double width, double height) {
-    ui::setGeometryTwips(widget, left * kTwipsPerPoint, top * kTwipsPerPoint,
-                         width * kTwipsPerPoint, height * kTwipsPerPoint);
-}
 
 void paint(QWidget& widget, const QColor& background, const QColor& text = Qt::black) {
     QPalette palette = widget.palette();
@@ -73,18 +69,22 @@ FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guestcheck::Gu
     setWindowTitle(texts::kCaption.toString());
     setFont(QFont(u"MS UI Gothic"_s, 9));
     setCloseBoxMessage(ui::kCloseBoxRefusedNoStop);
-    ui::resizeTwips(*this, 8100, 6345);
     model_.setView(this);
 
+    // Seats 1 to 6 down the left, the table's controls in the middle, seats 7 to 12 on the right,
+    // each seat's number outside its frame as the seats stand round the table.
+    auto* layout = new QGridLayout(this);
     for (int seat = 1; seat <= kSeats; ++seat)
-        buildSeat(seat);
+        buildSeat(*layout, seat);
 
+    auto* middle = new QVBoxLayout;
     labelTblName_ = label(this, u"LabelTblName"_s, QString());
-    place(*labelTblName_, 165.0, 5.2, 68.3, 26.2);
     labelTblName_->setAlignment(Qt::AlignCenter);
     labelTblName_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    labelTblName_->setMinimumHeight(ui::twipsToPixels(524));
     paint(*labelTblName_, QColor(192, 255, 255), QColor(255, 0, 0));
-    place(*label(this, u"LabelTblChange"_s, u"ﾃｰﾌﾞﾙの変更"_s), 162.7, 35.0, 68.3, 9.5);
+    middle->addWidget(labelTblName_);
+    middle->addWidget(label(this, u"LabelTblChange"_s, u"ﾃｰﾌﾞﾙの変更"_s));
 
     comboBoxTblCnt_ = new QComboBox(this);
     comboBoxTblCnt_->setObjectName(u"ComboBoxTblCnt"_s);
@@ -92,42 +92,51 @@ FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guestcheck::Gu
     comboBoxTblCnt_->setInsertPolicy(QComboBox::NoInsert);
     comboBoxTblCnt_->completer()->setCompletionMode(QCompleter::InlineCompletion);
     paint(*comboBoxTblCnt_, QColor(255, 192, 192));
-    place(*comboBoxTblCnt_, 165.0, 45.0, 68.3, 15.8);
+    middle->addWidget(comboBoxTblCnt_);
     connect(comboBoxTblCnt_, &QComboBox::activated, this,
             [this](int index) { model_.chooseTable(index); });
     connect(comboBoxTblCnt_->lineEdit(), &QLineEdit::editingFinished, this,
             &FrmSeatPlan::tableTextEntered);
 
+    auto* paging = new QHBoxLayout;
     QPushButton* previous = button(this, u"CommandPrev"_s, u"前へ"_s);
-    place(*previous, 165.0, 63.0, 26.2, 15.8);
     QPushButton* next = button(this, u"CommandNext"_s, u"次へ"_s);
-    place(*next, 204.7, 63.0, 26.2, 15.8);
+    paging->addWidget(previous);
+    paging->addWidget(next);
+    middle->addLayout(paging);
     connect(previous, &QPushButton::clicked, this, [this] { model_.previous(); });
     connect(next, &QPushButton::clicked, this, [this] { model_.next(); });
 
-    place(*label(this, u"LabelChairCnt"_s, u"座席数"_s), 165.0, 88.0, 36.0, 12.0);
+    auto* chairs = new QHBoxLayout;
+    chairs->addWidget(label(this, u"LabelChairCnt"_s, u"座席数"_s));
     textBoxChairCnt_ = readOnlyBox(this, u"TextBoxChairCnt"_s, QColor(255, 192, 192));
-    place(*textBoxChairCnt_, 201.0, 85.2, 31.5, 15.0);
+    chairs->addWidget(textBoxChairCnt_);
+    middle->addLayout(chairs);
 
     auto* counts = new QFrame(this);
     counts->setObjectName(u"Frame13"_s);
     counts->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    place(*counts, 160.0, 105.0, 78.7, 36.8);
-    place(*label(counts, u"LabelAdultCnt"_s, u"大人人数"_s), 2.0, 1.0, 37.0, 14.0);
-    place(*label(counts, u"LabelChildCnt"_s, u"子供人数"_s), 2.0, 16.8, 37.0, 14.0);
+    auto* countGrid = new QGridLayout(counts);
+    countGrid->addWidget(label(counts, u"LabelAdultCnt"_s, u"大人人数"_s), 0, 0);
+    countGrid->addWidget(label(counts, u"LabelChildCnt"_s, u"子供人数"_s), 1, 0);
     textBoxAdultCnt_ = readOnlyBox(counts, u"TextBoxAdultCnt"_s, QColor(128, 255, 128));
-    place(*textBoxAdultCnt_, 39.2, 0.0, 31.5, 15.0);
     textBoxChildCnt_ = readOnlyBox(counts, u"TextBoxChildCnt"_s, QColor(128, 255, 128));
-    place(*textBoxChildCnt_, 39.2, 15.8, 31.5, 15.0);
+    countGrid->addWidget(textBoxAdultCnt_, 0, 1);
+    countGrid->addWidget(textBoxChildCnt_, 1, 1);
+    middle->addWidget(counts);
+    middle->addStretch();
 
     QPushButton* update = button(this, u"CommandUpdate"_s, u"表示更新"_s);
     paint(*update, QColor(0, 255, 255));
-    place(*update, 170.0, 240.0, 57.7, 21.0);
+    middle->addWidget(update);
+    auto* endButtons = new QHBoxLayout;
     QPushButton* regist = button(this, u"CommandRegist"_s, u"登録"_s);
     paint(*regist, QColor(255, 128, 128));
-    place(*regist, 160.0, 267.8, 36.8, 21.0);
     QPushButton* end = button(this, u"CommandEnd"_s, u"終了"_s);
-    place(*end, 200.0, 267.8, 36.8, 21.0);
+    endButtons->addWidget(regist);
+    endButtons->addWidget(end);
+    middle->addLayout(endButtons);
+    layout->addLayout(middle, 0, 2, kSeats / 2, 1);
     connect(update, &QPushButton::clicked, this, [this] { model_.update(); });
     connect(regist, &QPushButton::clicked, this, [this] { model_.registerSeats(); });
     connect(end, &QPushButton::clicked, this, [this] { model_.end(); });
@@ -144,45 +153,53 @@ FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guestcheck::Gu
     }
 }
 
-void FrmSeatPlan::buildSeat(int seat) {
+void FrmSeatPlan::buildSeat(QGridLayout& layout, int seat) {
     Seat& s = seats_[std::size_t(seat - 1)];
     const QString kk = u"%1"_s.arg(seat, 2, 10, QChar(u'0'));
-    const bool left = seat <= 6;
-    const int rowIndex = left ? seat - 1 : seat - 7;
-    const double top = 5.2 + 47.25 * rowIndex;
+    const bool left = seat <= kSeats / 2;
+    const int row = left ? seat - 1 : seat - kSeats / 2 - 1;
     s.frame = new QFrame(this);
     s.frame->setObjectName(u"Frame%1"_s.arg(seat));
     s.frame->setFrameStyle(QFrame::Box | QFrame::Sunken); // etched
-    place(*s.frame, left ? 15.8 : 241.5, top, 141.8, 47.2);
+    layout.addWidget(s.frame, row, left ? 1 : 3);
 
     static const QString kDigits[] = {u"１"_s, u"２"_s, u"３"_s, u"４"_s, u"５"_s, u"６"_s,
                                       u"７"_s, u"８"_s, u"９"_s, u"10"_s, u"11"_s, u"12"_s};
     QLabel* number = label(this, u"LabelSeatNo%1"_s.arg(kk), kDigits[seat - 1]);
     number->setStyleSheet(u"color: rgb(192, 0, 192);"_s);
-    place(*number, left ? 5.2 : 383.2, 10.5 + 47.25 * rowIndex, seat >= 10 ? 12.0 : 10.5, 15.8);
+    layout.addWidget(number, row, left ? 0 : 4, Qt::AlignTop);
 
+    auto* grid = new QGridLayout(s.frame);
     s.guestId = new QLineEdit(s.frame);
     s.guestId->setObjectName(u"TextBoxGuestID%1"_s.arg(kk));
     s.guestId->setMaxLength(4);
+    s.guestId->setFixedWidth(ui::twipsToPixels(600) +
+                             s.guestId->fontMetrics().horizontalAdvance(u"0000"_s));
     paint(*s.guestId, kIdBoxColour);
-    place(*s.guestId, 5.2, 0.0, 30.0, 15.0);
     connect(s.guestId, &QLineEdit::textEdited, this,
             [this, seat](const QString& text) { model_.typeGuestId(seat, text); });
-
     s.side = label(s.frame, u"LabelGuestMW%1"_s.arg(kk), QString());
-    place(*s.side, 42.0, 2.7, 30.0, 14.0);
     s.child = label(s.frame, u"LabelGuestChild%1"_s.arg(kk), QString());
     s.child->setStyleSheet(u"color: rgb(255, 0, 0);"_s);
-    place(*s.child, 80.0, 2.7, 21.0, 14.0);
     s.gift = label(s.frame, u"LabelGuestGift%1"_s.arg(kk), QString());
-    place(*s.gift, 108.0, 2.7, 30.0, 14.0);
-    place(*label(s.frame, u"LabelName%1"_s.arg(kk), u"お名前："_s), 5.2, 17.5, 31.5, 11.0);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(s.guestId);
+    marks->addWidget(s.side, 1);
+    marks->addWidget(s.child, 1);
+    marks->addWidget(s.gift, 1);
+    grid->addLayout(marks, 0, 0, 1, 2);
+
+    grid->addWidget(label(s.frame, u"LabelName%1"_s.arg(kk), u"お名前："_s), 1, 0);
     s.name = label(s.frame, u"LabelGuestName%1"_s.arg(kk), QString());
     s.name->setStyleSheet(u"color: rgb(0, 0, 255);"_s);
-    place(*s.name, 40.0, 17.5, 98.0, 11.0);
-    place(*label(s.frame, u"LabelRelate%1"_s.arg(kk), u"続柄/肩書："_s), 5.2, 29.0, 47.3, 10.5);
+    grid->addWidget(s.name, 1, 1);
+    grid->addWidget(label(s.frame, u"LabelRelate%1"_s.arg(kk), u"続柄/肩書："_s), 2, 0);
     s.relation = label(s.frame, u"LabelGuestRelate%1"_s.arg(kk), QString());
-    place(*s.relation, 49.0, 29.0, 87.0, 15.0);
+    grid->addWidget(s.relation, 2, 1);
+    // Names and titles take the width the window gives them, never widening it.
+    for (QLabel* shown : {s.name, s.relation})
+        shown->setMinimumWidth(ui::twipsToPixels(1800));
+    grid->setColumnStretch(1, 1);
 }
 
 void FrmSeatPlan::showEvent(QShowEvent* event) {
@@ -190,7 +207,6 @@ void FrmSeatPlan::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
-    ui::resizeTwips(*this, 8100, 6345);
     model_.open();
 }
 

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -42,7 +43,7 @@ private:
         QLabel* child = nullptr;
         QLabel* gift = nullptr;
     };
-    void buildSeat(int seat);
+    void buildSeat(QGridLayout& layout, int seat);
     void tableTextEntered(); // a typed table text, completed or not
 
     SeatPlan model_;

@@ -4,6 +4,7 @@
 
 #include "SeatPlanFixture.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -85,6 +86,18 @@ TEST_F(FrmSeatPlanTest, TenSeatTablesDisableSeats6And12AndTheCloseBoxIsRefused) 
     window.close();
     EXPECT_EQ(prompt.messageTexts(), QStringList{u"[X}ボタンは使用できません"_s});
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FrmSeatPlanTest, NoControlOverlapsAndNoCaptionIsCutAtTheDefaultAndALargerFont) {
+    for (double scale : {1.0, 1.25}) {
+        const ui::testing::ScaledApplicationFont font(scale);
+        seatplan::FrmSeatPlan& window = shown();
+        QCoreApplication::processEvents(); // the layout follows the texts the opening set
+        const QString faults = ui::testing::layoutFaults(window).join(u'\n');
+        EXPECT_TRUE(faults.isEmpty()) << scale << faults.toStdString();
+        window.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
