@@ -13,9 +13,7 @@ namespace {
 
 namespace p = seatsheet::printtemplates;
 
-xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
-    return sheet.range(sheet.cells(rect.top, rect.left), sheet.cells(rect.bottom, rect.right));
-}
+using style::rectArea;
 
 xl::Range rowOf(xl::Worksheet& sheet, const xl::Rect& rect, int row) {
     return sheet.range(sheet.cells(row, rect.left), sheet.cells(row, rect.right));

@@ -34,9 +34,7 @@ xl::Range area(xl::Worksheet& sheet, int top, int left, int bottom, int right) {
     return sheet.range(sheet.cells(top, left), sheet.cells(bottom, right));
 }
 
-xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
-    return area(sheet, rect.top, rect.left, rect.bottom, rect.right);
-}
+using style::rectArea;
 
 void thinEdge(const xl::Range& range, xl::BorderIndex edge) {
     xl::RangeBorder border = range.borders(edge);

@@ -6,6 +6,10 @@
 
 namespace install::style {
 
+xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect) {
+    return sheet.range(sheet.cells(rect.top, rect.left), sheet.cells(rect.bottom, rect.right));
+}
+
 void areaFont(xl::Worksheet& sheet, QStringView area, const QString& name, double size) {
     font(sheet.range(area), name, size);
 }

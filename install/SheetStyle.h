@@ -10,6 +10,7 @@
 namespace xl {
 class Range;
 class Worksheet;
+struct Rect;
 } // namespace xl
 
 // The look shared by the installed workbooks: fonts, the caption and input colours of the
@@ -34,6 +35,9 @@ inline const QString kEraDate = kEraTag + QStringLiteral("ggge\"年\"m\"月\"d\"
 
 // The font of the block a sheet uses (formatting whole rows or columns would give every one of
 // them a record), and column widths ("A", 3.5), ("B:D", 12).
+// The cells of `rect` on `sheet`.
+xl::Range rectArea(xl::Worksheet& sheet, const xl::Rect& rect);
+
 void areaFont(xl::Worksheet& sheet, QStringView area, const QString& name, double size);
 void columnWidths(xl::Worksheet& sheet,
                   std::initializer_list<std::pair<QStringView, double>> widths);

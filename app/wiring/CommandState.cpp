@@ -1,10 +1,12 @@
 #include "app/wiring/CommandState.h"
 
 #include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
 #include "features/layout/Colors.h"
 #include "features/layout/DesignerDefaults.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "workbook/guests/GuestColumns.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -35,6 +37,10 @@ layout::DesignerDefaults installationDefaults(const Settings& settings) {
     defaults.paletteColor1 = layout::paletteColor(settings.colour(1).value).value_or(layout::Rgb{});
     defaults.paletteColor2 = layout::paletteColor(settings.colour(2).value).value_or(layout::Rgb{});
     return defaults;
+}
+
+mainwindow::FrmMain* mainWindow() {
+    return ui::windows().find<mainwindow::FrmMain>();
 }
 
 CommandState initialCommandState(const ProgramState& state) {

@@ -19,6 +19,9 @@ class BoundBook;
 }
 
 namespace app {
+namespace mainwindow {
+class FrmMain;
+}
 struct ProgramState;
 struct Settings;
 } // namespace app
@@ -44,6 +47,9 @@ struct CommandState {
 
 // The state at the start: the installation's drawing defaults, palette and design.
 CommandState initialCommandState(const ProgramState& state);
+
+// The main window among the loaded windows; null before it is loaded.
+mainwindow::FrmMain* mainWindow();
 
 // The installation's designer defaults ("環境設定" D14:D32) and its palette colours 1 and 2.
 layout::DesignerDefaults installationDefaults(const Settings& settings);

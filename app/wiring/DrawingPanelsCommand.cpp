@@ -27,10 +27,6 @@ namespace {
 using drawingsettings::PanelField;
 using drawingsettings::PanelList;
 
-mainwindow::FrmMain* mainWindow() {
-    return ui::windows().find<mainwindow::FrmMain>();
-}
-
 // The drawn totals of a record block of the bound edited workbook; none when it is not bound.
 layout::Counters drawnCounters(const ProgramState& state, layout::RecordBlock block) {
     const workbook::BoundBook& edited = state.bindings.edited;

@@ -17,13 +17,7 @@
 #include <memory>
 
 namespace app::wiring {
-namespace {
-
-mainwindow::FrmMain* mainWindow() {
-    return ui::windows().find<mainwindow::FrmMain>();
-}
-
-} // namespace
+namespace {} // namespace
 
 mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     // Made at the first command, once the start-up has loaded the installation's settings.

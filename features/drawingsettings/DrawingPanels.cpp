@@ -1,6 +1,7 @@
 #include "features/drawingsettings/DrawingPanels.h"
 
 #include "features/drawingsettings/DrawingSettingsTexts.h"
+#include "features/drawingsettings/GuideChecks.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/numbers/LengthUnits.h"
@@ -72,10 +73,6 @@ QString numberText(double value) {
     return QString::number(double(float(value)), 'g', 7);
 }
 
-std::optional<int> whole(const QString& text) {
-    return workbook::wholeNumber16(text);
-}
-
 // The table count of a batch of X tables a row and Y rows in an arrangement; nothing where the
 // count stays as it was (an arrangement not chosen, a product beyond 16 bits).
 std::optional<int> batchTables(int arrangement, int x, int y) {
@@ -97,10 +94,6 @@ std::optional<int> batchTables(int arrangement, int x, int y) {
     default:
         return std::nullopt;
     }
-}
-
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 } // namespace
@@ -318,8 +311,8 @@ void DrawingPanels::tableCount(bool setB, bool fromArrangement) {
     const PanelList arrangement = setB ? L::CopyArrB : L::CopyArrA;
     int x = 0, y = 0;
     if (!fromArrangement || !text(rows).isEmpty()) {
-        x = whole(text(columns)).value_or(0);
-        y = whole(text(rows)).value_or(0);
+        x = workbook::wholeNumber16(text(columns)).value_or(0);
+        y = workbook::wholeNumber16(text(rows)).value_or(0);
     }
     if (const std::optional<int> count = batchTables(listIndex(arrangement), x, y))
         setText(setB ? F::CopyTblcntB : F::CopyTblcntA, QString::number(*count));
@@ -341,9 +334,9 @@ void DrawingPanels::chairsPerTable(PanelField f) {
     if (f == F::TblMenB && variables_.guideParamSet)
         return;
     const std::optional<float> value = workbook::singleLength(text(f));
-    const std::optional<int> chairs = whole(text(f));
+    const std::optional<int> chairs = workbook::wholeNumber16(text(f));
     if (!value || *value <= 0 || !chairs) {
-        warn(texts::kChairsAtLeastOne.toString());
+        warnRefused(texts::kChairsAtLeastOne.toString());
         return;
     }
     variables_.chairsPerTbl = *chairs;
@@ -381,9 +374,9 @@ void DrawingPanels::chairOrderA() {
 }
 
 void DrawingPanels::shapeBFailed(bool perSideCounts) {
-    warn(ui::joinLines({texts::kNotANumber.toString(), QString(),
-                        perSideCounts ? texts::kPerSideCounts.toString() : QString(), QString(),
-                        texts::kEnterAgain.toString()}));
+    warnRefused(ui::joinLines({texts::kNotANumber.toString(), QString(),
+                               perSideCounts ? texts::kPerSideCounts.toString() : QString(),
+                               QString(), texts::kEnterAgain.toString()}));
     variables_.chairArrB = listIndex(L::ChairArrB);
     variables_.tblShpB = listIndex(L::TblShpB);
 }
@@ -394,7 +387,8 @@ void DrawingPanels::shapeB(int previous) {
         variables_.chairArrB = listIndex(L::ChairArrB);
         variables_.tblShpB = shape;
     };
-    if (!text(F::CopyYcntB).isEmpty() && (!whole(text(F::CopyXcntB)) || !whole(text(F::CopyYcntB))))
+    if (!text(F::CopyYcntB).isEmpty() && (!workbook::wholeNumber16(text(F::CopyXcntB)) ||
+                                          !workbook::wholeNumber16(text(F::CopyYcntB))))
         return shapeBFailed(false);
     const auto pictures = [&] {
         imageCircle_ = shape == 0;
@@ -406,7 +400,7 @@ void DrawingPanels::shapeB(int previous) {
             labelTblW_ = texts::kDiameter.toString();
             labelTblH_ = texts::kNoCaption.toString();
             variables_.chairsRight = 0;
-            const std::optional<int> chairs = whole(text(F::TblMenB));
+            const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenB));
             if (!chairs)
                 return shapeBFailed(false);
             variables_.chairsPerTbl = *chairs;
@@ -438,12 +432,12 @@ void DrawingPanels::shapeB(int previous) {
         setLook(F::TblMenB, FieldLook::Computed);
         setText(F::RectDownB, text(F::RectTopB));
         setText(F::RectLeftB, text(F::RectRightB));
-        const std::optional<int> right = whole(text(F::RectRightB));
-        const std::optional<int> top = whole(text(F::RectTopB));
+        const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB));
+        const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
         if (!right || !top)
             return shapeBFailed(true);
         if (*right < 0 || *top < 0) {
-            warn(ui::joinLines(
+            warnRefused(ui::joinLines(
                 {texts::kNotPositive.toString(), QString(), texts::kPerSideCounts.toString()}));
             return takeIndices();
         }
@@ -462,7 +456,7 @@ void DrawingPanels::chairOrderB() {
     if (!rectangularClass(variables_.tblShpB))
         return;
     const auto chairs = [&] {
-        return whole(text(F::TblMenB));
+        return workbook::wholeNumber16(text(F::TblMenB));
     };
     // Both long sides take half the chairs when they differ.
     const auto split = [&] {
@@ -494,7 +488,7 @@ void DrawingPanels::chairOrderB() {
         setLook(F::RectDownB, FieldLook::Following);
         sidesOff();
         split();
-        if (const std::optional<int> top = whole(text(F::RectTopB)))
+        if (const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB)))
             setText(F::TblMenB, QString::number(2 * *top));
         break;
     case 4: {
@@ -526,7 +520,7 @@ void DrawingPanels::topB() {
         return;
     if (order <= 3)
         setText(F::RectDownB, text(F::RectTopB));
-    const std::optional<int> top = whole(text(F::RectTopB));
+    const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
     if (!top)
         return; // a top count that is no number ends the rule without a message
     if (order == 4) {
@@ -537,7 +531,7 @@ void DrawingPanels::topB() {
         setText(F::TblMenB, QString::number(2 * *top));
         return;
     }
-    if (const std::optional<int> right = whole(text(F::RectRightB)))
+    if (const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB)))
         setText(F::TblMenB, QString::number(2 * *right + 2 * *top));
 }
 
@@ -545,12 +539,12 @@ void DrawingPanels::rightB() {
     setText(F::RectLeftB, text(F::RectRightB));
     if (variables_.chairArrB > 2)
         return;
-    const std::optional<int> right = whole(text(F::RectRightB));
-    const std::optional<int> top = whole(text(F::RectTopB));
+    const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB));
+    const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
     if (!right || !top) {
         if (!text(F::RectRightB).isEmpty())
-            warn(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(), QString(),
-                                texts::kEnterAgain.toString()}));
+            warnRefused(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(),
+                                       QString(), texts::kEnterAgain.toString()}));
         return;
     }
     setText(F::TblMenB, QString::number(2 * *right + 2 * *top));
@@ -606,7 +600,7 @@ void DrawingPanels::start(const DesignDefaults& defaults, int tableColor, int ch
     setListIndex(L::TblShpA, 0);
     setListIndex(L::CopyArrA, 0);
     fillFromDefaults(defaults);
-    if (const std::optional<int> chairs = whole(text(F::TblMenA)))
+    if (const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenA)))
         variables_.chairsPerTbl = *chairs;
     setListIndex(L::ChairArrA, 0);
     setListIndex(L::TblShpB, 0);
@@ -616,7 +610,7 @@ void DrawingPanels::start(const DesignDefaults& defaults, int tableColor, int ch
     setText(F::DeltaYB, u"0"_s);
     setListIndex(L::ChairShpB, 0);
     setText(F::ChairColorNoB, QString::number(chairColor));
-    if (const std::optional<int> chairs = whole(text(F::TblMenB)))
+    if (const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenB)))
         variables_.chairsPerTbl = *chairs;
     if (list(L::ChairArrB).entries.isEmpty())
         lists_[index(L::ChairArrB)].entries = roundChairOrders();

@@ -1,6 +1,7 @@
 #include "features/drawingsettings/FrmTblGuide.h"
 
 #include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/GuideBoxes.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
@@ -19,17 +20,9 @@ using namespace Qt::StringLiterals;
 namespace drawingsettings {
 namespace {
 
-constexpr long kEntryColor = 0x0080FFFF;   // light yellow: typed
-constexpr long kLockedColor = 0x00FFC0C0;  // light blue: locked
 constexpr long kWarningColor = 0x000000FF; // red captions of the orders that go round
 
 using GuideForm = ShapeGuideForm;
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 } // namespace
 
@@ -42,22 +35,22 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    QGroupBox* table = frame(u"FrameTable"_s, u"③テーブルの設定"_s, this);
+    QGroupBox* table = guideFrame(u"FrameTable"_s, u"③テーブルの設定"_s, this);
     auto* tableGrid = new QGridLayout(table);
     const auto row = [](QGridLayout* grid, int r, const QString& caption, QWidget* w) {
         grid->addWidget(new QLabel(caption, w->parentWidget()), r, 0);
         grid->addWidget(w, r, 1);
     };
     row(tableGrid, 0, round ? u"直径"_s : u"横幅"_s,
-        box(u"TextBoxFrmTblW"_s, 5, &GuideForm::width));
+        boxes_.add(this, u"TextBoxFrmTblW"_s, 5, &GuideForm::width));
     if (!round)
-        row(tableGrid, 1, u"奥行き"_s, box(u"TextBoxFrmTblH"_s, 5, &GuideForm::depth));
-    row(tableGrid, 2, u"回転角"_s, box(u"TextBoxFrmTblR"_s, 5, &GuideForm::angle));
-    for (auto& [field, edit] : boxes_)
+        row(tableGrid, 1, u"奥行き"_s, boxes_.add(this, u"TextBoxFrmTblH"_s, 5, &GuideForm::depth));
+    row(tableGrid, 2, u"回転角"_s, boxes_.add(this, u"TextBoxFrmTblR"_s, 5, &GuideForm::angle));
+    for (const auto& [field, edit] : boxes_.all())
         edit->setParent(table);
     left->addWidget(table);
 
-    QGroupBox* copies = frame(u"FrameCopies"_s, u"④複写方法の設定"_s, this);
+    QGroupBox* copies = guideFrame(u"FrameCopies"_s, u"④複写方法の設定"_s, this);
     auto* copyGrid = new QGridLayout(copies);
     const std::tuple<QString, QString, int, QString GuideForm::*> copyBoxes[] = {
         {u"開始X"_s, u"TextBoxFrmCopyXorg"_s, 6, &GuideForm::startX},
@@ -70,16 +63,16 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
     };
     int r = 0;
     for (const auto& [caption, name, maxLength, field] : copyBoxes) {
-        QLineEdit* edit = box(name, maxLength, field);
+        QLineEdit* edit = boxes_.add(this, name, maxLength, field);
         edit->setParent(copies);
         row(copyGrid, r++, caption, edit);
     }
     left->addWidget(copies);
     layout->addLayout(left);
 
-    QGroupBox* chairs = frame(u"FrameChairs"_s, u"⑤椅子の設定"_s, this);
+    QGroupBox* chairs = guideFrame(u"FrameChairs"_s, u"⑤椅子の設定"_s, this);
     auto* chairLayout = new QVBoxLayout(chairs);
-    QGroupBox* shapeFrame = frame(u"FrameChairShape"_s, u"椅子の形状"_s, chairs);
+    QGroupBox* shapeFrame = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, chairs);
     auto* shapeGrid = new QGridLayout(shapeFrame);
     auto* shapeGroup = new QButtonGroup(this);
     const QStringList shapeCaptions = {u"1.台形"_s, u"2.円・楕円"_s, u"3.角丸矩形"_s, u"4.八角形"_s,
@@ -91,15 +84,15 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
         chairShapes_.push_back(option);
         shapeGrid->addWidget(option, k / 3, k % 3);
     }
-    QLineEdit* chairWidth = box(u"TextBoxFrmChairW"_s, 5, &GuideForm::chairWidth);
-    QLineEdit* chairDepth = box(u"TextBoxFrmChairH"_s, 5, &GuideForm::chairDepth);
+    QLineEdit* chairWidth = boxes_.add(this, u"TextBoxFrmChairW"_s, 5, &GuideForm::chairWidth);
+    QLineEdit* chairDepth = boxes_.add(this, u"TextBoxFrmChairH"_s, 5, &GuideForm::chairDepth);
     chairWidth->setParent(shapeFrame);
     chairDepth->setParent(shapeFrame);
     row(shapeGrid, 2, u"横幅"_s, chairWidth);
     row(shapeGrid, 3, u"奥行き"_s, chairDepth);
     chairLayout->addWidget(shapeFrame);
 
-    QGroupBox* counts = frame(u"FrameChairCounts"_s, u"椅子の配置数"_s, chairs);
+    QGroupBox* counts = guideFrame(u"FrameChairCounts"_s, u"椅子の配置数"_s, chairs);
     auto* countGrid = new QGridLayout(counts);
     if (!round) {
         const std::tuple<QString, QString GuideForm::*, int, int> sides[] = {
@@ -109,7 +102,7 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
             {u"TextBoxFrmRectDown"_s, &GuideForm::down, 2, 1},
         };
         for (const auto& [name, field, gridRow, gridColumn] : sides) {
-            QLineEdit* edit = box(name, 3, field);
+            QLineEdit* edit = boxes_.add(this, name, 3, field);
             edit->setParent(counts);
             countGrid->addWidget(edit, gridRow, gridColumn);
         }
@@ -117,13 +110,13 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
         picture->setObjectName(u"Image5"_s);
         countGrid->addWidget(picture, 1, 1, Qt::AlignCenter);
     }
-    QLineEdit* total = box(u"TextBoxFrmTblMen"_s, 3, &GuideForm::total);
+    QLineEdit* total = boxes_.add(this, u"TextBoxFrmTblMen"_s, 3, &GuideForm::total);
     total->setParent(counts);
     countGrid->addWidget(new QLabel(u"総数"_s, counts), 3, 0);
     countGrid->addWidget(total, 3, 1);
     chairLayout->addWidget(counts);
 
-    QGroupBox* orders = frame(u"FrameChairOrder"_s, u"椅子の並べ方"_s, chairs);
+    QGroupBox* orders = guideFrame(u"FrameChairOrder"_s, u"椅子の並べ方"_s, chairs);
     auto* orderLayout = new QVBoxLayout(orders);
     auto* orderGroup = new QButtonGroup(this);
     const QStringList orderCaptions = round ? roundChairOrders() : rectangularChairOrders();
@@ -164,7 +157,7 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
                 {&GuideForm::down, &ShapeGuide::setDown},
             };
         for (const auto& [field, rule] : rules)
-            connect(boxOf(field), &QLineEdit::textEdited, this,
+            connect(boxes_.of(field), &QLineEdit::textEdited, this,
                     [this, f = field, rl = rule](const QString& text) {
                         // The rule runs on the change from the text the box had.
                         const QString previous = form_.*f;
@@ -176,22 +169,6 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
     }
 }
 
-QLineEdit* FrmTblGuide::box(const QString& name, int maxLength, QString ShapeGuideForm::*field) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    ui::setBoxColor(*edit, ui::colorFromNumber(kEntryColor));
-    boxes_.emplace_back(field, edit);
-    return edit;
-}
-
-QLineEdit* FrmTblGuide::boxOf(QString ShapeGuideForm::*field) const {
-    for (const auto& [f, edit] : boxes_)
-        if (f == field)
-            return edit;
-    return nullptr;
-}
-
 void FrmTblGuide::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     form_ = model_.activate();
@@ -199,9 +176,7 @@ void FrmTblGuide::showEvent(QShowEvent* event) {
 }
 
 void FrmTblGuide::showForm(const ShapeGuideForm& form) {
-    for (const auto& [field, edit] : boxes_)
-        if (edit->text() != form.*field)
-            edit->setText(form.*field);
+    boxes_.show(form);
     for (int k = 0; k < int(chairShapes_.size()); ++k)
         if (k == form.chairShape)
             chairShapes_[std::size_t(k)]->setChecked(true);
@@ -217,9 +192,7 @@ void FrmTblGuide::showForm(const ShapeGuideForm& form) {
             {&GuideForm::left, true},
             {&GuideForm::total, true}};
         for (const auto& [field, locked] : locks) {
-            QLineEdit* edit = boxOf(field);
-            edit->setReadOnly(locked);
-            ui::setBoxColor(*edit, ui::colorFromNumber(locked ? kLockedColor : kEntryColor));
+            setGuideBoxLocked(*boxes_.of(field), locked);
         }
         for (int k : {1, 2}) {
             QPalette palette = chairOrders_[std::size_t(k)]->palette();
@@ -233,8 +206,7 @@ void FrmTblGuide::showForm(const ShapeGuideForm& form) {
 
 // The boxes as the user left them.
 void FrmTblGuide::read() {
-    for (const auto& [field, edit] : boxes_)
-        form_.*field = edit->text();
+    boxes_.read(form_);
     form_.chairShape = -1;
     for (int k = 0; k < int(chairShapes_.size()); ++k)
         if (chairShapes_[std::size_t(k)]->isChecked())

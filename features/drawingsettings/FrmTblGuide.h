@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/drawingsettings/GuideBoxes.h"
 #include "features/drawingsettings/ShapeGuide.h"
 #include "ui/kit/Form.h"
 
@@ -26,15 +27,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* box(const QString& name, int maxLength, QString ShapeGuideForm::*field);
     void showForm(const ShapeGuideForm& form);
     void read();
 
     ShapeGuide model_;
     ShapeGuideForm form_;
-    QLineEdit* boxOf(QString ShapeGuideForm::*field) const;
-
-    std::vector<std::pair<QString ShapeGuideForm::*, QLineEdit*>> boxes_;
+    GuideBoxes<ShapeGuideForm> boxes_;
     std::vector<QRadioButton*> chairShapes_;
     std::vector<QRadioButton*> chairOrders_;
 };

@@ -1,5 +1,6 @@
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
 
+#include "features/drawingsettings/GuideBoxes.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
@@ -15,16 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace drawingsettings {
 namespace {
-
-constexpr long kEntryColor = 0x0080FFFF; // light yellow: a box the user types into
-
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    ui::setBoxColor(*edit, ui::colorFromNumber(kEntryColor));
-    return edit;
-}
 
 // A frame of captioned boxes, one a row.
 QGroupBox* frameOf(QWidget* parent, const QString& name, const QString& title,
@@ -51,13 +42,13 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
     setWindowTitle(u"1.席次入力用　ﾃｰﾌﾞﾙﾚｲｱｳﾄ　描画設定"_s);
     setCloseBoxMessage(ui::kCloseBoxRefused);
 
-    width_ = box(this, u"TextBoxFrmTakasagoW"_s, 5);
-    depth_ = box(this, u"TextBoxFrmTakasagoH"_s, 5);
-    startY_ = box(this, u"TextBoxFrmTakasagoYorg"_s, 6);
-    gap_ = box(this, u"TextBoxFrmTakasagoSpY"_s, 6);
-    startX_ = box(this, u"TextBoxFrmCopyXorg"_s, 6);
-    spaceX_ = box(this, u"TextBoxFrmCopyXsp"_s, 5);
-    spaceY_ = box(this, u"TextBoxFrmCopyYsp"_s, 5);
+    width_ = guideEntryBox(this, u"TextBoxFrmTakasagoW"_s, 5);
+    depth_ = guideEntryBox(this, u"TextBoxFrmTakasagoH"_s, 5);
+    startY_ = guideEntryBox(this, u"TextBoxFrmTakasagoYorg"_s, 6);
+    gap_ = guideEntryBox(this, u"TextBoxFrmTakasagoSpY"_s, 6);
+    startX_ = guideEntryBox(this, u"TextBoxFrmCopyXorg"_s, 6);
+    spaceX_ = guideEntryBox(this, u"TextBoxFrmCopyXsp"_s, 5);
+    spaceY_ = guideEntryBox(this, u"TextBoxFrmCopyYsp"_s, 5);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frameOf(this, u"FramePositions"_s, u"描画位置の設定"_s,

@@ -18,16 +18,7 @@ using namespace Qt::StringLiterals;
 namespace drawingsettings {
 namespace {
 
-constexpr long kEntryColor = 0x0080FFFF;  // light yellow: typed
-constexpr long kLockedColor = 0x00FFC0C0; // light blue: locked
-
-using GuideForm = HeadGuideForm;
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
+using HeadForm = HeadGuideForm;
 
 } // namespace
 
@@ -38,13 +29,13 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QGridLayout(this);
     const auto rows =
-        [this](QGroupBox* parent,
-               std::initializer_list<std::tuple<QString, QString, int, QString GuideForm::*>>
-                   entries) {
+        [this](
+            QGroupBox* parent,
+            std::initializer_list<std::tuple<QString, QString, int, QString HeadForm::*>> entries) {
             auto* grid = new QGridLayout(parent);
             int r = 0;
             for (const auto& [caption, name, maxLength, field] : entries) {
-                QLineEdit* edit = box(name, maxLength, field);
+                QLineEdit* edit = boxes_.add(this, name, maxLength, field);
                 edit->setParent(parent);
                 auto* label = new QLabel(caption, parent);
                 label->setObjectName(u"Label"_s + name.mid(10));
@@ -55,15 +46,15 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
             return grid;
         };
 
-    QGroupBox* table = frame(u"FrameTable"_s, u"テーブルの設定"_s, this);
+    QGroupBox* table = guideFrame(u"FrameTable"_s, u"テーブルの設定"_s, this);
     QGridLayout* tableGrid =
         rows(table, {
-                        {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &GuideForm::headWidth},
-                        {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &GuideForm::headDepth},
-                        {u"直径"_s, u"TextBoxFrmTblChokkei"_s, 5, &GuideForm::diameter},
-                        {u"横幅"_s, u"TextBoxFrmTblW"_s, 5, &GuideForm::width},
-                        {u"奥行き"_s, u"TextBoxFrmTblH"_s, 5, &GuideForm::depth},
-                        {u"回転角"_s, u"TextBoxFrmTblR"_s, 5, &GuideForm::angle},
+                        {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
+                        {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
+                        {u"直径"_s, u"TextBoxFrmTblChokkei"_s, 5, &HeadForm::diameter},
+                        {u"横幅"_s, u"TextBoxFrmTblW"_s, 5, &HeadForm::width},
+                        {u"奥行き"_s, u"TextBoxFrmTblH"_s, 5, &HeadForm::depth},
+                        {u"回転角"_s, u"TextBoxFrmTblR"_s, 5, &HeadForm::angle},
                     });
     auto* shapeGroup = new QButtonGroup(this);
     const QStringList shapeCaptions = {u"1.円形ﾃｰﾌﾞﾙ"_s, u"2.矩形ﾃｰﾌﾞﾙ"_s};
@@ -81,37 +72,37 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
     }
     layout->addWidget(table, 0, 0);
 
-    QGroupBox* copies = frame(u"FrameCopies"_s, u"複写方法の設定"_s, this);
+    QGroupBox* copies = guideFrame(u"FrameCopies"_s, u"複写方法の設定"_s, this);
     rows(copies, {
-                     {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &GuideForm::centreX},
-                     {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &GuideForm::centreY},
-                     {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &GuideForm::gap},
-                     {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &GuideForm::rows},
-                     {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &GuideForm::spaceY},
-                     {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &GuideForm::columns},
-                     {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &GuideForm::spaceX},
+                     {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &HeadForm::centreX},
+                     {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &HeadForm::centreY},
+                     {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &HeadForm::gap},
+                     {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &HeadForm::rows},
+                     {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &HeadForm::spaceY},
+                     {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
+                     {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
                  });
     layout->addWidget(copies, 0, 1);
 
-    QGroupBox* chairs = frame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
+    QGroupBox* chairs = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
     rows(chairs, {
-                     {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &GuideForm::chairWidth},
-                     {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &GuideForm::chairDepth},
+                     {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &HeadForm::chairWidth},
+                     {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &HeadForm::chairDepth},
                  });
     layout->addWidget(chairs, 1, 0);
 
-    QGroupBox* counts = frame(u"FrameChairCounts"_s, u"椅子の配置数"_s, this);
+    QGroupBox* counts = guideFrame(u"FrameChairCounts"_s, u"椅子の配置数"_s, this);
     rows(counts, {
-                     {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &GuideForm::top},
-                     {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &GuideForm::down},
-                     {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &GuideForm::total},
+                     {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &HeadForm::top},
+                     {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &HeadForm::down},
+                     {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &HeadForm::total},
                  });
     layout->addWidget(counts, 1, 1);
 
     const auto orderFrame = [this](const QString& name, const QStringList& captions,
                                    const QString& prefix, std::vector<QRadioButton*>& options,
                                    bool rectangular) {
-        QGroupBox* f = frame(name, u"椅子の並べ方"_s, this);
+        QGroupBox* f = guideFrame(name, u"椅子の並べ方"_s, this);
         auto* column = new QVBoxLayout(f);
         auto* group = new QButtonGroup(f);
         for (int k = 0; k < captions.size(); ++k) {
@@ -152,32 +143,16 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
     connect(cancel, &QPushButton::clicked, this, &FrmTblGuideTaka::settingCancelClicked);
 
     // The count rules run as the user types.
-    const std::pair<QString GuideForm::*, void (HeadTableGuide::*)(GuideForm&, const QString&)>
-        rules[] = {{&GuideForm::top, &HeadTableGuide::setTop},
-                   {&GuideForm::down, &HeadTableGuide::setDown}};
+    const std::pair<QString HeadForm::*, void (HeadTableGuide::*)(HeadForm&, const QString&)>
+        rules[] = {{&HeadForm::top, &HeadTableGuide::setTop},
+                   {&HeadForm::down, &HeadTableGuide::setDown}};
     for (const auto& [field, rule] : rules)
-        connect(boxOf(field), &QLineEdit::textEdited, this,
+        connect(boxes_.of(field), &QLineEdit::textEdited, this,
                 [this, f = field, rl = rule](const QString& text) {
                     read();
                     (model_.*rl)(form_, text);
                     showForm();
                 });
-}
-
-QLineEdit* FrmTblGuideTaka::box(const QString& name, int maxLength, QString GuideForm::*field) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    ui::setBoxColor(*edit, ui::colorFromNumber(kEntryColor));
-    boxes_.emplace_back(field, edit);
-    return edit;
-}
-
-QLineEdit* FrmTblGuideTaka::boxOf(QString GuideForm::*field) const {
-    for (const auto& [f, edit] : boxes_)
-        if (f == field)
-            return edit;
-    return nullptr;
 }
 
 void FrmTblGuideTaka::showEvent(QShowEvent* event) {
@@ -187,9 +162,7 @@ void FrmTblGuideTaka::showEvent(QShowEvent* event) {
 }
 
 void FrmTblGuideTaka::showForm() {
-    for (const auto& [field, edit] : boxes_)
-        if (edit->text() != form_.*field)
-            edit->setText(form_.*field);
+    boxes_.show(form_);
     shapes_[std::size_t(form_.shape)]->setChecked(true);
     const bool round = form_.shape == 0;
     for (const auto& [name, shown] :
@@ -203,22 +176,19 @@ void FrmTblGuideTaka::showForm() {
     if (form_.order >= 0 && form_.order < int(orders.size()))
         orders[std::size_t(form_.order)]->setChecked(true);
     const HeadGuideLooks& looks = model_.looks();
-    const std::pair<QString GuideForm::*, bool> locks[] = {{&GuideForm::top, looks.topLocked},
-                                                           {&GuideForm::down, looks.downLocked},
-                                                           {&GuideForm::total, looks.totalLocked}};
+    const std::pair<QString HeadForm::*, bool> locks[] = {{&HeadForm::top, looks.topLocked},
+                                                          {&HeadForm::down, looks.downLocked},
+                                                          {&HeadForm::total, looks.totalLocked}};
     for (const auto& [field, locked] : locks) {
-        QLineEdit* edit = boxOf(field);
-        edit->setReadOnly(locked);
-        ui::setBoxColor(*edit, ui::colorFromNumber(locked ? kLockedColor : kEntryColor));
+        setGuideBoxLocked(*boxes_.of(field), locked);
     }
-    boxOf(&GuideForm::top)->setVisible(looks.sidesShown);
-    boxOf(&GuideForm::down)->setVisible(looks.sidesShown);
+    boxes_.of(&HeadForm::top)->setVisible(looks.sidesShown);
+    boxes_.of(&HeadForm::down)->setVisible(looks.sidesShown);
 }
 
 // The boxes as the user left them.
 void FrmTblGuideTaka::read() {
-    for (const auto& [field, edit] : boxes_)
-        form_.*field = edit->text();
+    boxes_.read(form_);
 }
 
 void FrmTblGuideTaka::settingOkClicked() {

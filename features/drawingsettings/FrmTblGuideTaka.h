@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/drawingsettings/GuideBoxes.h"
 #include "features/drawingsettings/HeadTableGuide.h"
 #include "ui/kit/Form.h"
 
@@ -27,14 +28,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* box(const QString& name, int maxLength, QString HeadGuideForm::*field);
-    QLineEdit* boxOf(QString HeadGuideForm::*field) const;
     void showForm();
     void read();
 
     HeadTableGuide model_;
     HeadGuideForm form_;
-    std::vector<std::pair<QString HeadGuideForm::*, QLineEdit*>> boxes_;
+    GuideBoxes<HeadGuideForm> boxes_;
     std::vector<QRadioButton*> shapes_;
     std::vector<QRadioButton*> roundOrders_;
     std::vector<QRadioButton*> rectOrders_;

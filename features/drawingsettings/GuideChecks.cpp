@@ -78,4 +78,8 @@ int storablePositionMaximum(int unitIndex) {
     return std::min(workbook::positionMaximum(unitIndex), int(std::numeric_limits<qint16>::max()));
 }
 
+void warnRefused(const QString& message) {
+    ui::prompt().message({message, ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
 } // namespace drawingsettings

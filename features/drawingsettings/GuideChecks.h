@@ -32,6 +32,16 @@ struct GuideValue {
     std::optional<int> maximum;   // in the unit; nothing for no maximum
 };
 
+// A length box, at most `maximum` in the unit.
+inline GuideValue lengthValue(const QString& text, int maximum, bool zeroAllowed = false) {
+    return GuideValue{text, false, zeroAllowed, false, false, maximum};
+}
+
+// A count box: a 16-bit whole number.
+inline GuideValue countValue(const QString& text, bool zeroAllowed = false) {
+    return GuideValue{text, true, zeroAllowed, false, false, std::nullopt};
+}
+
 struct GuideGroup {
     QString label; // "(高砂テーブルサイズ)", with its parentheses
     std::vector<GuideValue> values;
@@ -50,5 +60,8 @@ std::optional<GuideRefusal> checkAngle(const QString& text, const QString& label
 // The largest value a position or distance box takes in the unit: ten times the length maximum,
 // and never more than a 16-bit whole number holds, since every such value is stored as one.
 int storablePositionMaximum(int unitIndex);
+
+// Shows a refused value's message with the exclamation icon.
+void warnRefused(const QString& message);
 
 } // namespace drawingsettings

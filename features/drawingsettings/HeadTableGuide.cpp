@@ -14,22 +14,10 @@ namespace {
 using F = PanelField;
 using L = PanelList;
 
-std::optional<int> whole(const QString& text) {
-    return workbook::wholeNumber16(text);
-}
-
 // Half a count, a half going to the even neighbour; the text itself when it is no number.
 QString half(const QString& total) {
-    const std::optional<int> count = whole(total);
+    const std::optional<int> count = workbook::wholeNumber16(total);
     return count ? QString::number(*workbook::wholeNumber16(*count / 2.0)) : total;
-}
-
-GuideValue length(const QString& text, int maximum, bool zeroAllowed = false) {
-    return GuideValue{text, false, zeroAllowed, false, false, maximum};
-}
-
-GuideValue count(const QString& text, bool zeroAllowed = false) {
-    return GuideValue{text, true, zeroAllowed, false, false, std::nullopt};
 }
 
 } // namespace
@@ -120,7 +108,7 @@ void HeadTableGuide::setTop(HeadGuideForm& form, const QString& text) {
     form.top = text;
     if (form.shape != 1)
         return;
-    const std::optional<int> top = whole(form.top);
+    const std::optional<int> top = workbook::wholeNumber16(form.top);
     if (form.order >= 0 && form.order <= 3) {
         form.down = form.top;
         if (top)
@@ -146,12 +134,15 @@ std::optional<GuideRefusal> HeadTableGuide::check(const HeadGuideForm& f, int un
     const int size = workbook::lengthMaximum(unit);
     const int position = workbook::positionMaximum(unit);
     std::vector<GuideGroup> before{
-        {u"(高砂テーブルサイズ)"_s, {length(f.headWidth, size), length(f.headDepth, size)}},
-        {u"(高砂中央ＸorＹ)"_s, {length(f.centreX, position), length(f.centreY, position)}},
-        {u"(高砂との距離)"_s, {length(f.gap, position)}},
+        {u"(高砂テーブルサイズ)"_s,
+         {lengthValue(f.headWidth, size), lengthValue(f.headDepth, size)}},
+        {u"(高砂中央ＸorＹ)"_s,
+         {lengthValue(f.centreX, position), lengthValue(f.centreY, position)}},
+        {u"(高砂との距離)"_s, {lengthValue(f.gap, position)}},
         {u"(テーブルサイズ)"_s,
-         f.shape == 0 ? std::vector<GuideValue>{length(f.diameter, size)}
-                      : std::vector<GuideValue>{length(f.width, size), length(f.depth, size)}},
+         f.shape == 0
+             ? std::vector<GuideValue>{lengthValue(f.diameter, size)}
+             : std::vector<GuideValue>{lengthValue(f.width, size), lengthValue(f.depth, size)}},
     };
     if (auto refusal = checkGuide(before, unit))
         return refusal;
@@ -159,21 +150,22 @@ std::optional<GuideRefusal> HeadTableGuide::check(const HeadGuideForm& f, int un
         return refusal;
     GuideGroup chairs{u"(椅子の配置数)"_s, {}};
     if (f.shape == 0)
-        chairs.values = {count(f.total)};
+        chairs.values = {countValue(f.total)};
     else
-        chairs.values = {count(f.top, true), count(f.total)};
+        chairs.values = {countValue(f.top, true), countValue(f.total)};
     if (auto refusal = checkGuide(
             {
-                {u"(テーブルの間隔)"_s, {length(f.spaceX, size), length(f.spaceY, size)}},
-                {u"(列数、行数)"_s, {count(f.columns), count(f.rows)}},
-                {u"(椅子のサイズ)"_s, {length(f.chairWidth, size), length(f.chairDepth, size)}},
+                {u"(テーブルの間隔)"_s, {lengthValue(f.spaceX, size), lengthValue(f.spaceY, size)}},
+                {u"(列数、行数)"_s, {countValue(f.columns), countValue(f.rows)}},
+                {u"(椅子のサイズ)"_s,
+                 {lengthValue(f.chairWidth, size), lengthValue(f.chairDepth, size)}},
                 chairs,
             },
             unit))
         return refusal;
     // A table takes as many chairs as the drawing allows, whatever the length unit.
     for (const GuideValue& value : chairs.values)
-        if (*whole(value.text) > kChairLimit)
+        if (*workbook::wholeNumber16(value.text) > kChairLimit)
             return GuideRefusal{GuideCode::AboveMaximum,
                                 u"テーブル１卓あたり椅子は %1 脚までです。"_s.arg(kChairLimit)};
     return std::nullopt;
@@ -211,10 +203,10 @@ void HeadTableGuide::writeBack(const HeadGuideForm& form) {
     p.setText(F::TblMenA, form.total);
     p.setChairsRight(0);
     if (form.shape == 1) {
-        p.setText(F::RectTopA, QString::number(*whole(form.top)));
+        p.setText(F::RectTopA, QString::number(*workbook::wholeNumber16(form.top)));
         p.setText(F::RectRightA, u"0"_s);
     }
-    const int chairs = *whole(form.total);
+    const int chairs = *workbook::wholeNumber16(form.total);
     p.setChairsPerTbl(chairs);
     p.setText(F::TblMenA, QString::number(chairs));
     if (form.order >= 0)

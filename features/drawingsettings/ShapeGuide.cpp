@@ -15,22 +15,6 @@ namespace {
 using F = PanelField;
 using L = PanelList;
 
-std::optional<int> whole(const QString& text) {
-    return workbook::wholeNumber16(text);
-}
-
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
-}
-
-GuideValue length(const QString& text, int maximum) {
-    return GuideValue{text, false, false, false, false, maximum};
-}
-
-GuideValue count(const QString& text) {
-    return GuideValue{text, true, false, false, false, std::nullopt};
-}
-
 } // namespace
 
 ShapeGuide::ShapeGuide(DrawingPanels& panels, int shape)
@@ -94,9 +78,9 @@ void ShapeGuide::chooseOrder(ShapeGuideForm& form, int order) {
         looks_.downLocked = true;
         if (form.down == form.top)
             return;
-        if (const std::optional<int> total = whole(form.total))
+        if (const std::optional<int> total = workbook::wholeNumber16(form.total))
             setTop(form, QString::number(*workbook::wholeNumber16(*total / 2.0)));
-        if (const std::optional<int> total = whole(form.total))
+        if (const std::optional<int> total = workbook::wholeNumber16(form.total))
             setDown(form, QString::number(*workbook::wholeNumber16(*total / 2.0)));
     };
     const auto noEnds = [&] {
@@ -114,7 +98,7 @@ void ShapeGuide::chooseOrder(ShapeGuideForm& form, int order) {
     case 3:
         split();
         noEnds();
-        if (const std::optional<int> top = whole(form.top))
+        if (const std::optional<int> top = workbook::wholeNumber16(form.top))
             form.total = QString::number(2 * *top);
         break;
     case 4:
@@ -148,14 +132,14 @@ void ShapeGuide::setTop(ShapeGuideForm& form, const QString& text) {
         return;
     if (order <= 3)
         form.down = form.top;
-    const std::optional<int> top = whole(form.top);
+    const std::optional<int> top = workbook::wholeNumber16(form.top);
     if (!top)
         return; // a top count that is no number keeps the total, without a message
     if (order == 4) {
         form.total = QString::number(*top);
     } else if (order == 3) {
         form.total = QString::number(2 * *top);
-    } else if (const std::optional<int> right = whole(form.right)) {
+    } else if (const std::optional<int> right = workbook::wholeNumber16(form.right)) {
         form.total = QString::number(2 * *right + 2 * *top);
     }
 }
@@ -169,11 +153,11 @@ void ShapeGuide::setRight(ShapeGuideForm& form, const QString& text) {
         return;
     const std::optional<float> right = workbook::singleLength(form.right);
     const std::optional<float> top = workbook::singleLength(form.top);
-    if (!right || !top || !whole(form.right)) {
+    if (!right || !top || !workbook::wholeNumber16(form.right)) {
         processCode_ = GuideCode::NotANumber;
         if (!form.right.isEmpty())
-            warn(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(), QString(),
-                                texts::kEnterAgain.toString()}));
+            warnRefused(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(),
+                                       QString(), texts::kEnterAgain.toString()}));
         return;
     }
     form.total = QString::number(double(*top * 2 + *right * 2));
@@ -196,31 +180,33 @@ void ShapeGuide::setDown(ShapeGuideForm& form, const QString& text) {
 std::optional<GuideRefusal> ShapeGuide::check(const ShapeGuideForm& f, int unit) const {
     const int size = workbook::lengthMaximum(unit);
     const int start = workbook::positionMaximum(unit);
-    std::vector<GuideGroup> sizes{{u"(テーブルサイズ)"_s, {length(f.width, size)}}};
+    std::vector<GuideGroup> sizes{{u"(テーブルサイズ)"_s, {lengthValue(f.width, size)}}};
     if (!roundFamily())
-        sizes.front().values.push_back(length(f.depth, size));
+        sizes.front().values.push_back(lengthValue(f.depth, size));
     if (auto refusal = checkGuide(sizes, unit))
         return refusal;
     if (auto refusal = checkAngle(f.angle, u"(回転角)"_s, u"(回転角　-360～360　)"_s))
         return refusal;
-    GuideValue slope = length(f.slope, size);
+    GuideValue slope = lengthValue(f.slope, size);
     slope.signAllowed = true;
     GuideGroup chairs{u"(椅子の配置数)"_s, {}};
     if (roundFamily()) {
-        chairs.values = {count(f.total)};
+        chairs.values = {countValue(f.total)};
     } else {
-        GuideValue top = count(f.top), right = count(f.right), total = count(f.total);
+        GuideValue top = countValue(f.top), right = countValue(f.right),
+                   total = countValue(f.total);
         top.zeroAllowed = right.zeroAllowed = true;
         total.onlyZeroRefused = true;
         chairs.values = {top, right, total};
     }
     return checkGuide(
         {
-            {u"(開始位置ＸorＹ)"_s, {length(f.startX, start), length(f.startY, start)}},
-            {u"(テーブルの間隔)"_s, {length(f.spaceX, size), length(f.spaceY, size)}},
-            {u"(複写回数)"_s, {count(f.columns), count(f.rows)}},
+            {u"(開始位置ＸorＹ)"_s, {lengthValue(f.startX, start), lengthValue(f.startY, start)}},
+            {u"(テーブルの間隔)"_s, {lengthValue(f.spaceX, size), lengthValue(f.spaceY, size)}},
+            {u"(複写回数)"_s, {countValue(f.columns), countValue(f.rows)}},
             {u"(傾斜⊿)"_s, {slope}},
-            {u"(椅子のサイズ)"_s, {length(f.chairWidth, size), length(f.chairDepth, size)}},
+            {u"(椅子のサイズ)"_s,
+             {lengthValue(f.chairWidth, size), lengthValue(f.chairDepth, size)}},
             chairs,
         },
         unit);
@@ -229,14 +215,14 @@ std::optional<GuideRefusal> ShapeGuide::check(const ShapeGuideForm& f, int unit)
 bool ShapeGuide::decide(ShapeGuideForm& form) {
     if (const std::optional<GuideRefusal> refusal = check(form, panels_.variables().unitNo)) {
         processCode_ = refusal->code;
-        warn(refusal->message);
+        warnRefused(refusal->message);
         return false;
     }
     const int order = form.chairOrder >= 0 ? form.chairOrder : panels_.listIndex(L::ChairArrB);
     // End chairs need the chairs to go round the table: refused before anything is written.
-    if (!roundFamily() && *whole(form.right) > 0 && order != 1 && order != 2) {
+    if (!roundFamily() && *workbook::wholeNumber16(form.right) > 0 && order != 1 && order != 2) {
         form.ordersWarned = true;
-        warn(
+        warnRefused(
             u"両サイドに椅子を並べるときは「時計回り」または「反時計回り」を選択してください。 "_s);
         return false;
     }
@@ -247,13 +233,14 @@ bool ShapeGuide::decide(ShapeGuideForm& form) {
 void ShapeGuide::writeBack(const ShapeGuideForm& form, int order) {
     DrawingPanels& p = panels_;
     if (roundFamily()) {
-        p.setChairsPerTbl(*whole(form.total));
-        p.setText(F::TblMenB, QString::number(*whole(form.total)));
+        p.setChairsPerTbl(*workbook::wholeNumber16(form.total));
+        p.setText(F::TblMenB, QString::number(*workbook::wholeNumber16(form.total)));
     } else {
         // The page's per-side counts, with the page's own chairs check held.
-        const int chairs = 2 * (*whole(form.top) + *whole(form.right));
+        const int chairs =
+            2 * (*workbook::wholeNumber16(form.top) + *workbook::wholeNumber16(form.right));
         p.setChairsPerTbl(chairs);
-        p.setChairsRight(*whole(form.right));
+        p.setChairsRight(*workbook::wholeNumber16(form.right));
         p.setGuideParamSet(true);
         p.setText(F::RectTopB, form.top);
         p.setText(F::RectRightB, form.right);

@@ -1,5 +1,6 @@
 #include "features/imports/GuestImport.h"
 
+#include "features/imports/GuestNoRange.h"
 #include "features/imports/ImportTexts.h"
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/guests/PrincipalFill.h"
@@ -14,7 +15,6 @@ namespace imports {
 namespace {
 constexpr int kNameColumn = 3;
 constexpr int kSearchFromRow = 10000;
-constexpr int kRowOfNo = 3; // guest No. n stands in row n + 3
 constexpr int kBehindSeat = 11;
 } // namespace
 

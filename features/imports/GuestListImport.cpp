@@ -1,5 +1,6 @@
 #include "features/imports/GuestListImport.h"
 
+#include "features/imports/GuestNoRange.h"
 #include "features/imports/ImportTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace imports {
 
 namespace {
-constexpr int kRowOfNo = 3;
 
 void warn(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});

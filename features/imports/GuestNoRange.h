@@ -6,6 +6,9 @@
 
 namespace imports {
 
+// Guest No. n stands in row n + 3 of the guest list.
+inline constexpr int kRowOfNo = 3;
+
 // The range of guest Nos. an import takes: both at least 5 (Nos. 1 to 4 are the principals), the
 // start not after the end; equal Nos. take one guest.
 struct GuestNoRange {

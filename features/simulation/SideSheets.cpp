@@ -29,7 +29,7 @@ bool isRelative(const QString& mark) {
     return mark == u"親族" || mark == u"親戚";
 }
 
-QString textAt(xl::Worksheet& sheet, int row, int column) {
+QString sideText(xl::Worksheet& sheet, int row, int column) {
     return sheet.cellValue(row, column).toString();
 }
 
@@ -52,8 +52,8 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
             if (!more)
                 break;
         }
-        const bool attends = textAt(guests, row, columns.attendance()) == u"○" ||
-                             !textAt(guests, row, columns.ceremony()).isEmpty();
+        const bool attends = sideText(guests, row, columns.attendance()) == u"○" ||
+                             !sideText(guests, row, columns.ceremony()).isEmpty();
         if (!attends)
             continue;
         const xl::Value id = guests.cellValue(row, columns.id());
@@ -63,7 +63,7 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
         if (headTable && number >= 1 && number <= 4)
             continue;
         listed.push_back(
-            {textAt(guests, row, columns.kin()), textAt(guests, row, columns.side()), number});
+            {sideText(guests, row, columns.kin()), sideText(guests, row, columns.side()), number});
     }
     // Relatives first, by mark (descending), side and number; a guest without a mark after them.
     std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
@@ -89,12 +89,12 @@ void writeRelationshipRanks(xl::Worksheet& guests, xl::Worksheet& settings,
                             const guestcheck::GuestColumns& columns) {
     QStringList order;
     for (int k = 0; k < kRelationshipListRows; ++k)
-        order.append(textAt(settings, kRelationshipListFirstRow + k, kRelationshipListColumn));
+        order.append(sideText(settings, kRelationshipListFirstRow + k, kRelationshipListColumn));
     const int last = lastGuestRow(guests, columns);
     for (int row = columns.firstRow(); row <= last; ++row) {
-        if (!isRelative(textAt(guests, row, columns.kin())))
+        if (!isRelative(sideText(guests, row, columns.kin())))
             continue;
-        const qsizetype position = order.indexOf(textAt(guests, row, columns.title()));
+        const qsizetype position = order.indexOf(sideText(guests, row, columns.title()));
         if (position >= 0)
             guests.cells(row, columns[kRankEntry]).setValue(double(position + 1));
     }

@@ -2,6 +2,7 @@
 
 #include "features/tabledesign/TableDesignTexts.h"
 #include "features/tabledesign/TableFamilies.h"
+#include "ui/kit/ControlNames.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/TextSelectAll.h"
 #include "ui/kit/Twips.h"
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 namespace tabledesign {
 namespace {
 
-template <typename W> W* control(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    if constexpr (requires { w->setText(text); })
-        w->setText(text);
-    return w;
-}
-
 // A titled frame of options side by side.
 template <std::size_t N>
 std::array<QRadioButton*, N> options(QWidget* parent, QBoxLayout* into, const QString& frameName,
@@ -38,7 +31,8 @@ std::array<QRadioButton*, N> options(QWidget* parent, QBoxLayout* into, const QS
     auto* row = new QHBoxLayout(frame);
     std::array<QRadioButton*, N> made{};
     for (std::size_t i = 0; i < N; ++i) {
-        made[i] = control<QRadioButton>(frame, prefix + QString::number(i + 1), captions[i]);
+        made[i] =
+            ui::namedControl<QRadioButton>(frame, prefix + QString::number(i + 1), captions[i]);
         row->addWidget(made[i]);
     }
     into->addWidget(frame);
@@ -68,15 +62,15 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     auto* layout = new QVBoxLayout(this);
 
     auto* counts = new QGridLayout;
-    tableCount_ = control<QLineEdit>(this, u"TextBoxTblCnt"_s);
-    chairCount_ = control<QComboBox>(this, u"ComboBoxChairCnt"_s);
+    tableCount_ = ui::namedControl<QLineEdit>(this, u"TextBoxTblCnt"_s);
+    chairCount_ = ui::namedControl<QComboBox>(this, u"ComboBoxChairCnt"_s);
     chairCount_->setEditable(true);
-    counts->addWidget(control<QLabel>(this, u"Label2"_s, u"テーブル数"_s), 0, 0);
+    counts->addWidget(ui::namedControl<QLabel>(this, u"Label2"_s, u"テーブル数"_s), 0, 0);
     counts->addWidget(tableCount_, 0, 1);
-    counts->addWidget(control<QLabel>(this, u"Label5"_s, u"卓"_s), 0, 2);
-    counts->addWidget(control<QLabel>(this, u"Label4"_s, u"椅子の数"_s), 1, 0);
+    counts->addWidget(ui::namedControl<QLabel>(this, u"Label5"_s, u"卓"_s), 0, 2);
+    counts->addWidget(ui::namedControl<QLabel>(this, u"Label4"_s, u"椅子の数"_s), 1, 0);
     counts->addWidget(chairCount_, 1, 1);
-    counts->addWidget(control<QLabel>(this, u"Label3"_s, u"脚/卓"_s), 1, 2);
+    counts->addWidget(ui::namedControl<QLabel>(this, u"Label3"_s, u"脚/卓"_s), 1, 2);
     counts->setColumnStretch(3, 1);
     layout->addLayout(counts);
 
@@ -97,8 +91,8 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     auto* frame6 = new QGroupBox(u"ﾌｫﾝﾄｻｲｽﾞ"_s, this);
     frame6->setObjectName(u"Frame6"_s);
     auto* fonts = new QGridLayout(frame6);
-    presets_ = {control<QRadioButton>(frame6, u"OptionDesignFont1"_s, u"初期値"_s),
-                control<QRadioButton>(frame6, u"OptionDesignFont2"_s, u"最大値"_s)};
+    presets_ = {ui::namedControl<QRadioButton>(frame6, u"OptionDesignFont1"_s, u"初期値"_s),
+                ui::namedControl<QRadioButton>(frame6, u"OptionDesignFont2"_s, u"最大値"_s)};
     presets_[0]->setToolTip(
         u"ﾌｫﾝﾄｻｲｽﾞを12ﾎﾟｲﾝﾄを基準に設定します。行の高さは13.25ﾎﾟｲﾝﾄに変わります。"_s);
     presets_[1]->setToolTip(u"ﾌｫﾝﾄｻｲｽﾞを大きくします。行の高さは14.5ﾎﾟｲﾝﾄに変わります。"_s);
@@ -109,27 +103,27 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     auto* frame7 = new QGroupBox(u"記号/数　のｻｲｽﾞ"_s, frame6);
     frame7->setObjectName(u"Frame7"_s);
     auto* marks = new QGridLayout(frame7);
-    dishFont_ = control<QLineEdit>(frame7, u"TextRyouriFont"_s);
-    giftFont_ = control<QLineEdit>(frame7, u"TextHikidemonoFont"_s);
-    quantityFont_ = control<QLineEdit>(frame7, u"TextSuryouFont"_s);
-    marks->addWidget(control<QLabel>(frame7, u"Label1"_s, u"料理"_s), 0, 0);
+    dishFont_ = ui::namedControl<QLineEdit>(frame7, u"TextRyouriFont"_s);
+    giftFont_ = ui::namedControl<QLineEdit>(frame7, u"TextHikidemonoFont"_s);
+    quantityFont_ = ui::namedControl<QLineEdit>(frame7, u"TextSuryouFont"_s);
+    marks->addWidget(ui::namedControl<QLabel>(frame7, u"Label1"_s, u"料理"_s), 0, 0);
     marks->addWidget(dishFont_, 0, 1);
-    marks->addWidget(control<QLabel>(frame7, u"Label6"_s, u"引出物"_s), 0, 2);
+    marks->addWidget(ui::namedControl<QLabel>(frame7, u"Label6"_s, u"引出物"_s), 0, 2);
     marks->addWidget(giftFont_, 0, 3);
-    marks->addWidget(control<QLabel>(frame7, u"Label9"_s, u"数量"_s), 0, 4);
+    marks->addWidget(ui::namedControl<QLabel>(frame7, u"Label9"_s, u"数量"_s), 0, 4);
     marks->addWidget(quantityFont_, 0, 5);
     fonts->addWidget(frame7, 1, 0, 1, 2);
-    columnWidth_ = control<QLineEdit>(frame6, u"TextColumnWide"_s);
-    rowHeight_ = control<QLineEdit>(frame6, u"TextRowHight"_s);
-    fonts->addWidget(control<QLabel>(frame6, u"Label7"_s, u"列幅"_s), 2, 0);
+    columnWidth_ = ui::namedControl<QLineEdit>(frame6, u"TextColumnWide"_s);
+    rowHeight_ = ui::namedControl<QLineEdit>(frame6, u"TextRowHight"_s);
+    fonts->addWidget(ui::namedControl<QLabel>(frame6, u"Label7"_s, u"列幅"_s), 2, 0);
     fonts->addWidget(columnWidth_, 2, 1);
-    fonts->addWidget(control<QLabel>(frame6, u"Label8"_s, u"行の高さ"_s), 3, 0);
+    fonts->addWidget(ui::namedControl<QLabel>(frame6, u"Label8"_s, u"行の高さ"_s), 3, 0);
     fonts->addWidget(rowHeight_, 3, 1);
     auto* frame8 = new QGroupBox(frame6);
     frame8->setObjectName(u"Frame8"_s);
     auto* title = new QHBoxLayout(frame8);
-    titleFont_ = control<QLineEdit>(frame8, u"TextKatagakiFont"_s);
-    title->addWidget(control<QLabel>(frame8, u"Label10"_s, u"肩書きのフォントサイズ"_s));
+    titleFont_ = ui::namedControl<QLineEdit>(frame8, u"TextKatagakiFont"_s);
+    title->addWidget(ui::namedControl<QLabel>(frame8, u"Label10"_s, u"肩書きのフォントサイズ"_s));
     title->addWidget(titleFont_);
     fonts->addWidget(frame8, 4, 0, 1, 2);
     layout->addWidget(frame6);
@@ -144,15 +138,15 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     auto* frame5 = new QGroupBox(u"座席管理No"_s, this);
     frame5->setObjectName(u"Frame5"_s);
     auto* seatNumbers = new QHBoxLayout(frame5);
-    seatNoOff_ = control<QRadioButton>(frame5, u"OptionSeatNoOff"_s, u"表示しない"_s);
-    seatNoOn_ = control<QRadioButton>(frame5, u"OptionSeatNoOn"_s, u"表示する"_s);
+    seatNoOff_ = ui::namedControl<QRadioButton>(frame5, u"OptionSeatNoOff"_s, u"表示しない"_s);
+    seatNoOn_ = ui::namedControl<QRadioButton>(frame5, u"OptionSeatNoOn"_s, u"表示する"_s);
     seatNumbers->addWidget(seatNoOff_);
     seatNumbers->addWidget(seatNoOn_);
     layout->addWidget(frame5);
 
     auto* buttons = new QVBoxLayout;
-    auto* cancel = control<QPushButton>(this, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
-    auto* end = control<QPushButton>(this, u"CommandEnd"_s, u"決定"_s);
+    auto* cancel = ui::namedControl<QPushButton>(this, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
+    auto* end = ui::namedControl<QPushButton>(this, u"CommandEnd"_s, u"決定"_s);
     ui::setBoxColor(*end, ui::colorFromNumber(0xC0C0FF));
     buttons->addWidget(cancel, 0, Qt::AlignRight);
     buttons->addWidget(end, 0, Qt::AlignRight);
@@ -162,7 +156,7 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     setCancelButton(cancel);
 
     // The working copy of the chair count lies beyond the window's edge.
-    chairCountCopy_ = control<QLineEdit>(this, u"TextBoxChairCnt"_s);
+    chairCountCopy_ = ui::namedControl<QLineEdit>(this, u"TextBoxChairCnt"_s);
     chairCountCopy_->hide();
 
     loading_ = true;

@@ -24,14 +24,6 @@ using namespace Qt::StringLiterals;
 namespace tabledesign {
 namespace {
 
-template <typename W> W* control(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    if constexpr (requires { w->setText(text); })
-        w->setText(text);
-    return w;
-}
-
 QLineEdit* arrayBox(QWidget* parent, const QString& array, int row, int width) {
     auto* box = new QLineEdit(parent);
     ui::setIndexedName(*box, array, row);
@@ -45,11 +37,6 @@ QComboBox* arrayCombo(QWidget* parent, const QString& array, int row, int width)
     box->setEditable(true);
     box->setFixedWidth(ui::twipsToPixels(width));
     return box;
-}
-
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() != text)
-        box->setText(text);
 }
 
 void setCombo(QComboBox* box, const QStringList& items, int index, const QString& text) {
@@ -79,12 +66,12 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
     QGroupBox* frame2 = new QGroupBox(u"メインテーブルの設定"_s, this);
     frame2->setObjectName(u"Frame2"_s);
     auto* head = new QGridLayout(frame2);
-    takasagoName_ = control<QLineEdit>(frame2, u"TextTakasagoName"_s);
-    takasago_ = control<QLineEdit>(frame2, u"TextTakasago"_s);
+    takasagoName_ = ui::namedControl<QLineEdit>(frame2, u"TextTakasagoName"_s);
+    takasago_ = ui::namedControl<QLineEdit>(frame2, u"TextTakasago"_s);
     takasago_->setMaxLength(2);
-    takasagoTableColor_ = control<QLineEdit>(frame2, u"TextTakasagoTableCoror"_s);
-    takasagoChairColor_ = control<QLineEdit>(frame2, u"TextTakasagoChairCoror"_s);
-    takasagoGap_ = control<QLineEdit>(frame2, u"TextBoxTakasagoSpYA"_s);
+    takasagoTableColor_ = ui::namedControl<QLineEdit>(frame2, u"TextTakasagoTableCoror"_s);
+    takasagoChairColor_ = ui::namedControl<QLineEdit>(frame2, u"TextTakasagoChairCoror"_s);
+    takasagoGap_ = ui::namedControl<QLineEdit>(frame2, u"TextBoxTakasagoSpYA"_s);
     head->addWidget(new QLabel(u"名称"_s, frame2), 0, 0);
     head->addWidget(takasagoName_, 0, 1);
     head->addWidget(new QLabel(u"椅子の数"_s, frame2), 0, 2);
@@ -155,19 +142,19 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
     layout->addWidget(frame1, 1, 0, 1, 3);
 
     auto* bottom = new QGridLayout;
-    tableCount_ = control<QLineEdit>(this, u"TextTblCnt"_s);
+    tableCount_ = ui::namedControl<QLineEdit>(this, u"TextTblCnt"_s);
     tableCount_->setReadOnly(true);
     tableCount_->setFixedWidth(ui::twipsToPixels(600));
-    auto* prev = control<QPushButton>(this, u"CmdPrev"_s, u"<"_s);
-    auto* next = control<QPushButton>(this, u"CmdNext"_s, u">"_s);
-    labelPage_ = control<QLabel>(this, u"LabelPage"_s);
-    labelUnit_ = control<QLabel>(this, u"LabelUnit"_s);
-    labelErrorMsg_ = control<QLabel>(this, u"LabelErrorMsg"_s);
+    auto* prev = ui::namedControl<QPushButton>(this, u"CmdPrev"_s, u"<"_s);
+    auto* next = ui::namedControl<QPushButton>(this, u"CmdNext"_s, u">"_s);
+    labelPage_ = ui::namedControl<QLabel>(this, u"LabelPage"_s);
+    labelUnit_ = ui::namedControl<QLabel>(this, u"LabelUnit"_s);
+    labelErrorMsg_ = ui::namedControl<QLabel>(this, u"LabelErrorMsg"_s);
     QGroupBox* frame3 = new QGroupBox(u"ﾃｰﾌﾞﾙ間隔(中心間距離)"_s, this);
     frame3->setObjectName(u"Frame3"_s);
     auto* spacing = new QGridLayout(frame3);
-    spacingX_ = control<QLineEdit>(frame3, u"TextXsp"_s);
-    spacingY_ = control<QLineEdit>(frame3, u"TextYsp"_s);
+    spacingX_ = ui::namedControl<QLineEdit>(frame3, u"TextXsp"_s);
+    spacingY_ = ui::namedControl<QLineEdit>(frame3, u"TextYsp"_s);
     spacing->addWidget(new QLabel(u"Ｘ方向："_s, frame3), 0, 0);
     spacing->addWidget(spacingX_, 0, 1);
     spacing->addWidget(new QLabel(u"Ｙ方向："_s, frame3), 0, 2);
@@ -192,11 +179,11 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
     layout->addLayout(bottom, 2, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
-    auto* takeOver =
-        control<QPushButton>(this, u"CommandGetSekijiChair"_s, u"席次表からの座席数の取込"_s);
-    auto* copy = control<QPushButton>(this, u"CommandAllCommon"_s, u"ﾃｰﾌﾞﾙ属性の複写"_s);
-    auto* cancel = control<QPushButton>(this, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
-    auto* end = control<QPushButton>(this, u"CommandEnd"_s, u"決定"_s);
+    auto* takeOver = ui::namedControl<QPushButton>(this, u"CommandGetSekijiChair"_s,
+                                                   u"席次表からの座席数の取込"_s);
+    auto* copy = ui::namedControl<QPushButton>(this, u"CommandAllCommon"_s, u"ﾃｰﾌﾞﾙ属性の複写"_s);
+    auto* cancel = ui::namedControl<QPushButton>(this, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
+    auto* end = ui::namedControl<QPushButton>(this, u"CommandEnd"_s, u"決定"_s);
     for (QPushButton* button : {takeOver, copy}) {
         buttons->addWidget(button);
     }
@@ -258,13 +245,13 @@ void FrmTblPlanEX1::refresh() {
     for (int r = 1; r <= PerTableSettings::kRowsPerPage; ++r) {
         const PerTableRow& row = model_.row(r);
         Row& w = rows_[std::size_t(r - 1)];
-        setText(w.number, row.number);
-        setText(w.name, row.name);
-        setText(w.chairs, row.chairs);
-        setText(w.sideChairs, row.sideChairs);
-        setText(w.width, row.width);
-        setText(w.depth, row.depth);
-        setText(w.angle, row.angle);
+        ui::setTextIfChanged(w.number, row.number);
+        ui::setTextIfChanged(w.name, row.name);
+        ui::setTextIfChanged(w.chairs, row.chairs);
+        ui::setTextIfChanged(w.sideChairs, row.sideChairs);
+        ui::setTextIfChanged(w.width, row.width);
+        ui::setTextIfChanged(w.depth, row.depth);
+        ui::setTextIfChanged(w.angle, row.angle);
         setCombo(w.shape, row.holdsTable() ? shapeList() : QStringList{}, row.shapeIndex,
                  row.shape);
         setCombo(w.arrangement, row.arrangements, row.arrangementIndex, row.arrangement);
@@ -286,11 +273,11 @@ void FrmTblPlanEX1::refresh() {
         }
     }
     const HeadBoxes& head = model_.head();
-    setText(takasagoName_, head.name);
-    setText(takasago_, head.seats);
-    setText(takasagoGap_, head.gap);
-    setText(spacingX_, head.spacingX);
-    setText(spacingY_, head.spacingY);
+    ui::setTextIfChanged(takasagoName_, head.name);
+    ui::setTextIfChanged(takasago_, head.seats);
+    ui::setTextIfChanged(takasagoGap_, head.gap);
+    ui::setTextIfChanged(spacingX_, head.spacingX);
+    ui::setTextIfChanged(spacingY_, head.spacingY);
     const std::pair<QWidget*, PerTableControl> single[] = {
         {takasagoName_, TextTakasagoName},
         {takasago_, TextTakasago},
@@ -302,7 +289,7 @@ void FrmTblPlanEX1::refresh() {
     for (const auto& [widget, id] : single)
         ui::setBoxColor(*widget, model_.boxColor(id));
     ui::setBoxColor(*tableCount_, kNameBoxColor);
-    setText(tableCount_, model_.tableCountText());
+    ui::setTextIfChanged(tableCount_, model_.tableCountText());
     labelPage_->setText(model_.pageLabel());
     labelUnit_->setText(model_.unitLabel());
     labelErrorMsg_->setText(model_.hint());

@@ -25,11 +25,6 @@ QLineEdit* box(QWidget* parent, const QString& name) {
     return b;
 }
 
-void setText(QLineEdit* b, const QString& text) {
-    if (b->text() != text)
-        b->setText(text);
-}
-
 } // namespace
 
 FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
@@ -196,17 +191,17 @@ void FrmTblPlanEXsub::pull() {
 void FrmTblPlanEXsub::refresh() {
     pushing_ = true;
     const CopyForm& f = copy_.form();
-    setText(sourceNumber_, f.sourceNumber);
-    setText(sourceName_, f.sourceName);
-    setText(width_, f.width);
-    setText(depth_, f.depth);
-    setText(angle_, f.angle);
-    setText(total_, f.total);
-    setText(top_, f.top);
-    setText(side_, f.side);
-    setText(start_, f.start);
-    setText(end_, f.end);
-    setText(tableCount_, QString::number(copy_.tableTotal()));
+    ui::setTextIfChanged(sourceNumber_, f.sourceNumber);
+    ui::setTextIfChanged(sourceName_, f.sourceName);
+    ui::setTextIfChanged(width_, f.width);
+    ui::setTextIfChanged(depth_, f.depth);
+    ui::setTextIfChanged(angle_, f.angle);
+    ui::setTextIfChanged(total_, f.total);
+    ui::setTextIfChanged(top_, f.top);
+    ui::setTextIfChanged(side_, f.side);
+    ui::setTextIfChanged(start_, f.start);
+    ui::setTextIfChanged(end_, f.end);
+    ui::setTextIfChanged(tableCount_, QString::number(copy_.tableTotal()));
     labelX_->setText(copy_.sizeLabel());
     shapes_[std::size_t(f.shape - 1)]->setChecked(true);
     const QStringList captions = copy_.arrangementCaptions();

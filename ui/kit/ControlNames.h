@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -20,6 +21,23 @@ std::optional<int> controlIndex(const QObject& control);
 // Element `index` of the array `arrayName` among the descendants of `parent`, or null.
 template <typename T> T* findIndexed(const QObject& parent, const QString& arrayName, int index) {
     return parent.findChild<T*>(indexedName(arrayName, index));
+}
+
+// A new control of type W under `parent`, named `name`, with `text` where the control shows one.
+template <typename W>
+W* namedControl(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    if constexpr (requires { w->setText(text); })
+        w->setText(text);
+    return w;
+}
+
+// Sets a box's text only when it differs, so that the box sends no change signal and keeps its
+// cursor for an unchanged value.
+inline void setTextIfChanged(QLineEdit* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
 }
 
 } // namespace ui

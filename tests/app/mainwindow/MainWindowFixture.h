@@ -73,6 +73,6 @@ void whenShown(std::function<void(W&)> act,
 }
 
 inline const QString kWeddingDemo = QStringLiteral("Demo-婚礼-配列型.xlsx");
-inline const QString kBanquetDemo = QStringLiteral("Demo-宴会-金婚式.xlsx");
+using testing_app::kBanquetDemo;
 
 } // namespace testing_mainwindow

@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblGuideTaka.h"
+#include "tests/features/drawingsettings/GuideMessages.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/testing/ScriptedPrompt.h"
@@ -15,12 +16,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
+using namespace drawingsettings::testmessages;
 using F = PanelField;
 using L = PanelList;
 
 namespace {
 
-DesignDefaults defaults() {
+DesignDefaults headDefaults() {
     DesignDefaults d{};
     d[1] = 8;
     d[2] = 1;
@@ -43,7 +45,7 @@ DesignDefaults defaults() {
 
 class HeadTableGuideTest : public testing::Test {
 protected:
-    HeadTableGuideTest() { panels.start(defaults(), 1, 2, 0, 0); }
+    HeadTableGuideTest() { panels.start(headDefaults(), 1, 2, 0, 0); }
     ~HeadTableGuideTest() override {
         ui::windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -54,7 +56,7 @@ protected:
     DrawingPanels panels;
 };
 
-struct CheckCase {
+struct HeadCheckCase {
     int shape;
     QString HeadGuideForm::*box;
     QString text;
@@ -63,22 +65,11 @@ struct CheckCase {
     QString message;
 };
 
-QString notANumber(const QString& label) {
-    return u"文字が入力されているか、正しい数値が入力されていません。\r\n\r\n"_s + label +
-           u"\r\n\r\n数値をもう一度入力しなおしてください。"_s;
-}
-QString notPositive(const QString& label) {
-    return u"０またはマイナス値は入力できません。\r\n\r\n"_s + label;
-}
-QString aboveMaximum(const QString& maximum, const QString& label) {
-    return u"入力できる最大値を超えています。最大値は　"_s + maximum + u"　です。\r\n\r\n"_s +
-           label;
-}
-
-class HeadGuideChecks : public HeadTableGuideTest, public testing::WithParamInterface<CheckCase> {};
+class HeadGuideChecks : public HeadTableGuideTest,
+                        public testing::WithParamInterface<HeadCheckCase> {};
 
 TEST_P(HeadGuideChecks, RefuseWithTheGroupsLabelAndCode) {
-    const CheckCase& c = GetParam();
+    const HeadCheckCase& c = GetParam();
     panels.setListIndex(L::Unit, c.unit); // the boxes in the unit of the case
     HeadTableGuide guide(panels);
     HeadGuideForm form = guide.activate();
@@ -101,27 +92,27 @@ const QString kChairs = u"(椅子の配置数)"_s;
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadGuideChecks,
     testing::Values(
-        CheckCase{0, &HeadGuideForm::headWidth, u"25000"_s, 0, 0, {}},
-        CheckCase{0, &HeadGuideForm::headWidth, u"25001"_s, 0, 13,
-                  aboveMaximum(u"25000mm"_s, kHead)},
-        CheckCase{0, &HeadGuideForm::headDepth, u"abc"_s, 0, 11, notANumber(kHead)},
-        CheckCase{0, &HeadGuideForm::centreX, u"250000"_s, 0, 0, {}},
-        CheckCase{0, &HeadGuideForm::centreX, u"250001"_s, 0, 13,
-                  aboveMaximum(u"250000mm"_s, kCentre)},
-        CheckCase{0, &HeadGuideForm::gap, u"0"_s, 0, 12, notPositive(u"(高砂との距離)"_s)},
+        HeadCheckCase{0, &HeadGuideForm::headWidth, u"25000"_s, 0, 0, {}},
+        HeadCheckCase{0, &HeadGuideForm::headWidth, u"25001"_s, 0, 13,
+                      aboveMaximum(u"25000mm"_s, kHead)},
+        HeadCheckCase{0, &HeadGuideForm::headDepth, u"abc"_s, 0, 11, notANumber(kHead)},
+        HeadCheckCase{0, &HeadGuideForm::centreX, u"250000"_s, 0, 0, {}},
+        HeadCheckCase{0, &HeadGuideForm::centreX, u"250001"_s, 0, 13,
+                      aboveMaximum(u"250000mm"_s, kCentre)},
+        HeadCheckCase{0, &HeadGuideForm::gap, u"0"_s, 0, 12, notPositive(u"(高砂との距離)"_s)},
         // a round table's width is not checked, a rectangular table's diameter neither
-        CheckCase{0, &HeadGuideForm::width, u"x"_s, 0, 0, {}},
-        CheckCase{1, &HeadGuideForm::diameter, u"x"_s, 0, 0, {}},
-        CheckCase{1, &HeadGuideForm::width, u"x"_s, 0, 11, notANumber(u"(テーブルサイズ)"_s)},
-        CheckCase{0, &HeadGuideForm::angle, u"361"_s, 0, 11,
-                  notANumber(u"(回転角　-360～360　)"_s)},
-        CheckCase{0, &HeadGuideForm::rows, u"0"_s, 0, 12, notPositive(u"(列数、行数)"_s)},
-        CheckCase{0, &HeadGuideForm::total, u"0"_s, 0, 12, notPositive(kChairs)},
+        HeadCheckCase{0, &HeadGuideForm::width, u"x"_s, 0, 0, {}},
+        HeadCheckCase{1, &HeadGuideForm::diameter, u"x"_s, 0, 0, {}},
+        HeadCheckCase{1, &HeadGuideForm::width, u"x"_s, 0, 11, notANumber(u"(テーブルサイズ)"_s)},
+        HeadCheckCase{0, &HeadGuideForm::angle, u"361"_s, 0, 11,
+                      notANumber(u"(回転角　-360～360　)"_s)},
+        HeadCheckCase{0, &HeadGuideForm::rows, u"0"_s, 0, 12, notPositive(u"(列数、行数)"_s)},
+        HeadCheckCase{0, &HeadGuideForm::total, u"0"_s, 0, 12, notPositive(kChairs)},
         // the chair limit is the drawing's, in every unit: 30 chairs pass in metres
-        CheckCase{0, &HeadGuideForm::total, u"30"_s, 2, 0, {}},
-        CheckCase{0, &HeadGuideForm::total, u"51"_s, 2, 13,
-                  u"テーブル１卓あたり椅子は 50 脚までです。"_s},
-        CheckCase{1, &HeadGuideForm::top, u"-1"_s, 0, 12, notPositive(kChairs)}));
+        HeadCheckCase{0, &HeadGuideForm::total, u"30"_s, 2, 0, {}},
+        HeadCheckCase{0, &HeadGuideForm::total, u"51"_s, 2, 13,
+                      u"テーブル１卓あたり椅子は 50 脚までです。"_s},
+        HeadCheckCase{1, &HeadGuideForm::top, u"-1"_s, 0, 12, notPositive(kChairs)}));
 
 TEST_F(HeadTableGuideTest, TheCountRulesFollowTheOrder) {
     HeadTableGuide guide(panels);

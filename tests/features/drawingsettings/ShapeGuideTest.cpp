@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblGuide.h"
+#include "tests/features/drawingsettings/GuideMessages.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/testing/ScriptedPrompt.h"
@@ -15,12 +16,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
+using namespace drawingsettings::testmessages;
 using F = PanelField;
 using L = PanelList;
 
 namespace {
 
-DesignDefaults defaults() {
+DesignDefaults shapeDefaults() {
     DesignDefaults d{};
     d[1] = 8;
     d[2] = 1;
@@ -38,21 +40,9 @@ DesignDefaults defaults() {
     return d;
 }
 
-QString notANumber(const QString& label) {
-    return u"文字が入力されているか、正しい数値が入力されていません。\r\n\r\n"_s + label +
-           u"\r\n\r\n数値をもう一度入力しなおしてください。"_s;
-}
-QString notPositive(const QString& label) {
-    return u"０またはマイナス値は入力できません。\r\n\r\n"_s + label;
-}
-QString aboveMaximum(const QString& maximum, const QString& label) {
-    return u"入力できる最大値を超えています。最大値は　"_s + maximum + u"　です。\r\n\r\n"_s +
-           label;
-}
-
 class ShapeGuideTest : public testing::Test {
 protected:
-    ShapeGuideTest() { panels.start(defaults(), 1, 2, 0, 0); }
+    ShapeGuideTest() { panels.start(shapeDefaults(), 1, 2, 0, 0); }
     ~ShapeGuideTest() override {
         ui::windows().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,7 @@
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
 #include "features/tableplan/ArrangementFixture.h"
+#include "tests/features/drawingsettings/GuideMessages.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
@@ -13,31 +14,20 @@
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
+using namespace drawingsettings::testmessages;
 using workbook::names::kTblZokusei;
 
 namespace {
 
-const QString kSize = u"(高砂テーブルサイズ)"_s;
-const QString kCentre = u"(高砂中央ＸorＹ)"_s;
-const QString kDistance = u"(高砂との距離)"_s;
-
-QString notANumber(const QString& label) {
-    return u"文字が入力されているか、正しい数値が入力されていません。\r\n\r\n"_s + label +
-           u"\r\n\r\n数値をもう一度入力しなおしてください。"_s;
-}
-QString notPositive(const QString& label) {
-    return u"０またはマイナス値は入力できません。\r\n\r\n"_s + label;
-}
-QString aboveMaximum(const QString& maximum, const QString& label) {
-    return u"入力できる最大値を超えています。最大値は　"_s + maximum + u"　です。\r\n\r\n"_s +
-           label;
-}
+const QString kHeadSize = u"(高砂テーブルサイズ)"_s;
+const QString kHeadCentre = u"(高砂中央ＸorＹ)"_s;
+const QString kHeadDistance = u"(高砂との距離)"_s;
 
 SpacingGuideForm validForm() {
     return {u"3600"_s, u"900"_s, u"1000"_s, u"1500"_s, u"2000"_s, u"2800"_s, u"2800"_s, u"5000"_s};
 }
 
-struct CheckCase {
+struct SpacingCheckCase {
     QString SpacingGuideForm::*box;
     QString text;
     int unit;
@@ -45,10 +35,10 @@ struct CheckCase {
     QString message; // empty when the form passes
 };
 
-class SpacingGuideChecks : public testing::TestWithParam<CheckCase> {};
+class SpacingGuideChecks : public testing::TestWithParam<SpacingCheckCase> {};
 
 TEST_P(SpacingGuideChecks, RefuseWithTheGroupsLabelAndCode) {
-    const CheckCase& c = GetParam();
+    const SpacingCheckCase& c = GetParam();
     SpacingGuideForm form = validForm();
     if (c.unit == 2)
         form = {u"3.6"_s, u"0.9"_s, u"1"_s, u"1.5"_s, u"2"_s, u"2.8"_s, u"2.8"_s, u"5"_s};
@@ -66,26 +56,31 @@ TEST_P(SpacingGuideChecks, RefuseWithTheGroupsLabelAndCode) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpacingGuideChecks,
     testing::Values(
-        CheckCase{&SpacingGuideForm::width, u"25000"_s, 0, 0, {}},
-        CheckCase{&SpacingGuideForm::width, u"25001"_s, 0, 13, aboveMaximum(u"25000mm"_s, kSize)},
-        CheckCase{&SpacingGuideForm::depth, u"26"_s, 2, 13, aboveMaximum(u"25m"_s, kSize)},
-        CheckCase{&SpacingGuideForm::depth, u""_s, 0, 11, notANumber(kSize)},
-        CheckCase{&SpacingGuideForm::width, u"abc"_s, 0, 11, notANumber(kSize)},
-        CheckCase{&SpacingGuideForm::width, u"0"_s, 0, 12, notPositive(kSize)},
-        CheckCase{&SpacingGuideForm::startY, u"0"_s, 0, 12, notPositive(kCentre)},
-        CheckCase{&SpacingGuideForm::startY, u""_s, 0, 11, notANumber(kCentre)},
-        CheckCase{&SpacingGuideForm::centreX, u"-1"_s, 0, 12, notPositive(kCentre)},
-        CheckCase{&SpacingGuideForm::gap, u"0"_s, 0, 0, {}},
-        CheckCase{&SpacingGuideForm::gap, u"-1"_s, 0, 12, notPositive(kDistance)},
+        SpacingCheckCase{&SpacingGuideForm::width, u"25000"_s, 0, 0, {}},
+        SpacingCheckCase{&SpacingGuideForm::width, u"25001"_s, 0, 13,
+                         aboveMaximum(u"25000mm"_s, kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::depth, u"26"_s, 2, 13,
+                         aboveMaximum(u"25m"_s, kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::depth, u""_s, 0, 11, notANumber(kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::width, u"abc"_s, 0, 11, notANumber(kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::width, u"0"_s, 0, 12, notPositive(kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::startY, u"0"_s, 0, 12, notPositive(kHeadCentre)},
+        SpacingCheckCase{&SpacingGuideForm::startY, u""_s, 0, 11, notANumber(kHeadCentre)},
+        SpacingCheckCase{&SpacingGuideForm::centreX, u"-1"_s, 0, 12, notPositive(kHeadCentre)},
+        SpacingCheckCase{&SpacingGuideForm::gap, u"0"_s, 0, 0, {}},
+        SpacingCheckCase{&SpacingGuideForm::gap, u"-1"_s, 0, 12, notPositive(kHeadDistance)},
         // every position is stored as a 16-bit whole number: in mm the maximum is 32767
-        CheckCase{&SpacingGuideForm::gap, u"32767"_s, 0, 0, {}},
-        CheckCase{&SpacingGuideForm::gap, u"32768"_s, 0, 13, aboveMaximum(u"32767mm"_s, kDistance)},
-        CheckCase{&SpacingGuideForm::startY, u"250000"_s, 0, 13,
-                  aboveMaximum(u"32767mm"_s, kCentre)},
-        CheckCase{&SpacingGuideForm::gap, u"250"_s, 2, 0, {}},
-        CheckCase{&SpacingGuideForm::gap, u"250.5"_s, 2, 13, aboveMaximum(u"250m"_s, kDistance)},
-        CheckCase{&SpacingGuideForm::startX, u"x"_s, 0, 11, notANumber(u"(開始Ｘ)"_s)},
-        CheckCase{&SpacingGuideForm::spaceY, u"0"_s, 0, 12, notPositive(u"(テーブルの間隔)"_s)}));
+        SpacingCheckCase{&SpacingGuideForm::gap, u"32767"_s, 0, 0, {}},
+        SpacingCheckCase{&SpacingGuideForm::gap, u"32768"_s, 0, 13,
+                         aboveMaximum(u"32767mm"_s, kHeadDistance)},
+        SpacingCheckCase{&SpacingGuideForm::startY, u"250000"_s, 0, 13,
+                         aboveMaximum(u"32767mm"_s, kHeadCentre)},
+        SpacingCheckCase{&SpacingGuideForm::gap, u"250"_s, 2, 0, {}},
+        SpacingCheckCase{&SpacingGuideForm::gap, u"250.5"_s, 2, 13,
+                         aboveMaximum(u"250m"_s, kHeadDistance)},
+        SpacingCheckCase{&SpacingGuideForm::startX, u"x"_s, 0, 11, notANumber(u"(開始Ｘ)"_s)},
+        SpacingCheckCase{&SpacingGuideForm::spaceY, u"0"_s, 0, 12,
+                         notPositive(u"(テーブルの間隔)"_s)}));
 
 class SpacingGuideTest : public tableplan_testing::ArrangementTest {
 protected:

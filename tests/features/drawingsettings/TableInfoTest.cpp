@@ -96,17 +96,18 @@ TEST_F(TableInfoTest, ActivationWithoutTheEditedWorkbookReleasesItQuietly) {
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
 }
 
-struct CountCase {
+struct TableCountCase {
     const char* name;
     QString tables;
     QString chairs;
     QStringList messages;
 };
 
-class CountChecksTest : public TableInfoTest, public ::testing::WithParamInterface<CountCase> {};
+class CountChecksTest : public TableInfoTest,
+                        public ::testing::WithParamInterface<TableCountCase> {};
 
 TEST_P(CountChecksTest, RefusedCountsWriteNothingAndAcceptedOnesAreStored) {
-    const CountCase& c = GetParam();
+    const TableCountCase& c = GetParam();
     for (qsizetype i = 0; i < c.messages.size(); ++i)
         prompt.answer(Answer::Ok);
     TableInfo info = model();
@@ -126,18 +127,19 @@ TEST_P(CountChecksTest, RefusedCountsWriteNothingAndAcceptedOnesAreStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, CountChecksTest,
-    ::testing::Values(CountCase{"ZeroTables", u"0"_s, u"8"_s, {}},
-                      CountCase{"NegativeTables", u"-1"_s, u"8"_s, {kTablesPositive}},
-                      CountCase{"TablesNotANumber", u"abc"_s, u"8"_s, {kTablesWrong}},
-                      CountCase{"TablesEmpty", QString(), u"8"_s, {kTablesEmpty}},
-                      CountCase{"OneChair", u"5"_s, u"1"_s, {kChairsEven}},
-                      CountCase{"FortyOneChairs", u"5"_s, u"41"_s, {kChairsEven}},
-                      CountCase{"NoChairs", u"5"_s, u"0"_s, {kChairsAtLeastTwo}},
-                      CountCase{"FortyTwoChairs", u"5"_s, u"42"_s, {kChairsAtMostForty}},
-                      CountCase{"FortyChairs", u"5"_s, u"40"_s, {}},
-                      CountCase{"TwoChairs", u"5"_s, u"2"_s, {}},
-                      CountCase{"ChairsEmpty", u"5"_s, QString(), {kChairsWrong}},
-                      CountCase{"BothRefused", u"-1"_s, u"3"_s, {kTablesPositive, kChairsEven}}),
+    ::testing::Values(TableCountCase{"ZeroTables", u"0"_s, u"8"_s, {}},
+                      TableCountCase{"NegativeTables", u"-1"_s, u"8"_s, {kTablesPositive}},
+                      TableCountCase{"TablesNotANumber", u"abc"_s, u"8"_s, {kTablesWrong}},
+                      TableCountCase{"TablesEmpty", QString(), u"8"_s, {kTablesEmpty}},
+                      TableCountCase{"OneChair", u"5"_s, u"1"_s, {kChairsEven}},
+                      TableCountCase{"FortyOneChairs", u"5"_s, u"41"_s, {kChairsEven}},
+                      TableCountCase{"NoChairs", u"5"_s, u"0"_s, {kChairsAtLeastTwo}},
+                      TableCountCase{"FortyTwoChairs", u"5"_s, u"42"_s, {kChairsAtMostForty}},
+                      TableCountCase{"FortyChairs", u"5"_s, u"40"_s, {}},
+                      TableCountCase{"TwoChairs", u"5"_s, u"2"_s, {}},
+                      TableCountCase{"ChairsEmpty", u"5"_s, QString(), {kChairsWrong}},
+                      TableCountCase{
+                          "BothRefused", u"-1"_s, u"3"_s, {kTablesPositive, kChairsEven}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TableInfoTest, FormalDinnerIsRefusedOverADrawnLayoutUnlessTheWorkbookHadIt) {

@@ -24,7 +24,7 @@ struct CountCase {
     QStringView message;
 };
 
-class RowCountTest : public testing::TestWithParam<CountCase> {};
+class RowCountTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(RowCountTest, takesTheWholeNumberBelowAndRefusesWithItsMessage) {
     const CountCase& c = GetParam();
@@ -41,7 +41,7 @@ constexpr auto Delete = RowCountKind::Delete;
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RowCountTest,
-    testing::Values(
+    ::testing::Values(
         CountCase{"2.9 is 2", Add, u"2.9", 100, true, 2, {}},
         CountCase{"-0.5 is -1", Add, u"-0.5", 100, false, -1, texts::kAddCountNegative},
         CountCase{"0 adds nothing", Add, u"0", 100, false, 0, texts::kAddCountNegative},
@@ -105,7 +105,7 @@ struct SeatCase {
     std::optional<xl::CellPos> cell;
 };
 
-class SeatCellTest : public testing::TestWithParam<SeatCase> {};
+class SeatCellTest : public ::testing::TestWithParam<SeatCase> {};
 
 TEST_P(SeatCellTest, findsTheGuestNumberCellOfASeat) {
     const SeatCase& c = GetParam();
@@ -121,7 +121,7 @@ const seatsheet::TableLink kAcross2{LinkType::Across, 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, SeatCellTest,
-    testing::Values(
+    ::testing::Values(
         SeatCase{"single, seat 3, pitch 3", 1, false, kSingle, 3, xl::CellPos{18, 101}},
         SeatCase{"single, seat 6, right half", 1, false, kSingle, 6, xl::CellPos{15, 122}},
         SeatCase{"down 2, seat 9", 1, false, kDown2, 9, xl::CellPos{12, 122}},

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   45,
                   {30, 13}}));
 
-std::string text(const QString& s) {
+std::string chartText(const QString& s) {
     return s.toStdString();
 }
 
@@ -235,14 +235,14 @@ TEST(ChartSeatLines, TwoRowDesignWithTheReadingRowCarriesEachPairsRowOffset) {
     const std::vector<SeatLine>& lines = t.parts.front().lines;
     ASSERT_EQ(lines.size(), 20U);
     EXPECT_EQ(lines[0].cell, (xl::CellPos{21, 4}));
-    EXPECT_EQ(text(lines[0].formulaR1C1), "='3.席次入力'!R[0]C[2]");
+    EXPECT_EQ(chartText(lines[0].formulaR1C1), "='3.席次入力'!R[0]C[2]");
     EXPECT_EQ(lines[1].cell, (xl::CellPos{23, 4}));
-    EXPECT_EQ(text(lines[1].formulaR1C1), "='3.席次入力'!R[1]C[2]");
-    EXPECT_EQ(text(lines[2].formulaR1C1), "='3.席次入力'!R[0]C[-1]");
+    EXPECT_EQ(chartText(lines[1].formulaR1C1), "='3.席次入力'!R[1]C[2]");
+    EXPECT_EQ(chartText(lines[2].formulaR1C1), "='3.席次入力'!R[0]C[-1]");
     // The fifth pair: rows T + 22 and T + 24, offsets 4 and 5.
     EXPECT_EQ(lines[16].cell, (xl::CellPos{41, 4}));
-    EXPECT_EQ(text(lines[16].formulaR1C1), "='3.席次入力'!R[4]C[2]");
-    EXPECT_EQ(text(lines[17].formulaR1C1), "='3.席次入力'!R[5]C[2]");
+    EXPECT_EQ(chartText(lines[16].formulaR1C1), "='3.席次入力'!R[4]C[2]");
+    EXPECT_EQ(chartText(lines[17].formulaR1C1), "='3.席次入力'!R[5]C[2]");
 }
 
 TEST(ChartSeatLines, TwoRowDesignWithoutTheReadingRowReadsItsOwnRows) {
@@ -250,7 +250,7 @@ TEST(ChartSeatLines, TwoRowDesignWithoutTheReadingRowReadsItsOwnRows) {
     const std::vector<SeatLine>& lines = t.parts.front().lines;
     ASSERT_EQ(lines.size(), 16U);
     EXPECT_EQ(lines[4].cell, (xl::CellPos{26, 4}));
-    EXPECT_EQ(text(lines[4].formulaR1C1), "='3.席次入力'!RC[2]");
+    EXPECT_EQ(chartText(lines[4].formulaR1C1), "='3.席次入力'!RC[2]");
     EXPECT_EQ(lines[5].cell, (xl::CellPos{28, 4}));
 }
 
@@ -279,7 +279,7 @@ TEST(ChartHeaderColumns, TitleAndHeadTableFollowTheGridColumnsAndTheShift) {
 }
 
 TEST(ChartNames, AreaReferenceIsR1C1WithTheQuotedSheet) {
-    EXPECT_EQ(text(areaReference(u"3.1席次表(印刷用)"_s, {19, 3, 45, 27})),
+    EXPECT_EQ(chartText(areaReference(u"3.1席次表(印刷用)"_s, {19, 3, 45, 27})),
               "='3.1席次表(印刷用)'!R19C3:R45C27");
 }
 

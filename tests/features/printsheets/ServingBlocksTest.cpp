@@ -12,7 +12,7 @@ namespace {
 
 using seatsheet::BlockGeometry;
 
-std::string text(const QString& s) {
+std::string servingText(const QString& s) {
     return s.toStdString();
 }
 
@@ -24,7 +24,7 @@ std::string formulaAt(const ServingTable& t, int row, int column) {
     for (const ServingPart& p : t.parts)
         for (const CellFormula& c : p.cells)
             if (c.cell == xl::CellPos{row, column})
-                return text(c.formulaR1C1);
+                return servingText(c.formulaR1C1);
     return "(none)";
 }
 
@@ -151,7 +151,7 @@ TEST(ServingFormulas, PartsAcrossReadTheirOwnBlocksAndTheGroupHeadingComesFromTh
     // Part 3: TblArea12.3, four pairs, no heading of its own.
     const ServingPart& third = t.parts[2];
     EXPECT_EQ(third.cells.size(), 16U);
-    EXPECT_EQ(text(third.cells.front().formulaR1C1),
+    EXPECT_EQ(servingText(third.cells.front().formulaR1C1),
               "=IF(ISERROR(INDEX(TblArea12.3,4,2)),\"\",INDEX(TblArea12.3,4,2))");
     EXPECT_EQ(formulaAt(t, 10, 4), "='7.集計表'!R2C34");
     EXPECT_EQ(formulaAt(t, 12, 4), "='7.集計表'!R8C34&\" ( \"&'7.集計表'!R9C34&\" )\"");
@@ -163,10 +163,10 @@ TEST(ServingFormulas, LinkTypeFourBuildsNothing) {
 }
 
 TEST(ServingHeader, DateChoiceAndFormat) {
-    EXPECT_EQ(text(servingDate(true, false).label), "披露宴日：");
-    EXPECT_EQ(text(servingDate(true, false).formula), "=IF(披露宴日=\"\",\"\",披露宴日)");
-    EXPECT_EQ(text(servingDate(true, true).label), "挙式日：");
-    EXPECT_EQ(text(servingDate(false, false).formula), "=IF(挙式日=\"\",\"\",挙式日)");
+    EXPECT_EQ(servingText(servingDate(true, false).label), "披露宴日：");
+    EXPECT_EQ(servingText(servingDate(true, false).formula), "=IF(披露宴日=\"\",\"\",披露宴日)");
+    EXPECT_EQ(servingText(servingDate(true, true).label), "挙式日：");
+    EXPECT_EQ(servingText(servingDate(false, false).formula), "=IF(挙式日=\"\",\"\",挙式日)");
     const std::vector<std::pair<QString, std::string>> formats{
         {u"①"_s, "yyyy\"年\"mm\"月\"dd\"日\""},
         {u"②x"_s, "yyyy\"年\"m\"月\"d\"日\""},
@@ -179,12 +179,12 @@ TEST(ServingHeader, DateChoiceAndFormat) {
         {QString(), "ggge\"年\"m\"月\"d\"日\""},
         {u"x"_s, "ggge\"年\"m\"月\"d\"日\""}};
     for (const auto& [setting, format] : formats)
-        EXPECT_EQ(text(dateFormatFor(setting)), format) << text(setting);
+        EXPECT_EQ(servingText(dateFormatFor(setting)), format) << servingText(setting);
 }
 
 TEST(ServingHeader, TotalsLinkTheSummaryLines) {
-    EXPECT_EQ(text(summaryLink(false, 1, 20)), "='7.集計表'!R16C20");
-    EXPECT_EQ(text(summaryLink(true, 10, 21)), "='7.集計表'!R40C21");
+    EXPECT_EQ(servingText(summaryLink(false, 1, 20)), "='7.集計表'!R16C20");
+    EXPECT_EQ(servingText(summaryLink(true, 10, 21)), "='7.集計表'!R40C21");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ using namespace workbook::names;
 namespace rosters::testing {
 namespace {
 
-QString text(const xl::Value& v) {
+QString reportText(const xl::Value& v) {
     return v.isText() ? v.text() : QString();
 }
 
@@ -70,13 +70,13 @@ TEST_F(ReportFilesTest, CalligraphySplitsInvitedGuestsBySideWithJointNames) {
     xl::Worksheet& bride = *book->sheet(2);
     EXPECT_EQ(groom.name(), u"新郎家"_s);
     EXPECT_EQ(bride.name(), u"新婦家"_s);
-    EXPECT_EQ(text(groom.range(u"B2").value()), u"友人A"_s);
-    EXPECT_EQ(text(groom.range(u"D2").value()), u"手渡し"_s);
+    EXPECT_EQ(reportText(groom.range(u"B2").value()), u"友人A"_s);
+    EXPECT_EQ(reportText(groom.range(u"D2").value()), u"手渡し"_s);
     EXPECT_TRUE(groom.range(u"B3").value().isEmpty());
-    EXPECT_EQ(text(bride.range(u"B2").value()), u"友人B"_s);
-    EXPECT_EQ(text(bride.range(u"F2").value()), u"（連名）東京都3番地"_s);
+    EXPECT_EQ(reportText(bride.range(u"B2").value()), u"友人B"_s);
+    EXPECT_EQ(reportText(bride.range(u"F2").value()), u"（連名）東京都3番地"_s);
     EXPECT_EQ(bride.range(u"A3").value().number(), 2);
-    EXPECT_EQ(text(bride.range(u"B3").value()), u"上司"_s);
+    EXPECT_EQ(reportText(bride.range(u"B3").value()), u"上司"_s);
     EXPECT_TRUE(bride.range(u"D3").value().isEmpty());
     EXPECT_EQ(groom.range(u"A1").font().name(), u"ＭＳ 明朝"_s);
     EXPECT_EQ(groom.pageSetup().printTitleRows(), u"$1:$1"_s);
@@ -84,7 +84,7 @@ TEST_F(ReportFilesTest, CalligraphySplitsInvitedGuestsBySideWithJointNames) {
 
     std::shared_ptr<xl::Workbook> without = app.addWorkbook();
     fillCalligraphy({sheet(kSyoutai), settings.columns, SideNames{}, false}, *without);
-    EXPECT_EQ(text(without->sheet(2)->range(u"B2").value()), u"上司"_s)
+    EXPECT_EQ(reportText(without->sheet(2)->range(u"B2").value()), u"上司"_s)
         << "form 110 lists a joint-name guest only with a delivery";
 }
 
@@ -150,7 +150,7 @@ TEST_F(ReportFilesTest, AWorkbookWithThePasswordOpensOnlyWithIt) {
     auto reader = xl::io::makeApplication();
     EXPECT_THROW(reader->open(path, {true, {}, {}}), xl::Error);
     auto book = reader->open(path, {true, u"pw-2026"_s, {}});
-    EXPECT_EQ(text(book->sheet(1)->range(u"B2").value()), u"友人A"_s);
+    EXPECT_EQ(reportText(book->sheet(1)->range(u"B2").value()), u"友人A"_s);
     if (testsupport::libreOfficeAvailable()) {
         QTemporaryDir out;
         testsupport::convertWithLibreOffice({path}, u"csv"_s, out.path());

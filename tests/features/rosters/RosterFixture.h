@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/rosters/Rosters.h"
+#include "support/TextPrinting.h"
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/Bindings.h"
@@ -9,10 +10,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
 
 namespace rosters::testing {
 

@@ -1,13 +1,11 @@
 #include "features/rosters/RosterRules.h"
 
+#include "support/TextPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace rosters;
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
 
 namespace {
 

@@ -6,16 +6,12 @@
 
 #include "features/seatsheet/FillerChoices.h"
 #include "features/seatsheet/SheetGenerator.h"
+#include "support/TextPrinting.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
 
 namespace seatsheet::testing {
 

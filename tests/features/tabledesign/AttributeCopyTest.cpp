@@ -11,20 +11,14 @@ using ui::Answer;
 
 namespace {
 
+using namespace tabledesign_testing::messages;
+
 using tabledesign_testing::PerTableTest;
 
-const QString kSquare =
-    u"1.丸テーブル　または　5.八角形テーブル　のときは　テーブルサイズが　Ｘ＝Ｙ　になるように設定してください。"_s;
-const QString kThreeMetres =
-    u"1.丸テーブル　または　5.八角形テーブル　の　テーブルサイズＸが　３m　以上になっています。問題ないか確認してください。。"_s;
-const QString kAngleWarn = u"回転角が　０度　ではありません。問題ないか確認してください。"_s;
 const QString kStartAfterEnd = u"開始番号　≦　終了番号　に設定してください。"_s;
 const QString kEndBeyond =
     u"終了番号　がテーブル総数を越えています。終了番号　≦　テーブル総数　に設定してください。"_s;
 const QString kDone = u"複写処理を完了しましたので、確認してください。"_s;
-QString errors(int n) {
-    return u"エラーが　%1　箇所見つかりましたので修正してください。"_s.arg(n);
-}
 
 class AttributeCopyTest : public PerTableTest {
 protected:

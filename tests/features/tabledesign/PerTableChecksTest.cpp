@@ -10,6 +10,8 @@ using ui::Answer;
 
 namespace {
 
+using namespace tabledesign_testing::messages;
+
 using tabledesign_testing::PerTableTest;
 
 const QString kRectangle = u"2.矩形テーブル"_s;
@@ -293,15 +295,6 @@ TEST_P(PageCheckTest, CountsTheErrorsOfThePage) {
     okBoxes(int(c.messages.size()));
     EXPECT_EQ(m.pageInputCheck(), c.passes);
     EXPECT_EQ(prompt.messageTexts(), c.messages);
-}
-
-const QString kSquare =
-    u"1.丸テーブル　または　5.八角形テーブル　のときは　テーブルサイズが　Ｘ＝Ｙ　になるように設定してください。"_s;
-const QString kThreeMetres =
-    u"1.丸テーブル　または　5.八角形テーブル　の　テーブルサイズＸが　３m　以上になっています。問題ないか確認してください。。"_s;
-const QString kAngleWarn = u"回転角が　０度　ではありません。問題ないか確認してください。"_s;
-QString errors(int n) {
-    return u"エラーが　%1　箇所見つかりましたので修正してください。"_s.arg(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(

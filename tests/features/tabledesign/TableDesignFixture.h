@@ -62,4 +62,20 @@ private:
     std::unique_ptr<tabledesign::PerTableSettings> model_;
 };
 
+// The messages of the per-table checks as the user reads them.
+namespace messages {
+inline const QString kSquare = QStringLiteral(
+    "1.丸テーブル　または　5."
+    "八角形テーブル　のときは　テーブルサイズが　Ｘ＝Ｙ　になるように設定してください。");
+inline const QString kThreeMetres =
+    QStringLiteral("1.丸テーブル　または　5."
+                   "八角形テーブル　の　テーブルサイズＸが　３m　以上になっています。問題ないか確認"
+                   "してください。。");
+inline const QString kAngleWarn =
+    QStringLiteral("回転角が　０度　ではありません。問題ないか確認してください。");
+inline QString errors(int n) {
+    return QStringLiteral("エラーが　%1　箇所見つかりましたので修正してください。").arg(n);
+}
+} // namespace messages
+
 } // namespace tabledesign_testing

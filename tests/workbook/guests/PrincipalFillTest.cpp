@@ -12,7 +12,7 @@ using namespace guestcheck;
 
 namespace {
 
-struct VariantCase {
+struct FillCase {
     const char16_t* code;
     int side;        // filled in rows 6 and 7 only
     int firstOfLast; // the first of the three columns behind the principals' input block
@@ -21,7 +21,7 @@ struct VariantCase {
 };
 
 // Each variant's list, as the guest list's layout gives it; "21" and "51" fill S as well.
-const VariantCase kVariants[] = {
+const FillCase kVariants[] = {
     {u"0", 8, 34, true, 19},   {u"1", 11, 37, false, 22}, {u"20", 8, 37, false, 22},
     {u"21", 11, 40, true, 25}, {u"30", 8, 36, true, 21},  {u"31", 11, 39, false, 24},
     {u"50", 8, 39, false, 24}, {u"51", 11, 42, true, 27},
@@ -32,7 +32,7 @@ bool lists(const PrincipalFillColumns& fill, int column) {
 }
 
 TEST(PrincipalFillColumns, EachVariantListsItsColumnsAndMovesTheLastThreeWithTheTableName) {
-    for (const VariantCase& v : kVariants) {
+    for (const FillCase& v : kVariants) {
         for (const bool tableName : {false, true}) {
             SCOPED_TRACE(QString::fromUtf16(v.code).toStdString() + (tableName ? " +name" : ""));
             const auto fill = principalFillColumns(QStringView(v.code), tableName);
@@ -88,7 +88,7 @@ TEST_F(PrincipalFill, FillsExactlyTheEmptyListedCellsOfTheFourRows) {
     for (int row = 4; row <= 7; ++row)
         for (int column = 1; column <= 50; ++column) // a formula arrives as its value
             source->cells(row, column).setFormula(QStringLiteral("=\"s%1\"").arg(column));
-    for (const VariantCase& v : kVariants) {
+    for (const FillCase& v : kVariants) {
         for (const bool tableName : {false, true}) {
             const auto fill = principalFillColumns(QStringView(v.code), tableName);
             ASSERT_TRUE(fill);

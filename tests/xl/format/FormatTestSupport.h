@@ -1,14 +1,10 @@
 #pragma once
 
+#include "support/TextPrinting.h"
 #include "xl/format/SerialDate.h"
 
 #include <QString>
 #include <ostream>
-
-// Lets GoogleTest print texts readably in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline QString qs(const char16_t* text) {
     return QString::fromUtf16(text);

@@ -18,7 +18,7 @@ using namespace xl;
 
 namespace {
 
-QByteArray fixture(const QString& name) {
+QByteArray keptFixture(const QString& name) {
     QFile file(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept/") + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
@@ -34,7 +34,7 @@ QString attributeOf(const QByteArray& xml, const QString& element, const QString
 
 TEST(KeptOnSave, EverySheetKeepsItsPaper) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"paper.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"paper.xlsx"_s));
     const QByteArray saved = io::writeXlsx(*book);
     // No pageSetup is Letter to every reader, and stays so; A4 and A3 are written as held.
     EXPECT_EQ(attributeOf(packagePart(saved, u"xl/worksheets/sheet1.xml"_s), u"pageSetup"_s,
@@ -56,7 +56,7 @@ TEST(KeptOnSave, EverySheetKeepsItsPaper) {
 
 TEST(KeptOnSave, AttributesOfIgnorableNamespacesAreDropped) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"paper.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"paper.xlsx"_s));
     const QByteArray sheet = packagePart(io::writeXlsx(*book), u"xl/worksheets/sheet2.xml"_s);
     EXPECT_TRUE(sheet.contains("<hyperlink ")) << sheet.toStdString();
     EXPECT_FALSE(sheet.contains("xr:uid")) << sheet.toStdString();
@@ -64,7 +64,7 @@ TEST(KeptOnSave, AttributesOfIgnorableNamespacesAreDropped) {
 
 TEST(KeptOnSave, TextsWithOuterBlanksAreMarkedToKeepThem) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"blanks.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"blanks.xlsx"_s));
     const auto sheet = book->sheet(1);
     const std::vector<QString> texts{u"WAITING "_s, u"媒酌人 \u3000"_s, u" lead"_s, u"  both  "_s};
     for (int column = 1; column <= 4; ++column)
@@ -81,7 +81,7 @@ TEST(KeptOnSave, TextsWithOuterBlanksAreMarkedToKeepThem) {
 
 TEST(KeptOnSave, The1904DateSystemIsKeptAndHonoured) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"date1904.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"date1904.xlsx"_s));
     ASSERT_TRUE(book->date1904());
     app.registerWorkbook(book);
     const auto sheet = book->sheet(1);
@@ -106,7 +106,7 @@ TEST(KeptOnSave, The1904DateSystemIsKeptAndHonoured) {
 
 TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"formulas.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"formulas.xlsx"_s));
     app.registerWorkbook(book);
     const QString warnings = book->openWarnings().join(u'\n');
     EXPECT_TRUE(warnings.contains(u"_XLFN.CONCAT"_s)) << warnings.toStdString();
@@ -152,7 +152,7 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
 
 TEST(KeptOnSave, AFormulaWrittenWithAnUnknownFunctionIsANameError) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"formulas.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"formulas.xlsx"_s));
     app.registerWorkbook(book);
     Range cell = book->sheet(1)->range(u"C2"_s);
     cell.setFormula(u"=RADIANS(90)"_s);
@@ -161,7 +161,7 @@ TEST(KeptOnSave, AFormulaWrittenWithAnUnknownFunctionIsANameError) {
 
 TEST(KeptOnSave, ChartsAndPivotTablesStayWithTheirParts) {
     Application app;
-    auto book = io::readXlsx(app, fixture(u"charts.xlsx"_s));
+    auto book = io::readXlsx(app, keptFixture(u"charts.xlsx"_s));
     EXPECT_EQ(book->sheet(1)->shapes().count(), 1); // the rectangle; the chart is kept aside
     const QByteArray saved = io::writeXlsx(*book);
     const QStringList parts = packagePartNames(saved);
