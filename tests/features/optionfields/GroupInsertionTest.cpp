@@ -1,12 +1,12 @@
 // The optional field groups and the table-name column inserted into a guest list of the standard
-// layout made from the installation's master (variant "51" with the table-name column): every
+// layout made from the installed wedding master (variant "51" with the table-name column): every
 // variant gets its groups once, in the master's places, and the rosters follow.
 #include "features/optionfields/GroupInsertion.h"
 
 #include "install/CellMaps.h"
-#include "install/MasterWorkbook.h"
+#include "install/Installation.h"
 #include "install/SheetPasswords.h"
-#include "install/SheetProtector.h"
+#include "support/InstalledWorkbooks.h"
 #include "workbook/guests/GuestVariants.h"
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -18,7 +18,6 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,14 +29,8 @@ class GroupInsertion : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine = xl::io::makeApplication().release();
-        passwords = new install::SheetPasswords(
-            install::SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS)));
-        install::SheetProtector protector(*passwords);
-        master = new std::shared_ptr<xl::Workbook>(
-            install::buildMaster(*engine, install::masterMap(), install::Mode::Wedding, protector));
-        folder = new QTemporaryDir;
-        masterFile = folder->filePath(u"master.xlsx"_s);
-        (*master)->saveAs(masterFile);
+        passwords = &testsupport::installedSheetPasswords();
+        master = new std::shared_ptr<xl::Workbook>(testsupport::openInstalled(*engine, masterFile));
     }
 
     // A copy of the master bound for the program's writes, its lists brought back to the
@@ -58,9 +51,8 @@ protected:
 
     std::shared_ptr<xl::Workbook> copyOfMaster() {
         static int copies = 0;
-        const QString path = folder->filePath(u"book%1.xlsx"_s.arg(++copies));
-        QFile::copy(masterFile, path);
-        auto book = engine->open(path);
+        auto book = testsupport::openInstalled(*engine, masterFile,
+                                               scratch.filePath(u"book%1.xlsx"_s.arg(++copies)));
         for (int i = 1; i <= book->sheetCount(); ++i) {
             auto sheet = book->sheet(i);
             for (const install::SheetMap& s : install::masterMap().sheets)
@@ -84,10 +76,11 @@ protected:
     }
 
     static inline xl::Application* engine = nullptr;
-    static inline install::SheetPasswords* passwords = nullptr;
+    static inline const install::SheetPasswords* passwords = nullptr;
     static inline std::shared_ptr<xl::Workbook>* master = nullptr;
-    static inline QTemporaryDir* folder = nullptr;
-    static inline QString masterFile;
+    static inline const QString masterFile =
+        install::Installation::masterFile(install::Mode::Wedding);
+    QTemporaryDir scratch;
 };
 
 TEST_F(GroupInsertion, AllGroupsAndTheTableNameColumnRestoreTheMastersColumns) {

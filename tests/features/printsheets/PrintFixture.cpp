@@ -4,10 +4,9 @@
 #include "install/CellMaps.h"
 #include "install/DemoEvents.h"
 #include "install/DemoWorkbook.h"
-#include "install/EnvironmentWorkbook.h"
-#include "install/MasterWorkbook.h"
+#include "install/Installation.h"
 #include "install/SheetPasswords.h"
-#include "install/SheetProtector.h"
+#include "support/InstalledWorkbooks.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -21,20 +20,21 @@ using namespace Qt::StringLiterals;
 namespace printsheets::testing {
 namespace {
 
+// The passwords with which the build protected the installed workbooks.
 const install::SheetPasswords& passwords() {
-    // One password for every role: each distinct password's protection record costs many hash
-    // rounds to make.
-    static const install::SheetPasswords p = [] {
-        QByteArray text;
-        for (int role = 0; role < install::kSheetRoleCount; ++role)
-            text += install::sheetRoleKey(install::SheetRole(role)).toUtf8() + "=printtest1\n";
-        return install::SheetPasswords::parse(text, u"test passwords"_s);
-    }();
-    return p;
+    return testsupport::installedSheetPasswords();
 }
 
 QString password(install::SheetRole role) {
     return passwords().password(role);
+}
+
+// The master's sheets unprotected, each with its role's password (none for a sheet protected
+// without one).
+void unprotectMaster(xl::Workbook& book) {
+    for (const install::SheetMap& s : install::masterMap().sheets)
+        book.sheet(s.nameIn(install::Mode::Wedding))
+            ->unprotect(s.role ? password(*s.role) : QString());
 }
 
 // Twelve tables, four a grid row on rows 1, 3 and 5; the second row is shifted, table 6 is two
@@ -92,15 +92,13 @@ void drawGroups(xl::Worksheet& layout, int tables) {
 
 PrintFixture::PrintFixture()
     : engine(xl::io::makeApplication()) {
-    install::SheetProtector protector(passwords());
-    environment = install::buildEnvironmentWorkbook(*engine, install::environmentMap(), protector);
-    event = install::buildMaster(*engine, install::masterMap(), install::Mode::Wedding, protector);
+    environment = testsupport::openInstalled(*engine, install::Installation::environmentFile());
+    event = testsupport::openInstalled(*engine,
+                                       install::Installation::masterFile(install::Mode::Wedding));
     const install::DemoEvent e = twelveTables();
     install::writeDemoEvent(*event, install::masterMap(), passwords(), e, u"[Org]test"_s);
-    // The sheets as the binding leaves them for a command: protected for the program's writes.
-    for (const auto& s : event->sheets()) {
-        s->unprotect(password(install::SheetRole::Sheet1)); // one password for every role
-    }
+    // The sheets open to the program's writes, as a command finds them.
+    unprotectMaster(*event);
     auto kanri = environment->sheet(u"管理"_s);
     kanri->unprotect(password(install::SheetRole::Templates));
     generateSeatSheet(*event, kanri, e);

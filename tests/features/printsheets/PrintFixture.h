@@ -1,7 +1,7 @@
 #pragma once
 
-// A demo event of 12 tables for the print sheets' tests: the installation's wedding master and
-// environment workbook built in this process, filled with an event whose tables stand on the
+// A demo event of 12 tables for the print sheets' tests: the wedding master and environment
+// workbook that the build installed, filled with an event whose tables stand on the
 // arrangement grid, its seat-input sheet made by the seat-input generator, one drawn group per
 // table on the layout sheet, and the print sheets' controller over it with a scripted prompt.
 

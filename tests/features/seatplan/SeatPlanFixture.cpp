@@ -3,9 +3,9 @@
 #include "install/CellMaps.h"
 #include "install/DemoEvents.h"
 #include "install/DemoWorkbook.h"
-#include "install/MasterWorkbook.h"
+#include "install/Installation.h"
 #include "install/SheetPasswords.h"
-#include "install/SheetProtector.h"
+#include "support/InstalledWorkbooks.h"
 #include "workbook/firstsheet/SeatBlockCells.h"
 #include "workbook/guests/GuestRows.h"
 #include "xl/model/Range.h"
@@ -20,14 +20,7 @@ using namespace Qt::StringLiterals;
 namespace seatplan_testing {
 
 const install::SheetPasswords& testPasswords() {
-    // One password for every role: each distinct password's protection record is costly to make.
-    static const install::SheetPasswords passwords = [] {
-        QByteArray text;
-        for (int role = 0; role < install::kSheetRoleCount; ++role)
-            text += install::sheetRoleKey(install::SheetRole(role)).toUtf8() + "=plantest1\n";
-        return install::SheetPasswords::parse(text, u"test passwords"_s);
-    }();
-    return passwords;
+    return testsupport::installedSheetPasswords();
 }
 
 namespace {
@@ -46,11 +39,11 @@ const install::DemoEvent& arrayWedding() {
 
 SeatPlanTest::SeatPlanTest()
     : bindings(testPasswords(), log) {
-    install::SheetProtector protector(testPasswords());
-    book = install::buildMaster(app, install::masterMap(), install::Mode::Wedding, protector);
+    book =
+        testsupport::openInstalled(app, install::Installation::masterFile(install::Mode::Wedding),
+                                   u"/events/Demo-婚礼-配列型.xlsx"_s);
     install::writeDemoEvent(*book, install::masterMap(), testPasswords(), arrayWedding(),
                             u"[Org][Sys][Name]"_s);
-    book->setFile(u"/events/Demo-婚礼-配列型.xlsx"_s, false);
     bindings.mainInstance = &app;
     bindings.edited.name = book->name();
     if (!bindings.hensyuuFileSet())

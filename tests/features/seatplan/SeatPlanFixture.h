@@ -35,9 +35,10 @@ struct RecordingView : seatplan::SeatPlanView {
     bool closed = false;
 };
 
-// The demo wedding "Demo-婚礼-配列型" as the installation writes it from the wedding master: eight
-// tables of eight seats, both sides' guests seated at them in the guest list, the seat blocks of
-// sheet 1 still empty. The edited workbook is bound as the editor's opener binds it.
+// The demo wedding "Demo-婚礼-配列型" as the installation writes it from the wedding master (the
+// one the build installed): eight tables of eight seats, both sides' guests seated at them in the
+// guest list, the seat blocks of sheet 1 still empty. The edited workbook is bound as the editor's
+// opener binds it.
 class SeatPlanTest : public ::testing::Test {
 protected:
     SeatPlanTest();
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<seatplan::SeatPlan> editor_;
 };
 
+// The installation's sheet passwords, which protect the demo's sheets.
 const install::SheetPasswords& testPasswords();
 
 } // namespace seatplan_testing
