@@ -279,7 +279,6 @@ void FrmTblInfo::settingCancelClicked() {
 FrmTblMax::FrmTblMax() {
     setObjectName(u"FrmTblMax"_s);
     setWindowTitle(u"席次レイアウト最大描画範囲"_s);
-    setCloseBoxMessage(ui::kCloseBoxRefused);
     // Laid out by Qt's layouts, so that every caption shows whole at any font size.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(120),
