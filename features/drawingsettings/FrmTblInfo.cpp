@@ -309,6 +309,11 @@ FrmTblMax::FrmTblMax() {
     connect(ok, &QPushButton::clicked, this, &FrmTblMax::okClicked);
 }
 
+void FrmTblMax::closeBoxClicked() {
+    // The window closes once its close event is over: a close inside it would be ignored.
+    QMetaObject::invokeMethod(this, [this] { okClicked(); }, Qt::QueuedConnection);
+}
+
 void FrmTblMax::okClicked() {
     largeScreen_ = !optionStandard_->isChecked();
     setCancelled(false);

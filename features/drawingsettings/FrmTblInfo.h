@@ -69,7 +69,7 @@ public:
 protected:
     // The close box takes the choice shown, as OK does: the dialog of an earlier choice never
     // opens in its place.
-    void closeBoxClicked() override { okClicked(); }
+    void closeBoxClicked() override;
 
 private:
     QRadioButton* optionStandard_ = nullptr;
