@@ -381,7 +381,7 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     ui::setGeometryTwips(*adjustNote, 100, 2980, 5600, 600);
     connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5900, 3120, 900, 330, frameAdjust_),
             &QPushButton::clicked, this,
-            [this] { showPanel(*frameAdjust_, arrangement_->parameters().panels.adjustParked); });
+            [this] { parkPanel(*frameAdjust_, arrangement_->parameters().panels.adjustParked); });
 }
 
 void FrmTblPlan1V4::buildPanels() {

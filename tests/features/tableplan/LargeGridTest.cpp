@@ -161,6 +161,9 @@ TEST_F(LargeGridTest, SixHundredTwentyFiveTablesSaveRestoreAndClearBesideTheirBa
     EXPECT_EQ(placeOf(625), (std::vector<xl::Value>{25, 25, 1, 1, 25}));
     EXPECT_EQ(at(kTblZokusei, u"N601"), xl::Value(24)) << "box 596: row 24, column 21";
     EXPECT_EQ(at(kTblZokusei, u"R3"), xl::Value(25));
+    EXPECT_EQ(at(kTblZokusei, u"AS1"), xl::Value(u" 25行"_s)) << "the label of grid row 25";
+    EXPECT_EQ(at(kTblZokusei, u"AS2"), xl::Value(u"0"_s));
+    EXPECT_TRUE(textOf(at(kTblZokusei, u"AT1")).isEmpty());
     EXPECT_EQ(a.lastSeatColumn(), u"YB") << "column 652";
     EXPECT_EQ(at(kTblZokusei, u"M1630"), xl::Value(625));
 
