@@ -311,7 +311,8 @@ FrmTblMax::FrmTblMax() {
 
 void FrmTblMax::closeBoxClicked() {
     // The window closes once its close event is over: a close inside it would be ignored.
-    QMetaObject::invokeMethod(this, [this] { okClicked(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { okClicked(); }, Qt::QueuedConnection);
 }
 
 void FrmTblMax::okClicked() {
