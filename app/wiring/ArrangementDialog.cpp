@@ -157,9 +157,11 @@ bool buildStoredArrangement(ProgramState& state, CommandState& commands,
     return true;
 }
 
-void openArrangementDialog(ProgramState& state, CommandState& commands,
-                           mainwindow::FrmMain* mainWindow, int openMode,
-                           std::function<void()> closeOpener) {
+namespace {
+
+void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
+                    CommandState& commands, mainwindow::FrmMain* mainWindow, int openMode,
+                    std::function<void()> closeOpener) {
     shareSettings(state, commands, mainWindow, openMode);
     QPointer<mainwindow::FrmMain> main(mainWindow);
     QPointer<tableplan::FrmTblPlan1V4> dialog;
@@ -212,8 +214,8 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
     collaborators.openPerTableDialog = [&state, &commands] {
         openPerTableDialog(state, commands);
     };
-    dialog = &ui::windows().load<tableplan::FrmTblPlan1V4>(
-        tableplan::standardPlan(), state.bindings, commands.arrangement, collaborators);
+    dialog = &ui::windows().load<tableplan::FrmTblPlan1V4>(plan, state.bindings,
+                                                           commands.arrangement, collaborators);
     if (dialog->loadArrangement())
         dialog->showModal();
     // The generator and the drawing end here: no dialog may keep them.
@@ -221,6 +223,22 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
         dialog->unload();
     // The stored head-table start and spacing that the drawings took show in the panels.
     showSimplePage(commands.panels, commands.pages.simple);
+}
+
+} // namespace
+
+void openArrangementDialog(ProgramState& state, CommandState& commands,
+                           mainwindow::FrmMain* mainWindow, int openMode,
+                           std::function<void()> closeOpener) {
+    openPlanDialog(tableplan::standardPlan(), state, commands, mainWindow, openMode,
+                   std::move(closeOpener));
+}
+
+void openLargeGridDialog(ProgramState& state, CommandState& commands,
+                         mainwindow::FrmMain* mainWindow, int openMode,
+                         std::function<void()> closeOpener) {
+    openPlanDialog(tableplan::largeGridPlan(), state, commands, mainWindow, openMode,
+                   std::move(closeOpener));
 }
 
 } // namespace app::wiring

@@ -22,6 +22,10 @@ struct CommandState;
 void openArrangementDialog(ProgramState& state, CommandState& commands,
                            mainwindow::FrmMain* mainWindow, int openMode,
                            std::function<void()> closeOpener);
+// The same road to the large-grid dialog FrmTblPlan1V4_2007 (25 × 25 boxes, tables up to 625).
+void openLargeGridDialog(ProgramState& state, CommandState& commands,
+                         mainwindow::FrmMain* mainWindow, int openMode,
+                         std::function<void()> closeOpener);
 
 // The arrangement stored in the bound edited workbook built as the dialog's 「3.席次入力」 builds
 // it, without a window: the seat-input sheet from the arrangement and then the layout drawing,

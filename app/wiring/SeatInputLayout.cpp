@@ -42,12 +42,17 @@ void seatInputLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
     }
     QPointer<mainwindow::FrmMain> main(mainWindow);
     drawingsettings::FrmTblInfo::Openers openers;
-    openers.arrangement = [&state, &commands, main](int openMode) {
+    const auto closeSettings = [] {
+        if (auto* settings = ui::windows().find<drawingsettings::FrmTblInfo>())
+            settings->unload();
+    };
+    openers.arrangement = [&state, &commands, main, closeSettings](int openMode) {
         keepDesign(state.settings, commands.design);
-        openArrangementDialog(state, commands, main, openMode, [] {
-            if (auto* settings = ui::windows().find<drawingsettings::FrmTblInfo>())
-                settings->unload();
-        });
+        openArrangementDialog(state, commands, main, openMode, closeSettings);
+    };
+    openers.largeGrid = [&state, &commands, main, closeSettings](int openMode) {
+        keepDesign(state.settings, commands.design);
+        openLargeGridDialog(state, commands, main, openMode, closeSettings);
     };
     const drawingsettings::TableInfo::Context context{state.engine.version,
                                                       commands.arrangement.tableCount};

@@ -59,8 +59,8 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         ask(kNoTables, ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    if (!dialog.silentRecover() &&
-        ask(kConfirm, ui::Buttons::OkCancel, ui::Icon::Information) != ui::Answer::Ok)
+    if (!dialog.silentRecover() && ask(kConfirm, ui::Buttons::OkCancel,
+                                       dialog.parameters().icons.seatSheetStart) != ui::Answer::Ok)
         return;
     dialog.setCommandsEnabled(false);
     if (!dialog.save()) { // it has reported its failure

@@ -279,7 +279,6 @@ void FrmTblInfo::settingCancelClicked() {
 FrmTblMax::FrmTblMax() {
     setObjectName(u"FrmTblMax"_s);
     setWindowTitle(u"席次レイアウト最大描画範囲"_s);
-    setCloseBoxMessage(ui::kCloseBoxRefused);
     // Laid out by Qt's layouts, so that every caption shows whole at any font size.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(120),
@@ -308,6 +307,12 @@ FrmTblMax::FrmTblMax() {
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblMax::okClicked);
+}
+
+void FrmTblMax::closeBoxClicked() {
+    // The window closes once its close event is over: a close inside it would be ignored.
+    QMetaObject::invokeMethod(
+        this, [this] { okClicked(); }, Qt::QueuedConnection);
 }
 
 void FrmTblMax::okClicked() {

@@ -66,6 +66,11 @@ public:
     // TblPlanLargeScreen: the large grid was chosen.
     bool largeScreen() const { return largeScreen_; }
 
+protected:
+    // The close box takes the choice shown, as OK does: the dialog of an earlier choice never
+    // opens in its place.
+    void closeBoxClicked() override;
+
 private:
     QRadioButton* optionStandard_ = nullptr;
     bool largeScreen_ = false;

@@ -19,8 +19,6 @@ constexpr int kMinimumChairs = 2;
 constexpr int kMaximumChairs = 40;
 // The grid column up to which the standard arrangement dialog shows a stored arrangement.
 constexpr int kStandardGridColumns = 9;
-// Application versions from this one on offer the large grid.
-constexpr int kLargeGridVersion = 12;
 
 const QString kRows = u"配列型"_s;
 const QString kFormalDinner = u"正餐型"_s;
@@ -210,15 +208,15 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
 
 // Step 15. The kind is passed on every road, the large grid's and the one of a workbook without
 // the classification marker included, so that a formal-dinner choice always reaches the
-// arrangement.
+// arrangement. Every sheet of the engine holds the large grid's columns: the application's
+// version plays no part.
 Decision TableInfo::road(const TableInfoForm& form) {
     const workbook::BoundBook& edited = bindings_.edited;
     const auto passKind = [&](NextDialog next) {
         edited.sheet(Sheet::Kihon).range(u"D19").setValue(QString());
         return Decision{next, form.formalDinner ? 1 : 0};
     };
-    if (context_.applicationVersion < kLargeGridVersion ||
-        cellText(edited.sheet(Sheet::Shikijo), u"B324") != u"分類")
+    if (cellText(edited.sheet(Sheet::Shikijo), u"B324") != u"分類")
         return passKind(NextDialog::Arrangement);
     if (cellNumber(edited.sheet(Sheet::TblZokusei), u"R3") > kStandardGridColumns)
         return passKind(NextDialog::LargeGrid);

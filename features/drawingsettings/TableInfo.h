@@ -59,7 +59,7 @@ struct Decision {
 class TableInfo {
 public:
     struct Context {
-        int applicationVersion = 14; // XlVersion
+        int applicationVersion = 14; // XlVersion; the choice of the grid does not depend on it
         int heldTableCount = 0;      // TblCount(1): the tables of the last loaded arrangement
     };
 

@@ -49,7 +49,7 @@ struct ArrangedTable {
     int rightmostColumn = 0; // the last grid column the table covers
 };
 struct Arrangement {
-    static constexpr int kGridRows = 15;
+    static constexpr int kGridRows = 25; // the rows of the largest arrangement grid
 
     std::vector<ArrangedTable> tables; // table t at index t − 1
     std::array<bool, kGridRows> shiftedRows{};

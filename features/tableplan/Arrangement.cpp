@@ -207,7 +207,7 @@ void Arrangement::clickBox(int box) {
         application().setScreenUpdating(true);
         if (const std::optional<int> number = grid_.tableAt(box)) {
             if (shared_.move.movePending) {
-                ask(texts::kMovePending, ui::Buttons::Ok, parameters_.informationIcon);
+                ask(texts::kMovePending, ui::Buttons::Ok, parameters_.icons.movePending);
                 return;
             }
             actOnTable(*number);

@@ -119,6 +119,10 @@ void Arrangement::allClear() {
     if (ask(texts::kClearConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) !=
         ui::Answer::Ok)
         return;
+    // Manual calculation from here, automatic again however the command ends.
+    std::optional<xl::ManualCalculation> manual;
+    if (parameters_.manualCalculationInClear)
+        passOver([&] { manual.emplace(application()); });
     commandsEnabled(false);
     const ui::BusyPointer busy;
     try {
@@ -143,8 +147,11 @@ void Arrangement::allClear() {
                    seatSheet.range(u"B2").specialCells(xl::CellType::LastCell))
             .clear();
         xl::Worksheet& cards = edited(Sheet::Sekifuda);
-        const int lastCard = cards.range(u"G10000").end(xl::Direction::Up).row();
-        cards.range(cards.range(u"A5"), cards.cells(lastCard + 10, 13)).clear();
+        // The cards of several hundred tables reach below row 10000: the clear goes to the
+        // sheet's last used row as well.
+        const int lastCard = std::max(cards.range(u"G10000").end(xl::Direction::Up).row() + 10,
+                                      cards.usedRange().rect().bottom);
+        cards.range(cards.range(u"A5"), cards.cells(lastCard, 13)).clear();
     } catch (const std::exception&) {
         reportFailureOnce();
         return;
@@ -216,7 +223,7 @@ void Arrangement::tableLayout() {
         bindings_.hensyuuFileSet();
         edited(Sheet::Layout).activate();
         if (!layoutNoConfirm_ && ask(texts::kLayoutConfirm, ui::Buttons::OkCancel,
-                                     parameters_.informationIcon) != ui::Answer::Ok) {
+                                     parameters_.icons.layoutStart) != ui::Answer::Ok) {
             application().setScreenUpdating(true);
             return;
         }
@@ -341,7 +348,7 @@ void Arrangement::rowHeightStep(bool up) {
 }
 
 void Arrangement::sizeDefaults() {
-    if (ask(texts::kDefaultsConfirm, ui::Buttons::OkCancel, parameters_.refusalIcon) !=
+    if (ask(texts::kDefaultsConfirm, ui::Buttons::OkCancel, parameters_.icons.sizeDefaults) !=
         ui::Answer::Ok)
         return;
     columnWidth_ = sizeText(leadingNumber(shared_.defaultColumnWidth) - double(adjustStep_));

@@ -148,12 +148,21 @@ void Arrangement::loadSizesAndFonts() {
 }
 
 ArrangementGrid Arrangement::readGrid(const TableStore& source, int count) const {
-    if (count < 0 || count > parameters_.grid.tableBound)
+    const GridShape& shape = parameters_.grid;
+    if (count < 0 || count > shape.tableBound)
         xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"More tables than the grid holds"_s);
     std::vector<GridTable> tables;
     for (int n = 1; n <= count; ++n) {
-        const GridTable t = source.table(n).grid;
-        if (t.box < 0 || t.box > parameters_.grid.boxCount())
+        const StoredTable stored = source.table(n);
+        GridTable t = stored.grid;
+        // The box number depends on the grid's width; the grid row and column beside it do not,
+        // so an arrangement saved by a dialog of another width stands where it was placed.
+        if (stored.gridRow > 0 && stored.gridColumn > 0) {
+            if (stored.gridRow > shape.rows || stored.gridColumn > shape.columns)
+                xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A table beyond this grid"_s);
+            t.box = (stored.gridRow - 1) * shape.columns + stored.gridColumn;
+        }
+        if (t.box < 0 || t.box > shape.boxCount())
             xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A stored box outside the grid"_s);
         tables.push_back(t);
     }
@@ -167,10 +176,18 @@ void Arrangement::loadGrid() {
     const int count = s.tableCount();
     shared_.tableCount = count;
     if (!isEmptyValue(s.cell(2, store::kOldGridMark))) {
+        // The converted boxes are boxes of the 9-column grid: their grid rows and columns
+        // follow them, so that the old grid's places are read no longer.
+        const GridShape standardGrid;
         for (int n = 1; n <= count; ++n) {
             const int row = TableStore::rowOf(n);
-            s.setCell(row, store::kBox,
-                      boxFromElevenColumnGrid(integerOf(s.cell(row, store::kBox))));
+            const int box = boxFromElevenColumnGrid(integerOf(s.cell(row, store::kBox)));
+            s.setCell(row, store::kBox, box);
+            if (box > 0) {
+                const StoredPlace place = storedPlace(standardGrid, {box, LinkType::Single, 1});
+                s.setCell(row, store::kGridRow, place.row);
+                s.setCell(row, store::kGridCol, place.column);
+            }
         }
         s.setText(2, store::kOldGridMark, {});
     }

@@ -114,7 +114,7 @@ void Arrangement::placeCardPageSetup() {
         bool landscape;
     };
     Page page{1.9, 2.2, 1.3, 1.5, 75, true};
-    if (shared_.seatsPerTable != 2) {
+    if (shared_.seatsPerTable != 2 || !parameters_.fixedTwoSeatCardPage) {
         auto number = [&](int column) {
             const xl::Value v = settings.cellValue(row, column);
             return v.isNumber() ? v.number() : textOf(v).toDouble();

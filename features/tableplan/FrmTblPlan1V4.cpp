@@ -13,10 +13,12 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -43,17 +45,19 @@ void setButtonColor(QPushButton& button, unsigned number) {
     button.setPalette(palette);
 }
 
-// The runs of the link panel's button: the arrow names where the panel goes next.
-struct PanelPlace {
-    QStringView captionBefore;
-    int left;
-    int top;
-    QStringView captionAfter;
-};
-const PanelPlace kLinkPanelCycle[] = {{u"設定画面移動↑", 5100, 500, u"設定画面移動←"},
-                                      {u"設定画面移動←", 800, 500, u"設定画面移動↓"},
-                                      {u"設定画面移動↓", 800, 4500, u"設定画面移動→"},
-                                      {u"設定画面移動→", 5100, 4500, u"設定画面移動↑"}};
+// The captions of the link panel's button: the arrow names where the panel goes next, the
+// places of the cycle in the parameters' order.
+const QStringView kLinkPanelCycle[] = {u"設定画面移動↑", u"設定画面移動←", u"設定画面移動↓",
+                                       u"設定画面移動→"};
+
+// The design caption of the row buttons of a window sized to the screen: "1..右へ", "2.右へ" ….
+QString designedRowCaption(int row) {
+    return QString::number(row) + (row == 1 ? u".."_s : u"."_s) + u"右へ"_s;
+}
+
+// The width button's captions name the width that its next press gives.
+constexpr QStringView kWidenCaption = u"幅25列→";
+constexpr QStringView kNarrowCaption = u"←幅13列";
 
 } // namespace
 
@@ -153,17 +157,19 @@ void FrmTblPlan1V4::buildGrid() {
     }
     boxes_[0]->setText(p.headBoxText);
     ui::setBoxColor(*boxes_[0], ui::colorFromNumber(0xFFFF));
-    ui::setGeometryTwips(*boxes_[0], p.twips.firstLeft, p.twips.headBoxTop, p.twips.boxWidth,
-                         p.twips.boxHeight);
+    ui::setGeometryTwips(*boxes_[0], p.twips.headBoxLeft, p.twips.headBoxTop, p.twips.headBoxWidth,
+                         p.twips.headBoxHeight);
     rowButtons_.push_back(nullptr);
     rowFlags_.push_back(nullptr);
     for (int r = 1; r <= p.grid.rows; ++r) {
-        auto* right = button(ui::indexedName(u"CommandRight"_s, r), u"右へ"_s,
-                             p.twips.rowButtonLeft, p.twips.rowTops.at(std::size_t(r - 1)) + 60,
-                             p.twips.rowButtonWidth, p.twips.rowButtonHeight);
+        auto* right =
+            button(ui::indexedName(u"CommandRight"_s, r),
+                   p.screen.enabled ? designedRowCaption(r) : u"右へ"_s, p.twips.rowButtonLeft,
+                   p.twips.rowButtonTop(r), p.twips.rowButtonWidth, p.twips.rowButtonHeight);
         connect(right, &QPushButton::clicked, this, [this, r] { arrangement_->toggleRowShift(r); });
         rowButtons_.push_back(right);
-        auto* flag = textBox(ui::indexedName(u"TextIndex"_s, r), p.twips.parkedLeft, 300 * r, 400);
+        auto* flag =
+            textBox(ui::indexedName(u"TextIndex"_s, r), p.twips.rowFlagsLeft, 300 * r, 400);
         flag->setText(u"0"_s);
         rowFlags_.push_back(flag);
     }
@@ -190,13 +196,26 @@ void FrmTblPlan1V4::buildCommands() {
     textChairCnt_->setReadOnly(true);
     commandInsert_ = button(u"CommandInsert"_s, u"挿入へ"_s, 7700, 30, 1000, 330);
     connect(commandInsert_, &QPushButton::clicked, this, &FrmTblPlan1V4::commandInsertClicked);
+    if (p.screen.enabled) {
+        commandWidth_ = button(u"CommandWidth"_s, kWidenCaption.toString(), 8820, 30, 1050, 330);
+        connect(commandWidth_, &QPushButton::clicked, this, &FrmTblPlan1V4::commandWidthClicked);
+    }
 
-    labelTakasagoDisp_ = new QLabel(u"高砂"_s, this);
+    // The commands' area: the window below its grid, or the frame FrameCommand. Its controls
+    // are placed by their designed tops on the window, from 7000 twips.
+    QWidget* area = this;
+    int areaTop = 0;
+    if (p.twips.commandFrameTop > 0) {
+        frameCommand_ = frame(u"FrameCommand"_s, {}, 90, p.twips.commandFrameTop, 9375, 1750);
+        area = frameCommand_;
+        areaTop = 6990;
+    }
+    labelTakasagoDisp_ = new QLabel(u"高砂"_s, area);
     labelTakasagoDisp_->setObjectName(u"LabelTakasagoDisp"_s);
-    ui::setGeometryTwips(*labelTakasagoDisp_, 45, 7020, 500, 300);
-    checkTakasago_ = new QCheckBox(this);
+    ui::setGeometryTwips(*labelTakasagoDisp_, 45, 7020 - areaTop, 500, 300);
+    checkTakasago_ = new QCheckBox(area);
     checkTakasago_->setObjectName(u"CheckTakasago"_s);
-    ui::setGeometryTwips(*checkTakasago_, 560, 7020, 300, 300);
+    ui::setGeometryTwips(*checkTakasago_, 560, 7020 - areaTop, 300, 300);
     connect(checkTakasago_, &QCheckBox::clicked, this,
             [this](bool on) { arrangement_->setHeadTableTicked(on); });
 
@@ -241,22 +260,25 @@ void FrmTblPlan1V4::buildCommands() {
     };
     int left = 1000;
     for (const Command& command : row1) {
-        QPushButton* b = button(command.name, command.caption, left, 7000, 1700, 400);
+        QPushButton* b =
+            button(command.name, command.caption, left, 7000 - areaTop, 1700, 400, area);
         b->setVisible(command.shown);
         connect(b, &QPushButton::clicked, this, command.run);
         left += 1750;
     }
     left = 45;
     for (const Command& command : row2) {
-        QPushButton* b = button(command.name, command.caption, left, 7450, 1700, 400);
+        QPushButton* b =
+            button(command.name, command.caption, left, 7450 - areaTop, 1700, 400, area);
         b->setVisible(command.shown);
         connect(b, &QPushButton::clicked, this, command.run);
         left += 1750;
     }
-    commandRenketsu_ = button(u"CommandRenketsu"_s, u"連結"_s, 5300, 7450, 1500, 400);
+    commandRenketsu_ =
+        button(u"CommandRenketsu"_s, u"連結"_s, 5300, 7450 - areaTop, 1500, 400, area);
     connect(commandRenketsu_, &QPushButton::clicked, this,
-            [this] { showPanel(*frameRenketsu_, 5100, 4500); });
-    auto* end = button(u"CommandEnd"_s, u"終了"_s, 7500, 7450, 1300, 400);
+            [this] { showPanel(*frameRenketsu_, arrangement_->parameters().panels.linkShown); });
+    auto* end = button(u"CommandEnd"_s, u"終了"_s, 7500, 7450 - areaTop, 1300, 400, area);
     connect(end, &QPushButton::clicked, this, &FrmTblPlan1V4::commandEndClicked);
     // Buttons of the family that this layout does not show; the busy switch still knows them.
     for (const QString& name : {u"CommandLayoutCreate"_s, u"CommandOK"_s})
@@ -265,7 +287,7 @@ void FrmTblPlan1V4::buildCommands() {
             ->setVisible(false);
 
     // Frame5 "列幅・行の調整".
-    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900, 8900, 480);
+    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900 - areaTop, 8900, 480, area);
     sizes->setVisible(c.sizes);
     label(u"列幅"_s, 100, 60, 480, sizes);
     textColumnWide_ = textBox(u"TextColumnWide"_s, 600, 60, 700, sizes);
@@ -292,7 +314,7 @@ void FrmTblPlan1V4::buildCommands() {
     connect(delta2, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.5f); });
     connect(button(u"CommandAdjust"_s, u"部分変更"_s, 6470, 60, 1100, 330, sizes),
             &QPushButton::clicked, this, [this] {
-                showPanel(*frameAdjust_, 810, 3735);
+                showPanel(*frameAdjust_, arrangement_->parameters().panels.adjustShown);
                 arrangement_->openAdjustPanel();
             });
     connect(button(u"CommandAutoDefault"_s, u"初期値"_s, 7620, 60, 1150, 330, sizes),
@@ -302,7 +324,9 @@ void FrmTblPlan1V4::buildCommands() {
 // The panel "列幅・行の高さの調整機能": the head table's rows and gift-summary font, the guests'
 // rows, the automatic column adjustment.
 void FrmTblPlan1V4::buildAdjustPanel() {
-    frameAdjust_ = frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, 9540, 5400, 7000, 3650);
+    const TwipsPlace parked = arrangement_->parameters().panels.adjustParked;
+    frameAdjust_ =
+        frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, parked.left, parked.top, 7000, 3650);
 
     auto* head = frame(u"Frame9"_s, u"高砂（ﾒｲﾝ)"_s, 100, 60, 2300, 1450, frameAdjust_);
     label(u"高さ"_s, 100, 60, 550, head);
@@ -356,19 +380,23 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     adjustNote->setWordWrap(true);
     ui::setGeometryTwips(*adjustNote, 100, 2980, 5600, 600);
     connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5900, 3120, 900, 330, frameAdjust_),
-            &QPushButton::clicked, this, [this] { ui::moveTwips(*frameAdjust_, 9540, 5400); });
+            &QPushButton::clicked, this,
+            [this] { parkPanel(*frameAdjust_, arrangement_->parameters().panels.adjustParked); });
 }
 
 void FrmTblPlan1V4::buildPanels() {
     const PlanParameters& p = arrangement_->parameters();
-    frameRenketsu_ =
-        frame(u"FrameRenketsu"_s, u"連結モード設定"_s, p.twips.parkedLeft, 4500, 3600, 2400);
+    const PanelPlaces& places = p.panels;
+    frameRenketsu_ = frame(u"FrameRenketsu"_s, u"連結モード設定"_s,
+                           places.linkParked.left >= 0 ? places.linkParked.left : 5100,
+                           places.linkParked.top >= 0 ? places.linkParked.top : 4500, 3600, 2400);
     commandRenketsuMove_ =
         button(u"CommandRenketsuMove"_s, u"設定画面移動↑"_s, 100, 100, 1800, 330, frameRenketsu_);
     connect(commandRenketsuMove_, &QPushButton::clicked, this,
             &FrmTblPlan1V4::commandRenketsuMoveClicked);
     connect(button(u"CommandRenketsuClose"_s, u"閉じる"_s, 2600, 100, 900, 330, frameRenketsu_),
-            &QPushButton::clicked, this, [this] { parkPanel(*frameRenketsu_); });
+            &QPushButton::clicked, this,
+            [this] { parkPanel(*frameRenketsu_, arrangement_->parameters().panels.linkParked); });
     const QString options[] = {u"単体（連結解除）"_s, u"横　に連結"_s, u"縦　に連結"_s};
     optionRenketsu_.push_back(nullptr);
     for (int i = 1; i <= 3; ++i) {
@@ -401,11 +429,12 @@ void FrmTblPlan1V4::buildPanels() {
     auto* note = new QLabel(u"※連結できる数は最大４個です。"_s, frameRenketsu_);
     ui::setGeometryTwips(*note, 100, 2000, 3400, 300);
 
-    frameInsert_ =
-        frame(u"FrameInsert"_s, u"挿入モード設定"_s, p.twips.parkedLeft, 500, 3500, 1300);
+    frameInsert_ = frame(u"FrameInsert"_s, u"挿入モード設定"_s,
+                         places.insertParked.left >= 0 ? places.insertParked.left : 5000,
+                         places.insertParked.top >= 0 ? places.insertParked.top : 500, 3500, 1300);
     connect(button(u"CommandInsertClose"_s, u"閉じる"_s, 2500, 100, 900, 330, frameInsert_),
             &QPushButton::clicked, this, [this] {
-                parkPanel(*frameInsert_);
+                parkPanel(*frameInsert_, arrangement_->parameters().panels.insertParked);
                 refresh();
             });
     textInsertNo_ = textBox(u"TextInsertNo"_s, 100, 500, 600, frameInsert_);
@@ -425,11 +454,14 @@ void FrmTblPlan1V4::buildPanels() {
 
     buildAdjustPanel();
 
-    frameMessage_ = frame(u"FrameMessage"_s, {}, p.twips.parkedLeft, 4000, 3200, 900);
+    const int parkedTop = p.screen.enabled ? 15315 : 4000; // below a window sized to the screen
+    frameMessage_ = frame(u"FrameMessage"_s, {}, p.screen.enabled ? 9765 : p.twips.parkedLeft,
+                          parkedTop, 3200, 900);
     auto* saving =
         new QLabel(u"データを保存中です！！\nしばらくお待ちください．．．"_s, frameMessage_);
     ui::setGeometryTwips(*saving, 100, 100, 3000, 700);
-    frameLayoutMessage_ = frame(u"FrameLayoutMessage"_s, {}, 9630, 4000, 3200, 1200);
+    frameLayoutMessage_ =
+        frame(u"FrameLayoutMessage"_s, {}, p.screen.enabled ? 6375 : 9630, parkedTop, 3200, 1200);
     auto* drawing = new QLabel(u"レイアウトを描画中です！！\nしばらくお待ちください．．．"_s,
                                frameLayoutMessage_);
     ui::setGeometryTwips(*drawing, 100, 100, 3000, 700);
@@ -445,20 +477,25 @@ void FrmTblPlan1V4::markChecked(QLineEdit& box, bool valid) {
         ui::showRefused(box);
 }
 
-void FrmTblPlan1V4::showPanel(QWidget& panel, int left, int top) {
-    ui::moveTwips(panel, left, top);
+void FrmTblPlan1V4::showPanel(QWidget& panel, TwipsPlace place) {
+    ui::moveTwips(panel, place.left >= 0 ? place.left : ui::leftTwips(panel),
+                  place.top >= 0 ? place.top : ui::topTwips(panel));
     panel.raise();
 }
 
-void FrmTblPlan1V4::parkPanel(QWidget& panel) {
-    ui::moveTwips(panel, arrangement_->parameters().twips.parkedLeft, ui::topTwips(panel));
+void FrmTblPlan1V4::parkPanel(QWidget& panel, TwipsPlace place) {
+    ui::moveTwips(panel, place.left >= 0 ? place.left : ui::leftTwips(panel),
+                  place.top >= 0 ? place.top : ui::topTwips(panel));
 }
 
 // Loading and drawing ----------------------------------------------------------------------------
 
 bool FrmTblPlan1V4::loadArrangement() {
     const PlanParameters& p = arrangement_->parameters();
-    ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
+    if (p.screen.enabled)
+        sizeToScreen(screenHeightPixels_ > 0 ? screenHeightPixels_ : primaryScreenHeight());
+    else
+        ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
     if (!arrangement_->load()) {
         setCommandsEnabled(true);
         unload();
@@ -472,8 +509,8 @@ void FrmTblPlan1V4::placeBox(int box) {
     const ArrangementGrid& grid = arrangement_->grid();
     GridBox& widget = *boxes_[std::size_t(box)];
     const int row = grid.row(box);
-    const int left = p.twips.firstLeft + p.twips.columnPitch * (grid.column(box) - 1) +
-                     (grid.rowShifted(row) ? p.twips.rowShift : 0);
+    const int left =
+        p.twips.columnLeft(grid.column(box)) + (grid.rowShifted(row) ? p.twips.rowShift : 0);
     int width = p.twips.boxWidth;
     int height = p.twips.boxHeight;
     const std::optional<int> table = grid.tableAt(box);
@@ -506,8 +543,13 @@ void FrmTblPlan1V4::refresh() {
     for (int r = 1; r < int(rowButtons_.size()); ++r) {
         const bool shifted = grid.rowShifted(r);
         rowFlags_[std::size_t(r)]->setText(shifted ? u"1"_s : u"0"_s);
-        rowButtons_[std::size_t(r)]->setText(shifted ? u"戻す"_s : u"右へ"_s);
-        setButtonColor(*rowButtons_[std::size_t(r)], shifted ? kShiftedButtonColor : 0);
+        // A row never shifted keeps its button's design caption.
+        QPushButton& rowButton = *rowButtons_[std::size_t(r)];
+        if (shifted)
+            rowButton.setText(u"戻す"_s);
+        else if (rowButton.text() == u"戻す")
+            rowButton.setText(u"右へ"_s);
+        setButtonColor(rowButton, shifted ? kShiftedButtonColor : 0);
     }
     commandSeisan_->setText(texts::kFormButtonCaptions[int(a.form())].toString());
     textTblCnt_->setText(a.tableCountText());
@@ -561,10 +603,11 @@ void FrmTblPlan1V4::commandEndClicked() {
 
 void FrmTblPlan1V4::commandInsertClicked() {
     const bool on = !arrangement_->panel().insertMode;
+    const PanelPlaces& places = arrangement_->parameters().panels;
     if (on)
-        showPanel(*frameInsert_, 5000, 500);
+        showPanel(*frameInsert_, places.insertShown);
     else
-        parkPanel(*frameInsert_);
+        parkPanel(*frameInsert_, places.insertParked);
     // Checking the box from here runs its own Click handler as well.
     checkInsert_->setChecked(on);
     checkInsertClicked();
@@ -580,12 +623,55 @@ void FrmTblPlan1V4::checkInsertClicked() {
 }
 
 void FrmTblPlan1V4::commandRenketsuMoveClicked() {
-    for (const PanelPlace& place : kLinkPanelCycle)
-        if (commandRenketsuMove_->text() == place.captionBefore) {
-            showPanel(*frameRenketsu_, place.left, place.top);
-            commandRenketsuMove_->setText(place.captionAfter.toString());
+    const std::vector<TwipsPlace>& cycle = arrangement_->parameters().panels.linkCycle;
+    const std::size_t runs = std::min(cycle.size(), std::size(kLinkPanelCycle));
+    for (std::size_t k = 0; k < runs; ++k)
+        if (commandRenketsuMove_->text() == kLinkPanelCycle[k]) {
+            showPanel(*frameRenketsu_, cycle[k]);
+            commandRenketsuMove_->setText(kLinkPanelCycle[(k + 1) % runs].toString());
             return;
         }
+}
+
+int FrmTblPlan1V4::primaryScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().height() : 0;
+}
+
+int FrmTblPlan1V4::savedNarrowLeft_ = 0;
+
+void FrmTblPlan1V4::sizeToScreen(int screenHeightPixels) {
+    const PlanParameters& p = arrangement_->parameters();
+    const ScreenSizing& s = p.screen;
+    const bool tall = screenHeightPixels > s.shortScreenPixels;
+    if (frameCommand_)
+        ui::moveTwips(*frameCommand_, 90, tall ? p.twips.commandFrameTop : s.shortCommandFrameTop);
+    // The short window hides the lowest grid rows: their tables are loaded and counted all the
+    // same.
+    for (int r = s.firstHiddenRow; r <= p.grid.rows; ++r) {
+        rowButtons_[std::size_t(r)]->setVisible(tall);
+        for (int c = 1; c <= p.grid.columns; ++c)
+            boxes_[std::size_t((r - 1) * p.grid.columns + c)]->setVisible(tall);
+    }
+    commandWidth_->setText(kNarrowCaption.toString());
+    narrow_ = false;
+    ui::resizeTwips(*this, s.wideWidth, tall ? s.tallHeight : s.shortHeight);
+    ui::moveTwips(*this, s.wideLeft, ui::topTwips(*this));
+}
+
+void FrmTblPlan1V4::commandWidthClicked() {
+    const ScreenSizing& s = arrangement_->parameters().screen;
+    if (narrow_) {
+        savedNarrowLeft_ = ui::leftTwips(*this);
+        commandWidth_->setText(kNarrowCaption.toString());
+        ui::resizeTwips(*this, s.wideWidth, ui::heightTwips(*this));
+        ui::moveTwips(*this, s.wideLeft, ui::topTwips(*this));
+    } else {
+        commandWidth_->setText(kWidenCaption.toString());
+        ui::resizeTwips(*this, s.narrowWidth, ui::heightTwips(*this));
+        ui::moveTwips(*this, savedNarrowLeft_, ui::topTwips(*this));
+    }
+    narrow_ = !narrow_;
 }
 
 void FrmTblPlan1V4::optionRenketsuClicked(int index) {
@@ -613,14 +699,15 @@ void FrmTblPlan1V4::askMoveOrDelete() {
 }
 
 void FrmTblPlan1V4::showSavingMessage() {
-    showPanel(*frameMessage_, 2900, 4000);
+    showPanel(*frameMessage_, arrangement_->parameters().panels.savingMessage);
 }
 
 void FrmTblPlan1V4::showLayoutMessage(bool shown) {
+    const PanelPlaces& places = arrangement_->parameters().panels;
     if (shown)
-        showPanel(*frameLayoutMessage_, 2900, 4000);
+        showPanel(*frameLayoutMessage_, places.layoutMessageShown);
     else
-        ui::moveTwips(*frameLayoutMessage_, 9630, 4000);
+        parkPanel(*frameLayoutMessage_, places.layoutMessageHidden);
 }
 
 void FrmTblPlan1V4::showDrawingProgress(int tablesLeft) {

@@ -49,6 +49,10 @@ public:
     void checkInsertClicked();
     void commandRenketsuMoveClicked();
     void optionRenketsuClicked(int index);
+    void commandWidthClicked(); // CommandWidth: the wide and the narrow window
+
+    // The screen height the window sizes itself to at its loading; 0: the primary screen's.
+    void setScreenHeightPixels(int pixels) { screenHeightPixels_ = pixels; }
 
     // ArrangementView.
     void refresh() override;
@@ -77,10 +81,13 @@ private:
     void buildPanels();
     void buildAdjustPanel();
     void placeBox(int box);
-    void showPanel(QWidget& panel, int left, int top);
+    void showPanel(QWidget& panel, TwipsPlace place);
     // The colour of a checked input box: light yellow when valid, magenta when refused.
     void markChecked(QLineEdit& box, bool valid);
-    void parkPanel(QWidget& panel);
+    void parkPanel(QWidget& panel, TwipsPlace place);
+    // The height from the screen, the short window hiding the lowest rows; the wide width.
+    void sizeToScreen(int screenHeightPixels);
+    static int primaryScreenHeight();
 
     std::unique_ptr<Arrangement> arrangement_;
     std::vector<GridBox*> boxes_;          // Text1(0..)
@@ -113,6 +120,12 @@ private:
     QFrame* frameAdjust_ = nullptr;
     QFrame* frameMessage_ = nullptr;
     QFrame* frameLayoutMessage_ = nullptr;
+    QFrame* frameCommand_ = nullptr;
+    QPushButton* commandWidth_ = nullptr;
+    int screenHeightPixels_ = 0;
+    bool narrow_ = false;
+    // The narrow window's Left, kept from one opening to the next within a run.
+    static int savedNarrowLeft_;
     bool refreshing_ = false;
 };
 

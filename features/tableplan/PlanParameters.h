@@ -10,22 +10,86 @@
 
 namespace tableplan {
 
+// A place of a control in twips; a negative coordinate keeps the control's own.
+struct TwipsPlace {
+    int left = -1;
+    int top = -1;
+};
+
 // Where the grid's controls stand, in twips.
 struct GridTwips {
     int boxWidth = 830;
     int boxHeight = 450;
     int firstLeft = 720;   // the left edge of grid column 1
     int columnPitch = 825; // neighbouring boxes overlap by 5 twips
-    int rowShift = 415;    // half a box: a shifted row's boxes stand this much further right
+    // The left edges of the grid columns where they are not evenly pitched; empty: the pitch.
+    std::vector<int> columnLefts;
+    int rowShift = 415; // half a box: a shifted row's boxes stand this much further right
     std::vector<int> rowTops{420,  855,  1290, 1725, 2160, 2595, 3030, 3465,
                              3900, 4335, 4770, 5220, 5655, 6090, 6525};
     int rowButtonLeft = 45;
     int rowButtonWidth = 600;
     int rowButtonHeight = 330;
+    // The tops of the row buttons where they do not stand 60 twips below their rows' tops.
+    std::vector<int> rowButtonTops;
+    int headBoxLeft = 720;
     int headBoxTop = 9705; // the head-table box lies below the visible area
+    int headBoxWidth = 830;
+    int headBoxHeight = 450;
     int windowWidth = 9000;
     int windowHeight = 8950; // room for the caption of the frame "列幅・行の調整"
     int parkedLeft = 9855;   // panels hidden beyond the window's right edge
+    int rowFlagsLeft = 9855; // the row-shift flags TextIndex(r), outside the visible area
+    // The commands, the head-table switch and the size frame stand in the frame FrameCommand at
+    // this top; 0 lays them on the window itself, as they were designed there.
+    int commandFrameTop = 0;
+
+    int columnLeft(int column) const {
+        return columnLefts.empty() ? firstLeft + columnPitch * (column - 1)
+                                   : columnLefts.at(std::size_t(column - 1));
+    }
+    int rowButtonTop(int row) const {
+        return rowButtonTops.empty() ? rowTops.at(std::size_t(row - 1)) + 60
+                                     : rowButtonTops.at(std::size_t(row - 1));
+    }
+};
+
+// Where the panels and the waiting frames go when they are shown and hidden.
+struct PanelPlaces {
+    TwipsPlace linkShown{5100, 4500};                // FrameRenketsu by 連結
+    std::vector<TwipsPlace> linkCycle{{5100, 500},   // CommandRenketsuMove: ↑
+                                      {800, 500},    // ←
+                                      {800, 4500},   // ↓
+                                      {5100, 4500}}; // →
+    TwipsPlace linkParked{9855, -1};                 // beyond the right edge
+    TwipsPlace insertShown{5000, 500};
+    TwipsPlace insertParked{9855, -1};
+    TwipsPlace adjustShown{810, 3735};         // 部分変更
+    TwipsPlace adjustParked{9540, 5400};       // 閉じる
+    TwipsPlace savingMessage{2900, 4000};      // FrameMessage as End saves
+    TwipsPlace layoutMessageShown{2900, 4000}; // FrameLayoutMessage while work is drawn
+    TwipsPlace layoutMessageHidden{9630, 4000};
+};
+
+// A window whose height follows the screen and whose width a button switches (CommandWidth).
+struct ScreenSizing {
+    bool enabled = false;
+    int shortScreenPixels = 900; // screens of this height or less get the short window
+    int tallHeight = 12800;
+    int shortHeight = 10800;
+    int shortCommandFrameTop = 8820;
+    int firstHiddenRow = 21; // the short window hides the grid rows from this one on
+    int wideWidth = 19000;
+    int narrowWidth = 10100;
+    int wideLeft = 50;
+};
+
+// The icons of the questions and messages that differ between the dialogs of the family.
+struct PlanIcons {
+    ui::Icon movePending = ui::Icon::Information;    // a click on a table while a move is pending
+    ui::Icon seatSheetStart = ui::Icon::Information; // the start question of 「3.席次入力」
+    ui::Icon layoutStart = ui::Icon::Information; // the start question of 「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」
+    ui::Icon sizeDefaults = ui::Icon::Exclamation; // 初期値 of the size frame
 };
 
 // What End does once the arrangement is saved or restored.
@@ -65,11 +129,20 @@ struct PlanParameters {
     QString headBoxText = QStringLiteral("高砂");
     ui::Icon refusalIcon = ui::Icon::Exclamation;
     ui::Icon informationIcon = ui::Icon::Information;
+    PlanIcons icons;
+    PanelPlaces panels;
+    ScreenSizing screen;
+    // The place-card page of two-seat tables takes fixed margins rather than its settings row.
+    bool fixedTwoSeatCardPage = true;
+    // The clear command runs with manual calculation and leaves it automatic.
+    bool manualCalculationInClear = false;
     // The label into which the drawing writes the number of tables still to draw.
     QString progressTarget = QStringLiteral("LabelDispTblDrawCnt");
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.
 PlanParameters standardPlan();
+// FrmTblPlan1V4_2007: 25 × 25 boxes, tables up to 625, a window sized to the screen.
+PlanParameters largeGridPlan();
 
 } // namespace tableplan

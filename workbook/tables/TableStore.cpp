@@ -74,6 +74,8 @@ StoredTable TableStore::table(int number) const {
     t.number = integerOf(cell(row, store::kNumber));
     t.name = textOf(cell(row, store::kName));
     t.grid.box = integerOf(cell(row, store::kBox));
+    t.gridRow = integerOf(cell(row, store::kGridRow));
+    t.gridColumn = integerOf(cell(row, store::kGridCol));
     t.storedLinkType = integerOf(cell(row, store::kLinkType));
     const int count = integerOf(cell(row, store::kLinkCount));
     if (t.storedLinkType == int(LinkType::Across) || t.storedLinkType == int(LinkType::Down)) {

@@ -36,6 +36,9 @@ struct StoredTable {
     QString name;
     GridTable grid;
     int storedLinkType = 0; // P as stored, also when the dialog shows it as a single table
+    // N and O: the grid row and column that the save wrote beside the box; 0 when not stored.
+    int gridRow = 0;
+    int gridColumn = 0;
 };
 
 // The whole numeric value of a cell as the runtime converts it: empty is 0, a number rounds half

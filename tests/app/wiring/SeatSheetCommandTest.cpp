@@ -26,11 +26,11 @@ protected:
         seatGuests(1, 1, 10);
     }
 
-    tableplan::Arrangement& dialog() {
+    tableplan::Arrangement&
+    dialog(const tableplan::PlanParameters& plan = tableplan::standardPlan()) {
         tableplan::Collaborators c = collaborators();
         c.generator = &command;
-        dialog_ = std::make_unique<tableplan::Arrangement>(tableplan::standardPlan(), bindings,
-                                                           shared, c);
+        dialog_ = std::make_unique<tableplan::Arrangement>(plan, bindings, shared, c);
         dialog_->setView(&view);
         EXPECT_TRUE(dialog_->load()) << prompt.messageTexts().join(u"|"_s).toStdString();
         return *dialog_;
@@ -147,6 +147,27 @@ TEST_F(SeatSheetCommandTest, CancelChangesNothing) {
     d.generateSeatSheet();
     EXPECT_FALSE(edited->names().find(u"TblArea1"_s));
     EXPECT_TRUE(history.isEmpty());
+}
+
+// On the large grid the blocks of grid column 25 lie beyond column 256 (IV), and the columns
+// they take are sized as the first ones are.
+TEST_F(SeatSheetCommandTest, TheLargeGridBuildsAndSizesItsBlocksBeyondColumnIV) {
+    storeTable(3, 50); // grid row 2, column 25
+    tableplan::Arrangement& d = dialog(tableplan::largeGridPlan());
+    ASSERT_EQ(d.grid().table(3).box, 50);
+    d.setSummaryFontText(u"9"_s);
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    d.generateSeatSheet();
+    EXPECT_EQ(prompt.records().front().icon, ui::Icon::Exclamation) << "the start question";
+    const xl::Name* block = edited->names().find(u"TblArea3"_s);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->refersToRange().column(), 627) << "XC";
+    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    const double width = d.columnWidthText().toDouble();
+    EXPECT_NEAR(seats.columnWidth(3), width, 0.01);
+    EXPECT_NEAR(seats.columnWidth(651), width, 0.01);
+    EXPECT_EQ(at(workbook::names::kTblZokusei, u"R3"), xl::Value(25));
+    ASSERT_EQ(history.size(), 1);
 }
 
 } // namespace

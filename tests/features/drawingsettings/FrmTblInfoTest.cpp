@@ -152,3 +152,72 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DrawingSettingsLayout, ::testing:
                              return tested.param == 1.0 ? std::string("Default")
                                                         : std::string("Scaled125");
                          });
+
+// Which arrangement dialog 決定 opens: B324 "分類" offers the large grid, a stored arrangement
+// wider than nine columns opens it at once, else the screen choice decides; closing the choice
+// by its close box takes the choice it shows.
+namespace {
+
+enum class ScreenAnswer { None, Standard, Large, CloseShowingStandard, CloseShowingLarge };
+
+struct OpenerCase {
+    const char* name;
+    QString marker; // "6.式場・料理他" B324
+    int rightmost;  // "8.ﾃｰﾌﾞﾙ属性" R3
+    ScreenAnswer answer;
+    const char* opened;
+};
+
+class OpenerDecision : public FrmTblInfoTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(OpenerDecision, OpensTheDialogThatTheMarkerTheStoredGridAndTheChoiceName) {
+    const OpenerCase& c = GetParam();
+    sheet(kShikijo).range(u"B324").setLiteral(c.marker);
+    sheet(kTblZokusei).range(u"R3").setValue(c.rightmost);
+    QStringList opened;
+    FrmTblInfo::Openers openers;
+    openers.arrangement = [&opened](int) {
+        opened << u"standard"_s;
+    };
+    openers.largeGrid = [&opened](int) {
+        opened << u"large"_s;
+    };
+    auto& window = ui::windows().load<FrmTblInfo>(bindings, design, TableInfo::Context{14, 3},
+                                                  std::move(openers));
+    window.show();
+
+    bool choiceShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* choice = ui::windows().find<FrmTblMax>();
+        if (!choice)
+            return;
+        choiceShown = true;
+        const bool large =
+            c.answer == ScreenAnswer::Large || c.answer == ScreenAnswer::CloseShowingLarge;
+        child<QRadioButton>(*choice, large ? u"OptionMax"_s : u"OptionStandard"_s).setChecked(true);
+        if (c.answer == ScreenAnswer::Standard || c.answer == ScreenAnswer::Large)
+            child<QPushButton>(*choice, u"CommandOK"_s).click();
+        else
+            choice->close();
+    });
+    child<QPushButton>(window, u"FrmTblSettingOk"_s).click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(choiceShown, c.answer != ScreenAnswer::None);
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)});
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, OpenerDecision,
+    ::testing::Values(
+        OpenerCase{"NoMarker", QString(), 5, ScreenAnswer::None, "standard"},
+        OpenerCase{"NoMarkerWideGrid", u"区分"_s, 12, ScreenAnswer::None, "standard"},
+        OpenerCase{"WideGrid", u"分類"_s, 10, ScreenAnswer::None, "large"},
+        OpenerCase{"StandardChosen", u"分類"_s, 9, ScreenAnswer::Standard, "standard"},
+        OpenerCase{"LargeChosen", u"分類"_s, 9, ScreenAnswer::Large, "large"},
+        OpenerCase{"ClosedShowingStandard", u"分類"_s, 0, ScreenAnswer::CloseShowingStandard,
+                   "standard"},
+        OpenerCase{"ClosedShowingLarge", u"分類"_s, 0, ScreenAnswer::CloseShowingLarge, "large"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace

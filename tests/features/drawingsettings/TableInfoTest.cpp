@@ -262,11 +262,13 @@ TEST_F(TableInfoTest, AStoredSeatDisplayIsReadBackAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, RoadTest,
-    ::testing::Values(RoadCase{"OlderApplication", 11, u"分類"_s, 12, NextDialog::Arrangement, 1},
-                      RoadCase{"WideStoredGrid", 14, u"分類"_s, 12, NextDialog::LargeGrid, 1},
-                      RoadCase{"StandardStoredGrid", 14, u"分類"_s, 9, NextDialog::ScreenChoice, 1},
-                      RoadCase{"WorkbookWithoutClassifications", 14, QString(), 12,
-                               NextDialog::Arrangement, 1}),
+    // The application's version plays no part: the engine's sheets hold the large grid.
+    ::testing::Values(
+        RoadCase{"OlderApplication", 11, u"分類"_s, 12, NextDialog::LargeGrid, 1},
+        RoadCase{"OlderApplicationStandardGrid", 11, u"分類"_s, 9, NextDialog::ScreenChoice, 1},
+        RoadCase{"WideStoredGrid", 14, u"分類"_s, 12, NextDialog::LargeGrid, 1},
+        RoadCase{"StandardStoredGrid", 14, u"分類"_s, 9, NextDialog::ScreenChoice, 1},
+        RoadCase{"WorkbookWithoutClassifications", 14, QString(), 12, NextDialog::Arrangement, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -71,5 +71,18 @@ TEST(ChartFromStore, ReadsPlacesThroughTheTableStoreAndAttributesFromTheLists) {
     EXPECT_FLOAT_EQ(chart.headTable.width, 3600);
 }
 
+// The large grid's 25 rows keep their shift flags in U2:AS2: a table of row 25 is drawn shifted.
+TEST(ChartFromStore, ReadsTheShiftsOfTheLargeGridsTwentyFiveRows) {
+    xl::Application application;
+    const auto sheet = application.addWorkbook()->sheet(1);
+    sheet->range(u"AS2"_s).setValue(u"1"_s);
+    sheet->range(u"AR2"_s).setValue(u"0"_s);
+    const SeatingChart chart =
+        seatingChartFrom(tableplan::TableStore(sheet), tableplan::SharedArrangement{});
+    EXPECT_TRUE(chart.arrangement.isShifted(25));
+    EXPECT_FALSE(chart.arrangement.isShifted(24));
+    EXPECT_FALSE(chart.arrangement.isShifted(26));
+}
+
 } // namespace
 } // namespace layout

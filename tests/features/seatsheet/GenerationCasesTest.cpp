@@ -84,5 +84,43 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(DesignsSeatsAndLinks, GenerationCase, ::testing::ValuesIn(allCases()),
                          caseName);
 
+// Table numbers of the large grid: the summary columns of tables 235, 539 and 625 lie beyond
+// column 256 (IV), up to column 647, and each table gets its place cards.
+TEST_F(EventFixture, LargeTableNumbersGetTheirSummaryColumnsAndPlaceCards) {
+    SheetSettings settings;
+    settings.designCode = 1;
+    settings.seatsPerTable = 40;
+    settings.maxTableNumber = 625;
+    const int numbers[] = {235, 539, 625};
+    std::vector<Guest> guests;
+    for (int k = 0; k < 3; ++k)
+        for (int seat = 1; seat <= 10 * (k + 1); ++seat) {
+            const int guest = 1000 * (k + 1) + seat;
+            storeGuest(numbers[k], seat, double(guest));
+            guests.push_back({guest, u"客"_s, {}, {}, {}, {}, {}});
+        }
+    addGuests(guests);
+    generate({{235, {1, 1, false}, {}}, {539, {2, 13, false}, {}}, {625, {25, 25, true}, {}}},
+             settings);
+    for (int k = 0; k < 3; ++k) {
+        const int column = numbers[k] + 22;
+        SCOPED_TRACE(column);
+        EXPECT_EQ(sheets.summary->cells(7, column).value().number(), numbers[k]);
+        EXPECT_EQ(sheets.summary->cells(10, column).value().number(), 10 * (k + 1));
+    }
+    // Three blocks of cards of 40 seats, one after the other from row 5, each naming its table.
+    QStringList cardTables;
+    for (int row = 5; row <= 5 + 3 * 64; ++row)
+        for (int column = 1; column <= 13; ++column) {
+            const std::string text = formula(*sheets.placeCards, row, column);
+            for (int number : numbers) {
+                const QString name = u"TblArea%1"_s.arg(number);
+                if (QString::fromStdString(text).contains(name) && !cardTables.contains(name))
+                    cardTables << name;
+            }
+        }
+    EXPECT_EQ(cardTables, (QStringList{u"TblArea235"_s, u"TblArea539"_s, u"TblArea625"_s}));
+}
+
 } // namespace
 } // namespace seatsheet::testing

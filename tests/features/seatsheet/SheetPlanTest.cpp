@@ -241,5 +241,72 @@ TEST(SheetPlan, ALaterLayoutGivesItsOwnPlacementFixedColumnsPageSheetsAndBounds)
     EXPECT_THROW(planSheet(tables, later), std::invalid_argument) << "row bound of the sheet";
 }
 
+// The large grid: 25 grid columns and rows, table numbers up to 625 -------------------------------
+
+SheetSettings largeGrid(int design, int seats = 10) {
+    SheetSettings settings = settingsOf(design, seats);
+    settings.maxTableNumber = 625;
+    return settings;
+}
+
+TEST(SheetPlan, LargeGridColumnTwentyFiveStandsFrom627OrShiftedFrom640) {
+    const SheetPlan plan = planSheet(
+        {{1, {1, 1, false}, {}}, {2, {1, 25, false}, {}}, {3, {2, 25, true}, {}}}, largeGrid(1));
+    ASSERT_EQ(plan.parts.size(), 3u);
+    EXPECT_EQ(plan.parts[1].area.left, 627) << "XC";
+    EXPECT_EQ(plan.parts[1].area.right, 651) << "YA";
+    EXPECT_EQ(plan.parts[2].area.left, 640) << "XP";
+    EXPECT_EQ(plan.parts[2].area.right, 664) << "YN";
+}
+
+TEST(SheetPlan, LargeGridLinkOfFourAtColumnTwentyTwoReachesColumn627) {
+    const SheetPlan plan = planSheet(
+        {{9, {1, 22, false}, {LinkType::Across, 4}}, {10, {2, 1, false}, {}}}, largeGrid(12));
+    const int lefts[] = {549, 575, 601, 627};
+    const QString names[] = {u"TblArea9"_s, u"TblArea9.2"_s, u"TblArea9.3"_s, u"TblArea9.4"_s};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(plan.parts[std::size_t(k)].origin.column, lefts[k]);
+        EXPECT_EQ(plan.parts[std::size_t(k)].name, names[k]);
+    }
+}
+
+TEST(SheetPlan, LargeGridTablesAllInColumnOneStandAtColumnZ) {
+    const SheetPlan plan =
+        planSheet({{1, {1, 1, false}, {}}, {2, {25, 1, true}, {}}}, largeGrid(1));
+    for (const PartPlan& part : plan.parts)
+        EXPECT_EQ(part.origin.column, 26);
+}
+
+TEST(SheetPlan, LargeGridFixedBlocksFollowTheLastGridColumnAndItsShift) {
+    for (const bool shifted : {false, true}) {
+        SCOPED_TRACE(shifted);
+        const SheetPlan plan =
+            planSheet({{1, {1, 1, false}, {}}, {625, {25, 25, shifted}, {}}}, largeGrid(1));
+        EXPECT_EQ(plan.fixed.title, shifted ? 319 : 306);
+        EXPECT_EQ(plan.fixed.headTable, shifted ? 329 : 316);
+    }
+    EXPECT_THROW(planSheet({{626, {1, 1, false}, {}}}, largeGrid(1)), std::invalid_argument);
+}
+
+// The large dialog sizes the columns of "3.席次入力" up to YN: no layout reaches beyond it.
+TEST(SheetPlan, LargeGridLayoutsEndByColumnYN) {
+    constexpr int kYN = 664;
+    for (int design : {0, 1, 11, 4})
+        for (bool wide : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "design " << design << (wide ? " wide" : ""));
+            SheetSettings settings = largeGrid(design);
+            settings.wideGiftSummary = wide;
+            const SheetPlan plan = planSheet({{1, {1, 1, false}, {}},
+                                              {2, {2, 25, true}, {}},
+                                              {3, {3, 22, true}, {LinkType::Across, 4}}},
+                                             settings);
+            for (const PartPlan& part : plan.parts)
+                EXPECT_LE(part.area.right, kYN) << part.name.toStdString();
+            const int giftColumns = wide ? 28 : 21;
+            EXPECT_LE(plan.fixed.giftSummary + giftColumns - 1, kYN);
+            EXPECT_LE(plan.fixed.headTable + 24, kYN);
+        }
+}
+
 } // namespace
 } // namespace seatsheet

@@ -276,8 +276,7 @@ std::string describe(const QWidget* w) {
 
 // Every titled frame shows its title as a caption, the boxes of the size frame and of the
 // adjustment panel carry their labels, and no control covers another or leaves its frame.
-TEST_F(FrmTblPlan1V4Test, FramesShowTheirCaptionsAndNoControlCoversAnother) {
-    FrmTblPlan1V4& w = loadedWindow();
+void expectTidyFrames(FrmTblPlan1V4& w) {
     const QStringList captions{
         u"列幅・行の調整"_s, u"列幅・行の高さの調整機能"_s, u"高砂（ﾒｲﾝ)"_s,    u"招待者"_s,
         u"列幅自動調整"_s,   u"連結モード設定"_s,           u"挿入モード設定"_s};
@@ -291,8 +290,11 @@ TEST_F(FrmTblPlan1V4Test, FramesShowTheirCaptionsAndNoControlCoversAnother) {
     for (const QString& text : captions + labels)
         EXPECT_TRUE(shown.contains(text)) << text.toStdString();
 
-    for (const QString& name : {u"Frame5"_s, u"FrameAdjust"_s, u"Frame9"_s, u"Frame10"_s,
-                                u"Frame3"_s, u"FrameRenketsu"_s, u"FrameInsert"_s}) {
+    QStringList frames{u"Frame5"_s, u"FrameAdjust"_s,   u"Frame9"_s,     u"Frame10"_s,
+                       u"Frame3"_s, u"FrameRenketsu"_s, u"FrameInsert"_s};
+    if (w.findChild<QWidget*>(u"FrameCommand"_s))
+        frames << u"FrameCommand"_s;
+    for (const QString& name : frames) {
         SCOPED_TRACE(name.toStdString());
         const QWidget* frame = w.findChild<QWidget*>(name);
         ASSERT_NE(frame, nullptr);
@@ -309,4 +311,111 @@ TEST_F(FrmTblPlan1V4Test, FramesShowTheirCaptionsAndNoControlCoversAnother) {
                     << describe(children[a]) << " / " << describe(children[b]);
         }
     }
+}
+
+TEST_F(FrmTblPlan1V4Test, FramesShowTheirCaptionsAndNoControlCoversAnother) {
+    expectTidyFrames(loadedWindow());
+}
+
+// The large-grid dialog FrmTblPlan1V4_2007
+// ---------------------------------------------------------
+
+namespace {
+
+class LargeGridWindowTest : public FrmTblPlan1V4Test {
+protected:
+    FrmTblPlan1V4& largeWindow(int screenHeightPixels) {
+        auto& w =
+            ui::windows().load<FrmTblPlan1V4>(largeGridPlan(), bindings, shared, collaborators());
+        w.setScreenHeightPixels(screenHeightPixels);
+        EXPECT_TRUE(w.loadArrangement());
+        return w;
+    }
+    static QPushButton& rowButton(FrmTblPlan1V4& w, int row) {
+        return *ui::findIndexed<QPushButton>(w, u"CommandRight"_s, row);
+    }
+};
+
+} // namespace
+
+TEST_F(LargeGridWindowTest, AShortScreenGetsTheShortWindowWithTheLowestRowsHidden) {
+    storeTable(1, 510); // row 21
+    FrmTblPlan1V4& w = largeWindow(900);
+    EXPECT_EQ(w.objectName(), u"FrmTblPlan1V4_2007");
+    EXPECT_EQ(w.windowTitle(), u"テーブルの配置設定");
+    EXPECT_NEAR(ui::heightTwips(w), 10800, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::widthTwips(w), 19000, ui::kTwipsPerPixel);
+    EXPECT_TRUE(rowButton(w, 21).isHidden());
+    EXPECT_TRUE(box(w, 510).isHidden());
+    EXPECT_TRUE(box(w, 625).isHidden());
+    EXPECT_FALSE(box(w, 500).isHidden());
+    EXPECT_EQ(w.findChild<QLineEdit*>(u"TextTblCnt"_s)->text(), u" 1") << "loaded and counted";
+    EXPECT_NEAR(ui::topTwips(*w.findChild<QWidget*>(u"FrameCommand"_s)), 8820, ui::kTwipsPerPixel);
+}
+
+TEST_F(LargeGridWindowTest, ATallScreenShowsAll625BoxesAtTheirPlaces) {
+    FrmTblPlan1V4& w = largeWindow(901);
+    EXPECT_NEAR(ui::heightTwips(w), 12800, ui::kTwipsPerPixel);
+    EXPECT_FALSE(box(w, 625).isHidden());
+    EXPECT_NEAR(ui::leftTwips(box(w, 25)), 17610, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::topTwips(box(w, 625)), 1080 + 405 * 23, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::widthTwips(box(w, 1)), 700, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::heightTwips(box(w, 1)), 400, ui::kTwipsPerPixel);
+    EXPECT_EQ(rowButton(w, 1).text(), u"1..右へ");
+    EXPECT_EQ(rowButton(w, 25).text(), u"25.右へ");
+
+    rowButton(w, 25).click();
+    EXPECT_NEAR(ui::leftTwips(box(w, 601)), 810 + 350, ui::kTwipsPerPixel);
+    EXPECT_EQ(rowButton(w, 25).text(), u"戻す");
+    rowButton(w, 25).click();
+    EXPECT_NEAR(ui::leftTwips(box(w, 601)), 810, ui::kTwipsPerPixel);
+    EXPECT_EQ(rowButton(w, 25).text(), u"右へ");
+
+    w.findChild<QRadioButton*>(u"OptionRenketsu_2"_s)->click();
+    w.arrangement().panel().linkCountText = u"4"_s;
+    w.text1Clicked(22);
+    EXPECT_NEAR(ui::widthTwips(box(w, 22)), 2800, ui::kTwipsPerPixel);
+}
+
+TEST_F(LargeGridWindowTest, TheWidthButtonSwitchesBetweenTheWideAndTheNarrowWindow) {
+    FrmTblPlan1V4& w = largeWindow(1024);
+    auto* width = w.findChild<QPushButton*>(u"CommandWidth"_s);
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->text(), u"←幅13列");
+    EXPECT_NEAR(ui::leftTwips(w), 50, ui::kTwipsPerPixel);
+    width->click();
+    EXPECT_NEAR(ui::widthTwips(w), 10100, ui::kTwipsPerPixel);
+    EXPECT_EQ(width->text(), u"幅25列→");
+    ui::moveTwips(w, 3000, ui::topTwips(w));
+    width->click();
+    EXPECT_NEAR(ui::widthTwips(w), 19000, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::leftTwips(w), 50, ui::kTwipsPerPixel);
+    width->click();
+    EXPECT_NEAR(ui::leftTwips(w), 3000, ui::kTwipsPerPixel) << "the narrow window's place";
+}
+
+TEST_F(LargeGridWindowTest, PanelsComeIntoTheWindowAndGoBelowIt) {
+    FrmTblPlan1V4& w = largeWindow(1024);
+    auto* links = w.findChild<QWidget*>(u"FrameRenketsu"_s);
+    EXPECT_GE(ui::topTwips(*links), 12800);
+    w.findChild<QPushButton*>(u"CommandRenketsu"_s)->click();
+    EXPECT_NEAR(ui::leftTwips(*links), 6300, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::topTwips(*links), 6500, ui::kTwipsPerPixel);
+    w.findChild<QPushButton*>(u"CommandRenketsuClose"_s)->click();
+    EXPECT_NEAR(ui::topTwips(*links), 12825, ui::kTwipsPerPixel);
+
+    auto* adjust = w.findChild<QWidget*>(u"FrameAdjust"_s);
+    w.findChild<QPushButton*>(u"CommandAdjust"_s)->click();
+    // The whole panel lies inside the short window's height and the narrow window's width.
+    EXPECT_LE(ui::topTwips(*adjust) + ui::heightTwips(*adjust), 10800);
+    EXPECT_LE(ui::leftTwips(*adjust) + ui::widthTwips(*adjust), 10100);
+    w.findChild<QPushButton*>(u"CommandAdjustClose"_s)->click();
+    EXPECT_NEAR(ui::topTwips(*adjust), 14580, ui::kTwipsPerPixel);
+
+    w.findChild<QPushButton*>(u"CommandInsert"_s)->click();
+    auto* insert = w.findChild<QWidget*>(u"FrameInsert"_s);
+    EXPECT_NEAR(ui::topTwips(*insert), 700, ui::kTwipsPerPixel);
+    w.findChild<QPushButton*>(u"CommandInsert"_s)->click();
+    EXPECT_NEAR(ui::topTwips(*insert), 12810, ui::kTwipsPerPixel);
+    expectTidyFrames(w);
 }
