@@ -169,19 +169,26 @@ FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     layout->addLayout(buttons);
     setCancelButton(cancel);
 
-    const auto browse = [this](void (EnvironmentSettings::*pick)()) {
+    connect(iniBrowse, &QPushButton::clicked, this, [this] {
         takeForm();
-        (settings_.*pick)();
+        settings_.browseIniFolder();
         showForm();
-    };
-    connect(iniBrowse, &QPushButton::clicked, this,
-            [browse] { browse(&EnvironmentSettings::browseIniFolder); });
-    connect(orgBrowse, &QPushButton::clicked, this,
-            [browse] { browse(&EnvironmentSettings::browseMasterName); });
-    connect(editBrowse, &QPushButton::clicked, this,
-            [browse] { browse(&EnvironmentSettings::browseEditFolder); });
-    connect(defaults, &QPushButton::clicked, this,
-            [browse] { browse(&EnvironmentSettings::restoreDefaults); });
+    });
+    connect(orgBrowse, &QPushButton::clicked, this, [this] {
+        takeForm();
+        settings_.browseMasterName();
+        showForm();
+    });
+    connect(editBrowse, &QPushButton::clicked, this, [this] {
+        takeForm();
+        settings_.browseEditFolder();
+        showForm();
+    });
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        takeForm();
+        settings_.restoreDefaults();
+        showForm();
+    });
     connect(cmdPassWordChange_, &QPushButton::clicked, this, [this] {
         const bool show = cmdPassWordChange_->text() == texts::kShow;
         cmdPassWordChange_->setText((show ? texts::kMask : texts::kShow).toString());

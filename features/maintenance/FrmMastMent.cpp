@@ -3,6 +3,7 @@
 #include "features/maintenance/MaintenanceTexts.h"
 
 #include <QGroupBox>
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,13 +20,13 @@ FrmMastMent::FrmMastMent(MaintenanceMenu& menu)
     const MenuContext& context = menu.context();
     auto* layout = new QVBoxLayout(this);
     const auto addItem = [this](QLayout* to, QWidget* parent, QStringView caption,
-                                const QString& name, void (MaintenanceMenu::*item)()) {
+                                const QString& name, const std::function<void()>& item) {
         auto* button = new QPushButton(caption.toString(), parent);
         button->setObjectName(name);
         button->setAutoDefault(false);
         button->setStyleSheet(u"text-align: left; padding: 4px 12px;"_s);
         to->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, item] { (menu_.*item)(); });
+        connect(button, &QPushButton::clicked, this, item);
         return button;
     };
 
@@ -39,34 +40,34 @@ FrmMastMent::FrmMastMent(MaintenanceMenu& menu)
     frameMode->setStyleSheet(context.banquetMode ? u"QGroupBox { background: #00ffff; }"_s
                                                  : u"QGroupBox { background: #ffff00; }"_s);
     auto* group1 = new QVBoxLayout(frameMode);
-    addItem(group1, frameMode, texts::kItemDishes, u"RyouriMastCmd"_s, &MaintenanceMenu::dishes);
+    addItem(group1, frameMode, texts::kItemDishes, u"RyouriMastCmd"_s, [this] { menu_.dishes(); });
     addItem(group1, frameMode, texts::kItemGifts, u"HikidemonoMastCmd"_s,
-            &MaintenanceMenu::gifts);
+            [this] { menu_.gifts(); });
     addItem(group1, frameMode, texts::kItemVenues, u"ShikijouMastCmd"_s,
-            &MaintenanceMenu::venues);
+            [this] { menu_.venues(); });
     addItem(group1, frameMode, texts::kItemDates, u"ShimebiMastCmd"_s,
-            &MaintenanceMenu::masterDates);
+            [this] { menu_.masterDates(); });
     addItem(group1, frameMode, texts::kItemOldMaster, u"MastInfoCopyCmd"_s,
-            &MaintenanceMenu::oldMasterImport);
+            [this] { menu_.oldMasterImport(); });
     addItem(group1, frameMode, texts::kItemEnvironment, u"EnvSetCmd"_s,
-            &MaintenanceMenu::environment);
+            [this] { menu_.environment(); });
     addItem(group1, frameMode, texts::kItemGuestRows, u"MastGuestRowAddCmd"_s,
-            &MaintenanceMenu::masterGuestRows);
+            [this] { menu_.masterGuestRows(); });
     layout->addWidget(frameMode);
 
     auto* label2 = new QLabel(texts::kGroup2Heading.toString(), this);
     label2->setObjectName(u"Label2"_s);
     layout->addWidget(label2);
     addItem(layout, this, texts::kItemHistory, u"MastRirekiClearCmd"_s,
-            &MaintenanceMenu::historyClear);
+            [this] { menu_.historyClear(); });
     addItem(layout, this, texts::kItemMasterIntoEdited, u"MastKigouSetCmd"_s,
-            &MaintenanceMenu::masterIntoEdited);
+            [this] { menu_.masterIntoEdited(); });
     layout->addSpacing(8);
     QPushButton* formats = addItem(layout, this, texts::kItemColumnWidths, u"MastSyoshikiCmd"_s,
-                                   &MaintenanceMenu::masterFormats);
+                                   [this] { menu_.masterFormats(); });
     formats->setVisible(context.extendedRights);
     QPushButton* customise = addItem(layout, this, texts::kItemCustomise, u"MastCustomizeCmd"_s,
-                                     &MaintenanceMenu::customise);
+                                     [this] { menu_.customise(); });
     customise->setVisible(context.fullRights);
 
     auto* end = new QPushButton(texts::kEnd.toString(), this);
