@@ -38,16 +38,15 @@ QString saveFormatCode(int option) {
 
 } // namespace
 
-EnvironmentChanges environmentChanges(const EnvironmentForm& form,
-                                      const EnvironmentValues& current,
+EnvironmentChanges environmentChanges(const EnvironmentForm& form, const EnvironmentValues& current,
                                       const std::array<qint16, 12>& loadedHide,
                                       const PasswordForms& passwords) {
     EnvironmentChanges changes;
     changes.startModeCode = current.startModeCode;
     changes.saveFormatCode = current.saveFormatCode;
-    changes.newPassword = !form.password.isEmpty() &&
-                          !(!current.mastPassword.isEmpty() &&
-                            passwords.matches(current.mastPassword, form.password));
+    changes.newPassword =
+        !form.password.isEmpty() && !(!current.mastPassword.isEmpty() &&
+                                      passwords.matches(current.mastPassword, form.password));
     changes.changed = form.iniFolder != current.iniBookFolder ||
                       u'/' + form.orgName != current.orgFileName ||
                       form.editFolder != current.editFolder || changes.newPassword;
@@ -77,9 +76,9 @@ bool isUsableFolder(const QString& folder) {
 }
 
 EnvironmentSettings::EnvironmentSettings(workbook::Bindings& bindings,
-                                         const EnvironmentPlaces& places,
-                                         EnvironmentValues& values, const PasswordForms& passwords,
-                                         MaintenanceFlags& flags, ui::Prompt& prompt)
+                                         const EnvironmentPlaces& places, EnvironmentValues& values,
+                                         const PasswordForms& passwords, MaintenanceFlags& flags,
+                                         ui::Prompt& prompt)
     : bindings_(bindings)
     , places_(places)
     , values_(values)
@@ -142,9 +141,10 @@ void EnvironmentSettings::browseIniFolder() {
 }
 
 void EnvironmentSettings::browseMasterName() {
-    const auto chosen = prompt_.openFile(
-        {texts::kPickerMaster.toString(), values_.iniBookFolder,
-         {u"席次表マスタファイル ("_s + places_.masterMask + u")"_s}});
+    const auto chosen =
+        prompt_.openFile({texts::kPickerMaster.toString(),
+                          values_.iniBookFolder,
+                          {u"席次表マスタファイル ("_s + places_.masterMask + u")"_s}});
     if (!chosen)
         return;
     const QString name = QFileInfo(*chosen).fileName();
@@ -153,8 +153,9 @@ void EnvironmentSettings::browseMasterName() {
         return;
     }
     if (!isUsableMasterName(name, places_.masterPrefix)) {
-        prompt_.message({texts::kPickMaster1.toString() + places_.masterMask + texts::kPickMaster2.toString(),
-                         ui::Buttons::Ok, ui::Icon::Information});
+        prompt_.message(
+            {texts::kPickMaster1.toString() + places_.masterMask + texts::kPickMaster2.toString(),
+             ui::Buttons::Ok, ui::Icon::Information});
         return;
     }
     form_.orgName = name;
@@ -200,9 +201,9 @@ bool EnvironmentSettings::writeEnvironmentSheet(const QString& storedPassword) {
 }
 
 bool EnvironmentSettings::save() {
-    if (prompt_.message({ui::joinLines({texts::kSaveQuestion1.toString(),
-                                        texts::kSaveQuestion2.toString()}),
-                         ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
+    if (prompt_.message(
+            {ui::joinLines({texts::kSaveQuestion1.toString(), texts::kSaveQuestion2.toString()}),
+             ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
         return true;
     // What the end of work would copy must be a workbook name and folders it can write.
     const bool folderChanged = form_.iniFolder != values_.iniBookFolder;
@@ -217,8 +218,7 @@ bool EnvironmentSettings::save() {
         warn(texts::kMasterNameUnusable.toString());
         return false;
     }
-    const EnvironmentChanges changes =
-        environmentChanges(form_, values_, loadedHide_, passwords_);
+    const EnvironmentChanges changes = environmentChanges(form_, values_, loadedHide_, passwords_);
     const QString storedPassword = changes.newPassword
                                        ? passwords_.newVerifier(form_.password)
                                        : passwords_.storedForm(values_.mastPassword);
@@ -235,14 +235,15 @@ bool EnvironmentSettings::save() {
         flags_.newOrgFolder = form_.iniFolder;
         flags_.newOrgFileName = u'/' + form_.orgName;
         flags_.newEditFolder = form_.editFolder;
-        prompt_.message(
-            {ui::joinLines({texts::kEnvChanged1.toString(), QString(),
-                            texts::kEnvChanged2.toString() + places_.iniBookName + texts::kEnvChanged3.toString() +
-                                values_.orgFileName + texts::kEnvChanged4.toString(),
-                            texts::kEnvChanged5.toString(), QString(),
-                            texts::kEnvChanged6.toString() + places_.iniBookNameSV + texts::kEnvChanged7.toString(),
-                            QString(), texts::kEnvChanged8.toString()}),
-             ui::Buttons::Ok, ui::Icon::Information});
+        prompt_.message({ui::joinLines({texts::kEnvChanged1.toString(), QString(),
+                                        texts::kEnvChanged2.toString() + places_.iniBookName +
+                                            texts::kEnvChanged3.toString() + values_.orgFileName +
+                                            texts::kEnvChanged4.toString(),
+                                        texts::kEnvChanged5.toString(), QString(),
+                                        texts::kEnvChanged6.toString() + places_.iniBookNameSV +
+                                            texts::kEnvChanged7.toString(),
+                                        QString(), texts::kEnvChanged8.toString()}),
+                         ui::Buttons::Ok, ui::Icon::Information});
         flags_.mustRestart = true;
     }
     return true;

@@ -68,15 +68,15 @@ struct PasswordForms {
 
 // What the window's controls hold.
 struct EnvironmentForm {
-    QString iniFolder;  // TextIniPass
-    QString iniName;    // TextIniName
-    bool iniNameServed = false; // shown in red: the workbook is kept in another folder
-    QString orgName;    // TextOrgName, without the leading "/"
-    QString editFolder; // TextBridalFilePass
-    QString password;   // TextPassWord
-    bool banquetStart = false;    // OptionBanquet, else OptionKonrei
+    QString iniFolder;             // TextIniPass
+    QString iniName;               // TextIniName
+    bool iniNameServed = false;    // shown in red: the workbook is kept in another folder
+    QString orgName;               // TextOrgName, without the leading "/"
+    QString editFolder;            // TextBridalFilePass
+    QString password;              // TextPassWord
+    bool banquetStart = false;     // OptionBanquet, else OptionKonrei
     std::optional<int> saveFormat; // 0, 1, 2; none selected
-    std::array<bool, 12> hide{};  // CheckSht…, in the order of kHideRows
+    std::array<bool, 12> hide{};   // CheckSht…, in the order of kHideRows
 };
 
 // What "保存・終了" finds changed (the changed flag) and the codes it then stores.
@@ -86,8 +86,7 @@ struct EnvironmentChanges {
     QString startModeCode;
     QString saveFormatCode;
 };
-EnvironmentChanges environmentChanges(const EnvironmentForm& form,
-                                      const EnvironmentValues& current,
+EnvironmentChanges environmentChanges(const EnvironmentForm& form, const EnvironmentValues& current,
                                       const std::array<qint16, 12>& loadedHide,
                                       const PasswordForms& passwords);
 

@@ -3,10 +3,10 @@
 #include "features/maintenance/MaintenanceTexts.h"
 
 #include <QGroupBox>
-#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 

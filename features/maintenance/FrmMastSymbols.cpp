@@ -101,9 +101,8 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
             if (k == 1)
                 textAfter_[i]->setMaxLength(2);
             if (k == 10) // the tenth symbol is kept and written back, never shown
-                for (QWidget* hidden :
-                     std::initializer_list<QWidget*>{labelBefore_[i], labelAfter_[i],
-                                                     textBefore_[i], textAfter_[i]})
+                for (QWidget* hidden : std::initializer_list<QWidget*>{
+                         labelBefore_[i], labelAfter_[i], textBefore_[i], textAfter_[i]})
                     hidden->hide();
             break;
         case SymbolKind::Gift:

@@ -115,13 +115,12 @@ void MaintenanceMenu::masterIntoEdited() {
 bool MaintenanceMenu::end() {
     MaintenanceFlags& flags = context_.flags;
     if (context_.environmentServed && flags.masterChanged()) {
-        prompt_.message(
-            {ui::joinLines({texts::kMustCopyLine1.toString(), QString(),
-                            texts::kMustCopyLine2.toString() + context_.orgFileName +
-                                texts::kMustCopyLine3.toString(),
-                            texts::kMustCopyLine4.toString(), QString(),
-                            texts::kMustCopyLine5.toString()}),
-             ui::Buttons::Ok, ui::Icon::Exclamation});
+        prompt_.message({ui::joinLines({texts::kMustCopyLine1.toString(), QString(),
+                                        texts::kMustCopyLine2.toString() + context_.orgFileName +
+                                            texts::kMustCopyLine3.toString(),
+                                        texts::kMustCopyLine4.toString(), QString(),
+                                        texts::kMustCopyLine5.toString()}),
+                         ui::Buttons::Ok, ui::Icon::Exclamation});
         flags.mustRestart = true;
     }
     endOfWork_ = flags.mustRestart;

@@ -37,9 +37,9 @@ struct MenuContext {
     workbook::Bindings& bindings;
     const install::SheetPasswords& passwords;
     MaintenanceFlags& flags;
-    QString masterPath;     // the master of the current mode: SysFolder + OrgFileName
-    QString orgFileName;    // OrgFileName, with its leading "/", for the end's message
-    int firstGuestRow = 4;  // GuestColNo entry 20
+    QString masterPath;    // the master of the current mode: SysFolder + OrgFileName
+    QString orgFileName;   // OrgFileName, with its leading "/", for the end's message
+    int firstGuestRow = 4; // GuestColNo entry 20
     bool banquetMode = false;
     bool extendedRights = false; // MastRight2: item 9-1
     bool fullRights = false;     // MastRight3: item 9-2

@@ -32,22 +32,26 @@ inline constexpr QStringView kMustCopyLine1 = u"席次表マスタファイル�
 inline constexpr QStringView kMustCopyLine2 =
     u"変更されたクライアントＰＣ上の席次表マスタファイル【　";
 inline constexpr QStringView kMustCopyLine3 = u"　】を";
-inline constexpr QStringView kMustCopyLine4 =
-    u"サーバまたは新しいパスにコピーする必要があります。プログラムを一旦終了して、再起動してください。";
+inline constexpr QStringView kMustCopyLine4 = u"サーバまたは新しいパスにコピーする必要があります。"
+                                              u"プログラムを一旦終了して、再起動してください。";
 inline constexpr QStringView kMustCopyLine5 =
-    u"【注意!!】再起動するまで、他のクライアントＰＣでは変更された席次表マスタファイルは利用できません。";
+    u"【注意!!"
+    u"】再起動するまで、他のクライアントＰＣでは変更された席次表マスタファイルは利用できません。";
 
 // Items on the edited file when none is open.
-inline constexpr QStringView kNoEditedFile1 = u"編集ファイルが開かれていませんので、処理を中断します。";
+inline constexpr QStringView kNoEditedFile1 =
+    u"編集ファイルが開かれていませんので、処理を中断します。";
 inline constexpr QStringView kNoEditedFile2 = u"編集ファイルを選択した後に、再実行してください。";
 
 // The master cannot be opened.
 inline constexpr QStringView kMasterInUse1 = u"マスタファイルが他で使用中か存在しません。";
-inline constexpr QStringView kMasterInUse2 = u"使用中の場合には一旦閉じてから、再実行してください。";
+inline constexpr QStringView kMasterInUse2 =
+    u"使用中の場合には一旦閉じてから、再実行してください。";
 
 // The editors' failures.
 inline constexpr QStringView kUnexpected = u"予期せぬエラーが発生しましたので処理を中断します。";
-inline constexpr QStringView kUnexpectedNoStop = u"予期せぬエラーが発生しましたので処理を中断します";
+inline constexpr QStringView kUnexpectedNoStop =
+    u"予期せぬエラーが発生しましたので処理を中断します";
 inline constexpr QStringView kMasterClosed = u"マスタファイルが閉じられたか、異常が発生しました。";
 inline constexpr QStringView kStartAgain = u"処理を中断しますので、最初からやり直してください。";
 inline constexpr QStringView kEnvironmentClosed = u"環境設定ファイルが閉じられています。";
@@ -86,11 +90,14 @@ inline constexpr QStringView kDishQuestion =
 inline constexpr QStringView kGiftQuestion =
     u"引出物分類記号と入力ガイダンスを変更してもよろしいですか？";
 inline constexpr QStringView kVenueNote =
-    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　　　ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
+    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　　　"
+    u"ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
 inline constexpr QStringView kDishNote =
-    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
+    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　ただ"
+    u"し、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
 inline constexpr QStringView kGiftNote =
-    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　　　ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
+    u"変更ボタンをクリックすると、入力した変更内容がマスタファイルのテーブルに反映されます。　　　"
+    u"ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
 inline constexpr QStringView kExistingFilesNote =
     u"※本機能では、既に作成済みのお客様のファイルには反映　　されないので、ご注意ください。";
 inline constexpr QStringView kGiftExistingFilesNote =
@@ -143,7 +150,8 @@ inline constexpr QStringView kFormatDefault = u"0：既定モード";
 inline constexpr QStringView kFormat2003 = u"1：Excel2003形式";
 inline constexpr QStringView kFormatXlsx = u"2：.ｘｌｓｘ　形式";
 // The copy-and-restart message: the workbook names go between the lines.
-inline constexpr QStringView kEnvChanged1 = u"環境設定のパスまたは席次表マスタファイルが変更されました。";
+inline constexpr QStringView kEnvChanged1 =
+    u"環境設定のパスまたは席次表マスタファイルが変更されました。";
 inline constexpr QStringView kEnvChanged2 = u"変更されたクライアントＰＣ上の環境設定ファイル【　";
 inline constexpr QStringView kEnvChanged3 = u"　】と席次表マスタファイル【　";
 inline constexpr QStringView kEnvChanged4 = u"　】を";

@@ -50,8 +50,7 @@ std::unique_ptr<MasterSession> MasterSession::open(workbook::Bindings& bindings,
                                                    const MasterDisplay& display) {
     if (!masterIsFree(path))
         return nullptr;
-    std::unique_ptr<MasterSession> session(
-        new MasterSession(bindings, xl::io::makeApplication()));
+    std::unique_ptr<MasterSession> session(new MasterSession(bindings, xl::io::makeApplication()));
     try {
         session->engine_->setScreenUpdating(true);
         session->book_ = session->engine_->open(path);

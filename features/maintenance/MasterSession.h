@@ -30,8 +30,9 @@ class MasterSession {
 public:
     // Opens the master at `path`: refuses a file that does not exist or that any program, this
     // one included, holds open; then opens it in a new instance, binds it, brings the guest-list
-    // column numbers F236 and F237 of "6.式場・料理他" up to date from the header probe and releases
-    // it. Nullptr on any failure, the instance already dropped; the caller shows the message.
+    // column numbers F236 and F237 of "6.式場・料理他" up to date from the header probe and
+    // releases it. Nullptr on any failure, the instance already dropped; the caller shows the
+    // message.
     static std::unique_ptr<MasterSession> open(workbook::Bindings& bindings, const QString& path,
                                                const MasterDisplay& display = {});
     ~MasterSession();

@@ -172,7 +172,7 @@ bool SymbolEditor::load() {
     skipFailingSymbolStep([&] {
         engine.setScreenUpdating(true);
         settings->activate();
-        const QString name = kind_ == SymbolKind::Venue ? u"式場"_s
+        const QString name = kind_ == SymbolKind::Venue  ? u"式場"_s
                              : kind_ == SymbolKind::Dish ? u"料理"_s
                                                          : u"引出物"_s;
         engine.goTo(name, true);
@@ -183,8 +183,7 @@ bool SymbolEditor::load() {
             SymbolEntry& entry = entries_[std::size_t(n - 1)];
             entry.before = entry.after = settings->cells(symbolRow(kind_, n), 2).text();
             if (kind_ == SymbolKind::Gift)
-                entry.name =
-                    settings->cells(symbolRow(kind_, n), giftNameColumn(*settings)).text();
+                entry.name = settings->cells(symbolRow(kind_, n), giftNameColumn(*settings)).text();
         });
     if (kind_ == SymbolKind::Venue)
         return true;

@@ -14,8 +14,8 @@ struct SymbolColumns {
 };
 
 // The header probe: G3 "親戚" with the postal-code heading "〒番号" within J3 gives columns 19 and
-// 20, without it 22 and 23; G3 "男女" with "〒番号" within M3 gives 22 and 23, without it 25 and 26.
-// Anything else in G3 is no layout the program knows: nullopt.
+// 20, without it 22 and 23; G3 "男女" with "〒番号" within M3 gives 22 and 23, without it 25
+// and 26. Anything else in G3 is no layout the program knows: nullopt.
 std::optional<SymbolColumns> probeSymbolColumns(const QString& g3, const QString& j3,
                                                 const QString& m3);
 

@@ -1,8 +1,7 @@
 // The environment settings and their window on a copy of the environment workbook.
 
-#include "features/maintenance/FrmMastEnv.h"
-
 #include "MaintenanceFixture.h"
+#include "features/maintenance/FrmMastEnv.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -41,13 +40,15 @@ protected:
         passwords.matches = [](const QString& stored, const QString& typed) {
             return stored == typed || stored == u"verifier:"_s + typed;
         };
-        passwords.newVerifier = [](const QString& typed) { return u"verifier:"_s + typed; };
+        passwords.newVerifier = [](const QString& typed) {
+            return u"verifier:"_s + typed;
+        };
         passwords.storedForm = [](const QString& stored) {
             return stored.isEmpty() || stored.startsWith(u"verifier:") ? stored
-                                                                      : u"verifier:"_s + stored;
+                                                                       : u"verifier:"_s + stored;
         };
-        settings = std::make_unique<EnvironmentSettings>(bindings, places, values, passwords,
-                                                         flags, prompt);
+        settings = std::make_unique<EnvironmentSettings>(bindings, places, values, passwords, flags,
+                                                         prompt);
     }
     ~EnvironmentSettingsTest() override {
         if (auto* window = ui::windows().find<FrmMastEnv>())
@@ -120,8 +121,10 @@ TEST_F(EnvironmentSettingsTest, ChangesAreSavedAndHandedToTheEndOfWork) {
     EXPECT_EQ(savedCell(u"D136"), xl::Value(1.0));
     EXPECT_EQ(savedCell(u"D8"), xl::Value(u"verifier:new-pass"_s));
     const QString copyMessage = prompt.messageTexts().last();
-    EXPECT_TRUE(copyMessage.startsWith(u"環境設定のパスまたは席次表マスタファイルが変更されました。"));
-    EXPECT_TRUE(copyMessage.contains(u"【　FesteriaIniV4-SV.xlsx　】の名称で必ずコピーしてください。"));
+    EXPECT_TRUE(
+        copyMessage.startsWith(u"環境設定のパスまたは席次表マスタファイルが変更されました。"));
+    EXPECT_TRUE(
+        copyMessage.contains(u"【　FesteriaIniV4-SV.xlsx　】の名称で必ずコピーしてください。"));
 }
 
 TEST_F(EnvironmentSettingsTest, TheSameOrAnEmptyPasswordIsNoChange) {
@@ -149,10 +152,11 @@ TEST_F(EnvironmentSettingsTest, FoldersAndNamesThatCannotBeCopiedAreRefused) {
     settings->form().orgName = u"../Marivela(OrgV5).xlsx"_s;
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     EXPECT_FALSE(settings->save());
-    EXPECT_EQ(prompt.messageTexts().last(),
-              u"席次表マスタファイル名には、フォルダーを含まないＥＸＣＥＬファイル名を指定してください。");
+    EXPECT_EQ(prompt.messageTexts().last(), u"席次表マスタファイル名には、フォルダーを含まないＥＸ"
+                                            u"ＣＥＬファイル名を指定してください。");
     EXPECT_FALSE(flags.mustRestart);
-    EXPECT_EQ(prompt.messageTexts()[0], u"指定されたフォルダーが存在しないか、書き込みできません。");
+    EXPECT_EQ(prompt.messageTexts()[0],
+              u"指定されたフォルダーが存在しないか、書き込みできません。");
     EXPECT_EQ(prompt.messageTexts()[1],
               u"席次表マスタファイル 【　Marivela(Org*).xlsx 】 を選択してください。");
 }
@@ -169,7 +173,8 @@ TEST_F(EnvironmentSettingsTest, AFailedSaveChangesNoSetting) {
     EXPECT_EQ(values.mastPassword, u"old-clear");
     EXPECT_FALSE(flags.mustRestart);
     EXPECT_EQ(prompt.messageTexts().last(),
-              u"マスタファイルが閉じられたか、異常が発生しました。\r\n\r\n処理を中断しますので、最初からやり直してください。");
+              u"マスタファイルが閉じられたか、異常が発生しました。\r\n\r\n処理を中断しますので、最"
+              u"初からやり直してください。");
 }
 
 TEST_F(EnvironmentSettingsTest, TheWindowShowsTheSettingsAndSavesWhatIsTyped) {

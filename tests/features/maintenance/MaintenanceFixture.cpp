@@ -68,8 +68,7 @@ void MaintenanceTest::writeMaster(const MasterLayout& layout) {
     std::shared_ptr<xl::Worksheet> sample;
     if (layout.withSample)
         sample = book->addSheet(nullptr, sheet1.get(), u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s);
-    auto guests =
-        book->addSheet(nullptr, (sample ? sample : sheet1).get(), u"2.招待者一覧"_s);
+    auto guests = book->addSheet(nullptr, (sample ? sample : sheet1).get(), u"2.招待者一覧"_s);
     auto settings = book->addSheet(nullptr, guests.get(), u"6.式場・料理他"_s);
     auto summary = book->addSheet(nullptr, settings.get(), u"7.集計表"_s);
     guestListHeaders(*guests, layout);

@@ -2,11 +2,10 @@
 
 #include "features/maintenance/MaintenanceFlags.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowRegistry.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/Bindings.h"
 #include "xl/model/Application.h"
-
-#include "ui/kit/WindowRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

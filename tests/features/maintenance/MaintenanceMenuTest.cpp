@@ -1,8 +1,7 @@
 // The maintenance menu and its items through its window, offscreen.
 
-#include "features/maintenance/FrmMastMent.h"
-
 #include "MaintenanceFixture.h"
+#include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
@@ -31,9 +30,17 @@ protected:
                 window->unload();
     }
     MenuContext context(int rights = 1) {
-        return MenuContext{bindings,   testPasswords(), flags, masterPath,
-                           u"/Marivela(OrgV4).xlsx"_s, kFirstGuestRow, false,
-                           rights >= 2, rights >= 3, false, {}};
+        return MenuContext{bindings,
+                           testPasswords(),
+                           flags,
+                           masterPath,
+                           u"/Marivela(OrgV4).xlsx"_s,
+                           kFirstGuestRow,
+                           false,
+                           rights >= 2,
+                           rights >= 3,
+                           false,
+                           {}};
     }
     FrmMastMent& shown(MaintenanceMenu& menu) {
         auto& window = ui::windows().load<FrmMastMent>(menu);
@@ -66,15 +73,18 @@ TEST_F(MaintenanceMenuTest, TheRightsLevelShowsTheHigherItems) {
 TEST_F(MaintenanceMenuTest, TheHigherItemsCheckTheRightsThemselves) {
     int opened = 0;
     MenuCollaborators collaborators;
-    collaborators.masterFormats = [&](MasterSession&) { ++opened; };
-    collaborators.customise = [&](MasterSession&) { ++opened; };
+    collaborators.masterFormats = [&](MasterSession&) {
+        ++opened;
+    };
+    collaborators.customise = [&](MasterSession&) {
+        ++opened;
+    };
     MaintenanceMenu menu(context(1), collaborators, prompt);
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     menu.masterFormats();
     menu.customise();
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(prompt.messageTexts(),
-              QStringList(2, u"この処理を実行する権限がありません。"_s));
+    EXPECT_EQ(prompt.messageTexts(), QStringList(2, u"この処理を実行する権限がありません。"_s));
     MaintenanceMenu full(context(3), collaborators, prompt);
     full.masterFormats();
     full.customise();
@@ -84,14 +94,15 @@ TEST_F(MaintenanceMenuTest, TheHigherItemsCheckTheRightsThemselves) {
 TEST_F(MaintenanceMenuTest, ItemsOfOtherPartsSayTheyAreNotYetAvailable) {
     MaintenanceMenu menu(context(3), {}, prompt);
     FrmMastMent& window = shown(menu);
-    const QStringList items{u"ShimebiMastCmd"_s,     u"MastInfoCopyCmd"_s, u"EnvSetCmd"_s,
-                            u"MastGuestRowAddCmd"_s, u"MastRirekiClearCmd"_s,
-                            u"MastKigouSetCmd"_s,    u"MastSyoshikiCmd"_s,  u"MastCustomizeCmd"_s};
+    const QStringList items{u"ShimebiMastCmd"_s,     u"MastInfoCopyCmd"_s,    u"EnvSetCmd"_s,
+                            u"MastGuestRowAddCmd"_s, u"MastRirekiClearCmd"_s, u"MastKigouSetCmd"_s,
+                            u"MastSyoshikiCmd"_s,    u"MastCustomizeCmd"_s};
     for (const QString& item : items) {
         prompt.answer(ui::Answer::Ok);
         click(window, item);
     }
-    EXPECT_EQ(prompt.messageTexts(), QStringList(items.size(), u"この機能はまだ利用できません。"_s));
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList(items.size(), u"この機能はまだ利用できません。"_s));
     // None of them left the master open.
     EXPECT_TRUE(masterIsFree(masterPath));
 }
@@ -114,8 +125,10 @@ TEST_F(MaintenanceMenuTest, AMasterInUseIsRefusedAndNoEditorOpens) {
     MaintenanceMenu menu(context(), {}, prompt);
     prompt.answer(ui::Answer::Ok);
     click(shown(menu), u"ShikijouMastCmd"_s);
-    EXPECT_EQ(prompt.messageTexts(),
-              QStringList{u"マスタファイルが他で使用中か存在しません。\r\n\r\n使用中の場合には一旦閉じてから、再実行してください。"_s});
+    EXPECT_EQ(
+        prompt.messageTexts(),
+        QStringList{
+            u"マスタファイルが他で使用中か存在しません。\r\n\r\n使用中の場合には一旦閉じてから、再実行してください。"_s});
     EXPECT_FALSE(ui::windows().isLoaded<FrmMastSymbols>());
 }
 

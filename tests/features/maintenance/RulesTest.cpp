@@ -59,10 +59,7 @@ TEST(SymbolListText, HoldsTheNonEmptySymbolsAndRefusesWhatWouldBreakTheList) {
          u"洋,和食,子ども,x,y,z,p,q,r,s"_s,
          3,
          {}},
-        {thirty,
-         u"G1,G2,G3,G4,G5,G6,G7,G8,G9,G11,G12,G13,G14,G15,G16,G17,G18,G19,G20"_s,
-         3,
-         {}},
+        {thirty, u"G1,G2,G3,G4,G5,G6,G7,G8,G9,G11,G12,G13,G14,G15,G16,G17,G18,G19,G20"_s, 3, {}},
         {{u"A,B"_s, u"C"_s}, u"A,B,C"_s, 3, SymbolList::Refusal::Comma},
         {tooLong, tooLong.join(u','), 30, SymbolList::Refusal::TooLong},
     };
@@ -122,8 +119,7 @@ TEST_F(EnvironmentChangeTest, EachSettingCountsAsAChangeOnlyWhenItDiffers) {
     const Case cases[] = {
         {"nothing", [](auto&, auto&) {}, false, false},
         {"environment folder", [](auto& f, auto&) { f.iniFolder = u"/srv"_s; }, true, false},
-        {"master name", [](auto& f, auto&) { f.orgName = u"Marivela(OrgV5).xlsx"_s; }, true,
-         false},
+        {"master name", [](auto& f, auto&) { f.orgName = u"Marivela(OrgV5).xlsx"_s; }, true, false},
         {"edit folder", [](auto& f, auto&) { f.editFolder = u"/other"_s; }, true, false},
         {"password new", [](auto& f, auto&) { f.password = u"other"_s; }, true, true},
         {"password same", [](auto& f, auto&) { f.password = u"secret"_s; }, false, false},
@@ -174,14 +170,10 @@ TEST_F(EnvironmentChangeTest, AHideRowHolding2CountsAsChangedWhenSavedUnchecked)
 TEST(MasterName, OnlyAPlainWorkbookNameOfTheModeIsUsable) {
     const QString prefix = u"Marivela(Org"_s;
     const std::pair<QString, bool> cases[] = {
-        {u"Marivela(OrgV4).xlsx"_s, true},
-        {u"Marivela(OrgV5).xls"_s, true},
-        {u"Marivela(OrgV4).XLS"_s, false},
-        {u"Festeria(OrgBQV4).xlsx"_s, false},
-        {u"../Marivela(OrgV4).xlsx"_s, false},
-        {u"/tmp/Marivela(OrgV4).xlsx"_s, false},
-        {u"sub\\Marivela(OrgV4).xlsx"_s, false},
-        {QString(), false},
+        {u"Marivela(OrgV4).xlsx"_s, true},       {u"Marivela(OrgV5).xls"_s, true},
+        {u"Marivela(OrgV4).XLS"_s, false},       {u"Festeria(OrgBQV4).xlsx"_s, false},
+        {u"../Marivela(OrgV4).xlsx"_s, false},   {u"/tmp/Marivela(OrgV4).xlsx"_s, false},
+        {u"sub\\Marivela(OrgV4).xlsx"_s, false}, {QString(), false},
     };
     for (const auto& [name, usable] : cases)
         EXPECT_EQ(isUsableMasterName(name, prefix), usable) << name.toStdString();

@@ -106,10 +106,16 @@ TEST_F(SymbolEditorTest, RefusesBeforeWritingWhatCannotBeWritten) {
     PageEdits plain;
     plain.symbols[0] = u"新"_s;
     const Case cases[] = {
-        {"a header the probe does not know", {u"性別"_s}, plain, {},
+        {"a header the probe does not know",
+         {u"性別"_s},
+         plain,
+         {},
          u"「2.招待者一覧」の見出しから料理・引出物の列を判別できないため、変更できません。"_s},
         {"a comma in a symbol", {}, comma, {}, u"記号に「,」（カンマ）は使用できません。"_s},
-        {"a guidance over 255 characters", {}, plain, QString(256, u'案'),
+        {"a guidance over 255 characters",
+         {},
+         plain,
+         QString(256, u'案'),
          u"入力ガイダンスが長すぎます。255文字以内で入力してください。"_s},
     };
     for (const Case& c : cases) {
@@ -218,7 +224,8 @@ TEST_F(SymbolEditorTest, AMasterClosedByHandIsReportedAtEachChange) {
         prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
         EXPECT_TRUE(dishes.change(page(), {}));
         EXPECT_EQ(prompt.messageTexts().last(),
-                  u"マスタファイルが閉じられたか、異常が発生しました。\r\n\r\n処理を中断しますので、最初からやり直してください。");
+                  u"マスタファイルが閉じられたか、異常が発生しました。\r\n\r\n処理を中断しますので"
+                  u"、最初からやり直してください。");
     }
     EXPECT_FALSE(flags.dishes);
 }
