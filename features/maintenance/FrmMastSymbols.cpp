@@ -57,6 +57,9 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
                        .toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);
+    // The symbols and, beside them, the guidance: the window stays low enough for any screen.
+    auto* tables = new QHBoxLayout;
+    layout->addLayout(tables);
 
     auto* frame1 = new QGroupBox((kind == SymbolKind::Venue  ? texts::kVenueFrame
                                   : kind == SymbolKind::Dish ? texts::kDishFrame
@@ -137,7 +140,7 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
             fillPage();
         });
     }
-    layout->addWidget(frame1);
+    tables->addWidget(frame1);
 
     if (kind != SymbolKind::Venue) {
         auto* frame2 = new QGroupBox(texts::kGuideFrame.toString(), this);
@@ -167,7 +170,7 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
             options->addWidget(autoGuideOn_);
             guide->addWidget(frame3);
         }
-        layout->addWidget(frame2);
+        tables->addWidget(frame2);
     }
 
     auto* label8 = namedLabel((kind == SymbolKind::Venue  ? texts::kVenueNote
@@ -179,8 +182,18 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
                                                        : texts::kExistingFilesNote,
                               u"Label9"_s, this);
     label9->setWordWrap(true);
-    layout->addWidget(label8);
-    layout->addWidget(label9);
+    // The venue editor has no guidance: its notes stand where the guidance would, so that the
+    // window stays low enough for any screen.
+    QBoxLayout* notes = layout;
+    if (kind == SymbolKind::Venue) {
+        notes = new QVBoxLayout;
+        tables->addLayout(notes);
+        label8->setMinimumWidth(fontMetrics().horizontalAdvance(u'あ') * 12);
+    }
+    notes->addWidget(label8);
+    notes->addWidget(label9);
+    if (kind == SymbolKind::Venue)
+        notes->addStretch();
     auto* buttons = new QHBoxLayout;
     QPushButton* change = namedButton(texts::kChange, u"CmdChange"_s, this);
     QPushButton* end = namedButton(texts::kSaveEnd, u"CommandEnd"_s, this);
