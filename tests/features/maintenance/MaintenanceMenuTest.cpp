@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace maintenance;
@@ -156,6 +157,31 @@ TEST_F(MaintenanceMenuTest, TheDishEditorEditsAndSavesTheMasterThroughItsWindow)
     EXPECT_EQ(saved->sheet(u"6.式場・料理他"_s)->range(u"C4").value(), xl::Value(11.0));
     EXPECT_EQ(saved->sheet(u"2.招待者一覧"_s)->range(u"Y3").validation().inputMessage(),
               u"一行目\n二行目");
+}
+
+TEST_F(MaintenanceMenuTest, TheGiftEditorSavesNamesAndTheGuidanceSwitchThroughItsWindow) {
+    MaintenanceMenu menu(context(), {}, prompt);
+    FrmMastMent& window = shown(menu);
+    whenShown<FrmMastSymbols>([](FrmMastSymbols& editor) {
+        EXPECT_EQ(editor.objectName(), u"FrmMastHikidemono");
+        EXPECT_FALSE(child<QPushButton>(editor, u"CmdNext"_s).isEnabled());
+        EXPECT_TRUE(child<QRadioButton>(editor, u"OptionAutoGuide1"_s).isChecked());
+        EXPECT_EQ(child<QLineEdit>(editor, u"TextKigouName2"_s).text(), u"記念品B");
+        EXPECT_EQ(child<QLineEdit>(editor, u"TextAfterKigou1"_s).maxLength(), 4);
+        child<QLineEdit>(editor, u"TextKigouName2"_s).setText(u"カタログ"_s);
+        child<QRadioButton>(editor, u"OptionAutoGuide0"_s).click();
+        click(editor, u"CmdChange"_s);
+        click(editor, u"CommandEnd"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    click(window, u"HikidemonoMastCmd"_s);
+    EXPECT_TRUE(flags.gifts);
+    const auto saved = savedMaster();
+    xl::Worksheet& settings = *saved->sheet(u"6.式場・料理他"_s);
+    EXPECT_EQ(settings.range(u"D22").text(), u"カタログ");
+    EXPECT_EQ(settings.range(u"C25").text(), u"使用しない");
+    EXPECT_EQ(settings.range(u"C21").value(), xl::Value(12.0));
+    EXPECT_EQ(saved->sheet(u"2.招待者一覧"_s)->range(u"Z4").validation().formula1(), u"A,B");
 }
 
 TEST_F(MaintenanceMenuTest, TheVenueEditorsPagesShowTheirNumbersAndItsCancelDiscards) {
