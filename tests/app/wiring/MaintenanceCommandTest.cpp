@@ -26,7 +26,11 @@ namespace {
 
 class MaintenanceCommandTest : public MainWindowFixture {
 protected:
-    MaintenanceCommandTest() { commands = app::wiring::programCommands(state); }
+    MaintenanceCommandTest() {
+        const auto endProgram = commands.endProgram; // counted by the fixture
+        commands = app::wiring::programCommands(state);
+        commands.endProgram = endProgram;
+    }
 
     static void press(QWidget& window, const QString& button) {
         window.findChild<QPushButton*>(button)->click();
