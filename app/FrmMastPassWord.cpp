@@ -5,6 +5,11 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
+#include "workbook/binding/EnvironmentFileScope.h"
+#include "xl/core/Error.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,6 +19,28 @@
 using namespace Qt::StringLiterals;
 
 namespace app {
+
+namespace {
+
+// A maintenance password that an older installation keeps in clear is replaced by its verifier
+// once it has been accepted: in the settings (which the end of work writes to the path file) and
+// in "環境設定" D8, saved at once.
+void replaceClearPassword(ProgramState& state) {
+    const QString verifier = storedForm(state.pathFile.mastPassword);
+    state.pathFile.mastPassword = verifier;
+    try {
+        workbook::EnvironmentFileScope environment(state.bindings);
+        environment.settings().range(u"D8").setLiteral(verifier);
+        xl::Workbook& book = state.bindings.environment.workbook();
+        environment.release();
+        book.save();
+    } catch (const xl::Error&) {
+        // D8 keeps the clear password until the next acceptance or the environment settings'
+        // save; the path file takes the verifier at the end of work all the same.
+    }
+}
+
+} // namespace
 
 FrmMastPassWord::FrmMastPassWord(ProgramState& state)
     : state_(state)
@@ -61,6 +88,8 @@ void FrmMastPassWord::commandOkClicked() {
     MaintenanceRights& rights = state_.rights;
     if (configured.isEmpty() ? matchesCode(codes.defaultCode, typed)
                              : matchesCode(configured, typed)) {
+        if (!configured.isEmpty() && !isVerifier(configured))
+            replaceClearPassword(state_);
         rights.passwordOk = true;
         setCancelled(false);
         unload();

@@ -6,6 +6,7 @@
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
+#include "app/wiring/MaintenanceCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
@@ -51,6 +52,11 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.importAssistant = [&state] {
         importAssistant(state, mainWindow());
+    };
+    // What master maintenance changed lasts from one visit of its menu to the next.
+    auto maintenanceFlags = std::make_shared<maintenance::MaintenanceFlags>();
+    hooks.maintenance = [&state, maintenanceFlags] {
+        maintenanceMenu(state, mainWindow(), *maintenanceFlags);
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());

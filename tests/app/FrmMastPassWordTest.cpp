@@ -98,6 +98,21 @@ TEST(FrmMastPassWordRights, EachCodeGrantsItsRights) {
     }
 }
 
+TEST(FrmMastPassWordRights, AClearPasswordIsReplacedByItsVerifierOnceAccepted) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    ProgramState state;
+    state.maintenanceCodes = testCodes();
+    state.pathFile.mastPassword = u"hall"_s;
+    auto* dialog = new FrmMastPassWord(state);
+    dialog->findChild<QLineEdit*>(u"Text1"_s)->setText(u"hall"_s);
+    dialog->commandOkClicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(state.rights.passwordOk);
+    EXPECT_TRUE(isVerifier(state.pathFile.mastPassword));
+    EXPECT_TRUE(matchesCode(state.pathFile.mastPassword, u"hall"_s));
+}
+
 TEST(FrmMastPassWordRights, HigherRightsLastAndGoingBackChangesNothing) {
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};

@@ -1,0 +1,194 @@
+#include "app/wiring/MaintenanceCommand.h"
+
+#include "app/PasswordVerifier.h"
+#include "app/ProgramFiles.h"
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/wiring/CommandState.h"
+#include "features/guestlist/FrmGuestRowAdd.h"
+#include "features/guestlist/GuestRows.h"
+#include "features/maintenance/EnvironmentSettings.h"
+#include "features/maintenance/FrmMastEnv.h"
+#include "features/maintenance/FrmMastMent.h"
+#include "features/maintenance/MaintenanceMenu.h"
+#include "features/maintenance/MaintenanceTexts.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/workbook/WorkbookWindows.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+// The sheet-hide defaults in the order the environment settings keep them.
+std::array<qint16*, 12> hideDefaults(Settings& settings) {
+    return {&settings.hideSht4, &settings.hideSht5,  &settings.hideSht6,  &settings.hideSht8,
+            &settings.hideSht9, &settings.hideSht13, &settings.hideSht14, &settings.hideSht15,
+            &settings.hideSht7, &settings.hideSht10, &settings.hideSht11, &settings.hideSht12};
+}
+
+// (1-6): the settings of the program handed to the editor and taken back when it has saved.
+void environmentSettings(ProgramState& state, maintenance::MaintenanceFlags& flags) {
+    const bool banquet = state.banquetMode();
+    maintenance::EnvironmentPlaces places;
+    places.sysFolder = state.folders.sysFolder;
+    places.installSysFolder = state.folders.sharedSysFolder();
+    places.dataFolder = state.folders.dataFolder;
+    places.iniBookName = files::iniBookName();
+    places.iniBookNameSV = files::iniBookNameSV();
+    places.masterPrefix = banquet ? files::orgPrefixBanquet() : u"Marivela(Org"_s;
+    places.masterMask = banquet ? files::orgMaskBanquet() : files::orgMaskBridal();
+    maintenance::EnvironmentValues values;
+    PathFileValues& pathFile = state.pathFile;
+    values.iniBookFolder = pathFile.iniBookFolder;
+    values.iniBookOpenName = openName(state.environmentWorkbook);
+    values.editFolder = pathFile.editFolder;
+    values.orgFileName = state.orgFileName;
+    values.mastPassword = pathFile.mastPassword;
+    values.startModeCode = pathFile.startModeCode;
+    values.saveFormatCode = pathFile.saveFormatCode;
+    const auto hide = hideDefaults(state.settings);
+    for (std::size_t i = 0; i < hide.size(); ++i)
+        values.hide[i] = *hide[i];
+    maintenance::PasswordForms passwords{
+        [](const QString& stored, const QString& typed) { return matchesCode(stored, typed); },
+        [](const QString& password) { return makeVerifier(password); },
+        [](const QString& stored) {
+            return storedForm(stored);
+        }};
+    maintenance::EnvironmentSettings settings(state.bindings, places, values, passwords, flags,
+                                              ui::prompt());
+    ui::windows().load<maintenance::FrmMastEnv>(settings).run();
+    if (auto* left = ui::windows().find<maintenance::FrmMastEnv>())
+        left->unload();
+    // What a save took over (unchanged otherwise).
+    pathFile.mastPassword = values.mastPassword;
+    pathFile.startModeCode = values.startModeCode;
+    pathFile.saveFormatCode = values.saveFormatCode;
+    for (std::size_t i = 0; i < hide.size(); ++i)
+        *hide[i] = values.hide[i];
+}
+
+// The master in the maintenance instance, bound for each command of the rows window.
+class MasterRows : public guestlist::GuestRowsTarget {
+public:
+    explicit MasterRows(maintenance::MasterSession& session)
+        : session_(session) {}
+
+    guestlist::GuestRowsBook bind() override {
+        workbook::Bindings& bindings = session_.bindings();
+        bindings.orgFileSetMent();
+        xl::Application& engine = session_.engine();
+        return {&bindings.master.workbook(), &bindings.master.sheet(workbook::Sheet::Syoutai),
+                nullptr, engine.userName(), engine.now()};
+    }
+    void release() override { session_.bindings().orgFileNothingMent(); }
+
+private:
+    maintenance::MasterSession& session_;
+};
+
+// (1-7): the rows of the master's guest list; rows added or deleted are saved when the user
+// says so, and the master is closed on every road.
+void masterGuestRows(ProgramState& state, maintenance::MasterSession& session) {
+    MasterRows target(session);
+    const auto lastRow = [&target] {
+        try {
+            const guestlist::GuestRowsBook bound = target.bind();
+            const int row = guestlist::GuestRows::findLastRow(*bound.guests);
+            target.release();
+            return row;
+        } catch (const xl::Error&) {
+            target.release();
+            return 0;
+        }
+    };
+    const int before = lastRow();
+    auto& window = ui::windows().load<guestlist::FrmGuestRowAdd>(
+        target, guestColumns(state.settings.guestColMap));
+    if (window.loadList())
+        window.showModal();
+    if (auto* left = ui::windows().find<guestlist::FrmGuestRowAdd>())
+        left->unload();
+    const int after = lastRow();
+    if (!session.isOpen() || after == before)
+        return;
+    const bool save =
+        ui::prompt().message({ui::joinLines({maintenance::texts::kSaveQuestion1.toString(),
+                                             maintenance::texts::kSaveQuestion2.toString()}),
+                              ui::Buttons::OkCancel, ui::Icon::Information}) == ui::Answer::Ok;
+    try {
+        session.close(save);
+    } catch (const xl::Error&) {
+        ui::warn(ui::joinLines({maintenance::texts::kMasterClosed.toString(), QString(),
+                                maintenance::texts::kStartAgain.toString()}));
+    }
+}
+
+// The maintenance instance's workbook in a window of its own, 90 points right of and below the
+// main workbook windows.
+maintenance::MasterDisplay masterDisplay(mainwindow::FrmMain* mainWindow) {
+    return [mainWindow](xl::Application& engine) -> std::unique_ptr<QObject> {
+        auto windows = std::make_unique<ui::WorkbookWindows>(engine);
+        if (mainWindow) {
+            windows->placeBeside(*mainWindow);
+            const int offset = ui::twipsToPixels(90 * 20);
+            windows->setArea(windows->area().translated(offset, offset));
+        }
+        windows->show();
+        return windows;
+    };
+}
+
+} // namespace
+
+void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                     maintenance::MaintenanceFlags& flags) {
+    maintenance::MenuContext context{state.bindings,
+                                     state.sheetPasswords,
+                                     flags,
+                                     state.folders.sysFolder + state.orgFileName,
+                                     state.orgFileName,
+                                     state.settings.guestColumn(20).number,
+                                     state.banquetMode(),
+                                     state.rights.extended,
+                                     state.rights.full,
+                                     state.pathFile.iniBookFolder !=
+                                         state.folders.sharedSysFolder(),
+                                     masterDisplay(mainWindow)};
+    maintenance::MenuCollaborators collaborators;
+    // (1-4) and (2-1), the master's dates and the edited file's history, and (1-5), (2-2),
+    // (9-1) and (9-2) plug in here when their windows are built; until then they say that they
+    // are not yet available.
+    collaborators.environmentSettings = [&state, &flags] {
+        environmentSettings(state, flags);
+    };
+    collaborators.masterGuestRows = [&state](maintenance::MasterSession& session) {
+        masterGuestRows(state, session);
+    };
+    maintenance::MaintenanceMenu menu(std::move(context), std::move(collaborators), ui::prompt());
+    ui::windows().load<maintenance::FrmMastMent>(menu).showModal();
+    if (auto* left = ui::windows().find<maintenance::FrmMastMent>())
+        left->unload();
+    if (!mainWindow)
+        return;
+    mainwindow::MaintenanceChanges& changes = mainWindow->maintenanceChanges();
+    changes.mustRestart = flags.mustRestart;
+    changes.masterChanged =
+        flags.dishes || flags.gifts || flags.venues || flags.dates || flags.formats;
+    changes.customised = flags.customised;
+    changes.newIniBookFolder = flags.newIniBookFolder;
+    changes.newOrgFolder = flags.newOrgFolder;
+    changes.newOrgFileName = flags.newOrgFileName;
+    changes.newEditFolder = flags.newEditFolder;
+    if (menu.endOfWorkRequested())
+        mainWindow->cmdEndClicked();
+}
+
+} // namespace app::wiring
