@@ -16,6 +16,8 @@ struct OptionGroup {
     QStringView captionCells[3]; // on "6.式場・料理他"
     QStringView listNames[3];    // drop-down list of each field; A3 is a free date entry
     int testField;               // the field whose row-3 caption shows the group present
+    QStringView widthCells[3] = {}; // on "6.式場・料理他": each field's column width
+    QStringView inUseCell = {};     // on "6.式場・料理他": "使用" while the option is on (A, B)
 };
 
 // The three groups, in the order they stand in the list.
