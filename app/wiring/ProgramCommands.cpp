@@ -6,6 +6,7 @@
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
+#include "app/wiring/OptionFieldsCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
@@ -55,14 +56,22 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
         return buildDrawingPanels(state, current(), parent, unitList);
     };
-    hooks.importAssistant = [&state] {
-        importAssistant(state, mainWindow());
+    hooks.importAssistant = [&state, current] {
+        importAssistant(state, mainWindow(), [&state, current] {
+            seatInputLayout(state, current(), mainWindow());
+        });
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);
+    };
+    hooks.optionFieldGroups = [&state, current] {
+        return optionFieldGroups(state, current());
+    };
+    hooks.tableNameColumn = [&state, current] {
+        return tableNameColumn(state, current());
     };
     return hooks;
 }

@@ -71,15 +71,17 @@ QString captionOf(xl::Worksheet& venue, const OptionGroup& group, int field) {
     return venue.range(group.captionCells[field]).text();
 }
 
-// A field's column width: the group's width cell, for group C's third field in the
-// classification format P293. An empty cell gives 0; a text that is no number fails as the
-// spreadsheet application fails on it.
+// A field's column width: the group's width cell; group C's third field takes P293 in the
+// classification format, as its caption takes O292, and like the caption the group's own cell
+// when P293 is empty (an empty width would hide the column). An empty cell gives 0; a text that
+// is no number fails as the spreadsheet application fails on it.
 double widthOf(xl::Worksheet& venue, const OptionGroup& group, int field) {
-    const QStringView cell = group.letter == 'C' && field == 2 &&
-                                     venue.range(u"B324").text() == u"分類"
-                                 ? QStringView(u"P293")
-                                 : group.widthCells[field];
-    const xl::Value value = venue.range(cell).value();
+    xl::Value value = venue.range(group.widthCells[field]).value();
+    if (group.letter == 'C' && field == 2 && venue.range(u"B324").text() == u"分類") {
+        const xl::Value classification = venue.range(u"P293").value();
+        if (!classification.isEmpty())
+            value = classification;
+    }
     if (value.isNumber())
         return value.number();
     if (value.isEmpty())
