@@ -130,12 +130,11 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
         guestRows(state);
     };
     commands.guestListImport = [&state, mainWindow] {
-        guestListImportCommand(state, {[&state, mainWindow] {
-                                           return seatNumberImport(state, mainWindow);
-                                       },
-                                       [&state, mainWindow] {
-                                           guestInfoCheck(state, mainWindow);
-                                       }});
+        guestListImportCommand(
+            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow); },
+                    [&state, mainWindow] {
+                        guestInfoCheck(state, mainWindow);
+                    }});
     };
     commands.layoutImport = [&state, seatInputLayout] {
         layoutImportCommand(state, seatInputLayout);

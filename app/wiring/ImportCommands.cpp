@@ -116,8 +116,8 @@ protected:
     }
     const workbook::BoundBook& bindSource() {
         state_.bindings.importSource.name = source_.name();
-        if (!source_.book() || !state_.bindings.bind(workbook::importSourceRole(),
-                                                     state_.bindings.importSource))
+        if (!source_.book() ||
+            !state_.bindings.bind(workbook::importSourceRole(), state_.bindings.importSource))
             throw xl::Error(workbook::kObjectVariableNotSet, u"取込元ファイル"_s);
         return state_.bindings.importSource;
     }
@@ -155,8 +155,8 @@ public:
     imports::LayoutImportSheets bindBoth() override {
         const workbook::BoundBook& edited = bindEdited();
         const workbook::BoundBook& source = bindSource();
-        return {source.sheet(Sheet::Kihon),       source.sheet(Sheet::TblZokusei),
-                source.sheet(Sheet::IsuZokusei),  edited.sheet(Sheet::Kihon),
+        return {source.sheet(Sheet::Kihon),      source.sheet(Sheet::TblZokusei),
+                source.sheet(Sheet::IsuZokusei), edited.sheet(Sheet::Kihon),
                 edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei)};
     }
     void release() override { releaseBoth(); }
@@ -208,8 +208,8 @@ void guestListImportCommand(ProgramState& state, const GuestImportFollowUps& fol
     try {
         for (;;) {
             ChosenSource source;
-            const Choice choice =
-                chooseSource(state, texts::kChooseGuestSource, imports::SourceNeeds::GuestList, source);
+            const Choice choice = chooseSource(state, texts::kChooseGuestSource,
+                                               imports::SourceNeeds::GuestList, source);
             if (choice == Choice::Refused)
                 return engine.setScreenUpdating(true);
             if (choice == Choice::Cancelled)

@@ -57,9 +57,8 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
         return buildDrawingPanels(state, current(), parent, unitList);
     };
     hooks.importAssistant = [&state, current] {
-        importAssistant(state, mainWindow(), [&state, current] {
-            seatInputLayout(state, current(), mainWindow());
-        });
+        importAssistant(state, mainWindow(),
+                        [&state, current] { seatInputLayout(state, current(), mainWindow()); });
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());

@@ -73,8 +73,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
             .copy(edited.cells(target, kNameColumn));
         guestcheck::fillPrincipalRows(source, edited, *principals);
-        workbook::appendHistoryLine(sheets.editedSheet1, guestImportHistory(stamp.sourceName, range),
-                                    stamp.userName, stamp.when);
+        workbook::appendHistoryLine(sheets.editedSheet1,
+                                    guestImportHistory(stamp.sourceName, range), stamp.userName,
+                                    stamp.when);
     } catch (const xl::Error&) {
         kept.restore();
         throw;

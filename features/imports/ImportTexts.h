@@ -64,13 +64,16 @@ inline constexpr QStringView kCopySuffix = u"-招待者専用";
 inline constexpr QStringView kCopyReplace = u"　は既にあります。置き換えますか？";
 
 // The assistant's import commands around the dialogs.
+// clang-format off
 inline constexpr QStringView kGuestImportQuestion =
     u"　外部招待者ファイルの「3.席次入力」ｼｰﾄ　に席次を入力している場合には、\r\n"
-    u"必ず、「2.招待者一覧」ｼｰﾄの「テーブルNo.」列と「座席No.」列に、テーブル番号と椅子番号が転記"
-    u"されているか確認してください。\r\n\r\n"
-    u"　もし、「テーブルNo.」列と「座席No.」が空白の場合には、「3.席次入力」ｼｰﾄ　には反映させることが"
-    u"できないので、\r\nあらかじめ「⑥集計＆チェック」を実行してください。\r\n\r\n"
+    u"必ず、「2.招待者一覧」ｼｰﾄの「テーブルNo.」列と「座席No.」列に、テーブル番号と椅子番号が転記されているか確認してください。\r\n"
+    u"\r\n"
+    u"　もし、「テーブルNo.」列と「座席No.」が空白の場合には、「3.席次入力」ｼｰﾄ　には反映させることができないので、\r\n"
+    u"あらかじめ「⑥集計＆チェック」を実行してください。\r\n"
+    u"\r\n"
     u"招待者リスト取込み処理　を実行してよろしいですか？";
+// clang-format on
 inline constexpr QStringView kChooseGuestSource =
     u"招待者リストを取込みたい席次表ファイルを選択してください。";
 inline constexpr QStringView kSourceOpenedLog = u"---- 招待者リスト用　ファイルオープン";

@@ -96,8 +96,7 @@ double widthOf(xl::Worksheet& venue, const OptionGroup& group, int field) {
 void setWidths(xl::Worksheet& sheet, xl::Worksheet& venue, const OptionGroup& group,
                int firstColumn) {
     for (int field = 0; field < 3; ++field)
-        sheet.cells(kCaptionRow, firstColumn + field)
-            .setColumnWidth(widthOf(venue, group, field));
+        sheet.cells(kCaptionRow, firstColumn + field).setColumnWidth(widthOf(venue, group, field));
 }
 
 void commonValidation(xl::Validation validation, bool showInput) {
@@ -139,9 +138,8 @@ void dressField(xl::Worksheet& sheet, xl::Worksheet& venue, const OptionGroup& g
 
 // The inserted header cells: centred, any entry accepted, no prompt.
 void dressHeader(xl::Worksheet& sheet, int firstColumn, int columns) {
-    xl::Range header =
-        sheet.range(sheet.cells(kCaptionRow, firstColumn),
-                    sheet.cells(kCaptionRow, firstColumn + columns - 1));
+    xl::Range header = sheet.range(sheet.cells(kCaptionRow, firstColumn),
+                                   sheet.cells(kCaptionRow, firstColumn + columns - 1));
     header.setHorizontalAlignment(xl::HAlign::Center);
     header.setVerticalAlignment(xl::VAlign::Center);
     xl::Validation validation = header.validation();
@@ -260,12 +258,12 @@ QString formKanriCode(xl::Worksheet& venue) {
 
 void reportFailure(xl::Application& engine, QStringView first, const xl::Error& error) {
     engine.setScreenUpdating(true);
-    ui::prompt().message({ui::joinLines({first.toString(), QString(),
-                                         texts::kCheckErrorNumber.toString()}),
-                          ui::Buttons::Ok, ui::Icon::Exclamation});
-    ui::prompt().message({error.message() + u" ErrNo.( "_s + QString::number(error.number()) +
-                              u" )"_s,
-                          ui::Buttons::Ok, ui::Icon::Exclamation});
+    ui::prompt().message(
+        {ui::joinLines({first.toString(), QString(), texts::kCheckErrorNumber.toString()}),
+         ui::Buttons::Ok, ui::Icon::Exclamation});
+    ui::prompt().message(
+        {error.message() + u" ErrNo.( "_s + QString::number(error.number()) + u" )"_s,
+         ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 } // namespace
@@ -379,8 +377,8 @@ bool addTableNameColumn(xl::Workbook& book, const QString& guestListPassword,
         caption.setHorizontalAlignment(xl::HAlign::Center);
         caption.setVerticalAlignment(xl::VAlign::Center);
         caption.setLiteral(kTableNameCaption.toString());
-        xl::Range whole = list.range(
-            caption, list.cells(std::max(lastRow, kFirstGuestRow - 1), column));
+        xl::Range whole =
+            list.range(caption, list.cells(std::max(lastRow, kFirstGuestRow - 1), column));
         whole.font().setName(u"ＭＳ Ｐゴシック"_s);
         whole.font().setFontStyle(u"太字"_s);
         whole.font().setColorIndex(32);
@@ -402,9 +400,9 @@ bool addTableNameColumn(xl::Workbook& book, const QString& guestListPassword,
         return true;
     } catch (const xl::Error& error) {
         book.application().setScreenUpdating(true);
-        ui::prompt().message({error.message() + u" ErrNo.( "_s +
-                                  QString::number(error.number()) + u" )"_s,
-                              ui::Buttons::Ok, ui::Icon::Exclamation});
+        ui::prompt().message(
+            {error.message() + u" ErrNo.( "_s + QString::number(error.number()) + u" )"_s,
+             ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }
 }

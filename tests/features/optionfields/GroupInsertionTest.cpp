@@ -4,7 +4,6 @@
 #include "features/optionfields/GroupInsertion.h"
 
 #include "features/optionfields/OptionFieldTexts.h"
-
 #include "install/CellMaps.h"
 #include "install/MasterWorkbook.h"
 #include "install/SheetPasswords.h"
@@ -173,9 +172,9 @@ TEST_F(GroupInsertion, InsertedGroupsTakeTheirMarksWidthsAndHeaders) {
     venue.range(u"D243").setLiteral(u"未使用"_s);
     venue.range(u"D253").setLiteral(u"未使用"_s);
     venue.range(u"H245").setLiteral(u"生年月日"_s);
-    const std::pair<QStringView, double> widths[] = {
-        {u"C246", 5}, {u"C256", 7}, {u"F256", 9}, {u"I256", 11}, {u"M256", 4}, {u"P256", 6},
-        {u"S256", 8}};
+    const std::pair<QStringView, double> widths[] = {{u"C246", 5},  {u"C256", 7}, {u"F256", 9},
+                                                     {u"I256", 11}, {u"M256", 4}, {u"P256", 6},
+                                                     {u"S256", 8}};
     for (const auto& [cell, width] : widths)
         venue.range(cell).setValue(width);
     optionfields::GroupOptions options;
@@ -196,7 +195,7 @@ TEST_F(GroupInsertion, InsertedGroupsTakeTheirMarksWidthsAndHeaders) {
         SCOPED_TRACE(name.toString().toStdString());
         xl::Worksheet& list = *book->sheet(name.toString());
         // G:I group A, M:O group B; the inserted group C (AC:AD) keeps the insertion's widths.
-        const std::pair<int, double> expected[] = {{7, 5}, {8, 0}, {9, 0},
+        const std::pair<int, double> expected[] = {{7, 5},  {8, 0},  {9, 0},
                                                    {13, 7}, {14, 9}, {15, 11}};
         for (const auto& [column, width] : expected)
             EXPECT_EQ(list.columnWidth(column), width) << column;
