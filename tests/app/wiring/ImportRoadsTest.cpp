@@ -1,0 +1,137 @@
+// The roads that bring another workbook's contents into the edited file, with the program's own
+// commands: the optional fields of a workbook as it is opened, and the assistant's guest-list
+// import.
+
+#include "MainWindowFixture.h"
+#include "app/wiring/ProgramCommands.h"
+#include "features/drawingsettings/FrmTblInfo.h"
+#include "features/guestlist/FrmHensyuuHojo.h"
+#include "features/guestlist/FrmSeatNoChange.h"
+#include "features/imports/FrmGuestListGet.h"
+#include "features/imports/ImportTexts.h"
+#include "install/Installation.h"
+#include "install/SheetPasswords.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace testing_mainwindow;
+using ui::Answer;
+
+namespace {
+
+xl::Worksheet& unprotectedSheet(xl::Workbook& book, QStringView sheet, install::SheetRole role) {
+    const auto passwords = install::SheetPasswords::readFile(
+        testing_app::installedFile(install::Installation::passwordsFile()));
+    xl::Worksheet& found = *book.sheet(sheet.toString());
+    found.unprotect(passwords.password(role));
+    return found;
+}
+
+class ImportRoadsTest : public MainWindowFixture {
+protected:
+    ImportRoadsTest() { commands = app::wiring::programCommands(state); }
+    xl::Worksheet& editedSheet(QStringView name) { return *edited()->sheet(name.toString()); }
+    int mapColumn(int entry) const {
+        return state.settings.guestColMap[std::size_t(entry - 1)].number;
+    }
+};
+
+// A workbook whose guest list lost group B and the table-name column, opened with the
+// table-name option on: both come back in their places, the column map follows the workbook's
+// own columns, and as the rosters' lookups moved in an arranged event the user is sent to ③.
+TEST_F(ImportRoadsTest, OpeningAWorkbookBringsItsGuestListToItsVariant) {
+    start();
+    const QString path = demoCopy(kWeddingDemo, u"欠落.xlsx"_s, [](xl::Workbook& book) {
+        xl::Worksheet& list =
+            unprotectedSheet(book, workbook::names::kSyoutai, install::SheetRole::GuestLists);
+        list.range(u"AF:AF").deleteCells(xl::Shift::ToLeft);
+        list.range(u"M:O").deleteCells(xl::Shift::ToLeft);
+        unprotectedSheet(book, u"招待者一覧 (ｻﾝﾌﾟﾙ)", install::SheetRole::GuestLists)
+            .range(u"M:O")
+            .deleteCells(xl::Shift::ToLeft);
+    });
+    state.options.tblNameCol = true;
+    prompt.answer(Answer::Ok).answerText(path).answer(Answer::Cancel).answer(Answer::Ok);
+    whenShown<drawingsettings::FrmTblInfo>(
+        [](drawingsettings::FrmTblInfo& settings) { settings.settingCancelClicked(); });
+    mainWindow->guestFileOpen();
+
+    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
+    xl::Worksheet& venue = editedSheet(workbook::names::kShikijo);
+    EXPECT_EQ(list.range(u"M3").text(), venue.range(u"B255").text());
+    EXPECT_EQ(editedSheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)").range(u"M3").text(), venue.range(u"B255").text());
+    EXPECT_EQ(list.cells(3, mapColumn(9)).text(), u"ﾃｰﾌﾞﾙNo");
+    EXPECT_EQ(list.cells(3, mapColumn(9) - 1).text(), u"ﾃｰﾌﾞﾙ名");
+    EXPECT_EQ(state.pathFile.curFieldConfigCode, venue.range(u"D241").text());
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(
+        u"「2.招待者一覧」シートに進行表等のフィールドが追加されたため"_s))
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+
+    // A second opening of the same layout changes nothing and asks for nothing more.
+    const int tableNumber = mapColumn(9);
+    const QString again = demoCopy(kWeddingDemo, u"完全.xlsx"_s);
+    prompt.clear();
+    openThroughDialog(again);
+    EXPECT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_EQ(mapColumn(9), tableNumber);
+}
+
+// ⑤ (2-1): guests of another copy of the event come in below the edited list's last name; the
+// source is closed again, and the seat-number follow-up is offered.
+TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
+    start();
+    int freedRow = 0;
+    const QString editedPath =
+        demoCopy(kWeddingDemo, u"編集先.xlsx"_s, [&freedRow](xl::Workbook& book) {
+            xl::Worksheet& list =
+                unprotectedSheet(book, workbook::names::kSyoutai, install::SheetRole::GuestLists);
+            freedRow = list.range(u"C10000").end(xl::Direction::Up).row();
+            list.cells(freedRow, 3).clearContents(); // room for one guest
+        });
+    const QString sourcePath = demoCopy(kWeddingDemo, u"取込元.xlsx"_s);
+    openThroughDialog(editedPath);
+    prompt.clear();
+    const int books = engine().workbookCount();
+    QString sourceName;
+    {
+        auto source = engine().open(sourcePath);
+        sourceName = source->sheet(workbook::names::kSyoutai.toString())->range(u"C8").text();
+        source->close(false);
+    }
+
+    prompt.answer(Answer::Ok).answer(Answer::Ok).answerText(sourcePath);
+    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+        whenShown<imports::FrmGuestListGet>([this](imports::FrmGuestListGet& dialog) {
+            dialog.findChild<QAbstractButton*>(u"CommandNext"_s)->click();
+            dialog.findChild<QLineEdit*>(u"TextSerNoFrom"_s)->setText(u"5"_s);
+            dialog.findChild<QLineEdit*>(u"TextSerNoTo"_s)->setText(u"5"_s);
+            prompt.answer(Answer::Ok).answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandGo"_s)->click();
+            prompt.answer(Answer::No).answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+        });
+        whenShown<guestlist::FrmSeatNoChange>(
+            [](guestlist::FrmSeatNoChange& change) { change.cancelClicked(); });
+        assistant.findChild<QAbstractButton*>(u"GuestListGetCmd"_s)->click();
+        assistant.unload();
+    });
+    control<QAbstractButton>(u"HensyuuHojoCmd"_s)->click();
+
+    const QStringList messages = prompt.messageTexts();
+    EXPECT_EQ(messages.value(0), imports::texts::kGuestImportQuestion.toString());
+    EXPECT_TRUE(messages.contains(imports::texts::kSeatNumbersFollow.toString()))
+        << messages.join(u"|"_s).toStdString();
+    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
+    EXPECT_EQ(list.cells(freedRow, 3).text(), sourceName);
+    EXPECT_EQ(engine().workbookCount(), books) << "the source is closed again";
+    EXPECT_FALSE(edited()->findSheet(u"Sheet1"_s)) << "no sheet is left behind";
+}
+
+} // namespace
