@@ -6,6 +6,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
 #include "xl/model/Application.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;

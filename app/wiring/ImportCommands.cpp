@@ -104,11 +104,12 @@ std::function<QDateTime()> engineClock(xl::Application& engine) {
 
 // The edited file and the chosen source bound for each command of an import dialog.
 class BoundSource {
-protected:
+public:
     BoundSource(ProgramState& state, ChosenSource& source)
         : state_(state)
         , source_(source) {}
 
+protected:
     const workbook::BoundBook& bindEdited() {
         if (!state_.bindings.hensyuuFileSet())
             throw xl::Error(workbook::kObjectVariableNotSet, u"編集ファイル"_s);
