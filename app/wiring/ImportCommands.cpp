@@ -283,7 +283,8 @@ void guestOnlyFileCommand(ProgramState& state) {
         const imports::SourceSummary summary = summaryOf(*source.book());
         std::unique_ptr<xl::Application> own = xl::io::makeApplication();
         imports::GuestOnlyCopy copy(*own, path, state.pathFile.editFolder, state.banquetMode(),
-                                    open);
+                                    open,
+                                    state.sheetPasswords.password(install::SheetRole::Sheet1));
         auto& dialog =
             ui::windows().load<imports::FrmGuestListOnly>(summary, state.banquetMode(), copy);
         dialog.showModal();

@@ -8,6 +8,8 @@
 #include "features/guestlist/FrmHensyuuHojo.h"
 #include "features/guestlist/FrmSeatNoChange.h"
 #include "features/imports/FrmGuestListGet.h"
+#include "features/imports/FrmGuestListOnly.h"
+#include "features/imports/FrmLayoutGet.h"
 #include "features/imports/ImportTexts.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -18,6 +20,8 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +136,63 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
     EXPECT_EQ(list.cells(freedRow, 3).text(), sourceName);
     EXPECT_EQ(engine().workbookCount(), books) << "the source is closed again";
     EXPECT_FALSE(edited()->findSheet(u"Sheet1"_s)) << "no sheet is left behind";
+}
+
+// ⑤ (2-2) and the guest-import-only copy: the layout of another copy of the event comes in with
+// its history line and the user is sent on to ③; the copy of a chosen event is saved beside the
+// edited files without the seating plan's sheets, and the chosen file stays as it was.
+TEST_F(ImportRoadsTest, TheAssistantImportsALayoutAndMakesAGuestOnlyCopy) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo, u"編集先.xlsx"_s));
+    const QString sourcePath = demoCopy(kWeddingDemo, u"配置元.xlsx"_s);
+    prompt.clear();
+    const int books = engine().workbookCount();
+
+    prompt.answer(Answer::Ok).answerText(sourcePath);
+    whenShown<guestlist::FrmHensyuuHojo>([this, sourcePath](guestlist::FrmHensyuuHojo& assistant) {
+        whenShown<imports::FrmLayoutGet>([this](imports::FrmLayoutGet& dialog) {
+            prompt.answer(Answer::Ok).answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandGo"_s)->click();
+            prompt.answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+        });
+        whenShown<drawingsettings::FrmTblInfo>(
+            [](drawingsettings::FrmTblInfo& settings) { settings.settingCancelClicked(); });
+        assistant.findChild<QAbstractButton*>(u"LayoutGetCmd"_s)->click();
+
+        prompt.answer(Answer::Ok).answerText(sourcePath);
+        whenShown<imports::FrmGuestListOnly>([this](imports::FrmGuestListOnly& dialog) {
+            prompt.answer(Answer::Ok).answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandGo"_s)->click();
+            prompt.answer(Answer::Ok);
+            dialog.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+        });
+        assistant.findChild<QAbstractButton*>(u"GuestListOnlyCmd"_s)->click();
+        assistant.unload();
+    });
+    control<QAbstractButton>(u"HensyuuHojoCmd"_s)->click();
+
+    const QStringList messages = prompt.messageTexts();
+    EXPECT_TRUE(messages.contains(imports::texts::kLayoutImported.toString()))
+        << messages.join(u"|"_s).toStdString();
+    bool historyLine = false;
+    xl::Worksheet& sheet1 = editedSheet(workbook::names::kKihonWedding);
+    for (int row = 30; row <= 6000 && !historyLine; ++row)
+        historyLine = sheet1.cells(row, 4).text() ==
+                      u"配置元.xlsx"_s + imports::texts::kLayoutHistoryTail.toString();
+    EXPECT_TRUE(historyLine);
+    EXPECT_EQ(engine().workbookCount(), books) << "the sources are closed again";
+
+    const QString copy = QDir(state.pathFile.editFolder).filePath(u"配置元-招待者専用.xlsx"_s);
+    ASSERT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
+    auto reader = engine().open(copy);
+    EXPECT_TRUE(reader->findSheet(workbook::names::kSyoutai.toString()));
+    EXPECT_FALSE(reader->findSheet(u"3.席次入力"_s));
+    EXPECT_TRUE(reader->sheet(1)->range(u"D20").value().isEmpty()) << "no password in the clear";
+    reader->close(false);
+    auto chosen = engine().open(sourcePath);
+    EXPECT_TRUE(chosen->findSheet(u"3.席次入力"_s)) << "the chosen file is not reduced";
+    chosen->close(false);
 }
 
 } // namespace
