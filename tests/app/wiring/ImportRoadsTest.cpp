@@ -138,6 +138,35 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
     EXPECT_FALSE(edited()->findSheet(u"Sheet1"_s)) << "no sheet is left behind";
 }
 
+// ⑤ (2-1) with a source of another variant: refused naming both files, closed again, and the
+// choice starts over; cancelling it ends the command without any follow-up.
+TEST_F(ImportRoadsTest, TheAssistantRefusesASourceOfAnotherVariantAndLetsTheUserChooseAgain) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo, u"編集先.xlsx"_s));
+    const QString sourcePath = demoCopy(kWeddingDemo, u"標準.xlsx"_s, [](xl::Workbook& book) {
+        unprotectedSheet(book, workbook::names::kShikijo, install::SheetRole::Settings)
+            .range(u"D241")
+            .setLiteral(u"0"_s);
+    });
+    prompt.clear();
+    const int books = engine().workbookCount();
+    prompt.answer(Answer::Ok).answer(Answer::Ok).answerText(sourcePath).answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answerCancel();
+    whenShown<guestlist::FrmHensyuuHojo>([](guestlist::FrmHensyuuHojo& assistant) {
+        assistant.findChild<QAbstractButton*>(u"GuestListGetCmd"_s)->click();
+        assistant.unload();
+    });
+    control<QAbstractButton>(u"HensyuuHojoCmd"_s)->click();
+
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 4) << messages.join(u"|"_s).toStdString();
+    EXPECT_TRUE(messages[2].startsWith(
+        u"選択された席次表ファイル( 標準.xlsx ) と　編集対象ファイル( 編集先.xlsx )"_s));
+    EXPECT_TRUE(messages[2].contains(u"「標準シート」"_s)) << "the source's variant is named";
+    EXPECT_EQ(messages[3], imports::texts::kChooseGuestSource.toString()) << "chosen again";
+    EXPECT_EQ(engine().workbookCount(), books) << "the refused source is closed";
+}
+
 // ⑤ (2-2) and the guest-import-only copy: the layout of another copy of the event comes in with
 // its history line and the user is sent on to ③; the copy of a chosen event is saved beside the
 // edited files without the seating plan's sheets, and the chosen file stays as it was.
