@@ -27,7 +27,7 @@ namespace {
 using drawingsettings::PanelField;
 using drawingsettings::PanelList;
 
-mainwindow::FrmMain* mainWindow() {
+mainwindow::FrmMain* panelsMainWindow() {
     return ui::windows().find<mainwindow::FrmMain>();
 }
 
@@ -46,7 +46,7 @@ enum class DrawButton { HeadTable, GuestTables, General };
 void draw(ProgramState& state, CommandState& commands, DrawButton which) {
     drawingsettings::DrawingPanels& panels = commands.panels;
     layout::BoundLayoutBook book(state.bindings);
-    QPointer<mainwindow::FrmMain> main(mainWindow());
+    QPointer<mainwindow::FrmMain> main(panelsMainWindow());
     layout::DrawingButtons buttons({
         book,
         commands.drawingSettings,

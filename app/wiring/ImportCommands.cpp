@@ -31,7 +31,7 @@ namespace app::wiring {
 namespace {
 
 using workbook::Sheet;
-namespace texts = imports::texts;
+namespace importTexts = imports::texts;
 
 void inform(QStringView text) {
     ui::prompt().message({text.toString(), ui::Buttons::Ok, ui::Icon::Information});
@@ -85,7 +85,7 @@ Choice chooseSource(ProgramState& state, QStringView ask, imports::SourceNeeds n
     context.editedBookName = state.bindings.edited.name;
     context.log = &state.checkLog;
     const bool passed = imports::checkChosenWorkbook(*book, needs, context);
-    state.checkLog.progress(texts::kSourceOpenedLog.toString());
+    state.checkLog.progress(importTexts::kSourceOpenedLog.toString());
     if (!passed)
         return Choice::Refused;
     chosen = ChosenSource(book, openedHere);
@@ -189,9 +189,9 @@ std::optional<QString> disagreement(ProgramState& state, xl::Workbook& source,
 }
 
 void guestImportFollowUp(const GuestImportFollowUps& followUps) {
-    inform(texts::kSeatNumbersFollow);
+    inform(importTexts::kSeatNumbersFollow);
     if (followUps.seatNumbers && followUps.seatNumbers()) {
-        inform(texts::kCheckFollows);
+        inform(importTexts::kCheckFollows);
         if (followUps.guestCheck)
             followUps.guestCheck();
     }
@@ -202,14 +202,14 @@ void guestImportFollowUp(const GuestImportFollowUps& followUps) {
 void guestListImportCommand(ProgramState& state, const GuestImportFollowUps& followUps) {
     xl::Application& engine = *state.engine.application;
     engine.setScreenUpdating(true);
-    if (ui::prompt().message({texts::kGuestImportQuestion.toString(), ui::Buttons::OkCancel,
+    if (ui::prompt().message({importTexts::kGuestImportQuestion.toString(), ui::Buttons::OkCancel,
                               ui::Icon::Information}) != ui::Answer::Ok)
         return;
     bool imported = false;
     try {
         for (;;) {
             ChosenSource source;
-            const Choice choice = chooseSource(state, texts::kChooseGuestSource,
+            const Choice choice = chooseSource(state, importTexts::kChooseGuestSource,
                                                imports::SourceNeeds::GuestList, source);
             if (choice == Choice::Refused)
                 return engine.setScreenUpdating(true);
@@ -229,8 +229,9 @@ void guestListImportCommand(ProgramState& state, const GuestImportFollowUps& fol
                 imported);
             dialog.showModal();
             source.close();
-            if (ui::prompt().message({texts::kAnotherGuestSource.toString(), ui::Buttons::YesNo,
-                                      ui::Icon::Information}) != ui::Answer::Yes)
+            if (ui::prompt().message({importTexts::kAnotherGuestSource.toString(),
+                                      ui::Buttons::YesNo, ui::Icon::Information}) !=
+                ui::Answer::Yes)
                 break;
         }
     } catch (const xl::Error& error) {
@@ -247,7 +248,7 @@ void layoutImportCommand(ProgramState& state, const std::function<void()>& seatI
     bool imported = false;
     try {
         ChosenSource source;
-        if (chooseSource(state, texts::kChooseLayoutSource, imports::SourceNeeds::SeatingPlan,
+        if (chooseSource(state, importTexts::kChooseLayoutSource, imports::SourceNeeds::SeatingPlan,
                          source) != Choice::Chosen)
             return engine.setScreenUpdating(true);
         LayoutImportBooks books(state, source);
@@ -261,7 +262,7 @@ void layoutImportCommand(ProgramState& state, const std::function<void()>& seatI
     }
     engine.setScreenUpdating(true);
     if (imported) {
-        inform(texts::kLayoutImported);
+        inform(importTexts::kLayoutImported);
         if (seatInputLayout)
             seatInputLayout();
     }
@@ -272,8 +273,8 @@ void guestOnlyFileCommand(ProgramState& state) {
     engine.setScreenUpdating(true);
     try {
         ChosenSource source;
-        if (chooseSource(state, texts::kChooseGuestOnlySource, imports::SourceNeeds::SeatingPlan,
-                         source) != Choice::Chosen)
+        if (chooseSource(state, importTexts::kChooseGuestOnlySource,
+                         imports::SourceNeeds::SeatingPlan, source) != Choice::Chosen)
             return engine.setScreenUpdating(true);
         // The copy is made from the file on disk in an instance of its own, opened with the
         // password the user gave for the chosen file.

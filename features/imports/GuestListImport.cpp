@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace imports {
 
 namespace {
-constexpr int kRowOfNo = 3;
+constexpr int kRowOfGuestNo = 3;
 
 void warn(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -28,7 +28,7 @@ GuestListImport::GuestListImport(GuestListImportView& view, GuestListImportBooks
 void GuestListImport::next() {
     view_.showStep(2);
     try {
-        const int lastNo = rowBelowLastName(books_.bindSourceList()) - 1 - kRowOfNo;
+        const int lastNo = rowBelowLastName(books_.bindSourceList()) - 1 - kRowOfGuestNo;
         books_.release();
         view_.setNos(u"5"_s, QString::number(std::max(lastNo, 0)));
     } catch (const xl::Error&) {
