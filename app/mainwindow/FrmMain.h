@@ -132,6 +132,13 @@ private:
     void readDrawingCounters();
     void readDrawingCounters(xl::Worksheet& tableAttributes);
     void loadDrawingDefaults(bool openingRoad); // the hook, where one is given
+    // OptionFieldAddAB and OptionFieldAddC on the bound edited file (the selection's step).
+    void bringOptionFieldsInLine();
+    // TblNameColAdd on the bound edited file when the installation's option asks for it.
+    void addTableNameColumn();
+    // The request to draw the seat-input sheet again once the rosters' lookups moved, followed
+    // by ③ (flgFormulaRewritten, reported and cleared).
+    void fieldsAddedNotice();
     void showCounters();
     std::shared_ptr<xl::Workbook> openChosenWorkbook(const QString& path, bool fromRequest);
     void dropPendingRequest();
@@ -153,6 +160,7 @@ private:
     QString selBookName_;        // SelBookName
     int tblDrowCnt_ = 0, chairDrowCnt_ = 0, grpCopyCnt_ = 0;
     bool takasagoDraw_ = false;
+    bool formulaRewritten_ = false; // flgFormulaRewritten
 
     QComboBox* comboBoxBookName_ = nullptr;
     QComboBox* comboBoxUnit_ = nullptr;

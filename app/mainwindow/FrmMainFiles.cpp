@@ -110,6 +110,7 @@ void FrmMain::bookSelected(int index) {
     {
         const workbook::EditedFileScope edited(state_.bindings);
         loadDrawingDefaults(false);
+        bringOptionFieldsInLine();
         takeOverWorkbookSettings();
         engine.activateWorkbook(*book);
     }
@@ -327,9 +328,11 @@ void FrmMain::guestFileOpen() {
     resetSheetSelect();
     log.progress(u"---- ファイルオープン　起動③"_s);
     // From here a failing step is passed over and the road goes on.
+    formulaRewritten_ = false; // the notice below concerns this workbook alone
     try {
         edited.bind();
         loadDrawingDefaults(true);
+        bringOptionFieldsInLine();
         for (const auto& sheet : book->sheets())
             sheet->setVisible(xl::SheetVisibility::Visible);
         readDrawingCounters();
@@ -350,6 +353,7 @@ void FrmMain::guestFileOpen() {
             fileRefresh();
             return endRoad();
         }
+        addTableNameColumn();
         // The format stamp: the optional-field letters, then the program's version.
         if (const std::optional<QString> letters =
                 optionLetters(state_.pathFile.curFieldConfigCode))
@@ -393,6 +397,7 @@ void FrmMain::guestFileOpen() {
     commandsOn();
     engine.activateWorkbook(*book);
     endRoad();
+    fieldsAddedNotice();
 }
 
 void FrmMain::importLinkedFiles() {
@@ -496,6 +501,7 @@ bool FrmMain::createNewWorkbook() {
     resetSheetSelect();
     workbook::EditedFileScope edited(bindings);
     loadDrawingDefaults(false);
+    bringOptionFieldsInLine();
     takeOverWorkbookSettings();
     xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
     sheet1.range(u"AE414").setValue(u"[Org]"_s + state_.pathFile.pathOrgFileName + u"[Sys]"_s +
@@ -507,6 +513,7 @@ bool FrmMain::createNewWorkbook() {
             bindings.edited.sheet(shown).setVisible(xl::SheetVisibility::Visible);
     sheet1.activate();
     appendHistoryLine(sheet1, u"ファイルを新規作成しました。"_s, engine.userName(), engine.now());
+    addTableNameColumn();
     sheet1.range(u"D6").select();
     edited.release();
     environment.release();

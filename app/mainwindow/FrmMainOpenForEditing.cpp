@@ -73,6 +73,7 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
     try {
         edited.bind();
         loadDrawingDefaults(false);
+        bringOptionFieldsInLine();
         takeOverWorkbookSettings();
         state_.bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {
@@ -102,6 +103,7 @@ bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>&
     try {
         edited.bind();
         loadDrawingDefaults(false);
+        bringOptionFieldsInLine();
         for (Sheet shown :
              {Sheet::Sekifuda, Sheet::Layout, Sheet::Shikijo, Sheet::TblZokusei, Sheet::IsuZokusei})
             if (bindings.edited.isBound(shown))

@@ -35,6 +35,12 @@ struct MainWindowCommands {
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;
+    // OptionFieldAddAB and OptionFieldAddC on the bound edited workbook after it became the edited
+    // file, and the guest-list column map of its own columns. Returns whether the rosters' lookups
+    // were rewritten in a workbook with a stored arrangement (flgFormulaRewritten).
+    std::function<bool()> optionFieldGroups;
+    // TblNameColAdd on the bound edited workbook and the column map after it; the same result.
+    std::function<bool()> tableNameColumn;
     // Opens the maker's web page in the user's browser; by default the desktop's browser.
     std::function<void(const QUrl&)> openUrl;
     // Ends the program once the end of work is done; by default the application's event loop ends.

@@ -4,6 +4,8 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/ImportCommands.h"
 #include "app/wiring/SeatNumberCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestlist/ExportSheet.h"
@@ -112,7 +114,8 @@ void exportList(ProgramState& state) {
 
 } // namespace
 
-void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                     const std::function<void()>& seatInputLayout) {
     guestlist::AssistantCommands commands;
     commands.guestListSort = [&state] {
         guestListSort(state);
@@ -125,6 +128,19 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     };
     commands.guestRows = [&state] {
         guestRows(state);
+    };
+    commands.guestListImport = [&state, mainWindow] {
+        guestListImportCommand(
+            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow); },
+                    [&state, mainWindow] {
+                        guestInfoCheck(state, mainWindow);
+                    }});
+    };
+    commands.layoutImport = [&state, seatInputLayout] {
+        layoutImportCommand(state, seatInputLayout);
+    };
+    commands.guestOnlyFile = [&state] {
+        guestOnlyFileCommand(state);
     };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace app {
 struct ProgramState;
 }
@@ -14,9 +16,12 @@ struct GuestColumns;
 namespace app::wiring {
 
 // ⑤ "インポート&編集補助" (HensyuuHojoCmd_Click): the import-and-editing assistant on the edited
-// workbook, with its sort, seat-number import and rows; the imports, the export and the repairs
-// answer that they are not yet available. `mainWindow` may be null.
-void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow);
+// workbook, with its sort, seat-number import, rows, export and the imports of guests, a layout
+// (which sends the user on to ③, `seatInputLayout`) and the guest-import-only copy; the
+// basic-information import and the repairs answer that they are not yet available.
+// `mainWindow` may be null.
+void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                     const std::function<void()>& seatInputLayout = {});
 
 // The guest check's follow-up: the gift input guidance on the workbook the check has bound.
 void giftGuidance(ProgramState& state, const guestcheck::CheckSheets& sheets,

@@ -7,6 +7,7 @@
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/MaintenanceCommand.h"
+#include "app/wiring/OptionFieldsCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
 #include "app/wiring/SeatInputLayout.h"
@@ -50,8 +51,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
         return buildDrawingPanels(state, current(), parent, unitList);
     };
-    hooks.importAssistant = [&state] {
-        importAssistant(state, mainWindow());
+    hooks.importAssistant = [&state, current] {
+        importAssistant(state, mainWindow(),
+                        [&state, current] { seatInputLayout(state, current(), mainWindow()); });
     };
     // What master maintenance changed lasts from one visit of its menu to the next.
     auto maintenanceFlags = std::make_shared<maintenance::MaintenanceFlags>();
@@ -63,6 +65,12 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);
+    };
+    hooks.optionFieldGroups = [&state, current] {
+        return optionFieldGroups(state, current());
+    };
+    hooks.tableNameColumn = [&state, current] {
+        return tableNameColumn(state, current());
     };
     return hooks;
 }

@@ -38,13 +38,14 @@ void warn(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
-void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, bool ask) {
+bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, bool ask) {
     xl::Application& engine = *state.engine.application;
+    bool carried = false;
     try {
         const workbook::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
-            return;
+            return false;
         }
         const guestlist::SeatBook book = seatBook(state.bindings.edited);
         guestlist::SeatNumberSettings settings;
@@ -56,7 +57,7 @@ void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
         if (layout.tableCount == 0) {
             warn(ui::joinLines({guestlist::texts::kNoSeatLayout.toString(), QString(),
                                 guestlist::texts::kNoSeatLayoutTail.toString()}));
-            return;
+            return false;
         }
         guestlist::TableDestinations destinations(layout.tableCount);
         if (ask) {
@@ -68,7 +69,7 @@ void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
             }
             auto& change = ui::windows().load<guestlist::FrmSeatNoChange>(layout.tableCount, names);
             if (!change.showModal())
-                return;
+                return false;
             destinations = change.destinations();
         } else {
             destinations.check(); // every table keeps its number
@@ -76,6 +77,7 @@ void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
         guestlist::SeatOutcome outcome = guestlist::renumberTables(book, destinations, settings);
         if (outcome.done)
             outcome = guestlist::transferSeatNumbers(book, settings);
+        carried = outcome.done;
         if (!outcome.done)
             warn(outcome.warning);
         else if (!outcome.notice.isEmpty())
@@ -86,6 +88,7 @@ void importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
                             guestlist::texts::kNotASeatingBookTail.toString()}));
     }
     xl::restoreCalculationDefaults(engine);
+    return carried;
 }
 
 } // namespace
@@ -94,8 +97,8 @@ void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow
     importSeatNumbers(state, mainWindow, false);
 }
 
-void seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
-    importSeatNumbers(state, mainWindow, true);
+bool seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+    return importSeatNumbers(state, mainWindow, true);
 }
 
 } // namespace app::wiring

@@ -1,12 +1,15 @@
 #include "features/imports/GuestImport.h"
 
 #include "features/imports/GuestNoRange.h"
+#include "features/imports/BlockBackup.h"
 #include "features/imports/ImportTexts.h"
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/guests/PrincipalFill.h"
 #include "xl/core/Error.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int kNameColumn = 3;
 constexpr int kSearchFromRow = 10000;
 constexpr int kBehindSeat = 11;
+constexpr int kFirstPrincipalRow = 4, kLastPrincipalRow = 7;
+constexpr int kHistoryLastColumn = 10; // J, the user's name
 } // namespace
 
 int rowBelowLastName(xl::Worksheet& list) {
@@ -44,18 +49,37 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     const int lastRow = range.end + kRowOfNo;
     const int endColumn = form.columns.seat() + kBehindSeat;
 
-    source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
-    edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
-    if (form.tableNameColumn)
-        for (int row = target; row < target + range.count(); ++row)
-            edited.cells(row, form.columns.tableName())
-                .setFormulaR1C1(u"=IF(RC[1]<>\"\",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),\"\")"_s);
-    // The names arrive whole, with their formats and phonetic readings.
-    source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
-        .copy(edited.cells(target, kNameColumn));
-    guestcheck::fillPrincipalRows(source, edited, *principals);
-    workbook::appendHistoryLine(sheets.editedSheet1, guestImportHistory(stamp.sourceName, range),
-                                stamp.userName, stamp.when);
+    // What the import writes is kept first and put back when a step fails midway, so that the
+    // edited file takes the import whole or not at all.
+    int lastColumn = endColumn;
+    for (const int column : principals->columns)
+        lastColumn = std::max(lastColumn, column);
+    BlockBackup kept(edited.parent());
+    kept.keep(edited.range(edited.cells(target, 1),
+                           edited.cells(target + range.count() - 1, lastColumn)));
+    kept.keep(edited.range(edited.cells(kFirstPrincipalRow, 1),
+                           edited.cells(kLastPrincipalRow, lastColumn)));
+    const int historyRow = workbook::nextHistoryLineRow(sheets.editedSheet1);
+    kept.keep(sheets.editedSheet1.range(sheets.editedSheet1.cells(historyRow, 1),
+                                        sheets.editedSheet1.cells(historyRow, kHistoryLastColumn)));
+    try {
+        source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
+        edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
+        if (form.tableNameColumn)
+            for (int row = target; row < target + range.count(); ++row)
+                edited.cells(row, form.columns.tableName())
+                    .setFormulaR1C1(u"=IF(RC[1]<>\"\",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),\"\")"_s);
+        // The names arrive whole, with their formats and phonetic readings.
+        source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
+            .copy(edited.cells(target, kNameColumn));
+        guestcheck::fillPrincipalRows(source, edited, *principals);
+        workbook::appendHistoryLine(sheets.editedSheet1,
+                                    guestImportHistory(stamp.sourceName, range), stamp.userName,
+                                    stamp.when);
+    } catch (const xl::Error&) {
+        kept.restore();
+        throw;
+    }
     return target;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/kit/Services.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -40,12 +41,13 @@ QStringList guestOnlyDeletedSheets() {
 
 GuestOnlyCopy::GuestOnlyCopy(xl::Application& instance, const QString& chosenPath,
                              const QString& editFolder, bool banquetMode,
-                             const xl::OpenOptions& open)
+                             const xl::OpenOptions& open, const QString& sheet1Password)
     : instance_(instance)
     , chosenPath_(chosenPath)
     , editFolder_(editFolder)
     , banquetMode_(banquetMode)
-    , open_(open) {}
+    , open_(open)
+    , sheet1Password_(sheet1Password) {}
 
 GuestOnlyCopy::~GuestOnlyCopy() {
     if (book_)
@@ -107,8 +109,16 @@ bool GuestOnlyCopy::end() {
     xl::SaveOptions options;
     options.password = book_->fileOptions().password;
     if (sheet1) {
-        if (options.password.isEmpty())
-            sheet1->range(u"D20").clearContents(); // a password is kept only in an encrypted file
+        if (options.password.isEmpty()) {
+            // A password is kept only in an encrypted file. The cell is part of a merged area on
+            // a protected sheet, which keeps its protection as it was.
+            const xl::SheetProtection protection = sheet1->protection();
+            if (protection.contents)
+                sheet1->unprotect(sheet1Password_);
+            sheet1->range(u"D20").mergeArea().clearContents();
+            if (protection.contents)
+                sheet1->protectionRecord() = protection;
+        }
         sheet1->activate();
     }
     book_->saveAs(path, options);

@@ -17,8 +17,10 @@ class GuestOnlyCopy {
 public:
     // `instance` is a private engine instance with a file handler; `chosenPath` the chosen file,
     // read with `open` (its password to open, as the user gave it when choosing the file).
+    // `sheet1Password` opens a protected sheet 1 to empty its password cell.
     GuestOnlyCopy(xl::Application& instance, const QString& chosenPath, const QString& editFolder,
-                  bool banquetMode, const xl::OpenOptions& open = {});
+                  bool banquetMode, const xl::OpenOptions& open = {},
+                  const QString& sheet1Password = {});
     ~GuestOnlyCopy();
     GuestOnlyCopy(const GuestOnlyCopy&) = delete;
     GuestOnlyCopy& operator=(const GuestOnlyCopy&) = delete;
@@ -44,6 +46,7 @@ private:
     QString editFolder_;
     bool banquetMode_;
     xl::OpenOptions open_;
+    QString sheet1Password_;
     std::shared_ptr<xl::Workbook> book_;
     bool created_ = false;
 };

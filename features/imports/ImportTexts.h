@@ -63,4 +63,32 @@ inline constexpr QStringView kCopySaveTail = u"　を複製して保存します
 inline constexpr QStringView kCopySuffix = u"-招待者専用";
 inline constexpr QStringView kCopyReplace = u"　は既にあります。置き換えますか？";
 
+// The assistant's import commands around the dialogs.
+// clang-format off
+inline constexpr QStringView kGuestImportQuestion =
+    u"　外部招待者ファイルの「3.席次入力」ｼｰﾄ　に席次を入力している場合には、\r\n"
+    u"必ず、「2.招待者一覧」ｼｰﾄの「テーブルNo.」列と「座席No.」列に、テーブル番号と椅子番号が転記されているか確認してください。\r\n"
+    u"\r\n"
+    u"　もし、「テーブルNo.」列と「座席No.」が空白の場合には、「3.席次入力」ｼｰﾄ　には反映させることができないので、\r\n"
+    u"あらかじめ「⑥集計＆チェック」を実行してください。\r\n"
+    u"\r\n"
+    u"招待者リスト取込み処理　を実行してよろしいですか？";
+// clang-format on
+inline constexpr QStringView kChooseGuestSource =
+    u"招待者リストを取込みたい席次表ファイルを選択してください。";
+inline constexpr QStringView kSourceOpenedLog = u"---- 招待者リスト用　ファイルオープン";
+inline constexpr QStringView kAnotherGuestSource =
+    u"他のファイルからも、招待者リストを読み込みますか？";
+inline constexpr QStringView kSeatNumbersFollow =
+    u"招待者リストが取込まれましたので、座席番号を「3.席次入力」シートのレイアウトに反映する処理を"
+    u"実行します。";
+inline constexpr QStringView kCheckFollows = u"集計＆チェックを実行します。";
+inline constexpr QStringView kChooseLayoutSource =
+    u"レイアウト情報を取込みたい席次表ファイルを選択してください。";
+inline constexpr QStringView kLayoutImported =
+    u"レイアウト情報が取込まれましたので、続けて、「③席次入力レイアウト」　を実行してレイアウトを"
+    u"描画してください。";
+inline constexpr QStringView kChooseGuestOnlySource =
+    u"「招待者取込専用ファイル」作成するめの原本となる席次表ファイルを選択してください。";
+
 } // namespace imports::texts

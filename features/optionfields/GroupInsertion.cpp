@@ -1,14 +1,22 @@
 #include "features/optionfields/GroupInsertion.h"
 
+#include "features/optionfields/OptionFieldTexts.h"
 #include "features/optionfields/RosterRewrite.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
 #include "workbook/guests/GuestVariants.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Constants.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +30,7 @@ namespace {
 
 constexpr int kCaptionRow = 3;
 constexpr int kFirstRow = 4;
+constexpr int kLastPrincipalRow = 7;
 constexpr int kFirstGuestRow = 8;
 constexpr int kSearchFromRow = 10000;
 
@@ -62,6 +71,42 @@ QString captionOf(xl::Worksheet& venue, const OptionGroup& group, int field) {
     return venue.range(group.captionCells[field]).text();
 }
 
+// A field's column width: the group's width cell; group C's third field takes P293 in the
+// classification format, as its caption takes O292, and like the caption the group's own cell
+// when P293 is empty (an empty width would hide the column). An empty cell gives 0; a text that
+// is no number fails as the spreadsheet application fails on it.
+double widthOf(xl::Worksheet& venue, const OptionGroup& group, int field) {
+    xl::Value value = venue.range(group.widthCells[field]).value();
+    if (group.letter == 'C' && field == 2 && venue.range(u"B324").text() == u"分類") {
+        const xl::Value classification = venue.range(u"P293").value();
+        if (!classification.isEmpty())
+            value = classification;
+    }
+    if (value.isNumber())
+        return value.number();
+    if (value.isEmpty())
+        return 0;
+    bool ok = false;
+    const double width = value.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        xl::fail(xl::ErrorNumber::TypeMismatch, u"Type mismatch"_s);
+    return width;
+}
+
+void setWidths(xl::Worksheet& sheet, xl::Worksheet& venue, const OptionGroup& group,
+               int firstColumn) {
+    for (int field = 0; field < 3; ++field)
+        sheet.cells(kCaptionRow, firstColumn + field).setColumnWidth(widthOf(venue, group, field));
+}
+
+void commonValidation(xl::Validation validation, bool showInput) {
+    validation.setIgnoreBlank(true);
+    validation.setInCellDropdown(true);
+    validation.setImeMode(xl::ImeMode::NoControl);
+    validation.setShowInput(showInput);
+    validation.setShowError(true);
+}
+
 // Captions, lists and unlocked input cells of one field's column.
 void dressField(xl::Worksheet& sheet, xl::Worksheet& venue, const OptionGroup& group, int field,
                 int column, int lastRow) {
@@ -69,18 +114,39 @@ void dressField(xl::Worksheet& sheet, xl::Worksheet& venue, const OptionGroup& g
     sheet.cells(kCaptionRow, column).setLiteral(caption);
     xl::Range input = sheet.range(sheet.cells(kFirstRow, column), sheet.cells(lastRow, column));
     input.setLocked(false);
-    input.validation().deleteValidation();
+    xl::Validation validation = input.validation();
+    validation.deleteValidation();
     if (!group.listNames[field].isEmpty()) {
-        input.validation().add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
-                               xl::ConditionOperator::Between,
-                               u"="_s + group.listNames[field].toString());
-    } else if (caption == u"生年月日") {
-        // The birthday is a free date entry shown in the Japanese era.
-        input.setNumberFormatLocal(u"[$-ja-JP-x-gannen]ggge\"年\"m\"月\"d\"日\""_s);
-        input.validation().add(xl::ValidationType::InputOnly);
-        input.validation().setInputMessage(
-            u"生年月日を「S50/4/1」「H2.4.1」「1975/4/1」のように入力してください。"_s);
+        validation.add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
+                       xl::ConditionOperator::Between, u"="_s + group.listNames[field].toString());
+        commonValidation(validation, true);
+        // Group B's lists go without a title.
+        if (group.letter != 'B')
+            validation.setInputTitle(caption);
+        return;
     }
+    // Group A's third field is a free entry, a birthday only by its caption.
+    validation.add(xl::ValidationType::InputOnly, xl::ValidationAlertStyle::Stop,
+                   xl::ConditionOperator::Between);
+    commonValidation(validation, false);
+    validation.setInputTitle(caption);
+    if (caption == texts::kBirthdayCaption) {
+        validation.setInputMessage(texts::kBirthdayMessage.toString());
+        input.setNumberFormatLocal(u"[$-ja-JP-x-gannen]ggge\"年\"m\"月\"d\"日\""_s);
+    }
+}
+
+// The inserted header cells: centred, any entry accepted, no prompt.
+void dressHeader(xl::Worksheet& sheet, int firstColumn, int columns) {
+    xl::Range header = sheet.range(sheet.cells(kCaptionRow, firstColumn),
+                                   sheet.cells(kCaptionRow, firstColumn + columns - 1));
+    header.setHorizontalAlignment(xl::HAlign::Center);
+    header.setVerticalAlignment(xl::VAlign::Center);
+    xl::Validation validation = header.validation();
+    validation.deleteValidation();
+    validation.add(xl::ValidationType::InputOnly, xl::ValidationAlertStyle::Stop,
+                   xl::ConditionOperator::Between);
+    commonValidation(validation, false);
 }
 
 // Whether `group` stands in `sheet` at its place in `variant`: its marker, or for a list from
@@ -98,25 +164,31 @@ bool groupPresent(xl::Workbook& book, xl::Worksheet& sheet, xl::Worksheet& venue
     return true;
 }
 
-// Inserts the groups of `variant` that `sheet` lacks, in the order they stand. The groups already
-// there are only marked: placement counts every earlier group of the variant as in place.
-std::vector<char> insertGroups(xl::Workbook& book, xl::Worksheet& sheet, xl::Worksheet& venue,
-                               const GuestVariant& variant) {
-    std::vector<char> inserted;
-    const int lastRow = lastRowOf(sheet);
-    for (const OptionGroup& group : guestcheck::optionGroups()) {
-        if (!variant.has(group) || groupPresent(book, sheet, venue, variant, group))
-            continue;
-        const guestcheck::GroupPlacement at = guestcheck::groupPlacement(variant, group);
-        sheet.range(sheet.cells(1, at.insertAt), sheet.cells(1, at.insertAt + group.inserted - 1))
-            .entireColumn()
-            .insert(xl::Shift::ToRight);
-        for (int field = 0; field < 3; ++field)
-            dressField(sheet, venue, group, field, at.firstColumn + field, lastRow);
-        mark(book, sheet, QString(QLatin1Char(group.letter)), at.firstColumn);
-        inserted.push_back(group.letter);
+// Inserts `group` of `variant` into `sheet` when it lacks it, rows 4 to `lastRow` dressed. The
+// groups before it are in place already. Returns whether it inserted.
+bool insertGroup(xl::Workbook& book, xl::Worksheet& sheet, xl::Worksheet& venue,
+                 const GuestVariant& variant, const OptionGroup& group, int lastRow) {
+    if (groupPresent(book, sheet, venue, variant, group))
+        return false;
+    const guestcheck::GroupPlacement at = guestcheck::groupPlacement(variant, group);
+    sheet.range(sheet.cells(1, at.insertAt), sheet.cells(1, at.insertAt + group.inserted - 1))
+        .entireColumn()
+        .insert(xl::Shift::ToRight);
+    dressHeader(sheet, at.insertAt, group.inserted);
+    for (int field = 0; field < 3; ++field)
+        dressField(sheet, venue, group, field, at.firstColumn + field, lastRow);
+    if (group.letter != 'C') {
+        // The principals' rows take entries like any guest's.
+        xl::Range principals = sheet.range(sheet.cells(kFirstRow, at.firstColumn),
+                                           sheet.cells(kLastPrincipalRow, at.firstColumn + 2));
+        principals.interior().setColorIndex(xl::xlNone);
+        if (group.letter == 'B') {
+            principals.setLocked(false);
+            principals.setFormulaHidden(false);
+        }
     }
-    return inserted;
+    mark(book, sheet, QString(QLatin1Char(group.letter)), at.firstColumn);
+    return true;
 }
 
 // Keeps each sheet's visibility over an edit.
@@ -130,7 +202,7 @@ public:
     }
     ~VisibilityKept() {
         for (auto& [sheet, visibility] : kept_)
-            if (sheet->visible() != visibility)
+            if (sheet->isAlive() && sheet->visible() != visibility)
                 sheet->setVisible(visibility);
     }
 
@@ -154,13 +226,27 @@ public:
         options.password = password_;
         options.userInterfaceOnly = true;
         for (auto& sheet : opened_)
-            sheet->protect(options);
+            if (sheet->isAlive())
+                sheet->protect(options);
     }
 
 private:
     QString password_;
     std::vector<std::shared_ptr<xl::Worksheet>> opened_;
 };
+
+QStringView inUseCellOf(char letter) {
+    for (const OptionGroup& group : guestcheck::optionGroups())
+        if (group.letter == letter)
+            return group.inUseCell;
+    return {};
+}
+
+// The variant of a workbook: D241, or the code in force when D241 is empty.
+QString variantCode(xl::Worksheet& venue, const QString& codeInForce) {
+    const QString stored = venue.range(u"D241").text().trimmed();
+    return stored.isEmpty() ? codeInForce : stored;
+}
 
 const GuestVariant* variantOf(xl::Worksheet& venue) {
     return guestcheck::guestVariant(venue.range(u"D241").text().trimmed());
@@ -170,30 +256,87 @@ QString formKanriCode(xl::Worksheet& venue) {
     return venue.range(u"C293").text().trimmed();
 }
 
+void reportFailure(xl::Application& engine, QStringView first, const xl::Error& error) {
+    engine.setScreenUpdating(true);
+    ui::prompt().message(
+        {ui::joinLines({first.toString(), QString(), texts::kCheckErrorNumber.toString()}),
+         ui::Buttons::Ok, ui::Icon::Exclamation});
+    ui::prompt().message(
+        {error.message() + u" ErrNo.( "_s + QString::number(error.number()) + u" )"_s,
+         ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
 } // namespace
 
 int guestListLastRow(xl::Workbook& book) {
     return lastRowOf(*book.sheet(kGuestList.toString()));
 }
 
-InsertionResult addOptionGroups(xl::Workbook& book, const QString& guestListPassword) {
+InsertionResult addOptionGroups(xl::Workbook& book, const GroupOptions& options) {
     InsertionResult result;
-    auto venue = book.sheet(kVenue.toString());
-    const GuestVariant* variant = variantOf(*venue);
-    if (!variant)
-        return result; // a code outside the eight: no group
-    const VisibilityKept visibility(book);
-    const ListsOpened opened(book, guestListPassword);
-    for (const char letter :
-         insertGroups(book, *book.sheet(kGuestList.toString()), *venue, *variant)) {
-        (letter == 'A'   ? result.insertedA
-         : letter == 'B' ? result.insertedB
-                         : result.insertedC) = true;
+    std::shared_ptr<xl::Worksheet> venue, list;
+    QString code;
+    // A workbook not yet given the option lists is left as it is.
+    try {
+        venue = book.sheet(kVenue.toString());
+        list = book.sheet(kGuestList.toString());
+        if (!book.names().find(u"FieldA1"_s))
+            return result;
+        if (options.birthDateInUse)
+            venue->range(inUseCellOf('A')).setLiteral(texts::kInUse.toString());
+        if (options.runningOrderInUse)
+            venue->range(inUseCellOf('B')).setLiteral(texts::kInUse.toString());
+        code = variantCode(*venue, options.codeInForce);
+        // A list of the birthday edition before the variant code was stored has group A.
+        const QString stamp = book.sheet(1)->range(u"A1").text();
+        if (stamp.endsWith(u'b', Qt::CaseInsensitive)) {
+            venue->range(inUseCellOf('A')).setLiteral(texts::kInUse.toString());
+            if (venue->range(u"D241").text().trimmed().isEmpty())
+                code = u"1"_s;
+        }
+    } catch (const xl::Error&) {
+        return result;
     }
-    if (auto sample = sheetOf(book, kSample))
-        insertGroups(book, *sample, *venue, *variant);
-    if (result.any())
-        result.redrawSeatInput = rewriteRosterLookups(book, formKanriCode(*venue));
+    result.fieldConfigCode = code;
+    const GuestVariant* variant = guestcheck::guestVariant(code);
+    const VisibilityKept visibility(book);
+    char working = 'A';
+    try {
+        const ListsOpened opened(book, options.guestListPassword);
+        const int lastRow = lastRowOf(*list);
+        const std::shared_ptr<xl::Worksheet> sample = sheetOf(book, kSample);
+        for (const OptionGroup& group : guestcheck::optionGroups()) {
+            if (!variant || !variant->has(group))
+                continue;
+            working = group.letter;
+            const bool inserted = insertGroup(book, *list, *venue, *variant, group, lastRow);
+            if (inserted && group.letter == 'A' && variant->groupB &&
+                options.formKanriCode == u"200")
+                for (QStringView hidden : {group.widthCells[1], group.widthCells[2]})
+                    venue->range(hidden).setValue(xl::Value(0.0));
+            // Groups A and B take their widths as they go in, group C once it is in place.
+            const bool widths = group.letter == 'C' ? !inserted : inserted;
+            const int first = guestcheck::groupPlacement(*variant, group).firstColumn;
+            if (widths)
+                setWidths(*list, *venue, group, first);
+            if (sample) {
+                insertGroup(book, *sample, *venue, *variant, group, lastRow);
+                if (widths)
+                    setWidths(*sample, *venue, group, first);
+            }
+            (group.letter == 'A'   ? result.insertedA
+             : group.letter == 'B' ? result.insertedB
+                                   : result.insertedC) = inserted;
+        }
+        venue->range(u"D302").setLiteral(options.layout27 ? texts::kLayout27.toString()
+                                                          : texts::kLayoutStandard.toString());
+        if (result.any())
+            result.redrawSeatInput = rewriteRosterLookups(book, formKanriCode(*venue));
+    } catch (const xl::Error& error) {
+        result.failed = true;
+        reportFailure(book.application(),
+                      working == 'C' ? texts::kGroupCFailed : texts::kGroupsFailed, error);
+    }
     return result;
 }
 
@@ -214,36 +357,61 @@ bool hasTableNameColumn(xl::Workbook& book) {
 
 bool addTableNameColumn(xl::Workbook& book, const QString& guestListPassword,
                         bool* redrawSeatInput) {
-    if (hasTableNameColumn(book))
+    try {
+        if (hasTableNameColumn(book))
+            return false;
+        auto venue = book.sheet(kVenue.toString());
+        static const GuestVariant kNoGroup{u"", u"", false, false, false};
+        const GuestVariant* variant = variantOf(*venue);
+        const int column = guestcheck::variantColumn(variant ? *variant : kNoGroup, false,
+                                                     guestcheck::standardcol::kTable);
+        xl::Worksheet& list = *book.sheet(kGuestList.toString());
+        // Only a list whose table number stands where the layout puts it gets the column.
+        if (list.cells(kCaptionRow, column).text() != texts::kTableNumberCaption)
+            return false;
+        const VisibilityKept visibility(book);
+        const ListsOpened opened(book, guestListPassword);
+        const int lastRow = lastRowOf(list);
+        list.cells(1, column).entireColumn().insert(xl::Shift::ToRight);
+        xl::Range caption = list.cells(kCaptionRow, column);
+        caption.setHorizontalAlignment(xl::HAlign::Center);
+        caption.setVerticalAlignment(xl::VAlign::Center);
+        caption.setLiteral(kTableNameCaption.toString());
+        xl::Range whole =
+            list.range(caption, list.cells(std::max(lastRow, kFirstGuestRow - 1), column));
+        whole.font().setName(u"ＭＳ Ｐゴシック"_s);
+        whole.font().setFontStyle(u"太字"_s);
+        whole.font().setColorIndex(32);
+        whole.interior().setColorIndex(xl::xlNone);
+        whole.setLocked(true);
+        caption.setColumnWidth(8);
+        list.range(list.cells(kFirstRow, column), list.cells(kFirstGuestRow - 1, column))
+            .setValue(xl::Value(u"高砂"_s));
+        // A list without guest rows gets no formula: the principals' rows keep "高砂".
+        if (lastRow >= kFirstGuestRow)
+            list.range(list.cells(kFirstGuestRow, column), list.cells(lastRow, column))
+                .setFormulaR1C1(uR"(=IF(RC[1]<>"",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),""))"_s);
+        mark(book, list, u"TableName", column);
+        venue->range(u"B318").setLiteral(u"追加"_s);
+        const bool redraw = rewriteRosterLookups(book, formKanriCode(*venue));
+        if (redrawSeatInput)
+            *redrawSeatInput = redraw;
+        book.application().setScreenUpdating(true);
+        return true;
+    } catch (const xl::Error& error) {
+        book.application().setScreenUpdating(true);
+        ui::prompt().message(
+            {error.message() + u" ErrNo.( "_s + QString::number(error.number()) + u" )"_s,
+             ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
-    auto venue = book.sheet(kVenue.toString());
-    static const GuestVariant kNoGroup{u"", u"", false, false, false};
-    const GuestVariant* variant = variantOf(*venue);
-    const int column = guestcheck::variantColumn(variant ? *variant : kNoGroup, false,
-                                                 guestcheck::standardcol::kTable);
-    const VisibilityKept visibility(book);
-    const ListsOpened opened(book, guestListPassword);
-    xl::Worksheet& list = *book.sheet(kGuestList.toString());
-    const int lastRow = lastRowOf(list);
-    list.cells(1, column).entireColumn().insert(xl::Shift::ToRight);
-    list.cells(kCaptionRow, column).setLiteral(kTableNameCaption.toString());
-    list.range(list.cells(kFirstRow, column), list.cells(kFirstGuestRow - 1, column))
-        .setValue(xl::Value(u"高砂"_s));
-    if (lastRow >= kFirstGuestRow)
-        list.range(list.cells(kFirstGuestRow, column), list.cells(lastRow, column))
-            .setFormulaR1C1(uR"(=IF(RC[1]<>"",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),""))"_s);
-    mark(book, list, u"TableName", column);
-    venue->range(u"B318").setLiteral(u"追加"_s);
-    const bool redraw = rewriteRosterLookups(book, formKanriCode(*venue));
-    if (redrawSeatInput)
-        *redrawSeatInput = redraw;
-    return true;
+    }
 }
 
 guestcheck::GuestColumns workbookGuestColumns(xl::Workbook& book,
-                                              const guestcheck::GuestColumns& standard) {
+                                              const guestcheck::GuestColumns& standard,
+                                              const QString& codeInForce) {
     auto venue = book.sheet(kVenue.toString());
-    return guestcheck::shiftedToVariant(standard, venue->range(u"D241").text().trimmed(),
+    return guestcheck::shiftedToVariant(standard, variantCode(*venue, codeInForce),
                                         hasTableNameColumn(book));
 }
 

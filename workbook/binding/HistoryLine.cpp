@@ -45,10 +45,13 @@ int historyLineCount(const QString& message, double widthPoints, double fontPoin
     return lines;
 }
 
+int nextHistoryLineRow(xl::Worksheet& sheet1) {
+    return firstsheet::nextHistoryRow(sheet1.range(u"B60000").end(xl::Direction::Up).row());
+}
+
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
                       const QDateTime& when) {
-    const int row =
-        firstsheet::nextHistoryRow(sheet1.range(u"B60000").end(xl::Direction::Up).row());
+    const int row = nextHistoryLineRow(sheet1);
     xl::Range date = sheet1.cells(row, 2);
     date.setValue(xl::Value(serialOf(when)));
     date.setNumberFormat(kHistoryDateFormat.toString());

@@ -23,6 +23,9 @@ using install::kHistoryDateFormat;
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
                       const QDateTime& when);
 
+// The row the next history line goes to.
+int nextHistoryLineRow(xl::Worksheet& sheet1);
+
 // The lines a message takes in a history cell `widthPoints` wide at `fontPoints`: full-width
 // characters count one em, others half an em, and every line break starts a line.
 int historyLineCount(const QString& message, double widthPoints, double fontPoints);

@@ -8,11 +8,16 @@ namespace {
 
 // Group A stands before the relatives field G, group B before standard column J, group C takes
 // over the room column V as its first field and inserts two columns behind it.
+// clang-format off
 constexpr OptionGroup kGroups[] = {
-    {'A', 1, 7, 3, {u"B245", u"E245", u"H245"}, {u"FieldA1", u"FieldA2", u""}, 0},
-    {'B', 20, 10, 3, {u"B255", u"E255", u"H255"}, {u"FieldB1", u"FieldB2", u"FieldB3"}, 0},
-    {'C', 30, 22, 2, {u"L255", u"O255", u"R255"}, {u"FieldC1", u"FieldC2", u"FieldC3"}, 1},
+    {'A', 1, 7, 3, {u"B245", u"E245", u"H245"}, {u"FieldA1", u"FieldA2", u""}, 0,
+     {u"C246", u"F246", u"I246"}, u"D243"},
+    {'B', 20, 10, 3, {u"B255", u"E255", u"H255"}, {u"FieldB1", u"FieldB2", u"FieldB3"}, 0,
+     {u"C256", u"F256", u"I256"}, u"D253"},
+    {'C', 30, 22, 2, {u"L255", u"O255", u"R255"}, {u"FieldC1", u"FieldC2", u"FieldC3"}, 1,
+     {u"M256", u"P256", u"S256"}, u""},
 };
+// clang-format on
 
 constexpr GuestVariant kVariants[] = {
     {u"0", u"標準シート", false, false, false},

@@ -9,13 +9,15 @@ namespace guestcheck {
 // One optional field group of the guest list: three adjacent columns whose captions come from
 // "6.式場・料理他" and whose drop-down lists are the workbook names `listNames`.
 struct OptionGroup {
-    char letter;                 // 'A', 'B' or 'C'
-    int value;                   // its part of the variant code: A 1, B 20, C 30
-    int standardColumn;          // the standard column the group stands before (C: on it)
-    int inserted;                // columns the group inserts (C takes over the room column)
-    QStringView captionCells[3]; // on "6.式場・料理他"
-    QStringView listNames[3];    // drop-down list of each field; A3 is a free date entry
-    int testField;               // the field whose row-3 caption shows the group present
+    char letter;                    // 'A', 'B' or 'C'
+    int value;                      // its part of the variant code: A 1, B 20, C 30
+    int standardColumn;             // the standard column the group stands before (C: on it)
+    int inserted;                   // columns the group inserts (C takes over the room column)
+    QStringView captionCells[3];    // on "6.式場・料理他"
+    QStringView listNames[3];       // drop-down list of each field; A3 is a free date entry
+    int testField;                  // the field whose row-3 caption shows the group present
+    QStringView widthCells[3] = {}; // on "6.式場・料理他": each field's column width
+    QStringView inUseCell = {}; // on "6.式場・料理他": "使用" while the option is on (A, B)
 };
 
 // The three groups, in the order they stand in the list.

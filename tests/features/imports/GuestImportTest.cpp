@@ -2,6 +2,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -63,6 +64,41 @@ TEST_F(GuestImport, AnUnknownVariantIsRefusedBeforeAnythingIsWritten) {
     EXPECT_THROW(importGuests(sheets(), form, {5, 7}, stamp()), xl::Error);
     EXPECT_TRUE(list(*edited).cells(13, 3).value().isEmpty());
     EXPECT_TRUE(list(*edited).cells(4, 4).value().isEmpty());
+}
+
+// Every cell of the edited list's first rows as text: the formula where there is one.
+QStringList cellsOf(xl::Worksheet& list) {
+    QStringList cells;
+    for (int row = 1; row <= 20; ++row)
+        for (int column = 1; column <= 50; ++column)
+            cells << (list.cells(row, column).hasFormula()
+                          ? list.cells(row, column).formulaR1C1()
+                          : list.cells(row, column).value().toString());
+    return cells;
+}
+
+// A failure after the rows, the table-name formulas and the principals' rows were written (the
+// history line cannot be written on a fully protected sheet 1) leaves the edited file as it was:
+// no guest row, no formula, no principal completed, no extra sheet.
+TEST_F(GuestImport, AFailureMidwayLeavesTheEditedFileAsItWas) {
+    xl::Worksheet& to = list(*edited);
+    to.cells(13, 7).setLiteral(u"既存の値"_s); // a cell the paste would overwrite
+    const QStringList before = cellsOf(to);
+    const int sheets = edited->sheetCount();
+    const auto active = edited->activeSheet();
+    sheet1(*edited).protect();
+    EXPECT_THROW(importGuests(this->sheets(), form, {5, 7}, stamp()), xl::Error);
+    EXPECT_EQ(cellsOf(to), before);
+    EXPECT_EQ(to.cells(13, 7).value(), xl::Value(u"既存の値"_s));
+    EXPECT_TRUE(to.cells(4, 4).value().isEmpty()) << "the principals' rows are not completed";
+    EXPECT_EQ(edited->sheetCount(), sheets) << "the backup's sheet is gone";
+    EXPECT_EQ(edited->activeSheet(), active);
+
+    // Once the sheet can be written again the same import goes through whole.
+    sheet1(*edited).unprotect();
+    EXPECT_EQ(importGuests(this->sheets(), form, {5, 7}, stamp()), 13);
+    EXPECT_EQ(to.cells(13, 3).value(), xl::Value(u"甲"_s));
+    EXPECT_EQ(edited->sheetCount(), sheets);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -46,7 +47,10 @@ protected:
         QDir(folder.path()).mkpath(u"chosen"_s);
     }
     // A seating plan saved as `name` in the chosen folder, with a guest and a password cell.
-    QString savedPlan(const QString& name, const QString& password = {}) {
+    // With `sheet1Password`, sheet 1 is laid out as the installation's: D20 merged over D20:F20
+    // and the sheet protected with that password.
+    QString savedPlan(const QString& name, const QString& password = {},
+                      const QString& sheet1Password = {}) {
         auto app = xl::io::makeApplication();
         auto book = app->addWorkbook();
         const QStringList sheets = planSheets();
@@ -55,6 +59,12 @@ protected:
             book->addSheet(nullptr, book->sheet(book->sheetCount()).get(), sheets[i]);
         book->findSheet(n::kSyoutai.toString())->range(u"C8").setLiteral(u"甲"_s);
         book->sheet(1)->range(u"D20").setLiteral(password.isEmpty() ? u"secret"_s : password);
+        if (!sheet1Password.isEmpty()) {
+            book->sheet(1)->range(u"D20:F20").merge();
+            xl::ProtectOptions protect;
+            protect.password = sheet1Password;
+            book->sheet(1)->protect(protect);
+        }
         const QString path = QDir(folder.filePath(u"chosen"_s)).filePath(name);
         xl::SaveOptions options;
         options.password = password;
@@ -117,6 +127,24 @@ TEST_F(GuestOnlyCopyTest, TheCopyKeepsTheGuestListAndLibreOfficeOpensIt) {
     testsupport::convertWithLibreOffice({copied}, u"xlsx"_s, out);
     auto again = reader->open(QDir(out).filePath(u"山田家-招待者専用.xlsx"_s));
     EXPECT_EQ(namesOf(*again), kKept);
+}
+
+// The password cell of a protected sheet 1 is emptied over its merged area, and the sheet keeps
+// its protection.
+TEST_F(GuestOnlyCopyTest, AProtectedSheet1LosesItsPasswordCellAndKeepsItsProtection) {
+    const QString chosen = savedPlan(u"佐藤.xlsx"_s, {}, u"sheetpw"_s);
+    {
+        GuestOnlyCopy copy(*instance, chosen, editFolder(), false, {}, u"sheetpw"_s);
+        prompt.answer(ui::Answer::Ok);
+        EXPECT_TRUE(copy.end());
+    }
+    auto reader = xl::io::makeApplication();
+    auto book = reader->open(QDir(editFolder()).filePath(u"佐藤-招待者専用.xlsx"_s));
+    xl::Worksheet& sheet1 = *book->sheet(1);
+    EXPECT_TRUE(sheet1.range(u"D20").value().isEmpty());
+    EXPECT_TRUE(sheet1.protectContents());
+    EXPECT_THROW(sheet1.range(u"C3").setValue(xl::Value(1.0)), xl::Error);
+    book->close(false);
 }
 
 TEST_F(GuestOnlyCopyTest, AnEncryptedChoiceGivesAnEncryptedCopyThatKeepsItsPassword) {

@@ -3,6 +3,7 @@
 // variant gets its groups once, in the master's places, and the rosters follow.
 #include "features/optionfields/GroupInsertion.h"
 
+#include "features/optionfields/OptionFieldTexts.h"
 #include "install/CellMaps.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -14,6 +15,7 @@
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -151,6 +153,95 @@ TEST_F(GroupInsertion, HiddenSheetsStayHidden) {
     EXPECT_EQ(book->sheet(u"12.宿泊名簿"_s)->visible(), xl::SheetVisibility::Hidden);
     EXPECT_EQ(book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text(),
               (*master)->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text());
+}
+
+// What a run writes besides the columns: the installation's options mark their groups in use and
+// give the layout word; groups A and B take their widths as they go in (form "200" hides fields
+// A2 and A3), group C once it is in place; inserted headers are centred and take any entry; the
+// birthday field carries its message without a prompt; group B's principals' rows take entries.
+TEST_F(GroupInsertion, InsertedGroupsTakeTheirMarksWidthsAndHeaders) {
+    auto book = standardBook(u"51");
+    xl::Worksheet& venue = *book->sheet(u"6.式場・料理他"_s);
+    venue.range(u"D243").setLiteral(u"未使用"_s);
+    venue.range(u"D253").setLiteral(u"未使用"_s);
+    venue.range(u"H245").setLiteral(u"生年月日"_s);
+    const std::pair<QStringView, double> widths[] = {{u"C246", 5},  {u"C256", 7}, {u"F256", 9},
+                                                     {u"I256", 11}, {u"M256", 4}, {u"P256", 6},
+                                                     {u"S256", 8}};
+    for (const auto& [cell, width] : widths)
+        venue.range(cell).setValue(width);
+    optionfields::GroupOptions options;
+    options.guestListPassword = listPassword();
+    options.birthDateInUse = options.runningOrderInUse = options.layout27 = true;
+    options.formKanriCode = u"200"_s;
+    const optionfields::InsertionResult first = optionfields::addOptionGroups(*book, options);
+    EXPECT_TRUE(first.insertedA && first.insertedB && first.insertedC);
+    EXPECT_EQ(first.fieldConfigCode, u"51");
+    EXPECT_FALSE(first.failed);
+    EXPECT_EQ(venue.range(u"D243").text(), u"使用");
+    EXPECT_EQ(venue.range(u"D253").text(), u"使用");
+    EXPECT_EQ(venue.range(u"D302").text(), u"拡張27");
+    EXPECT_EQ(venue.range(u"F246").value(), xl::Value(0.0));
+    EXPECT_EQ(venue.range(u"I246").value(), xl::Value(0.0));
+
+    for (QStringView name : {u"2.招待者一覧", u"招待者一覧 (ｻﾝﾌﾟﾙ)"}) {
+        SCOPED_TRACE(name.toString().toStdString());
+        xl::Worksheet& list = *book->sheet(name.toString());
+        // G:I group A, M:O group B; the inserted group C (AC:AD) keeps the insertion's widths.
+        const std::pair<int, double> expected[] = {{7, 5},  {8, 0},  {9, 0},
+                                                   {13, 7}, {14, 9}, {15, 11}};
+        for (const auto& [column, width] : expected)
+            EXPECT_EQ(list.columnWidth(column), width) << column;
+        EXPECT_EQ(list.range(u"G3").horizontalAlignment(), xl::HAlign::Center);
+        EXPECT_EQ(list.range(u"AC3").verticalAlignment(), xl::VAlign::Center);
+        EXPECT_EQ(list.range(u"G3").validation().type(), xl::ValidationType::InputOnly);
+        EXPECT_FALSE(list.range(u"G3").validation().showInput());
+        const xl::Validation birthday = list.range(u"I9").validation();
+        EXPECT_EQ(birthday.inputTitle(), u"生年月日");
+        EXPECT_EQ(birthday.inputMessage(), optionfields::texts::kBirthdayMessage);
+        EXPECT_FALSE(birthday.showInput());
+        EXPECT_EQ(list.range(u"G9").validation().inputTitle(), venue.range(u"B245").text());
+        EXPECT_TRUE(list.range(u"G9").validation().showInput());
+        EXPECT_EQ(list.range(u"M9").validation().inputTitle(), u"") << "group B has no titles";
+        EXPECT_EQ(list.range(u"AB9").validation().inputTitle(), venue.range(u"L255").text());
+        EXPECT_FALSE(list.range(u"M5").locked());
+        EXPECT_EQ(list.range(u"G4").interior().colorIndex(), xl::xlNone);
+    }
+
+    // A second run inserts nothing: A and B keep the widths they have, C takes its own.
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    list.columns(7).setColumnWidth(2);
+    const optionfields::InsertionResult second = optionfields::addOptionGroups(*book, options);
+    EXPECT_FALSE(second.any());
+    EXPECT_EQ(list.columnWidth(7), 2);
+    for (const auto& [column, width] : {std::pair{28, 4.0}, {29, 6.0}, {30, 8.0}})
+        EXPECT_EQ(list.columnWidth(column), width) << column;
+}
+
+// The table-name column goes only before a table number captioned "ﾃｰﾌﾞﾙNo"; it is bold,
+// locked and 8 wide, and a list without guest rows gets no formula over its principals' rows.
+TEST_F(GroupInsertion, TheTableNameColumnNeedsTheTableNumbersCaption) {
+    auto book = standardBook(u"0");
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    const int table = guestcheck::variantColumn(*guestcheck::guestVariant(u"0"), false,
+                                                guestcheck::standardcol::kTable);
+    const QString caption = list.cells(3, table).text();
+    ASSERT_EQ(caption, optionfields::texts::kTableNumberCaption);
+    list.cells(3, table).setLiteral(u"ﾃｰﾌﾞﾙＮｏ"_s);
+    EXPECT_FALSE(optionfields::addTableNameColumn(*book, listPassword()));
+    EXPECT_EQ(list.cells(3, table).text(), u"ﾃｰﾌﾞﾙＮｏ");
+
+    list.cells(3, table).setLiteral(caption);
+    list.range(u"A8:A1003").clearContents();
+    EXPECT_TRUE(optionfields::addTableNameColumn(*book, listPassword()));
+    EXPECT_EQ(list.cells(3, table).text(), u"ﾃｰﾌﾞﾙ名");
+    EXPECT_EQ(list.cells(3, table + 1).text(), caption);
+    EXPECT_EQ(list.columnWidth(table), 8);
+    EXPECT_EQ(list.cells(5, table).font().fontStyle(), u"太字");
+    EXPECT_EQ(list.cells(5, table).font().colorIndex(), 32);
+    EXPECT_TRUE(list.cells(3, table).locked());
+    EXPECT_EQ(list.cells(7, table).text(), u"高砂");
+    EXPECT_FALSE(list.cells(8, table).hasFormula());
 }
 
 } // namespace
