@@ -293,7 +293,7 @@ TEST(SheetPlan, LargeGridLayoutsEndByColumnYN) {
     constexpr int kYN = 664;
     for (int design : {0, 1, 11, 4})
         for (bool wide : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "design " << design << (wide ? " wide" : ""));
+            SCOPED_TRACE(::testing::Message() << "design " << design << (wide ? " wide" : ""));
             SheetSettings settings = largeGrid(design);
             settings.wideGiftSummary = wide;
             const SheetPlan plan = planSheet({{1, {1, 1, false}, {}},
