@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
+#include "app/wiring/BasicInfoCommand.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/SeatNumberCommand.h"
 #include "features/guestcheck/CheckSheets.h"
@@ -125,6 +126,12 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     };
     commands.guestRows = [&state] {
         guestRows(state);
+    };
+    commands.basicInfoImport = [&state] {
+        basicInfoImport(state);
+    };
+    commands.bookRecreation = [&state] {
+        bookRecreation(state);
     };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);

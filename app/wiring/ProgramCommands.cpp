@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/wiring/BasicInfoCommand.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
@@ -57,6 +58,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.importAssistant = [&state] {
         importAssistant(state, mainWindow());
+    };
+    hooks.membersList = [&state](const QString& saveFileName) {
+        membersListEntry(state, saveFileName);
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());
