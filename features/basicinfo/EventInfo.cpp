@@ -55,8 +55,12 @@ void writeConvertedField(xl::Range cell, const QString& text) {
     cell.setLiteral(text);
 }
 
+// The reading covers the whole name: on its first two characters only, a longer name would show
+// its third character after the reading ("ササキ木" for 佐々木).
 void writeReading(const xl::Range& name, const QString& reading) {
-    name.characters(1, 2).setPhoneticCharacters(reading);
+    const qsizetype length = name.value().isText() ? name.value().text().size() : 0;
+    if (length > 0)
+        name.characters(1, int(length)).setPhoneticCharacters(reading);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ QString cellValueText(const xl::Range& cell);
 EventInfo readSheetOneInfo(xl::Worksheet& sheet1);
 
 // Writes the event onto sheet 1 of the edited file: C3; C2 in banquet mode; each principal's
-// names, then their readings as the phonetic text of the names' first two characters; ceremony;
+// names, then their readings as the phonetic text of the whole names; ceremony;
 // the reception date only when the ceremony date is given and the reception's differs from it;
 // the rest of the reception and the person in charge; in banquet mode the classifications into
 // B326 and B327 of `venueSheet`. Texts are stored as texts, never as formulas; the date, hour

@@ -106,7 +106,7 @@ FrmKonreiInfoGet::FrmKonreiInfoGet(std::shared_ptr<xl::Worksheet> records, const
 bool FrmKonreiInfoGet::loadFirst() {
     try {
         browser_.first();
-        show(true);
+        showRecord(true);
         return true;
     } catch (const xl::Error&) {
         failed();
@@ -114,7 +114,7 @@ bool FrmKonreiInfoGet::loadFirst() {
     }
 }
 
-void FrmKonreiInfoGet::show(bool setNumberBox) {
+void FrmKonreiInfoGet::showRecord(bool setNumberBox) {
     const BrowserRecord record = browser_.record();
     if (setNumberBox)
         noInput_->setText(record.recordNumber);
@@ -130,7 +130,7 @@ void FrmKonreiInfoGet::show(bool setNumberBox) {
 void FrmKonreiInfoGet::navigate(void (RecordBrowser::*step)()) {
     try {
         (browser_.*step)();
-        show(true);
+        showRecord(true);
     } catch (const xl::Error&) {
         failed();
     }
@@ -139,7 +139,7 @@ void FrmKonreiInfoGet::navigate(void (RecordBrowser::*step)()) {
 void FrmKonreiInfoGet::decide() {
     try {
         const RecordJump jump = browser_.jump(noInput_->text());
-        show(jump.first || jump.pastTheLast);
+        showRecord(jump.first || jump.pastTheLast);
     } catch (const xl::Error&) {
         failed();
     }

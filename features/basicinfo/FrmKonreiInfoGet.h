@@ -24,7 +24,7 @@ public:
     const RecordBrowser& browser() const { return browser_; }
 
 private:
-    void show(bool setNumberBox);
+    void showRecord(bool setNumberBox);
     void navigate(void (RecordBrowser::*step)());
     void decide();
     void importRecord();

@@ -79,8 +79,8 @@ void RecordBrowser::highlight() {
     xl::Worksheet& sheet = *records_;
     if (highlighted_ > 0)
         sheet.rows(highlighted_).interior().setColorIndex(xl::xlNone);
+    // Coloured without selecting: the import may have made another workbook the active one.
     const xl::Range row = sheet.rows(row_);
-    row.select();
     xl::RangeInterior interior = row.interior();
     interior.setColorIndex(kHighlightColorIndex);
     interior.setPattern(xl::Pattern::Solid);
