@@ -169,10 +169,13 @@ void bookRecreation(ProgramState& state) {
     if (!book)
         return;
     workbook::Bindings& bindings = state.bindings;
-    if (bindings.edited.book == book || book->name() == bindings.edited.name) {
-        // The edited file stays open: it is refused, never closed.
+    if (bindings.edited.book == book ||
+        book->name().compare(bindings.edited.name, Qt::CaseInsensitive) == 0) {
+        // The edited file itself stays open; a second, read-only copy of it is closed.
         ui::prompt().message({basicinfo::texts::kSourceIsEditedFile.toString(), ui::Buttons::Ok,
                               ui::Icon::Exclamation});
+        if (bindings.edited.book != book)
+            closeWorkbookQuietly(book);
         return;
     }
     bindings.importSource2.name = book->name();

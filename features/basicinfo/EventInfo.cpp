@@ -32,8 +32,9 @@ QString shortDateText(double serial) {
 
 // A text field: stored as text, never converted.
 void writeTextField(xl::Range cell, const QString& text) {
+    // An empty value, not ClearContents: the top-left cell of a merged area may be emptied so.
     if (text.isEmpty())
-        cell.clearContents();
+        cell.setStoredValue(xl::Value());
     else
         cell.setLiteral(text);
 }
@@ -41,7 +42,7 @@ void writeTextField(xl::Range cell, const QString& text) {
 // A date or number field: the text's date or number when it reads as one, else the text itself.
 void writeConvertedField(xl::Range cell, const QString& text) {
     if (text.isEmpty()) {
-        cell.clearContents();
+        cell.setStoredValue(xl::Value());
         return;
     }
     const xl::TypedInput typed =

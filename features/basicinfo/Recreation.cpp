@@ -26,7 +26,7 @@ void clearGuestEntries(xl::Worksheet& guests, int lastRow, int lastColumn) {
         for (int column = kNameColumn; column <= lastColumn; ++column) {
             xl::Range cell = guests.cells(row, column);
             if (!cell.hasFormula() && !cell.value().isEmpty())
-                cell.clearContents();
+                cell.setStoredValue(xl::Value());
         }
 }
 
