@@ -2,11 +2,13 @@
 
 #include "app/ProgramFiles.h"
 #include "app/SharedState.h"
+#include "app/mainwindow/MainWindowMessages.h"
 #include "features/basicinfo/BasicInfoTexts.h"
 #include "features/basicinfo/EventInfo.h"
 #include "features/basicinfo/FrmKonreiInfoGet.h"
 #include "features/basicinfo/FrmKonreiInfoGet2.h"
 #include "features/basicinfo/FrmMembersList.h"
+#include "features/basicinfo/GuestListRepair.h"
 #include "features/basicinfo/ImportBooks.h"
 #include "features/basicinfo/MembersEntry.h"
 #include "features/imports/WorkbookOpening.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/BoundBook.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -198,6 +201,54 @@ void bookRecreation(ProgramState& state) {
     auto& window = ui::windows().load<basicinfo::FrmKonreiInfoGet2>(info, book->fullName(),
                                                                     state.banquetMode(), books);
     window.showModal();
+}
+
+void protectionRepair(ProgramState& state) {
+    namespace texts = basicinfo::texts;
+    if (ui::prompt().message({ui::joinLines({texts::kRepairQuestion.toString(), QString(),
+                                             texts::kRepairConfirm.toString()}),
+                              ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
+        return;
+    const auto masterRefused = [] {
+        ui::prompt().message({ui::joinLines({texts::kMasterMissingOrInUse.toString(), QString(),
+                                             texts::kMasterCloseHint.toString()}),
+                              ui::Buttons::Ok, ui::Icon::Exclamation});
+    };
+    xl::Application& engine = *state.engine.application;
+    std::shared_ptr<xl::Workbook> master;
+    try {
+        master = engine.open(state.folders.sysFolder + state.orgFileName);
+    } catch (const xl::Error&) {
+        masterRefused();
+        return;
+    }
+    if (master->readOnly()) { // in use elsewhere: nothing is changed
+        closeWorkbookQuietly(master);
+        masterRefused();
+        return;
+    }
+    try {
+        const std::shared_ptr<xl::Worksheet> masterGuests =
+            master->findSheet(workbook::names::kSyoutai.toString());
+        if (!masterGuests)
+            throw xl::Error(workbook::kObjectVariableNotSet, workbook::names::kSyoutai.toString());
+        const workbook::EditedFileScope editedFile(state.bindings);
+        if (!editedFile.bound()) {
+            closeWorkbookQuietly(master);
+            mainwindow::warnUser(mainwindow::noEditedFileMessage());
+            return;
+        }
+        xl::Worksheet& guests = state.bindings.edited.sheet(Sheet::Syoutai);
+        basicinfo::repairGuestListFormats(*masterGuests, guests);
+        guests.activate();
+        guests.range(u"C8").select();
+    } catch (const xl::Error& error) {
+        closeWorkbookQuietly(master);
+        mainwindow::warnUser(u"%1 ErrNo.( %2 )"_s.arg(error.message()).arg(error.number()));
+        return;
+    }
+    closeWorkbookQuietly(master);
+    informUser(texts::kRepairDone);
 }
 
 } // namespace app::wiring

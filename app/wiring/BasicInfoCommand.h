@@ -22,4 +22,8 @@ void basicInfoImport(ProgramState& state);
 // file re-created from it in FrmKonreiInfoGet2.
 void bookRecreation(ProgramState& state);
 
+// The assistant's (3-1) "「2.招待者一覧」の保護修復" (GuestListProtectRepairCmd_Click): the edited
+// guest list's formats and lock flags from the master of the mode.
+void protectionRepair(ProgramState& state);
+
 } // namespace app::wiring

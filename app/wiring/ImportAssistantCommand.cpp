@@ -133,6 +133,9 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     commands.bookRecreation = [&state] {
         bookRecreation(state);
     };
+    commands.protectionRepair = [&state] {
+        protectionRepair(state);
+    };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);
     assistant.showModal();

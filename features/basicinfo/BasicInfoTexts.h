@@ -58,6 +58,14 @@ inline constexpr QStringView kSourceIsEditedFile =
 inline constexpr QStringView kRecreationFailed =
     u"席次表ファイルの再作成中にエラーが発生したため、処理を中断しました。";
 
+// The guest list's protection repair.
+inline constexpr QStringView kRepairQuestion = u"「2.招待者一覧」ｼｰﾄ　の保護設定を標準に戻します。";
+inline constexpr QStringView kRepairConfirm = u"実行してよろしいですか？";
+inline constexpr QStringView kMasterMissingOrInUse = u"マスタファイルが他で使用中か存在しません。";
+inline constexpr QStringView kMasterCloseHint =
+    u"使用中の場合には一旦閉じてから、再実行してください。";
+inline constexpr QStringView kRepairDone = u"「2.招待者一覧」シートの保護設定を修正しました。";
+
 // Captions of both windows.
 inline constexpr QStringView kRecordNo = u"ﾚｺｰﾄﾞNo.";
 inline constexpr QStringView kDirectNo = u"直接No.入力→";

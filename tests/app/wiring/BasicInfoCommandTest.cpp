@@ -182,4 +182,23 @@ TEST_F(BasicInfoCommandTest, TheEditedFileIsNeverItsOwnSource) {
     EXPECT_EQ(engine().workbookCount(), 2) << "the environment workbook and the edited file";
 }
 
+TEST_F(BasicInfoCommandTest, TheProtectionRepairTakesTheMastersGuestRowFormats) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    xl::Worksheet& guests = *edited()->sheet(workbook::names::kSyoutai.toString());
+    const bool nameLocked = guests.cells(8, 3).locked();
+    guests.cells(200, 3).setLocked(!nameLocked); // a damaged cell
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    whenShown<guestlist::FrmHensyuuHojo>([](guestlist::FrmHensyuuHojo& assistant) {
+        assistant.findChild<QAbstractButton*>(u"GuestListProtectRepairCmd"_s)->click();
+        assistant.unload();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    EXPECT_EQ(prompt.messageTexts().value(1), u"「2.招待者一覧」シートの保護設定を修正しました。"_s)
+        << prompt.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(guests.cells(200, 3).locked(), nameLocked);
+    EXPECT_EQ(engine().workbookCount(), 2) << "the master is closed again";
+}
+
 } // namespace
