@@ -66,6 +66,21 @@ inline constexpr QStringView kMasterCloseHint =
     u"使用中の場合には一旦閉じてから、再実行してください。";
 inline constexpr QStringView kRepairDone = u"「2.招待者一覧」シートの保護設定を修正しました。";
 
+// The bride-and-groom list entry (FrmMembersPut).
+inline constexpr QStringView kMembersPutCaptionWedding = u"新郎新婦一覧表への追加登録";
+inline constexpr QStringView kMembersPutCaptionBanquet = u"基本情報一覧表への追加登録";
+inline constexpr QStringView kMembersPutFile = u"新郎新婦様一覧表ファイル名";
+inline constexpr QStringView kMembersPutReadOnly =
+    u" が他で使用中か権限が無いため「読み取り専用」で開いています。";
+inline constexpr QStringView kMembersPutNotWritten = u"追加登録はできませんので処理を中断します。";
+inline constexpr QStringView kMembersPutDiscarded = u"変更内容は無効となります。";
+inline constexpr QStringView kMembersPutCancelled = u"変更内容は無効として終了します。";
+inline constexpr QStringView kMembersPutGo = u"追加登録実行";
+inline constexpr QStringView kMembersPutEnd = u"保存・終了";
+inline constexpr QStringView kMembersPutCancel = u"キャンセル";
+inline constexpr QStringView kMembersPutHistoryHead = u"新郎新婦一覧ファイル【";
+inline constexpr QStringView kMembersPutHistoryTail = u"】に追加登録しました。";
+
 // Captions of both windows.
 inline constexpr QStringView kRecordNo = u"ﾚｺｰﾄﾞNo.";
 inline constexpr QStringView kDirectNo = u"直接No.入力→";
