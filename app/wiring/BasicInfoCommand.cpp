@@ -30,14 +30,14 @@ namespace {
 
 using workbook::Sheet;
 
-constexpr int kTableNumberEntry = 9;
-constexpr int kSeatNumberEntry = 10;
+constexpr int kRecreationTableNumberEntry = 9;
+constexpr int kRecreationSeatNumberEntry = 10;
 
-void informUser(QStringView text) {
+void informBasicInfoUser(QStringView text) {
     ui::prompt().message({text.toString(), ui::Buttons::Ok, ui::Icon::Information});
 }
 
-void closeWorkbookQuietly(const std::shared_ptr<xl::Workbook>& book) {
+void closeBasicInfoWorkbook(const std::shared_ptr<xl::Workbook>& book) {
     try {
         if (book)
             book->close(false);
@@ -63,7 +63,7 @@ public:
     basicinfo::EditedSheets bindEdited() override { return boundEditedSheets(state_); }
     void releaseEdited() override { state_.bindings.hensyuuFileNothing(); }
     void closeSource() override {
-        closeWorkbookQuietly(state_.bindings.basicInfoImport.book);
+        closeBasicInfoWorkbook(state_.bindings.basicInfoImport.book);
         state_.bindings.subBookNothing1();
     }
 
@@ -82,8 +82,8 @@ public:
         const workbook::BoundBook& source = state_.bindings.importSource2;
         const Settings& settings = state_.settings;
         basicinfo::RecreationSettings guestList;
-        guestList.tableNumberColumn = settings.guestColumn(kTableNumberEntry).number;
-        guestList.seatNumberColumn = settings.guestColumn(kSeatNumberEntry).number;
+        guestList.tableNumberColumn = settings.guestColumn(kRecreationTableNumberEntry).number;
+        guestList.seatNumberColumn = settings.guestColumn(kRecreationSeatNumberEntry).number;
         guestList.fieldConfigCode = state_.pathFile.curFieldConfigCode;
         xl::Worksheet& guests = target.sheet(Sheet::Syoutai);
         guestList.tableNameColumn =
@@ -99,7 +99,7 @@ public:
     }
     void releaseEdited() override { state_.bindings.hensyuuFileNothing(); }
     void closeSource() override {
-        closeWorkbookQuietly(state_.bindings.importSource2.book);
+        closeBasicInfoWorkbook(state_.bindings.importSource2.book);
         state_.bindings.yomikomiFileNothing2();
     }
 
@@ -135,7 +135,7 @@ void membersListEntry(ProgramState& state, const QString& saveFileName) {
 void basicInfoImport(ProgramState& state) {
     xl::Application& engine = *state.engine.application;
     engine.setScreenUpdating(true);
-    informUser(basicinfo::texts::kChooseFile);
+    informBasicInfoUser(basicinfo::texts::kChooseFile);
     imports::OpenSettings open;
     open.window = imports::OpenWindow::BasicInfo;
     open.orgFolder = state.pathFile.orgFolder;
@@ -148,7 +148,7 @@ void basicInfoImport(ProgramState& state) {
     bindings.subBookSet1();
     const std::shared_ptr<xl::Worksheet> records = bindings.basicInfoImport.handle(Sheet::First);
     if (!records) {
-        closeWorkbookQuietly(book);
+        closeBasicInfoWorkbook(book);
         bindings.subBookNothing1();
         return;
     }
@@ -164,7 +164,7 @@ void basicInfoImport(ProgramState& state) {
 void bookRecreation(ProgramState& state) {
     xl::Application& engine = *state.engine.application;
     engine.setScreenUpdating(true);
-    informUser(basicinfo::texts::kChooseFile);
+    informBasicInfoUser(basicinfo::texts::kChooseFile);
     imports::OpenSettings open;
     open.window = imports::OpenWindow::SeatingPlan;
     open.editFolder = state.pathFile.editFolder;
@@ -178,7 +178,7 @@ void bookRecreation(ProgramState& state) {
         ui::prompt().message({basicinfo::texts::kSourceIsEditedFile.toString(), ui::Buttons::Ok,
                               ui::Icon::Exclamation});
         if (bindings.edited.book != book)
-            closeWorkbookQuietly(book);
+            closeBasicInfoWorkbook(book);
         return;
     }
     bindings.importSource2.name = book->name();
@@ -188,7 +188,7 @@ void bookRecreation(ProgramState& state) {
         ui::prompt().message({ui::joinLines({basicinfo::texts::kNotSeatingPlan.toString(),
                                              basicinfo::texts::kCheckBook.toString()}),
                               ui::Buttons::Ok, ui::Icon::Exclamation});
-        closeWorkbookQuietly(book);
+        closeBasicInfoWorkbook(book);
         bindings.yomikomiFileNothing2();
         engine.setScreenUpdating(true);
         return;
@@ -223,7 +223,7 @@ void protectionRepair(ProgramState& state) {
         return;
     }
     if (master->readOnly()) { // in use elsewhere: nothing is changed
-        closeWorkbookQuietly(master);
+        closeBasicInfoWorkbook(master);
         masterRefused();
         return;
     }
@@ -234,7 +234,7 @@ void protectionRepair(ProgramState& state) {
             throw xl::Error(workbook::kObjectVariableNotSet, workbook::names::kSyoutai.toString());
         const workbook::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
-            closeWorkbookQuietly(master);
+            closeBasicInfoWorkbook(master);
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
             return;
         }
@@ -243,12 +243,12 @@ void protectionRepair(ProgramState& state) {
         guests.activate();
         guests.range(u"C8").select();
     } catch (const xl::Error& error) {
-        closeWorkbookQuietly(master);
+        closeBasicInfoWorkbook(master);
         mainwindow::warnUser(u"%1 ErrNo.( %2 )"_s.arg(error.message()).arg(error.number()));
         return;
     }
-    closeWorkbookQuietly(master);
-    informUser(texts::kRepairDone);
+    closeBasicInfoWorkbook(master);
+    informBasicInfoUser(texts::kRepairDone);
 }
 
 } // namespace app::wiring
