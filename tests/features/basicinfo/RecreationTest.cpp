@@ -8,6 +8,7 @@
 #include "ui/kit/WindowRegistry.h"
 #include "ui/testing/LayoutFaults.h"
 #include "ui/testing/ScriptedPrompt.h"
+#include "workbook/guests/PrincipalFill.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -197,6 +198,41 @@ TEST_F(Recreation, TheTableNameFormulaGoesOntoThePastedRows) {
                   uR"(=IF(RC[1]<>"",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),""))"_s)
             << row;
     EXPECT_FALSE(list.cells(17, kTableColumn).hasFormula());
+}
+
+TEST_F(Recreation, ThePrincipalsRowsAreCompletedByTheEditedFilesVariant) {
+    // Every column of rows 4 to 7 holds something in the source; the edited file's are empty.
+    xl::Worksheet& from = guests(*source);
+    for (int row = 4; row <= 7; ++row)
+        for (int column = 4; column <= 46; ++column)
+            from.cells(row, column).setLiteral(u"元%1"_s.arg(column));
+    for (const QString& code :
+         {u"0"_s, u"1"_s, u"20"_s, u"21"_s, u"30"_s, u"31"_s, u"50"_s, u"51"_s}) {
+        for (bool tableName : {false, true}) {
+            xl::Worksheet& to = guests(*edited);
+            to.range(u"A4:AZ7"_s).clearContents();
+            RecreationSettings variant = settings();
+            variant.fieldConfigCode = code;
+            variant.tableNameColumn = tableName;
+            const RecreationReport report = recreateGuestsAndLayout(sheets(), variant);
+            const auto expected = guestcheck::principalFillColumns(code, tableName);
+            ASSERT_TRUE(expected);
+            // The list holds the side column too, which only rows 6 and 7 take.
+            const int everyRow = int(expected->columns.size()) - 1;
+            EXPECT_EQ(report.principalCells, 4 * everyRow + 2) << code.toStdString();
+            for (int column : expected->columns) {
+                if (column == expected->betweenRowsOnly)
+                    continue;
+                EXPECT_EQ(to.cellValue(4, column), xl::Value(u"元%1"_s.arg(column)))
+                    << code.toStdString() << " " << column;
+            }
+            EXPECT_TRUE(to.cellValue(4, expected->betweenRowsOnly).isEmpty()) << code.toStdString();
+            EXPECT_EQ(to.cellValue(6, expected->betweenRowsOnly),
+                      xl::Value(u"元%1"_s.arg(expected->betweenRowsOnly)))
+                << code.toStdString();
+            EXPECT_TRUE(to.cellValue(4, 3).isEmpty()) << "the name is never filled";
+        }
+    }
 }
 
 TEST_F(Recreation, TheDialogImportsRecreatesAndWritesTheHistoryAndLibreOfficeOpensBoth) {
