@@ -13,6 +13,21 @@ QString Folders::sharedSysFolder() const {
     return basePath + files::sysDirName();
 }
 
+QString Folders::perUserTag() const {
+    // A name from the system may hold separators, reserved or control characters, or be ".."; the
+    // tag is one safe component of a folder or file name whatever it holds.
+    const QString& name = useComputerName ? computerName : loginUserName;
+    QString tag;
+    for (const QChar c : name)
+        if (c.isPrint() && !QStringView(u"\\/:*?\"<>|").contains(c))
+            tag += c;
+    while (tag.startsWith(u'.') || tag.startsWith(u' '))
+        tag.remove(0, 1);
+    while (tag.endsWith(u'.') || tag.endsWith(u' '))
+        tag.chop(1);
+    return tag;
+}
+
 QString openFile(EnvironmentWorkbook workbook) {
     return workbook == EnvironmentWorkbook::Local ? files::iniBookFile() : files::iniBookFileSV();
 }

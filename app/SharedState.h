@@ -34,8 +34,9 @@ struct Folders {
 
     // The installation's shared system folder, whichever folders are in use.
     QString sharedSysFolder() const;
-    // The name that per-user folders carry: the computer's or the login user's.
-    QString perUserTag() const { return useComputerName ? computerName : loginUserName; }
+    // The name that per-user folders and the per-user basic-information workbook carry: the
+    // computer's or the login user's, with only the characters a file name can safely hold.
+    QString perUserTag() const;
 };
 
 // Which environment workbook the engine opens from the system folder: the installation's own, or

@@ -55,19 +55,22 @@ void writeEvent(xl::Worksheet& sheet, int row, const DemoEvent& e) {
     number(31, e.receptionHour);
     number(32, e.receptionMinute);
     text(33, e.receptionVenue);
-    text(34, e.password);
-    text(35, u"C:\\Festeria_V4\\"_s + e.fileName);
-    text(36, e.personInCharge);
+    // AH, the event's password, stays empty: the workbook keeps no password of an event.
+    text(35, e.personInCharge);
+    text(36, u"C:\\Festeria_V4\\"_s + e.fileName);
     text(37, e.classification1);
     text(38, e.classification2);
-    int adults = 0, children = 0;
-    for (const DemoGuest& g : e.guests)
+    int attending = 0, children = 0;
+    for (const DemoGuest& g : e.guests) {
         if (g.attendance == u"○")
-            (g.child.isEmpty() ? adults : children) += 1;
-    number(39, adults);
-    number(40, children);
+            ++attending;
+        if (!g.child.isEmpty())
+            ++children;
+    }
+    number(39, attending); // sheet 1 I15
+    number(40, children);  // sheet 1 I16
     number(42, double(e.tables.size()));
-    number(43, adults + children);
+    number(43, attending); // "7.集計表" D9
 }
 
 void dress(xl::Worksheet& sheet) {

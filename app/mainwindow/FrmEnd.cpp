@@ -48,7 +48,7 @@ xl::SheetVisibility visibility(bool hide) {
 } // namespace
 
 FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
-               std::function<void()> membersList)
+               std::function<void(const QString&)> membersList)
     : state_(state)
     , requests_(requests)
     , membersList_(std::move(membersList)) {

@@ -32,7 +32,7 @@ public:
     static constexpr int kMaxListed = 12;
 
     FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
-           std::function<void()> membersList);
+           std::function<void(const QString&)> membersList);
 
     void commandSaveClicked();   // "保存･終了"
     void commandCancelClicked(); // "戻る"
@@ -51,7 +51,7 @@ private:
 
     ProgramState& state_;
     platform::OpenRequestStore& requests_;
-    std::function<void()> membersList_;
+    std::function<void(const QString&)> membersList_;
     QStringList bookNames_;     // EndBookName
     QStringList discardAgreed_; // workbooks whose save the user gave up
     std::array<QCheckBox*, kMaxListed> checkFileName_{};

@@ -59,7 +59,7 @@ QString bracketed(const QString& name) {
 } // namespace
 
 FrmEndPW::FrmEndPW(ProgramState& state, const QString& saveFileName,
-                   std::function<void()> membersList)
+                   std::function<void(const QString&)> membersList)
     : state_(state)
     , saveFileName_(saveFileName)
     , membersList_(std::move(membersList)) {
@@ -265,7 +265,7 @@ void FrmEndPW::commandEndClicked() {
     if (!writeSaveLog())
         return;
     if (membersList_)
-        membersList_();
+        membersList_(choices_.savedPath);
     setCancelled(false);
     unload();
 }

@@ -36,7 +36,8 @@ struct SaveChoices {
 class FrmEndPW : public ui::Form {
     Q_OBJECT
 public:
-    FrmEndPW(ProgramState& state, const QString& saveFileName, std::function<void()> membersList);
+    FrmEndPW(ProgramState& state, const QString& saveFileName,
+             std::function<void(const QString&)> membersList);
 
     // Valid after the dialog ended committed (showModal() true).
     const SaveChoices& choices() const { return choices_; }
@@ -51,7 +52,7 @@ private:
 
     ProgramState& state_;
     QString saveFileName_;
-    std::function<void()> membersList_;
+    std::function<void(const QString&)> membersList_;
     SaveChoices choices_;
     std::array<QCheckBox*, kFixedSheets> checkFixed_{};
     std::array<QCheckBox*, kExtensionSheets> checkExtension_{};

@@ -24,8 +24,8 @@ struct MainWindowCommands {
     std::function<void()> maintenance;     // the maintenance menu, after its password (FrmMastMent)
     std::function<void()> seatPlan;        // the seat plan editor, table by table (FrmSeatPlan)
     // The entry of a saved event into the basic-information management workbook (FrmMembersList),
-    // shown after the per-file save settings.
-    std::function<void()> membersList;
+    // shown after the per-file save settings with the name the workbook is being saved under.
+    std::function<void(const QString& saveFileName)> membersList;
     // The drawing panels (the simple set's frames and MultiPageKakutyou with the general-purpose
     // page), built under `parent`, with the unit list `unitList` joined to them.
     std::function<QWidget*(QWidget* parent, QComboBox& unitList)> drawingPanels;

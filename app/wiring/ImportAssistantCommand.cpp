@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
+#include "app/wiring/BasicInfoCommand.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportCommands.h"
@@ -141,6 +142,15 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     commands.guestOnlyFile = [&state] {
         guestOnlyFileCommand(state);
+    };
+    commands.basicInfoImport = [&state] {
+        basicInfoImport(state);
+    };
+    commands.bookRecreation = [&state] {
+        bookRecreation(state);
+    };
+    commands.protectionRepair = [&state] {
+        protectionRepair(state);
     };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);

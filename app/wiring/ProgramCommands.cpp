@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
+#include "app/wiring/BasicInfoCommand.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
@@ -59,6 +60,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     auto maintenanceFlags = std::make_shared<maintenance::MaintenanceFlags>();
     hooks.maintenance = [&state, maintenanceFlags] {
         maintenanceMenu(state, mainWindow(), *maintenanceFlags);
+    };
+    hooks.membersList = [&state](const QString& saveFileName) {
+        membersListEntry(state, saveFileName);
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());

@@ -12,6 +12,7 @@
 #include "app/mainwindow/FrmEnd.h"
 #include "app/mainwindow/FrmEndPW.h"
 #include "app/wiring/ProgramCommands.h"
+#include "features/basicinfo/FrmMembersList.h"
 #include "features/drawingsettings/FrmTblInfo.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "support/LibreOffice.h"
@@ -203,13 +204,22 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     QDir().mkpath(root() + u"/saved"_s);
     prompt.answerText(root() + u"/saved/山田・佐藤_20270515.xlsx"_s)
         .answerText(root() + u"/saved/demo.xlsx"_s);
-    whenShown<app::mainwindow::FrmEnd>([](app::mainwindow::FrmEnd& dialog) {
+    // Each saved event is entered into the basic-information management workbook.
+    const auto enterBasicInfo = [] {
+        whenShown<basicinfo::FrmMembersList>([](basicinfo::FrmMembersList& entry) {
+            entry.findChild<QAbstractButton*>(u"CommandYes"_s)->click();
+        });
+    };
+    whenShown<app::mainwindow::FrmEnd>([enterBasicInfo](app::mainwindow::FrmEnd& dialog) {
         keepScreen(u"road-8-end.png"_s);
-        whenShown<app::mainwindow::FrmEndPW>([](app::mainwindow::FrmEndPW& settings) {
+        whenShown<app::mainwindow::FrmEndPW>([enterBasicInfo](app::mainwindow::FrmEndPW& settings) {
             keepScreen(u"road-9-save-settings.png"_s);
+            enterBasicInfo();
             settings.commandEndClicked();
-            whenShown<app::mainwindow::FrmEndPW>(
-                [](app::mainwindow::FrmEndPW& next) { next.commandEndClicked(); });
+            whenShown<app::mainwindow::FrmEndPW>([enterBasicInfo](app::mainwindow::FrmEndPW& next) {
+                enterBasicInfo();
+                next.commandEndClicked();
+            });
         });
         dialog.commandSaveClicked();
     });
