@@ -17,10 +17,6 @@ namespace {
 using xl::Range;
 using xl::Worksheet;
 
-// The history rows laid out below the seat blocks, as many as the rows above them were before
-// the blocks took their place.
-constexpr int kContinuationRows = 144;
-
 Range rowRange(Worksheet& sheet, int row, int firstColumn, int lastColumn) {
     return sheet.range(sheet.cells(row, firstColumn), sheet.cells(row, lastColumn));
 }
@@ -96,7 +92,7 @@ void dressSheet1(Worksheet& sheet) {
     const int continuation = firstsheet::historyContinuationRow();
     for (const auto& [first, last] :
          {std::pair{firstsheet::kFirstHistoryRow, firstsheet::lastUpperHistoryRow()},
-          std::pair{continuation, continuation + kContinuationRows - 1}}) {
+          std::pair{continuation, firstsheet::lastLaidOutHistoryRow()}}) {
         for (int row = first; row <= last; ++row) {
             sheet.range(sheet.cells(row, 2), sheet.cells(row, 3)).merge();
             sheet.range(sheet.cells(row, 4), sheet.cells(row, 9)).merge();

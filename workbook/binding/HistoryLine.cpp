@@ -45,10 +45,17 @@ int historyLineCount(const QString& message, double widthPoints, double fontPoin
     return lines;
 }
 
+int lastHistoryLineRow(xl::Worksheet& sheet1) {
+    const xl::Range used = sheet1.usedRange();
+    const int below = std::max(firstsheet::kFirstHistoryRow, used.row() + used.rowCount());
+    const xl::Range start = sheet1.cells(below, 2);
+    const int last = start.value().isEmpty() ? start.end(xl::Direction::Up).row() : below;
+    return std::max(last, firstsheet::kHistoryHeaderRow);
+}
+
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
                       const QDateTime& when) {
-    const int row =
-        firstsheet::nextHistoryRow(sheet1.range(u"B60000").end(xl::Direction::Up).row());
+    const int row = firstsheet::nextHistoryRow(lastHistoryLineRow(sheet1));
     xl::Range date = sheet1.cells(row, 2);
     date.setValue(xl::Value(serialOf(when)));
     date.setNumberFormat(kHistoryDateFormat.toString());
