@@ -6,6 +6,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/BoundBook.h"
+#include "workbook/binding/ProtectionShapes.h"
 #include "xl/core/Error.h"
 #include "xl/model/Constants.h"
 #include "xl/model/Names.h"
@@ -245,13 +246,24 @@ void DateSettings::apply() {
     if (target_ == Target::EditedFile) {
         if (collaborators_.appendHistory)
             collaborators_.appendHistory(texts::kHistoryChanged.toString());
+        sheet(Sheet::Kihon).activate();
         sheet(Sheet::Kihon).range(u"D6").select();
     }
     venue.activate();
     for (Option option : {Option::Baisyaku, Option::TitleLine, Option::PlaceCard, Option::Relation})
         writePosition(venue, option, position(option));
-    if (target_ == Target::Master && venue.range(u"A320").value().toString().isEmpty())
-        addReadingRows(venue);
+    if (target_ == Target::Master && venue.range(u"A320").value().toString().isEmpty()) {
+        venue.unprotect(collaborators_.settingsPassword);
+        try {
+            addReadingRows(venue);
+        } catch (const xl::Error&) {
+            venue.protect(
+                workbook::bindProtection(collaborators_.settingsPassword, collaborators_.version));
+            throw;
+        }
+        venue.protect(
+            workbook::bindProtection(collaborators_.settingsPassword, collaborators_.version));
+    }
     writePosition(venue, Option::KanaType, position(Option::KanaType));
     writePosition(venue, Option::ReadingRow, position(Option::ReadingRow));
     if (target_ == Target::EditedFile)

@@ -43,6 +43,10 @@ struct DateSettingsCollaborators {
     std::function<void(bool save)> closeMaster;
     // flgMastChgShimebi (the master only).
     bool* masterChanged = nullptr;
+    // The password of "6.式場・料理他" and the version of the protection calls: an older master's
+    // rows 320 to 322 take lists, which a protected sheet refuses even to the program.
+    QString settingsPassword;
+    int version = 14;
     // The write lock's settings (the edited file only).
     LockSettings lock;
 };

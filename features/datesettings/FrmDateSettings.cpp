@@ -51,7 +51,13 @@ FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
     setWindowTitle((master ? texts::kMasterCaption : texts::kEditedCaption).toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     model_.setView(this);
-    auto* layout = new QVBoxLayout(this);
+    // The settings on the left; the lock, the notes and the commands on the right.
+    auto* columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* layout = new QVBoxLayout;
+    auto* side = new QVBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(side);
 
     auto* frame1 = new QGroupBox(texts::kFrame1.toString(), this);
     frame1->setObjectName(u"Frame1"_s);
@@ -136,7 +142,7 @@ FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
         connect(lockOn, &QPushButton::clicked, this, [this] { model_.lockOn(); });
         connect(lockOff, &QPushButton::clicked, this, [this] { model_.lockOff(); });
         commands << lockOn << lockOff;
-        layout->addWidget(frame4);
+        side->addWidget(frame4);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -154,13 +160,13 @@ FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
         buttons->addWidget(cancel);
         commands << cancel;
     }
-    layout->addLayout(buttons);
     setCommandButtons(commands);
 
     const auto note = [&](const QString& name, QStringView text) {
         QLabel* l = settingsLabel(this, name, text);
         l->setWordWrap(true);
-        layout->addWidget(l);
+        l->setMinimumWidth(240);
+        side->addWidget(l);
     };
     if (master) {
         note(u"Label8"_s, texts::kMasterChangeNote);
@@ -169,6 +175,8 @@ FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
         note(u"Label2"_s, texts::kEditedNote);
         note(u"Label8"_s, texts::kEditedChangeNote);
     }
+    side->addStretch();
+    side->addLayout(buttons);
 }
 
 QComboBox* FrmDateSettings::optionList(QWidget* parent, Option option, const QString& name) {

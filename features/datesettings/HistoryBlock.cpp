@@ -105,6 +105,7 @@ void HistoryBlock::unlock() {
                             ui::Icon::Exclamation))
         return;
     attempt([&] {
+        sheet1().activate();
         findLastRow();
         const QStringList ranges = historyLineRanges(lastRow_);
         for (const QString& range : ranges)
