@@ -105,3 +105,24 @@ TEST(Deadline, DayCountsAsTypedAndTheDeadlineBeforeTheReception) {
 
 } // namespace
 } // namespace datesettings
+
+#include "features/datesettings/FormatStamp.h"
+
+namespace datesettings {
+namespace {
+
+TEST(FormatStamp, WorkbooksOlderThanFormat21AreRefused) {
+    const struct {
+        QString stamp;
+        bool accepted;
+    } cases[] = {
+        {u"V2.03"_s, false}, {u"V2.10"_s, true}, {u"V4.0.0"_s, true}, {u"V4.1.2.0"_s, true},
+        {QString(), false},  {u"V"_s, false},    {u"Vx.1"_s, false},  {u"V3"_s, true},
+        {u"V2.1"_s, true},   {u"V1.9"_s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsFormatStamp(c.stamp), c.accepted) << c.stamp.toStdString();
+}
+
+} // namespace
+} // namespace datesettings
