@@ -191,9 +191,10 @@ void dressMasterSettings(Worksheet& sheet) {
         style::fill(sheet.range(inputs), style::kInputFill);
     for (int row = 36; row <= 237; ++row)
         sheet.range(sheet.cells(row, 11), sheet.cells(row, 14)).merge();
-    for (QStringView choice : {u"O35", u"O36", u"C25", u"D73", u"D75", u"E106:F106", u"E136:F136",
-                               u"E138:F138", u"E151:F151", u"E152:F152", u"E153:F153", u"E154:F154",
-                               u"B318:C318", u"G322", u"D325", u"B326", u"B327", u"D302"}) {
+    for (QStringView choice :
+         {u"O35", u"O36", u"C25", u"D73", u"D75", u"E106:F106", u"E136:F136", u"E138:F138",
+          u"E151:F151", u"E152:F152", u"E153:F153", u"E154:F154", u"B318:C318", u"F320:G320",
+          u"G322", u"D325", u"B326", u"B327", u"D302"}) {
         Range range = sheet.range(choice);
         style::merge(range);
         style::fill(range, style::kInputFill);

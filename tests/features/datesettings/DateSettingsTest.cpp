@@ -5,6 +5,7 @@
 #include "EventFixture.h"
 #include "features/datesettings/DateSettingsTexts.h"
 #include "install/SheetPasswords.h"
+#include "workbook/binding/ProtectionShapes.h"
 #include "xl/model/Phonetics.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangePhonetics.h"
@@ -205,9 +206,17 @@ TEST_F(DateSettingsTest, AWorkbookWithoutADayCountIsRefusedAsAnOlderVersion) {
 
 TEST_F(DateSettingsTest, TheMasterGetsItsReadingRowsAndItsFlagFollowsSaveAndDiscard) {
     openMaster();
+    // The installed master has its reading rows; a master of an older layout lacks them.
+    EXPECT_EQ(venueText(u"F320"_s), u"カタカナ");
+    EXPECT_EQ(venueText(u"A320"_s), u"⑮");
+    xl::Worksheet& venue = sheet(Sheet::Shikijo);
+    const QString password = installedPasswords().password(install::SheetRole::Settings);
+    venue.unprotect(password);
+    venue.range(u"A320:G322"_s).clear();
+    venue.protect(workbook::bindProtection(password, bindings.version));
     datesettings::DateSettings& s = settingsOf(datesettings::Target::Master);
     ASSERT_TRUE(s.open());
-    ASSERT_TRUE(venueText(u"A320"_s).isEmpty()); // the installed master predates the rows
+    EXPECT_EQ(s.position(Option::KanaType), 0);
     const QStringList history = historyMessages();
     s.choose(Option::KanaType, 1);
     s.choose(Option::ReadingRow, 1);
