@@ -1,6 +1,7 @@
 #include "features/datesettings/DateFormats.h"
 
 #include "features/datesettings/Deadline.h"
+#include "features/datesettings/FormatStamp.h"
 #include "xl/format/SerialDate.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,6 @@ TEST(Deadline, DayCountsAsTypedAndTheDeadlineBeforeTheReception) {
 
 } // namespace
 } // namespace datesettings
-
-#include "features/datesettings/FormatStamp.h"
 
 namespace datesettings {
 namespace {
