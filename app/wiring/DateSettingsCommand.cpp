@@ -23,9 +23,9 @@ namespace app::wiring {
 namespace {
 
 using workbook::Sheet;
-namespace texts = datesettings::texts;
+namespace dateTexts = datesettings::texts;
 
-std::function<void(const QString&)> historyWriter(ProgramState& state) {
+std::function<void(const QString&)> dateSettingsHistoryWriter(ProgramState& state) {
     return [&state](const QString& message) {
         xl::Application& engine = *state.engine.application;
         workbook::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon), message,
@@ -45,16 +45,16 @@ void dateSettings(ProgramState& state, CommandState& commands) {
         bindings.edited.sheet(Sheet::Shikijo).activate();
         if (!datesettings::acceptsFormatStamp(
                 bindings.edited.sheet(Sheet::Kihon).range(u"A1"_s).text())) {
-            mainwindow::warnUser(texts::kTooOld.toString());
+            mainwindow::warnUser(dateTexts::kTooOld.toString());
             return;
         }
     } catch (const xl::Error&) {
-        mainwindow::warnUser(ui::joinLines(
-            {texts::kNoEditedFile1.toString(), QString(), texts::kNoEditedFile2.toString()}));
+        mainwindow::warnUser(ui::joinLines({dateTexts::kNoEditedFile1.toString(), QString(),
+                                            dateTexts::kNoEditedFile2.toString()}));
         return;
     }
     datesettings::DateSettingsCollaborators c;
-    c.appendHistory = historyWriter(state);
+    c.appendHistory = dateSettingsHistoryWriter(state);
     c.readingRowChanged = [&commands](bool on) {
         commands.design.readingRow = on;
     };
@@ -74,7 +74,7 @@ void masterDateSettings(ProgramState& state, bool& masterChanged) {
         bindings.orgFileSetMent();
     } catch (const xl::Error&) {
         mainwindow::warnUser(ui::joinLines(
-            {texts::kOldMaster1.toString(), QString(), texts::kOldMaster2.toString()}));
+            {dateTexts::kOldMaster1.toString(), QString(), dateTexts::kOldMaster2.toString()}));
         return;
     }
     datesettings::DateSettingsCollaborators c;

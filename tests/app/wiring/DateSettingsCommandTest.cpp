@@ -22,7 +22,7 @@ using namespace workbook::names;
 
 namespace {
 
-namespace texts = datesettings::texts;
+namespace dateTexts = datesettings::texts;
 
 class DateSettingsCommandTest : public MainWindowFixture {
 protected:
@@ -59,10 +59,10 @@ TEST_F(DateSettingsCommandTest, TheDialogChangesTheDateFormatAndLocksAndReleases
         click(u"CommandEnd"_s);
     });
     control<QAbstractButton>(u"ShimebiCmd"_s)->click();
-    EXPECT_EQ(afterChange, texts::kHistoryChanged);
-    EXPECT_EQ(afterLock, texts::kHistoryLocked);
+    EXPECT_EQ(afterChange, dateTexts::kHistoryChanged);
+    EXPECT_EQ(afterLock, dateTexts::kHistoryLocked);
     EXPECT_TRUE(lockedWhileLocked);
-    EXPECT_EQ(lastHistoryMessage(), texts::kHistoryReleased);
+    EXPECT_EQ(lastHistoryMessage(), dateTexts::kHistoryReleased);
     EXPECT_FALSE(edited()->sheet(kSyoutai.toString())->range(u"C8"_s).locked());
     EXPECT_EQ(edited()->sheet(kShikijo.toString())->range(u"D77"_s).text(), u"⑧yyyy/m/d");
     EXPECT_EQ(edited()->sheet(kKihonWedding.toString())->range(u"D15"_s).numberFormat(),
@@ -76,7 +76,7 @@ TEST_F(DateSettingsCommandTest, AWorkbookOfFormat203IsRefused) {
     unprotectedSheet1(*edited()).range(u"A1"_s).setLiteral(u"V2.03"_s);
     prompt.answer(ui::Answer::Ok);
     control<QAbstractButton>(u"ShimebiCmd"_s)->click();
-    EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kTooOld.toString()});
+    EXPECT_EQ(prompt.messageTexts(), QStringList{dateTexts::kTooOld.toString()});
     EXPECT_EQ(ui::windows().find<datesettings::FrmDateSettings>(), nullptr);
 }
 
