@@ -353,9 +353,11 @@ void DateSettings::setReadingRow(bool on) {
         collaborators_.readingRowChanged(on);
 }
 
-void DateSettings::finish() {
+void DateSettings::finish(std::optional<bool> closeMasterSaving) {
     if (collaborators_.release)
         closingStep([&] { collaborators_.release(); });
+    if (closeMasterSaving && collaborators_.closeMaster)
+        closingStep([&] { collaborators_.closeMaster(*closeMasterSaving); });
     if (view_)
         view_->closeWindow();
 }
@@ -391,9 +393,7 @@ void DateSettings::end() {
         if (!save)
             *collaborators_.masterChanged = masterChangedAtOpening_;
     }
-    finish();
-    if (collaborators_.closeMaster)
-        closingStep([&] { collaborators_.closeMaster(save); });
+    finish(save);
 }
 
 void DateSettings::cancel() {
@@ -401,9 +401,7 @@ void DateSettings::cancel() {
         return;
     if (collaborators_.masterChanged)
         *collaborators_.masterChanged = masterChangedAtOpening_;
-    finish();
-    if (collaborators_.closeMaster)
-        closingStep([&] { collaborators_.closeMaster(false); });
+    finish(false);
 }
 
 void DateSettings::lockOn() {

@@ -96,7 +96,9 @@ private:
     void writeReadings();
     void addReadingRows(xl::Worksheet& venue); // an older master's rows 320 to 322
     void failChange(const QString& description, int number);
-    void finish(); // release and close
+    // Releases the workbook, closes the master when told whether to save it, and closes the
+    // window last, which may destroy the window that holds this controller.
+    void finish(std::optional<bool> closeMasterSaving = std::nullopt);
     void setReadingRow(bool on);
 
     Target target_;
