@@ -95,6 +95,8 @@ void writeSheet1(xl::Worksheet& sheet, const DemoEvent& event, const QString& st
         date.setNumberFormat(kHistoryDateFormat.toString());
         sheet.cells(row, 4).setLiteral(history[i]);
         sheet.cells(row, 10).setLiteral(event.personInCharge);
+        // Locked, as the history writer leaves every line it writes.
+        sheet.range(sheet.cells(row, 2), sheet.cells(row, 10)).setLocked(true);
     }
 }
 

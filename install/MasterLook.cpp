@@ -17,10 +17,6 @@ namespace {
 using xl::Range;
 using xl::Worksheet;
 
-// The history rows laid out below the seat blocks, as many as the rows above them were before
-// the blocks took their place.
-constexpr int kContinuationRows = 144;
-
 Range rowRange(Worksheet& sheet, int row, int firstColumn, int lastColumn) {
     return sheet.range(sheet.cells(row, firstColumn), sheet.cells(row, lastColumn));
 }
@@ -96,7 +92,7 @@ void dressSheet1(Worksheet& sheet) {
     const int continuation = firstsheet::historyContinuationRow();
     for (const auto& [first, last] :
          {std::pair{firstsheet::kFirstHistoryRow, firstsheet::lastUpperHistoryRow()},
-          std::pair{continuation, continuation + kContinuationRows - 1}}) {
+          std::pair{continuation, firstsheet::lastLaidOutHistoryRow()}}) {
         for (int row = first; row <= last; ++row) {
             sheet.range(sheet.cells(row, 2), sheet.cells(row, 3)).merge();
             sheet.range(sheet.cells(row, 4), sheet.cells(row, 9)).merge();
@@ -195,9 +191,10 @@ void dressMasterSettings(Worksheet& sheet) {
         style::fill(sheet.range(inputs), style::kInputFill);
     for (int row = 36; row <= 237; ++row)
         sheet.range(sheet.cells(row, 11), sheet.cells(row, 14)).merge();
-    for (QStringView choice : {u"O35", u"O36", u"C25", u"D73", u"D75", u"E106:F106", u"E136:F136",
-                               u"E138:F138", u"E151:F151", u"E152:F152", u"E153:F153", u"E154:F154",
-                               u"B318:C318", u"G322", u"D325", u"B326", u"B327", u"D302"}) {
+    for (QStringView choice :
+         {u"O35", u"O36", u"C25", u"D73", u"D75", u"E106:F106", u"E136:F136", u"E138:F138",
+          u"E151:F151", u"E152:F152", u"E153:F153", u"E154:F154", u"B318:C318", u"F320:G320",
+          u"G322", u"D325", u"B326", u"B327", u"D302"}) {
         Range range = sheet.range(choice);
         style::merge(range);
         style::fill(range, style::kInputFill);

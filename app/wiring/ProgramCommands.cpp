@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/BasicInfoCommand.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/DateSettingsCommand.h"
 #include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
@@ -39,6 +40,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.guestInfoCheck = [&state] {
         guestInfoCheck(state, mainWindow());
+    };
+    hooks.dateSettings = [&state, current] {
+        dateSettings(state, current());
     };
     hooks.printSheets = [&state] {
         printSheets(state);

@@ -1,5 +1,6 @@
 #include "MapCheck.h"
 
+#include "workbook/firstsheet/HistoryRows.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/ProtectionHash.h"
 #include "xl/model/Names.h"
@@ -81,7 +82,11 @@ QString cellDifference(xl::Worksheet& sheet, const install::CellEntry& entry, in
     case CellKind::Area:
         break;
     }
-    if (entry.kind != CellKind::Area || entry.input) {
+    // A history row of sheet 1 is typed into until a line is written there, which the history
+    // writer locks.
+    const bool writtenHistoryLine =
+        sheet.index() == 1 && firstsheet::isHistoryRow(row) && !sheet.cellValue(row, 2).isEmpty();
+    if ((entry.kind != CellKind::Area || entry.input) && !writtenHistoryLine) {
         if (cell.locked() == entry.input)
             return entry.input ? u"locked, but the planner types here"_s : u"not locked"_s;
     }

@@ -1,6 +1,7 @@
 #include "workbook/binding/HistoryLine.h"
 
 #include "workbook/firstsheet/HistoryRows.h"
+#include "xl/core/CellAddress.h"
 #include "xl/core/Value.h"
 #include "xl/format/SerialDate.h"
 #include "xl/model/Range.h"
@@ -45,8 +46,18 @@ int historyLineCount(const QString& message, double widthPoints, double fontPoin
     return lines;
 }
 
+int lastHistoryLineRow(xl::Worksheet& sheet1) {
+    const xl::Range used = sheet1.usedRange();
+    // The row below the used area, or the sheet's last row when the area reaches it.
+    const int below =
+        std::clamp(used.row() + used.rowCount(), firstsheet::kFirstHistoryRow, xl::kMaxRows);
+    const xl::Range start = sheet1.cells(below, 2);
+    const int last = start.value().isEmpty() ? start.end(xl::Direction::Up).row() : below;
+    return std::max(last, firstsheet::kHistoryHeaderRow);
+}
+
 int nextHistoryLineRow(xl::Worksheet& sheet1) {
-    return firstsheet::nextHistoryRow(sheet1.range(u"B60000").end(xl::Direction::Up).row());
+    return firstsheet::nextHistoryRow(lastHistoryLineRow(sheet1));
 }
 
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,

@@ -14,6 +14,11 @@ int historyContinuationRow() {
     return lastSeatAreaRow() + 1;
 }
 
+int lastLaidOutHistoryRow() {
+    constexpr int kLaidOutContinuationRows = 144;
+    return historyContinuationRow() + kLaidOutContinuationRows - 1;
+}
+
 int nextHistoryRow(int lastUsedRow) {
     const int row = std::max(lastUsedRow + 1, kFirstHistoryRow);
     return isHistoryRow(row) ? row : historyContinuationRow();

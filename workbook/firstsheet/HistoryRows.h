@@ -16,6 +16,9 @@ inline constexpr int kFirstHistoryRow = 30;
 int lastUpperHistoryRow();
 // The first row of the history's continuation below the seat area.
 int historyContinuationRow();
+// The last row of the continuation that the installation lays out (as many rows as the history
+// had above the seat area before the blocks took their place); lines go on below it as needed.
+int lastLaidOutHistoryRow();
 // The row of the next history line when the last used cell of column B is in `lastUsedRow`
 // (the header row or above when there is no line yet).
 int nextHistoryRow(int lastUsedRow);

@@ -97,3 +97,18 @@ TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
     EXPECT_EQ(workbook::historyLineCount(u"a\nb"_s, 50, 10), 2);
     EXPECT_EQ(workbook::historyLineCount(QString(), 50, 10), 1);
 }
+
+// However far down the history reaches, its last line is found: past row 60000, and on a sheet
+// whose used area reaches its last row.
+TEST_F(HistoryLineTest, TheLastLineIsFoundWhereverItStands) {
+    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 29) << "the header: no line yet";
+    sheet->range(u"B30").setValue(u"2026/01/01 9:00:00"_s);
+    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 30);
+    sheet->range(u"B70000").setValue(u"2026/01/02 9:00:00"_s);
+    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 70000);
+    EXPECT_EQ(append(u"次"_s), 70001);
+    sheet->range(u"K1048576").setValue(1);
+    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 70001);
+    sheet->range(u"B1048576").setValue(u"2026/01/03 9:00:00"_s);
+    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 1048576);
+}

@@ -1,0 +1,115 @@
+#include "app/wiring/DateSettingsCommand.h"
+
+#include "app/SharedState.h"
+#include "app/mainwindow/MainWindowMessages.h"
+#include "app/wiring/CommandState.h"
+#include "features/datesettings/DateSettingsTexts.h"
+#include "features/datesettings/FormatStamp.h"
+#include "features/datesettings/FrmDateSettings.h"
+#include "features/datesettings/FrmMastRirekiClear.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "workbook/binding/HistoryLine.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app::wiring {
+namespace {
+
+using workbook::Sheet;
+namespace dateTexts = datesettings::texts;
+
+std::function<void(const QString&)> dateSettingsHistoryWriter(ProgramState& state) {
+    return [&state](const QString& message) {
+        xl::Application& engine = *state.engine.application;
+        workbook::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon), message,
+                                    engine.userName(), engine.now());
+    };
+}
+
+} // namespace
+
+void dateSettings(ProgramState& state, CommandState& commands) {
+    workbook::Bindings& bindings = state.bindings;
+    workbook::EditedFileScope editedFile(bindings);
+    try {
+        if (!editedFile.bound())
+            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        state.engine.application->setScreenUpdating(true);
+        bindings.edited.sheet(Sheet::Shikijo).activate();
+        if (!datesettings::acceptsFormatStamp(
+                bindings.edited.sheet(Sheet::Kihon).range(u"A1"_s).text())) {
+            mainwindow::warnUser(dateTexts::kTooOld.toString());
+            return;
+        }
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(ui::joinLines({dateTexts::kNoEditedFile1.toString(), QString(),
+                                            dateTexts::kNoEditedFile2.toString()}));
+        return;
+    }
+    datesettings::DateSettingsCollaborators c;
+    c.appendHistory = dateSettingsHistoryWriter(state);
+    c.readingRowChanged = [&commands](bool on) {
+        commands.design.readingRow = on;
+    };
+    c.release = [&editedFile] {
+        editedFile.release();
+    };
+    c.lock = {state.banquetMode(), state.pathFile.curFieldConfigCode, commands.tableNameColumn};
+    auto& window = ui::windows().load<datesettings::FrmDateSettings>(
+        datesettings::Target::EditedFile, bindings.edited, c);
+    if (window.controller().open())
+        window.showModal();
+}
+
+void masterDateSettings(ProgramState& state, bool& masterChanged) {
+    workbook::Bindings& bindings = state.bindings;
+    try {
+        bindings.orgFileSetMent();
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(ui::joinLines(
+            {dateTexts::kOldMaster1.toString(), QString(), dateTexts::kOldMaster2.toString()}));
+        return;
+    }
+    datesettings::DateSettingsCollaborators c;
+    c.release = [&bindings] {
+        bindings.orgFileNothingMent();
+    };
+    const std::shared_ptr<xl::Workbook> master = bindings.master.book;
+    c.closeMaster = [master](bool save) {
+        if (master)
+            master->close(save);
+    };
+    c.masterChanged = &masterChanged;
+    c.settingsPassword = state.sheetPasswords.password(install::SheetRole::Settings);
+    c.version = bindings.version;
+    auto& window = ui::windows().load<datesettings::FrmDateSettings>(datesettings::Target::Master,
+                                                                     bindings.master, c);
+    if (window.controller().open())
+        window.showModal();
+}
+
+void historyDialog(ProgramState& state) {
+    workbook::Bindings& bindings = state.bindings;
+    const workbook::EditedFileScope editedFile(bindings);
+    try {
+        if (!editedFile.bound())
+            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        state.engine.application->setScreenUpdating(true);
+        bindings.edited.sheet(Sheet::Kihon).activate();
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
+        return;
+    }
+    auto& window = ui::windows().load<datesettings::FrmMastRirekiClear>(bindings.edited);
+    if (window.controller().open())
+        window.showModal();
+}
+
+} // namespace app::wiring
