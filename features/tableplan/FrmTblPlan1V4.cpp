@@ -57,11 +57,6 @@ const PanelPlace kLinkPanelCycle[] = {{u"設定画面移動↑", 5100, 500, u"�
 
 } // namespace
 
-void GridBox::mousePressEvent(QMouseEvent* event) {
-    QLabel::mousePressEvent(event);
-    Q_EMIT clicked();
-}
-
 FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
                              SharedArrangement& shared, Collaborators collaborators)
     : arrangement_(std::make_unique<Arrangement>(std::move(parameters), bindings, shared,
