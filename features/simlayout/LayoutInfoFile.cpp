@@ -98,7 +98,7 @@ LayoutFileOutcome saveLayoutFile(workbook::Bindings& bindings, const LayoutFileP
                              {layout.sheet(Sheet::Kihon), layout.sheet(Sheet::TblZokusei),
                               layout.sheet(Sheet::IsuZokusei)});
         bindings.yomikomiFileNothing();
-        layout.workbook().sheet(1)->activate();
+        book->sheet(1)->activate();
     } catch (const std::exception&) {
         warnLayoutFile(ui::fileClosedMessage());
         return LayoutFileOutcome::NotMade;
