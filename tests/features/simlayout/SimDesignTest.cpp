@@ -1,5 +1,4 @@
 #include "SimLayoutFixture.h"
-
 #include "features/simlayout/SimLayoutTexts.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
@@ -28,8 +27,8 @@ protected:
     }
     SimDesign& design() {
         if (!design_) {
-            design_ = std::make_unique<SimDesign>(bindings, DesignInputs{8, 3, 2, 2},
-                                                  collaborators);
+            design_ =
+                std::make_unique<SimDesign>(bindings, DesignInputs{8, 3, 2, 2}, collaborators);
             bindings.hensyuuFileSet();
             design_->load();
         }
