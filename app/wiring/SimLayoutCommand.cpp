@@ -33,8 +33,8 @@ namespace app::wiring {
 namespace {
 
 // The ranking-and-drawing window over the bound edited workbook, shown modally.
-void showRankingWindow(ProgramState& state, CommandState& commands,
-                       mainwindow::FrmMain* mainWindow, int openMode, bool layoutImported) {
+void showRankingWindow(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
+                       int openMode, bool layoutImported) {
     shareSettings(state, commands, mainWindow, openMode);
     QPointer<mainwindow::FrmMain> main(mainWindow);
     QPointer<simlayout::FrmTblSimTbllayoutV4> window;

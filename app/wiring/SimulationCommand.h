@@ -15,7 +15,6 @@ struct CommandState;
 // on the edited workbook, with the guest list's column map, the main window's head-table flag,
 // the simulation layout (SimLayoutCommand) as step ③ and the guest-information check (⑥) as step
 // ④'s follow-up. Refuses when no edited workbook can be bound. `mainWindow` may be null.
-void simulationWizard(ProgramState& state, CommandState& commands,
-                      mainwindow::FrmMain* mainWindow);
+void simulationWizard(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring

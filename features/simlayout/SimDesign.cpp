@@ -109,15 +109,13 @@ void SimDesign::load() {
 
 bool SimDesign::checkAndStore() {
     xl::Worksheet* first = nullptr;
-    tableplan::TableStore* storePtr = nullptr;
     std::optional<tableplan::TableStore> store;
     try {
         bindings_.hensyuuFileSet();
         first = &bindings_.edited.sheet(Sheet::Kihon);
         store.emplace(bindings_.edited.handle(Sheet::TblZokusei));
-        storePtr = &*store;
         if (fields_.formal && first->range(u"D19").text() != texts::kArrangementFormal &&
-            storePtr->tableCount() > 0) {
+            store->tableCount() > 0) {
             warn(ui::joinLines({texts::kFormalRefusedLine1.toString(), QString(),
                                 texts::kFormalRefusedLine2.toString()}));
             fields_.formal = false;
@@ -172,7 +170,7 @@ bool SimDesign::checkAndStore() {
         return false;
 
     try {
-        tableplan::TableStore& s = *storePtr;
+        tableplan::TableStore& s = *store;
         if (tableplan::integerOf(s.cell(6, 100)) != 0 && chairs->whole != chairsAtLoad_ &&
             ui::prompt().message({texts::kChairsChangedQuestion.toString(), ui::Buttons::YesNo,
                                   ui::Icon::Information}) == ui::Answer::Yes)
