@@ -59,6 +59,9 @@ struct FullGrid {
         bindings.mainInstance = &app;
         auto environment = app.addWorkbook();
         environment->sheet(1)->setName(kKankyou.toString());
+        auto page = environment->sheet(1);
+        for (QStringView name : {kKanri, kKiyaku, kHajimeni})
+            page = environment->addSheet(nullptr, page.get(), name.toString());
         environment->setFile(u"/bench/FesteriaIniV4.xlsx"_s, false);
         bindings.environment.name = environment->name();
         auto book = app.addWorkbook();
@@ -97,14 +100,18 @@ void BM_RankAndDraw135Tables(benchmark::State& state) {
         SimulationLayout ranking(grid.bindings, shared, {}, {&drawing, {}, {}, {}});
         prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // groom side done; draw
         state.ResumeTiming();
-        if (!ranking.load())
+        if (!ranking.load()) {
             state.SkipWithError("the arrangement did not load");
+            break;
+        }
         ranking.firstActivation(false);
         for (int box = 1; box <= kTables; ++box)
             ranking.clickBox(box);
         ranking.draw();
-        if (drawing.drawn != 1 || ranking.board().ranked(Side::Bride) != kTables - kGroomTables)
+        if (drawing.drawn != 1 || ranking.board().ranked(Side::Bride) != kTables - kGroomTables) {
             state.SkipWithError("the grid was not ranked and drawn whole");
+            break;
+        }
     }
 }
 BENCHMARK(BM_RankAndDraw135Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
