@@ -38,8 +38,8 @@ void writeSimAttributes(tableplan::TableStore& store,
                         const std::vector<tableplan::TableAttributes>& tables,
                         const RankingBoard& board) {
     namespace col = tableplan::store;
-    constexpr int kSideColumn = col::kLayoutVariant; // DE
-    constexpr int kRankColumn = kSideColumn + 1;     // DF
+    constexpr int kStoredSideColumn = col::kLayoutVariant; // DE
+    constexpr int kStoredRankColumn = kStoredSideColumn + 1;     // DF
     for (int t = 1; t <= board.tableCount(); ++t) {
         const tableplan::TableAttributes& a = tables.at(std::size_t(t));
         const int row = tableplan::TableStore::rowOf(t);
@@ -49,8 +49,8 @@ void writeSimAttributes(tableplan::TableStore& store,
                                     a.chairArrangement, a.tableColor,         a.chairColor};
         for (int k = 0; k < 9; ++k)
             store.setCell(row, col::kHeadTableSeats + k, values[k]);
-        store.setText(row, kSideColumn, sideText(board.sideOf(t)));
-        store.setCell(row, kRankColumn, board.rankOf(t));
+        store.setText(row, kStoredSideColumn, sideText(board.sideOf(t)));
+        store.setCell(row, kStoredRankColumn, board.rankOf(t));
     }
     const QStringView captions[] = {u"椅子総数", u"縦ｻｲﾄﾞの数", u"ﾃｰﾌﾞﾙ形状", u"幅",
                                     u"縦",       u"角度",       u"椅子配置",  u"ﾃｰﾌﾞﾙ色",

@@ -25,8 +25,8 @@ namespace simlayout {
 namespace {
 
 constexpr int kSimGridRows = 15;
-constexpr int kSideColumn = tableplan::store::kLayoutVariant; // DE
-constexpr int kRankColumn = kSideColumn + 1;                  // DF
+constexpr int kSimSideColumn = tableplan::store::kLayoutVariant; // DE
+constexpr int kSimRankColumn = kSimSideColumn + 1;                  // DF
 
 ui::Answer askRanking(QStringView first, QStringView second, ui::Buttons buttons, ui::Icon icon,
                       bool emptyLineBetween = true) {
@@ -170,8 +170,8 @@ void SimulationLayout::loadArrangement() {
             shifted[std::size_t(r - 1)] = r % 2 == 1;
     tableplan::ArrangementGrid grid;
     grid.load(std::move(tables), std::move(shifted));
-    board_.load(std::move(grid), std::move(names), tableplan::integerOf(s.cell(3, kSideColumn)),
-                tableplan::integerOf(s.cell(3, kRankColumn)));
+    board_.load(std::move(grid), std::move(names), tableplan::integerOf(s.cell(3, kSimSideColumn)),
+                tableplan::integerOf(s.cell(3, kSimRankColumn)));
     shared_.tableCount = count;
     tableNames_.clear();
     const xl::Worksheet& settings = edited(Sheet::Shikijo);
@@ -185,8 +185,8 @@ void SimulationLayout::firstActivation(bool layoutImported) {
         std::vector<StoredRank> ranks;
         for (int t = 1; t <= board_.tableCount(); ++t) {
             const int row = tableplan::TableStore::rowOf(t);
-            ranks.push_back({sideFromText(tableplan::textOf(s.cell(row, kSideColumn))),
-                             tableplan::integerOf(s.cell(row, kRankColumn))});
+            ranks.push_back({sideFromText(tableplan::textOf(s.cell(row, kSimSideColumn))),
+                             tableplan::integerOf(s.cell(row, kSimRankColumn))});
         }
         board_.restore(ranks);
     } catch (const std::exception&) {
@@ -250,8 +250,8 @@ void SimulationLayout::reset() {
             const int row = tableplan::TableStore::rowOf(t);
             s.setText(row, tableplan::store::kHeadTableSeats + 7, colors.table);
             s.setText(row, tableplan::store::kHeadTableSeats + 8, colors.chair);
-            s.setText(row, kSideColumn, {});
-            s.setText(row, kRankColumn, {});
+            s.setText(row, kSimSideColumn, {});
+            s.setText(row, kSimRankColumn, {});
         }
         loadArrangement();
         application().setScreenUpdating(true);

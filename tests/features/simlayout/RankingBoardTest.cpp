@@ -24,7 +24,7 @@ RankingBoard boardOf(int tables, int groom, int bride) {
     return board;
 }
 
-QString texts(const RankingBoard& board) {
+QString boxTexts(const RankingBoard& board) {
     QStringList t;
     for (int b = 1; b <= board.tableCount(); ++b)
         t << board.box(b).text;
@@ -97,7 +97,7 @@ TEST(RankingBoardTest, ClicksRankEachSideInItsOwnOrder) {
             board.select(c.clicks[k].first);
             EXPECT_EQ(board.click(c.clicks[k].second).note, c.notes[k]) << k;
         }
-        EXPECT_EQ(texts(board), c.boxes);
+        EXPECT_EQ(boxTexts(board), c.boxes);
         EXPECT_EQ(board.counterText(Side::Groom), c.groomCounter);
         EXPECT_EQ(board.counterText(Side::Bride), c.brideCounter);
     }
@@ -138,13 +138,13 @@ TEST(RankingBoardTest, UndoLowersTheSideOfEachClickAcrossAChangeOfSide) {
     EXPECT_EQ(board.rankOf(2), 0);
     ASSERT_TRUE(board.undo());
     EXPECT_FALSE(board.undo());
-    EXPECT_EQ(texts(board), u" 1(卓1), 2(卓2), 3(卓3), 4(卓4)"_s);
+    EXPECT_EQ(boxTexts(board), u" 1(卓1), 2(卓2), 3(卓3), 4(卓4)"_s);
 }
 
 TEST(RankingBoardTest, RestoreTakesTheStoredRanksAsTheyAre) {
     RankingBoard board = boardOf(4, 7, 5);
     board.restore({{Side::Groom, 1}, {Side::Bride, 1}, {Side::Groom, 3}, {}});
-    EXPECT_EQ(texts(board), u"新郎1,新婦1,新郎3, 4(卓4)"_s);
+    EXPECT_EQ(boxTexts(board), u"新郎1,新婦1,新郎3, 4(卓4)"_s);
     EXPECT_EQ(board.counterText(Side::Groom), u" 2/ 7"_s);
     EXPECT_EQ(board.rankOrder(Side::Groom), (QStringList{u"1"_s, QString(), u"3"_s}));
     EXPECT_EQ(board.undoDepth(), 3);
