@@ -6,6 +6,8 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/SeatIdCopy.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/StoredAttributes.h"
@@ -139,6 +141,12 @@ bool SimulationLayout::load() {
             tableplan::integerOf(s.cell(2, tableplan::store::kHeadTableDrawn)) != 0;
         s.setText(5, tableplan::store::kSeatedCount, texts::kGuestCountCaption.toString());
         loadArrangement();
+        // The guests seated on "3.席次入力" into the table rows; a table without its block keeps
+        // what the store held.
+        if (const auto geometry = seatsheet::readRecordedGeometry(s.sheet())) {
+            const tableplan::RecordedSeatBlocks blocks(bindings_.edited.workbook(), *geometry);
+            tableplan::copySeatIds(edited(Sheet::Sekiji), blocks, board_.grid(), s);
+        }
         formulas_ = StoreFormulas::capture(s);
         s.takeBackup();
         application().setScreenUpdating(true);

@@ -4,6 +4,7 @@
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 
 #include <QDir>
@@ -93,6 +94,27 @@ TEST_F(RankingTest, RanksBothSidesUndoesAcrossASideChangeAndDraws) {
     EXPECT_EQ(event.sheet(kKihonWedding).range(u"I18").value().number(), 4);
     EXPECT_EQ(history,
               QStringList{u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:4　椅子の数:8"_s});
+}
+
+TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
+    // A one-row design's blocks, as the seat-input generator records and names them.
+    store().range(u"N2").setValue(1);
+    store().range(u"DD2").setValue(1);
+    store().range(u"DE2").setValue(0);
+    xl::Worksheet& seats = event.sheet(workbook::names::kSekiji);
+    event.book->names().add(u"TblArea1"_s, u"='3.席次入力'!$C$20:$AA$34"_s);
+    seats.range(u"D22").setValue(101); // left seat 1
+    seats.range(u"D25").setValue(102); // left seat 2
+    seats.range(u"Y22").setValue(201); // right seat 1
+    ASSERT_TRUE(ranking().load());
+    EXPECT_EQ(store().range(u"U6").value().number(), 101);
+    EXPECT_EQ(store().range(u"V6").value().number(), 102);
+    EXPECT_EQ(store().range(u"Y6").value().number(), 201);
+    EXPECT_EQ(store().range(u"T6").value().number(), 3);
+    EXPECT_TRUE(store().range(u"U7").value().isEmpty()) << "table 2 has no block";
+    EXPECT_EQ(store().range(u"K502").value().number(), 4);
+    EXPECT_EQ(store().range(u"U506").value().number(), 101);
+    EXPECT_EQ(store().range(u"T5").text(), u"招待者人数"_s);
 }
 
 TEST_F(RankingTest, ResetPutsTheArrangementBackWithItsFormulasAndRowShifts) {
