@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kSimGridRows = 15;
 constexpr int kSimSideColumn = tableplan::store::kLayoutVariant; // DE
-constexpr int kSimRankColumn = kSimSideColumn + 1;                  // DF
+constexpr int kSimRankColumn = kSimSideColumn + 1;               // DF
 
 ui::Answer askRanking(QStringView first, QStringView second, ui::Buttons buttons, ui::Icon icon,
                       bool emptyLineBetween = true) {
@@ -349,8 +349,10 @@ void SimulationLayout::draw() {
         if (shared_.headTableDrawn)
             drawing.drawHeadTable();
         manual.emplace(application());
-        if (drawing.drawGuestTables())
-            drawing.applyChairAttributes();
+        // The chairs' names, colours and the tables' labels with side and rank follow every
+        // drawing, as the main window's re-apply gives them.
+        drawing.drawGuestTables();
+        drawing.applyChairAttributes();
         manual.reset();
         bindings_.iniFileSet();
         bindings_.hensyuuFileSet();
