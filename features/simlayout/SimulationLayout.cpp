@@ -140,6 +140,16 @@ bool SimulationLayout::load() {
         shared_.headTableDrawn =
             tableplan::integerOf(s.cell(2, tableplan::store::kHeadTableDrawn)) != 0;
         s.setText(5, tableplan::store::kSeatedCount, texts::kGuestCountCaption.toString());
+        // An arrangement stored on the older grid of 11 columns moves onto the 9 columns once.
+        if (!emptyCell(s.cell(2, tableplan::store::kOldGridMark))) {
+            for (int t = 1; t <= std::clamp(s.tableCount(), 0, simStoreShape().tableBound); ++t) {
+                const int row = tableplan::TableStore::rowOf(t);
+                s.setCell(row, tableplan::store::kBox,
+                          tableplan::boxFromElevenColumnGrid(
+                              tableplan::integerOf(s.cell(row, tableplan::store::kBox))));
+            }
+            s.setText(2, tableplan::store::kOldGridMark, {});
+        }
         loadArrangement();
         // The guests seated on "3.席次入力" into the table rows; a table without its block keeps
         // what the store held.

@@ -117,6 +117,16 @@ TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
     EXPECT_EQ(store().range(u"T5").text(), u"招待者人数"_s);
 }
 
+TEST_F(SimLayoutTest, AnArrangementOfTheElevenColumnGridMovesOntoNineColumnsOnce) {
+    arrange(event, {11, 23}, 8, 1, 1);
+    store().range(u"J2").setLiteral(u"V2.03"_s);
+    ASSERT_TRUE(ranking().load());
+    EXPECT_EQ(store().range(u"M6").value().number(), 11);
+    EXPECT_EQ(store().range(u"M7").value().number(), 19);
+    EXPECT_TRUE(store().range(u"J2").text().isEmpty());
+    EXPECT_EQ(ranking().board().box(19).text, u" 2(卓2)"_s);
+}
+
 TEST_F(RankingTest, ResetPutsTheArrangementBackWithItsFormulasAndRowShifts) {
     store().range(u"X2").setLiteral(u"1"_s); // grid row 4 shifted
     ASSERT_TRUE(ranking().load());
