@@ -55,7 +55,8 @@ SimulationLayout::SimulationLayout(workbook::Bindings& bindings,
 SimulationLayout::~SimulationLayout() = default;
 
 xl::Application& SimulationLayout::application() const {
-    return bindings_.edited.workbook().application();
+    // The engine, not the edited workbook's: the drawing releases the workbook when it ends.
+    return *bindings_.mainInstance;
 }
 
 xl::Worksheet& SimulationLayout::edited(Sheet sheet) const {

@@ -34,6 +34,8 @@ bool RecordingDrawing::drawGuestTables() {
             cells << store->cells(t + 5, column).text();
         drawnRows << cells.join(u'|');
     }
+    if (bindings)
+        bindings->hensyuuFileNothing();
     return true;
 }
 
@@ -111,6 +113,7 @@ simlayout::SimulationLayout& SimLayoutTest::ranking() {
     if (!ranking_) {
         simlayout::RankingCollaborators collaborators;
         drawing.store = &store();
+        drawing.bindings = &bindings;
         collaborators.drawing = &drawing;
         collaborators.appendHistory = [this](const QString& message) {
             history << message;

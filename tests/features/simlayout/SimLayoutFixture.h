@@ -22,11 +22,14 @@ struct QuietLog : workbook::ProgressLog {
     void note(const QString&) override {}
 };
 
-// The drawing of a test: records what the store held when the guest tables were drawn.
+// The drawing of a test: records what the store held when the guest tables were drawn, and
+// releases the edited workbook after each drawing as the layout drawing does.
 struct RecordingDrawing : simlayout::SimLayoutDrawing {
     bool readyToDraw() override { return ready; }
     bool drawHeadTable() override {
         ++headDrawings;
+        if (bindings)
+            bindings->hensyuuFileNothing();
         return true;
     }
     bool drawGuestTables() override;
@@ -34,6 +37,7 @@ struct RecordingDrawing : simlayout::SimLayoutDrawing {
     void clearDrawing() override { ++clears; }
 
     xl::Worksheet* store = nullptr;
+    workbook::Bindings* bindings = nullptr;
     bool ready = true;
     int headDrawings = 0;
     int guestDrawings = 0;
