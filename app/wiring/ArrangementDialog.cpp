@@ -85,8 +85,8 @@ tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::
     return simple;
 }
 
-// The program's settings that the dialogs read from the shared arrangement, and the counters
-// of the edited workbook's last drawing.
+} // namespace
+
 void shareSettings(const ProgramState& state, CommandState& commands,
                    const mainwindow::FrmMain* mainWindow, int openMode) {
     const Settings& settings = state.settings;
@@ -115,8 +115,6 @@ void shareSettings(const ProgramState& state, CommandState& commands,
         shared.groupCopies = drawn.batchGroups;
     }
 }
-
-} // namespace
 
 void appendHistory(ProgramState& state, const QString& message) {
     // The drawing releases the edited workbook when it ends; the history binds it again.

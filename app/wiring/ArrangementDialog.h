@@ -34,6 +34,11 @@ void openLargeGridDialog(ProgramState& state, CommandState& commands,
 bool buildStoredArrangement(ProgramState& state, CommandState& commands,
                             std::function<void(const QString&)> history);
 
+// The program's settings that the arrangement dialogs and the simulation's ranking window read
+// from the shared arrangement, and the counters of the edited workbook's last drawing.
+void shareSettings(const ProgramState& state, CommandState& commands,
+                   const mainwindow::FrmMain* mainWindow, int openMode);
+
 // RirekiLine on the edited workbook's sheet 1, with the engine's user and time; binds the
 // workbook when it is not bound.
 void appendHistory(ProgramState& state, const QString& message);

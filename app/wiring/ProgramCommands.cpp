@@ -50,8 +50,8 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     hooks.seatPlan = [&state] {
         seatPlanEditor(state);
     };
-    hooks.simulation = [&state] {
-        simulationWizard(state, mainWindow());
+    hooks.simulation = [&state, current] {
+        simulationWizard(state, current(), mainWindow());
     };
     hooks.drawingPanels = [&state, current](QWidget* parent, QComboBox& unitList) {
         return buildDrawingPanels(state, current(), parent, unitList);

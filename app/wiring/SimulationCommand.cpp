@@ -5,6 +5,7 @@
 #include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/SimLayoutCommand.h"
 #include "features/simulation/FrmTblSimMain.h"
 #include "features/simulation/SimulationWizard.h"
 #include "ui/kit/WindowRegistry.h"
@@ -14,7 +15,8 @@
 
 namespace app::wiring {
 
-void simulationWizard(ProgramState& state, mainwindow::FrmMain* mainWindow) {
+void simulationWizard(ProgramState& state, CommandState& commands,
+                      mainwindow::FrmMain* mainWindow) {
     {
         const workbook::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
@@ -31,7 +33,18 @@ void simulationWizard(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     collaborators.guestCheck = [&state, main] {
         guestInfoCheck(state, main);
     };
+    simulation::SimulationWizard* wizardRef = nullptr;
+    collaborators.layout = [&state, &commands, main, &wizardRef] {
+        simlayout::DesignInputs inputs;
+        if (wizardRef) {
+            inputs.chairsBase = wizardRef->grid().base().text.toInt();
+            inputs.groomTables = wizardRef->groomTables();
+            inputs.brideTables = wizardRef->brideTables();
+        }
+        return simulationLayout(state, commands, main, inputs);
+    };
     simulation::SimulationWizard wizard(state.bindings, settings, std::move(collaborators));
+    wizardRef = &wizard;
     auto& window = ui::windows().load<simulation::FrmTblSimMain>(wizard);
     wizard.setView(&window);
     wizard.load();

@@ -9,10 +9,12 @@ class FrmMain;
 
 namespace app::wiring {
 
+struct CommandState;
+
 // ⑨ "席次シミュレーション" (SimyulateCmd_Click): shows the simulation wizard FrmTblSimMain modally
-// on the edited workbook, with the guest list's column map, the main window's head-table flag and
-// the guest-information check (⑥) as step ④'s follow-up. Step ③, the simulation layout, is not
-// yet there and says so. Refuses when no edited workbook can be bound. `mainWindow` may be null.
-void simulationWizard(ProgramState& state, mainwindow::FrmMain* mainWindow);
+// on the edited workbook, with the guest list's column map, the main window's head-table flag,
+// the simulation layout (SimLayoutCommand) as step ③ and the guest-information check (⑥) as step
+// ④'s follow-up. Refuses when no edited workbook can be bound. `mainWindow` may be null.
+void simulationWizard(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring

@@ -2,7 +2,7 @@
 
 #include "features/tableplan/Collaborators.h"
 #include "features/tableplan/PlanParameters.h"
-#include "features/tableplan/SeatIdCopy.h"
+#include "workbook/tables/SeatIdCopy.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/tables/ArrangementGrid.h"
 #include "workbook/tables/SharedArrangement.h"

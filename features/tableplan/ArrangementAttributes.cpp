@@ -7,6 +7,7 @@
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/tables/AttributeDefaults.h"
+#include "workbook/tables/StoredAttributes.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
@@ -19,90 +20,21 @@ using workbook::Sheet;
 
 namespace tableplan {
 
-namespace {
-
-// A cell that holds an attribute: neither empty nor 0.
-bool isSet(const xl::Value& v) {
-    return !(v.isEmpty() || (v.isText() && v.text().isEmpty()) ||
-             (v.isNumber() && v.number() == 0));
-}
-std::optional<float> setNumber(const xl::Value& v) {
-    return isSet(v) && v.isNumber() ? std::optional<float>(float(v.number())) : std::nullopt;
-}
-std::optional<QString> setText(const xl::Value& v) {
-    return isSet(v) ? std::optional<QString>(textOf(v)) : std::nullopt;
-}
-int thresholdOf(const xl::Value& v, int fallback) {
-    return isSet(v) && v.isNumber() ? int(v.number()) : fallback;
-}
-
-} // namespace
-
 void Arrangement::initTableAttributes() {
     const xl::ManualCalculation manual(application());
     application().setScreenUpdating(true);
     TableStore& s = *store_;
     s.sheet().activate();
     xl::Worksheet& settings = edited(Sheet::Shikijo);
-    const ShapeThresholds defaults;
     AttributeInputs inputs;
-    inputs.thresholds = {thresholdOf(settings.cellValue(191, 4), defaults.singleRectangleSeats),
-                         thresholdOf(settings.cellValue(193, 4), defaults.downRectangleSeats),
-                         thresholdOf(settings.cellValue(194, 4), defaults.downRectangleBoxes),
-                         thresholdOf(settings.cellValue(196, 4), defaults.acrossLongSeats),
-                         thresholdOf(settings.cellValue(197, 4), defaults.acrossLongBoxes)};
-    SimpleDrawingPage& page = shared_.drawingPage;
-    HeadTableAndSpacing& head = shared_.head;
-    head.chairs = textOf(edited(Sheet::Kihon).cellValue(9, 4)).isEmpty() ? 2 : 4;
-
+    inputs.thresholds = shapeThresholds(settings);
     const QStringView spacingCaptions[] = {u"高砂開始Ｙ", u"高砂との間隔", u"開始Ｘ", u"間隔Ｘ",
                                            u"間隔Ｙ"};
     for (int k = 0; k < 5; ++k)
         s.setText(1, store::kHeadTableSeats + k, spacingCaptions[k].toString());
     // A stored spacing wins and shows in the main window's box; else the box's value counts.
-    struct Spacing {
-        int column;
-        float* box;
-        std::function<void(float)> apply;
-    };
-    const Spacing spacings[] = {
-        {0, &page.headStartY,
-         [&](float v) {
-             shared_.headTableStartY = v;
-         }},
-        {1, &page.headGap,
-         [&](float v) {
-             head.gap = v;
-         }},
-        {2, &page.startX,
-         [&](float v) {
-             head.startX = v;
-         }},
-        {3, &page.spacingX,
-         [&](float v) {
-             head.spacingX = v;
-         }},
-        {4, &page.spacingY,
-         [&](float v) {
-             head.spacingY = v;
-         }},
-    };
-    for (const Spacing& spacing : spacings) {
-        if (const auto stored = setNumber(s.cell(2, store::kHeadTableSeats + spacing.column)))
-            *spacing.box = *stored;
-        spacing.apply(*spacing.box);
-    }
-    const int headRow = 5;
-    if (const auto stored = setNumber(s.cell(headRow, store::kHeadTableSeats + 3)))
-        page.headWidth = *stored;
-    head.width = page.headWidth;
-    if (const auto stored = setNumber(s.cell(headRow, store::kHeadTableSeats + 4)))
-        page.headDepth = *stored;
-    head.depth = page.headDepth;
-    head.tableColor =
-        setText(s.cell(headRow, store::kHeadTableSeats + 7)).value_or(page.headTableColor);
-    head.chairColor =
-        setText(s.cell(headRow, store::kHeadTableSeats + 8)).value_or(page.headChairColor);
+    settleHeadTableAndSpacing(s, shared_, !textOf(edited(Sheet::Kihon).cellValue(9, 4)).isEmpty());
+    const SimpleDrawingPage& page = shared_.drawingPage;
 
     edited(Sheet::Kihon).range(u"I18").setValue(grid_.tableCount());
     shared_.tableCount = grid_.tableCount();
@@ -115,22 +47,7 @@ void Arrangement::initTableAttributes() {
     inputs.tableColor = page.tableColor;
     inputs.chairColor = page.chairColor;
     for (int t = 1; t <= grid_.tableCount(); ++t) {
-        const int row = TableStore::rowOf(t);
-        auto cell = [&](int k) {
-            return s.cell(row, store::kHeadTableSeats + k);
-        };
-        StoredAttributes stored;
-        if (const auto v = setNumber(cell(0)))
-            stored.chairTotal = int(*v);
-        if (const auto v = setNumber(cell(1)))
-            stored.chairsOnShortSides = int(*v);
-        stored.shape = setText(cell(2));
-        stored.width = setNumber(cell(3));
-        stored.depth = setNumber(cell(4));
-        stored.angle = setNumber(cell(5));
-        stored.chairArrangement = setText(cell(6));
-        stored.tableColor = setText(cell(7));
-        stored.chairColor = setText(cell(8));
+        const StoredAttributes stored = storedAttributes(s, t);
         TableAttributes& entry = shared_.tables[std::size_t(t)];
         entry = completeAttributes(stored, entry, grid_.table(t), inputs);
         entry.name = tableName(t);
@@ -146,16 +63,7 @@ void Arrangement::writeAttributeCaptions() {
 }
 
 void Arrangement::writeHeadTableAndSpacing() {
-    const HeadTableAndSpacing& head = shared_.head;
-    const xl::Value spacing[] = {double(shared_.headTableStartY), double(head.gap),
-                                 double(head.startX), double(head.spacingX), double(head.spacingY)};
-    for (int k = 0; k < 5; ++k)
-        store_->setCell(2, store::kHeadTableSeats + k, spacing[k]);
-    store_->setCell(5, store::kHeadTableSeats + 3, double(head.width));
-    store_->setCell(5, store::kHeadTableSeats + 4, double(head.depth));
-    store_->setCell(5, store::kHeadTableSeats, head.chairs);
-    store_->setText(5, store::kHeadTableSeats + 7, head.tableColor);
-    store_->setText(5, store::kHeadTableSeats + 8, head.chairColor);
+    tableplan::writeHeadTableAndSpacing(*store_, shared_);
 }
 
 void Arrangement::openPerTableSettings() {

@@ -30,13 +30,6 @@ QString lastSeatColumnLetters(int rightmost) {
     return xl::columnLetters(rightmost * 26 + 2);
 }
 
-int boxFromElevenColumnGrid(int box) {
-    if (box < 12 || box > 121)
-        return box;
-    const int oldRow = (box - 1) / 11 + 1;
-    return box - 2 * (oldRow - 1);
-}
-
 double stepUp(double value, float step, SizeLimits limits) {
     if (value < limits.lower)
         value = limits.lower;

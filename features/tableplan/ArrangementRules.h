@@ -24,10 +24,6 @@ StoredPlace storedPlace(const GridShape& shape, const GridTable& table);
 // `rightmost` uses: 26 sheet columns to a grid column, from column B.
 QString lastSeatColumnLetters(int rightmost);
 
-// The first box of a table stored for the older grid of 11 columns, as a box of the 9-column
-// grid: rows 2 to 11 of the old grid lose two boxes a row; other values stay.
-int boxFromElevenColumnGrid(int box);
-
 // The ▲/▼ buttons of the seat-input sheet's column width and row height.
 struct SizeLimits {
     double lower;

@@ -61,11 +61,6 @@ constexpr QStringView kNarrowCaption = u"←幅13列";
 
 } // namespace
 
-void GridBox::mousePressEvent(QMouseEvent* event) {
-    QLabel::mousePressEvent(event);
-    Q_EMIT clicked();
-}
-
 FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
                              SharedArrangement& shared, Collaborators collaborators)
     : arrangement_(std::make_unique<Arrangement>(std::move(parameters), bindings, shared,

@@ -2,8 +2,8 @@
 
 #include "features/tableplan/Arrangement.h"
 #include "ui/kit/Form.h"
+#include "ui/kit/GridBox.h"
 
-#include <QLabel>
 #include <memory>
 #include <vector>
 
@@ -16,17 +16,7 @@ class QScrollBar;
 
 namespace tableplan {
 
-// A grid box: a locked box that shows its table's number and name and takes a click.
-class GridBox : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
+using GridBox = ui::GridBox;
 
 // "テーブルの配置設定": the arrangement dialog. It draws the Arrangement's model on its grid of
 // boxes Text1(0..135), forwards every control's event to it and parks its panels beyond its

@@ -4,6 +4,13 @@
 
 namespace tableplan {
 
+int boxFromElevenColumnGrid(int box) {
+    if (box < 12 || box > 121)
+        return box;
+    const int oldRow = (box - 1) / 11 + 1;
+    return box - 2 * (oldRow - 1);
+}
+
 ArrangementForm nextForm(ArrangementForm form) {
     switch (form) {
     case ArrangementForm::Rows:

@@ -23,6 +23,10 @@ struct GridShape {
     int boxCount() const { return columns * rows; }
 };
 
+// The first box of a table stored for the older grid of 11 columns, as a box of the 9-column
+// grid: rows 2 to 11 of the old grid lose two boxes a row; other values stay.
+int boxFromElevenColumnGrid(int box);
+
 // One table on the grid: its first box (the leftmost or topmost), link type and box count.
 struct GridTable {
     int box = 0; // 0: the number has no box

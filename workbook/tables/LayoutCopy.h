@@ -17,7 +17,8 @@ struct LayoutSheets {
 // Copies a layout from one workbook into another: the table store A1:EA2000 and the chair store
 // A1:Z12000 pasted as formulas bound to the target (the target's cells keep their formats), the
 // seated guest IDs U6:CT499 cleared, the table count and the seats per table taken as values so
-// that sheet 1 agrees with the table store. The source is only read. Every road that moves a
+// that sheet 1 agrees with the table store. The source is only read. All or nothing: a sheet
+// that cannot be read or a target area that may not be written fails before anything is written. Every road that moves a
 // layout between workbooks (the layout import, the layout-information workbook, the re-creation
 // of an event file) goes through here.
 void copyLayout(const LayoutSheets& from, const LayoutSheets& to);

@@ -14,7 +14,7 @@ using namespace testing_mainwindow;
 namespace {
 
 // ⑨ on the wedding demo: the program's own wizard opens on the edited workbook, step ① reads
-// its guest list into the side sheets, step ③ is not yet there, and 終了 closes the wizard.
+// its guest list into the side sheets, and 終了 closes the wizard.
 class SimulationCommandTest : public MainWindowFixture {
 protected:
     SimulationCommandTest() { commands = app::wiring::programCommands(state); }

@@ -1,4 +1,4 @@
-#include "features/tableplan/SeatIdCopy.h"
+#include "workbook/tables/SeatIdCopy.h"
 
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"

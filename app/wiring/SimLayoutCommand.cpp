@@ -1,0 +1,171 @@
+#include "app/wiring/SimLayoutCommand.h"
+
+#include "app/FatalErrors.h"
+#include "app/FrmStatus.h"
+#include "app/SharedState.h"
+#include "app/mainwindow/FrmMain.h"
+#include "app/mainwindow/MainWindowMessages.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/CommandState.h"
+#include "app/wiring/LayoutDrawingPort.h"
+#include "features/imports/SourceCheck.h"
+#include "features/imports/WorkbookOpening.h"
+#include "features/layout/ArrangementDrawing.h"
+#include "features/layout/LayoutBook.h"
+#include "features/simlayout/FrmTblSimInfo.h"
+#include "features/simlayout/FrmTblSimTbllayoutV4.h"
+#include "features/simlayout/SimLayoutTexts.h"
+#include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/core/Error.h"
+#include "xl/model/Application.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace app::wiring {
+namespace {
+
+// The ranking-and-drawing window over the bound edited workbook, shown modally.
+void showRankingWindow(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
+                       int openMode, bool layoutImported) {
+    shareSettings(state, commands, mainWindow, openMode);
+    QPointer<mainwindow::FrmMain> main(mainWindow);
+    QPointer<simlayout::FrmTblSimTbllayoutV4> window;
+    layout::BoundLayoutBook book(state.bindings);
+    layout::ArrangementDrawing drawing({
+        book,
+        commands.pages,
+        commands.drawingSettings,
+        commands.arrangement,
+        [&state, main] {
+            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
+            return edited && (!main || main->fileChk(*edited));
+        },
+        [main](int tables, int chairs) {
+            if (main)
+                main->setDrawnTotals(tables, chairs);
+        },
+        [&window](int tablesLeft) {
+            if (window)
+                window->showDrawingProgress(tablesLeft);
+        },
+        {},
+    });
+    SimLayoutDrawingPort drawingPort(drawing);
+
+    simlayout::RankingSettings settings;
+    settings.openMode = openMode;
+    settings.banquetMode = state.banquetMode();
+    settings.files.masterPath = state.folders.sysFolder + state.orgFileName;
+    settings.files.dataFolder = state.folders.dataFolder;
+    settings.files.reportMissingMaster = [&state] {
+        sysErrMsg(state, process::kMasterOrNewFile, Failure{});
+    };
+    simlayout::RankingCollaborators collaborators;
+    collaborators.drawing = &drawingPort;
+    collaborators.appendHistory = [&state](const QString& message) {
+        appendHistory(state, message);
+    };
+    collaborators.hideStatusWindow = [] {
+        if (auto* status = ui::windows().find<FrmStatus>())
+            status->hide();
+    };
+    simlayout::SimulationLayout ranking(state.bindings, commands.arrangement, settings,
+                                        collaborators);
+    window = &ui::windows().load<simlayout::FrmTblSimTbllayoutV4>(ranking, layoutImported);
+    ranking.setView(window);
+    if (ranking.load())
+        window->showModal();
+    else if (window)
+        window->unload();
+    ranking.setView(nullptr);
+}
+
+// The layout import's choice of a seating-plan workbook, opened and checked, from the folder of
+// layout-information workbooks.
+std::shared_ptr<xl::Workbook> chooseLayoutSource(ProgramState& state) {
+    imports::OpenSettings open;
+    open.window = imports::OpenWindow::ImportSource;
+    open.editFolder =
+        QDir(state.folders.dataFolder).filePath(simlayout::texts::kLayoutFolder.toString());
+    open.simulationMode = true;
+    std::shared_ptr<xl::Workbook> source =
+        imports::openChosenWorkbook(*state.engine.application, open);
+    if (!source)
+        return nullptr;
+    imports::SourceCheckContext context;
+    context.banquetMode = state.banquetMode();
+    context.adminRun = state.folders.isAdminRun;
+    context.editedBookName = state.bindings.edited.name;
+    context.log = &state.checkLog;
+    if (!imports::checkChosenWorkbook(*source, imports::SourceNeeds::SeatingPlan, context))
+        return nullptr;
+    return source;
+}
+
+} // namespace
+
+int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
+                     const simlayout::DesignInputs& inputs) {
+    workbook::Bindings& bindings = state.bindings;
+    try {
+        if (!bindings.hensyuuFileSet())
+            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        bindings.edited.sheet(Sheet::Kihon).activate();
+    } catch (const xl::Error&) {
+        mainwindow::warnUser(mainwindow::noEditedFileMessage());
+        bindings.hensyuuFileNothing();
+        return 0;
+    }
+    QPointer<mainwindow::FrmMain> main(mainWindow);
+    QPointer<simlayout::FrmTblSimInfo> dialog;
+    simlayout::SimDesign* designRef = nullptr;
+    simlayout::DesignCollaborators collaborators;
+    collaborators.openArrangement = [&](const simlayout::DesignResult& result) {
+        drawingsettings::SeatInputDesign& design = commands.design;
+        design.color = result.color;
+        design.rowsPerName = result.rowsPerName;
+        design.design = result.design;
+        design.templateSet = result.templateSet;
+        design.seatNumbers = result.seatNumbers;
+        state.settings.sekijiColor = qint16(result.color);
+        state.settings.sekijiGyou = qint16(result.rowsPerName);
+        state.settings.sekijiDesign = qint16(result.design);
+        state.settings.templateSetNo = qint16(result.templateSet);
+        // The dialog stays open underneath while the ranking window is shown.
+        if (dialog)
+            dialog->hide();
+        showRankingWindow(state, commands, main, result.openMode,
+                          designRef && designRef->layoutImported());
+    };
+    collaborators.chooseLayoutSource = [&state] {
+        return chooseLayoutSource(state);
+    };
+    simlayout::DesignInputs designInputs = inputs;
+    designInputs.templateSet = commands.design.templateSet;
+    simlayout::SimDesign design(bindings, designInputs, std::move(collaborators));
+    designRef = &design;
+    dialog = &ui::windows().load<simlayout::FrmTblSimInfo>(design);
+    design.setView(dialog);
+    design.load();
+    dialog->showModal();
+    design.setView(nullptr);
+
+    const workbook::EditedFileScope scope(bindings);
+    if (!scope.bound())
+        return 0;
+    try {
+        return tableplan::TableStore(bindings.edited.handle(Sheet::TblZokusei)).tableCount();
+    } catch (const xl::Error&) {
+        return 0;
+    }
+}
+
+} // namespace app::wiring
