@@ -4,6 +4,7 @@
 #include "features/maintenance/Comparison.h"
 
 #include "MaintenanceFixture.h"
+#include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/MaintenanceTexts.h"
 #include "xl/core/Error.h"
 #include "xl/model/Range.h"
@@ -12,6 +13,10 @@
 #include "xl/model/Worksheet.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace maintenance;
@@ -90,6 +95,34 @@ protected:
 
     xl::Worksheet& openSheet(QStringView book, QStringView sheet) {
         return *main->workbook(book.toString())->sheet(sheet.toString());
+    }
+
+    // Runs the window of a comparison not yet loaded, `act` once it shows.
+    void runWindow(ComparisonKind kind, std::function<void(FrmMastCompare&)> act) {
+        QString source = oldPath;
+        if (kind == ComparisonKind::EditedFile) {
+            source = dir.path() + u"/event.xlsx"_s;
+            QFile::copy(oldPath, source);
+        }
+        auto left = main->open(source);
+        auto current = main->open(masterPath);
+        bindings.edited.name = left->name();
+        bindings.master.name = current->name();
+        comparison = std::make_unique<Comparison>(
+            ComparisonContext{kind, bindings, testPasswords(), flags, kFirstGuestRow}, prompt);
+        whenShown<FrmMastCompare>(std::move(act));
+        ui::windows().load<FrmMastCompare>(*comparison).run();
+        if (auto* left_ = ui::windows().find<FrmMastCompare>())
+            left_->unload();
+    }
+    template <typename W> static W& child(QWidget& window, const QString& name) {
+        W* w = window.findChild<W*>(name);
+        if (!w)
+            throw std::runtime_error("no control " + name.toStdString());
+        return *w;
+    }
+    static void click(QWidget& window, const QString& name) {
+        child<QPushButton>(window, name).click();
     }
 
     QString oldPath;
@@ -346,6 +379,56 @@ TEST_F(ComparisonTest, AClosedTargetEndsTheWindowWithTheMessageOfItsSide) {
     EXPECT_EQ(c.change(), AfterCommand::Close);
     EXPECT_TRUE(prompt.messageTexts().first().startsWith(texts::kEditedClosed));
     EXPECT_EQ(main->workbookCount(), 0) << "the master is closed unsaved";
+}
+
+TEST_F(ComparisonTest, OldMasterWindowPagesCopiesAllAndSaves) {
+    writeMasters();
+    runWindow(ComparisonKind::OldMaster, [this](FrmMastCompare& window) {
+        EXPECT_EQ(window.objectName(), u"FrmMastOldVerSet");
+        EXPECT_EQ(window.windowTitle(), texts::kOldMasterCaption);
+        EXPECT_EQ(child<QLabel>(window, u"LabelPage"_s).text(), u"(  1ページ )");
+        EXPECT_EQ(child<QLineEdit>(window, u"TextOldMastFileName"_s).text(),
+                  u"Marivela(OrgV3).xlsx");
+        EXPECT_FALSE(child<QLineEdit>(window, u"TextNewKigou1_10"_s).isVisible());
+        click(window, u"CmdNext"_s);
+        EXPECT_EQ(child<QLabel>(window, u"LabelEdit1"_s).text(), u" 11");
+        QLineEdit& venue = child<QLineEdit>(window, u"TextNewKigou3_2"_s);
+        venue.setText(u"typed"_s);
+        Q_EMIT venue.textEdited(venue.text());
+        click(window, u"CmdPrev"_s);
+        click(window, u"CmdNext"_s);
+        EXPECT_EQ(child<QLineEdit>(window, u"TextNewKigou3_2"_s).text(), u"typed")
+            << "typed names survive paging";
+        click(window, u"CmdCopy1"_s);
+        EXPECT_EQ(child<QLineEdit>(window, u"TextNewKigou1_1"_s).text(), u"旧");
+        prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+        click(window, u"CmdCopyAll"_s);
+        click(window, u"CommandEnd"_s);
+    });
+    EXPECT_TRUE(flags.dishes && flags.gifts && flags.venues);
+    EXPECT_EQ(savedMaster()->sheet(u"6.式場・料理他"_s)->range(u"B37").text(), u"旧チャペル");
+}
+
+TEST_F(ComparisonTest, EditedFileWindowWarnsOfTheRedrawUntilConfirmed) {
+    writeMasters();
+    runWindow(ComparisonKind::EditedFile, [this](FrmMastCompare& window) {
+        EXPECT_EQ(window.objectName(), u"FrmMastKigouSet");
+        EXPECT_FALSE(window.findChild<QPushButton*>(u"CommandCancel"_s));
+        EXPECT_FALSE(child<QGroupBox>(window, u"FrameKeikoku"_s).isVisible());
+        prompt.answer(ui::Answer::Ok);
+        click(window, u"CmdCopyAll"_s);
+        click(window, u"CommandEnd"_s);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(child<QGroupBox>(window, u"FrameKeikoku"_s).isVisible());
+        for (const QString& name :
+             {u"CmdChange"_s, u"CmdCopyAll"_s, u"CommandEnd"_s, u"CmdCopy1"_s, u"CmdRestor3"_s})
+            EXPECT_FALSE(child<QPushButton>(window, name).isEnabled()) << name.toStdString();
+        click(window, u"CmdNext"_s);
+        EXPECT_EQ(child<QLabel>(window, u"LabelPage"_s).text(), u"(  2ページ )");
+        click(window, u"CommandOk"_s);
+    });
+    EXPECT_TRUE(flags.sekijiRedraw);
+    EXPECT_EQ(main->workbookCount(), 1);
 }
 
 } // namespace
