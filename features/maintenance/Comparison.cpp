@@ -61,6 +61,10 @@ Comparison::Comparison(ComparisonContext context, ui::Prompt& prompt)
     : context_(context)
     , prompt_(prompt) {}
 
+Comparison::~Comparison() {
+    closeAll(false);
+}
+
 const workbook::BoundBook& Comparison::leftBook() const {
     return kind() == ComparisonKind::OldMaster ? context_.bindings.edited
                                                : context_.bindings.master;
@@ -76,6 +80,7 @@ bool Comparison::ask(const QString& text) {
 }
 
 bool Comparison::load() {
+    started_ = true;
     workbook::Bindings& bindings = context_.bindings;
     const QString password = context_.passwords.password(install::SheetRole::GuestLists);
     const bool oldMaster = kind() == ComparisonKind::OldMaster;
@@ -319,7 +324,7 @@ AfterCommand Comparison::copyAll() {
 }
 
 void Comparison::closeAll(bool saveMaster) {
-    if (closed_)
+    if (!started_ || closed_)
         return;
     closed_ = true;
     workbook::Bindings& bindings = context_.bindings;

@@ -56,11 +56,16 @@ struct ComparisonContext {
 class Comparison {
 public:
     Comparison(ComparisonContext context, ui::Prompt& prompt);
+    // A comparison left without its end closes both workbooks unsaved.
+    ~Comparison();
+    Comparison(const Comparison&) = delete;
+    Comparison& operator=(const Comparison&) = delete;
 
     ComparisonKind kind() const { return context_.kind; }
     // Binds both workbooks and reads both sides. False when the window must not show: the
     // message (if any) has been shown and both roads closed.
     bool load();
+    bool closed() const { return closed_; }
 
     const ComparisonValues& left() const { return left_; }
     const ComparisonValues& loaded() const { return loaded_; } // the right side as loaded
@@ -103,6 +108,7 @@ private:
     int page_ = 1;
     bool copyingAll_ = false; // flgCopyAll: the writers ask nothing
     MaintenanceFlags pending_;
+    bool started_ = false; // load() ran: the workbooks are this comparison's to close
     bool closed_ = false;
 };
 

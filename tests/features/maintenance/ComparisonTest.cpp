@@ -4,9 +4,11 @@
 #include "features/maintenance/Comparison.h"
 
 #include "MaintenanceFixture.h"
+#include "features/maintenance/ComparisonItems.h"
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/MaintenanceTexts.h"
 #include "xl/core/Error.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
@@ -16,7 +18,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 using namespace maintenance;
@@ -429,6 +433,90 @@ TEST_F(ComparisonTest, EditedFileWindowWarnsOfTheRedrawUntilConfirmed) {
     });
     EXPECT_TRUE(flags.sekijiRedraw);
     EXPECT_EQ(main->workbookCount(), 1);
+}
+
+class ComparisonItemTest : public ComparisonTest {
+protected:
+    MenuContext context() {
+        return {bindings,
+                testPasswords(),
+                flags,
+                masterPath,
+                u"/Marivela(OrgV4).xlsx"_s,
+                kFirstGuestRow,
+                false,
+                false,
+                false,
+                false,
+                {}};
+    }
+};
+
+TEST_F(ComparisonItemTest, TheFileDialogOffersTheMastersOfTheModeThenEveryXls) {
+    prompt.answerCancel();
+    EXPECT_FALSE(chooseOldMaster(prompt, true, u"/ini"_s));
+    const auto& asked = prompt.records().back();
+    EXPECT_EQ(asked.title, u"旧マスタファイルの読込");
+    EXPECT_EQ(asked.defaultText, u"/ini");
+    EXPECT_EQ(asked.nameFilters,
+              QStringList({u"Excelファイル (Festeria(Org*).xls)"_s, u"Excelファイル (*.xls)"_s}));
+}
+
+TEST_F(ComparisonItemTest, AnOlderXlsMasterIsImportedAndTheSavedMasterOpensInLibreOffice) {
+    const QString office = QStandardPaths::findExecutable(u"soffice"_s);
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    writeMasters();
+    const QString xlsPath = dir.path() + u"/Marivela(OrgV3).xls"_s;
+    {
+        auto older = main->open(oldPath);
+        xl::SaveOptions legacy;
+        legacy.fileFormat = 56;
+        older->saveAs(xlsPath, legacy);
+        older->close(false);
+    }
+    bindings.edited.name = main->open(xlsPath)->name();
+    whenShown<FrmMastCompare>([this](FrmMastCompare& window) {
+        EXPECT_EQ(child<QLineEdit>(window, u"TextOldKigou1_1"_s).text(), u"旧");
+        prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+        click(window, u"CmdCopyAll"_s);
+        click(window, u"CommandEnd"_s);
+    });
+    runOldMasterComparison(context(), prompt);
+    EXPECT_EQ(main->workbookCount(), 0);
+    EXPECT_TRUE(flags.dishes && flags.gifts && flags.venues);
+    auto saved = savedMaster();
+    EXPECT_EQ(saved->sheet(u"6.式場・料理他"_s)->range(u"B4").text(), u"旧");
+    EXPECT_EQ(saved->sheet(u"6.式場・料理他"_s)->range(u"O36").text(), u"（");
+
+    QProcess convert;
+    convert.setWorkingDirectory(dir.path());
+    convert.start(office,
+                  {u"--headless"_s, u"-env:UserInstallation=file://"_s + dir.path() + u"/office"_s,
+                   u"--convert-to"_s, u"ods"_s, u"--outdir"_s, dir.path() + u"/out"_s, masterPath});
+    ASSERT_TRUE(convert.waitForFinished(-1));
+    EXPECT_EQ(convert.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(dir.path() + u"/out/Marivela(OrgV4).ods"_s));
+}
+
+TEST_F(ComparisonItemTest, EditedFileChangeNeedsAnEditedFile) {
+    writeMasters();
+    prompt.answer(ui::Answer::Ok);
+    runEditedFileComparison(context(), prompt);
+    EXPECT_TRUE(prompt.messageTexts().first().startsWith(texts::kNoEditedFile1));
+    EXPECT_EQ(main->workbookCount(), 0) << "the master is not opened";
+}
+
+TEST_F(ComparisonItemTest, AMasterInUseEndsTheImportAndClosesTheOlderMaster) {
+    writeMasters();
+    bindings.edited.name = main->open(oldPath)->name();
+    auto holder = xl::io::makeApplication();
+    auto held = holder->open(masterPath); // another program holds the master
+    prompt.answer(ui::Answer::Ok);
+    runOldMasterComparison(context(), prompt);
+    EXPECT_TRUE(prompt.messageTexts().first().startsWith(texts::kMasterInUse1));
+    EXPECT_EQ(main->workbookCount(), 0);
+    held->close(false);
 }
 
 } // namespace
