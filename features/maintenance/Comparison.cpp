@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance {
 
-namespace comparison {
+namespace comparisondetail {
 
 template <typename Step> void passOver(Step step) {
     try {
@@ -34,7 +34,7 @@ template <typename Step> void passOver(Step step) {
 // guest list, which keeps its columns.
 constexpr std::array<QStringView, 3> kTargetOwnCells{u"D241", u"F236", u"F237"};
 
-} // namespace comparison
+} // namespace comparisondetail
 
 ComparisonValues readComparisonValues(const workbook::BoundBook& book, int firstGuestRow,
                                       const QString& guestListPassword) {
@@ -116,7 +116,7 @@ bool Comparison::load() {
     loaded_ = right_ = *right;
     page_ = 1;
     if (auto* engine = bindings.mainInstance)
-        comparison::passOver([&] {
+        comparisondetail::passOver([&] {
             engine->setScreenUpdating(true);
             rightBook().sheet(workbook::Sheet::Shikijo).activate();
         });
@@ -265,9 +265,9 @@ void Comparison::copyBlocks() {
     // The master's sheet is unprotected around the paste: the target in (1-5), the source in
     // (2-2), whose edited file stays bound for the program's writing.
     xl::Worksheet& unprotected = oldMaster ? target : source;
-    std::array<xl::Value, comparison::kTargetOwnCells.size()> own;
+    std::array<xl::Value, comparisondetail::kTargetOwnCells.size()> own;
     for (std::size_t i = 0; i < own.size(); ++i)
-        own[i] = target.range(comparison::kTargetOwnCells[i]).value();
+        own[i] = target.range(comparisondetail::kTargetOwnCells[i]).value();
     if (engine)
         engine->setScreenUpdating(false);
     unprotected.unprotect(password);
@@ -292,7 +292,7 @@ void Comparison::copyBlocks() {
         paste(u"A1:AX400", u"A1");
     }
     for (std::size_t i = 0; i < own.size(); ++i)
-        target.range(comparison::kTargetOwnCells[i]).setValue(own[i]);
+        target.range(comparisondetail::kTargetOwnCells[i]).setValue(own[i]);
     unprotected.protect(userInterfaceOnly(password));
     target.activate();
     target.range(u"A1").select();
@@ -339,7 +339,7 @@ void Comparison::closeAll(bool saveMaster) {
             master->close(saveMaster);
             saved = saveMaster;
         } catch (const xl::Error&) {
-            comparison::passOver([&] { master->close(false); });
+            comparisondetail::passOver([&] { master->close(false); });
             if (saveMaster)
                 prompt_.message({ui::joinLines({texts::kMasterClosed.toString(), QString(),
                                                 texts::kStartAgain.toString()}),
@@ -348,10 +348,10 @@ void Comparison::closeAll(bool saveMaster) {
     }
     if (oldMaster && bindings.edited.book) {
         std::shared_ptr<xl::Workbook> older = bindings.edited.book;
-        comparison::passOver([&] { older->close(false); });
+        comparisondetail::passOver([&] { older->close(false); });
     }
-    comparison::passOver([&] { bindings.orgFileNothing(); });
-    comparison::passOver([&] { bindings.hensyuuFileNothing(); });
+    comparisondetail::passOver([&] { bindings.orgFileNothing(); });
+    comparisondetail::passOver([&] { bindings.hensyuuFileNothing(); });
     if (saved) {
         context_.flags.dishes |= pending_.dishes;
         context_.flags.gifts |= pending_.gifts;
@@ -365,7 +365,7 @@ AfterCommand Comparison::end() {
         closeAll(false);
         return context_.flags.sekijiRedraw ? AfterCommand::RedrawWarning : AfterCommand::Close;
     }
-    comparison::passOver([&] {
+    comparisondetail::passOver([&] {
         xl::Worksheet& settings = rightBook().sheet(workbook::Sheet::Shikijo);
         settings.activate();
         settings.range(u"A1").select();
