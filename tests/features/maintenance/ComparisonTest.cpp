@@ -375,6 +375,43 @@ TEST_F(ComparisonTest, EditedFileEndsWithoutWarningWhenNoSymbolWasWritten) {
     EXPECT_EQ(c.end(), AfterCommand::Close);
 }
 
+TEST_F(ComparisonTest, ARedrawStillPendingIsKeptByTheLoadAndWarnedOfAtTheEnd) {
+    writeMasters();
+    flags.sekijiRedraw = true; // an earlier change not yet redrawn
+    Comparison& c = changeEditedFile();
+    EXPECT_TRUE(flags.sekijiRedraw);
+    EXPECT_EQ(c.end(), AfterCommand::RedrawWarning);
+}
+
+TEST_F(ComparisonTest, AnUnreadableSideStopsTheLoadNamingThatSideAndClosesBoth) {
+    struct Case {
+        bool olderLocked;
+        QStringView message;
+    };
+    for (const auto& [olderLocked, message] :
+         {Case{true, texts::kOldMasterNotOpen}, Case{false, texts::kUnexpected}}) {
+        SCOPED_TRACE(olderLocked);
+        prompt.clear();
+        writeMasters();
+        {
+            auto writer = main->open(olderLocked ? oldPath : masterPath);
+            xl::ProtectOptions other;
+            other.password = u"another"_s;
+            writer->sheet(u"2.招待者一覧"_s)->protect(other);
+            writer->save();
+            writer->close(false);
+        }
+        bindings.edited.name = main->open(oldPath)->name();
+        bindings.master.name = main->open(masterPath)->name();
+        Comparison c({ComparisonKind::OldMaster, bindings, testPasswords(), flags, kFirstGuestRow},
+                     prompt);
+        prompt.answer(ui::Answer::Ok);
+        EXPECT_FALSE(c.load());
+        EXPECT_EQ(prompt.messageTexts().value(0), message);
+        EXPECT_EQ(main->workbookCount(), 0);
+    }
+}
+
 TEST_F(ComparisonTest, AClosedTargetEndsTheWindowWithTheMessageOfItsSide) {
     writeMasters();
     Comparison& c = changeEditedFile();
