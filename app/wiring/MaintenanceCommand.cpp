@@ -7,6 +7,7 @@
 #include "app/wiring/CommandState.h"
 #include "features/guestlist/FrmGuestRowAdd.h"
 #include "features/guestlist/GuestRows.h"
+#include "features/maintenance/ComparisonItems.h"
 #include "features/maintenance/EnvironmentSettings.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
@@ -146,26 +147,67 @@ maintenance::MasterDisplay masterDisplay(mainwindow::FrmMain* mainWindow) {
     };
 }
 
+// What the menu and its items work with, by the program's state at the time: an item that
+// switches the mode (1-5) takes the master of the mode then in force.
+maintenance::MenuContext menuContext(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                                     maintenance::MaintenanceFlags& flags) {
+    return {state.bindings,
+            state.sheetPasswords,
+            flags,
+            state.folders.sysFolder + state.orgFileName,
+            state.orgFileName,
+            state.settings.guestColumn(20).number,
+            state.banquetMode(),
+            state.rights.extended,
+            state.rights.full,
+            state.pathFile.iniBookFolder != state.folders.sharedSysFolder(),
+            masterDisplay(mainWindow)};
+}
+
+// (1-5): the older master chosen and opened through the main window's opening road, where it
+// becomes the edited file; compared with the master of its mode; the main window's list and
+// edited file as they were afterwards.
+void oldMasterImport(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                     maintenance::MaintenanceFlags& flags) {
+    if (!mainWindow)
+        return;
+    const QString editedBefore = state.bindings.edited.name;
+    const auto openOldMaster = [&state]() -> std::shared_ptr<xl::Workbook> {
+        const auto path = maintenance::chooseOldMaster(ui::prompt(), state.banquetMode(),
+                                                       state.pathFile.iniBookFolder);
+        if (!path)
+            return nullptr;
+        try {
+            // An older ".xls" master opens through the engine's conversion: nothing in it runs.
+            return state.engine.application->open(*path);
+        } catch (const xl::Error&) {
+            return nullptr;
+        }
+    };
+    if (mainWindow->mastFileOpen(openOldMaster))
+        maintenance::runOldMasterComparison(menuContext(state, mainWindow, flags), ui::prompt());
+    state.bindings.edited.name = editedBefore;
+    mainWindow->fileRefresh();
+}
+
 } // namespace
 
 void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
                      maintenance::MaintenanceFlags& flags) {
-    maintenance::MenuContext context{state.bindings,
-                                     state.sheetPasswords,
-                                     flags,
-                                     state.folders.sysFolder + state.orgFileName,
-                                     state.orgFileName,
-                                     state.settings.guestColumn(20).number,
-                                     state.banquetMode(),
-                                     state.rights.extended,
-                                     state.rights.full,
-                                     state.pathFile.iniBookFolder !=
-                                         state.folders.sharedSysFolder(),
-                                     masterDisplay(mainWindow)};
+    // The seat-input sheet's redraw request is the main window's, which ③ clears.
+    if (mainWindow)
+        flags.sekijiRedraw = mainWindow->maintenanceChanges().sekijiRedraw;
+    maintenance::MenuContext context = menuContext(state, mainWindow, flags);
     maintenance::MenuCollaborators collaborators;
-    // (1-4) and (2-1), the master's dates and the edited file's history, and (1-5), (2-2),
-    // (9-1) and (9-2) plug in here when their windows are built; until then they say that they
-    // are not yet available.
+    // (1-4) and (2-1), the master's dates and the edited file's history, and (9-1) and (9-2)
+    // plug in here when their windows are built; until then they say that they are not yet
+    // available.
+    collaborators.oldMasterImport = [&state, mainWindow, &flags] {
+        oldMasterImport(state, mainWindow, flags);
+    };
+    collaborators.masterIntoEdited = [&state, mainWindow, &flags] {
+        maintenance::runEditedFileComparison(menuContext(state, mainWindow, flags), ui::prompt());
+    };
     collaborators.environmentSettings = [&state, &flags] {
         environmentSettings(state, flags);
     };
@@ -183,6 +225,7 @@ void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
     changes.masterChanged =
         flags.dishes || flags.gifts || flags.venues || flags.dates || flags.formats;
     changes.customised = flags.customised;
+    changes.sekijiRedraw = flags.sekijiRedraw;
     changes.newIniBookFolder = flags.newIniBookFolder;
     changes.newOrgFolder = flags.newOrgFolder;
     changes.newOrgFileName = flags.newOrgFileName;

@@ -15,6 +15,9 @@ struct MaintenanceFlags {
     bool formats = false;     // flgMastChgSyoshiki
     bool customised = false;  // flgMastChgCustom
     bool mustRestart = false; // flgMustRestart: never cleared
+    // flgSekijiRedraw: the edited file's dish or gift symbols were written, so that its
+    // seat-input sheet must be redrawn.
+    bool sekijiRedraw = false;
     // The folders and master name that the environment settings hand to the end of work; empty
     // when not changed. The master name carries its leading "/".
     QString newIniBookFolder, newOrgFolder, newOrgFileName, newEditFolder;

@@ -123,6 +123,83 @@ inline constexpr QStringView kListTooLong =
 inline constexpr QStringView kGuideTooLong =
     u"入力ガイダンスが長すぎます。255文字以内で入力してください。";
 
+// The comparison windows (1-5) and (2-2).
+inline constexpr QStringView kOldMasterCaption =
+    u"マスタメンテナンス　（１-５）旧バージョンからのマスタ取込";
+inline constexpr QStringView kEditedCaption =
+    u"マスタメンテナンス　（２-２）編集対象ファイルの情報変更";
+inline constexpr QStringView kOldSide = u"（旧ﾊﾞｰｼﾞｮﾝ）";
+inline constexpr QStringView kNewSide = u"（NEWﾊﾞｰｼﾞｮﾝ）";
+inline constexpr QStringView kNewShort = u"（NEW）";
+inline constexpr QStringView kMasterFileSide = u"（マスタファイル）";
+inline constexpr QStringView kEditedFileSide = u"（編集対象ファイル）";
+inline constexpr QStringView kMasterShort = u"（マスタ）";
+inline constexpr QStringView kEditedShort = u"（編集ﾌｧｲﾙ）";
+inline constexpr QStringView kDishGroup = u"①料理記号";
+inline constexpr QStringView kGiftGroup = u"②引出物記号";
+inline constexpr QStringView kVenueGroup = u"③式場名　（３０まで登録可）";
+inline constexpr QStringView kCopyDishes = u"料理のみコピー";
+inline constexpr QStringView kCopyGifts = u"引出物のみコピー";
+inline constexpr QStringView kCopyVenues = u"式場名のみコピー";
+inline constexpr QStringView kRestore = u"戻す";
+inline constexpr QStringView kChangeAll = u"記号・式場名変更";
+inline constexpr QStringView kCopyAll = u"全情報変更";
+inline constexpr QStringView kOldMasterNote =
+    u"「記号・式場名変更」「全情報変更」ボタンをクリックすると、該当する情報が新バージョンのマスタ"
+    u"ファイルに反映されます。"
+    u"　　　ただし、「保存・終了」実行時に破棄すると変更内容はキャンセルされます。";
+inline constexpr QStringView kOldMasterWarning =
+    u"※本機能では、既に作成済みのお客様のファイルには反映されないので、ご注意ください。";
+inline constexpr QStringView kEditedNote1 =
+    u"「記号・式場名変更」ボタンをクリックすると、料理・引出物・式場の変更内容のみが編集対象ファイ"
+    u"ルのテーブルに反映されます。";
+inline constexpr QStringView kEditedNote2 =
+    u"「全情報変更」ボタンをクリックすると、「6.式場・料理他」他ｼｰﾄの全情報が変更されます。";
+inline constexpr QStringView kRedrawFrame = u"【注意！！】";
+inline constexpr QStringView kRedraw1 =
+    u"料理記号または引出物記号が変更されましたので、「3.席次入力」シートの再描画が必要です。";
+inline constexpr QStringView kRedraw2 =
+    u"マスタメンテナンスを終了した後、メイン画面から　　「③席次入力レイアウトの設定」を実行して、"
+    u"　　　　「3.席次入力」シートのレイアウトを再描画してください。";
+inline constexpr QStringView kRedraw3 =
+    u"再描画するまでは、料理記号・引出物記号の変更がレイアウトに反映されません。";
+inline constexpr QStringView kConfirm = u"確認";
+// The comparison windows' questions and messages.
+inline constexpr QStringView kOldChange1 =
+    u"変更内容を新バージョンのマスタファイルに書き込みます。";
+inline constexpr QStringView kOldChange2 =
+    u"変更を実行すると元に戻すには再度、変更処理を行う必要があります";
+inline constexpr QStringView kEditedChange1 = u"変更内容を編集ファイルに書き込みます。";
+inline constexpr QStringView kEditedChange2 =
+    u"変更を実行すると元に戻すには再度、変更処理を行う必要があります。";
+inline constexpr QStringView kChange3 = u"変更処理を実行してよろしいですか？";
+inline constexpr QStringView kNotTakenOver1 = u"Ⅳ．ご親族続柄テーブル";
+inline constexpr QStringView kNotTakenOver2 = u"Ⅴ．テーブル名（群1～群5）";
+inline constexpr QStringView kNotTakenOver3 = u"Ⅶ．締日設定と日付書式";
+inline constexpr QStringView kNotTakenOver4 = u"Ⅷ．席札シートの印刷書式設定値";
+inline constexpr QStringView kNotTakenOver5 = u"Ⅸ．その他（媒妁表記＆タイトル名）";
+inline constexpr QStringView kOldCopyByHand = u"の設定値は手動でコピーしてください。";
+inline constexpr QStringView kEditedCopyByHand =
+    u"の設定値は手動でコピーするか、「全情報変更」を実行してください。";
+inline constexpr QStringView kCopyAll1 =
+    u"全情報変更を実行すると、「6."
+    u"式場・料理他」シートのテーブル名称・続柄名などの全ての情報が置き換わります。";
+inline constexpr QStringView kCopyAll2 =
+    u"元に戻すには、ファイルを保存しないで変更を破棄し、再度ファイルを開く必要があります。";
+inline constexpr QStringView kCopyAll3 = u"全情報変更を実行してよろしいですか？";
+inline constexpr QStringView kEditedClosed = u"編集ファイルが閉じられたか、異常が発生しました。";
+inline constexpr QStringView kEditStartAgain =
+    u"編集を中断しますので、最初からやり直してください。";
+inline constexpr QStringView kOldMasterNotOpen =
+    u"旧バージョン　マスタファイルが開かれていませんので処理を中断します。";
+inline constexpr QStringView kEditedNotOpen =
+    u"編集ファイルが開かれていませんので処理を中断します。";
+// The older master's choice.
+inline constexpr QStringView kOldReadCaption = u"旧マスタファイル読込";
+inline constexpr QStringView kOldReading = u"旧マスタファイル読み込み中...";
+inline constexpr QStringView kOldReadTitle = u"旧マスタファイルの読込";
+inline constexpr QStringView kExcelFiles = u"Excelファイル";
+
 // The environment settings.
 inline constexpr QStringView kEnvCaption = u"マスタメンテナンス　（１-６）環境設定ファイルの変更";
 inline constexpr QStringView kFolderFrame = u"１．フォルダーの設定";

@@ -2,6 +2,7 @@
 
 #include "features/maintenance/MaintenanceTexts.h"
 #include "features/maintenance/MasterSession.h"
+#include "features/maintenance/SymbolValidation.h"
 #include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "workbook/binding/Bindings.h"
@@ -29,13 +30,6 @@ template <typename Step> void skipFailingSymbolStep(Step step) {
     }
 }
 
-xl::ProtectOptions userInterfaceOnly(const QString& password) {
-    xl::ProtectOptions options;
-    options.password = password;
-    options.userInterfaceOnly = true;
-    return options;
-}
-
 // The font-size cell format of C4, C21 and C25.
 void formatFontSizeCell(xl::Range cell) {
     cell.setHorizontalAlignment(xl::HAlign::Center);
@@ -60,44 +54,6 @@ void setUpFontSizeCells(xl::Worksheet& settings, QStringView label, QStringView 
         return;
     settings.range(label).setValue(texts::kFontSizeLabel.toString());
     formatFontSizeCell(settings.range(cell));
-}
-
-// The guidance of a guest-list column: the input message of its header cell's validation.
-QString readGuidance(xl::Worksheet& guests, int column, int headerRow) {
-    try {
-        return guidanceForWindow(guests.cells(headerRow, column).validation().inputMessage());
-    } catch (const xl::Error&) {
-        return {}; // a header cell without validation: no guidance
-    }
-}
-
-// The dish or gift column's validations on one guest list: the header cell carries the guidance
-// (no validation without one), the 1001 guest cells the list with the guidance.
-void rebuildSymbolValidation(xl::Worksheet& guests, int column, int firstRow, const QString& list,
-                             const QString& guidance, QStringView inputTitle,
-                             const QString& password) {
-    guests.activate();
-    guests.unprotect(password);
-    xl::Validation header = guests.cells(firstRow - 1, column).validation();
-    header.deleteValidation();
-    if (!guidance.isEmpty()) {
-        header.add(xl::ValidationType::InputOnly, xl::ValidationAlertStyle::Stop,
-                   xl::ConditionOperator::Between);
-        header.setInputTitle(inputTitle.toString());
-        header.setInputMessage(guidance);
-    }
-    const xl::Range cells =
-        guests.range(guests.cells(firstRow, column), guests.cells(firstRow + 1000, column));
-    xl::Validation listCells = cells.validation();
-    listCells.deleteValidation();
-    if (!list.isEmpty())
-        listCells.add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
-                      xl::ConditionOperator::Between, list);
-    else // a list of nothing offers nothing: the cells keep the guidance alone
-        listCells.add(xl::ValidationType::InputOnly, xl::ValidationAlertStyle::Stop,
-                      xl::ConditionOperator::Between);
-    listCells.setInputMessage(guidance);
-    guests.protect(userInterfaceOnly(password));
 }
 
 int symbolRow(SymbolKind kind, int number) {
@@ -246,14 +202,13 @@ void SymbolEditor::keepPage(const PageEdits& edits) {
 
 void SymbolEditor::previousPage(const PageEdits& edits) {
     keepPage(edits);
-    if (page_ > 1)
-        --page_;
+    page_ = maintenance::previousPage(page_);
 }
 
 void SymbolEditor::nextPage(const PageEdits& edits) {
     keepPage(edits);
-    if (pagingEnabled() && page_ < 3)
-        ++page_;
+    if (pagingEnabled())
+        page_ = maintenance::nextPage(page_);
 }
 
 QStringList SymbolEditor::symbols() const {
@@ -324,17 +279,8 @@ void SymbolEditor::writeVenues() {
     for (int n = 1; n <= 30; ++n)
         settings.cells(symbolRow(kind_, n), 2).setLiteral(entries_[std::size_t(n - 1)].after);
     // The venue list validation of sheet 1.
-    xl::Worksheet& sheet1 = master.sheet(workbook::Sheet::Kihon);
-    sheet1.activate();
-    const QString password = passwords_.password(install::SheetRole::Sheet1);
-    sheet1.unprotect(password);
-    for (const QStringView address : {u"D14", u"D17"}) {
-        xl::Validation rule = sheet1.range(address).validation();
-        rule.deleteValidation();
-        rule.add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
-                 xl::ConditionOperator::Between, texts::kVenueListSource.toString());
-    }
-    sheet1.protect(userInterfaceOnly(password));
+    rebuildVenueValidation(master.sheet(workbook::Sheet::Kihon),
+                           passwords_.password(install::SheetRole::Sheet1));
     settings.activate();
 }
 
@@ -347,10 +293,12 @@ void SymbolEditor::writeDishes(const SymbolList& list, const QString& guidance) 
         settings.cells(symbolRow(kind_, n), 2).setLiteral(entries_[std::size_t(n - 1)].after);
     settings.range(u"C4").setValue(double(symbolFontSize(list.longest)));
     rebuildSymbolValidation(master.sheet(workbook::Sheet::Syoutai), column, firstGuestRow_,
-                            list.text, guidance, texts::kDishInputTitle, password);
+                            firstGuestRow_ + 1000, list.text, guidance, texts::kDishInputTitle,
+                            password);
     skipFailingSymbolStep([&] {
         rebuildSymbolValidation(master.sheet(workbook::Sheet::Sample), column, firstGuestRow_,
-                                list.text, guidance, texts::kDishInputTitle, password);
+                                firstGuestRow_ + 1000, list.text, guidance, texts::kDishInputTitle,
+                                password);
     });
     settings.activate();
 }
@@ -368,10 +316,12 @@ void SymbolEditor::writeGifts(const SymbolList& list, const QString& guidance, b
     }
     settings.range(u"C21").setValue(double(symbolFontSize(list.longest)));
     rebuildSymbolValidation(master.sheet(workbook::Sheet::Syoutai), column, firstGuestRow_,
-                            list.text, guidance, texts::kGiftInputTitle, password);
+                            firstGuestRow_ + 1000, list.text, guidance, texts::kGiftInputTitle,
+                            password);
     skipFailingSymbolStep([&] {
         rebuildSymbolValidation(master.sheet(workbook::Sheet::Sample), column, firstGuestRow_,
-                                list.text, guidance, texts::kGiftInputTitle, password);
+                                firstGuestRow_ + 1000, list.text, guidance, texts::kGiftInputTitle,
+                                password);
     });
     settings.activate();
     settings.range(u"C25").setValue((autoGuide ? texts::kUsed : texts::kNotUsed).toString());

@@ -58,7 +58,7 @@ public:
     // Entries 1 to 30 (dishes use 1 to 10; gifts 11 to 30 only in a thirty-symbol master).
     const SymbolEntry& entry(int number) const { return entries_[std::size_t(number - 1)]; }
     // Rows of the page shown: entry 10 × (page − 1) + row.
-    int entryOfRow(int row) const { return 10 * (page_ - 1) + row; }
+    int entryOfRow(int row) const { return entryOfPageRow(page_, row); }
     bool pagingEnabled() const; // venues always, gifts in a thirty-symbol master
     const QString& beforeGuidance() const { return beforeGuidance_; }
     bool autoGuide() const { return autoGuide_; }

@@ -27,11 +27,11 @@ int symbolFontSize(int longest) {
     }
 }
 
-SymbolList symbolList(const QStringList& symbols) {
+SymbolList symbolList(const QStringList& symbols, bool keepEmptyPlaces) {
     SymbolList list;
     QStringList entries;
     for (const QString& symbol : symbols) {
-        if (symbol.isEmpty())
+        if (symbol.isEmpty() && !keepEmptyPlaces)
             continue;
         if (symbol.contains(u','))
             list.refusal = SymbolList::Refusal::Comma;

@@ -23,7 +23,8 @@ std::optional<SymbolColumns> probeSymbolColumns(const QString& g3, const QString
 // characters: 12 for one, 11 for two, 10 for three, 9 for more or for no symbol at all.
 int symbolFontSize(int longest);
 
-// The drop-down list of a guest-list column: the non-empty symbols joined by ",". A symbol that
+// The drop-down list of a guest-list column: the non-empty symbols joined by "," (the comparison
+// windows keep every symbol in its place, empty ones included). A symbol that
 // holds "," would split into two entries, and the application keeps at most 255 characters of a
 // written-out list, so both are refused before anything is written.
 struct SymbolList {
@@ -33,13 +34,25 @@ struct SymbolList {
     Refusal refusal = Refusal::None;
 };
 inline constexpr int kListTextLimit = 255;
-SymbolList symbolList(const QStringList& symbols);
+SymbolList symbolList(const QStringList& symbols, bool keepEmptyPlaces = false);
 
 // The input guidance: lines separated by a line feed in the workbook, by CR LF in the windows.
 QString guidanceForWindow(const QString& stored);
 QString guidanceForWorkbook(const QString& typed);
 // The longest input message a validation takes.
 inline constexpr int kGuidanceLimit = 255;
+
+// Thirty entries shown ten to a page, pages 1 to 3: row i of page p shows entry 10(p − 1) + i.
+inline constexpr int kPageCount = 3;
+constexpr int entryOfPageRow(int page, int row) {
+    return 10 * (page - 1) + row;
+}
+constexpr int previousPage(int page) {
+    return page > 1 ? page - 1 : page;
+}
+constexpr int nextPage(int page) {
+    return page < kPageCount ? page + 1 : page;
+}
 
 // A number as a signed-number text: a blank for the sign, then the digits (" 1").
 QString signedNumberText(int number);

@@ -6,9 +6,11 @@
 #include "app/PathFile.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/wiring/ProgramCommands.h"
+#include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
+#include "install/SheetPasswords.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -95,6 +97,78 @@ TEST_F(MaintenanceCommandTest, AVenueSavedInTheMasterIsReportedToTheEndOfWork) {
     options.readOnly = true;
     auto master = reader->open(state.folders.sysFolder + state.orgFileName, options);
     EXPECT_EQ(master->sheet(u"6.式場・料理他"_s)->range(u"B38").text(), u"新しい神殿");
+}
+
+TEST_F(MaintenanceCommandTest, AnOlderMastersDishesAreImportedIntoTheMaster) {
+    start();
+    state.rights.passwordOk = true;
+    const QString masterPath = state.folders.sysFolder + state.orgFileName;
+    const QString olderPath = root() + u"/Marivela(OrgV3).xlsx"_s;
+    {
+        auto writer = xl::io::makeApplication();
+        auto older = writer->open(masterPath);
+        xl::Worksheet& settings = *older->sheet(u"6.式場・料理他"_s);
+        settings.unprotect(state.sheetPasswords.password(install::SheetRole::Settings));
+        settings.range(u"B4").setValue(u"旧"_s);
+        older->saveAs(olderPath);
+        older->close(false);
+    }
+    const QString editedBefore = state.bindings.edited.name;
+    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmMastCompare>([&menu](maintenance::FrmMastCompare& window) {
+            press(window, u"CmdCopy1"_s);
+            press(window, u"CmdChange"_s);
+            endMenuAfter<maintenance::FrmMastCompare>(menu);
+            press(window, u"CommandEnd"_s);
+        });
+        press(menu, u"MastInfoCopyCmd"_s);
+    });
+    prompt
+        .answer(ui::Answer::Ok) // choose the older master
+        .answerText(olderPath)
+        .answer(ui::Answer::Ok)     // the change
+        .answer(ui::Answer::Ok)     // dishes
+        .answer(ui::Answer::Cancel) // gifts
+        .answer(ui::Answer::Cancel) // venues
+        .answer(ui::Answer::Ok)     // what is not taken over
+        .answer(ui::Answer::Ok);    // save the master
+    commands.maintenance();
+    EXPECT_TRUE(mainWindow->maintenanceChanges().masterChanged);
+    EXPECT_EQ(state.bindings.edited.name, editedBefore);
+    EXPECT_EQ(engine().workbookCount(), 1) << "both masters are closed";
+    auto reader = xl::io::makeApplication();
+    xl::OpenOptions options;
+    options.readOnly = true;
+    auto master = reader->open(masterPath, options);
+    EXPECT_EQ(master->sheet(u"6.式場・料理他"_s)->range(u"B4").text(), u"旧");
+}
+
+TEST_F(MaintenanceCommandTest, TheEditedFilesSymbolsChangeAndAskForARedraw) {
+    start();
+    state.rights.passwordOk = true;
+    openThroughDialog(demoCopy(kWeddingDemo));
+    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmMastCompare>([&menu](maintenance::FrmMastCompare& window) {
+            QLineEdit& dish = *window.findChild<QLineEdit*>(u"TextEditKigou1_1"_s);
+            dish.setText(u"Ｚ"_s);
+            Q_EMIT dish.textEdited(dish.text());
+            press(window, u"CmdChange"_s);
+            press(window, u"CommandEnd"_s);
+            endMenuAfter<maintenance::FrmMastCompare>(menu);
+            press(window, u"CommandOk"_s);
+        });
+        press(menu, u"MastKigouSetCmd"_s);
+    });
+    prompt
+        .answer(ui::Answer::Ok)     // the change
+        .answer(ui::Answer::Ok)     // dishes
+        .answer(ui::Answer::Cancel) // gifts
+        .answer(ui::Answer::Cancel) // venues
+        .answer(ui::Answer::Ok);    // what is not taken over
+    commands.maintenance();
+    EXPECT_TRUE(mainWindow->maintenanceChanges().sekijiRedraw);
+    EXPECT_FALSE(mainWindow->maintenanceChanges().masterChanged);
+    EXPECT_EQ(edited()->sheet(u"6.式場・料理他"_s)->range(u"B4").text(), u"Ｚ");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The maintenance windows show every control whole, at the default font and a larger one.
 
 #include "MaintenanceFixture.h"
+#include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
@@ -49,6 +50,15 @@ TEST_F(WindowLayoutTest, EveryWindowShowsItsControlsWhole) {
         }
         EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastEnv>(settings)), std::string())
             << scale;
+        for (const auto kind :
+             {maintenance::ComparisonKind::OldMaster, maintenance::ComparisonKind::EditedFile}) {
+            maintenance::Comparison comparison(
+                {kind, bindings, maintenance::testing::testPasswords(), flags, kFirstGuestRow},
+                prompt);
+            EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastCompare>(comparison)),
+                      std::string())
+                << scale << " kind " << int(kind);
+        }
     }
 }
 
