@@ -5,6 +5,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/DateSettingsCommand.h"
 #include "features/guestlist/FrmGuestRowAdd.h"
 #include "features/guestlist/GuestRows.h"
 #include "features/maintenance/ComparisonItems.h"
@@ -199,9 +200,14 @@ void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
         flags.sekijiRedraw = mainWindow->maintenanceChanges().sekijiRedraw;
     maintenance::MenuContext context = menuContext(state, mainWindow, flags);
     maintenance::MenuCollaborators collaborators;
-    // (1-4) and (2-1), the master's dates and the edited file's history, and (9-1) and (9-2)
-    // plug in here when their windows are built; until then they say that they are not yet
-    // available.
+    // (9-1) and (9-2) plug in here when their windows are built; until then they say that they
+    // are not yet available.
+    collaborators.masterDates = [&state, &flags](maintenance::MasterSession&) {
+        masterDateSettings(state, flags.dates);
+    };
+    collaborators.historyClear = [&state] {
+        historyDialog(state);
+    };
     collaborators.oldMasterImport = [&state, mainWindow, &flags] {
         oldMasterImport(state, mainWindow, flags);
     };

@@ -6,6 +6,8 @@
 #include "app/PathFile.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/wiring/ProgramCommands.h"
+#include "features/datesettings/FrmDateSettings.h"
+#include "features/datesettings/FrmMastRirekiClear.h"
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
@@ -97,6 +99,39 @@ TEST_F(MaintenanceCommandTest, AVenueSavedInTheMasterIsReportedToTheEndOfWork) {
     options.readOnly = true;
     auto master = reader->open(state.folders.sysFolder + state.orgFileName, options);
     EXPECT_EQ(master->sheet(u"6.式場・料理他"_s)->range(u"B38").text(), u"新しい神殿");
+}
+
+TEST_F(MaintenanceCommandTest, TheMastersDatesAndTheEditedFilesHistoryOpenFromTheMenu) {
+    start();
+    state.rights.passwordOk = true;
+    openThroughDialog(demoCopy(kWeddingDemo));
+    bool datesShown = false;
+    bool historyShown = false;
+    whenShown<maintenance::FrmMastMent>([&](maintenance::FrmMastMent& menu) {
+        whenShown<datesettings::FrmDateSettings>([&](datesettings::FrmDateSettings& dialog) {
+            datesShown = dialog.objectName() == u"FrmMastShimebi"_s;
+            whenShown<datesettings::FrmMastRirekiClear>(
+                [&](datesettings::FrmMastRirekiClear& history) {
+                    historyShown = true;
+                    endMenuAfter<datesettings::FrmMastRirekiClear>(menu);
+                    press(history, u"CommandEnd"_s);
+                });
+            QTimer::singleShot(1, &menu, [&menu] {
+                if (!ui::windows().isLoaded<datesettings::FrmDateSettings>())
+                    press(menu, u"MastRirekiClearCmd"_s);
+            });
+            press(dialog, u"CommandCancel"_s);
+        });
+        press(menu, u"ShimebiMastCmd"_s);
+    });
+    prompt.answer(ui::Answer::Ok); // the cancel's question
+    commands.maintenance();
+    EXPECT_TRUE(datesShown);
+    EXPECT_TRUE(historyShown);
+    EXPECT_EQ(prompt.messageTexts().last(),
+              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。"_s);
+    EXPECT_FALSE(mainWindow->maintenanceChanges().masterChanged) << "a cancel saves nothing";
+    EXPECT_TRUE(maintenance::masterIsFree(state.folders.sysFolder + state.orgFileName));
 }
 
 TEST_F(MaintenanceCommandTest, AnOlderMastersDishesAreImportedIntoTheMaster) {
