@@ -4,6 +4,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DrawingPanelsCommand.h"
+#include "app/wiring/FormatUpgradeCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
@@ -60,6 +61,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());
+    };
+    hooks.upgradeFormat = [&state] {
+        return upgradeEditedFormat(state);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -1,0 +1,109 @@
+#include "features/formatupgrade/StepUnit.h"
+
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace formatupgrade {
+
+StepUnit::StepUnit(xl::Workbook& book)
+    : book_(book)
+    , activeSheet_(book.activeSheet())
+    , saved_(book.saved()) {
+    for (const auto& sheet : book.sheets())
+        protections_.push_back({sheet, sheet->protection()});
+    for (const auto& name : book.names().all())
+        names_.push_back({name->localName(), name->scope(), name->definition(), name->visible()});
+}
+
+StepUnit::~StepUnit() {
+    if (!done_) {
+        // A unit left without a decision (an exception passing through) takes nothing over.
+        try {
+            rollBack();
+        } catch (...) { // NOLINT(bugprone-empty-catch): a destructor must not throw
+        }
+    }
+}
+
+xl::Worksheet& StepUnit::scratch() {
+    if (!scratch_) {
+        scratch_ = book_.addSheet(nullptr, book_.sheets().back().get());
+        scratch_->setVisible(xl::SheetVisibility::Hidden);
+        if (activeSheet_)
+            activeSheet_->activate();
+    }
+    return *scratch_;
+}
+
+void StepUnit::keepArea(xl::Worksheet& sheet, const QString& a1Area) {
+    const xl::Range area = sheet.range(a1Area);
+    area.copy(scratch().range(a1Area));
+    areas_.push_back({sheet.shared_from_this(), area.rect()});
+}
+
+void StepUnit::keepRows(xl::Worksheet& sheet, int first, int last) {
+    for (int row = first; row <= last; ++row)
+        sizes_.push_back({sheet.shared_from_this(), true, row, sheet.rowHeight(row)});
+}
+
+void StepUnit::keepColumns(xl::Worksheet& sheet, int first, int last) {
+    for (int column = first; column <= last; ++column)
+        sizes_.push_back({sheet.shared_from_this(), false, column, sheet.columnWidth(column)});
+}
+
+void StepUnit::dropScratch() {
+    if (scratch_ && scratch_->isAlive())
+        book_.removeSheet(*scratch_);
+    scratch_.reset();
+    book_.application().setCutCopyMode(false);
+}
+
+void StepUnit::commit() {
+    done_ = true;
+    dropScratch();
+}
+
+void StepUnit::rollBack() {
+    done_ = true;
+    // The program's own writes: every kept sheet is opened fully while its cells go back.
+    for (const KeptProtection& kept : protections_)
+        if (kept.sheet->isAlive())
+            kept.sheet->protectionRecord() = xl::SheetProtection{};
+    for (const KeptArea& kept : areas_) {
+        const QString address = xl::Range(scratch_, kept.rect).address(false, false);
+        scratch_->range(address).copy(kept.sheet->range(address));
+    }
+    for (const KeptSize& kept : sizes_) {
+        if (kept.row)
+            kept.sheet->rows(kept.index).setRowHeight(kept.size);
+        else
+            kept.sheet->columns(kept.index).setColumnWidth(kept.size);
+    }
+    xl::Names& names = book_.names();
+    for (int i = names.count(); i >= 1; --i) {
+        xl::Name& name = names.item(i);
+        const bool kept = std::any_of(names_.begin(), names_.end(), [&](const KeptName& k) {
+            return k.scope == name.scope() && k.name == name.localName();
+        });
+        if (!kept)
+            names.remove(name);
+    }
+    for (const KeptName& kept : names_) {
+        xl::Name& name = names.addDefinition(kept.name, kept.scope, kept.visible);
+        name.setDefinition(kept.definition);
+    }
+    for (const KeptProtection& kept : protections_)
+        if (kept.sheet->isAlive())
+            kept.sheet->protectionRecord() = kept.protection;
+    dropScratch();
+    if (activeSheet_ && activeSheet_->isAlive())
+        activeSheet_->activate();
+    book_.setSaved(saved_);
+}
+
+} // namespace formatupgrade

@@ -1,0 +1,117 @@
+#include "BookDump.h"
+
+#include "xl/model/CellStore.h"
+#include "xl/model/ConditionalFormats.h"
+#include "xl/model/Names.h"
+#include "xl/model/SheetFeatures.h"
+#include "xl/model/Validations.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace formatupgrade::testing {
+
+namespace {
+
+QString rectText(const xl::Rect& r) {
+    return u"%1,%2:%3,%4"_s.arg(r.top).arg(r.left).arg(r.bottom).arg(r.right);
+}
+
+// The cells of areas as one sorted list of single rows per column run, so that the same cells
+// split differently read the same.
+QString cellsText(const xl::CellAreas& areas) {
+    QStringList runs;
+    std::map<int, std::vector<std::pair<int, int>>> byColumn;
+    for (const xl::Rect& r : areas.rects())
+        for (int c = r.left; c <= r.right; ++c)
+            byColumn[c].push_back({r.top, r.bottom});
+    for (auto& [column, spans] : byColumn) {
+        std::sort(spans.begin(), spans.end());
+        int top = spans.front().first, bottom = spans.front().second;
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].first <= bottom + 1) {
+                bottom = std::max(bottom, spans[i].second);
+            } else {
+                runs << u"%1:%2-%3"_s.arg(column).arg(top).arg(bottom);
+                top = spans[i].first;
+                bottom = spans[i].second;
+            }
+        }
+        runs << u"%1:%2-%3"_s.arg(column).arg(top).arg(bottom);
+    }
+    return runs.join(u' ');
+}
+
+void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
+    out << u"sheet %1 protected=%2 ui=%3 hash=%4"_s.arg(sheet.name())
+               .arg(sheet.protection().contents)
+               .arg(sheet.protection().userInterfaceOnly)
+               .arg(sheet.protection().password.isEmpty());
+    const xl::CellStore& store = sheet.cellStore();
+    if (const std::optional<xl::Rect> extent = store.extent())
+        store.forEach(*extent, [&](int row, const xl::Cell& cell) {
+            if (cell.isBlank())
+                return;
+            out << u"%1,%2 %3 %4 f%5"_s.arg(row)
+                       .arg(cell.column)
+                       .arg(cell.value.toString(),
+                            cell.formula ? sheet.formulaText(row, cell.column, true) : QString())
+                       .arg(cell.format);
+        });
+    std::vector<xl::Rect> merges = sheet.merges();
+    std::sort(merges.begin(), merges.end(), [](const xl::Rect& a, const xl::Rect& b) {
+        return std::tie(a.top, a.left, a.bottom, a.right) <
+               std::tie(b.top, b.left, b.bottom, b.right);
+    });
+    for (const xl::Rect& m : merges)
+        out << u"merge "_s + rectText(m);
+    // Validations by rule: the same rule over the same cells, however split.
+    std::vector<std::pair<const xl::ValidationRule*, xl::CellAreas>> rules;
+    for (const xl::ValidationArea& v : sheet.features().validations.entries()) {
+        auto it = std::find_if(rules.begin(), rules.end(),
+                               [&](const auto& r) { return *r.first == v.rule; });
+        if (it == rules.end())
+            rules.push_back({&v.rule, v.cells});
+        else
+            it->second.add(v.cells);
+    }
+    QStringList validations;
+    for (const auto& [rule, cells] : rules)
+        validations << u"validation %1 %2 %3 %4"_s.arg(int(rule->type))
+                           .arg(rule->inputTitle, rule->inputMessage, cellsText(cells));
+    validations.sort();
+    out << validations;
+    QStringList conditions;
+    for (const xl::ConditionalFormat& f : sheet.features().formatConditions.entries())
+        conditions << u"condition %1 %2 %3"_s.arg(int(f.rule.op))
+                          .arg(f.rule.format)
+                          .arg(cellsText(f.cells));
+    conditions.sort();
+    out << conditions;
+    for (int row = 1; row <= 400; ++row)
+        if (sheet.rowHeight(row) != sheet.standardHeight())
+            out << u"row %1 %2"_s.arg(row).arg(sheet.rowHeight(row));
+    for (int column = 1; column <= 60; ++column)
+        out << u"column %1 %2"_s.arg(column).arg(sheet.columnWidth(column));
+}
+
+} // namespace
+
+QString dumpBook(const xl::Workbook& book) {
+    QStringList out;
+    for (const auto& sheet : book.sheets())
+        dumpSheet(*sheet, out);
+    QStringList names;
+    for (const auto& name : book.names().all())
+        names << u"name %1 %2 %3"_s.arg(name->name(), name->definition()).arg(name->visible());
+    names.sort();
+    out << names;
+    return out.join(u'\n');
+}
+
+} // namespace formatupgrade::testing

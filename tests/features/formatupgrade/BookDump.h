@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace xl {
+class Workbook;
+}
+
+namespace formatupgrade::testing {
+
+// Everything of a workbook that an upgrade step may change, as text: per sheet its cells
+// (values, formulas, formats), merges, validations and conditional formats by rule, protection,
+// row heights and column widths; then the names. Two workbooks in the same state give the same
+// text, whatever order their records were written in.
+QString dumpBook(const xl::Workbook& book);
+
+} // namespace formatupgrade::testing
