@@ -54,14 +54,18 @@ void principalLabels(const UpgradeBook& book, xl::Worksheet& list) {
 void runGoBetween(const UpgradeBook& book) {
     xl::Worksheet& sheet1 = book.sheet(Sheet::Kihon);
     xl::Worksheet& settings = book.sheet(Sheet::Shikijo);
-    sheet1.activate();
-    sheet1.range(u"B7").setFormula(u"= \"ご\" & 媒酌人表記"_s);
-    sheet1.range(u"C9").setFormula(u"=媒酌人表記 & \"人\""_s);
-    sheet1.range(u"D6").select();
-    // A workbook without the sample list misses only the sample's labels.
-    if (xl::Worksheet* sample = book.find(Sheet::Sample))
-        principalLabels(book, *sample);
-    principalLabels(book, book.sheet(Sheet::Syoutai));
+    // A banquet has no go-between: its principals keep their own labels on sheet 1 and in the
+    // guest lists, and only the notation setting is added.
+    if (!book.settings().banquetMode) {
+        sheet1.activate();
+        sheet1.range(u"B7").setFormula(u"= \"ご\" & 媒酌人表記"_s);
+        sheet1.range(u"C9").setFormula(u"=媒酌人表記 & \"人\""_s);
+        sheet1.range(u"D6").select();
+        // A workbook without the sample list misses only the sample's labels.
+        if (xl::Worksheet* sample = book.find(Sheet::Sample))
+            principalLabels(book, *sample);
+        principalLabels(book, book.sheet(Sheet::Syoutai));
+    }
     book.point(kGoBetweenStep, 1);
 
     settings.activate();

@@ -187,6 +187,8 @@ private:
     void withoutGoBetween() {
         dropName(u"媒酌人表記");
         wipe(sheet(Sheet::Shikijo), u"A105:F106"_s);
+        if (spec_.banquet)
+            return; // a banquet's principals have labels of their own
         sheet(Sheet::Kihon).range(u"B7").setValue(u"ご媒酌"_s);
         sheet(Sheet::Kihon).range(u"C9").setValue(u"媒酌人"_s);
         for (Sheet role : {Sheet::Syoutai, Sheet::Sample}) {
