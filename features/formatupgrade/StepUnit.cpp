@@ -30,20 +30,23 @@ StepUnit::~StepUnit() {
     }
 }
 
-xl::Worksheet& StepUnit::scratch() {
-    if (!scratch_) {
-        scratch_ = book_.addSheet(nullptr, book_.sheets().back().get());
-        scratch_->setVisible(xl::SheetVisibility::Hidden);
-        if (activeSheet_)
-            activeSheet_->activate();
-    }
-    return *scratch_;
+const std::shared_ptr<xl::Worksheet>& StepUnit::scratchFor(xl::Worksheet& sheet) {
+    for (const auto& [source, copy] : scratch_)
+        if (source == &sheet)
+            return copy;
+    auto copy = book_.addSheet(nullptr, book_.sheets().back().get());
+    copy->setVisible(xl::SheetVisibility::Hidden);
+    if (activeSheet_)
+        activeSheet_->activate();
+    scratch_.emplace_back(&sheet, std::move(copy));
+    return scratch_.back().second;
 }
 
 void StepUnit::keepArea(xl::Worksheet& sheet, const QString& a1Area) {
     const xl::Range area = sheet.range(a1Area);
-    area.copy(scratch().range(a1Area));
-    areas_.push_back({sheet.shared_from_this(), area.rect()});
+    const std::shared_ptr<xl::Worksheet>& copy = scratchFor(sheet);
+    area.copy(copy->range(a1Area));
+    areas_.push_back({sheet.shared_from_this(), copy, area.rect()});
 }
 
 void StepUnit::keepRows(xl::Worksheet& sheet, int first, int last) {
@@ -57,9 +60,10 @@ void StepUnit::keepColumns(xl::Worksheet& sheet, int first, int last) {
 }
 
 void StepUnit::dropScratch() {
-    if (scratch_ && scratch_->isAlive())
-        book_.removeSheet(*scratch_);
-    scratch_.reset();
+    for (const auto& kept : scratch_)
+        if (kept.second->isAlive())
+            book_.removeSheet(*kept.second);
+    scratch_.clear();
     book_.application().setCutCopyMode(false);
 }
 
@@ -75,8 +79,8 @@ void StepUnit::rollBack() {
         if (kept.sheet->isAlive())
             kept.sheet->protectionRecord() = xl::SheetProtection{};
     for (const KeptArea& kept : areas_) {
-        const QString address = xl::Range(scratch_, kept.rect).address(false, false);
-        scratch_->range(address).copy(kept.sheet->range(address));
+        const QString address = xl::Range(kept.copy, kept.rect).address(false, false);
+        kept.copy->range(address).copy(kept.sheet->range(address));
     }
     for (const KeptSize& kept : sizes_) {
         if (kept.row)

@@ -36,6 +36,7 @@ public:
 private:
     struct KeptArea {
         std::shared_ptr<xl::Worksheet> sheet;
+        std::shared_ptr<xl::Worksheet> copy; // the scratch sheet that holds its cells
         xl::Rect rect;
     };
     struct KeptSize {
@@ -54,11 +55,12 @@ private:
         QString definition;
         bool visible;
     };
-    xl::Worksheet& scratch();
+    // The hidden sheet that keeps the areas of `sheet`, at their own addresses.
+    const std::shared_ptr<xl::Worksheet>& scratchFor(xl::Worksheet& sheet);
     void dropScratch();
 
     xl::Workbook& book_;
-    std::shared_ptr<xl::Worksheet> scratch_;
+    std::vector<std::pair<xl::Worksheet*, std::shared_ptr<xl::Worksheet>>> scratch_;
     std::shared_ptr<xl::Worksheet> activeSheet_;
     std::vector<KeptArea> areas_;
     std::vector<KeptSize> sizes_;

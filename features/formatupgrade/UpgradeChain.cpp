@@ -11,23 +11,25 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace formatupgrade {
 
 namespace {
 
-// Runs one needed step as a unit; false when it failed and was undone.
-bool runAsUnit(const UpgradeStep& step, UpgradeBook& book) {
+// Runs one needed step as a unit; the engine's message when it failed and was undone.
+std::optional<QString> runAsUnit(const UpgradeStep& step, UpgradeBook& book) {
     StepUnit unit(book.workbook());
     try {
         step.keep(book, unit);
         step.run(book);
         unit.commit();
-        return true;
-    } catch (const xl::Error&) {
+        return std::nullopt;
+    } catch (const xl::Error& error) {
         unit.rollBack();
-        return false;
+        return error.message();
     }
 }
 
@@ -48,18 +50,21 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
             upgrade.point(step.name, 0);
             upgrade.readLayout();
             needed = step.isNeeded(upgrade);
-        } catch (const xl::Error&) {
+        } catch (const xl::Error& error) {
             // A test that cannot read its cell (a sheet the workbook lacks) leaves the step
             // undone, as a failed step.
             report.failed << step.name.toString();
+            report.reasons << error.message();
             continue;
         }
         if (!needed)
             continue;
-        if (runAsUnit(step, upgrade))
-            report.done << step.name.toString();
-        else
+        if (const std::optional<QString> failure = runAsUnit(step, upgrade)) {
             report.failed << step.name.toString();
+            report.reasons << *failure;
+        } else {
+            report.done << step.name.toString();
+        }
     }
     if (const auto sheet1 = book.findSheet(upgrade.sheet1Name()))
         sheet1->activate();

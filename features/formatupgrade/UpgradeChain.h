@@ -13,8 +13,9 @@ namespace formatupgrade {
 
 // What one run of the chain did.
 struct ChainReport {
-    QStringList done;   // steps that ran whole
-    QStringList failed; // steps that failed and were rolled back; they run again next time
+    QStringList done;    // steps that ran whole
+    QStringList failed;  // steps that failed and were rolled back; they run again next time
+    QStringList reasons; // the engine's message of each failure, for the check log
     bool complete() const { return failed.isEmpty(); }
 };
 

@@ -8,6 +8,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -86,13 +87,12 @@ void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
                            .arg(rule->inputTitle, rule->inputMessage, cellsText(cells));
     validations.sort();
     out << validations;
-    QStringList conditions;
+    // Conditional formats by rule (operator and format), however their cells are split.
+    std::map<std::pair<int, int>, xl::CellAreas> byRule;
     for (const xl::ConditionalFormat& f : sheet.features().formatConditions.entries())
-        conditions << u"condition %1 %2 %3"_s.arg(int(f.rule.op))
-                          .arg(f.rule.format)
-                          .arg(cellsText(f.cells));
-    conditions.sort();
-    out << conditions;
+        byRule[{int(f.rule.op), f.rule.format}].add(f.cells);
+    for (const auto& [rule, cells] : byRule)
+        out << u"condition %1 %2 %3"_s.arg(rule.first).arg(rule.second).arg(cellsText(cells));
     for (int row = 1; row <= 400; ++row)
         if (sheet.rowHeight(row) != sheet.standardHeight())
             out << u"row %1 %2"_s.arg(row).arg(sheet.rowHeight(row));
@@ -112,6 +112,19 @@ QString dumpBook(const xl::Workbook& book) {
     names.sort();
     out << names;
     return out.join(u'\n');
+}
+
+std::string dumpDifference(const QString& a, const QString& b) {
+    const QStringList left = a.split(u'\n'), right = b.split(u'\n');
+    QStringList out;
+    const QSet<QString> inRight(right.begin(), right.end()), inLeft(left.begin(), left.end());
+    for (const QString& line : left)
+        if (!inRight.contains(line) && out.size() < 12)
+            out << u"- "_s + line;
+    for (const QString& line : right)
+        if (!inLeft.contains(line) && out.size() < 24)
+            out << u"+ "_s + line;
+    return out.join(u'\n').toStdString();
 }
 
 } // namespace formatupgrade::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace xl {
 class Workbook;
@@ -13,5 +14,8 @@ namespace formatupgrade::testing {
 // row heights and column widths; then the names. Two workbooks in the same state give the same
 // text, whatever order their records were written in.
 QString dumpBook(const xl::Workbook& book);
+
+// The first lines in which two dumps differ, each side marked, for a failure message.
+std::string dumpDifference(const QString& a, const QString& b);
 
 } // namespace formatupgrade::testing

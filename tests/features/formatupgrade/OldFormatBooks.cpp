@@ -288,15 +288,19 @@ void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& p
     book->close(false);
 }
 
-std::shared_ptr<xl::Workbook> openBound(xl::Application& engine, const QString& path,
-                                        bool banquet) {
-    std::shared_ptr<xl::Workbook> book = engine.open(path);
+void bindAsOpened(xl::Workbook& book, bool banquet) {
     for (Sheet role : kBookSheets) {
-        const auto s = book->findSheet(workbook::sheetName(role, banquet));
+        const auto s = book.findSheet(workbook::sheetName(role, banquet));
         const auto passwordRole = workbook::passwordRole(role);
         if (s && passwordRole)
             s->protect(workbook::bindProtection(sheetPasswords().password(*passwordRole), 14));
     }
+}
+
+std::shared_ptr<xl::Workbook> openBound(xl::Application& engine, const QString& path,
+                                        bool banquet) {
+    std::shared_ptr<xl::Workbook> book = engine.open(path);
+    bindAsOpened(*book, banquet);
     return book;
 }
 

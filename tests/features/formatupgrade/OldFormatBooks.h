@@ -31,6 +31,10 @@ QString installedMaster(bool banquet);
 // Writes the workbook `spec` asks for to `path`: ".xlsx", or ".xls" through LibreOffice.
 void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& path);
 
+// Protects the workbook's sheets as the binder does for the program's writes, as every opening
+// finds them.
+void bindAsOpened(xl::Workbook& book, bool banquet);
+
 // Opens `path` and protects its sheets as the binder does for the program's writes.
 std::shared_ptr<xl::Workbook> openBound(xl::Application& engine, const QString& path, bool banquet);
 

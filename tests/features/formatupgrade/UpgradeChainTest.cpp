@@ -276,9 +276,11 @@ TEST_F(UpgradeChainTest, ASecondOpeningChangesNothing) {
     auto book = oldBook(spec);
     upgrade(*book, settingsFor(spec));
     const QString once = dumpBook(*book);
+    bindAsOpened(*book, spec.banquet);
     const OpeningUpgrade again = upgrade(*book, settingsFor(spec));
     EXPECT_TRUE(again.report.done.isEmpty());
-    EXPECT_EQ(dumpBook(*book), once);
+    const QString twice = dumpBook(*book);
+    EXPECT_TRUE(twice == once) << dumpDifference(twice, once);
 }
 
 // The last numbered point of each step: a fault there comes after all of its work.
@@ -290,37 +292,46 @@ int lastPoint(QStringView step) {
     return 3;
 }
 
-TEST_F(UpgradeChainTest, AFailingStepIsUndoneReportedAndRunAgainAtTheNextOpening) {
+class FailingStep : public UpgradeFixture, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(FailingStep, IsUndoneReportedAndRunAgainAtTheNextOpening) {
     const OldBook spec{OldFormat::V203, false, u"0"};
     auto clean = oldBook(spec);
     upgrade(*clean, settingsFor(spec));
     const QString upgraded = dumpBook(*clean);
-    for (const QString& failing : kAllSteps) {
-        SCOPED_TRACE(failing.toStdString());
-        const auto faultAt = [&](int point) {
-            UpgradeSettings settings = settingsFor(spec);
-            settings.fault = [failing, point](QStringView step, int at) {
-                if (step == failing && at == point)
-                    throw xl::Error(1004, u"injected"_s);
-            };
-            return settings;
+    const QString failing = GetParam();
+    const auto faultAt = [&](int point) {
+        UpgradeSettings settings = settingsFor(spec);
+        settings.fault = [failing, point](QStringView step, int at) {
+            if (step == failing && at == point)
+                throw xl::Error(1004, u"injected"_s);
         };
-        auto before = oldBook(spec);
-        const OpeningUpgrade untouched = upgrade(*before, faultAt(0));
-        auto after = oldBook(spec);
-        const OpeningUpgrade undone = upgrade(*after, faultAt(lastPoint(failing)));
-        EXPECT_EQ(undone.report.failed, QStringList{failing});
-        EXPECT_EQ(untouched.report.failed, QStringList{failing});
-        EXPECT_EQ(dumpBook(*after), dumpBook(*before)) << "the step is undone whole";
-        EXPECT_FALSE(failureMessage(undone.report).isEmpty());
-        EXPECT_TRUE(failureMessage(undone.report).contains(failing));
-        // The next opening finds the step still needed and completes the workbook.
-        const OpeningUpgrade next = upgrade(*after, settingsFor(spec));
-        EXPECT_EQ(next.report.done.value(0), failing);
-        EXPECT_TRUE(next.report.complete());
-        EXPECT_EQ(dumpBook(*after), upgraded);
-    }
+        return settings;
+    };
+    auto before = oldBook(spec);
+    const OpeningUpgrade untouched = upgrade(*before, faultAt(0));
+    auto after = oldBook(spec);
+    const OpeningUpgrade undone = upgrade(*after, faultAt(lastPoint(failing)));
+    EXPECT_EQ(undone.report.failed, QStringList{failing});
+    EXPECT_EQ(untouched.report.failed, QStringList{failing});
+    const QString undoneDump = dumpBook(*after), untouchedDump = dumpBook(*before);
+    EXPECT_TRUE(undoneDump == untouchedDump) << "the step is undone whole:\n"
+                                             << dumpDifference(undoneDump, untouchedDump);
+    EXPECT_TRUE(failureMessage(undone.report).contains(failing));
+    // The next opening finds the step still needed and completes the workbook.
+    bindAsOpened(*after, spec.banquet);
+    const OpeningUpgrade next = upgrade(*after, settingsFor(spec));
+    EXPECT_TRUE(next.report.done.contains(failing));
+    EXPECT_TRUE(next.report.complete()) << next.report.reasons.join(u',').toStdString();
+    const QString repaired = dumpBook(*after);
+    EXPECT_TRUE(repaired == upgraded) << dumpDifference(repaired, upgraded);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachStep, FailingStep,
+                         ::testing::ValuesIn(kAllSteps.begin(), kAllSteps.end()),
+                         [](const ::testing::TestParamInfo<QString>& step) {
+                             return step.param.toStdString();
+                         });
 
 TEST_F(UpgradeChainTest, AWorkbookWithoutItsSampleListGetsEverythingElse) {
     const OldBook spec{OldFormat::V203, false, u"0"};
