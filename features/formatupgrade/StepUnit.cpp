@@ -6,6 +6,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace formatupgrade {
@@ -43,10 +45,21 @@ const std::shared_ptr<xl::Worksheet>& StepUnit::scratchFor(xl::Worksheet& sheet)
 }
 
 void StepUnit::keepArea(xl::Worksheet& sheet, const QString& a1Area) {
-    const xl::Range area = sheet.range(a1Area);
+    // The area grows to the merged cells it touches: a paste back removes a merge it cuts.
+    xl::Rect rect = sheet.range(a1Area).rect();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const xl::Rect& merge : sheet.merges())
+            if (merge.intersects(rect) && !rect.contains(merge)) {
+                rect = {std::min(rect.top, merge.top), std::min(rect.left, merge.left),
+                        std::max(rect.bottom, merge.bottom), std::max(rect.right, merge.right)};
+                grown = true;
+            }
+    }
     const std::shared_ptr<xl::Worksheet>& copy = scratchFor(sheet);
-    area.copy(copy->range(a1Area));
-    areas_.push_back({sheet.shared_from_this(), copy, area.rect()});
+    const xl::Range area(sheet.shared_from_this(), rect);
+    area.copy(xl::Range(copy, rect));
+    areas_.push_back({sheet.shared_from_this(), copy, rect});
 }
 
 void StepUnit::keepRows(xl::Worksheet& sheet, int first, int last) {

@@ -4,8 +4,10 @@
 #include "xl/model/ConditionalFormats.h"
 #include "xl/model/Names.h"
 #include "xl/model/SheetFeatures.h"
+#include "xl/model/StyleTable.h"
 #include "xl/model/Validations.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookFeatures.h"
 #include "xl/model/Worksheet.h"
 
 #include <QSet>
@@ -48,7 +50,35 @@ QString cellsText(const xl::CellAreas& areas) {
     return runs.join(u' ');
 }
 
-void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
+// Formats by content: a format interned again (after an undo, or in another workbook) reads
+// the same as the one it stands for.
+class FormatIds {
+public:
+    explicit FormatIds(const xl::Workbook& book)
+        : styles_(book.styles())
+        , differential_(book.features().differentialFormats) {}
+
+    QString cell(std::uint32_t id) const {
+        const xl::CellFormat& f = styles_.format(id);
+        std::size_t h = styles_.fonts[f.font].hash();
+        for (std::size_t part : {styles_.fills[f.fill].hash(), styles_.borders[f.border].hash(),
+                                 std::size_t(qHash(styles_.numberFormat(id))), f.alignment.hash(),
+                                 std::size_t(f.locked) * 3 + std::size_t(f.formulaHidden) * 5 +
+                                     std::size_t(f.quotePrefix) * 7})
+            h = h * 1000003u ^ part;
+        return QString::number(qulonglong(h), 16);
+    }
+    QString condition(int id) const {
+        return id < 0 ? u"-"_s
+                      : QString::number(qulonglong(differential_[std::uint32_t(id)].hash()), 16);
+    }
+
+private:
+    const xl::StyleTable& styles_;
+    const xl::InternTable<xl::DifferentialFormat>& differential_;
+};
+
+void dumpSheet(const xl::Worksheet& sheet, const FormatIds& formats, QStringList& out) {
     out << u"sheet %1 protected=%2 ui=%3 hash=%4"_s.arg(sheet.name())
                .arg(sheet.protection().contents)
                .arg(sheet.protection().userInterfaceOnly)
@@ -60,9 +90,9 @@ void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
                 return;
             out << u"%1,%2 %3 %4 f%5"_s.arg(row)
                        .arg(cell.column)
-                       .arg(cell.value.toString(),
+                       .arg(cell.formula ? QString() : cell.value.toString(),
                             cell.formula ? sheet.formulaText(row, cell.column, true) : QString())
-                       .arg(cell.format);
+                       .arg(formats.cell(cell.format));
         });
     std::vector<xl::Rect> merges = sheet.merges();
     std::sort(merges.begin(), merges.end(), [](const xl::Rect& a, const xl::Rect& b) {
@@ -88,11 +118,11 @@ void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
     validations.sort();
     out << validations;
     // Conditional formats by rule (operator and format), however their cells are split.
-    std::map<std::pair<int, int>, xl::CellAreas> byRule;
+    std::map<std::pair<int, QString>, xl::CellAreas> byRule;
     for (const xl::ConditionalFormat& f : sheet.features().formatConditions.entries())
-        byRule[{int(f.rule.op), f.rule.format}].add(f.cells);
+        byRule[{int(f.rule.op), formats.condition(f.rule.format)}].add(f.cells);
     for (const auto& [rule, cells] : byRule)
-        out << u"condition %1 %2 %3"_s.arg(rule.first).arg(rule.second).arg(cellsText(cells));
+        out << u"condition %1 %2 %3"_s.arg(rule.first).arg(rule.second, cellsText(cells));
     for (int row = 1; row <= 400; ++row)
         if (sheet.rowHeight(row) != sheet.standardHeight())
             out << u"row %1 %2"_s.arg(row).arg(sheet.rowHeight(row));
@@ -104,8 +134,9 @@ void dumpSheet(const xl::Worksheet& sheet, QStringList& out) {
 
 QString dumpBook(const xl::Workbook& book) {
     QStringList out;
+    const FormatIds formats(book);
     for (const auto& sheet : book.sheets())
-        dumpSheet(*sheet, out);
+        dumpSheet(*sheet, formats, out);
     QStringList names;
     for (const auto& name : book.names().all())
         names << u"name %1 %2 %3"_s.arg(name->name(), name->definition()).arg(name->visible());

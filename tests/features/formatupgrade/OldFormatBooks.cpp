@@ -2,6 +2,7 @@
 
 #include "workbook/binding/ProtectionShapes.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/guests/RosterFormulas.h"
 #include "xl/model/Application.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
@@ -49,6 +50,8 @@ public:
             withoutGoBetween();
         if (steps < 1)
             withoutDeadline();
+        if (steps >= 3)
+            rosterLookups();
         sampleGuests();
         stamps();
         opened(true);
@@ -214,6 +217,17 @@ private:
         wipe(sheet(Sheet::Shikijo), u"A69:H80"_s);
         wipe(sheet(Sheet::Syukei), u"C2:F2"_s);
         sheet(Sheet::TblZokusei).range(u"J2").clearContents();
+    }
+
+    // The rosters' relationship lookups as the titles step wrote them for this layout (the
+    // master's read the relationship column of its own variant).
+    void rosterLookups() {
+        sheet(Sheet::Shinzoku)
+            .range(u"E10:E44")
+            .setFormulaR1C1(guestcheck::relationLookupR1C1(3, relation()));
+        sheet(Sheet::Uketsuke)
+            .range(u"G10:G44")
+            .setFormulaR1C1(guestcheck::relationLookupR1C1(4, relation()));
     }
 
     // A few guests whose cells the steps read or rewrite.

@@ -213,7 +213,9 @@ TEST_P(UpgradedAgainstMaster, EveryCellNameAndListTheStepsWriteIsTheMasters) {
             EXPECT_EQ(up.range(at(up, u"続柄", row)).formula(),
                       ma.range(at(ma, u"続柄", row)).formula());
         EXPECT_EQ(up.range(at(up, u"親戚", 3)).text(), u"親戚");
-        sameList(up, at(up, u"親戚", 3), ma, at(ma, u"親戚", 3));
+        // The caption's hint comes with the step (the master's caption has none).
+        if (c.steps.contains(u"Conv210to212"_s))
+            sameList(up, at(up, u"親戚", 3), ma, at(ma, u"親戚", 3));
         sameList(up, at(up, u"親戚", 8), ma, at(ma, u"親戚", 8));
         sameList(up, at(up, u"続柄", 8), ma, at(ma, u"続柄", 8));
         sameList(up, at(up, u"続柄", 1003), ma, at(ma, u"続柄", 1003));
@@ -227,6 +229,8 @@ TEST_P(UpgradedAgainstMaster, EveryCellNameAndListTheStepsWriteIsTheMasters) {
                       referencedCaptions(ma, ma.range(cell).formula()))
                 << cell.toStdString();
             // The master carries no conditional formats; the marks' colours are the step's.
+            if (!c.steps.contains(u"Conv212to2122"_s))
+                continue;
             const xl::FormatConditions colours = up.range(cell).formatConditions();
             ASSERT_EQ(colours.count(), 3) << cell.toStdString();
             EXPECT_EQ(colours.item(1).formula1(), u"=\"○\"");
