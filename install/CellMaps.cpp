@@ -45,7 +45,8 @@ const WorkbookMap& basicInfoMap() {
 
 QString cellMapDocument() {
     QString document = resourceText(u"intro.md"_s);
-    for (const QString& map : {u"environment.md"_s, u"master.md"_s, u"basic-info.md"_s}) {
+    for (const QString& map :
+         {u"environment.md"_s, u"master.md"_s, u"basic-info.md"_s, u"format-upgrade.md"_s}) {
         // Each map's headings one level down, under the document's own title.
         QStringList lines = resourceText(map).split(u'\n');
         for (QString& line : lines)

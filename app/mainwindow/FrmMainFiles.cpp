@@ -57,10 +57,10 @@ std::optional<QString> optionLetters(const QString& fieldConfigCode) {
     return std::nullopt;
 }
 
-// Sheet 1 A1, the format stamp: the master's "V4.0.0" and the version this program writes are
-// the current format. Any other stamp needs the format upgrade chain, which this program does
-// not have yet; such a workbook is refused as one without a stamp is, so that its stamp stays
-// for the upgrade and no stamp is written that no upgrade earned.
+// Sheet 1 A1, the format stamp, when the format upgrade is not wired: the master's "V4.0.0" and
+// the version this program writes are the current format. Any other stamp needs the upgrade
+// chain; such a workbook is refused as one without a stamp is, so that its stamp stays for the
+// upgrade and no stamp is written that no upgrade earned.
 bool isCurrentFormatStamp(const QString& stamp) {
     return stamp == u"V4.0.0" || stamp == appVersion();
 }
@@ -339,7 +339,11 @@ void FrmMain::guestFileOpen() {
 
         xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
         sheet1.activate();
-        if (!isCurrentFormatStamp(sheet1.range(u"A1").text())) {
+        // The upgrade chain stamps the workbook itself; without it only the current format opens.
+        const bool accepted = commands_.upgradeFormat
+                                  ? commands_.upgradeFormat()
+                                  : isCurrentFormatStamp(sheet1.range(u"A1").text());
+        if (!accepted) {
             ui::warn(ui::joinLines({u"旧バージョンのファイルが選択されました。"_s, QString(),
                                     u"ファイルのコンバートが必要です。"_s, QString(),
                                     u"編集可能なファイルを再度選択してください。"_s}));
@@ -354,13 +358,15 @@ void FrmMain::guestFileOpen() {
             return endRoad();
         }
         addTableNameColumn();
-        // The format stamp: the optional-field letters, then the program's version.
-        if (const std::optional<QString> letters =
-                optionLetters(state_.pathFile.curFieldConfigCode))
-            sheet1.range(u"A3").setValue(*letters);
-        sheet1.range(u"A1").setValue(appVersion());
-        sheet1.range(u"A2").setValue(appVersion() + appVersionSuffix());
-        sheet1.range(u"D6").select();
+        if (!commands_.upgradeFormat) {
+            // The format stamp: the optional-field letters, then the program's version.
+            if (const std::optional<QString> letters =
+                    optionLetters(state_.pathFile.curFieldConfigCode))
+                sheet1.range(u"A3").setValue(*letters);
+            sheet1.range(u"A1").setValue(appVersion());
+            sheet1.range(u"A2").setValue(appVersion() + appVersionSuffix());
+            sheet1.range(u"D6").select();
+        }
         log.progress(u"---- ファイルオープン　起動④"_s);
 
         takeOverWorkbookSettings();

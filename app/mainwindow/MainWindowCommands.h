@@ -32,6 +32,10 @@ struct MainWindowCommands {
     // The seat numbers of a linked start's guest text file carried into "3.席次入力"
     // (FrmSeatNoChange's start without asking, then SekijiNoGetCmd_Click).
     std::function<void()> linkedSeatNumberImport;
+    // The opening road's format upgrade of the bound edited workbook (the upgrade chain and the
+    // stamp of sheet 1); false when the workbook has no stamp and is refused unchanged. Empty:
+    // only the current format is accepted.
+    std::function<bool()> upgradeFormat;
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;

@@ -6,6 +6,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DateSettingsCommand.h"
 #include "app/wiring/DrawingPanelsCommand.h"
+#include "app/wiring/FormatUpgradeCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/MaintenanceCommand.h"
@@ -70,6 +71,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     };
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());
+    };
+    hooks.upgradeFormat = [&state] {
+        return upgradeEditedFormat(state);
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -24,6 +24,7 @@
 #include "workbook/tables/TableStore.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -171,6 +172,33 @@ TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
 
 // The demo's seat-input sheet has every table's block: the check reads every seat and reports
 // its result alone, nothing unread.
+TEST_F(ProgramCommandsTest, TheOpeningRoadUpgradesAnOlderFormatAndRefusesNoStamp) {
+    start();
+    // A workbook stamped 2.03 that has lost its go-between notation: the chain gives it back.
+    openThroughDialog(demoCopy(kWeddingDemo, u"V203.xlsx"_s, [](xl::Workbook& book) {
+        unprotectedSheet1(book).range(u"A1").setValue(u"V2.03"_s);
+        unprotectedSheet1(book).range(u"A2").setValue(u"V2.12.3"_s);
+        book.names().remove(book.names().item(u"媒酌人表記"_s));
+    }));
+    EXPECT_EQ(state.bindings.edited.name, u"V203.xlsx");
+    auto sheet1 = edited()->sheet(u"1.ご婚礼情報"_s);
+    EXPECT_EQ(sheet1->range(u"A1").text(), u"V4.1.2");
+    EXPECT_EQ(sheet1->range(u"A2").text(), u"V4.1.2.0");
+    EXPECT_EQ(edited()->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s)->range(u"J2").text(), u"V2.03");
+    EXPECT_TRUE(edited()->names().find(u"媒酌人表記"_s));
+    EXPECT_FALSE(prompt.messageTexts().join(u'\n').contains(u"旧バージョン"_s));
+
+    prompt.clear();
+    const QString unstamped = demoCopy(kWeddingDemo, u"無印.xlsx"_s, [](xl::Workbook& book) {
+        unprotectedSheet1(book).range(u"A1").setValue(xl::Value());
+    });
+    prompt.answer(Answer::Ok).answerText(unstamped).answer(Answer::Ok);
+    mainWindow->guestFileOpen();
+    EXPECT_TRUE(
+        prompt.messageTexts().join(u'\n').contains(u"旧バージョンのファイルが選択されました。"_s));
+    EXPECT_FALSE(engine().findWorkbook(u"無印.xlsx"_s)) << "closed unsaved";
+}
+
 TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsResult) {
     startOnDemo();
     prompt.answer(Answer::Ok);

@@ -1,0 +1,27 @@
+#include "app/wiring/FormatUpgradeCommand.h"
+
+#include "app/ProgramNames.h"
+#include "app/SharedState.h"
+#include "features/formatupgrade/UpgradeChain.h"
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+
+namespace app::wiring {
+
+bool upgradeEditedFormat(ProgramState& state) {
+    formatupgrade::UpgradeSettings settings;
+    settings.passwords = &state.sheetPasswords;
+    settings.banquetMode = state.banquetMode();
+    settings.fieldConfigCode = state.pathFile.curFieldConfigCode;
+    settings.excelVersion = state.bindings.version;
+    const formatupgrade::OpeningUpgrade opening = formatupgrade::upgradeOnOpening(
+        state.bindings.edited.workbook(), settings, appVersion(), appVersionSuffix());
+    if (opening.refused)
+        return false;
+    if (!opening.report.complete())
+        ui::prompt().message({formatupgrade::failureMessage(opening.report), ui::Buttons::Ok,
+                              ui::Icon::Exclamation});
+    return true;
+}
+
+} // namespace app::wiring

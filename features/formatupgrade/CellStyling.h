@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace xl {
+class Range;
+}
+
+// The few formats the upgrade steps give their cells, each as the steps set it on a selection.
+namespace formatupgrade::styling {
+
+inline constexpr QStringView kMincho = u"ＭＳ 明朝";
+inline constexpr QStringView kPMincho = u"ＭＳ Ｐ明朝";
+inline constexpr QStringView kBold = u"太字";
+inline constexpr QStringView kRegular = u"標準";
+inline constexpr int kLightYellow = 36;
+inline constexpr int kRed = 3;
+
+// Font name and size in the automatic colour; with `style` also the font style.
+void font(const xl::Range& cells, QStringView name, double size, QStringView style = {});
+// A continuous thin frame of the automatic colour around the cells, no line inside between
+// columns.
+void thinFrame(const xl::Range& cells);
+// The light yellow fill of an input cell, solid, pattern colour automatic.
+void inputFill(const xl::Range& cells);
+// The look of an input box: centred, merged, bold 12-point Mincho, framed, filled, unlocked.
+void inputBox(const xl::Range& cells, bool formulaHidden);
+// Deletes the cells' conditional formats and adds "not empty" in red fill; with
+// `automaticFont` the condition's font takes the automatic colour too.
+void redWhenNotEmpty(const xl::Range& cells, bool automaticFont);
+
+} // namespace formatupgrade::styling

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "features/formatupgrade/GuestLayout.h"
+#include "install/SheetPasswords.h"
+#include "workbook/binding/SheetNames.h"
+
+#include <QString>
+#include <QStringView>
+#include <functional>
+
+namespace xl {
+class Range;
+class Workbook;
+class Worksheet;
+} // namespace xl
+
+namespace formatupgrade {
+
+// A fault injected at a step's numbered point (tests): the hook throws to make the step fail there.
+using FaultHook = std::function<void(QStringView step, int point)>;
+
+// What the steps take from the installation and the program.
+struct UpgradeSettings {
+    const install::SheetPasswords* passwords = nullptr;
+    bool banquetMode = false;
+    // The variant in force (FieldConfigSetting), for a guest list whose columns do not tell.
+    QString fieldConfigCode;
+    int excelVersion = 14; // chooses the protection form the binder gives a sheet back
+    FaultHook fault;
+};
+
+// The edited workbook as the upgrade steps see it: its sheets by role (a sheet it lacks is null),
+// the layout of its guest list, the passwords of its sheets and the stamp it was opened with.
+class UpgradeBook {
+public:
+    UpgradeBook(xl::Workbook& book, const UpgradeSettings& settings, QString openingStamp);
+
+    xl::Workbook& workbook() const { return book_; }
+    const UpgradeSettings& settings() const { return settings_; }
+    const QString& openingStamp() const { return openingStamp_; }
+    // Read when the step starts: a step before it may have changed the list.
+    const GuestLayout& layout() const { return layout_; }
+    void readLayout();
+
+    // The sheet of `role`, null when the workbook lacks it.
+    xl::Worksheet* find(workbook::Sheet role) const;
+    // The sheet of `role`; fails as an unset sheet handle does when the workbook lacks it.
+    xl::Worksheet& sheet(workbook::Sheet role) const;
+    QString sheet1Name() const;
+
+    bool hasName(QStringView name) const;
+    // A workbook-level name on `cells` of the sheet of `role` (an A1 reference such as "C109").
+    void defineName(QStringView name, workbook::Sheet role, QStringView cells) const;
+
+    // Runs `edit` with the sheet unprotected by its role's password and protects it again as the
+    // binder leaves it (for the program's writes only).
+    void whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
+                          const std::function<void()>& edit) const;
+    // Gives the sheet back the binder's protection.
+    void protectAsBound(xl::Worksheet& sheet, workbook::Sheet role) const;
+
+    // The guest list's last row: the last entry of column A at or above row 10000, never above
+    // the list's last template row 1003.
+    int guestListEnd(xl::Worksheet& guestList) const;
+
+    // A numbered point of the running step, where a test may inject a fault.
+    void point(QStringView step, int number) const;
+
+private:
+    xl::Workbook& book_;
+    const UpgradeSettings& settings_;
+    QString openingStamp_;
+    GuestLayout layout_;
+};
+
+} // namespace formatupgrade

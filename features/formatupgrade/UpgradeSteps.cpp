@@ -1,0 +1,13 @@
+#include "features/formatupgrade/UpgradeSteps.h"
+
+namespace formatupgrade {
+
+std::span<const UpgradeStep> upgradeSteps() {
+    static const UpgradeStep kChain[] = {
+        steps::kDeadline,    steps::kGoBetween,    steps::kTitles,
+        steps::kStatusMarks, steps::kRelationList, steps::kLodgingClasses,
+    };
+    return kChain;
+}
+
+} // namespace formatupgrade

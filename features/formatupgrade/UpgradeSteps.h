@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringView>
+#include <span>
+
+namespace formatupgrade {
+
+class StepUnit;
+class UpgradeBook;
+
+// One step of the upgrade chain. `isNeeded` is its test (its marker or the stamp); `keep` names
+// to the unit everything the step may change, before it changes anything; `run` does the work
+// and writes the step's marker last, so that a workbook carries a marker only for a step done
+// whole.
+struct UpgradeStep {
+    QStringView name;
+    bool (*isNeeded)(const UpgradeBook& book);
+    void (*keep)(const UpgradeBook& book, StepUnit& unit);
+    void (*run)(const UpgradeBook& book);
+};
+
+// The steps in the order the chain runs them. A later format adds its step at the end.
+std::span<const UpgradeStep> upgradeSteps();
+
+// The steps, each in its own source.
+namespace steps {
+extern const UpgradeStep kDeadline;       // Conv203to210: deadline settings
+extern const UpgradeStep kGoBetween;      // ConvBaisyaku: go-between notation
+extern const UpgradeStep kTitles;         // Conv210to212: titles, relationship table, rosters
+extern const UpgradeStep kStatusMarks;    // Conv212to2122: status marks, longer relation list
+extern const UpgradeStep kRelationList;   // Conv2122to2123: the relationship drop-down
+extern const UpgradeStep kLodgingClasses; // Conv2123to2124: lodging categories
+} // namespace steps
+
+} // namespace formatupgrade

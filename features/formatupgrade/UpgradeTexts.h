@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+namespace formatupgrade::texts {
+
+// Shown after an opening whose upgrade left steps undone: %1 lists the steps.
+inline constexpr QStringView kStepsFailed =
+    u"ファイル形式の更新を完了できなかった処理があります。（%1）\n\n"
+    u"その処理による変更は取り消しました。\n"
+    u"次回このファイルを開くときに、もう一度更新します。";
+
+} // namespace formatupgrade::texts

@@ -1,0 +1,75 @@
+// The whole upgrade chain on a workbook of format 2.03 with 1,000 guests: every guest named, half
+// of them relatives typed the old way ("親族"), the rosters filled with lookups for every guest.
+
+#include "features/formatupgrade/UpgradeChain.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kGuests = 1000;
+
+std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    namespace n = workbook::names;
+    auto last = book->sheet(1);
+    last->setName(n::kKihonWedding.toString());
+    for (QStringView name : {n::kSample, n::kSyoutai, n::kSekifuda, n::kShikijo, n::kSyukei,
+                             n::kTblZokusei, n::kShinzoku, n::kUketsuke, n::kSyukuhaku})
+        last = book->addSheet(nullptr, last.get(), name.toString());
+    book->sheet(1)->range(u"A1").setValue(u"V2.03"_s);
+    for (QStringView name : {u"新郎姓", u"新婦姓", u"媒酌人姓", u"媒酌令夫人姓", u"新郎名",
+                             u"新婦名", u"媒酌人名", u"媒酌令夫人名", u"披露宴日", u"宴会名"})
+        book->names().add(name.toString(), u"='1.ご婚礼情報'!$Z$1"_s);
+    book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AJ$1003"_s);
+    for (QStringView listName : {n::kSyoutai, n::kSample}) {
+        xl::Worksheet& list = *book->sheet(listName.toString());
+        list.range(u"I3").setValue(u"続柄・肩書"_s);
+        list.range(u"U3").setValue(u"宿泊"_s);
+        for (int g = 1; g <= kGuests; ++g) {
+            const int row = g + 3;
+            list.cells(row, 1).setValue(xl::Value(double(g)));
+            list.cells(row, 3).setValue(u"招待 客%1"_s.arg(g));
+            list.cells(row, 7).setValue(g % 2 ? u"親族"_s : u"友人"_s);
+            list.cells(row, 9).setValue(u"友人"_s);
+        }
+    }
+    for (QStringView roster : {n::kShinzoku, n::kUketsuke, n::kSyukuhaku}) {
+        xl::Worksheet& sheet = *book->sheet(roster.toString());
+        for (int row = 10; row < 10 + kGuests; ++row) {
+            sheet.cells(row, 5).setValue(u"旧"_s);
+            sheet.cells(row, 7).setValue(u"旧"_s);
+        }
+    }
+    return book;
+}
+
+void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
+    xl::Application app;
+    formatupgrade::UpgradeSettings settings;
+    settings.fieldConfigCode = u"0"_s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<xl::Workbook> book = oldEvent(app);
+        state.ResumeTiming();
+        const formatupgrade::OpeningUpgrade result =
+            formatupgrade::upgradeOnOpening(*book, settings, u"V4.1.2"_s, u".0"_s);
+        if (!result.report.complete() || result.report.done.size() != 6)
+            state.SkipWithError("the chain did not run whole");
+        state.PauseTiming();
+        book->close(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UpgradeFormat203WithThousandGuests)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,321 @@
+#include "OldFormatBooks.h"
+
+#include "workbook/binding/ProtectionShapes.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/guests/RosterFormulas.h"
+#include "xl/model/Application.h"
+#include "xl/model/FormatConditions.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Validation.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace formatupgrade::testing {
+
+namespace {
+
+using workbook::Sheet;
+
+constexpr Sheet kBookSheets[] = {
+    Sheet::Kihon,    Sheet::Sample,   Sheet::Syoutai,  Sheet::Sekiji,     Sheet::Sekifuda,
+    Sheet::Layout,   Sheet::Shikijo,  Sheet::Syukei,   Sheet::TblZokusei, Sheet::IsuZokusei,
+    Sheet::Shinzoku, Sheet::Uketsuke, Sheet::Syukuhaku};
+
+class OldBookWriter {
+public:
+    OldBookWriter(xl::Workbook& book, const OldBook& spec)
+        : book_(book)
+        , spec_(spec) {}
+
+    void write() {
+        opened(false);
+        toVariant();
+        const int steps = stepsIn(spec_.format);
+        // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 6)
+            withoutLodgingClasses();
+        if (steps < 5)
+            withoutRelationList();
+        if (steps < 4)
+            withoutStatusMarks();
+        if (steps < 3)
+            withoutTitles();
+        if (steps < 2)
+            withoutGoBetween();
+        if (steps < 1)
+            withoutDeadline();
+        if (steps >= 3)
+            rosterLookups();
+        sampleGuests();
+        stamps();
+        opened(true);
+    }
+
+private:
+    static int stepsIn(OldFormat format) {
+        switch (format) {
+        case OldFormat::Before203:
+        case OldFormat::V203:
+            return 0;
+        case OldFormat::V210:
+            return 1;
+        case OldFormat::V212:
+            return 3;
+        case OldFormat::V2122:
+            return 4;
+        case OldFormat::V2123:
+            return 5;
+        }
+        return 0;
+    }
+
+    xl::Worksheet* find(Sheet role) const {
+        return book_.findSheet(workbook::sheetName(role, spec_.banquet)).get();
+    }
+    xl::Worksheet& sheet(Sheet role) const { return *find(role); }
+    bool groupA() const { return spec_.variant == u"1"; }
+    int relation() const { return groupA() ? 12 : 9; }
+    int kin() const { return groupA() ? 10 : 7; }
+    int lodging() const { return groupA() ? 24 : 21; }
+
+    // The sheets opened for the changes, and protected with their passwords again for the file.
+    void opened(bool protect) {
+        for (Sheet role : kBookSheets) {
+            xl::Worksheet* s = find(role);
+            const auto passwordRole = workbook::passwordRole(role);
+            if (!s || !passwordRole)
+                continue;
+            const QString password = sheetPasswords().password(*passwordRole);
+            if (protect) {
+                xl::ProtectOptions options;
+                options.password = password;
+                s->protect(options);
+            } else {
+                s->unprotect(password);
+            }
+        }
+    }
+
+    // The list of the installation's variant "51" with the table-name column brought back to
+    // the older layout, and the variant code the older workbook did not keep.
+    void toVariant() {
+        QStringList list{u"AF:AF"_s, u"AC:AD"_s, u"M:O"_s};
+        QStringList sample{u"AC:AD"_s, u"M:O"_s};
+        if (!groupA()) {
+            list << u"G:I"_s;
+            sample << u"G:I"_s;
+        }
+        for (const QString& columns : list)
+            sheet(Sheet::Syoutai).range(columns).deleteCells(xl::Shift::ToLeft);
+        for (const QString& columns : sample)
+            sheet(Sheet::Sample).range(columns).deleteCells(xl::Shift::ToLeft);
+        sheet(Sheet::Shikijo).range(u"D241").clearContents();
+    }
+
+    void dropName(QStringView name) {
+        if (xl::Name* n = book_.names().find(name.toString()))
+            book_.names().remove(*n);
+    }
+
+    static void wipe(xl::Worksheet& s, const QString& area) {
+        xl::Range cells = s.range(area);
+        cells.validation().deleteValidation();
+        cells.formatConditions().deleteAll();
+        cells.clear();
+    }
+
+    xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
+        return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    void withoutLodgingClasses() {
+        dropName(u"宿泊分類");
+        wipe(sheet(Sheet::Shikijo), u"A121:C133"_s);
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample}) {
+            column(sheet(role), lodging(), 3, 1003).validation().deleteValidation();
+            sheet(role).columns(lodging()).setColumnWidth(6);
+        }
+    }
+
+    void withoutRelationList() {
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample})
+            column(sheet(role), relation(), 8, 1003).validation().deleteValidation();
+    }
+
+    void withoutStatusMarks() {
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample})
+            wipe(sheet(role), u"B4:B1003"_s);
+        book_.names().add(u"続柄名"_s, u"='6.式場・料理他'!$K$37:$K$157"_s);
+        sheet(Sheet::Shikijo).range(u"J158:J237").clearContents();
+    }
+
+    void withoutTitles() {
+        for (QStringView name : {u"タイトル１", u"タイトル２", u"タイトル３", u"タイトル４",
+                                 u"タイトル７", u"タイトル１０", u"タイトル１１", u"タイトル１２",
+                                 u"ﾃｰﾌﾞﾙﾀｲﾌﾟ", u"続柄名", u"続柄表示"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"A108:H119"_s);
+        wipe(settings, u"N35:O35"_s);
+        settings.range(u"J35").setValue(u"Ⅳ　ご親族続柄"_s);
+        settings.range(u"J138:J157").clearContents();
+        settings.range(u"Q104:Y138").clear();
+        sheet(Sheet::Kihon).range(u"B1").setValue(u"ご婚礼情報"_s);
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample}) {
+            xl::Worksheet& list = sheet(role);
+            list.range(u"F1:K1").unmerge();
+            list.range(u"F1").setValue(u"ご列席者一覧表"_s);
+            list.range(u"I1").setValue(u"旧見出し"_s);
+            xl::Range caption = list.cells(3, kin());
+            caption.validation().deleteValidation();
+            caption.setValue(u"親族区分"_s);
+            column(list, kin(), 4, 1003).validation().deleteValidation();
+        }
+        sheet(Sheet::Sekifuda).range(u"C2").setValue(u"席札"_s);
+        sheet(Sheet::Syukei).range(u"B1").setValue(u"集計表"_s);
+        for (Sheet roster : {Sheet::Shinzoku, Sheet::Uketsuke, Sheet::Syukuhaku})
+            sheet(roster).range(u"A1").setValue(u"名簿"_s);
+        // The rosters read the relationship whole, without the show/hide switch.
+        const QString oldLookup = u"=IF(RC[-%1]<>\"\",VLOOKUP(RC[-%1],招待者ﾘｽﾄ,%2,FALSE),\"\")"_s;
+        sheet(Sheet::Shinzoku).range(u"E10:E44").setFormulaR1C1(oldLookup.arg(3).arg(relation()));
+        sheet(Sheet::Uketsuke).range(u"G10:G44").setFormulaR1C1(oldLookup.arg(4).arg(relation()));
+    }
+
+    void withoutGoBetween() {
+        dropName(u"媒酌人表記");
+        wipe(sheet(Sheet::Shikijo), u"A105:F106"_s);
+        if (spec_.banquet)
+            return; // a banquet's principals have labels of their own
+        sheet(Sheet::Kihon).range(u"B7").setValue(u"ご媒酌"_s);
+        sheet(Sheet::Kihon).range(u"C9").setValue(u"媒酌人"_s);
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample}) {
+            xl::Worksheet& list = sheet(role);
+            list.range(u"C6").setFormula(
+                u"=IF(媒酌人姓<>\"\",媒酌人姓&\" \"&媒酌人名,\"ご媒酌人\")"_s);
+            list.range(u"C7").setFormula(
+                u"=IF(媒酌令夫人姓<>\"\",媒酌令夫人姓&\" \"&媒酌令夫人名,\"ご媒酌令夫人\")"_s);
+            list.cells(6, relation()).setValue(u"ご媒酌人"_s);
+            list.cells(7, relation()).setValue(u"ご媒酌令夫人"_s);
+        }
+    }
+
+    void withoutDeadline() {
+        for (QStringView name :
+             {u"システム日", u"挙式曜日六曜", u"披露宴曜日六曜", u"締日警告", u"締日", u"締日設定"})
+            dropName(name);
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        for (const QString& area : {u"B2:E2"_s, u"I2:J2"_s, u"I20:J20"_s})
+            wipe(sheet1, area);
+        wipe(sheet(Sheet::Syoutai), u"A1:C2"_s);
+        sheet(Sheet::Syoutai).range(u"A1").setValue(u"招待者一覧"_s);
+        wipe(sheet(Sheet::Shikijo), u"A69:H80"_s);
+        wipe(sheet(Sheet::Syukei), u"C2:F2"_s);
+        sheet(Sheet::TblZokusei).range(u"J2").clearContents();
+    }
+
+    // The rosters' relationship lookups as the titles step wrote them for this layout (the
+    // master's read the relationship column of its own variant).
+    void rosterLookups() {
+        sheet(Sheet::Shinzoku)
+            .range(u"E10:E44")
+            .setFormulaR1C1(guestcheck::relationLookupR1C1(3, relation()));
+        sheet(Sheet::Uketsuke)
+            .range(u"G10:G44")
+            .setFormulaR1C1(guestcheck::relationLookupR1C1(4, relation()));
+    }
+
+    // A few guests whose cells the steps read or rewrite.
+    void sampleGuests() {
+        xl::Worksheet& list = sheet(Sheet::Syoutai);
+        list.range(u"C8").setValue(u"山田　一郎"_s);
+        list.cells(8, relation()).setValue(u"叔父（父方）"_s);
+        if (stepsIn(spec_.format) < 3) {
+            list.cells(8, kin()).setValue(u"親族"_s);
+            list.cells(9, kin()).setValue(u"父方親族の友人"_s);
+            list.cells(10, kin()).setValue(u"友人"_s);
+        } else {
+            list.cells(8, kin()).setValue(u"親戚"_s);
+        }
+    }
+
+    void stamps() {
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        sheet1.range(u"A1").setValue(openingStamp(spec_.format));
+        QString detailed;
+        if (spec_.format == OldFormat::V2122)
+            detailed = u"V2.12.2.0"_s;
+        else if (spec_.format == OldFormat::V2123)
+            detailed = u"V2.12.3"_s;
+        sheet1.range(u"A2").setValue(detailed);
+        sheet1.range(u"A3").clearContents();
+    }
+
+    xl::Workbook& book_;
+    const OldBook& spec_;
+};
+
+} // namespace
+
+const install::SheetPasswords& sheetPasswords() {
+    static const install::SheetPasswords passwords =
+        install::SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
+    return passwords;
+}
+
+QString installedMaster(bool banquet) {
+    return QStringLiteral(FESTERIA_INSTALLATION) +
+           (banquet ? u"/Festeria(OrgBQV4).xlsx"_s : u"/Marivela(OrgV4).xlsx"_s);
+}
+
+QString openingStamp(OldFormat format) {
+    switch (format) {
+    case OldFormat::Before203:
+        return {};
+    case OldFormat::V203:
+        return u"V2.03"_s;
+    case OldFormat::V210:
+        return u"V2.10"_s;
+    case OldFormat::V212:
+        return u"V2.12.1"_s;
+    case OldFormat::V2122:
+        return u"V2.12.2"_s;
+    case OldFormat::V2123:
+        return u"V2.12.3"_s;
+    }
+    return {};
+}
+
+void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& path) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(u"master.xlsx"_s);
+    QFile::copy(installedMaster(spec.banquet), copy);
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const std::shared_ptr<xl::Workbook> book = engine.open(copy);
+    OldBookWriter(*book, spec).write();
+    book->saveAs(path);
+    book->close(false);
+}
+
+void bindAsOpened(xl::Workbook& book, bool banquet) {
+    for (Sheet role : kBookSheets) {
+        const auto s = book.findSheet(workbook::sheetName(role, banquet));
+        const auto passwordRole = workbook::passwordRole(role);
+        if (s && passwordRole)
+            s->protect(workbook::bindProtection(sheetPasswords().password(*passwordRole), 14));
+    }
+}
+
+std::shared_ptr<xl::Workbook> openBound(xl::Application& engine, const QString& path,
+                                        bool banquet) {
+    std::shared_ptr<xl::Workbook> book = engine.open(path);
+    bindAsOpened(*book, banquet);
+    return book;
+}
+
+} // namespace formatupgrade::testing

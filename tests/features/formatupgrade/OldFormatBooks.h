@@ -1,0 +1,44 @@
+#pragma once
+
+#include "install/SheetPasswords.h"
+
+#include <QString>
+#include <QStringView>
+#include <memory>
+
+namespace xl {
+class Application;
+class Workbook;
+} // namespace xl
+
+// Workbooks of the older formats the upgrade chain starts from, made from the installed master:
+// everything the steps from the format on add is taken out again, as the steps expect to find
+// the workbook, and the stamps are those the programs of that format wrote.
+namespace formatupgrade::testing {
+
+enum class OldFormat { Before203, V203, V210, V212, V2122, V2123 };
+
+struct OldBook {
+    OldFormat format = OldFormat::V203;
+    bool banquet = false;
+    QStringView variant = u"0"; // the guest list's layout: "0" standard, "1" with group A
+};
+
+const install::SheetPasswords& sheetPasswords();
+// The installed master of the mode.
+QString installedMaster(bool banquet);
+
+// Writes the workbook `spec` asks for to `path`: ".xlsx", or ".xls" through LibreOffice.
+void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& path);
+
+// Protects the workbook's sheets as the binder does for the program's writes, as every opening
+// finds them.
+void bindAsOpened(xl::Workbook& book, bool banquet);
+
+// Opens `path` and protects its sheets as the binder does for the program's writes.
+std::shared_ptr<xl::Workbook> openBound(xl::Application& engine, const QString& path, bool banquet);
+
+// The stamps of sheet 1 A1 and A2 a workbook of `format` carries.
+QString openingStamp(OldFormat format);
+
+} // namespace formatupgrade::testing
