@@ -1,7 +1,6 @@
 #include "install/DemoEvents.h"
 
 #include <QStringList>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -124,32 +123,21 @@ constexpr GuestKind kWeddingSide[] = {
     {u"父", u"親族", true, true, true, true, false},
 };
 
-bool nameTaken(const std::vector<DemoGuest>& guests, const PersonName& name) {
-    return std::any_of(guests.begin(), guests.end(), [&name](const DemoGuest& other) {
-        return other.name.fullName() == name.fullName();
-    });
-}
-
-// A guest of `kind` named apart from the `earlier` guests (the guest check marks two guests of
-// one name); relatives of the side's family carry `family`'s surname.
-DemoGuest makeGuest(Draw& draw, const GuestKind& kind, const PersonName& family,
-                    const std::vector<DemoGuest>& earlier) {
+// A guest of `kind`; relatives of the side's family carry `family`'s surname.
+DemoGuest makeGuest(Draw& draw, const GuestKind& kind, const PersonName& family) {
     DemoGuest g;
-    do {
-        const NamePart& given = kind.child  ? draw.pick(kChildNames)
-                                : kind.male ? draw.pick(kMaleNames)
-                                            : draw.pick(kFemaleNames);
-        g.name = person(draw.pick(kSurnames), given);
-        if (kind.familyName) {
-            g.name.surname = family.surname;
-            g.name.surnameReading = family.surnameReading;
-        }
-    } while (nameTaken(earlier, g.name) || g.name.fullName() == family.fullName());
+    const NamePart& given = kind.child  ? draw.pick(kChildNames)
+                            : kind.male ? draw.pick(kMaleNames)
+                                        : draw.pick(kFemaleNames);
+    g.name = person(draw.pick(kSurnames), given);
+    if (kind.familyName) {
+        g.name.surname = family.surname;
+        g.name.surnameReading = family.surnameReading;
+    }
     g.category = QString::fromUtf16(kind.category);
     g.relation = QString::fromUtf16(kind.relation);
     g.relatives = kind.relative ? u"親戚"_s : QString();
-    // Every guest attends the ceremony; the relatives to be introduced there are marked so.
-    g.ceremony = kind.introduced ? u"親紹"_s : u"○"_s;
+    g.ceremony = kind.introduced ? u"親紹"_s : QString();
     g.attendance = u"○"_s;
     g.child = kind.child ? u"子"_s : QString();
     g.honorific = kind.child ? (kind.male ? u"くん"_s : u"ちゃん"_s) : u"様"_s;
@@ -199,12 +187,11 @@ std::vector<DemoGuest> weddingGuests(unsigned seed, const DemoEvent& event,
     for (int side = 0; side < 2; ++side) {
         const std::size_t first = guests.size();
         for (const GuestKind& kind : kWeddingSide) {
-            DemoGuest g = makeGuest(draw, kind, event.principals[std::size_t(side)], guests);
+            DemoGuest g = makeGuest(draw, kind, event.principals[std::size_t(side)]);
             g.side = side == 0 ? u"新郎側"_s : u"新婦側"_s;
             guests.push_back(g);
         }
         guests[first + 4].attendance = u"×"_s;
-        guests[first + 4].ceremony.clear();
         guests[first + 4].dish.clear();
         guests[first + 4].gift.clear();
         guests[first + 8].dish = u"ア"_s;
@@ -222,17 +209,13 @@ std::vector<DemoGuest> banquetGuests(unsigned seed, const DemoEvent& event, int 
         const bool first = i < split;
         const bool male = draw.below(2) == 0;
         DemoGuest g;
-        // A list without two guests of one name, which the guest check would mark.
-        do
-            g.name = person(draw.pick(kSurnames),
-                            male ? draw.pick(kMaleNames) : draw.pick(kFemaleNames));
-        while (nameTaken(guests, g.name));
+        g.name =
+            person(draw.pick(kSurnames), male ? draw.pick(kMaleNames) : draw.pick(kFemaleNames));
         g.side = first ? event.classification1 : event.classification2;
         const QStringList& relations = first ? relations1 : relations2;
         g.relation = relations[draw.below(int(relations.size()))];
         g.category = g.side;
         g.attendance = i % 17 == 16 ? u"×"_s : u"○"_s;
-        g.ceremony = g.attendance == u"○" ? u"○"_s : QString();
         g.dish = g.attendance == u"○" ? u"洋"_s : QString();
         g.gift = g.attendance == u"○" ? u"A"_s : QString();
         const int place = draw.below(8);

@@ -119,8 +119,7 @@ void writeGuestList(xl::Worksheet& sheet, const DemoEvent& event) {
     for (const DemoGuest& guest : event.guests)
         writeGuestRow(sheet, row++, guestFields(guest, event));
     // Each named principal is a complete guest: the template's formulas give the groom and the
-    // bride their sides and every wedding principal the attendance; the rest (the ceremony
-    // included) is written here
+    // bride their sides and every wedding principal the attendance; the rest is written here
     // (the go-betweens on the groom's side, the guests of honour in the first classification).
     const QString principalSide = event.mode == Mode::Wedding ? u"新郎側"_s : event.classification1;
     for (int r = kFirstPrincipalRow; r < kFirstGuestRow; ++r) {
@@ -128,9 +127,8 @@ void writeGuestList(xl::Worksheet& sheet, const DemoEvent& event) {
             continue;
         if (!sheet.cells(r, Side).hasFormula())
             sheet.cells(r, Side).setLiteral(principalSide);
-        for (int column : {int(Attendance), int(Ceremony)})
-            if (!sheet.cells(r, column).hasFormula() && sheet.cells(r, column).value().isEmpty())
-                sheet.cells(r, column).setLiteral(u"○"_s);
+        if (!sheet.cells(r, Attendance).hasFormula())
+            sheet.cells(r, Attendance).setLiteral(u"○"_s);
     }
     if (event.mode == Mode::Wedding && event.headTable) {
         // The principals sit at the head table.

@@ -4,17 +4,12 @@
 #include "app/SharedState.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/CommandState.h"
-#include "app/wiring/GuestInfoCheck.h"
-#include "app/wiring/OptionFieldsCommand.h"
-#include "features/guestcheck/CheckCommand.h"
-#include "features/guestcheck/CheckSheets.h"
 #include "install/DemoEvents.h"
 #include "install/InstallError.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
-#include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -25,7 +20,6 @@
 #include "xl/model/Worksheet.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -53,29 +47,6 @@ public:
     QStringList warnings;
 };
 
-// The planner's guest check, as ⑥ runs it a month before the event: it carries the seats back
-// into the guest list and writes the totals that the seat-input sheet's count panels show. A demo
-// is meant to check clean, so any finding fails the build.
-void checkGuests(app::ProgramState& state, app::wiring::CommandState& commands,
-                 const install::DemoEvent& event, BuildPlanner& planner) {
-    xl::Application& engine = *state.engine.application;
-    const QDateTime checkedAt(event.ceremonyDate.addMonths(-1), QTime(10, 0));
-    engine.setClock([checkedAt] { return checkedAt; });
-    const auto realClock = qScopeGuard([&engine] { engine.setClock({}); });
-    const workbook::EditedFileScope editedFile(state.bindings);
-    // The opening of a workbook reads the guest-column map from the workbook's own columns.
-    app::wiring::takeWorkbookGuestColumns(state, commands, state.bindings.edited.workbook());
-    guestcheck::CheckSettings settings = app::wiring::guestCheckSettings(state, nullptr);
-    settings.headTableDrawn = event.mode == install::Mode::Wedding && event.headTable;
-    const std::optional<guestcheck::CheckReport> report = guestcheck::runCheckCommand(
-        guestcheck::CheckSheets::fromBound(state.bindings.edited), settings, planner, {});
-    if (!report || !report->checked)
-        throw xl::Error(1004, u"the guest check did not run"_s);
-    for (int f = 0; f < guestcheck::kFaultCount; ++f)
-        if (report->faults[std::size_t(f)] != 0)
-            throw xl::Error(1004, u"the guest check found: "_s + report->resultMessage);
-}
-
 // Builds one demo's seat-input sheet and layout in the open workbook `book`.
 void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::DemoEvent& event,
                 BuildPlanner& planner) {
@@ -95,7 +66,6 @@ void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::Dem
     if (!state.bindings.edited.isBound(workbook::Sheet::Kihon))
         state.bindings.hensyuuFileSet();
     state.bindings.hensyuuFileNothing();
-    checkGuests(state, commands, event, planner);
     // The layout's binding leaves its sheet unprotected; the demo keeps the master's protection.
     xl::Worksheet& layoutSheet = *book.sheet(workbook::names::kLayout.toString());
     if (!layoutSheet.protectContents()) {

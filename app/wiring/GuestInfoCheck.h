@@ -1,7 +1,5 @@
 #pragma once
 
-#include "features/guestcheck/GuestCheck.h"
-
 namespace app {
 struct ProgramState;
 }
@@ -17,10 +15,5 @@ namespace app::wiring {
 // the engine ends with the command's two messages. The main window switches its buttons off
 // around the command. `mainWindow` may be null.
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow);
-
-// The check's settings from the program's state: the guest-column map, the mode, the head-table
-// flag (false without a main window), the guest lists' password and the engine's clock.
-guestcheck::CheckSettings guestCheckSettings(const ProgramState& state,
-                                             const mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring

@@ -15,9 +15,9 @@ QString guestListPassword(const ProgramState& state) {
     return state.sheetPasswords.password(install::SheetRole::GuestLists);
 }
 
-} // namespace
-
-void takeWorkbookGuestColumns(ProgramState& state, CommandState& commands, xl::Workbook& book) {
+// The column map of the workbook's own guest list, however its groups and table-name column
+// came there.
+void takeWorkbookColumns(ProgramState& state, CommandState& commands, xl::Workbook& book) {
     try {
         const guestcheck::GuestColumns map = optionfields::workbookGuestColumns(
             book, guestColumns(commands.standardGuestColumns), state.pathFile.curFieldConfigCode);
@@ -29,6 +29,8 @@ void takeWorkbookGuestColumns(ProgramState& state, CommandState& commands, xl::W
         // A workbook without its settings sheet keeps the map of its selection.
     }
 }
+
+} // namespace
 
 bool optionFieldGroups(ProgramState& state, CommandState& commands) {
     const workbook::BoundBook& edited = state.bindings.edited;
@@ -51,7 +53,7 @@ bool optionFieldGroups(ProgramState& state, CommandState& commands) {
     const optionfields::InsertionResult result = optionfields::addOptionGroups(book, groups);
     if (!result.fieldConfigCode.isEmpty())
         state.pathFile.curFieldConfigCode = result.fieldConfigCode;
-    takeWorkbookGuestColumns(state, commands, book);
+    takeWorkbookColumns(state, commands, book);
     return result.redrawSeatInput;
 }
 
@@ -62,7 +64,7 @@ bool tableNameColumn(ProgramState& state, CommandState& commands) {
     xl::Workbook& book = edited.workbook();
     bool redraw = false;
     optionfields::addTableNameColumn(book, guestListPassword(state), &redraw);
-    takeWorkbookGuestColumns(state, commands, book);
+    takeWorkbookColumns(state, commands, book);
     return redraw;
 }
 

@@ -3,9 +3,6 @@
 namespace app {
 struct ProgramState;
 }
-namespace xl {
-class Workbook;
-}
 
 namespace app::wiring {
 
@@ -18,10 +15,6 @@ struct CommandState;
 // guest-list column map then describes the workbook's own columns. Returns whether the rosters'
 // lookups were rewritten in a workbook with a stored arrangement (flgFormulaRewritten).
 bool optionFieldGroups(ProgramState& state, CommandState& commands);
-
-// The guest-list column map of the workbook's own guest list, however its groups and table-name
-// column came there; a workbook without its settings sheet keeps the map in force.
-void takeWorkbookGuestColumns(ProgramState& state, CommandState& commands, xl::Workbook& book);
 
 // TblNameColAdd on the bound edited workbook, and the column map after it. Same result.
 bool tableNameColumn(ProgramState& state, CommandState& commands);
