@@ -56,7 +56,8 @@ void iniParamLoad(const workbook::BoundBook& environment, Settings& s, PathFileV
     s.templateSetNo = toInteger16(cell(204, D));
     s.sekijiCellSize = {{{toText(cell(205, D)), toText(cell(206, D))}, {u"3.4"_s, u"14.5"_s}}};
     s.takasagoName = u"高砂"_s;
-    QDir().mkpath(pathFile.editFolder); // a failure is passed over
+    if (!pathFile.editFolder.isEmpty()) // none before the path file is read
+        QDir().mkpath(pathFile.editFolder); // a failure is passed over
 }
 
 } // namespace app
