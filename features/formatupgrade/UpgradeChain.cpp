@@ -81,7 +81,11 @@ void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
         settings.passwords ? settings.passwords->password(install::SheetRole::Settings) : QString();
     own.userInterfaceOnly = true;
     sheet->protect(own);
-    sheet->protect(workbook::releaseProtection(settings.excelVersion));
+    // The opening road goes on writing to the sheet (the table-name column, the settings it
+    // takes over), so the program's own writes stay allowed until the binding's release.
+    xl::ProtectOptions release = workbook::releaseProtection(settings.excelVersion);
+    release.userInterfaceOnly = true;
+    sheet->protect(release);
 }
 
 OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& settings,

@@ -47,8 +47,13 @@ int markedColumn(xl::Workbook& book, xl::Worksheet& sheet, QStringView what) {
     xl::Name* name = book.names().find(u"OptionField"_s + what.toString(), &sheet);
     if (!name)
         return 0;
-    const xl::Range cell = name->refersToRange();
-    return &cell.worksheet() == &sheet ? cell.column() : 0;
+    try {
+        const xl::Range cell = name->refersToRange();
+        return &cell.worksheet() == &sheet ? cell.column() : 0;
+    } catch (const xl::Error&) {
+        // The marked column was deleted (the name reads #REF!): the group is missing.
+        return 0;
+    }
 }
 
 void mark(xl::Workbook& book, xl::Worksheet& sheet, QStringView what, int column) {
