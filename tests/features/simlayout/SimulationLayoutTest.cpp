@@ -112,8 +112,8 @@ TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
     EXPECT_EQ(store().range(u"Y6").value().number(), 201);
     EXPECT_EQ(store().range(u"T6").value().number(), 3);
     EXPECT_TRUE(store().range(u"U7").value().isEmpty()) << "table 2 has no block";
-    EXPECT_EQ(store().range(u"K502").value().number(), 4);
-    EXPECT_EQ(store().range(u"U506").value().number(), 101);
+    EXPECT_EQ(store().range(u"K1002").value().number(), 4);
+    EXPECT_EQ(store().range(u"U1006").value().number(), 101);
     EXPECT_EQ(store().range(u"T5").text(), u"招待者人数"_s);
 }
 
