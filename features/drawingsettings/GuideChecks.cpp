@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingSettingsTexts.h"
 #include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
 #include "workbook/numbers/LengthUnits.h"
 #include "workbook/numbers/PanelNumbers.h"
 
