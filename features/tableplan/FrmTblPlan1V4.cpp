@@ -547,20 +547,19 @@ void FrmTblPlan1V4::placeBox(int box) {
     }
     widget.setText(text);
     ui::setBoxColor(widget, ui::colorFromNumber(color));
-    // A box spans its columns and rows and ends where the next column or row begins, so that
-    // neighbouring boxes meet without covering each other.
-    const auto span = [this](double start, double size, std::optional<double> next) {
+    // A box spans its columns and rows and ends where the next column or row begins (`next`,
+    // negative beyond the grid's last), so that neighbouring boxes meet without covering each
+    // other.
+    const auto span = [this](double start, double size, double next) {
         const int begin = pixels(start);
         const int extent = pixels(start + size) - begin;
-        return std::pair{begin, next ? std::min(extent, pixels(*next) - begin) : extent};
+        return std::pair{begin, next >= 0 ? std::min(extent, pixels(next) - begin) : extent};
     };
-    const auto nextColumn =
-        column + columns <= p.grid.columns
-            ? std::optional<double>(p.twips.columnLeft(column + columns) + shift)
-            : std::nullopt;
-    const auto nextRow = row + rows <= int(p.twips.rowTops.size())
-                             ? std::optional<double>(p.twips.rowTops[std::size_t(row + rows - 1)])
-                             : std::nullopt;
+    const double nextColumn =
+        column + columns <= p.grid.columns ? p.twips.columnLeft(column + columns) + shift : -1.0;
+    const double nextRow = row + rows <= int(p.twips.rowTops.size())
+                               ? p.twips.rowTops[std::size_t(row + rows - 1)]
+                               : -1.0;
     const auto [x, width] =
         span(p.twips.columnLeft(column) + shift, double(p.twips.boxWidth) * columns, nextColumn);
     const auto [y, height] =
