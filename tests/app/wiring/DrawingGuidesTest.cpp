@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -48,6 +49,16 @@ protected:
         ASSERT_NE(shapes, nullptr);
         shapes->setCurrentIndex(shape);
         Q_EMIT shapes->activated(shape);
+    }
+    // A click as the user makes it: a mouse click on a control that its window shows.
+    static void userClick(QWidget* control) {
+        ASSERT_NE(control, nullptr);
+        const std::string name = control->objectName().toStdString();
+        ASSERT_TRUE(control->isVisible()) << name << " is out of sight";
+        const QWidget& window = *control->window();
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        ASSERT_TRUE(window.rect().contains(centre)) << name << " lies beyond its window's edge";
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
     template <typename W> static void typeInto(W& window, const QString& box, const QString& text) {
         auto* edit = window.template findChild<QLineEdit*>(box);
@@ -113,4 +124,42 @@ TEST_F(DrawingGuidesTest, TheArrangementPickerSetsItsSetsArrangement) {
     click(u"FrmMainCmdTblArrA"_s);
     EXPECT_EQ(arrangement(PanelList::CopyArrA), 1);
     EXPECT_EQ(arrangement(PanelList::CopyArrB), generalBefore) << "the other set keeps its own";
+}
+
+// The general-purpose page as the user works it, with mouse clicks and typed keys only, on
+// controls that the windows show: 旧汎用ﾚｲｱｳﾄＯＮ, the shape list, 詳細設定 and its guide, the
+// arrangement's ▼ and its picker.
+TEST_F(DrawingGuidesTest, TheGeneralPageAndItsDialogsAnswerRealClicks) {
+    userClick(control<QWidget>(u"CommandHanyouON"_s));
+    auto* pages = control<QTabWidget>(u"MultiPageKakutyou"_s);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), u"PageHanyou");
+    auto* shapes = control<QComboBox>(drawingsettings::controlName(PanelList::TblShpB));
+    shapes->setFocus();
+    while (shapes->currentIndex() < 1)
+        QTest::keyClick(shapes, Qt::Key_Down);
+
+    QString shown;
+    whenShown<drawingsettings::FrmTblGuide>([&shown](drawingsettings::FrmTblGuide& guide) {
+        shown = guide.objectName();
+        userClick(guide.findChild<QWidget*>(u"OptionChairArr2"_s));
+        auto* width = guide.findChild<QLineEdit*>(u"TextBoxFrmTblW"_s);
+        userClick(width);
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(width, u"1950"_s);
+        userClick(guide.findChild<QWidget*>(u"FrmTblSettingOk"_s));
+    });
+    userClick(control<QWidget>(u"FrmMainCmdTblDisp"_s));
+    EXPECT_EQ(shown, u"FrmTblGuide1");
+    EXPECT_EQ(panelText(PanelField::TblWB), u"1950");
+
+    whenShown<drawingsettings::FrmTblArr>([](drawingsettings::FrmTblArr& picker) {
+        EXPECT_EQ(picker.objectName(), u"FrmTblArrB");
+        userClick(picker.findChild<QWidget*>(u"OptionTblArr3"_s));
+        userClick(picker.findChild<QWidget*>(u"FrmTblSettingOk"_s));
+    });
+    userClick(control<QWidget>(u"FrmMainCmdTblArr"_s));
+    EXPECT_EQ(control<QComboBox>(drawingsettings::controlName(PanelList::CopyArrB))->currentIndex(),
+              2);
+    userClick(control<QWidget>(u"CommandHanyouOFF"_s));
 }
