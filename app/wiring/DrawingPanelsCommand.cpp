@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/GuidePictures.h"
 #include "app/wiring/PanelPages.h"
 #include "app/wiring/TableDesignCommands.h"
 #include "features/drawingsettings/DrawingPanelsView.h"
@@ -133,7 +134,9 @@ void openShapeGuide(CommandState& commands) {
     const int shape = commands.panels.variables().tblShpB;
     if (shape < 0 || shape > 4)
         return;
-    ui::windows().load<drawingsettings::FrmTblGuide>(commands.panels, shape).showModal();
+    ui::windows()
+        .load<drawingsettings::FrmTblGuide>(commands.panels, shape, &guideTablePicture)
+        .showModal();
 }
 
 } // namespace

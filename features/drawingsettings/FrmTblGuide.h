@@ -4,6 +4,8 @@
 #include "features/drawingsettings/ShapeGuide.h"
 #include "ui/kit/Form.h"
 
+#include <QImage>
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -11,13 +13,17 @@ class QRadioButton;
 
 namespace drawingsettings {
 
+// Draws a guide's picture of a table: the shape list's index, the chair order's, the chairs.
+using TablePicture = std::function<QImage(int shape, int order, int chairs)>;
+
 // The guide dialog of the general-purpose page's table shape, opened by "詳細設定": FrmTblGuide0
 // and FrmTblGuide4 for the round family, FrmTblGuide1 to FrmTblGuide3 for the rectangular family
 // with its per-side chair counts and six chair orders.
 class FrmTblGuide : public ui::Form {
     Q_OBJECT
 public:
-    FrmTblGuide(DrawingPanels& panels, int shape);
+    // `drawTable`, when given, draws the table with its chairs once, as the window is made.
+    FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& drawTable = {});
 
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)
     void settingCancelClicked(); // FrmTblSettingCancel_Click

@@ -3,6 +3,7 @@
 // the panels' boxes showing what a decided dialog wrote and what a cancelled one left.
 
 #include "MainWindowFixture.h"
+#include "app/wiring/GuidePictures.h"
 #include "app/wiring/ProgramCommands.h"
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblArr.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -72,14 +74,18 @@ protected:
 TEST_F(DrawingGuidesTest, TheShapeGuideOfTheChosenShapeWritesThePanelsOnDecide) {
     generalPageWithShape(3);
     QString shown;
-    whenShown<drawingsettings::FrmTblGuide>([&shown](drawingsettings::FrmTblGuide& guide) {
+    QSize picture;
+    whenShown<drawingsettings::FrmTblGuide>([&](drawingsettings::FrmTblGuide& guide) {
         shown = guide.objectName();
+        if (auto* image = guide.findChild<QLabel*>(u"ImageTable"_s))
+            picture = image->pixmap().size();
         guide.findChild<QRadioButton*>(u"OptionChairArr3"_s)->click();
         typeInto(guide, u"TextBoxFrmTblW"_s, u"2400"_s);
         guide.findChild<QAbstractButton*>(u"FrmTblSettingOk"_s)->click();
     });
     click(u"FrmMainCmdTblDisp"_s);
     EXPECT_EQ(shown, u"FrmTblGuide3");
+    EXPECT_FALSE(picture.isEmpty()) << "the guide shows its table drawn with its chairs";
     EXPECT_EQ(panelText(PanelField::TblWB), u"2400");
     EXPECT_EQ(
         control<QComboBox>(drawingsettings::controlName(PanelList::ChairArrB))->currentIndex(), 2);
@@ -162,4 +168,24 @@ TEST_F(DrawingGuidesTest, TheGeneralPageAndItsDialogsAnswerRealClicks) {
     EXPECT_EQ(control<QComboBox>(drawingsettings::controlName(PanelList::CopyArrB))->currentIndex(),
               2);
     userClick(control<QWidget>(u"CommandHanyouOFF"_s));
+}
+
+// The guides' picture is the layout's table and chairs drawn by the engine: the chairs widen it
+// beyond the table, as many as asked.
+TEST(GuideTablePicture, TheChairsStandAroundTheTable) {
+    for (int shape : {0, 1, 3}) {
+        SCOPED_TRACE(shape);
+        const QImage bare = app::wiring::guideTablePicture(shape, 0, 0);
+        const QImage seated = app::wiring::guideTablePicture(shape, 0, 8);
+        ASSERT_FALSE(bare.isNull());
+        EXPECT_GT(seated.height(), bare.height());
+        const auto darkPixels = [](const QImage& image) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            return dark;
+        };
+        EXPECT_GT(darkPixels(seated), darkPixels(bare)) << "the chairs' outlines";
+    }
 }
