@@ -126,7 +126,9 @@ void reapply(ProgramState& state, CommandState& commands,
 }
 
 void pickArrangement(CommandState& commands, bool generalSet) {
-    ui::windows().load<drawingsettings::FrmTblArr>(commands.panels, generalSet).showModal();
+    ui::windows()
+        .load<drawingsettings::FrmTblArr>(commands.panels, generalSet, &arrangementPicture)
+        .showModal();
 }
 
 // "詳細設定" of the general-purpose page: the guide of the shape chosen; none for no shape.

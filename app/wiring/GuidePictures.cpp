@@ -1,8 +1,11 @@
 #include "app/wiring/GuidePictures.h"
 
 #include "features/layout/Chairs.h"
+#include "features/layout/Placement.h"
 #include "features/layout/TableShapes.h"
+#include "xl/drawing/Constants.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
 #include "xl/render/ShapeImage.h"
 
 #include <algorithm>
@@ -19,6 +22,11 @@ constexpr double kChairWidth = 14;
 constexpr double kChairDepth = 11;
 constexpr double kChairGap = 3;
 constexpr int kMostChairsShown = 16;
+// An arrangement's picture: four columns of three rows, small numbered tables.
+constexpr int kArrangementColumns = 4;
+constexpr int kArrangementRows = 3;
+constexpr double kSmallTable = 18;
+constexpr double kSmallPitch = 24;
 
 } // namespace
 
@@ -53,6 +61,42 @@ QImage guideTablePicture(int shape, int order, int chairs) {
     }
     xl::render::RenderOptions options;
     options.margin = 2;
+    return xl::render::renderImage(shapes, options);
+}
+
+QImage arrangementPicture(int placement) {
+    const auto chosen = layout::Placement(std::clamp(placement, 0, 3));
+    const layout::BatchFrame frame{2, 2, float(kSmallPitch), float(kSmallPitch), 0};
+    std::vector<QPointF> corners;
+    if (chosen == layout::Placement::Rows || chosen == layout::Placement::Columns) {
+        for (int k = 0; k < kArrangementColumns * kArrangementRows; ++k)
+            corners.push_back(
+                layout::gridPosition(k, chosen, kArrangementColumns, kArrangementRows, frame));
+    } else {
+        // Three staggered rows: full rows of four, short rows of three.
+        const int tables = chosen == layout::Placement::StaggeredFullFirst ? 11 : 10;
+        for (const layout::StaggeredSlot& slot :
+             layout::staggeredSlots(tables, kArrangementColumns, chosen))
+            corners.push_back(layout::staggeredPosition(slot, chosen, frame));
+    }
+    xl::drawing::Shapes shapes;
+    int number = 0;
+    for (const QPointF& corner : corners) {
+        xl::drawing::Shape table =
+            shapes.addShape(layout::autoShapeType(layout::TableShape::Round), corner.x(),
+                            corner.y(), kSmallTable, kSmallTable);
+        table.fill().foreColor().setRgb(0xFFFFFF);
+        table.textFrame().characters().setText(QString::number(++number));
+        table.textFrame().characters().font().setSize(7);
+        table.textFrame().setHorizontalAlignment(xl::drawing::Align::Center);
+        table.textFrame().setVerticalAlignment(xl::drawing::Align::Center);
+        // Two digits on one line: the small table has no room for the frame's usual margins.
+        table.textFrame().setWordWrap(false);
+        table.textFrame().setMarginLeft(0);
+        table.textFrame().setMarginRight(0);
+    }
+    xl::render::RenderOptions options;
+    options.margin = 1;
     return xl::render::renderImage(shapes, options);
 }
 

@@ -9,4 +9,9 @@ namespace app::wiring {
 // chair rules, drawn by the engine's shape renderer: the picture of a guide dialog.
 QImage guideTablePicture(int shape, int order, int chairs);
 
+// The tables of a batch numbered in the order that the arrangement `placement` (the arrangement
+// list's index) places them, by the layout's placement rules, drawn by the engine's shape
+// renderer: the picture of an arrangement picker's option.
+QImage arrangementPicture(int placement);
+
 } // namespace app::wiring

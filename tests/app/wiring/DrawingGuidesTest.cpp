@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -124,6 +125,8 @@ TEST_F(DrawingGuidesTest, TheArrangementPickerSetsItsSetsArrangement) {
     const int generalBefore = arrangement(PanelList::CopyArrB);
     whenShown<drawingsettings::FrmTblArr>([](drawingsettings::FrmTblArr& picker) {
         EXPECT_EQ(picker.objectName(), u"FrmTblArrA");
+        EXPECT_FALSE(picker.findChild<QToolButton*>(u"ImageArr3"_s)->icon().isNull())
+            << "the option's picture is drawn";
         picker.findChild<QRadioButton*>(u"OptionTblArr2"_s)->click();
         picker.findChild<QAbstractButton*>(u"FrmTblSettingOk"_s)->click();
     });
@@ -188,4 +191,18 @@ TEST(GuideTablePicture, TheChairsStandAroundTheTable) {
         };
         EXPECT_GT(darkPixels(seated), darkPixels(bare)) << "the chairs' outlines";
     }
+}
+
+// The pickers' pictures: the placement rules number the tables, and the staggered arrangements
+// leave out the short rows' last places.
+TEST(ArrangementPicture, EachArrangementIsDrawnByItsOwnPlacement) {
+    QList<QImage> pictures;
+    for (int placement = 0; placement < 4; ++placement) {
+        pictures << app::wiring::arrangementPicture(placement);
+        ASSERT_FALSE(pictures.back().isNull()) << placement;
+    }
+    EXPECT_EQ(pictures[0].size(), pictures[1].size()) << "rows and columns fill the same grid";
+    EXPECT_NE(pictures[0], pictures[1]) << "numbered in another order";
+    EXPECT_NE(pictures[2], pictures[0]) << "short rows stand half a pitch right";
+    EXPECT_NE(pictures[2], pictures[3]) << "the short row first";
 }
