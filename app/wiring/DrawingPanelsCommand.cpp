@@ -175,7 +175,9 @@ QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget
         openShapeGuide(commands);
     };
     buttons[u"FrmMainCmdTakasagoDisp"_s] = [&commands] {
-        ui::windows().load<drawingsettings::FrmTblGuideTaka>(commands.panels).showModal();
+        ui::windows()
+            .load<drawingsettings::FrmTblGuideTaka>(commands.panels, &guideTablePicture)
+            .showModal();
     };
     buttons[u"FrmMainCmdTblColor"_s] = [&state, &commands] {
         openColorPalette(state, commands, PaletteChoice::Table);

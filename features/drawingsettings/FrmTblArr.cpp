@@ -40,7 +40,7 @@ void paint(QWidget& widget, bool chosen) {
 } // namespace
 
 FrmTblArr::FrmTblArr(DrawingPanels& panels, bool generalSet,
-                     const std::function<QImage(int)>& drawArrangement)
+                     const ArrangementPicture& drawArrangement)
     : panels_(panels)
     , list_(generalSet ? PanelList::CopyArrB : PanelList::CopyArrA) {
     setObjectName(generalSet ? u"FrmTblArrB"_s : u"FrmTblArrA"_s);

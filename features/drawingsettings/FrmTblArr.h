@@ -1,11 +1,10 @@
 #pragma once
 
 #include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/GuidePictures.h"
 #include "ui/kit/Form.h"
 
-#include <QImage>
 #include <array>
-#include <functional>
 
 class QRadioButton;
 
@@ -21,7 +20,7 @@ public:
     // `drawArrangement`, when given, draws each option's picture (from the list's index) once,
     // as the window is made; without it the pictures are numbers in text.
     FrmTblArr(DrawingPanels& panels, bool generalSet,
-              const std::function<QImage(int)>& drawArrangement = {});
+              const ArrangementPicture& drawArrangement = {});
 
     void choose(int index);      // a click on a picture or an option (0 to 3)
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "features/drawingsettings/GuideBoxes.h"
+#include "features/drawingsettings/GuidePictures.h"
 #include "features/drawingsettings/ShapeGuide.h"
 #include "ui/kit/Form.h"
 
-#include <QImage>
-#include <functional>
 #include <vector>
 
 class QLineEdit;
 class QRadioButton;
 
 namespace drawingsettings {
-
-// Draws a guide's picture of a table: the shape list's index, the chair order's, the chairs.
-using TablePicture = std::function<QImage(int shape, int order, int chairs)>;
 
 // The guide dialog of the general-purpose page's table shape, opened by "詳細設定": FrmTblGuide0
 // and FrmTblGuide4 for the round family, FrmTblGuide1 to FrmTblGuide3 for the rectangular family

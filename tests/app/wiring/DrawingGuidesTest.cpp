@@ -9,6 +9,7 @@
 #include "features/drawingsettings/FrmTblArr.h"
 #include "features/drawingsettings/FrmTblGuide.h"
 #include "features/drawingsettings/FrmTblGuideTaka.h"
+#include "ui/testing/LayoutFaults.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -80,6 +81,7 @@ TEST_F(DrawingGuidesTest, TheShapeGuideOfTheChosenShapeWritesThePanelsOnDecide) 
         shown = guide.objectName();
         if (auto* image = guide.findChild<QLabel*>(u"ImageTable"_s))
             picture = image->pixmap().size();
+        EXPECT_EQ(ui::testing::layoutFaults(guide).join(u'\n').toStdString(), "");
         guide.findChild<QRadioButton*>(u"OptionChairArr3"_s)->click();
         typeInto(guide, u"TextBoxFrmTblW"_s, u"2400"_s);
         guide.findChild<QAbstractButton*>(u"FrmTblSettingOk"_s)->click();
@@ -96,6 +98,12 @@ TEST_F(DrawingGuidesTest, ACancelledOrRefusedGuideLeavesThePanelsAsTheyWere) {
     const QString headWidth = panelText(PanelField::TakasagoW);
     const QString guestWidth = panelText(PanelField::TblWA);
     whenShown<drawingsettings::FrmTblGuideTaka>([](drawingsettings::FrmTblGuideTaka& guide) {
+        for (const QString& name : {u"ImageCircleTable"_s, u"ImageRectTable"_s}) {
+            auto* picture = guide.findChild<QLabel*>(name);
+            ASSERT_NE(picture, nullptr) << name.toStdString();
+            EXPECT_FALSE(picture->pixmap().isNull()) << name.toStdString();
+        }
+        EXPECT_EQ(ui::testing::layoutFaults(guide).join(u'\n').toStdString(), "");
         typeInto(guide, u"TextBoxFrmTakasagoW"_s, u"1234"_s);
         guide.findChild<QAbstractButton*>(u"FrmTblSettingCancel"_s)->click();
     });
@@ -125,6 +133,7 @@ TEST_F(DrawingGuidesTest, TheArrangementPickerSetsItsSetsArrangement) {
     const int generalBefore = arrangement(PanelList::CopyArrB);
     whenShown<drawingsettings::FrmTblArr>([](drawingsettings::FrmTblArr& picker) {
         EXPECT_EQ(picker.objectName(), u"FrmTblArrA");
+        EXPECT_EQ(ui::testing::layoutFaults(picker).join(u'\n').toStdString(), "");
         EXPECT_FALSE(picker.findChild<QToolButton*>(u"ImageArr3"_s)->icon().isNull())
             << "the option's picture is drawn";
         picker.findChild<QRadioButton*>(u"OptionTblArr2"_s)->click();
