@@ -678,7 +678,8 @@ int FrmTblPlan1V4::savedNarrowLeft_ = 0;
 void FrmTblPlan1V4::sizeToScreen(int screenHeightPixels) {
     const PlanParameters& p = arrangement_->parameters();
     const ScreenSizing& s = p.screen;
-    const bool tall = screenHeightPixels > s.shortScreenPixels;
+    // A larger font enlarges the window: the tall one needs a screen enlarged alike.
+    const bool tall = screenHeightPixels > s.shortScreenPixels * scale_;
     if (frameCommand_)
         moveTo(*frameCommand_, {90, tall ? p.twips.commandFrameTop : s.shortCommandFrameTop});
     // The short window hides the lowest grid rows: their tables are loaded and counted all the

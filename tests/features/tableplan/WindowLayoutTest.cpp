@@ -52,6 +52,7 @@ TEST_P(WindowLayoutTest, TheDialogAndEachOfItsPanelsShowEveryControlWhole) {
         ui::windows().load<FrmTblPlan1V4>(GetParam().plan(), bindings, shared, collaborators());
     w.setScreenHeightPixels(1024);
     ASSERT_TRUE(w.loadArrangement());
+    EXPECT_LE(w.height(), 1024) << "the window fits the screen it is sized to";
     expectClean(w);
 
     // Each panel, brought in by its command, is checked by itself: it floats over the grid.
