@@ -6,19 +6,16 @@
 #include "app/ProgramFiles.h"
 #include "app/ProgramNames.h"
 #include "app/SharedState.h"
+#include "ui/kit/FontScale.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,20 +27,9 @@ constexpr double kWidth = 7200;
 constexpr double kCollapsedHeight = 2235;
 constexpr double kDetailHeight = 6795;
 
-// How much larger than the system's font the application's font is (1 when it is not). The window
-// keeps its fixed places and enlarges them by it, as a desktop at a larger text size enlarges the
-// windows, so that every caption still shows whole and the two heights still fold the details
-// away.
-double fontScale() {
-    const double system =
-        QFontMetricsF(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
-    const double current = QFontMetricsF(QApplication::font()).height();
-    return system > 0 ? std::max(1.0, current / system) : 1.0;
-}
-
 // A place in twips of the default font, enlarged for the current one.
 void place(QWidget& widget, double left, double top, double width, double height) {
-    const double s = fontScale();
+    const double s = ui::fontScale();
     ui::setGeometryTwips(widget, left * s, top * s, width * s, height * s);
 }
 
@@ -148,7 +134,7 @@ void StartUpFileChk::showSettings() {
 }
 
 void StartUpFileChk::commandDetailClicked() {
-    ui::resizeTwips(*this, kWidth * fontScale(), kDetailHeight * fontScale());
+    ui::resizeTwips(*this, kWidth * ui::fontScale(), kDetailHeight * ui::fontScale());
 }
 
 void StartUpFileChk::cmdDefaultPassChangeClicked() {

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/GuidePictures.h"
 #include "app/wiring/PanelPages.h"
 #include "app/wiring/TableDesignCommands.h"
 #include "features/drawingsettings/DrawingPanelsView.h"
@@ -125,7 +126,9 @@ void reapply(ProgramState& state, CommandState& commands,
 }
 
 void pickArrangement(CommandState& commands, bool generalSet) {
-    ui::windows().load<drawingsettings::FrmTblArr>(commands.panels, generalSet).showModal();
+    ui::windows()
+        .load<drawingsettings::FrmTblArr>(commands.panels, generalSet, &arrangementPicture)
+        .showModal();
 }
 
 // "詳細設定" of the general-purpose page: the guide of the shape chosen; none for no shape.
@@ -133,7 +136,9 @@ void openShapeGuide(CommandState& commands) {
     const int shape = commands.panels.variables().tblShpB;
     if (shape < 0 || shape > 4)
         return;
-    ui::windows().load<drawingsettings::FrmTblGuide>(commands.panels, shape).showModal();
+    ui::windows()
+        .load<drawingsettings::FrmTblGuide>(commands.panels, shape, &guideTablePicture)
+        .showModal();
 }
 
 } // namespace
@@ -170,7 +175,9 @@ QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget
         openShapeGuide(commands);
     };
     buttons[u"FrmMainCmdTakasagoDisp"_s] = [&commands] {
-        ui::windows().load<drawingsettings::FrmTblGuideTaka>(commands.panels).showModal();
+        ui::windows()
+            .load<drawingsettings::FrmTblGuideTaka>(commands.panels, &guideTablePicture)
+            .showModal();
     };
     buttons[u"FrmMainCmdTblColor"_s] = [&state, &commands] {
         openColorPalette(state, commands, PaletteChoice::Table);

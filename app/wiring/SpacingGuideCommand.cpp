@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/PanelPages.h"
+#include "app/wiring/TableDesignCommands.h"
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
 #include "ui/kit/WindowRegistry.h"
 
@@ -36,7 +37,13 @@ void openSpacingGuide(ProgramState& state, CommandState& commands) {
     auto& guide = ui::windows().load<drawingsettings::FrmTblGuideSekiji>(
         state.bindings, commands.panels, head,
         drawingsettings::SpacingGuide::Context{palette(settings.takaTblColorNo),
-                                               palette(settings.takaChairColorNo)});
+                                               palette(settings.takaChairColorNo)},
+        [&state, &commands](drawingsettings::GuidePalette which) {
+            return openColorPalette(state, commands,
+                                    which == drawingsettings::GuidePalette::Table
+                                        ? PaletteChoice::Table
+                                        : PaletteChoice::Chair);
+        });
     guide.showModal();
 
     shared.headTableStartY = head.startY;

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -38,7 +39,8 @@ void paint(QWidget& widget, bool chosen) {
 
 } // namespace
 
-FrmTblArr::FrmTblArr(DrawingPanels& panels, bool generalSet)
+FrmTblArr::FrmTblArr(DrawingPanels& panels, bool generalSet,
+                     const ArrangementPicture& drawArrangement)
     : panels_(panels)
     , list_(generalSet ? PanelList::CopyArrB : PanelList::CopyArrA) {
     setObjectName(generalSet ? u"FrmTblArrB"_s : u"FrmTblArrA"_s);
@@ -58,7 +60,14 @@ FrmTblArr::FrmTblArr(DrawingPanels& panels, bool generalSet)
         group->addButton(option, k);
         auto* picture = new QToolButton(frame);
         picture->setObjectName(u"ImageArr%1"_s.arg(k + 1));
-        picture->setText(kPictures[k].toString());
+        if (drawArrangement) {
+            const QImage image = drawArrangement(k);
+            picture->setIcon(QPixmap::fromImage(image));
+            picture->setIconSize(image.size());
+            picture->setToolTip(kPictures[k].toString());
+        } else {
+            picture->setText(kPictures[k].toString());
+        }
         picture->setAutoRaise(true);
         options_[std::size_t(k)] = option;
         grid->addWidget(option, (k / 2) * 2, k % 2);

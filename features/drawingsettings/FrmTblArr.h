@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/GuidePictures.h"
 #include "ui/kit/Form.h"
 
 #include <array>
@@ -16,7 +17,10 @@ class FrmTblArr : public ui::Form {
     Q_OBJECT
 public:
     // `generalSet`: the picker of set B (ComboBoxCopyArrB), else of set A (ComboBoxCopyArrA).
-    FrmTblArr(DrawingPanels& panels, bool generalSet);
+    // `drawArrangement`, when given, draws each option's picture (from the list's index) once,
+    // as the window is made; without it the pictures are numbers in text.
+    FrmTblArr(DrawingPanels& panels, bool generalSet,
+              const ArrangementPicture& drawArrangement = {});
 
     void choose(int index);      // a click on a picture or an option (0 to 3)
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,7 +27,7 @@ using GuideForm = ShapeGuideForm;
 
 } // namespace
 
-FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
+FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& drawTable)
     : model_(panels, shape) {
     setObjectName(u"FrmTblGuide%1"_s.arg(shape));
     setWindowTitle(model_.caption());
@@ -72,6 +73,14 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape)
 
     QGroupBox* chairs = guideFrame(u"FrameChairs"_s, u"⑤椅子の設定"_s, this);
     auto* chairLayout = new QVBoxLayout(chairs);
+    if (drawTable) {
+        const int chairCount = panels.text(PanelField::TblMenB).toInt();
+        auto* tablePicture = new QLabel(chairs);
+        tablePicture->setObjectName(u"ImageTable"_s);
+        tablePicture->setPixmap(
+            QPixmap::fromImage(drawTable(shape, panels.variables().chairArrB, chairCount)));
+        chairLayout->addWidget(tablePicture, 0, Qt::AlignCenter);
+    }
     QGroupBox* shapeFrame = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, chairs);
     auto* shapeGrid = new QGridLayout(shapeFrame);
     auto* shapeGroup = new QButtonGroup(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/drawingsettings/GuideBoxes.h"
+#include "features/drawingsettings/GuidePictures.h"
 #include "features/drawingsettings/ShapeGuide.h"
 #include "ui/kit/Form.h"
 
@@ -17,7 +18,8 @@ namespace drawingsettings {
 class FrmTblGuide : public ui::Form {
     Q_OBJECT
 public:
-    FrmTblGuide(DrawingPanels& panels, int shape);
+    // `drawTable`, when given, draws the table with its chairs once, as the window is made.
+    FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& drawTable = {});
 
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)
     void settingCancelClicked(); // FrmTblSettingCancel_Click

@@ -1,5 +1,6 @@
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
 
+#include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/GuideBoxes.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
@@ -36,8 +37,11 @@ QGroupBox* frameOf(QWidget* parent, const QString& name, const QString& title,
 } // namespace
 
 FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels& panels,
-                                     HeadTableSpacing& shared, SpacingGuide::Context context)
-    : model_(bindings, panels, shared, std::move(context)) {
+                                     HeadTableSpacing& shared, SpacingGuide::Context context,
+                                     PaletteOpener openPalette)
+    : model_(bindings, panels, shared, std::move(context))
+    , panels_(panels)
+    , openPalette_(std::move(openPalette)) {
     setObjectName(u"FrmTblGuideSekiji"_s);
     setWindowTitle(u"1.席次入力用　ﾃｰﾌﾞﾙﾚｲｱｳﾄ　描画設定"_s);
     setCloseBoxMessage(ui::kCloseBoxRefused);
@@ -60,6 +64,37 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
     auto* right = new QVBoxLayout;
     right->addWidget(frameOf(this, u"FrameTakasago"_s, u"高砂の設定"_s,
                              {{u"横幅"_s, width_}, {u"奥行き"_s, depth_}}));
+    // The colour numbers of the general-purpose page, each set by its palette.
+    const auto colourRow = [this](const QString& box, const QString& button, GuidePalette which) {
+        auto* row = new QWidget(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* number = new QLineEdit(row);
+        number->setObjectName(box);
+        number->setReadOnly(true);
+        number->setMaximumWidth(number->fontMetrics().horizontalAdvance(u"0000"_s) + 12);
+        auto* open = new QPushButton(u"▼"_s, row);
+        open->setObjectName(button);
+        open->setEnabled(bool(openPalette_));
+        connect(open, &QPushButton::clicked, this, [this, which] { cmdColorClicked(which); });
+        line->addWidget(number);
+        line->addWidget(open);
+        return std::pair{row, number};
+    };
+    const auto [tableRow, tableNumber] =
+        colourRow(u"TextBoxFrmTblColorNo"_s, u"FrmCmdTblColor"_s, GuidePalette::Table);
+    const auto [chairRow, chairNumber] =
+        colourRow(u"TextBoxFrmChairColorNo"_s, u"FrmCmdChairColor"_s, GuidePalette::Chair);
+    tableColor_ = tableNumber;
+    chairColor_ = chairNumber;
+    auto* colours = new QGroupBox(u"色"_s, this);
+    colours->setObjectName(u"FrameColor"_s);
+    auto* colourGrid = new QGridLayout(colours);
+    colourGrid->addWidget(new QLabel(u"ﾃｰﾌﾞﾙ"_s, colours), 0, 0);
+    colourGrid->addWidget(tableRow, 0, 1);
+    colourGrid->addWidget(new QLabel(u"椅子"_s, colours), 1, 0);
+    colourGrid->addWidget(chairRow, 1, 1);
+    right->addWidget(colours);
     auto* ok = new QPushButton(u"決定"_s, this);
     ok->setObjectName(u"FrmTblSettingOk"_s);
     auto* cancel = new QPushButton(u"キャンセル"_s, this);
@@ -77,6 +112,8 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
 
 void FrmTblGuideSekiji::showEvent(QShowEvent* event) {
     Form::showEvent(event);
+    tableColor_->setText(panels_.text(PanelField::TblColorNoB));
+    chairColor_->setText(panels_.text(PanelField::ChairColorNoB));
     const std::optional<SpacingGuideForm> form = model_.activate();
     if (!form)
         return;
@@ -102,6 +139,14 @@ void FrmTblGuideSekiji::settingOkClicked() {
 
 void FrmTblGuideSekiji::settingCancelClicked() {
     unload();
+}
+
+void FrmTblGuideSekiji::cmdColorClicked(GuidePalette palette) {
+    if (!openPalette_)
+        return;
+    if (const std::optional<int> chosen = openPalette_(palette))
+        (palette == GuidePalette::Table ? tableColor_ : chairColor_)
+            ->setText(QString::number(*chosen));
 }
 
 } // namespace drawingsettings

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,7 +23,7 @@ using HeadForm = HeadGuideForm;
 
 } // namespace
 
-FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
+FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& drawTable)
     : model_(panels) {
     setObjectName(u"FrmTblGuideTaka"_s);
     setWindowTitle(u"2.簡易モード用　詳細設定画面"_s);
@@ -99,11 +100,20 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels)
                  });
     layout->addWidget(counts, 1, 1);
 
-    const auto orderFrame = [this](const QString& name, const QStringList& captions,
-                                   const QString& prefix, std::vector<QRadioButton*>& options,
-                                   bool rectangular) {
+    const int chairCount = panels.text(PanelField::TblMenA).toInt();
+    const int chairOrder = panels.variables().chairArrA;
+    const auto orderFrame = [&, this](const QString& name, const QStringList& captions,
+                                      const QString& prefix, std::vector<QRadioButton*>& options,
+                                      bool rectangular) {
         QGroupBox* f = guideFrame(name, u"椅子の並べ方"_s, this);
         auto* column = new QVBoxLayout(f);
+        if (drawTable) {
+            auto* picture = new QLabel(f);
+            picture->setObjectName(rectangular ? u"ImageRectTable"_s : u"ImageCircleTable"_s);
+            picture->setPixmap(
+                QPixmap::fromImage(drawTable(rectangular ? 1 : 0, chairOrder, chairCount)));
+            column->addWidget(picture, 0, Qt::AlignCenter);
+        }
         auto* group = new QButtonGroup(f);
         for (int k = 0; k < captions.size(); ++k) {
             auto* option = new QRadioButton(captions[k], f);

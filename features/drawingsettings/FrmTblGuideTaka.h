@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/drawingsettings/GuideBoxes.h"
+#include "features/drawingsettings/GuidePictures.h"
 #include "features/drawingsettings/HeadTableGuide.h"
 #include "ui/kit/Form.h"
 
@@ -18,7 +19,9 @@ namespace drawingsettings {
 class FrmTblGuideTaka : public ui::Form {
     Q_OBJECT
 public:
-    explicit FrmTblGuideTaka(DrawingPanels& panels);
+    // `drawTable`, when given, draws the round and the rectangular guest table with their chairs
+    // once, as the window is made, each above its chair orders.
+    explicit FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& drawTable = {});
 
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)
     void settingCancelClicked(); // FrmTblSettingCancel_Click

@@ -4,6 +4,7 @@
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/FrmTblPlanMove.h"
 #include "ui/kit/ControlNames.h"
+#include "ui/kit/FontScale.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Progress.h"
 #include "ui/kit/TextSelectAll.h"
@@ -64,12 +65,13 @@ constexpr QStringView kNarrowCaption = u"←幅13列";
 FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
                              SharedArrangement& shared, Collaborators collaborators)
     : arrangement_(std::make_unique<Arrangement>(std::move(parameters), bindings, shared,
-                                                 std::move(collaborators))) {
+                                                 std::move(collaborators)))
+    , scale_(ui::fontScale()) {
     const PlanParameters& p = arrangement_->parameters();
     setObjectName(p.formName);
     setWindowTitle(p.caption);
     setCloseBoxMessage(ui::kCloseBoxRefused);
-    ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
+    sizeTo(p.twips.windowWidth, p.twips.windowHeight);
     buildGrid();
     buildCommands();
     buildPanels();
@@ -85,7 +87,7 @@ QPushButton* FrmTblPlan1V4::button(const QString& name, const QString& caption, 
                                    int width, int height, QWidget* parent) {
     auto* b = new QPushButton(caption, parent ? parent : this);
     b->setObjectName(name);
-    ui::setGeometryTwips(*b, left, top, width, height);
+    place(*b, left, top, width, height);
     return b;
 }
 
@@ -93,7 +95,7 @@ QLineEdit* FrmTblPlan1V4::textBox(const QString& name, int left, int top, int wi
                                   QWidget* parent) {
     auto* box = new QLineEdit(parent ? parent : this);
     box->setObjectName(name);
-    ui::setGeometryTwips(*box, left, top, width, 330);
+    place(*box, left, top, width, 330);
     return box;
 }
 
@@ -109,11 +111,11 @@ QFrame* FrmTblPlan1V4::frame(const QString& name, const QString& title, int left
     f->setObjectName(name);
     f->setFrameShape(QFrame::Box);
     f->setAutoFillBackground(true);
-    ui::setGeometryTwips(*f, left, top, width, height + (title.isEmpty() ? 0 : kCaptionTwips));
+    place(*f, left, top, width, height + (title.isEmpty() ? 0 : kCaptionTwips));
     if (!title.isEmpty()) {
         auto* caption = new QLabel(title, f);
         caption->setObjectName(name + u"Caption"_s);
-        ui::setGeometryTwips(*caption, 90, 30, width - 180, kCaptionTwips - 30);
+        place(*caption, 90, 0, width - 180, kCaptionTwips);
         f->setProperty(kCaptionProperty, true);
     }
     return f;
@@ -121,12 +123,12 @@ QFrame* FrmTblPlan1V4::frame(const QString& name, const QString& title, int left
 
 QLabel* FrmTblPlan1V4::label(const QString& text, int left, int top, int width, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    ui::setGeometryTwips(*l, left, top + 15, width, 300);
+    place(*l, left, top + 15, width, 300);
     return l;
 }
 
 void FrmTblPlan1V4::makeRoomForCaptions() {
-    const int shift = ui::twipsToPixels(kCaptionTwips);
+    const int shift = pixels(kCaptionTwips);
     for (QFrame* f : findChildren<QFrame*>()) {
         if (!f->property(kCaptionProperty).toBool())
             continue;
@@ -152,8 +154,8 @@ void FrmTblPlan1V4::buildGrid() {
     }
     boxes_[0]->setText(p.headBoxText);
     ui::setBoxColor(*boxes_[0], ui::colorFromNumber(0xFFFF));
-    ui::setGeometryTwips(*boxes_[0], p.twips.headBoxLeft, p.twips.headBoxTop, p.twips.headBoxWidth,
-                         p.twips.headBoxHeight);
+    place(*boxes_[0], p.twips.headBoxLeft, p.twips.headBoxTop, p.twips.headBoxWidth,
+          p.twips.headBoxHeight);
     rowButtons_.push_back(nullptr);
     rowFlags_.push_back(nullptr);
     for (int r = 1; r <= p.grid.rows; ++r) {
@@ -177,16 +179,16 @@ void FrmTblPlan1V4::buildCommands() {
     commandSeisan_->setVisible(c.formCycle);
     connect(commandSeisan_, &QPushButton::clicked, this, [this] { arrangement_->cycleForm(); });
     auto* hint = new QLabel(u"↓左上から描画設定してください。"_s, this);
-    ui::setGeometryTwips(*hint, 1400, 60, 2800, 300);
+    place(*hint, 1360, 60, 2880, 300);
     auto* tables = new QLabel(u"ﾃｰﾌﾞﾙ数"_s, this);
-    ui::setGeometryTwips(*tables, 4250, 60, 700, 300);
+    place(*tables, 4250, 60, 700, 300);
     textTblCnt_ = textBox(u"TextTblCnt"_s, 4950, 30, 500);
     textTblCnt_->setReadOnly(true);
     labelTblChair_ = new QLabel(this);
     labelTblChair_->setObjectName(u"LabelTblChair"_s);
-    ui::setGeometryTwips(*labelTblChair_, 5500, 60, 900, 300);
+    place(*labelTblChair_, 5500, 60, 900, 300);
     auto* chairs = new QLabel(u"椅子数"_s, this);
-    ui::setGeometryTwips(*chairs, 6400, 60, 600, 300);
+    place(*chairs, 6400, 60, 600, 300);
     textChairCnt_ = textBox(u"TextChairCnt"_s, 7000, 30, 600);
     textChairCnt_->setReadOnly(true);
     commandInsert_ = button(u"CommandInsert"_s, u"挿入へ"_s, 7700, 30, 1000, 330);
@@ -207,10 +209,10 @@ void FrmTblPlan1V4::buildCommands() {
     }
     labelTakasagoDisp_ = new QLabel(u"高砂"_s, area);
     labelTakasagoDisp_->setObjectName(u"LabelTakasagoDisp"_s);
-    ui::setGeometryTwips(*labelTakasagoDisp_, 45, 7020 - areaTop, 500, 300);
+    place(*labelTakasagoDisp_, 45, 7020 - areaTop, 500, 300);
     checkTakasago_ = new QCheckBox(area);
     checkTakasago_->setObjectName(u"CheckTakasago"_s);
-    ui::setGeometryTwips(*checkTakasago_, 560, 7020 - areaTop, 300, 300);
+    place(*checkTakasago_, 560, 7020 - areaTop, 300, 300);
     connect(checkTakasago_, &QCheckBox::clicked, this,
             [this](bool on) { arrangement_->setHeadTableTicked(on); });
 
@@ -301,10 +303,10 @@ void FrmTblPlan1V4::buildCommands() {
     label(u"増分"_s, 4420, 60, 480, sizes);
     auto* delta1 = new QRadioButton(u"0.05"_s, sizes);
     delta1->setObjectName(u"OptionDelta1"_s);
-    ui::setGeometryTwips(*delta1, 4920, 60, 800, 330);
+    place(*delta1, 4920, 60, 800, 330);
     auto* delta2 = new QRadioButton(u"0.5"_s, sizes);
     delta2->setObjectName(u"OptionDelta2"_s);
-    ui::setGeometryTwips(*delta2, 5740, 60, 700, 330);
+    place(*delta2, 5740, 60, 700, 330);
     connect(delta1, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.05f); });
     connect(delta2, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.5f); });
     connect(button(u"CommandAdjust"_s, u"部分変更"_s, 6470, 60, 1100, 330, sizes),
@@ -356,7 +358,7 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     for (int i = 1; i <= 3; ++i) {
         auto* option = new QRadioButton(presets[i - 1], guests);
         ui::setIndexedName(*option, u"OptionAdjustRow"_s, i);
-        ui::setGeometryTwips(*option, 100, 1260 + 330 * (i - 1), 3000, 330);
+        place(*option, 100, 1260 + 330 * (i - 1), 3000, 330);
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { arrangement_->presetGuestRow(i); });
     }
@@ -373,7 +375,7 @@ void FrmTblPlan1V4::buildAdjustPanel() {
         frameAdjust_);
     adjustNote->setObjectName(u"Label21"_s);
     adjustNote->setWordWrap(true);
-    ui::setGeometryTwips(*adjustNote, 100, 2980, 5600, 600);
+    place(*adjustNote, 100, 2980, 5600, 600);
     connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5900, 3120, 900, 330, frameAdjust_),
             &QPushButton::clicked, this,
             [this] { parkPanel(*frameAdjust_, arrangement_->parameters().panels.adjustParked); });
@@ -397,12 +399,12 @@ void FrmTblPlan1V4::buildPanels() {
     for (int i = 1; i <= 3; ++i) {
         auto* option = new QRadioButton(options[i - 1], frameRenketsu_);
         ui::setIndexedName(*option, u"OptionRenketsu"_s, i);
-        ui::setGeometryTwips(*option, 100, 500 + 360 * (i - 1), 2000, 330);
+        place(*option, 100, 500 + 360 * (i - 1), 2000, 330);
         connect(option, &QRadioButton::clicked, this, [this, i] { optionRenketsuClicked(i); });
         optionRenketsu_.push_back(option);
     }
     auto* countLabel = new QLabel(u"連結テーブル数"_s, frameRenketsu_);
-    ui::setGeometryTwips(*countLabel, 100, 1600, 1300, 300);
+    place(*countLabel, 100, 1600, 1300, 300);
     textRenketsuCnt_ = textBox(u"TextRenketsuCnt"_s, 1450, 1580, 500, frameRenketsu_);
     ui::selectAllOnFocus(*textRenketsuCnt_);
     connect(textRenketsuCnt_, &QLineEdit::textEdited, this,
@@ -414,7 +416,7 @@ void FrmTblPlan1V4::buildPanels() {
     hScroll1_ = new QScrollBar(Qt::Horizontal, frameRenketsu_);
     hScroll1_->setObjectName(u"HScroll1"_s);
     hScroll1_->setRange(2, 4);
-    ui::setGeometryTwips(*hScroll1_, 2050, 1580, 1300, 330);
+    place(*hScroll1_, 2050, 1580, 1300, 330);
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
         if (refreshing_)
             return;
@@ -422,7 +424,7 @@ void FrmTblPlan1V4::buildPanels() {
         refresh();
     });
     auto* note = new QLabel(u"※連結できる数は最大４個です。"_s, frameRenketsu_);
-    ui::setGeometryTwips(*note, 100, 2000, 3400, 300);
+    place(*note, 100, 2000, 3400, 300);
 
     frameInsert_ = frame(u"FrameInsert"_s, u"挿入モード設定"_s,
                          places.insertParked.left >= 0 ? places.insertParked.left : 5000,
@@ -441,10 +443,10 @@ void FrmTblPlan1V4::buildPanels() {
             markChecked(*textInsertNo_, arrangement_->checkInsertNumber());
     });
     auto* insertLabel = new QLabel(u"番テーブルとして挿入"_s, frameInsert_);
-    ui::setGeometryTwips(*insertLabel, 750, 520, 2000, 300);
+    place(*insertLabel, 750, 520, 2000, 300);
     checkInsert_ = new QCheckBox(u"挿入モードにする"_s, frameInsert_);
     checkInsert_->setObjectName(u"CheckInsert"_s);
-    ui::setGeometryTwips(*checkInsert_, 100, 900, 2500, 330);
+    place(*checkInsert_, 100, 900, 2500, 330);
     connect(checkInsert_, &QCheckBox::clicked, this, &FrmTblPlan1V4::checkInsertClicked);
 
     buildAdjustPanel();
@@ -454,15 +456,15 @@ void FrmTblPlan1V4::buildPanels() {
                           parkedTop, 3200, 900);
     auto* saving =
         new QLabel(u"データを保存中です！！\nしばらくお待ちください．．．"_s, frameMessage_);
-    ui::setGeometryTwips(*saving, 100, 100, 3000, 700);
+    place(*saving, 100, 100, 3000, 700);
     frameLayoutMessage_ =
         frame(u"FrameLayoutMessage"_s, {}, p.screen.enabled ? 6375 : 9630, parkedTop, 3200, 1200);
     auto* drawing = new QLabel(u"レイアウトを描画中です！！\nしばらくお待ちください．．．"_s,
                                frameLayoutMessage_);
-    ui::setGeometryTwips(*drawing, 100, 100, 3000, 700);
+    place(*drawing, 100, 100, 3000, 700);
     auto* progress = new QLabel(frameLayoutMessage_);
     progress->setObjectName(p.progressTarget);
-    ui::setGeometryTwips(*progress, 100, 800, 3000, 300);
+    place(*progress, 100, 830, 3000, 300);
 }
 
 void FrmTblPlan1V4::markChecked(QLineEdit& box, bool valid) {
@@ -473,14 +475,30 @@ void FrmTblPlan1V4::markChecked(QLineEdit& box, bool valid) {
 }
 
 void FrmTblPlan1V4::showPanel(QWidget& panel, TwipsPlace place) {
-    ui::moveTwips(panel, place.left >= 0 ? place.left : ui::leftTwips(panel),
-                  place.top >= 0 ? place.top : ui::topTwips(panel));
+    moveTo(panel, place);
     panel.raise();
 }
 
 void FrmTblPlan1V4::parkPanel(QWidget& panel, TwipsPlace place) {
-    ui::moveTwips(panel, place.left >= 0 ? place.left : ui::leftTwips(panel),
-                  place.top >= 0 ? place.top : ui::topTwips(panel));
+    moveTo(panel, place);
+}
+
+int FrmTblPlan1V4::pixels(double twips) const {
+    return ui::twipsToPixels(twips * scale_);
+}
+
+void FrmTblPlan1V4::place(QWidget& widget, double left, double top, double width,
+                          double height) const {
+    widget.setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+void FrmTblPlan1V4::moveTo(QWidget& widget, TwipsPlace place) const {
+    widget.move(place.left >= 0 ? pixels(place.left) : widget.x(),
+                place.top >= 0 ? pixels(place.top) : widget.y());
+}
+
+void FrmTblPlan1V4::sizeTo(double width, double height) {
+    resize(pixels(width), pixels(height));
 }
 
 // Loading and drawing ----------------------------------------------------------------------------
@@ -490,7 +508,7 @@ bool FrmTblPlan1V4::loadArrangement() {
     if (p.screen.enabled)
         sizeToScreen(screenHeightPixels_ > 0 ? screenHeightPixels_ : primaryScreenHeight());
     else
-        ui::resizeTwips(*this, p.twips.windowWidth, p.twips.windowHeight);
+        sizeTo(p.twips.windowWidth, p.twips.windowHeight);
     if (!arrangement_->load()) {
         setCommandsEnabled(true);
         unload();
@@ -504,10 +522,10 @@ void FrmTblPlan1V4::placeBox(int box) {
     const ArrangementGrid& grid = arrangement_->grid();
     GridBox& widget = *boxes_[std::size_t(box)];
     const int row = grid.row(box);
-    const int left =
-        p.twips.columnLeft(grid.column(box)) + (grid.rowShifted(row) ? p.twips.rowShift : 0);
-    int width = p.twips.boxWidth;
-    int height = p.twips.boxHeight;
+    const int column = grid.column(box);
+    const int shift = grid.rowShifted(row) ? p.twips.rowShift : 0;
+    int columns = 1;
+    int rows = 1;
     const std::optional<int> table = grid.tableAt(box);
     QString text;
     unsigned color = kEmptyBoxColor;
@@ -517,14 +535,31 @@ void FrmTblPlan1V4::placeBox(int box) {
         if (t.box == box) {
             text = arrangement_->tableLabel(*table).replace(u"\r\n"_s, u"\n"_s);
             if (t.link == LinkType::Across)
-                width *= t.count;
+                columns = t.count;
             else if (t.link == LinkType::Down)
-                height *= t.count;
+                rows = t.count;
         }
     }
     widget.setText(text);
     ui::setBoxColor(widget, ui::colorFromNumber(color));
-    ui::setGeometryTwips(widget, left, p.twips.rowTops.at(std::size_t(row - 1)), width, height);
+    // A box spans its columns and rows and ends where the next column or row begins (`next`,
+    // negative beyond the grid's last), so that neighbouring boxes meet without covering each
+    // other.
+    const auto span = [this](double start, double size, double next) {
+        const int begin = pixels(start);
+        const int extent = pixels(start + size) - begin;
+        return std::pair{begin, next >= 0 ? std::min(extent, pixels(next) - begin) : extent};
+    };
+    const double nextColumn =
+        column + columns <= p.grid.columns ? p.twips.columnLeft(column + columns) + shift : -1.0;
+    const double nextRow = row + rows <= int(p.twips.rowTops.size())
+                               ? p.twips.rowTops[std::size_t(row + rows - 1)]
+                               : -1.0;
+    const auto [x, width] =
+        span(p.twips.columnLeft(column) + shift, double(p.twips.boxWidth) * columns, nextColumn);
+    const auto [y, height] =
+        span(p.twips.rowTops.at(std::size_t(row - 1)), double(p.twips.boxHeight) * rows, nextRow);
+    widget.setGeometry(x, y, width, height);
     if (!text.isEmpty())
         widget.raise();
 }
@@ -638,9 +673,10 @@ int FrmTblPlan1V4::savedNarrowLeft_ = 0;
 void FrmTblPlan1V4::sizeToScreen(int screenHeightPixels) {
     const PlanParameters& p = arrangement_->parameters();
     const ScreenSizing& s = p.screen;
-    const bool tall = screenHeightPixels > s.shortScreenPixels;
+    // A larger font enlarges the window: the tall one needs a screen enlarged alike.
+    const bool tall = screenHeightPixels > s.shortScreenPixels * scale_;
     if (frameCommand_)
-        ui::moveTwips(*frameCommand_, 90, tall ? p.twips.commandFrameTop : s.shortCommandFrameTop);
+        moveTo(*frameCommand_, {90, tall ? p.twips.commandFrameTop : s.shortCommandFrameTop});
     // The short window hides the lowest grid rows: their tables are loaded and counted all the
     // same.
     for (int r = s.firstHiddenRow; r <= p.grid.rows; ++r) {
@@ -650,21 +686,21 @@ void FrmTblPlan1V4::sizeToScreen(int screenHeightPixels) {
     }
     commandWidth_->setText(kNarrowCaption.toString());
     narrow_ = false;
-    ui::resizeTwips(*this, s.wideWidth, tall ? s.tallHeight : s.shortHeight);
-    ui::moveTwips(*this, s.wideLeft, ui::topTwips(*this));
+    sizeTo(s.wideWidth, tall ? s.tallHeight : s.shortHeight);
+    moveTo(*this, {s.wideLeft, -1});
 }
 
 void FrmTblPlan1V4::commandWidthClicked() {
     const ScreenSizing& s = arrangement_->parameters().screen;
     if (narrow_) {
-        savedNarrowLeft_ = ui::leftTwips(*this);
+        savedNarrowLeft_ = x();
         commandWidth_->setText(kNarrowCaption.toString());
-        ui::resizeTwips(*this, s.wideWidth, ui::heightTwips(*this));
-        ui::moveTwips(*this, s.wideLeft, ui::topTwips(*this));
+        resize(pixels(s.wideWidth), height());
+        moveTo(*this, {s.wideLeft, -1});
     } else {
         commandWidth_->setText(kWidenCaption.toString());
-        ui::resizeTwips(*this, s.narrowWidth, ui::heightTwips(*this));
-        ui::moveTwips(*this, savedNarrowLeft_, ui::topTwips(*this));
+        resize(pixels(s.narrowWidth), height());
+        move(savedNarrowLeft_, y());
     }
     narrow_ = !narrow_;
 }

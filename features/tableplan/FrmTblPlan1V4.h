@@ -62,6 +62,12 @@ private:
     // its controls are those of the area below the caption (kCaptionTwips).
     QFrame* frame(const QString& name, const QString& title, int left, int top, int width,
                   int height, QWidget* parent = nullptr);
+    // Places in twips of the default font, enlarged by the font's scale (ui::fontScale) so that
+    // a larger font finds its captions whole at the same places relative to each other.
+    int pixels(double twips) const;
+    void place(QWidget& widget, double left, double top, double width, double height) const;
+    void moveTo(QWidget& widget, TwipsPlace place) const;
+    void sizeTo(double width, double height);
     // A label of a box or group, placed like a control.
     QLabel* label(const QString& text, int left, int top, int width, QWidget* parent);
     // Moves the controls of every titled frame below its caption (after they are placed).
@@ -112,9 +118,10 @@ private:
     QFrame* frameLayoutMessage_ = nullptr;
     QFrame* frameCommand_ = nullptr;
     QPushButton* commandWidth_ = nullptr;
+    const double scale_;
     int screenHeightPixels_ = 0;
     bool narrow_ = false;
-    // The narrow window's Left, kept from one opening to the next within a run.
+    // The narrow window's left edge, kept from one opening to the next within a run.
     static int savedNarrowLeft_;
     bool refreshing_ = false;
 };

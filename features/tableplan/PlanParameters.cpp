@@ -51,7 +51,7 @@ PlanParameters largeGridPlan() {
         t.rowTops.push_back(1080 + 405 * (r - 2));
         t.rowButtonTops.push_back(1125 + 405 * (r - 2));
     }
-    t.rowButtonWidth = 700;
+    t.rowButtonWidth = 750; // room for the two-digit captions "10.右へ" …
     t.headBoxLeft = 135;
     t.headBoxTop = 12765;
     t.headBoxWidth = 2010;

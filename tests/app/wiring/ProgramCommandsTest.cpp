@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 #include "app/FrmStatus.h"
 #include "app/wiring/CommandState.h"
+#include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/FrmTblGuideSekiji.h"
 #include "features/drawingsettings/FrmTblInfo.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestcheck/GuestCheck.h"
@@ -13,6 +15,7 @@
 #include "features/guestlist/GuestListTexts.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
 #include "features/seatplan/FrmSeatPlan.h"
+#include "features/tabledesign/FrmColorPalette.h"
 #include "features/tabledesign/FrmTblDesign.h"
 #include "features/tabledesign/FrmTblPlanEX1.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
@@ -460,6 +463,36 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
     EXPECT_EQ(templateSet, xl::Value(2.0));
     EXPECT_EQ(shapeStored, u"2.矩形テーブル");
     EXPECT_TRUE(tablesDrawn.isNumber() && tablesDrawn.number() > 1) << "the layout was drawn";
+}
+
+// The seating-chart guide's palette button, reached from the arrangement dialog's "ﾃｰﾌﾞﾙ間隔等":
+// the table palette opens on the general-purpose page's colour number, and the number chosen shows
+// in the guide and in the main window's box.
+TEST_F(ProgramCommandsTest, TheSeatingChartGuidesPaletteButtonSetsTheColourNumber) {
+    startOnDemo();
+    QString guideNumber;
+    QString paletteName;
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        whenShown<drawingsettings::FrmTblGuideSekiji>(
+            [&](drawingsettings::FrmTblGuideSekiji& guide) {
+                whenShown<tabledesign::FrmColorPalette>([&](tabledesign::FrmColorPalette& palette) {
+                    paletteName = palette.objectName();
+                    palette.swatchClicked(5);
+                    palette.changeClicked();
+                });
+                guide.findChild<QAbstractButton*>(u"FrmCmdTblColor"_s)->click();
+                guideNumber = guide.findChild<QLineEdit*>(u"TextBoxFrmTblColorNo"_s)->text();
+                guide.settingCancelClicked();
+            });
+        dialog.findChild<QAbstractButton*>(u"CommandTblLayoutDisp"_s)->click();
+        dialog.commandEndClicked();
+    });
+    EXPECT_EQ(paletteName, u"FrmTblColor");
+    EXPECT_EQ(guideNumber, u"5");
+    EXPECT_EQ(
+        control<QLineEdit>(drawingsettings::controlName(drawingsettings::PanelField::TblColorNoB))
+            ->text(),
+        u"5");
 }
 
 } // namespace

@@ -197,4 +197,35 @@ TEST_F(SpacingGuideTest, TheWindowCommitsOrCancelsAndChangesNothingOnCancel) {
     EXPECT_EQ(panels.text(PanelField::TakasagoSpYA), u"2500"_s);
 }
 
+// The palette buttons open the palette the wiring gives and show the number chosen; a cancelled
+// palette leaves the box as it was, and the guide stores no colour from these boxes.
+TEST_F(SpacingGuideTest, ThePaletteButtonsShowTheNumberTheirPaletteChose) {
+    panels.setText(PanelField::TblColorNoB, u"3"_s);
+    panels.setText(PanelField::ChairColorNoB, u"4"_s);
+    QList<GuidePalette> opened;
+    auto& window = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s},
+        [&opened](GuidePalette which) {
+            opened << which;
+            return which == GuidePalette::Table ? std::optional<int>(7) : std::nullopt;
+        });
+    window.show();
+    auto* table = window.findChild<QLineEdit*>(u"TextBoxFrmTblColorNo"_s);
+    auto* chair = window.findChild<QLineEdit*>(u"TextBoxFrmChairColorNo"_s);
+    ASSERT_TRUE(table && chair);
+    EXPECT_EQ(table->text(), u"3"_s);
+    EXPECT_EQ(chair->text(), u"4"_s);
+    window.findChild<QPushButton*>(u"FrmCmdTblColor"_s)->click();
+    window.findChild<QPushButton*>(u"FrmCmdChairColor"_s)->click();
+    EXPECT_EQ(opened, (QList<GuidePalette>{GuidePalette::Table, GuidePalette::Chair}));
+    EXPECT_EQ(table->text(), u"7"_s);
+    EXPECT_EQ(chair->text(), u"4"_s) << "cancelled";
+    window.findChild<QPushButton*>(u"FrmTblSettingOk"_s)->click();
+    EXPECT_EQ(stored(u"DC5"), xl::Value(u"HFF0000"_s)) << "from the head table's palette entry";
+
+    auto& without = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
+    EXPECT_FALSE(without.findChild<QPushButton*>(u"FrmCmdTblColor"_s)->isEnabled());
+}
+
 } // namespace

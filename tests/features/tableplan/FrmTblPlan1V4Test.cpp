@@ -86,7 +86,9 @@ TEST_F(FrmTblPlan1V4Test, ALinkedTableWidensItsFirstBoxAndColoursTheOthers) {
     w.findChild<QLineEdit*>(u"TextRenketsuCnt"_s)->setText(u"3"_s);
     w.arrangement().panel().linkCountText = u"3"_s;
     w.text1Clicked(10);
-    EXPECT_EQ(ui::widthTwips(box(w, 10)), 2490);
+    // Three boxes wide, ending where box 13 begins rather than covering its edge.
+    EXPECT_EQ(ui::widthTwips(box(w, 10)), 3 * 825);
+    EXPECT_EQ(ui::leftTwips(box(w, 10)) + ui::widthTwips(box(w, 10)), ui::leftTwips(box(w, 13)));
     EXPECT_EQ(ui::boxColor(box(w, 11)), QColor(255, 255, 0));
     EXPECT_EQ(ui::boxColor(box(w, 12)), QColor(255, 255, 0));
     EXPECT_EQ(ui::boxColor(box(w, 13)), QColor(0xE0, 0xE0, 0xE0));

@@ -1,0 +1,91 @@
+// The arrangement dialogs and their move-or-delete question drawn at the default font and at a
+// 125 % larger one: no control covers another or a frame's title, and no caption is cut, with the
+// panels parked and with each panel brought into the window.
+
+#include "ArrangementFixture.h"
+#include "features/tableplan/FrmTblPlan1V4.h"
+#include "features/tableplan/FrmTblPlanMove.h"
+#include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace tableplan;
+using namespace tableplan_testing;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    PlanParameters (*plan)();
+    double scale;
+};
+
+class WindowLayoutTest : public ArrangementTest, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    ~WindowLayoutTest() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // What the layout check finds in a shown window or in one of its panels, a line each.
+    static std::string faultsOf(QWidget& widget) {
+        if (widget.isWindow()) {
+            widget.show();
+            QCoreApplication::processEvents();
+        }
+        return ui::testing::layoutFaults(widget).join(u'\n').toStdString();
+    }
+    static void expectClean(QWidget& widget) {
+        const std::string faults = faultsOf(widget);
+        EXPECT_TRUE(faults.empty()) << widget.objectName().toStdString() << ":\n" << faults;
+    }
+
+    ui::testing::ScaledApplicationFont font{GetParam().scale};
+};
+
+} // namespace
+
+TEST_P(WindowLayoutTest, TheDialogAndEachOfItsPanelsShowEveryControlWhole) {
+    auto& w =
+        ui::windows().load<FrmTblPlan1V4>(GetParam().plan(), bindings, shared, collaborators());
+    w.setScreenHeightPixels(1024);
+    ASSERT_TRUE(w.loadArrangement());
+    EXPECT_LE(w.height(), 1024) << "the window fits the screen it is sized to";
+    expectClean(w);
+
+    // Each panel, brought in by its command, is checked by itself: it floats over the grid.
+    const struct {
+        const char* open;
+        const char* panel;
+        const char* close;
+    } panels[] = {{"CommandRenketsu", "FrameRenketsu", "CommandRenketsuClose"},
+                  {"CommandInsert", "FrameInsert", "CommandInsertClose"},
+                  {"CommandAdjust", "FrameAdjust", "CommandAdjustClose"}};
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        w.findChild<QPushButton*>(QString::fromLatin1(p.open))->click();
+        QWidget& panel = *w.findChild<QWidget*>(QString::fromLatin1(p.panel));
+        EXPECT_TRUE(w.rect().contains(panel.geometry())) << "the panel shows whole";
+        expectClean(panel);
+        w.findChild<QPushButton*>(QString::fromLatin1(p.close))->click();
+    }
+    w.showSavingMessage();
+    expectClean(*w.findChild<QWidget*>(u"FrameMessage"_s));
+    w.showLayoutMessage(true);
+    expectClean(*w.findChild<QWidget*>(u"FrameLayoutMessage"_s));
+}
+
+TEST_P(WindowLayoutTest, TheMoveOrDeleteQuestionShowsEveryControlWhole) {
+    MoveFlags flags;
+    auto& question = ui::windows().load<FrmTblPlanMove>(flags);
+    expectClean(question);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
+                         ::testing::Values(LayoutCase{"Standard", &standardPlan, 1.0},
+                                           LayoutCase{"StandardScaled125", &standardPlan, 1.25},
+                                           LayoutCase{"LargeGrid", &largeGridPlan, 1.0},
+                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
