@@ -339,6 +339,8 @@ void FrmMain::guestFileOpen() {
 
         xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
         sheet1.activate();
+        // Before the upgrade chain, which ends by protecting "6.式場・料理他" again.
+        addTableNameColumn();
         // The upgrade chain stamps the workbook itself; without it only the current format opens.
         const bool accepted = commands_.upgradeFormat
                                   ? commands_.upgradeFormat()
@@ -357,7 +359,6 @@ void FrmMain::guestFileOpen() {
             fileRefresh();
             return endRoad();
         }
-        addTableNameColumn();
         if (!commands_.upgradeFormat) {
             // The format stamp: the optional-field letters, then the program's version.
             if (const std::optional<QString> letters =

@@ -81,11 +81,7 @@ void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
         settings.passwords ? settings.passwords->password(install::SheetRole::Settings) : QString();
     own.userInterfaceOnly = true;
     sheet->protect(own);
-    // The opening road goes on writing to the sheet (the table-name column, the settings it
-    // takes over), so the program's own writes stay allowed until the binding's release.
-    xl::ProtectOptions release = workbook::releaseProtection(settings.excelVersion);
-    release.userInterfaceOnly = true;
-    sheet->protect(release);
+    sheet->protect(workbook::releaseProtection(settings.excelVersion));
 }
 
 OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& settings,
