@@ -36,6 +36,9 @@ std::function<void(const QString&)> dateSettingsHistoryWriter(ProgramState& stat
 } // namespace
 
 void dateSettings(ProgramState& state, CommandState& commands) {
+    // The maintenance password's acceptance ends here, as at every command that opens a dialog
+    // the password would otherwise reach (MastPwOk := 0).
+    state.rights.passwordOk = false;
     workbook::Bindings& bindings = state.bindings;
     workbook::EditedFileScope editedFile(bindings);
     try {

@@ -75,9 +75,11 @@ TEST_F(DateSettingsCommandTest, AWorkbookOfFormat203IsRefused) {
     prompt.clear();
     unprotectedSheet1(*edited()).range(u"A1"_s).setLiteral(u"V2.03"_s);
     prompt.answer(ui::Answer::Ok);
+    state.rights.passwordOk = true; // left by an earlier maintenance
     control<QAbstractButton>(u"ShimebiCmd"_s)->click();
     EXPECT_EQ(prompt.messageTexts(), QStringList{dateTexts::kTooOld.toString()});
     EXPECT_EQ(ui::windows().find<datesettings::FrmDateSettings>(), nullptr);
+    EXPECT_FALSE(state.rights.passwordOk) << "⑦ ends the maintenance password's acceptance";
 }
 
 } // namespace
