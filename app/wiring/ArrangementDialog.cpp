@@ -126,6 +126,30 @@ void appendHistory(ProgramState& state, const QString& message) {
                                   engine.now());
 }
 
+layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, CommandState& commands,
+                                                    layout::LayoutBook& book,
+                                                    mainwindow::FrmMain* mainWindow,
+                                                    layout::LayoutDrawing::Progress progress) {
+    QPointer<mainwindow::FrmMain> main(mainWindow);
+    return {
+        book,
+        commands.pages,
+        commands.drawingSettings,
+        commands.arrangement,
+        [&state, main] {
+            // The main window's check of the edited workbook, which must still be open.
+            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
+            return edited && (!main || main->fileChk(*edited));
+        },
+        [main](int tables, int chairs) {
+            if (main)
+                main->setDrawnTotals(tables, chairs);
+        },
+        std::move(progress),
+        {},
+    };
+}
+
 bool buildStoredArrangement(ProgramState& state, CommandState& commands,
                             std::function<void(const QString&)> history) {
     shareSettings(state, commands, nullptr, 0);
@@ -171,26 +195,11 @@ void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
             main->maintenanceChanges().sekijiRedraw = false;
     });
     layout::BoundLayoutBook book(state.bindings);
-    layout::ArrangementDrawing drawing({
-        book,
-        commands.pages,
-        commands.drawingSettings,
-        commands.arrangement,
-        [&state, main] {
-            // The main window's check of the edited workbook, which must still be open.
-            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
-            return edited && (!main || main->fileChk(*edited));
-        },
-        [main](int tables, int chairs) {
-            if (main)
-                main->setDrawnTotals(tables, chairs);
-        },
-        [&dialog](int tablesLeft) {
+    layout::ArrangementDrawing drawing(
+        mainWindowDrawing(state, commands, book, mainWindow, [&dialog](int tablesLeft) {
             if (dialog)
                 dialog->showDrawingProgress(tablesLeft);
-        },
-        {},
-    });
+        }));
     tableplan::Collaborators collaborators;
     collaborators.generator = &generator;
     LayoutDrawingPort drawingPort(drawing);

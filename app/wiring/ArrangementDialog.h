@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/layout/ArrangementDrawing.h"
+
 #include <QString>
 #include <functional>
 
@@ -38,6 +40,14 @@ bool buildStoredArrangement(ProgramState& state, CommandState& commands,
 // from the shared arrangement, and the counters of the edited workbook's last drawing.
 void shareSettings(const ProgramState& state, CommandState& commands,
                    const mainwindow::FrmMain* mainWindow, int openMode);
+
+// The layout drawing of a window opened from the main window: the main window's pages and
+// settings, its file check of the edited workbook and its drawn totals (none without a main
+// window), and `progress`, the drawing window's progress label.
+layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, CommandState& commands,
+                                                    layout::LayoutBook& book,
+                                                    mainwindow::FrmMain* mainWindow,
+                                                    layout::LayoutDrawing::Progress progress);
 
 // RirekiLine on the edited workbook's sheet 1, with the engine's user and time; binds the
 // workbook when it is not bound.

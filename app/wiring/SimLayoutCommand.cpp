@@ -39,25 +39,11 @@ void showRankingWindow(ProgramState& state, CommandState& commands, mainwindow::
     QPointer<mainwindow::FrmMain> main(mainWindow);
     QPointer<simlayout::FrmTblSimTbllayoutV4> window;
     layout::BoundLayoutBook book(state.bindings);
-    layout::ArrangementDrawing drawing({
-        book,
-        commands.pages,
-        commands.drawingSettings,
-        commands.arrangement,
-        [&state, main] {
-            const auto edited = state.engine.application->findWorkbook(state.bindings.edited.name);
-            return edited && (!main || main->fileChk(*edited));
-        },
-        [main](int tables, int chairs) {
-            if (main)
-                main->setDrawnTotals(tables, chairs);
-        },
-        [&window](int tablesLeft) {
+    layout::ArrangementDrawing drawing(
+        mainWindowDrawing(state, commands, book, mainWindow, [&window](int tablesLeft) {
             if (window)
                 window->showDrawingProgress(tablesLeft);
-        },
-        {},
-    });
+        }));
     SimLayoutDrawingPort drawingPort(drawing);
 
     simlayout::RankingSettings settings;

@@ -98,22 +98,26 @@ void HistoryBlock::clear() {
     });
 }
 
+void HistoryBlock::setLinesLocked(bool locked, QStringView done) {
+    attempt([&] {
+        sheet1().activate();
+        findLastRow();
+        const QStringList ranges = historyLineRanges(lastRow_);
+        for (const QString& range : ranges)
+            sheet1().range(range).setLocked(locked);
+        if (!ranges.isEmpty())
+            tellHistoryDone(done);
+        sheet1().range(u"B30").select();
+    });
+}
+
 void HistoryBlock::unlock() {
     if (!askHistoryQuestion({texts::kUnlockQuestion1.toString(), QString(),
                              texts::kUnlockQuestion2.toString(), QString(),
                              texts::kUnlockQuestion3.toString()},
                             ui::Icon::Exclamation))
         return;
-    attempt([&] {
-        sheet1().activate();
-        findLastRow();
-        const QStringList ranges = historyLineRanges(lastRow_);
-        for (const QString& range : ranges)
-            sheet1().range(range).setLocked(false);
-        if (!ranges.isEmpty())
-            tellHistoryDone(texts::kUnlocked);
-        sheet1().range(u"B30").select();
-    });
+    setLinesLocked(false, texts::kUnlocked);
 }
 
 void HistoryBlock::lock() {
@@ -121,16 +125,7 @@ void HistoryBlock::lock() {
                              texts::kLockQuestion2History.toString()},
                             ui::Icon::Exclamation))
         return;
-    attempt([&] {
-        sheet1().activate();
-        findLastRow();
-        const QStringList ranges = historyLineRanges(lastRow_);
-        for (const QString& range : ranges)
-            sheet1().range(range).setLocked(true);
-        if (!ranges.isEmpty())
-            tellHistoryDone(texts::kLocked);
-        sheet1().range(u"B30").select();
-    });
+    setLinesLocked(true, texts::kLocked);
 }
 
 void HistoryBlock::setRowsHidden(bool hidden) {

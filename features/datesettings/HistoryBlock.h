@@ -48,6 +48,8 @@ public:
 private:
     xl::Worksheet& sheet1() const;
     void findLastRow();
+    // Locks or unlocks every history line, then tells `done` when there was a line.
+    void setLinesLocked(bool locked, QStringView done);
     // Runs a command; an engine failure ends the dialog with the warning.
     template <typename Step> void attempt(Step step);
     void setRowsHidden(bool hidden);
