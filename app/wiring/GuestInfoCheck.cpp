@@ -16,6 +16,8 @@
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
 
 #include <QScopeGuard>
 
@@ -35,15 +37,18 @@ guestcheck::CheckSettings checkSettings(const ProgramState& state,
     return settings;
 }
 
-// The automatic adjustment of the seat-input sheet's columns for the longest title, on the
-// sheets the check has bound.
+// The automatic adjustment of the seat-input sheets' columns for the longest title, on the
+// sheets the check has bound: a service of the workbook, no arrangement dialog is loaded for it.
 void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& sheets,
                    const guestcheck::GuestColumns& columns) {
     const workbook::BoundBook& edited = state.bindings.edited;
     const int longest = guestcheck::longestTitle(*sheets.guests, columns).length;
     tableplan::ColumnAdjustmentSettings settings;
     settings.defaultColumnWidth = state.settings.cellSize(1, 1);
+    settings.sheets = tableplan::singleSeatSheet(); // the standard layout's one sheet
     tableplan::adjustSeatSheetColumns(edited, longest, settings);
+    sheets.guests->activate();
+    sheets.guests->range(u"C8").select();
 }
 
 void reportFailure(const xl::Error& error) {

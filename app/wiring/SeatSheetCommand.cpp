@@ -76,7 +76,8 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
     if (rebuilt_)
         rebuilt_();
     dialog.setCommandsEnabled(true);
-    if (ask(kOfferLayout, ui::Buttons::YesNo, ui::Icon::Information) == ui::Answer::Yes) {
+    if (ask(kOfferLayout, ui::Buttons::YesNo, dialog.parameters().icons.layoutOffer) ==
+        ui::Answer::Yes) {
         dialog.setLayoutNoConfirm(true);
         dialog.tableLayout();
         dialog.setLayoutNoConfirm(false);
@@ -98,6 +99,7 @@ void SeatSheetCommand::fail(tableplan::Arrangement& dialog) {
 
 void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSettings& given) {
     const tableplan::SharedArrangement& shared = dialog.shared();
+    const tableplan::SeatSheetRun& run = dialog.parameters().seatSheetRun;
     tableplan::TableStore& store = dialog.store();
     const tableplan::GridShape& shape = dialog.parameters().grid;
     const std::vector<bool> shifted = store.rowFlags(shape.rows);
@@ -120,8 +122,10 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     settings.readingRow = given.readingRow;
     settings.templateSet = shared.templateSet;
     settings.wideGiftSummary = shared.summaryWidth == 2;
-    settings.headTable = shared.headTableDrawn;
-    settings.banquetMode = shared.banquetMode;
+    settings.headTable = shared.headTableDrawn || run.headTableAlways;
+    // Without the banquet's labels the fixed blocks keep the wedding's in either mode.
+    settings.banquetMode = shared.banquetMode && run.banquetLabels;
+    settings.combinationTotals = run.combinationTotals;
     settings.sheetName = seats.name();
     settings.maxTableNumber = shape.tableBound;
     settings.fonts = {shared.dishFontSize, shared.giftFontSize, shared.quantityFontSize,
@@ -134,8 +138,9 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     choices.readingForTitle = venue.range(u"E136").value().toString() == u"フリガナ"_s;
     choices.readingOnCards = venue.range(u"E138").value().toString() == u"表示する"_s;
     choices.seatNumbers = shared.seatNumbersShown == 1;
-    choices.numberAfterName =
-        familyOf(given.designCode) == DesignFamily::TwoRow && shared.seatNumbersShown != 0;
+    choices.numberAfterName = run.numberAfterTwoRowName &&
+                              familyOf(given.designCode) == DesignFamily::TwoRow &&
+                              shared.seatNumbersShown != 0;
     choices.initials = given.initials;
     choices.initialFromRight = shared.blockRows;
 
@@ -152,10 +157,23 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     seats.columns(dialog.parameters().seatSheetColumns)
         .setColumnWidth(dialog.columnWidthText().toDouble());
     seats.rows(u"3:65536").setRowHeight(dialog.rowHeightText().toDouble());
-    dialog.showLayoutMessage(true);
+    if (!run.progressInTitleCell)
+        dialog.showLayoutMessage(true);
     SheetGenerator generator(sheets, templates, choices);
+    const int lastTable = tables.empty() ? 0 : tables.back().number;
     generator.onTable = [&](int tablesLeft) {
-        dialog.showDrawingProgress(tablesLeft);
+        if (!run.progressInTitleCell) {
+            dialog.showDrawingProgress(tablesLeft);
+            return;
+        }
+        // The table being drawn, counting up, painted at once with screen updating on; the
+        // deadline formula replaces it at the end.
+        seats.cells(3, 3).setFormulaR1C1(u"　テーブル描画中！　→　"_s +
+                                         QString::number(lastTable - tablesLeft));
+        if (app.screenUpdating())
+            app.notifyChanged();
+        else
+            app.setScreenUpdating(true);
     };
     const SheetPlan plan = generator.generate(tables, settings);
     // The place-card page follows the widest table linked across.

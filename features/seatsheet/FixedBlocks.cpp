@@ -266,7 +266,9 @@ void FixedBlocks::writeGiftSummary(int g, const SheetSettings& settings) const {
         for (int j = 1; j <= 8; ++j)
             put(sheet, i + 5, g + 5 + step * (j - 1), index(j + 3));
     }
-    if (wide) {
+    if (wide && !settings.combinationTotals) {
+        put(sheet, 17, g + 26, f::sumAbove(10));
+    } else if (wide) {
         for (int j = 1; j <= 8; ++j)
             put(sheet, 17, g + 5 + step * (j - 1),
                 u"=組合せ計"_s + QChar(0xFF10 + j)); // full-width digit

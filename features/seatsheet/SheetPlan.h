@@ -55,6 +55,8 @@ struct SheetSettings {
     bool wideGiftSummary = false;
     bool headTable = false;   // the arrangement draws the head table (高砂)
     bool banquetMode = false; // sheet 1 is "1.基本情報": the banquet's captions and counts
+    // The wide gift summary's eight combination totals; without them its last column's total.
+    bool combinationTotals = true;
     FontSizes fonts;
     QString sheetName = QStringLiteral("3.席次入力");
     int maxTableNumber = 135; // 625 on the 25 × 25 grid

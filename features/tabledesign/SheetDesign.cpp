@@ -201,6 +201,8 @@ bool SheetDesign::decide(DesignForm& form) {
         settings.range(u"D202").setValue(choice_.rowsPerName);
         settings.range(u"D203").setValue(shared_.summaryWidth);
         settings.range(u"D204").setValue(choice_.templateSet);
+        // The sizes go back to the arrangement dialog that opened this one.
+        shared_.designedSizes = tableplan::DesignedSizes{form.columnWidth, form.rowHeight};
     } catch (const std::exception&) {
         warn(ui::fileClosedMessage());
         return false;

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <exception>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -256,11 +257,13 @@ void Arrangement::tableLayout() {
         }
         writeHeadTableAndSpacing();
         writeAttributeCaptions();
-        const bool headDrawn = !shared_.headTableDrawn || drawing.drawHeadTable();
+        // A dialog without the head-table option draws the head table every time.
+        const bool drawHead = shared_.headTableDrawn || !parameters_.headTableOption;
+        const bool headDrawn = !drawHead || drawing.drawHeadTable();
         application().setScreenUpdating(false);
         manual.emplace(application());
         const bool guestsDrawn = drawing.drawGuestTables();
-        if (guestsDrawn && shared_.seatNumbersShown == 1)
+        if (guestsDrawn && shared_.seatNumbersShown == 1 && parameters_.chairCaptionsAfterLayout)
             drawing.applyChairAttributes();
         // The history names the drawing only once all of it is drawn.
         if (headDrawn && guestsDrawn && collaborators_.appendHistory)
@@ -299,12 +302,16 @@ void Arrangement::openDesign() {
         notYetAvailable();
         return;
     }
+    shared_.designedSizes.reset();
     collaborators_.openDesignDialog();
     // The design dialog may have set the seat-input sheet's cell sizes: the boxes of this dialog
-    // show them, so that its generator writes them back rather than the old ones.
+    // show them, so that its generator writes them back rather than the old ones. The sizes it
+    // returns are its boxes' texts; without them the stored sizes are shown.
+    const std::optional<DesignedSizes> returned = std::exchange(shared_.designedSizes, {});
     try {
-        columnWidth_ = textOf(store_->cell(2, store::kLinkCount));
-        rowHeight_ = textOf(store_->cell(2, store::kRightmost));
+        columnWidth_ =
+            returned ? returned->columnWidth : textOf(store_->cell(2, store::kLinkCount));
+        rowHeight_ = returned ? returned->rowHeight : textOf(store_->cell(2, store::kRightmost));
         summaryFont_ = textOf(store_->cell(2, store::kSummaryFont));
     } catch (const std::exception&) {
         // The workbook went away: the boxes keep what they showed, as a closed file's commands do.

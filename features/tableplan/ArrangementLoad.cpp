@@ -93,7 +93,9 @@ bool Arrangement::load() {
         panel_.linkType = LinkType::Single;
         panel_.insertMode = false;
         shared_.move.movePending = false;
-        loadHeadTable();
+        // A dialog without the head-table option leaves DC1, DC2 and TakasagoDraw as they are.
+        if (parameters_.headTableOption)
+            loadHeadTable();
     } catch (const xl::Error& error) {
         if (!errReported_) {
             errReported_ = true;

@@ -90,9 +90,10 @@ void Arrangement::guestRowsChange() {
 void Arrangement::autoAdjust() {
     try {
         const int longest = longestSeatedTitle(edited(Sheet::Syoutai), shared_.titleColumn);
-        const AppliedSizes applied = adjustSeatSheetColumns(
-            bindings_.edited, longest,
-            {shared_.defaultColumnWidth, adjustStep_, parameters_.seatSheetColumns});
+        const AppliedSizes applied =
+            adjustSeatSheetColumns(bindings_.edited, longest,
+                                   {shared_.defaultColumnWidth, adjustStep_,
+                                    singleSeatSheet(parameters_.seatSheetColumns)});
         columnWidth_ = applied.columnWidth;
         if (applied.rowHeight)
             rowHeight_ = *applied.rowHeight;

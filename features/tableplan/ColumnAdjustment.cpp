@@ -17,26 +17,42 @@ namespace tableplan {
 
 namespace {
 
-// The ▲ button on a box holding `boxText`: the value within the limits, one step up.
-QString stepUpText(const QString& boxText, float step, SizeLimits limits) {
-    return sizeText(stepUp(leadingNumber(boxText), step, limits));
+// The ▲ button on a box holding `boxValue` unrounded (the box takes the value one step short as
+// it is), read as a single-precision number: the value within the limits, one step up.
+QString stepUpText(double boxValue, float step, SizeLimits limits) {
+    return sizeText(stepUp(double(float(boxValue)), step, limits));
 }
 
 } // namespace
 
+SizedSheets singleSeatSheet(const QString& columns) {
+    return {{Sheet::Sekiji, columns}};
+}
+
+void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+                        const SizedSheets& sheets) {
+    // Every sheet is looked up first: an unbound one fails before any size is set.
+    std::vector<xl::Worksheet*> targets;
+    for (const SizedSheet& sized : sheets)
+        targets.push_back(&edited.sheet(sized.sheet));
+    edited.sheet(Sheet::TblZokusei);
+    TableStore store(edited.handle(Sheet::TblZokusei));
+    const bool column = size == SeatSheetSize::ColumnWidth;
+    for (std::size_t i = targets.size(); i-- > 0;) { // the first sheet ends active
+        xl::Worksheet& seatSheet = *targets[i];
+        seatSheet.activate();
+        if (column)
+            seatSheet.columns(sheets[i].columns).setColumnWidth(text.toDouble());
+        else
+            seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
+        seatSheet.range(u"B2").select();
+    }
+    store.setText(2, column ? store::kLinkCount : store::kRightmost, text);
+}
+
 void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const QString& columns) {
-    xl::Worksheet& seatSheet = edited.sheet(Sheet::Sekiji);
-    edited.sheet(Sheet::TblZokusei); // fails when the store is not bound
-    TableStore store(edited.handle(Sheet::TblZokusei));
-    seatSheet.activate();
-    const bool column = size == SeatSheetSize::ColumnWidth;
-    if (column)
-        seatSheet.columns(columns).setColumnWidth(text.toDouble());
-    else
-        seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
-    seatSheet.range(u"B2").select();
-    store.setText(2, column ? store::kLinkCount : store::kRightmost, text);
+    applySeatSheetSize(edited, size, text, singleSeatSheet(columns));
 }
 
 AppliedSizes adjustSeatSheetColumns(const workbook::BoundBook& edited, int longestTitle,
@@ -44,15 +60,13 @@ AppliedSizes adjustSeatSheetColumns(const workbook::BoundBook& edited, int longe
     const AutoAdjustment adjustment =
         autoAdjustment(longestTitle, leadingNumber(settings.defaultColumnWidth));
     AppliedSizes applied;
-    applied.columnWidth = stepUpText(sizeText(adjustment.width - double(settings.step)),
-                                     settings.step, kColumnWidthLimits);
-    applySeatSheetSize(edited, SeatSheetSize::ColumnWidth, applied.columnWidth,
-                       settings.seatSheetColumns);
+    applied.columnWidth =
+        stepUpText(adjustment.width - double(settings.step), settings.step, kColumnWidthLimits);
+    applySeatSheetSize(edited, SeatSheetSize::ColumnWidth, applied.columnWidth, settings.sheets);
     if (adjustment.rowHeight) {
-        applied.rowHeight = stepUpText(sizeText(*adjustment.rowHeight - double(settings.step)),
-                                       settings.step, kRowHeightLimits);
-        applySeatSheetSize(edited, SeatSheetSize::RowHeight, *applied.rowHeight,
-                           settings.seatSheetColumns);
+        applied.rowHeight = stepUpText(*adjustment.rowHeight - double(settings.step), settings.step,
+                                       kRowHeightLimits);
+        applySeatSheetSize(edited, SeatSheetSize::RowHeight, *applied.rowHeight, settings.sheets);
     }
     return applied;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "workbook/binding/SheetNames.h"
+
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace workbook {
 class BoundBook;
@@ -16,8 +19,24 @@ namespace tableplan {
 // "8.ﾃｰﾌﾞﾙ属性" row 2: the width of its columns (Q2) and the height of its rows from 3 (R2).
 enum class SeatSheetSize { ColumnWidth, RowHeight };
 
-// Applies `text` (a size with two decimals) to the seat-input sheet, selects B2 and stores the
-// text. `columns` is the range whose width is set ("C:IV"). Fails when a sheet is not bound.
+// One seat-input sheet that takes the sizes: its role and the columns whose width is set.
+struct SizedSheet {
+    workbook::Sheet sheet = workbook::Sheet::Sekiji;
+    QString columns = QStringLiteral("C:IV");
+};
+// The seat-input sheets of a layout, the first the one whose sizes "8.ﾃｰﾌﾞﾙ属性" stores; a layout
+// of several page sheets lists them all, so that every page gets the same sizes.
+using SizedSheets = std::vector<SizedSheet>;
+
+// "3.席次入力" alone, with `columns` ("C:IV", or wider on the large grid).
+SizedSheets singleSeatSheet(const QString& columns = QStringLiteral("C:IV"));
+
+// Applies `text` (a size with two decimals) to every sheet of `sheets` (the width to its columns,
+// the height to its rows from 3), selects B2 of each, leaves the first active and stores the text
+// once. Fails, before anything is written, when a sheet or "8.ﾃｰﾌﾞﾙ属性" is not bound.
+void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+                        const SizedSheets& sheets);
+// The same on "3.席次入力" alone, `columns` its sized columns.
 void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const QString& columns);
 
@@ -25,7 +44,7 @@ void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, c
 struct ColumnAdjustmentSettings {
     QString defaultColumnWidth = QStringLiteral("3.50"); // SekijiCellSize(4)
     float step = 0.05f;                                  // the step of the ▲ buttons
-    QString seatSheetColumns = QStringLiteral("C:IV");
+    SizedSheets sheets = singleSeatSheet();              // the seat-input sheets of the layout
 };
 
 // The sizes the adjustment applied, as their boxes show them; no row height when it was left.

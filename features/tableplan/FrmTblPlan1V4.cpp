@@ -207,14 +207,16 @@ void FrmTblPlan1V4::buildCommands() {
         area = frameCommand_;
         areaTop = 6990;
     }
-    labelTakasagoDisp_ = new QLabel(u"高砂"_s, area);
-    labelTakasagoDisp_->setObjectName(u"LabelTakasagoDisp"_s);
-    place(*labelTakasagoDisp_, 45, 7020 - areaTop, 500, 300);
-    checkTakasago_ = new QCheckBox(area);
-    checkTakasago_->setObjectName(u"CheckTakasago"_s);
-    place(*checkTakasago_, 560, 7020 - areaTop, 300, 300);
-    connect(checkTakasago_, &QCheckBox::clicked, this,
-            [this](bool on) { arrangement_->setHeadTableTicked(on); });
+    if (p.headTableOption) {
+        labelTakasagoDisp_ = new QLabel(u"高砂"_s, area);
+        labelTakasagoDisp_->setObjectName(u"LabelTakasagoDisp"_s);
+        place(*labelTakasagoDisp_, 45, 7020 - areaTop, 500, 300);
+        checkTakasago_ = new QCheckBox(area);
+        checkTakasago_->setObjectName(u"CheckTakasago"_s);
+        place(*checkTakasago_, 560, 7020 - areaTop, 300, 300);
+        connect(checkTakasago_, &QCheckBox::clicked, this,
+                [this](bool on) { arrangement_->setHeadTableTicked(on); });
+    }
 
     struct Command {
         QString name;
@@ -232,7 +234,7 @@ void FrmTblPlan1V4::buildCommands() {
          [&a] {
              a.tableLayout();
          }},
-        {u"CommandLayoutCreate2"_s, u"「3.席次入力」"_s, c.seatInput,
+        {u"CommandLayoutCreate2"_s, p.captions.seatInput, c.seatInput,
          [&a] {
              a.generateSeatSheet();
          }},
@@ -325,7 +327,8 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     frameAdjust_ =
         frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, parked.left, parked.top, 7000, 3650);
 
-    auto* head = frame(u"Frame9"_s, u"高砂（ﾒｲﾝ)"_s, 100, 60, 2300, 1450, frameAdjust_);
+    auto* head = frame(u"Frame9"_s, arrangement_->parameters().captions.headRowsFrame, 100, 60,
+                       2300, 1450, frameAdjust_);
     label(u"高さ"_s, 100, 60, 550, head);
     textTakasagoRow_ = textBox(u"TextTakasagoRow"_s, 700, 60, 800, head);
     connect(textTakasagoRow_, &QLineEdit::textEdited, this,
@@ -459,12 +462,14 @@ void FrmTblPlan1V4::buildPanels() {
     place(*saving, 100, 100, 3000, 700);
     frameLayoutMessage_ =
         frame(u"FrameLayoutMessage"_s, {}, p.screen.enabled ? 6375 : 9630, parkedTop, 3200, 1200);
-    auto* drawing = new QLabel(u"レイアウトを描画中です！！\nしばらくお待ちください．．．"_s,
-                               frameLayoutMessage_);
-    place(*drawing, 100, 100, 3000, 700);
-    auto* progress = new QLabel(frameLayoutMessage_);
-    progress->setObjectName(p.progressTarget);
-    place(*progress, 100, 830, 3000, 300);
+    auto* drawing = new QLabel(p.captions.layoutMessage, frameLayoutMessage_);
+    drawing->setObjectName(u"LabelLayoutMessage"_s);
+    place(*drawing, 100, 100, 3000, p.progressTarget.isEmpty() ? 1000 : 700);
+    if (!p.progressTarget.isEmpty()) { // a frame without a count label has its fixed labels only
+        auto* progress = new QLabel(frameLayoutMessage_);
+        progress->setObjectName(p.progressTarget);
+        place(*progress, 100, 830, 3000, 300);
+    }
 }
 
 void FrmTblPlan1V4::markChecked(QLineEdit& box, bool valid) {
@@ -585,8 +590,10 @@ void FrmTblPlan1V4::refresh() {
     textTblCnt_->setText(a.tableCountText());
     textChairCnt_->setText(a.chairCountText());
     labelTblChair_->setText(a.seatsPerTableLabel());
-    labelTakasagoDisp_->setText(a.headTableLabel());
-    checkTakasago_->setChecked(a.headTableTicked());
+    if (labelTakasagoDisp_)
+        labelTakasagoDisp_->setText(a.headTableLabel());
+    if (checkTakasago_)
+        checkTakasago_->setChecked(a.headTableTicked());
 
     const PanelState& panel = a.panel();
     checkInsert_->setChecked(panel.insertMode);
@@ -743,7 +750,10 @@ void FrmTblPlan1V4::showLayoutMessage(bool shown) {
 
 void FrmTblPlan1V4::showDrawingProgress(int tablesLeft) {
     // The drawing runs in one go: the count is painted as it goes, clicks wait until it ends.
-    if (auto* label = findChild<QLabel*>(arrangement_->parameters().progressTarget))
+    const QString& target = arrangement_->parameters().progressTarget;
+    if (target.isEmpty()) // a dialog without a count label (an empty name would find any label)
+        return;
+    if (auto* label = findChild<QLabel*>(target))
         ui::showProgress(*label, QString::number(tablesLeft));
 }
 

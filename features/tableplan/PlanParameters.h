@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/tableplan/PlanDifferences.h"
 #include "ui/kit/Prompt.h"
 #include "workbook/tables/ArrangementGrid.h"
 #include "workbook/tables/TableStore.h"
@@ -90,6 +91,7 @@ struct PlanIcons {
     ui::Icon seatSheetStart = ui::Icon::Information; // the start question of 「3.席次入力」
     ui::Icon layoutStart = ui::Icon::Information; // the start question of 「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」
     ui::Icon sizeDefaults = ui::Icon::Exclamation; // 初期値 of the size frame
+    ui::Icon layoutOffer = ui::Icon::Information; // 「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」 offered after 「3.席次入力」
 };
 
 // What End does once the arrangement is saved or restored.
@@ -138,11 +140,20 @@ struct PlanParameters {
     bool manualCalculationInClear = false;
     // The label into which the drawing writes the number of tables still to draw.
     QString progressTarget = QStringLiteral("LabelDispTblDrawCnt");
+    // The head-table option CheckTakasago (DC1/DC2 of "8.ﾃｰﾌﾞﾙ属性"); a dialog without it reads
+    // and writes neither cell, and its layout command and generator always draw the head table.
+    bool headTableOption = true;
+    // With seat numbers shown, the layout command has the chairs' captions re-applied.
+    bool chairCaptionsAfterLayout = true;
+    PlanCaptions captions;
+    SeatSheetRun seatSheetRun;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.
 PlanParameters standardPlan();
 // FrmTblPlan1V4_2007: 25 × 25 boxes, tables up to 625, a window sized to the screen.
 PlanParameters largeGridPlan();
+// FrmTblPlan1: the older dialog, loaded hidden, without the head-table option.
+PlanParameters olderPlan();
 
 } // namespace tableplan

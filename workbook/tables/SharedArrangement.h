@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tableplan {
@@ -67,6 +68,13 @@ struct MoveFlags {
 
 // The values that the arrangement dialogs share with the start-up, the seat-input generator,
 // the block fillers and the drawing. The start-up owns one and hands it to the dialogs.
+// The seat-input sheet's column width and row height as the design dialog's boxes show them
+// (TextColumnWide, TextRowHight).
+struct DesignedSizes {
+    QString columnWidth;
+    QString rowHeight;
+};
+
 struct SharedArrangement {
     static constexpr int kTableListBound = 630;
 
@@ -110,6 +118,10 @@ struct SharedArrangement {
     int chairsDrawn = 0;
     int groupCopies = 0;
     int seatNumbersShown = 0; // SeatNoDisp
+
+    // The sizes the design dialog decided, returned to the arrangement dialog that opened it;
+    // empty when it was cancelled.
+    std::optional<DesignedSizes> designedSizes;
 };
 
 } // namespace tableplan

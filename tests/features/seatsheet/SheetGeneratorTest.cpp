@@ -346,5 +346,23 @@ TEST_F(FixedBlocksTest, TitleGuidanceAndSummariesStandWhereTheTableAreaPutsThem)
     EXPECT_TRUE(sheets.summary->range(u"V8").value().isEmpty());
 }
 
+// The wide gift summary's last row: the eight combination totals, or (the older dialog's run)
+// only the total of its last column, at the eighth combination's place.
+TEST_F(FixedBlocksTest, TheWideGiftSummaryEndsInCombinationTotalsOrInOneColumnTotal) {
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}}};
+    for (bool combinations : {true, false}) {
+        SCOPED_TRACE(combinations);
+        SheetSettings settings;
+        settings.wideGiftSummary = true;
+        settings.combinationTotals = combinations;
+        const int g = planSheet(tables, settings).fixed.giftSummary;
+        generate(tables, settings);
+        xl::Worksheet& seats = *sheets.seatInput;
+        EXPECT_EQ(formula(seats, 17, g + 26),
+                  combinations ? "=組合せ計８" : "=SUM(R[-10]C:R[-1]C)");
+        EXPECT_EQ(formula(seats, 17, g + 5) == "=組合せ計１", combinations);
+    }
+}
+
 } // namespace
 } // namespace seatsheet::testing

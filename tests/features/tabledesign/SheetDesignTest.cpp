@@ -132,6 +132,7 @@ TEST_F(SheetDesignTest, RefusedInputsWriteNothing) {
         EXPECT_EQ(at(sheets.kihon, u"I19"), xl::Value(8.0));
         EXPECT_TRUE(at(sheets.tables, u"P2").isEmpty());
         EXPECT_EQ(shared.tableCount, 3);
+        EXPECT_FALSE(shared.designedSizes) << "nothing returned to the opener";
     }
 }
 
@@ -161,6 +162,10 @@ TEST_F(SheetDesignTest, DecideWritesTheDesignWithTheChosenTemplateSet) {
     EXPECT_EQ(at(sheets.tables, u"P2"), xl::Value(2.0));
     EXPECT_EQ(at(sheets.tables, u"Q2"), xl::Value(3.4));
     EXPECT_EQ(at(sheets.tables, u"R2"), xl::Value(14.5));
+    // The opener's size boxes get the texts of this dialog's boxes.
+    ASSERT_TRUE(shared.designedSizes);
+    EXPECT_EQ(shared.designedSizes->columnWidth, u"3.40");
+    EXPECT_EQ(shared.designedSizes->rowHeight, u"14.50");
     EXPECT_EQ(at(sheets.tables, u"S1"), xl::Value(u"席次ｶﾗｰ"_s));
     EXPECT_EQ(at(sheets.tables, u"S2"), xl::Value(2.0));
     EXPECT_EQ(at(sheets.tables, u"T2"), xl::Value(1.0));

@@ -87,5 +87,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
                          ::testing::Values(LayoutCase{"Standard", &standardPlan, 1.0},
                                            LayoutCase{"StandardScaled125", &standardPlan, 1.25},
                                            LayoutCase{"LargeGrid", &largeGridPlan, 1.0},
-                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25}),
+                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25},
+                                           LayoutCase{"Older", &olderPlan, 1.0},
+                                           LayoutCase{"OlderScaled125", &olderPlan, 1.25}),
                          [](const auto& tested) { return std::string(tested.param.name); });

@@ -1,0 +1,42 @@
+// The older arrangement dialog FrmTblPlan1: the standard dialog's grid, panels and commands
+// without the head-table option, with the warning icon on its questions and a generator that
+// marks its progress in the title cell.
+
+#include "features/tableplan/PlanParameters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+
+PlanParameters olderPlan() {
+    PlanParameters plan = standardPlan();
+    plan.formName = u"FrmTblPlan1"_s;
+    plan.headTableOption = false;
+    // Its layout command never has the chairs' captions re-applied.
+    plan.chairCaptionsAfterLayout = false;
+    // Every place-card page reads its row of the page table, two-seat tables' too.
+    plan.fixedTwoSeatCardPage = false;
+
+    plan.captions.seatInput = u"「3.席次入力」ｼｰﾄ"_s;
+    plan.captions.headRowsFrame = u"高砂"_s;
+    plan.captions.layoutMessage =
+        u"テーブルレイアウトを\n描画中です！！\nしばらくお待ちください．．．"_s;
+    plan.progressTarget.clear(); // its drawing frame has no count label
+
+    // Where the standard dialog informs, this one warns.
+    plan.informationIcon = ui::Icon::Exclamation;
+    plan.icons.movePending = ui::Icon::Exclamation;
+    plan.icons.seatSheetStart = ui::Icon::Exclamation;
+    plan.icons.layoutStart = ui::Icon::Exclamation;
+    plan.icons.layoutOffer = ui::Icon::Exclamation;
+
+    SeatSheetRun& run = plan.seatSheetRun;
+    run.headTableAlways = true;
+    run.banquetLabels = false;
+    run.combinationTotals = false;
+    run.progressInTitleCell = true;
+    run.numberAfterTwoRowName = false;
+    return plan;
+}
+
+} // namespace tableplan
