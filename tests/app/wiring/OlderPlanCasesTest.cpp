@@ -37,6 +37,12 @@ struct CommandOutcome {
     QStringList progressShown;
 };
 
+// A cell's formula, or its value as text; empty for an empty cell.
+QString cellText(const xl::Worksheet& page, int row, int column) {
+    const QString formula = page.formulaText(row, column, true);
+    return formula.isEmpty() ? page.cellValue(row, column).toString() : formula;
+}
+
 struct PlanCommandCase {
     const char* name;
     PlanCommand command;
@@ -83,13 +89,13 @@ protected:
         tableplan::SharedArrangement planShared;
         planShared.banquetMode = true; // DC2 "0": the standard dialog's head table is off
         tableplan_testing::RecordingDrawing planDrawing;
-        SeatSheetCommand generator{bindings, tableplan_testing::testPasswords(), [] {
+        SeatSheetCommand seatInput{bindings, tableplan_testing::testPasswords(), [] {
                                        SeatSheetSettings settings;
                                        settings.designCode = 12;
                                        return settings;
                                    }};
         tableplan::Collaborators c = collaborators();
-        c.generator = &generator;
+        c.generator = &seatInput;
         c.drawing = &planDrawing;
         tableplan::Arrangement dialog(plan, bindings, planShared, c);
         dialog.setView(&view);
@@ -101,7 +107,7 @@ protected:
         CommandOutcome outcome;
         xl::Worksheet& seats = sheet(kSekiji);
         const int listening = app.addChangeListener([&] {
-            const QString shown = seats.formulaText(3, 3, true);
+            const QString shown = cellText(seats, 3, 3);
             if (shown.contains(u"テーブル描画中"_s))
                 outcome.progressShown << shown;
         });
@@ -133,7 +139,7 @@ protected:
             const xl::Range used = page->usedRange();
             for (int r = used.rect().top; r <= used.rect().bottom; ++r)
                 for (int col = used.rect().left; col <= used.rect().right; ++col)
-                    if (const QString text = page->formulaText(r, col, true); !text.isEmpty())
+                    if (const QString text = cellText(*page, r, col); !text.isEmpty())
                         outcome.cells[page->name() + u'!' +
                                       page->cells(r, col).address(false, false)] = text;
         }
@@ -182,9 +188,12 @@ TEST_P(OlderPlanCasesTest, TheOlderDialogDiffersOnlyWhereItsPartsSay) {
         EXPECT_EQ(older.questions[i].second, ui::Icon::Exclamation) << i;
     }
 
-    // The head-table option is the standard dialog's alone.
-    EXPECT_EQ(standard.cells.at(u"8.ﾃｰﾌﾞﾙ属性!DC1"_s), u"高砂描画");
-    EXPECT_EQ(standard.cells.at(u"8.ﾃｰﾌﾞﾙ属性!DC2"_s), u"0");
+    // The head-table option is the standard dialog's alone (the restore takes back the copy
+    // made before the loading wrote it).
+    if (c.command != PlanCommand::Restore) {
+        EXPECT_EQ(standard.cells.at(u"8.ﾃｰﾌﾞﾙ属性!DC1"_s), u"高砂描画");
+        EXPECT_EQ(standard.cells.at(u"8.ﾃｰﾌﾞﾙ属性!DC2"_s), u"0");
+    }
     EXPECT_FALSE(older.cells.contains(u"8.ﾃｰﾌﾞﾙ属性!DC1"_s));
     EXPECT_FALSE(older.cells.contains(u"8.ﾃｰﾌﾞﾙ属性!DC2"_s));
 
@@ -266,13 +275,13 @@ TEST_F(OlderPlanCasesTest, ShownSeatNumbersMakeTheTwoRowNameTextOnlyInTheStandar
         bindings.edited.name = edited->name();
         tableplan::SharedArrangement planShared;
         planShared.seatNumbersShown = 1;
-        SeatSheetCommand generator{bindings, tableplan_testing::testPasswords(), [] {
+        SeatSheetCommand seatInput{bindings, tableplan_testing::testPasswords(), [] {
                                        SeatSheetSettings settings;
                                        settings.designCode = 12;
                                        return settings;
                                    }};
         tableplan::Collaborators c = collaborators();
-        c.generator = &generator;
+        c.generator = &seatInput;
         tableplan::Arrangement dialog(plan, bindings, planShared, c);
         ASSERT_TRUE(dialog.load());
         dialog.setHeadRowsText(u"18"_s);

@@ -314,6 +314,8 @@ TEST_F(ProgramCommandsTest, GuestCheckOffersTheColumnAdjustmentForALongTitle) {
     EXPECT_TRUE(prompt.messageTexts()[1].startsWith(u"肩書/続柄の最大文字数は　25　文字"_s))
         << prompt.messageTexts()[1].toStdString();
     EXPECT_NE(editedSheet(workbook::names::kTblZokusei).range(u"Q2").value(), widthBefore);
+    EXPECT_EQ(ui::windows().find<tableplan::FrmTblPlan1V4>(), nullptr)
+        << "a service of the workbook: no arrangement dialog is made for it";
 }
 
 TEST_F(ProgramCommandsTest, SeatInputLayoutOpensTheSettingsAndThenTheArrangement) {
@@ -459,7 +461,7 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
         tablesDrawn = editedSheet(workbook::names::kTblZokusei).range(u"A2").value();
         dialog.commandEndClicked();
     });
-    EXPECT_EQ(columnWidth, u"3.4");
+    EXPECT_EQ(columnWidth, u"3.40") << "the design dialog's box text, returned to its opener";
     EXPECT_EQ(templateSet, xl::Value(2.0));
     EXPECT_EQ(shapeStored, u"2.矩形テーブル");
     EXPECT_TRUE(tablesDrawn.isNumber() && tablesDrawn.number() > 1) << "the layout was drawn";

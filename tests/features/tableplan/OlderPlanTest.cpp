@@ -41,14 +41,16 @@ protected:
     }
     Arrangement& open(const PlanParameters& plan) { return open(plan, collaborators()); }
 
-    // Every cell of the edited workbook, as its formula or value text, by sheet and address.
+    // Every cell of the edited workbook, as its formula or its value's text, by sheet and address.
     std::map<QString, QString> cellsOfEditedBook() const {
         std::map<QString, QString> cells;
         for (const auto& book : edited->sheets()) {
             const xl::Range used = book->usedRange();
             for (int r = used.rect().top; r <= used.rect().bottom; ++r)
                 for (int c = used.rect().left; c <= used.rect().right; ++c) {
-                    const QString text = book->formulaText(r, c, true);
+                    const QString formula = book->formulaText(r, c, true);
+                    const QString text =
+                        formula.isEmpty() ? book->cellValue(r, c).toString() : formula;
                     if (!text.isEmpty())
                         cells[book->name() + u'!' + book->cells(r, c).address(false, false)] = text;
                 }
