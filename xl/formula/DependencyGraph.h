@@ -26,6 +26,7 @@
 #include "xl/formula/RangeIndex.h"
 
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,20 +101,24 @@ private:
     std::vector<CellKey> dirtyPrecedents(const CellKey& cell) const;
 
     const NameResolver& names_;
-    std::unordered_map<CellKey, Entry, CellKeyHash> formulas_;
-    std::unordered_map<CellKey, std::unordered_set<CellKey, CellKeyHash>, CellKeyHash> cellReaders_;
+    // The graph's records are many small nodes made and dropped together: a pool of its own
+    // serves them without the general heap's per-node bookkeeping, and frees them at once.
+    std::pmr::unsynchronized_pool_resource pool_;
+    using CellSet = std::pmr::unordered_set<CellKey, CellKeyHash>;
+    std::pmr::unordered_map<CellKey, Entry, CellKeyHash> formulas_{&pool_};
+    std::pmr::unordered_map<CellKey, CellSet, CellKeyHash> cellReaders_{&pool_};
     RangeIndex blockReaders_;
-    std::unordered_map<QString, std::unordered_set<CellKey, CellKeyHash>> nameReaders_;
-    std::unordered_set<CellKey, CellKeyHash> volatile_;
-    std::unordered_set<CellKey, CellKeyHash> spanning_; // formulas reading across sheets
-    std::unordered_set<CellKey, CellKeyHash> dirty_;
+    std::pmr::unordered_map<QString, CellSet> nameReaders_{&pool_};
+    CellSet volatile_{&pool_};
+    CellSet spanning_{&pool_}; // formulas reading across sheets
+    CellSet dirty_{&pool_};
     // Formula cells and dirty cells again, by sheet, column and row, for queries by block.
-    using CellsByColumn = std::unordered_map<SheetId, std::map<int, std::set<int>>>;
+    using CellsByColumn = std::pmr::unordered_map<SheetId, std::pmr::map<int, std::pmr::set<int>>>;
     static void place(CellsByColumn& index, const CellKey& cell, bool present);
     static std::vector<CellKey> cellsIn(const CellsByColumn& index, SheetId sheet,
                                         const Rect& rect);
-    CellsByColumn formulaCells_;
-    CellsByColumn dirtyByColumn_;
+    CellsByColumn formulaCells_{&pool_};
+    CellsByColumn dirtyByColumn_{&pool_};
 };
 
 } // namespace xl::formula
