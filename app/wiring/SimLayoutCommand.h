@@ -19,8 +19,9 @@ struct CommandState;
 // dialog FrmTblSimSekijiV4, whose "次へ" goes on to the ranking-and-drawing window
 // FrmTblSimTbllayoutV4 on the arrangement stored on "8.ﾃｰﾌﾞﾙ属性" and whose "ｷｬﾝｾﾙ・戻る"
 // returns to the wizard. The ranking window draws through the main window's seating-chart
-// drawing and saves layout-information workbooks from the master of the mode. Returns the tables of the layout it leaves (K2), 0 when no edited
-// workbook could be bound. `mainWindow` may be null.
+// drawing and saves layout-information workbooks from the master of the mode. Returns the tables
+// of the layout it leaves (K2), 0 when no edited workbook could be bound. `mainWindow` may be
+// null.
 int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
                      const simlayout::DesignInputs& inputs);
 

@@ -67,6 +67,8 @@ protected:
         dialog_->setView(&view);
         dialog_->setLayoutImported(imported);
         EXPECT_TRUE(dialog_->load()) << prompt.messageTexts().join(u"|"_s).toStdString();
+        dialog_->setHeadRowsText(u"18"_s);
+        dialog_->setSummaryFontText(u"9"_s);
         return *dialog_;
     }
 
@@ -142,6 +144,7 @@ TEST_P(SimulationSeatSheetTest, AsksItsQuestionsEndsItsWayAndBuildsTheStandardSh
     if (!c.built)
         return;
     const Snapshot built = snapshot();
+    EXPECT_GT(built.size(), 200u) << "the blocks, the summary and the cards";
     prompt.clear();
     EXPECT_EQ(built, standardBuild());
 }
