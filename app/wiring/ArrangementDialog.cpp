@@ -181,9 +181,10 @@ bool buildStoredArrangement(ProgramState& state, CommandState& commands,
 
 namespace {
 
-void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
+// True when the dialog was left by the simulation's "次へ".
+bool openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
                     CommandState& commands, mainwindow::FrmMain* mainWindow, int openMode,
-                    std::function<void()> closeOpener) {
+                    std::function<void()> closeOpener, bool layoutImported = false) {
     shareSettings(state, commands, mainWindow, openMode);
     QPointer<mainwindow::FrmMain> main(mainWindow);
     QPointer<tableplan::FrmTblPlan1V4> dialog;
@@ -205,6 +206,10 @@ void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
     LayoutDrawingPort drawingPort(drawing);
     collaborators.drawing = &drawingPort;
     collaborators.closeOpener = std::move(closeOpener);
+    bool leftByNext = false;
+    collaborators.openNext = [&leftByNext] {
+        leftByNext = true;
+    };
     collaborators.openSpacingGuide = [&state, &commands] {
         openSpacingGuide(state, commands);
     };
@@ -223,6 +228,7 @@ void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
     };
     dialog = &ui::windows().load<tableplan::FrmTblPlan1V4>(plan, state.bindings,
                                                            commands.arrangement, collaborators);
+    dialog->arrangement().setLayoutImported(layoutImported);
     if (dialog->loadArrangement())
         dialog->showModal();
     // The generator and the drawing end here: no dialog may keep them.
@@ -230,6 +236,7 @@ void openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
         dialog->unload();
     // The stored head-table start and spacing that the drawings took show in the panels.
     showSimplePage(commands.panels, commands.pages.simple);
+    return leftByNext;
 }
 
 } // namespace
@@ -246,6 +253,13 @@ void openLargeGridDialog(ProgramState& state, CommandState& commands,
                          std::function<void()> closeOpener) {
     openPlanDialog(tableplan::largeGridPlan(), state, commands, mainWindow, openMode,
                    std::move(closeOpener));
+}
+
+bool openSimulationArrangementDialog(ProgramState& state, CommandState& commands,
+                                     mainwindow::FrmMain* mainWindow, int openMode,
+                                     bool layoutImported, std::function<void()> closeOpener) {
+    return openPlanDialog(tableplan::simulationPlan(), state, commands, mainWindow, openMode,
+                          std::move(closeOpener), layoutImported);
 }
 
 } // namespace app::wiring

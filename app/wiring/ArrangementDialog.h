@@ -29,6 +29,13 @@ void openLargeGridDialog(ProgramState& state, CommandState& commands,
                          mainwindow::FrmMain* mainWindow, int openMode,
                          std::function<void()> closeOpener);
 
+// The simulation's copy FrmTblSimSekijiV4 on the same road: after a layout import
+// (`layoutImported`) it builds "3.席次入力" unasked at its first activation. `closeOpener` runs
+// after either of its exits; true when it was left by "次へ", which the ranking window follows.
+bool openSimulationArrangementDialog(ProgramState& state, CommandState& commands,
+                                     mainwindow::FrmMain* mainWindow, int openMode,
+                                     bool layoutImported, std::function<void()> closeOpener);
+
 // The arrangement stored in the bound edited workbook built as the dialog's 「3.席次入力」 builds
 // it, without a window: the seat-input sheet from the arrangement and then the layout drawing,
 // the questions answered by ui::prompt(). The history goes to `history` (none when empty). False

@@ -3,6 +3,7 @@
 #include "features/seatsheet/SheetGenerator.h"
 #include "features/seatsheet/SheetWindow.h"
 #include "features/tableplan/Arrangement.h"
+#include "features/tableplan/SimulationTexts.h"
 #include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -59,8 +60,11 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
         ask(kNoTables, ui::Buttons::Ok, ui::Icon::Exclamation);
         return;
     }
-    if (!dialog.silentRecover() && ask(kConfirm, ui::Buttons::OkCancel,
-                                       dialog.parameters().icons.seatSheetStart) != ui::Answer::Ok)
+    // The restore on the way out, and every run after the simulation imported its layout, start
+    // unasked.
+    if (!dialog.silentRecover() && !dialog.layoutImported() &&
+        ask(kConfirm, ui::Buttons::OkCancel, dialog.parameters().icons.seatSheetStart) !=
+            ui::Answer::Ok)
         return;
     dialog.setCommandsEnabled(false);
     if (!dialog.save()) { // it has reported its failure
@@ -76,8 +80,11 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
     if (rebuilt_)
         rebuilt_();
     dialog.setCommandsEnabled(true);
-    if (ask(kOfferLayout, ui::Buttons::YesNo, dialog.parameters().icons.layoutOffer) ==
-        ui::Answer::Yes) {
+    if (dialog.parameters().seatSheetEnding == tableplan::SeatSheetEnding::NextHint) {
+        // The simulation draws the layout in its ranking window, after 「次へ」.
+        ask(tableplan::texts::kSeatSheetBuiltNextHint, ui::Buttons::Ok, ui::Icon::Information);
+    } else if (ask(kOfferLayout, ui::Buttons::YesNo, dialog.parameters().icons.layoutOffer) ==
+               ui::Answer::Yes) {
         dialog.setLayoutNoConfirm(true);
         dialog.tableLayout();
         dialog.setLayoutNoConfirm(false);

@@ -2,9 +2,9 @@
 
 // The command 「3.席次入力」 of the arrangement dialogs: asks, saves the arrangement, builds the
 // seat-input sheet with the generator, sets up the place-card page, records the sheet's sizes,
-// writes the history line and offers the layout drawing. A failed save stops the run (the save
-// reports it); any later failure ends the run with the dialog's one failure message and no
-// history line.
+// writes the history line and offers the layout drawing (the simulation's dialog points on to
+// 「次へ」 instead). A failed save stops the run (the save reports it); any later failure ends the
+// run with the dialog's one failure message and no history line.
 
 #include "features/seatsheet/Formulas.h"
 #include "features/tableplan/Collaborators.h"

@@ -125,11 +125,16 @@ int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
         state.settings.sekijiGyou = qint16(result.rowsPerName);
         state.settings.sekijiDesign = qint16(result.design);
         state.settings.templateSetNo = qint16(result.templateSet);
-        // The dialog stays open underneath while the ranking window is shown.
-        if (dialog)
-            dialog->hide();
-        showRankingWindow(state, commands, main, result.openMode,
-                          designRef && designRef->layoutImported());
+        const bool imported = designRef && designRef->layoutImported();
+        // The arrangement dialog closes the design dialog as it is left; the design dialog
+        // unloads itself once its 決定 returns.
+        const bool next = openSimulationArrangementDialog(state, commands, main, result.openMode,
+                                                          imported, [&dialog] {
+                                                              if (dialog)
+                                                                  dialog->hide();
+                                                          });
+        if (next)
+            showRankingWindow(state, commands, main, result.openMode, imported);
     };
     collaborators.chooseLayoutSource = [&state] {
         return chooseLayoutSource(state);

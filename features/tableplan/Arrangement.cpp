@@ -84,6 +84,7 @@ void Arrangement::warn(QStringView text) {
 }
 
 void Arrangement::reportFailureOnce() {
+    ++failures_;
     if (!errReported_) {
         errReported_ = true;
         warn(texts::kEditedFileFailed);

@@ -116,6 +116,22 @@ public:
     bool save();
     // CommandEnd; true when the dialog is to unload.
     bool end();
+    // The simulation's road (SimulationExits.cpp) -----------------------------------------------
+    // flgSimLayoutImported: the simulation imported a layout; the generator then asks nothing.
+    void setLayoutImported(bool imported) { layoutImported_ = imported; }
+    bool layoutImported() const { return layoutImported_; }
+    // Form_Activate: the first activation after a layout import builds "3.席次入力" once.
+    void activated();
+    // "次へ": true when the arrangement is saved and the workbooks released, so that the dialog
+    // unloads and the ranking window follows. No table placed or a failed save keeps it open.
+    bool next();
+    // "ｷｬﾝｾﾙ・戻る": true when the arrangement found at the loading is restored, "3.席次入力"
+    // rebuilt from it and saved, so that the dialog unloads. A refused or failed restore keeps
+    // the dialog open and saves nothing.
+    bool cancelAndReturn();
+    // Failures reported by the commands so far (the failure message and the file-closed warning).
+    int failureCount() const { return failures_; }
+
     void toggleRowShift(int row);         // CommandRight(row)
     void cycleForm();                     // CommandSeisan
     void setHeadTableTicked(bool ticked); // CheckTakasago
@@ -241,6 +257,9 @@ private:
     QString guestFrom_ = QStringLiteral("19");
     QString guestTo_ = QStringLiteral("1000");
     int widestAcrossLink_ = 1;
+    int failures_ = 0;
+    bool layoutImported_ = false;   // flgSimLayoutImported
+    bool generationPending_ = true; // flgSekijiCreatePending
 };
 
 } // namespace tableplan

@@ -47,6 +47,7 @@ void notYetAvailable() {
 } // namespace
 
 void Arrangement::fileClosed() {
+    ++failures_;
     ui::prompt().message({ui::fileClosedMessage(), ui::Buttons::Ok, parameters_.refusalIcon});
     passOver([&] { application().setScreenUpdating(true); });
     commandsEnabled(true);

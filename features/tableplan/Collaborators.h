@@ -46,6 +46,9 @@ struct Collaborators {
     std::function<void()> hideStatusWindow;   // FrmStatus
     // Appends a line to the change history of sheet 1 (RirekiLine).
     std::function<void(const QString& message)> appendHistory;
+    // The simulation's ranking window FrmTblSimTbllayoutV4, opened after "次へ" has closed the
+    // dialog and its opener.
+    std::function<void()> openNext;
 };
 
 } // namespace tableplan

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -277,8 +278,18 @@ void FrmTblPlan1V4::buildCommands() {
         button(u"CommandRenketsu"_s, u"連結"_s, 5300, 7450 - areaTop, 1500, 400, area);
     connect(commandRenketsu_, &QPushButton::clicked, this,
             [this] { showPanel(*frameRenketsu_, arrangement_->parameters().panels.linkShown); });
-    auto* end = button(u"CommandEnd"_s, u"終了"_s, 7500, 7450 - areaTop, 1300, 400, area);
-    connect(end, &QPushButton::clicked, this, &FrmTblPlan1V4::commandEndClicked);
+    commandRenketsu_->setVisible(c.link);
+    if (p.exit == DialogExit::NextOrCancel) {
+        // "次へ" and "ｷｬﾝｾﾙ・戻る" side by side where End and the link button stand.
+        auto* next = button(u"CommandEnd"_s, p.endCaption, 5700, 7450 - areaTop, 1500, 400, area);
+        connect(next, &QPushButton::clicked, this, &FrmTblPlan1V4::commandEndClicked);
+        auto* cancel =
+            button(u"CommandCancel"_s, u"ｷｬﾝｾﾙ・戻る"_s, 7250, 7450 - areaTop, 1550, 400, area);
+        connect(cancel, &QPushButton::clicked, this, &FrmTblPlan1V4::commandCancelClicked);
+    } else {
+        auto* end = button(u"CommandEnd"_s, p.endCaption, 7500, 7450 - areaTop, 1300, 400, area);
+        connect(end, &QPushButton::clicked, this, &FrmTblPlan1V4::commandEndClicked);
+    }
     // Buttons of the family that this layout does not show; the busy switch still knows them.
     for (const QString& name : {u"CommandLayoutCreate"_s, u"CommandOK"_s})
         button(name, name == u"CommandOK" ? u"登録"_s : u"全体図作成"_s, p.twips.parkedLeft, 0, 900,
@@ -519,7 +530,19 @@ bool FrmTblPlan1V4::loadArrangement() {
         unload();
         return false;
     }
+    if (p.endNeedsTables && arrangement_->grid().placedCount() == 0)
+        findChild<QPushButton*>(u"CommandEnd"_s)->setEnabled(false);
     return true;
+}
+
+void FrmTblPlan1V4::showEvent(QShowEvent* event) {
+    ui::Form::showEvent(event);
+    // Form_Activate runs once the window is on the screen, its modal loop running.
+    QTimer::singleShot(0, this, &FrmTblPlan1V4::formActivated);
+}
+
+void FrmTblPlan1V4::formActivated() {
+    arrangement_->activated();
 }
 
 void FrmTblPlan1V4::placeBox(int box) {
@@ -629,12 +652,26 @@ void FrmTblPlan1V4::text1Clicked(int index) {
 }
 
 void FrmTblPlan1V4::commandEndClicked() {
-    if (!arrangement_->end())
+    const DialogExit exit = arrangement_->parameters().exit;
+    if (!(exit == DialogExit::NextOrCancel ? arrangement_->next() : arrangement_->end()))
         return;
-    const bool closeOpener = arrangement_->parameters().exit == DialogExit::ReleaseAndCloseOpener;
+    const bool closeOpener = exit != DialogExit::ReleaseOnly;
     std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
+    std::function<void()> openNext =
+        exit == DialogExit::NextOrCancel ? arrangement_->collaborators().openNext : nullptr;
     unload();
     if (closeOpener && closeOpenerCall)
+        closeOpenerCall();
+    if (openNext)
+        openNext();
+}
+
+void FrmTblPlan1V4::commandCancelClicked() {
+    if (!arrangement_->cancelAndReturn())
+        return;
+    std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
+    unload();
+    if (closeOpenerCall)
         closeOpenerCall();
 }
 
@@ -723,10 +760,17 @@ void FrmTblPlan1V4::setCommandsEnabled(bool on) {
     for (const QString& name : arrangement_->parameters().busyButtons)
         if (auto* b = findChild<QPushButton*>(name))
             b->setEnabled(on);
+    const bool endNeedsTables = arrangement_->parameters().endNeedsTables;
     if (on) {
-        if (auto* end = findChild<QPushButton*>(u"CommandEnd"_s))
+        // "次へ" of the simulation comes back only while tables are placed.
+        if (auto* end = findChild<QPushButton*>(u"CommandEnd"_s);
+            end && (!endNeedsTables || arrangement_->grid().placedCount() > 0))
             end->setEnabled(true);
-    } else if (arrangement_->grid().lifted()) {
+    } else if (endNeedsTables) {
+        if (auto* end = findChild<QPushButton*>(u"CommandEnd"_s))
+            end->setEnabled(false);
+    }
+    if (!on && arrangement_->grid().lifted()) {
         // The lifted table's link type and count may still change before it is placed.
         commandRenketsu_->setEnabled(true);
     }

@@ -34,7 +34,9 @@ public:
 
     // Handlers named after their controls.
     void text1Clicked(int index);
-    void commandEndClicked();
+    void commandEndClicked();    // End, or the simulation's "次へ"
+    void commandCancelClicked(); // the simulation's "ｷｬﾝｾﾙ・戻る"
+    void formActivated();        // Form_Activate
     void commandInsertClicked();
     void checkInsertClicked();
     void commandRenketsuMoveClicked();
@@ -52,6 +54,9 @@ public:
     void showLayoutMessage(bool shown) override;
     void showDrawingProgress(int tablesLeft) override;
     void setDialogEnabled(bool on) override { setEnabled(on); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* button(const QString& name, const QString& caption, int left, int top, int width,

@@ -98,6 +98,15 @@ struct PlanIcons {
 enum class DialogExit {
     ReleaseAndCloseOpener, // release both workbooks, unload the dialog and its opener
     ReleaseOnly,           // release both workbooks and unload the dialog
+    // The simulation's "次へ" (save, release, unload, open the ranking window) and
+    // "ｷｬﾝｾﾙ・戻る" (restore, save, unload); both close the opener.
+    NextOrCancel,
+};
+
+// What the seat-input generator does once the sheet is built.
+enum class SeatSheetEnding {
+    OfferLayout, // asks whether to draw the table layout now
+    NextHint,    // tells that 「次へ」 leads on to the layout's drawing settings
 };
 
 // The commands a dialog of the family offers; those it lacks have no button.
@@ -111,6 +120,7 @@ struct PlanCommands {
     bool spacing = true;     // ﾃｰﾌﾞﾙ間隔等
     bool formCycle = true;   // the arrangement-form button
     bool sizes = true;       // the frame of column width and row height
+    bool link = true;        // 連結: the link panel's button
 };
 
 // The variation points of the arrangement dialogs: the standard dialog is one parameter set, and
@@ -147,6 +157,13 @@ struct PlanParameters {
     bool chairCaptionsAfterLayout = true;
     PlanCaptions captions;
     SeatSheetRun seatSheetRun;
+    // The caption of CommandEnd, and whether the busy switch keeps it off while no table is
+    // placed (it is then off from a loading without tables until a command ends with tables).
+    QString endCaption = QStringLiteral("終了");
+    bool endNeedsTables = false;
+    SeatSheetEnding seatSheetEnding = SeatSheetEnding::OfferLayout;
+    // The first activation after the simulation imported a layout builds "3.席次入力" unasked.
+    bool generateAfterImport = false;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.
@@ -155,5 +172,8 @@ PlanParameters standardPlan();
 PlanParameters largeGridPlan();
 // FrmTblPlan1: the older dialog, loaded hidden, without the head-table option.
 PlanParameters olderPlan();
+// FrmTblSimSekijiV4: the standard grid as the seating simulation uses it, left by "次へ" or
+// "ｷｬﾝｾﾙ・戻る" (SimulationPlan.cpp).
+PlanParameters simulationPlan();
 
 } // namespace tableplan

@@ -5,6 +5,7 @@
 #include "features/simlayout/FrmTblSimInfo.h"
 #include "features/simlayout/FrmTblSimLayoutSave.h"
 #include "features/simlayout/FrmTblSimTbllayoutV4.h"
+#include "features/tableplan/FrmTblPlan1V4.h"
 #include "workbook/binding/Bindings.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Range.h"
@@ -29,8 +30,9 @@ void pressGridBox(QWidget& box) {
 }
 
 // Step ③ on the wedding demo, whose arrangement the build made: the design dialog's 決定 opens
-// the ranking window, every table is ranked by clicks, the layout is drawn by the main window's
-// seating-chart drawing with each table's side, and 作成しないで終了 ends the layout work.
+// the simulation's arrangement dialog, whose 次へ opens the ranking window, every table is ranked
+// by clicks, the layout is drawn by the main window's seating-chart drawing with each table's
+// side, and 作成しないで終了 ends the layout work.
 class SimLayoutCommandTest : public MainWindowFixture {};
 
 TEST_F(SimLayoutCommandTest, RankedTablesAreDrawnWithTheirSidesAndStored) {
@@ -50,7 +52,12 @@ TEST_F(SimLayoutCommandTest, RankedTablesAreDrawnWithTheirSidesAndStored) {
     bindings.hensyuuFileNothing();
 
     bool drawn = false;
+    bool arrangementShown = false;
     whenShown<simlayout::FrmTblSimInfo>([&](simlayout::FrmTblSimInfo& info) {
+        whenShown<tableplan::FrmTblPlan1V4>([&](tableplan::FrmTblPlan1V4& arrangement) {
+            arrangementShown = arrangement.objectName() == u"FrmTblSimSekijiV4";
+            arrangement.findChild<QAbstractButton*>(u"CommandEnd"_s)->click(); // 次へ
+        });
         whenShown<simlayout::FrmTblSimTbllayoutV4>([&](simlayout::FrmTblSimTbllayoutV4& window) {
             for (int box = 1; box <= 135; ++box)
                 pressGridBox(window.box(box));
@@ -67,10 +74,12 @@ TEST_F(SimLayoutCommandTest, RankedTablesAreDrawnWithTheirSidesAndStored) {
     const int left = app::wiring::simulationLayout(state, commandState, mainWindow,
                                                    {8, groom, tables - groom, 1});
     EXPECT_EQ(left, tables);
+    EXPECT_TRUE(arrangementShown);
     EXPECT_TRUE(drawn);
     EXPECT_EQ(prompt.pendingAnswers(), 0u) << prompt.messageTexts().join(u'\n').toStdString();
     EXPECT_FALSE(ui::windows().isLoaded<simlayout::FrmTblSimTbllayoutV4>());
     EXPECT_FALSE(ui::windows().isLoaded<simlayout::FrmTblSimInfo>());
+    EXPECT_FALSE(ui::windows().isLoaded<tableplan::FrmTblPlan1V4>());
     xl::Worksheet& stored = *edited()->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s);
     int groomRows = 0;
     int brideRows = 0;
