@@ -4,8 +4,12 @@
 
 #include "ThreePageFixture.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/SeatIdCopy.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/model/Names.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -263,8 +267,52 @@ TEST_F(ThreePageFixture, UnusedGiftSlotsAndInitialsNeverReachTheSummarySheet) {
             EXPECT_EQ(sheets.summary->cells(16, column).value().number(), 1);
             EXPECT_EQ(sheets.summary->cells(26, column).value().number(), 1);
             EXPECT_EQ(sheets.summary->cells(10, column).value().number(), 1);
+            // No symbol or initial, only counts.
+            for (int row = 8; row <= 42; ++row) {
+                const xl::Value shown = sheets.summary->cells(row, column).value();
+                EXPECT_TRUE(shown.isEmpty() || shown.isNumber() || shown.toString().isEmpty())
+                    << "R" << row << ": " << shown.toString().toStdString();
+            }
         }
     }
+}
+
+// The seat-ID collection
+// ---------------------------------------------------------------------------
+
+// Tables of the three pages in the same grid cell: only the sheet of each block's name tells
+// their seats apart.
+TEST_F(ThreePageFixture, TheSeatIdCollectionReadsEveryGuestOfEveryPageOnce) {
+    const SheetSettings settings = settingsOf(11, 4);
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}, 1},
+                                            {2, {1, 1, false}, {LinkType::Across, 2}, 2},
+                                            {3, {1, 1, false}, {LinkType::Down, 2}, 3}};
+    const BlockGeometry geometry(11, 4, false);
+    std::vector<Guest> guests;
+    for (const ArrangedTable& t : tables)
+        for (int seat = 1; seat <= geometry.seatsOfTable(t.link); ++seat) {
+            storeGuest(t.number, seat, double(10 * t.number + seat));
+            guests.push_back({10 * t.number + seat, u"客"_s, {}, {}, {}, {}, {}});
+        }
+    addGuests(guests);
+    generatePages(tables, settings);
+
+    tableplan::TableStore store(sheets.tableAttributes);
+    tableplan::ArrangementGrid grid;
+    grid.load({{1, tableplan::LinkType::Single, 1},
+               {2, tableplan::LinkType::Across, 2},
+               {3, tableplan::LinkType::Down, 2}},
+              std::vector<bool>(15, false));
+    for (const ArrangedTable& t : tables)
+        for (int seat = 1; seat <= geometry.seatsOfTable(t.link); ++seat)
+            store.setSeat(t.number, seat, xl::Value());
+    EXPECT_EQ(tableplan::copySeatIds(*sheets.seatInput,
+                                     tableplan::RecordedSeatBlocks(*event, geometry), grid, store),
+              3);
+    for (const ArrangedTable& t : tables)
+        for (int seat = 1; seat <= geometry.seatsOfTable(t.link); ++seat)
+            EXPECT_EQ(store.seat(t.number, seat).toString(), QString::number(10 * t.number + seat))
+                << "table " << t.number << " seat " << seat;
 }
 
 // Failures ----------------------------------------------------------------------------------------
@@ -285,6 +333,18 @@ TEST_F(ThreePageFixture, AFailureInTheTableLoopEndsTheRunBeforeItsClosing) {
     EXPECT_TRUE(
         sheets.tableAttributes->cells(record::kRow, record::kDesignColumn).value().isEmpty())
         << "no geometry record";
+}
+
+TEST_F(ThreePageFixture, AFillerThatCannotWriteEndsTheRunAtItsTable) {
+    xl::ProtectOptions full;
+    full.password = u"other"_s;
+    sheets.placeCards->protect(full); // the place cards of table 1 cannot be written
+    EXPECT_THROW(
+        generatePages({{1, {1, 1, false}, {}, 2}, {2, {1, 2, false}, {}, 3}}, settingsOf(11, 8)),
+        xl::Error);
+    EXPECT_TRUE(event->names().find(u"TblArea1"_s));
+    EXPECT_FALSE(event->names().find(u"TblArea2"_s));
+    EXPECT_FALSE(formula(page(1), 3, 3).starts_with("=IF(締日警告"));
 }
 
 TEST_F(ThreePageFixture, AMissingPageSheetOrAPageBeyondThreeFailsBeforeAnythingIsCleared) {
