@@ -17,6 +17,7 @@ namespace seatsheet {
 namespace {
 
 constexpr int kGridRows = 15;
+constexpr int kPageColumns = 9;
 constexpr QStringView kDrawingTable = u"　テーブル描画中！　→　";
 
 int highestPage(const std::vector<ArrangedTable>& tables) {
@@ -44,11 +45,13 @@ std::vector<ArrangedTable> readPagedTables(const tableplan::TableStore& store, i
     for (int number = 1; number <= tableCount; ++number) {
         const tableplan::StoredTable stored = store.table(number);
         const int row = stored.gridRow;
+        // A block without its grid place would land over the head band or another page's columns.
+        if (row < 1 || row > kGridRows || stored.gridColumn < 1 || stored.gridColumn > kPageColumns)
+            throw std::invalid_argument("a table without its place on its page");
         const int page = tableplan::integerOf(
             store.cell(tableplan::TableStore::rowOf(number), tableplan::pages::kPageColumn));
         tables.push_back({number,
-                          {row, stored.gridColumn,
-                           row >= 1 && row <= kGridRows && shifted[std::size_t(row - 1)]},
+                          {row, stored.gridColumn, shifted[std::size_t(row - 1)]},
                           TableLink::fromStored(int(stored.grid.link), stored.grid.count),
                           page < 1 ? 1 : page});
     }

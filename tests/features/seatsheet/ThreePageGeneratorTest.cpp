@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace seatsheet::testing {
 namespace {
 
-SheetSettings settingsOf(int design, int seats) {
+SheetSettings pageSettings(int design, int seats) {
     SheetSettings settings;
     settings.designCode = design;
     settings.seatsPerTable = seats;
@@ -84,7 +84,7 @@ TEST_F(ThreePageFixture, BlocksHeadTableAndTitleStandAtTheirGoldenAddresses) {
     };
     for (const Golden& golden : goldens) {
         SCOPED_TRACE(golden.what);
-        SheetSettings settings = settingsOf(golden.design, golden.seats);
+        SheetSettings settings = pageSettings(golden.design, golden.seats);
         settings.headTable = golden.headTable;
         generatePages(golden.tables, settings);
         EXPECT_EQ(referenceOf(*event, golden.name), golden.reference);
@@ -115,7 +115,7 @@ class ThreePageCase : public ThreePageFixture, public ::testing::WithParamInterf
 TEST_P(ThreePageCase, TheBlockStandsOnItsPageSheetAsTheStandardGeneratorBuildsIt) {
     const PageCase c = GetParam();
     const int index = c.page * 17 + c.design * 5 + c.link.count * 3 + int(c.link.type);
-    SheetSettings settings = settingsOf(c.design, 8);
+    SheetSettings settings = pageSettings(c.design, 8);
     settings.readingRow = index % 2 == 0;
     settings.templateSet = index % 3 == 0 ? 2 : 1;
     const BlockGeometry geometry(c.design, 8, settings.readingRow);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(PagesDesignsAndLinks, ThreePageCase, ::testing::ValuesI
 // The head band ----------------------------------------------------------------------------------
 
 TEST_F(ThreePageFixture, OnlyThePagesInUseGetTheHeadBandEachAtItsOwnColumns) {
-    SheetSettings settings = settingsOf(1, 8);
+    SheetSettings settings = pageSettings(1, 8);
     settings.headTable = true;
     // Page 1 one grid column wide, page 2 two, page 3 five: titles at 17, 17 and 46, head tables at
     // 27, 27 and 56, gift summaries (normal width) at 52, 52 and 111.
@@ -227,7 +227,7 @@ TEST_F(ThreePageFixture, OnlyThePagesInUseGetTheHeadBandEachAtItsOwnColumns) {
 }
 
 TEST_F(ThreePageFixture, PageOnesWidestColumnOnAShiftedRowShiftsEveryPagesBand) {
-    SheetSettings settings = settingsOf(13, 8);
+    SheetSettings settings = pageSettings(13, 8);
     // Page 1 reaches grid column 9; a page-3 table in column 9 stands on a shifted row.
     const SheetPlan plan = generatePages(
         {{1, {1, 9, false}, {}, 1}, {2, {1, 4, false}, {}, 2}, {3, {3, 9, true}, {}, 3}}, settings);
@@ -253,7 +253,7 @@ TEST_F(ThreePageFixture, UnusedGiftSlotsAndInitialsNeverReachTheSummarySheet) {
         generatePages({{1, {1, 1, false}, {}, 1},
                        {2, {1, 2, false}, {LinkType::Across, 2}, 2},
                        {3, {2, 1, false}, {}, 3}},
-                      settingsOf(design, 8));
+                      pageSettings(design, 8));
         for (int table = 1; table <= 3; ++table) {
             SCOPED_TRACE(table);
             const int column = table + 22;
@@ -283,7 +283,7 @@ TEST_F(ThreePageFixture, UnusedGiftSlotsAndInitialsNeverReachTheSummarySheet) {
 // Tables of the three pages in the same grid cell: only the sheet of each block's name tells
 // their seats apart.
 TEST_F(ThreePageFixture, TheSeatIdCollectionReadsEveryGuestOfEveryPageOnce) {
-    const SheetSettings settings = settingsOf(11, 4);
+    const SheetSettings settings = pageSettings(11, 4);
     const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}, 1},
                                             {2, {1, 1, false}, {LinkType::Across, 2}, 2},
                                             {3, {1, 1, false}, {LinkType::Down, 2}, 3}};
@@ -325,7 +325,7 @@ TEST_F(ThreePageFixture, AFailureInTheTableLoopEndsTheRunBeforeItsClosing) {
     EXPECT_THROW(
         generatePages(
             {{1, {1, 1, false}, {}, 1}, {2, {1, 2, false}, {}, 2}, {3, {1, 1, false}, {}, 3}},
-            settingsOf(1, 8)),
+            pageSettings(1, 8)),
         xl::Error);
     EXPECT_TRUE(event->names().find(u"TblArea2"_s)) << "drawn before the failure";
     EXPECT_FALSE(event->names().find(u"TblArea3"_s)) << "no table after the failure";
@@ -340,7 +340,7 @@ TEST_F(ThreePageFixture, AFillerThatCannotWriteEndsTheRunAtItsTable) {
     full.password = u"other"_s;
     sheets.placeCards->protect(full); // the place cards of table 1 cannot be written
     EXPECT_THROW(
-        generatePages({{1, {1, 1, false}, {}, 2}, {2, {1, 2, false}, {}, 3}}, settingsOf(11, 8)),
+        generatePages({{1, {1, 1, false}, {}, 2}, {2, {1, 2, false}, {}, 3}}, pageSettings(11, 8)),
         xl::Error);
     EXPECT_TRUE(event->names().find(u"TblArea1"_s));
     EXPECT_FALSE(event->names().find(u"TblArea2"_s));
@@ -349,7 +349,7 @@ TEST_F(ThreePageFixture, AFillerThatCannotWriteEndsTheRunAtItsTable) {
 
 TEST_F(ThreePageFixture, AMissingPageSheetOrAPageBeyondThreeFailsBeforeAnythingIsCleared) {
     page(1).range(u"C30").setValue(u"earlier"_s);
-    const SheetSettings settings = settingsOf(1, 8);
+    const SheetSettings settings = pageSettings(1, 8);
     const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}, 1}, {2, {1, 2, false}, {}, 3}};
     EventSheets bare = sheets;
     bare.laterPages = {};
@@ -360,6 +360,10 @@ TEST_F(ThreePageFixture, AMissingPageSheetOrAPageBeyondThreeFailsBeforeAnythingI
                                 TemplateSheet(kanri, kPassword.toString()), choices);
     EXPECT_THROW(pageFour.generate({{1, {1, 1, false}, {}, 4}}, {{1, 1, 1}, 0, 3}, settings),
                  std::invalid_argument);
+    storeArrangement({{1, {0, 1, false}, {}, 1}});
+    EXPECT_THROW(readPagedTables(tableplan::TableStore(sheets.tableAttributes), 1),
+                 std::invalid_argument)
+        << "a table without its grid row";
     EXPECT_EQ(value(page(1), u"C30").toString(), u"earlier"_s);
 }
 
