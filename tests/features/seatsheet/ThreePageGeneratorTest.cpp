@@ -226,6 +226,22 @@ TEST_F(ThreePageFixture, OnlyThePagesInUseGetTheHeadBandEachAtItsOwnColumns) {
     EXPECT_EQ(formula(page(1), 3, 4 * 13 - 19), "=タイトル３");
 }
 
+// In banquet mode the later pages keep the wedding captions and the principals' count, while the
+// adults' row comes with page 1's block.
+TEST_F(ThreePageFixture, LaterPagesCopyTheHeadTableWithTheWeddingCaptionsAndCount) {
+    SheetSettings settings = pageSettings(1, 8);
+    settings.headTable = true;
+    settings.banquetMode = true;
+    generatePages({{1, {1, 1, false}, {}, 1}, {2, {1, 1, false}, {}, 2}}, settings);
+    constexpr int x = 27;
+    EXPECT_TRUE(formula(page(1), 7, x + 1).starts_with("=IF('2.招待者一覧'!"));
+    EXPECT_EQ(formula(page(2), 7, x + 1), "=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")");
+    EXPECT_EQ(formula(page(2), 7, x + 5), formula(page(1), 7, x + 5));
+    EXPECT_EQ(formula(page(2), 17, x + 12), "=COUNTA(新郎姓,新婦姓,媒酌人姓,媒酌令夫人姓)");
+    EXPECT_EQ(value(page(2), u"AK16").toString(), u"大人："_s);
+    EXPECT_EQ(formula(page(2), 6, x), formula(page(1), 6, x)) << "the first dish count";
+}
+
 TEST_F(ThreePageFixture, PageOnesWidestColumnOnAShiftedRowShiftsEveryPagesBand) {
     SheetSettings settings = pageSettings(13, 8);
     // Page 1 reaches grid column 9; a page-3 table in column 9 stands on a shifted row.
