@@ -2,6 +2,7 @@
 
 #include "features/seatsheet/SheetGenerator.h"
 #include "features/seatsheet/SheetWindow.h"
+#include "features/seatsheet/ThreePageGenerator.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/SimulationTexts.h"
 #include "install/SheetPasswords.h"
@@ -104,6 +105,28 @@ void SeatSheetCommand::fail(tableplan::Arrangement& dialog) {
     dialog.setCommandsEnabled(true);
 }
 
+SheetPlan SeatSheetCommand::buildPages(tableplan::Arrangement& dialog,
+                                       const std::vector<ArrangedTable>& tables,
+                                       const SheetSettings& settings, const EventSheets& sheets,
+                                       const TemplateSheet& templates,
+                                       const FillerChoices& choices) {
+    const EventSheets paged = withPageSheets(sheets, settings);
+    // Every page sheet there takes the seat-input sheet's sizes.
+    for (const std::shared_ptr<xl::Worksheet>& page : paged.laterPages) {
+        if (!page)
+            continue;
+        page->columns(dialog.parameters().seatSheetColumns)
+            .setColumnWidth(dialog.columnWidthText().toDouble());
+        page->rows(u"3:65536").setRowHeight(dialog.rowHeightText().toDouble());
+    }
+    ThreePageGenerator generator(paged, templates, choices);
+    const int lastTable = int(tables.size());
+    generator.onTable = [&](int table) {
+        dialog.showDrawingProgress(lastTable - table);
+    };
+    return generator.generate(tables, readPageColumns(dialog.store(), tables), settings);
+}
+
 void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSettings& given) {
     const tableplan::SharedArrangement& shared = dialog.shared();
     const tableplan::SeatSheetRun& run = dialog.parameters().seatSheetRun;
@@ -120,6 +143,9 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
                            row <= int(shifted.size()) && shifted[std::size_t(row - 1)]},
                           TableLink::fromStored(int(stored.grid.link), stored.grid.count)});
     }
+
+    if (threePages_) // the grid places on each page, and the pages, as the save stored them
+        tables = readPagedTables(store, dialog.grid().tableCount());
 
     xl::Worksheet& seats = dialog.edited(Sheet::Sekiji);
     xl::Worksheet& venue = dialog.edited(Sheet::Shikijo);
@@ -182,7 +208,9 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
         else
             app.setScreenUpdating(true);
     };
-    const SheetPlan plan = generator.generate(tables, settings);
+    const SheetPlan plan = threePages_
+                               ? buildPages(dialog, tables, settings, sheets, templates, choices)
+                               : generator.generate(tables, settings);
     // The place-card page follows the widest table linked across.
     dialog.raiseWidestAcrossLink(plan.maxPartsAcross);
     dialog.placeCardPageSetup();

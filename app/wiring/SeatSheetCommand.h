@@ -6,7 +6,10 @@
 // 「次へ」 instead). A failed save stops the run (the save reports it); any later failure ends the
 // run with the dialog's one failure message and no history line.
 
+#include "features/seatsheet/FillerChoices.h"
 #include "features/seatsheet/Formulas.h"
+#include "features/seatsheet/SheetPlan.h"
+#include "features/seatsheet/TemplateSheet.h"
 #include "features/tableplan/Collaborators.h"
 
 #include <functional>
@@ -37,9 +40,15 @@ public:
     void generate(tableplan::Arrangement& dialog) override;
     // Called each time the sheet has been rebuilt: a notice that it needs redrawing is then over.
     void onSheetRebuilt(std::function<void()> rebuilt) { rebuilt_ = std::move(rebuilt); }
+    // The 27-column arrangement: each page's tables on its page sheet, read with their pages from
+    // the store (ThreePageGenerator).
+    void setThreePages(bool threePages) { threePages_ = threePages; }
 
 private:
     void build(tableplan::Arrangement& dialog, const SeatSheetSettings& settings);
+    SheetPlan buildPages(tableplan::Arrangement& dialog, const std::vector<ArrangedTable>& tables,
+                         const SheetSettings& settings, const EventSheets& sheets,
+                         const TemplateSheet& templates, const FillerChoices& choices);
     // The one failure message of the dialog; the commands back on.
     void fail(tableplan::Arrangement& dialog);
 
@@ -47,6 +56,7 @@ private:
     const install::SheetPasswords& passwords_;
     std::function<SeatSheetSettings()> settings_;
     std::function<void()> rebuilt_;
+    bool threePages_ = false;
 };
 
 } // namespace seatsheet

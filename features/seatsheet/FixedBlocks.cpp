@@ -9,6 +9,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace seatsheet {
@@ -42,6 +44,19 @@ QString principalsCount(int up, const QList<int>& columns, const QString& symbol
     return u'=' + terms.join(u" + "_s);
 }
 
+// The principals of the head table: guest number, first mark column, the caption cell ten rows
+// over row 17.
+struct HeadTablePrincipal {
+    int guest;
+    int column;
+    int captionOffset;
+};
+
+std::array<HeadTablePrincipal, 4> headTablePrincipals(int h) {
+    return {HeadTablePrincipal{3, h + 3, -2}, HeadTablePrincipal{1, h + 7, -2},
+            HeadTablePrincipal{2, h + 14, 2}, HeadTablePrincipal{4, h + 18, 2}};
+}
+
 } // namespace
 
 FixedBlocks::FixedBlocks(const EventSheets& sheets, const TemplateSheet& templates,
@@ -63,14 +78,19 @@ void FixedBlocks::write(const SheetPlan& plan, const SheetSettings& settings) co
 void FixedBlocks::writeTitle(const SheetPlan& plan, const SheetSettings& settings) const {
     xl::Worksheet& sheet = *sheets_.seatInput;
     const int left = plan.fixed.title;
+    writeTitleOn(sheet, left, settings);
+    sheet.parent().names().addR1C1(u"式名タイトル３"_s,
+                                   area(settings.sheetName, 3, left, 4, left + 42));
+}
+
+void FixedBlocks::writeTitleOn(xl::Worksheet& sheet, int left,
+                               const SheetSettings& settings) const {
     templates_.paste(
         {templates::inSet(templates::titleBlock(settings.designCode), settings.templateSet),
          {3, left},
          PasteContent::FormatsOnly},
         sheet);
     put(sheet, 3, left, u"=タイトル３"_s);
-    sheet.parent().names().addR1C1(u"式名タイトル３"_s,
-                                   area(settings.sheetName, 3, left, 4, left + 42));
 }
 
 void FixedBlocks::writeDeadlineCell() const {
@@ -130,9 +150,13 @@ void FixedBlocks::writeGuidance(const SheetSettings& settings) const {
 
 void FixedBlocks::writeDishSummary(const SheetSettings& settings) const {
     xl::Worksheet& sheet = *sheets_.seatInput;
+    sheet.parent().names().addR1C1(u"料理集計"_s, area(sheets_.summary->name(), 15, 18, 24, 21));
+    writeDishSummaryOn(sheet, settings);
+}
+
+void FixedBlocks::writeDishSummaryOn(xl::Worksheet& sheet, const SheetSettings& settings) const {
     templates_.paste(
         {templates::inSet(templates::dishSummary(), settings.templateSet), {kFixedTop, 19}}, sheet);
-    sheet.parent().names().addR1C1(u"料理集計"_s, area(sheets_.summary->name(), 15, 18, 24, 21));
     const int columns[] = {19, 20, 22, 24}; // S, T, V, X
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 4; ++j)
@@ -148,12 +172,6 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         sheet);
     sheet.parent().names().addR1C1(u"高砂"_s,
                                    area(settings.sheetName, 6, h, 17, h + kHeadTableWidth - 1));
-    put(sheet, 7, h + 1, u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")"_s);
-    put(sheet, 7, h + 3, u"=媒酌人姓&\"　\"&媒酌人名"_s);
-    put(sheet, 7, h + 7, u"=新郎姓&\"　\"&新郎名"_s);
-    put(sheet, 7, h + 14, u"=新婦姓&\"　\"&新婦名"_s);
-    put(sheet, 7, h + 18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名"_s);
-    put(sheet, 7, h + 20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")"_s);
     for (int left : {h + 3, h + 14}) {
         xl::Range marks = sheet.range(sheet.cells(6, left), sheet.cells(6, left + 5));
         marks.setHorizontalAlignment(xl::HAlign::Center);
@@ -164,26 +182,15 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         font.setSize(10);
         font.setColorIndex(-4105);
     }
-    // The principals: guest number, first mark column, the caption cell ten rows over row 17.
-    struct Principal {
-        int guest;
-        int column;
-        int captionOffset;
-    };
     const f::GuestColumns& g = choices_.guest;
-    for (const Principal& p : {Principal{3, h + 3, -2}, Principal{1, h + 7, -2},
-                               Principal{2, h + 14, 2}, Principal{4, h + 18, 2}}) {
+    for (const HeadTablePrincipal& p : headTablePrincipals(h)) {
         const QString guest = n(p.guest);
         put(sheet, 6, p.column,
             u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(g.field17) + u",FALSE),1)"_s);
         put(sheet, 6, p.column + 1,
             u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(g.beforeTable()) + u",FALSE),2)"_s);
-        for (auto [offset, field] : {std::pair{0, g.dish}, std::pair{1, g.gift}})
-            put(sheet, 17, p.column + offset,
-                u"=IF("_s + f::relative(-10, p.captionOffset - offset) + u"<>\"\",VLOOKUP("_s +
-                    guest + u",招待者ﾘｽﾄ,"_s + n(field) + u",FALSE),\"\")"_s);
     }
-    put(sheet, 17, h + 12, u"=COUNTA(新郎姓,新婦姓,媒酌人姓,媒酌令夫人姓)"_s);
+    writeHeadTablePrincipals(sheet, h);
     if (settings.banquetMode) {
         const auto caption = [](int row) {
             return u"=IF('2.招待者一覧'!R%1C3<>\"\",'2.招待者一覧'!R%1C12,\"\")"_s.arg(row);
@@ -232,6 +239,42 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
     writeHeadTableSummary();
 }
 
+void FixedBlocks::writeHeadTablePrincipals(xl::Worksheet& sheet, int h) const {
+    put(sheet, 7, h + 1, u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")"_s);
+    put(sheet, 7, h + 3, u"=媒酌人姓&\"　\"&媒酌人名"_s);
+    put(sheet, 7, h + 7, u"=新郎姓&\"　\"&新郎名"_s);
+    put(sheet, 7, h + 14, u"=新婦姓&\"　\"&新婦名"_s);
+    put(sheet, 7, h + 18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名"_s);
+    put(sheet, 7, h + 20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")"_s);
+    const f::GuestColumns& g = choices_.guest;
+    for (const HeadTablePrincipal& p : headTablePrincipals(h))
+        for (auto [offset, field] : {std::pair{0, g.dish}, std::pair{1, g.gift}})
+            put(sheet, 17, p.column + offset,
+                u"=IF("_s + f::relative(-10, p.captionOffset - offset) + u"<>\"\",VLOOKUP("_s +
+                    n(p.guest) + u",招待者ﾘｽﾄ,"_s + n(field) + u",FALSE),\"\")"_s);
+    put(sheet, 17, h + 12, u"=COUNTA(新郎姓,新婦姓,媒酌人姓,媒酌令夫人姓)"_s);
+}
+
+void FixedBlocks::writeLaterPage(xl::Worksheet& page, const FixedColumns& columns,
+                                 int firstHeadTable, const SheetSettings& settings) const {
+    writeTitleOn(page, columns.title, settings);
+    writeDishSummaryOn(page, settings);
+    if (settings.headTable) {
+        // The page-1 block as it stands, then the cells that read the principals on this page;
+        // its counts, initials and remainder keep reading page 1's block.
+        xl::Worksheet& first = *sheets_.seatInput;
+        first
+            .range(first.cells(kFixedTop, firstHeadTable),
+                   first.cells(17, firstHeadTable + kHeadTableWidth - 1))
+            .copy();
+        const xl::Range target = page.cells(kFixedTop, columns.headTable);
+        target.pasteSpecial(xl::PasteType::Formats);
+        target.pasteSpecial(xl::PasteType::Formulas);
+        writeHeadTablePrincipals(page, columns.headTable);
+    }
+    writeGiftSummaryOn(page, columns.giftSummary, settings);
+}
+
 void FixedBlocks::writeHeadTableSummary() const {
     xl::Worksheet& sheet = *sheets_.summary;
     constexpr int v = 22;
@@ -250,11 +293,16 @@ void FixedBlocks::writeHeadTableSummary() const {
 
 void FixedBlocks::writeGiftSummary(int g, const SheetSettings& settings) const {
     xl::Worksheet& sheet = *sheets_.seatInput;
+    sheet.parent().names().addR1C1(u"引出物集計"_s, area(sheets_.summary->name(), 6, 6, 16, 16));
+    writeGiftSummaryOn(sheet, g, settings);
+}
+
+void FixedBlocks::writeGiftSummaryOn(xl::Worksheet& sheet, int g,
+                                     const SheetSettings& settings) const {
     const bool wide = settings.wideGiftSummary;
     templates_.paste(
         {templates::inSet(templates::giftSummary(wide), settings.templateSet), {kFixedTop, g}},
         sheet);
-    sheet.parent().names().addR1C1(u"引出物集計"_s, area(sheets_.summary->name(), 6, 6, 16, 16));
     const int step = wide ? 3 : 2;
     for (int i = 1; i <= 11; ++i) {
         const auto index = [&](int column) {

@@ -19,6 +19,11 @@ public:
     void write(const SheetPlan& plan, const SheetSettings& settings) const;
     // The deadline warning's formula, written once the tables are placed.
     void writeDeadlineWarning() const;
+    // The head band of page sheet 2 or 3 of a layout with a sheet per page: its title, dish
+    // summary, head table (a copy of page 1's, at `firstHeadTable` there) and gift summary at the
+    // page's own columns. The workbook names stay with page 1.
+    void writeLaterPage(xl::Worksheet& page, const FixedColumns& columns, int firstHeadTable,
+                        const SheetSettings& settings) const;
 
 private:
     void writeTitle(const SheetPlan& plan, const SheetSettings& settings) const;
@@ -27,6 +32,11 @@ private:
     void writeDishSummary(const SheetSettings& settings) const;
     void writeHeadTable(int left, const SheetSettings& settings) const;
     void writeHeadTableSummary() const;
+    void writeTitleOn(xl::Worksheet& sheet, int left, const SheetSettings& settings) const;
+    void writeDishSummaryOn(xl::Worksheet& sheet, const SheetSettings& settings) const;
+    void writeGiftSummaryOn(xl::Worksheet& sheet, int left, const SheetSettings& settings) const;
+    // Row 7's captions and names, row 17's dish and gift cells and the principals' count.
+    void writeHeadTablePrincipals(xl::Worksheet& sheet, int left) const;
     void writeGiftSummary(int left, const SheetSettings& settings) const;
 
     EventSheets sheets_;

@@ -99,8 +99,12 @@ SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
                                    const SheetSettings& settings) {
     const SheetPlan plan = planSheet(tables, settings);
     clearEarlierOutput();
-    const FixedBlocks fixed(sheets_, templates_, choices_);
-    fixed.write(plan, settings);
+    FixedBlocks(sheets_, templates_, choices_).write(plan, settings);
+    buildTables(plan, settings);
+    return plan;
+}
+
+void SheetGenerator::buildTables(const SheetPlan& plan, const SheetSettings& settings) {
     xl::Names& names = sheets_.seatInput->parent().names();
     const BlockFiller filler(plan.geometry, choices_, sheets_);
     TableClosing closing(plan.geometry, choices_, sheets_, templates_);
@@ -130,9 +134,8 @@ SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
             closing.writePlaceCards(partsOfTable);
         }
     }
-    fixed.writeDeadlineWarning();
+    FixedBlocks(sheets_, templates_, choices_).writeDeadlineWarning();
     recordGeometry(*sheets_.tableAttributes, plan.geometry);
-    return plan;
 }
 
 } // namespace seatsheet

@@ -26,6 +26,11 @@ public:
     // Returns the plan it built; the sheets hold the blocks.
     SheetPlan generate(const std::vector<ArrangedTable>& tables, const SheetSettings& settings);
 
+    // The table loop and the closing of a run whose plan and head band the caller made: every
+    // part's block, name and filling, each table's summary column and place cards, the deadline
+    // warning and the geometry record.
+    void buildTables(const SheetPlan& plan, const SheetSettings& settings);
+
     // Clears the seat-input sheet and its page sheets from row 2 to their last used cells, every
     // block name and the head table's, the head
     // table's and the tables' columns of "7.集計表" and the place cards of "4.席札": everything an

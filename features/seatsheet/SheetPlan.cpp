@@ -18,15 +18,22 @@ int rightmostGridColumn(const ArrangedTable& table) {
 
 FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
                                   const BlockGeometry& geometry, bool wideGiftSummary) {
-    FixedColumns fixed;
+    int last = 1;
     for (const ArrangedTable& table : tables)
-        fixed.lastGridColumn = std::max(fixed.lastGridColumn, rightmostGridColumn(table));
-    const int last = fixed.lastGridColumn;
+        last = std::max(last, rightmostGridColumn(table));
     const bool shifted = std::any_of(tables.begin(), tables.end(), [&](const ArrangedTable& t) {
         return t.place.column == last && t.place.shifted;
     });
-    fixed.shiftColumns = shifted ? 13 : 0;
-    const int s = fixed.shiftColumns;
+    return fixedColumnsOf(last, shifted ? 13 : 0, geometry, wideGiftSummary);
+}
+
+FixedColumns fixedColumnsOf(int lastGridColumn, int shiftColumns, const BlockGeometry& geometry,
+                            bool wideGiftSummary) {
+    FixedColumns fixed;
+    fixed.lastGridColumn = lastGridColumn;
+    fixed.shiftColumns = shiftColumns;
+    const int last = lastGridColumn;
+    const int s = shiftColumns;
     const bool design0 = geometry.family() == DesignFamily::Design0;
     // The title, 43 columns wide, stands centred over the table area.
     fixed.title = last <= 2 ? 17 : (design0 ? 11 : 13) * last - 19 + s;

@@ -45,6 +45,10 @@ using FixedColumnsRule = FixedColumns (*)(const std::vector<ArrangedTable>& tabl
 FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
                                   const BlockGeometry& geometry, bool wideGiftSummary);
 
+// The same columns for a table area whose last grid column and shift are already known.
+FixedColumns fixedColumnsOf(int lastGridColumn, int shiftColumns, const BlockGeometry& geometry,
+                            bool wideGiftSummary);
+
 // The settings a generation runs with. The defaults are those of the standard dialog; the later
 // copies of the generator (large grid, page sheets, older and wider dialogs) change them.
 struct SheetSettings {

@@ -65,7 +65,7 @@ xl::CellPos BlockGeometry::blockOrigin(const GridPlace& place, int part, bool on
 }
 
 int BlockGeometry::sheetPage(int storedPage) const {
-    if (family_ == DesignFamily::Design0 || storedPage < 1)
+    if (storedPage < 1)
         return 1;
     return storedPage;
 }

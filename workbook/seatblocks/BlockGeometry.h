@@ -120,9 +120,9 @@ public:
                             const Placement& placement = {}) const;
 
     // The page sheet (1 "3.席次入力", 2 and 3 its "(P2)" and "(P3)") that holds the seats of a
-    // table whose stored page is `storedPage` (0 or empty read as 1). Design 0 has no page
-    // sheets: its seats stand on the first whatever the page. The generator places the blocks
-    // and every reader of seat cells reads them by this one rule.
+    // table whose stored page is `storedPage` (0 or empty read as 1), whatever the design: the
+    // page decides the sheet. The generator places the blocks and every reader of seat cells
+    // reads them by this one rule.
     int sheetPage(int storedPage) const;
 
     int pairRowOffset(int pair) const { return 2 + (pair - 1) * pairRows(); }

@@ -25,7 +25,7 @@ std::optional<std::vector<SeatCell>> RecordedSeatBlocks::seatCells(int table,
         const xl::CellPos partOrigin{block.row(),
                                      block.column() + geometry_.columnPitch() * (place.part - 1)};
         const xl::CellPos cell = geometry_.guestNumberCell(partOrigin, place);
-        cells.push_back({cell.row, cell.column});
+        cells.push_back({cell.row, cell.column, &block.worksheet()});
     }
     return cells;
 }
@@ -40,8 +40,11 @@ int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
                 continue;
             const int seats = std::min<int>(int(cells->size()), store::SeatColumns::kMaxSeats);
             std::vector<xl::Value> guests;
-            for (int k = 0; k < seats; ++k)
-                guests.push_back(seatSheet.cellValue((*cells)[k].row, (*cells)[k].column));
+            for (int k = 0; k < seats; ++k) {
+                const SeatCell& cell = (*cells)[std::size_t(k)];
+                guests.push_back(
+                    (cell.sheet ? *cell.sheet : seatSheet).cellValue(cell.row, cell.column));
+            }
             for (int k = 0; k < seats; ++k)
                 store.setSeat(n, k + 1, guests[std::size_t(k)]);
             store.writeSeatedCountFormula(n);

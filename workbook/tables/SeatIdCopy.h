@@ -18,6 +18,9 @@ class TableStore;
 struct SeatCell {
     int row = 0;
     int column = 0;
+    // The sheet of the block when it is not the seat-input sheet itself: a page sheet of a
+    // layout with a sheet per page. Null: the seat-input sheet.
+    const xl::Worksheet* sheet = nullptr;
     friend bool operator==(const SeatCell&, const SeatCell&) = default;
 };
 
@@ -32,7 +35,8 @@ public:
                                                            const GridTable& grid) const = 0;
 };
 
-// The blocks the generator named "TblArea<n>" (the first cell of a table's first part), read with
+// The blocks the generator named "TblArea<n>" (the first cell of a table's first part, on the
+// sheet the name refers to), read with
 // the geometry the generator recorded when it built the sheet: each design's pair rows and seat
 // columns, and the parts of a horizontal link a column pitch apart.
 class RecordedSeatBlocks : public SeatBlockLayout {
@@ -47,7 +51,8 @@ private:
     seatsheet::BlockGeometry geometry_;
 };
 
-// Copies the guests seated on "3.席次入力" into the tables' rows of the store and writes each
+// Copies the guests seated on "3.席次入力" (or on the sheet of each seat cell that names one) into
+// the tables' rows of the store and writes each
 // copied row's count formula. A table whose block is missing or cannot be read keeps the guests
 // stored before; the copy goes on with the next table. Returns the tables copied.
 int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,

@@ -79,6 +79,53 @@ TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
     EXPECT_TRUE(view.commandsEnabled);
 }
 
+// The 27-column arrangement: table 2 stored on page 2.
+class ThreePageCommandTest : public SeatSheetCommandTest {
+protected:
+    ThreePageCommandTest() {
+        sheet(workbook::names::kTblZokusei).cells(7, 90).setValue(2.0); // CL of table 2
+        command.setThreePages(true);
+    }
+    void addSecondPage() {
+        xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+        std::shared_ptr<xl::Worksheet> page = seats.copy(nullptr, &seats);
+        page->setName(u"3.席次入力(P2)"_s);
+        page->range(u"C:GA").clear();
+    }
+};
+
+TEST_F(ThreePageCommandTest, EachTableStandsOnItsPageSheetAndTheHistoryIsWritten) {
+    addSecondPage();
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    prompt.answer(Answer::Ok).answer(Answer::No); // start; no layout drawing
+    d.generateSeatSheet();
+    // Page 1 holds one table in one grid column: its block stands at column Z.
+    EXPECT_EQ(edited->names().find(u"TblArea1"_s)->refersToR1C1(),
+              u"='3.席次入力'!R19C26:R46C50"_s);
+    EXPECT_EQ(at(workbook::names::kSekiji, u"AA21").number(), 1) << "seat 1's stored guest";
+    EXPECT_EQ(edited->names().find(u"TblArea2.2"_s)->refersToR1C1(),
+              u"='3.席次入力(P2)'!R19C55:R46C79"_s);
+    EXPECT_EQ(sheet(u"3.席次入力(P2)").range(u"Q3").formulaR1C1(), u"=タイトル３"_s)
+        << "page 2's title over its two grid columns";
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.front(), u"配列型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:2　椅子の数:10"_s);
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
+TEST_F(ThreePageCommandTest, AMissingPageSheetStopsWithOneMessageAndNoHistory) {
+    tableplan::Arrangement& d = dialog();
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    const qsizetype shown = prompt.messageTexts().size();
+    d.generateSeatSheet();
+    ASSERT_EQ(prompt.messageTexts().size(), shown + 2) << "the question and one failure message";
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"異常が発生しました"_s))
+        << prompt.messageTexts().back().toStdString();
+    EXPECT_TRUE(history.isEmpty());
+    EXPECT_TRUE(view.commandsEnabled);
+}
+
 // Records the seat-input window's zoom while the tables are placed.
 struct ZoomRecordingView : tableplan_testing::RecordingView {
     void showDrawingProgress(int tablesLeft) override {

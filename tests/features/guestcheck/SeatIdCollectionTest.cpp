@@ -158,7 +158,7 @@ TEST_F(SeatIdCollectionTest, EverySeatIsReadFromItsCellByLinkRowsPerNamePitchAnd
         {"across: part 3 last seat", 1, false, 2, 3, 1, 24, u"BY21", 1},
         {"page 2", 1, false, 1, 1, 2, 5, u"Y12", 2},
         {"page 3, two rows", 2, false, 1, 1, 3, 2, u"D17", 3},
-        {"design 0 ignores the page", std::nullopt, false, 1, 1, 3, 5, u"U12", 1},
+        {"design 0 on its page too", std::nullopt, false, 1, 1, 3, 5, u"U12", 3},
         {"link type 4 reads as single", 1, false, 4, 2, 1, 5, u"Y12", 1},
     };
     for (const GeometryCase& c : cases) {

@@ -105,7 +105,7 @@ TEST_P(GeneratedSheet, TheLocatorFindsEveryStoredGuestInTheCellTheGeneratorWrote
     const SeatLocator locator(check, store, *recorded);
     for (const ArrangedTable& t : tables) {
         SCOPED_TRACE(t.number);
-        const int page = variant.sheetPerPage && layout.design != 0 ? t.page : 1;
+        const int page = variant.sheetPerPage ? t.page : 1;
         const std::optional<TableBlock> block = locator.block(t.number);
         ASSERT_TRUE(block);
         ASSERT_EQ(block->sheet, check.page(page));

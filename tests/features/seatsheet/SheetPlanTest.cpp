@@ -229,13 +229,15 @@ TEST(SheetPlan, ALaterLayoutGivesItsOwnPlacementFixedColumnsPageSheetsAndBounds)
               u"='3.席次入力(P2)'!R40C5:R62C29"_s);
     EXPECT_EQ(later.pageSheetName(1), u"3.席次入力"_s);
 
-    // Design 0 has no page sheets; the standard layout puts every page on the first sheet.
+    // Design 0 stands on its page's sheet too; the standard layout puts every page on the first.
     SheetSettings design0 = later;
     design0.designCode = 0;
-    SheetSettings standard = settingsOf(12, 8);
-    for (const SheetSettings& oneSheet : {design0, standard})
-        for (const PartPlan& part : planSheet(tables, oneSheet).parts)
-            EXPECT_EQ(part.page, 1) << oneSheet.designCode;
+    std::vector<int> design0Pages;
+    for (const PartPlan& part : planSheet(tables, design0).parts)
+        design0Pages.push_back(part.page);
+    EXPECT_EQ(design0Pages, pages);
+    for (const PartPlan& part : planSheet(tables, settingsOf(12, 8)).parts)
+        EXPECT_EQ(part.page, 1);
 
     later.lastRow = plan.parts[3].bottomRow - 1;
     EXPECT_THROW(planSheet(tables, later), std::invalid_argument) << "row bound of the sheet";
