@@ -45,7 +45,9 @@ TablePlaces tablePlaces(const TableOnSheet& table, const Offsets& offsets) {
     const int c = table.block.column;
     const double groupRow = double(table.pairRows) * table.seats / 4 + r - table.seats;
     const int t = workbook::wholeNumber16(groupRow).value_or(r);
-    return {{t + v, c + 10 + h}, {r + v, c + 3 + offsets.left + h}, {r + v, c + 16 + offsets.right + h}};
+    return {{t + v, c + 10 + h},
+            {r + v, c + 3 + offsets.left + h},
+            {r + v, c + 16 + offsets.right + h}};
 }
 
 HeadTablePlaces headTablePlaces(xl::CellPos headBlock) {

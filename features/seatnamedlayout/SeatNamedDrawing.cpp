@@ -69,8 +69,8 @@ constexpr double kTableBoxWidth = 180;
 constexpr double kNameBoxHeight = 50;
 
 // The principal boxes' names, with the title, as the clean-up removes them.
-constexpr QStringView kFixedShapes[] = {kMainTitle,      kHeadGroup,      u"ShinroName",
-                                        u"ShinpuName",   u"BaisyakuName1", u"BaisyakuName2"};
+constexpr QStringView kFixedShapes[] = {kMainTitle,    kHeadGroup,       u"ShinroName",
+                                        u"ShinpuName", u"BaisyakuName1", u"BaisyakuName2"};
 
 [[noreturn]] void failDrawing(const QString& what) {
     xl::fail(xl::ErrorNumber::ApplicationDefined, what);
@@ -121,8 +121,8 @@ void applyBoxFont(d::Font font, const ui::FontBoxes& boxes) {
 void addNameBox(xl::Worksheet& target, xl::CellPos cell, double width, const BoxText& box,
                 const Settings& settings, const QString& name) {
     const xl::Range at = cellOn(target, cell);
-    d::Shape shape = target.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(),
-                                                at.top(), width, kNameBoxHeight);
+    d::Shape shape = target.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(), at.top(),
+                                                width, kNameBoxHeight);
     try {
         d::TextFrame frame = shape.textFrame();
         // The whole text at once, however long: the box holds it whole.
@@ -264,10 +264,9 @@ void SeatNamedDrawing::drawTitle(const Settings& settings) {
             if (!head)
                 return;
             const int c = head->column();
-            book_.edited->names().addR1C1(kTitleArea.toString(),
-                                          u"='%1'!R3C%2:R4C%3"_s.arg(names::kSekiji)
-                                              .arg(c - 10)
-                                              .arg(c + 32));
+            book_.edited->names().addR1C1(
+                kTitleArea.toString(),
+                u"='%1'!R3C%2:R4C%3"_s.arg(names::kSekiji).arg(c - 10).arg(c + 32));
             area = namedArea(book_, kTitleArea);
         });
     }
@@ -275,8 +274,8 @@ void SeatNamedDrawing::drawTitle(const Settings& settings) {
         return;
     passOver([&] {
         const xl::Range at = cellOn(target_, topLeftOf(*area));
-        d::Shape box =
-            target_.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(), at.top(), 750, 33);
+        d::Shape box = target_.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(),
+                                                   at.top(), 750, 33);
         try {
             d::TextFrame frame = box.textFrame();
             frame.characters().setText(
@@ -372,7 +371,8 @@ void SeatNamedDrawing::drawTables(const Settings& settings, int firstDrawingNumb
         const int row = tableplan::TableStore::rowOf(n);
         TableOnSheet table;
         table.block = topLeftOf(*block);
-        table.gridRow = tableplan::integerOf(attributes.cells(row, tableplan::store::kGridRow).value());
+        table.gridRow =
+            tableplan::integerOf(attributes.cells(row, tableplan::store::kGridRow).value());
         table.gridColumn =
             tableplan::integerOf(attributes.cells(row, tableplan::store::kGridCol).value());
         table.pairRows = geometry ? geometry->pairRows() : 3;

@@ -101,10 +101,9 @@ void SeatNamedLayout::setUpperLine(UpperLine line) {
 
 bool SeatNamedLayout::draw() {
     ui::Message ask;
-    ask.text = ui::joinLines({texts::kConfirmLine1.toString(), QString(),
-                              texts::kConfirmLine2.toString(), QString(),
-                              texts::kConfirmLine3.toString(), QString(),
-                              texts::kConfirmLine4.toString()});
+    ask.text = ui::joinLines(
+        {texts::kConfirmLine1.toString(), QString(), texts::kConfirmLine2.toString(), QString(),
+         texts::kConfirmLine3.toString(), QString(), texts::kConfirmLine4.toString()});
     ask.buttons = ui::Buttons::OkCancel;
     ask.icon = ui::Icon::Information;
     if (prompt_.message(ask) != ui::Answer::Ok)

@@ -54,7 +54,8 @@ int storedOffset(xl::Worksheet& attributes, int column) {
     else if (value.isText())
         offset = workbook::wholeNumber16(QStringView(value.text()));
     if (!offset || *offset < kOffsetMinimum || *offset > kOffsetMaximum)
-        xl::fail(xl::ErrorNumber::TypeMismatch, u"An offset of the seat-named layout is out of range"_s);
+        xl::fail(xl::ErrorNumber::TypeMismatch,
+                 u"An offset of the seat-named layout is out of range"_s);
     return *offset;
 }
 
@@ -85,7 +86,8 @@ Settings loadSettings(xl::Workbook& edited, xl::Worksheet& shikijo,
     s.whiteGuidance = whiteChosen(settingsCellText(shikijo, cells::kGuidanceBackgroundRow));
     const int first = cells::kOffsetsFirstColumn;
     s.offsets = {storedOffset(tableAttributes, first), storedOffset(tableAttributes, first + 1),
-                 storedOffset(tableAttributes, first + 2), storedOffset(tableAttributes, first + 3)};
+                 storedOffset(tableAttributes, first + 2),
+                 storedOffset(tableAttributes, first + 3)};
     return s;
 }
 

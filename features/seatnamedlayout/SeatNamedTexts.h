@@ -38,7 +38,8 @@ inline constexpr QStringView kDefaultStyle = u"標準";
 inline constexpr QStringView kTitleFont = u"ＭＳ Ｐ明朝";
 inline constexpr QStringView kTitleStyle = u"太字";
 
-inline constexpr QStringView kConfirmLine1 = u"　　　　　席次付テーブルレイアウトの描画を開始します。";
+inline constexpr QStringView kConfirmLine1 =
+    u"　　　　　席次付テーブルレイアウトの描画を開始します。";
 inline constexpr QStringView kConfirmLine2 =
     u"なお、処理を実行すると、現在の席次付テーブルレイアウトが再描画され元に戻すことはできません。";
 inline constexpr QStringView kConfirmLine3 = u"　　　　　　　　　処理を実行してよろしいですか？";
@@ -48,9 +49,11 @@ inline constexpr QStringView kConfirmLine4 =
 inline constexpr QStringView kTableFailureLine1 =
     u"予期せぬエラーが発生したか、正しくグループ化されていないテーブルが存在する可能性があります。";
 inline constexpr QStringView kTableFailureLine2 =
-    u"処理を中断しますので、不要なテーブルを全て削除して、再度テーブルレイアウトを描画し直してください。";
+    u"処理を中断しますので、不要なテーブルを全て削除して、再度テーブルレイアウトを描画し直してくだ"
+    u"さい。";
 // A head table that could not be drawn: the tables are still drawn beside their own groups.
 inline constexpr QStringView kHeadTableFailure =
-    u"高砂（メインテーブル）の席次を描画できませんでした。高砂を描画し直してから、再度実行してください。";
+    u"高砂（メインテーブル）の席次を描画できませんでした。高砂を描画し直してから、再度実行してくだ"
+    u"さい。";
 
 } // namespace seatnamedlayout::texts

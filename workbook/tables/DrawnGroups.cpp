@@ -33,8 +33,7 @@ bool headTableSwitch(xl::Worksheet& tableAttributes, bool banquetMode) {
 
 int drawnTableCount(xl::Worksheet& tableAttributes) {
     try {
-        return std::max(0,
-                        integerOf(tableAttributes.cells(2, store::kDrawingFirstColumn).value()));
+        return std::max(0, integerOf(tableAttributes.cells(2, store::kDrawingFirstColumn).value()));
     } catch (const xl::Error&) {
         return 0;
     }

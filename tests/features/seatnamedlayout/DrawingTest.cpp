@@ -4,7 +4,6 @@
 // second run; long texts; a table without its group; the title and the guidance panel.
 
 #include "SeatNamedFixture.h"
-
 #include "features/seatnamedlayout/SeatNamedTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Value.h"
@@ -89,28 +88,29 @@ TEST_P(DrawingByDesign, EveryTableTakesItsOwnGroupAndItsGuestsAtTheWorkedCells) 
     const QString left = leftBoxName(2);
     EXPECT_EQ(fontAt(left, 1).size(), 12);
     EXPECT_EQ(fontAt(left, 1).name(), u"ＭＳ Ｐ明朝"_s);
-    EXPECT_EQ(fontAt(left, 3).size(), 12);     // the line feed after the title
-    EXPECT_EQ(fontAt(left, 4).size(), 18);     // 佐
-    EXPECT_EQ(fontAt(left, 8).size(), 18);     // 郎
-    EXPECT_EQ(fontAt(left, 9).size(), 12);     // the line feed after the name
-    EXPECT_EQ(fontAt(left, 11).size(), 12);    // the free seat's first line feed
-    EXPECT_EQ(fontAt(left, 12).size(), 18);    // its second
-    EXPECT_EQ(fontAt(left, 13).size(), 18);    // its third
+    EXPECT_EQ(fontAt(left, 3).size(), 12);  // the line feed after the title
+    EXPECT_EQ(fontAt(left, 4).size(), 18);  // 佐
+    EXPECT_EQ(fontAt(left, 8).size(), 18);  // 郎
+    EXPECT_EQ(fontAt(left, 9).size(), 12);  // the line feed after the name
+    EXPECT_EQ(fontAt(left, 11).size(), 12); // the free seat's first line feed
+    EXPECT_EQ(fontAt(left, 12).size(), 18); // its second
+    EXPECT_EQ(fontAt(left, 13).size(), 18); // its third
     const d::Shape box = seatNamed().shapes().item(left);
     EXPECT_FALSE(box.fill().visible());
     EXPECT_FALSE(box.line().visible());
     EXPECT_TRUE(box.textFrame().autoSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, DrawingByDesign,
-    ::testing::Values(DesignCase{{1, false, true}, 19}, DesignCase{{11, false, true}, 21},
-                      DesignCase{{11, true, true}, 22}, DesignCase{{0, false, true}, 19},
-                      DesignCase{{4, false, true}, 21}),
-    [](const ::testing::TestParamInfo<DesignCase>& designCase) {
-        return "design" + std::to_string(designCase.param.design.designCode) +
-               (designCase.param.design.readingRow ? "sixRows" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Designs, DrawingByDesign,
+                         ::testing::Values(DesignCase{{1, false, true}, 19},
+                                           DesignCase{{11, false, true}, 21},
+                                           DesignCase{{11, true, true}, 22},
+                                           DesignCase{{0, false, true}, 19},
+                                           DesignCase{{4, false, true}, 21}),
+                         [](const ::testing::TestParamInfo<DesignCase>& designCase) {
+                             return "design" + std::to_string(designCase.param.design.designCode) +
+                                    (designCase.param.design.readingRow ? "sixRows" : "");
+                         });
 
 TEST_F(DrawingTest, ThePrincipalsBoxesShowTitleAndNameAroundTheHeadTable) {
     makeEvent({});
@@ -198,9 +198,8 @@ TEST_F(DrawingTest, ATableWithoutItsGroupStopsTheTablesWithTheWarning) {
     controller->settings().whiteGuidance = true;
     prompt.answer(ui::Answer::Ok);
     EXPECT_FALSE(drawConfirmed());
-    EXPECT_EQ(prompt.messageTexts().back(),
-              texts::kTableFailureLine1.toString() + u"\r\n\r\n"_s +
-                  texts::kTableFailureLine2.toString());
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kTableFailureLine1.toString() + u"\r\n\r\n"_s +
+                                                texts::kTableFailureLine2.toString());
     EXPECT_EQ(shapesNamed(tableGroupName(3)), 1);
     EXPECT_EQ(shapesNamed(leftBoxName(3)), 1);
     EXPECT_EQ(shapesNamed(tableGroupName(4)), 0);

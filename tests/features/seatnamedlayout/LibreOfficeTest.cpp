@@ -1,8 +1,8 @@
 // The saved seat-named sheet opens in LibreOffice with its text boxes, names and texts.
 
-#include "SeatNamedFixture.h"
-
 #include "support/LibreOffice.h"
+
+#include "SeatNamedFixture.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -49,8 +49,8 @@ TEST_F(LibreOfficeTest, TheSavedSheetOpensInLibreOfficeWithItsTextBoxes) {
     book->saveAs(saved);
     const QString converted = dir.filePath(u"lo"_s);
     QDir().mkpath(converted);
-    const QString log = testsupport::convertWithLibreOffice({saved}, u"xlsx:Calc MS Excel 2007 XML"_s,
-                                                            converted);
+    const QString log =
+        testsupport::convertWithLibreOffice({saved}, u"xlsx:Calc MS Excel 2007 XML"_s, converted);
     const QString theirs = QDir(converted).filePath(u"event.xlsx"_s);
     ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
     auto reader = xl::io::makeApplication();

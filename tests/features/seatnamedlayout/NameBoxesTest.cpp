@@ -15,11 +15,9 @@ TEST(NameBoxes, TheUpperLineIsCutBeforeTheFirstFullWidthBracket) {
         QString text;
         QString upper;
     } cases[] = {
-        {u"会社員（営業部）"_s, u"会社員"_s},
-        {u"（営業部）"_s, u""_s},
+        {u"会社員（営業部）"_s, u"会社員"_s},   {u"（営業部）"_s, u""_s},
         {u"課長(総務)"_s, u"課長(総務)"_s}, // a half-width bracket does not cut
-        {u"部長（営業）（本社）"_s, u"部長"_s},
-        {u""_s, u""_s},
+        {u"部長（営業）（本社）"_s, u"部長"_s}, {u""_s, u""_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(upperLineOf(c.text), c.upper) << c.text.toStdString();

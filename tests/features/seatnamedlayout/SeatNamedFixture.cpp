@@ -60,8 +60,8 @@ void SeatNamedFixture::makeEvent(const EventDesign& d) {
     auto first = book->sheet(1);
     first->setName(names::kKihonWedding.toString());
     auto previous = first;
-    for (QStringView name : {names::kSyoutai, names::kSekiji, names::kLayout, names::kShikijo,
-                             names::kTblZokusei}) {
+    for (QStringView name :
+         {names::kSyoutai, names::kSekiji, names::kLayout, names::kShikijo, names::kTblZokusei}) {
         previous = book->addSheet(nullptr, previous.get(), name.toString());
     }
     first->range(u"D9").setValue(u"媒酌"_s);
@@ -101,8 +101,10 @@ void SeatNamedFixture::makeEvent(const EventDesign& d) {
         attributes.cells(t + 5, 15).setValue(double(kGridColumns[t - 1]));
         const xl::CellPos b = blockOf(t);
         const xl::Rect area{b.row, b.column, b.row + 3 + pairRows() * kSeats / 2, b.column + 24};
-        book->names().add(u"TblArea%1"_s.arg(t),
-                          u"='3.席次入力'!"_s + xl::Range(sheet(names::kSekiji).cells(1, 1).sheetHandle(), area).address());
+        book->names().add(
+            u"TblArea%1"_s.arg(t),
+            u"='3.席次入力'!"_s +
+                xl::Range(sheet(names::kSekiji).cells(1, 1).sheetHandle(), area).address());
     }
     // Table 1: guest 5 and a free seat on the left, guest 6 and a guest typed as 12.5 on the
     // right; table 2 all free; table 3 full; table 4 one guest.

@@ -3,7 +3,6 @@
 // other.
 
 #include "SeatNamedFixture.h"
-
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
@@ -21,9 +20,7 @@ protected:
     SettingsTest() { makeEvent({}); }
     xl::Worksheet& shikijo() { return sheet(names::kShikijo); }
     xl::Worksheet& attributes() { return sheet(names::kTblZokusei); }
-    Settings loadedSettings() {
-        return loadSettings(*book, shikijo(), attributes());
-    }
+    Settings loadedSettings() { return loadSettings(*book, shikijo(), attributes()); }
     // The print window's twelve font cells, D173:D175, D177:D179, D181:D183, D185:D187.
     QStringList printFonts() {
         QStringList texts;

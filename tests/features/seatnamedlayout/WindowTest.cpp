@@ -1,9 +1,8 @@
 // The window offscreen over its controller, and the seat-named sheet that the load binds or
 // makes.
 
-#include "features/seatnamedlayout/FrmSekijiTblLayout.h"
-
 #include "SeatNamedFixture.h"
+#include "features/seatnamedlayout/FrmSekijiTblLayout.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
@@ -78,8 +77,7 @@ TEST_F(WindowTest, TheControlsShowTheStoredSettingsAndTheEndStoresThem) {
     child<QRadioButton>(window, u"OptionAnnai2"_s).click();
     child<QPushButton>(window, u"CommandEnd"_s).click();
     EXPECT_EQ(ui::windows().find<FrmSekijiTblLayout>(), nullptr);
-    const Settings stored =
-        loadSettings(*book, sheet(names::kShikijo), sheet(names::kTblZokusei));
+    const Settings stored = loadSettings(*book, sheet(names::kShikijo), sheet(names::kTblZokusei));
     EXPECT_EQ(stored.upperLine, UpperLine::Title);
     EXPECT_EQ(stored.offsets, (Offsets{-2, 0, 5, 4}));
     EXPECT_EQ(stored.nameFont.size, u"20"_s);
