@@ -1,0 +1,54 @@
+#include "workbook/tables/DrawnGroups.h"
+
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tableplan {
+namespace {
+
+TEST(DrawnGroups, ADrawnHeadTableIsTheFirstGroup) {
+    EXPECT_EQ(drawnGroupName(drawingNumberOfTable(1, true)), u"Smb2"_s);
+    EXPECT_EQ(drawnGroupName(drawingNumberOfTable(1, false)), u"Smb1"_s);
+    EXPECT_EQ(drawnGroupName(drawingNumberOfTable(12, true)), u"Smb13"_s);
+}
+
+TEST(DrawnGroups, TheHeadTableSwitchFallsBackOnTheModeWhileItIsNotSet) {
+    xl::Application app;
+    auto attributes = app.addWorkbook()->sheet(1);
+    const struct {
+        xl::Value stored;
+        bool wedding;
+        bool banquet;
+    } cases[] = {
+        {xl::Value(), true, false},          {xl::Value(u""_s), true, false},
+        {xl::Value(1.0), true, true},        {xl::Value(0.0), false, false},
+        {xl::Value(u"0"_s), false, false},   {xl::Value(-1.0), true, true},
+        {xl::Value(u"高砂"_s), true, false}, // no number: as never set
+    };
+    for (const auto& c : cases) {
+        attributes->range(u"DC2").setStoredValue(c.stored);
+        EXPECT_EQ(headTableSwitch(*attributes, false), c.wedding)
+            << c.stored.toString().toStdString();
+        EXPECT_EQ(headTableSwitch(*attributes, true), c.banquet)
+            << c.stored.toString().toStdString();
+    }
+}
+
+TEST(DrawnGroups, TheDrawnCountIsTheNumberInA2) {
+    xl::Application app;
+    auto attributes = app.addWorkbook()->sheet(1);
+    EXPECT_EQ(drawnTableCount(*attributes), 0);
+    attributes->range(u"A2").setValue(13.0);
+    EXPECT_EQ(drawnTableCount(*attributes), 13);
+    attributes->range(u"A2").setStoredValue(xl::Value(u"ﾃｰﾌﾞﾙ"_s));
+    EXPECT_EQ(drawnTableCount(*attributes), 0);
+}
+
+} // namespace
+} // namespace tableplan
