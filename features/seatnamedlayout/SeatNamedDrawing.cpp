@@ -217,9 +217,9 @@ DrawOutcome SeatNamedDrawing::draw(const Settings& settings) {
     drawTitle(settings);
     copyGuidance();
     xl::Worksheet& attributes = book_.sheet(names::kTblZokusei);
-    // The first table pairs with Smb2 whenever the layout draws a head table, whether or not
+    // The first table pairs with Smb2 whenever the layout drew a head table, whether or not
     // its boxes could be drawn here, so that every table sits with its own group.
-    outcome.headTableDrawn = tableplan::headTableSwitch(attributes, book_.banquetMode);
+    outcome.headTableDrawn = tableplan::headTableDrawnFirst(attributes, book_.banquetMode);
     if (outcome.headTableDrawn) {
         try {
             drawHeadTable(settings);

@@ -30,7 +30,7 @@ struct SeatNamedBook {
 };
 
 struct DrawOutcome {
-    bool headTableDrawn = false; // the head-table switch was on: the tables start at Smb2
+    bool headTableDrawn = false; // the layout drew a head table first: the tables start at Smb2
     bool headTableFailed = false;
     bool tablesFailed = false; // the table step stopped at a table it could not draw
     int tablesDrawn = 0;

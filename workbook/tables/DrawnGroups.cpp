@@ -39,4 +39,17 @@ int drawnTableCount(xl::Worksheet& tableAttributes) {
     }
 }
 
+bool isHeadTableMode(QStringView mode) {
+    return mode == u"Takasago" || mode == u"CTakasago";
+}
+
+bool headTableDrawnFirst(xl::Worksheet& tableAttributes, bool banquetMode) {
+    const QString mode =
+        textOf(tableAttributes.cells(TableStore::rowOf(1), store::kDrawingLastColumn).value())
+            .trimmed();
+    if (drawnTableCount(tableAttributes) > 0 && !mode.isEmpty())
+        return isHeadTableMode(mode);
+    return headTableSwitch(tableAttributes, banquetMode);
+}
+
 } // namespace tableplan

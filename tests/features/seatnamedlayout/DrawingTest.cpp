@@ -144,6 +144,15 @@ TEST_F(DrawingTest, WithoutAHeadTableTheFirstTableIsTheFirstGroup) {
     expectTables(19, false);
 }
 
+TEST_F(DrawingTest, TheDrawingRecordsSayWhetherTheLayoutDrewAHeadTable) {
+    makeEvent({1, false, false});
+    // The switch was turned on after the layout was drawn without a head table.
+    sheet(names::kTblZokusei).range(u"DC2").setValue(1.0);
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    expectTables(19, false);
+}
+
 TEST_F(DrawingTest, AHeadTableThatFailsIsReportedAndTheTablesKeepTheirOwnGroups) {
     makeEvent({});
     // The groom's name cannot be read: the step fails after the head table's group was pasted.

@@ -136,6 +136,8 @@ void SeatNamedFixture::makeEvent(const EventDesign& d) {
         layout.shapes().range({top.name(), chair.name()}).group().setName(u"Smb%1"_s.arg(k));
     }
     attributes.range(u"A2").setValue(double(drawn));
+    for (int k = 1; k <= drawn; ++k)
+        attributes.cells(k + 5, 10).setValue(d.headTable && k == 1 ? u"CTakasago"_s : u"C"_s);
     // Bound as a command finds it: protected for the user interface only.
     xl::ProtectOptions options;
     options.password = seatBook().seatInputPassword;

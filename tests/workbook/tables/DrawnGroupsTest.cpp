@@ -40,6 +40,24 @@ TEST(DrawnGroups, TheHeadTableSwitchFallsBackOnTheModeWhileItIsNotSet) {
     }
 }
 
+TEST(DrawnGroups, TheFirstDrawingRecordSaysWhetherSmb1IsAHeadTable) {
+    xl::Application app;
+    auto attributes = app.addWorkbook()->sheet(1);
+    attributes->range(u"DC2").setValue(1.0);
+    EXPECT_TRUE(headTableDrawnFirst(*attributes, false)); // nothing recorded: the switch
+    attributes->range(u"A2").setValue(3.0);
+    for (const auto& [mode, head] : {std::pair{u"Takasago"_s, true},
+                                     {u"CTakasago"_s, true},
+                                     {u"C"_s, false},
+                                     {u"A"_s, false}}) {
+        attributes->range(u"J6").setValue(mode);
+        EXPECT_EQ(headTableDrawnFirst(*attributes, false), head) << mode.toStdString();
+    }
+    attributes->range(u"DC2").setValue(0.0);
+    attributes->range(u"J6").setValue(u"CTakasago"_s);
+    EXPECT_TRUE(headTableDrawnFirst(*attributes, true));
+}
+
 TEST(DrawnGroups, TheDrawnCountIsTheNumberInA2) {
     xl::Application app;
     auto attributes = app.addWorkbook()->sheet(1);
