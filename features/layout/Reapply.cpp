@@ -4,6 +4,7 @@
 #include "features/layout/LayoutTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "workbook/tables/DrawnGroups.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Range.h"
@@ -31,7 +32,7 @@ template <typename Step> void attempt(Step step) {
 }
 
 bool isHeadRecord(const TableRecord& record) {
-    return record.mode == u"CTakasago"_s || record.mode == u"Takasago"_s;
+    return tableplan::isHeadTableMode(record.mode);
 }
 
 // The guest-table number of each record: counted over the tables that are not head tables.

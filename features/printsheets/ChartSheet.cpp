@@ -4,6 +4,7 @@
 #include "features/printsheets/PrintTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/PrintTemplates.h"
+#include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
@@ -90,9 +91,8 @@ bool headTableDrawn(const PrintBook& book) {
     if (flag.value().isEmpty()) {
         attributes.cells(1, tableplan::store::kHeadTableDrawn).setValue(u"高砂描画"_s);
         flag.setLiteral(book.banquetMode ? u"0"_s : u"1"_s);
-        return !book.banquetMode;
     }
-    return tableplan::integerOf(flag.value()) != 0;
+    return tableplan::headTableSwitch(attributes, book.banquetMode);
 }
 
 void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
@@ -131,7 +131,8 @@ void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOpti
 void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool headTable,
                  xl::CellPos cell) {
     xl::Worksheet& layout = book.sheet(workbook::names::kLayout);
-    const QString source = u"Smb"_s + QString::number(headTable ? table + 1 : table);
+    const QString source =
+        tableplan::drawnGroupName(tableplan::drawingNumberOfTable(table, headTable));
     const xl::drawing::Shape group = layout.shapes().item(source);
     const xl::Range at = sheet.cells(cell.row, cell.column);
     sheet.shapes()

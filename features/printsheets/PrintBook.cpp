@@ -4,12 +4,11 @@
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/SeatSheetCopy.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Constants.h"
-#include "xl/model/Names.h"
-#include "xl/model/PrintNames.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -81,7 +80,7 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
         previous_ = book.sheetHandle(finalName);
     xl::Worksheet& seats = book.sheet(book.layout.seatSheet);
     xl::Worksheet& before = previous_ ? *previous_ : book.sheet(book.layout.insertBefore);
-    sheet_ = seats.copy(&before);
+    sheet_ = seatsheet::copySeatInputSheet(seats, before, book.seatInputPassword);
     try {
         empty(options);
     } catch (...) {
@@ -91,10 +90,8 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
 }
 
 void FreshSheet::empty(const BuildOptions& options) {
-    const PrintBook& book = book_;
-    sheet_->unprotect(book.seatInputPassword);
     // Everything the copy brought goes: its cells up to the seat-input area's extent and beyond
-    // wherever the copy used more, its drawings and its own copies of the sheet's names.
+    // wherever the copy used more, and its drawings.
     const xl::Range used = sheet_->usedRange();
     const int lastRow = std::max(options.lastRow, used.rect().bottom);
     const int lastColumn = std::max(options.lastColumn, used.rect().right);
@@ -104,18 +101,6 @@ void FreshSheet::empty(const BuildOptions& options) {
     area.setFormulaHidden(false);
     for (int i = sheet_->shapes().count(); i >= 1; --i)
         sheet_->shapes().item(i).remove();
-    xl::Names& names = book.edited->names();
-    std::vector<xl::Name*> local;
-    for (const auto& name : names.all()) {
-        // The print area and titles are the sheet's page setup, which a new sheet takes over.
-        const bool pageSetup =
-            xl::Names::sameName(name->localName(), xl::kPrintAreaName.toString()) ||
-            xl::Names::sameName(name->localName(), xl::kPrintTitlesName.toString());
-        if (name->scope() == sheet_.get() && !pageSetup)
-            local.push_back(name.get());
-    }
-    for (xl::Name* name : local)
-        names.remove(*name);
 }
 
 FreshSheet::~FreshSheet() {

@@ -24,22 +24,6 @@ FontBoxes withDefaults(FontGroup group, const FontBoxes& stored) {
             stored.style.isEmpty() ? d.style : stored.style};
 }
 
-bool isBold(const QString& style) {
-    return style == u"太字"_s || style == u"太字 斜体"_s;
-}
-
-bool isItalic(const QString& style) {
-    return style == u"斜体"_s || style == u"太字 斜体"_s;
-}
-
-QString styleWord(bool bold, bool italic) {
-    if (bold && italic)
-        return u"太字 斜体"_s;
-    if (bold)
-        return u"太字"_s;
-    return italic ? u"斜体"_s : u"標準"_s;
-}
-
 double sizePoints(FontGroup group, const QString& size) {
     bool ok = false;
     const float points = size.trimmed().toFloat(&ok);
@@ -51,17 +35,7 @@ double sizePoints(FontGroup group, const QString& size) {
 QFont dialogFont(FontGroup group, FontBoxes& boxes) {
     if (boxes.size.isEmpty())
         boxes.size = defaultFont(group).size;
-    QFont font(boxes.name);
-    font.setPointSizeF(sizePoints(group, boxes.size));
-    font.setBold(isBold(boxes.style));
-    font.setItalic(isItalic(boxes.style));
-    return font;
-}
-
-FontBoxes boxesOf(const QFont& font) {
-    // Single precision in its shortest form, as the size box shows it.
-    const float size = static_cast<float>(font.pointSizeF());
-    return {font.family(), QString::number(size, 'g', 7), styleWord(font.bold(), font.italic())};
+    return ui::dialogFontOf(boxes, sizePoints(group, boxes.size));
 }
 
 } // namespace printsheets

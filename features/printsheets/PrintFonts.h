@@ -3,6 +3,8 @@
 // The four print fonts of the seating chart: the text boxes' defaults, their cells on
 // "6.式場・料理他" and the translation between the boxes' texts and a font dialog's choice.
 
+#include "ui/kit/FontBoxes.h"
+
 #include <QFont>
 #include <QString>
 #include <array>
@@ -14,12 +16,7 @@ inline constexpr int kFontGroups = 4;
 
 // What the three boxes of a group hold: a font name, a size as text and a style word
 // ("標準", "太字", "斜体", "太字 斜体").
-struct FontBoxes {
-    QString name;
-    QString size;
-    QString style;
-    friend bool operator==(const FontBoxes&, const FontBoxes&) = default;
-};
+using ui::FontBoxes;
 using PrintFonts = std::array<FontBoxes, kFontGroups>;
 
 // The first of the group's three cells in column D: 173, 177, 181, 185.
@@ -31,13 +28,12 @@ FontBoxes withDefaults(FontGroup group, const FontBoxes& stored);
 
 // The font a dialog opens with. An empty size box is filled with the group's default first.
 QFont dialogFont(FontGroup group, FontBoxes& boxes);
-// The boxes after the dialog chose `font`: the name, the size in its shortest form (26, 10.5),
-// the style word.
-FontBoxes boxesOf(const QFont& font);
+// The style words and the boxes of a dialog's choice, as every window with font boxes has them.
+using ui::boxesOf;
+using ui::isBold;
+using ui::isItalic;
+using ui::styleWord;
 
-bool isBold(const QString& style);
-bool isItalic(const QString& style);
-QString styleWord(bool bold, bool italic);
 // A size box's text as points; a text that is no number gives the group's default.
 double sizePoints(FontGroup group, const QString& size);
 

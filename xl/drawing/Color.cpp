@@ -9,6 +9,8 @@ namespace xl::drawing {
 namespace {
 
 constexpr int kSchemeOffset = 7;
+// The scheme colour of the automatic line and text colour, which the application takes for black.
+constexpr int kSchemeAutomatic = 64;
 
 } // namespace
 
@@ -25,6 +27,8 @@ int nearestPaletteIndex(int rgb) {
 }
 
 std::optional<int> schemeColor(int scheme) {
+    if (scheme == kSchemeAutomatic)
+        return kBlack;
     if (scheme >= 0 && scheme <= kSchemeOffset)
         return paletteColor(scheme + 1);
     return paletteColor(scheme - kSchemeOffset);

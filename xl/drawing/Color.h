@@ -33,7 +33,7 @@ std::optional<int> paletteColor(int colorIndex);
 int nearestPaletteIndex(int rgb);
 
 // ColorFormat.SchemeColor: 0 … 7 are the first eight palette entries and 8 … 63 the whole
-// palette (scheme colour = colour index + 7).
+// palette (scheme colour = colour index + 7); 64 is the automatic colour, black.
 std::optional<int> schemeColor(int scheme);
 int schemeColorOf(int rgb);
 

@@ -240,6 +240,9 @@ TEST(Formats, ColoursAsTheApplicationNumbersThem) {
     EXPECT_XL_ERROR(s.fill().setTransparency(1.5), ErrorNumber::ApplicationDefined);
     EXPECT_XL_ERROR(s.fill().foreColor().setRgb(-1), ErrorNumber::ApplicationDefined);
     EXPECT_XL_ERROR(s.fill().foreColor().setSchemeColor(200), ErrorNumber::ApplicationDefined);
+    s.line().foreColor().setSchemeColor(64); // the automatic colour
+    EXPECT_EQ(s.line().foreColor().rgb(), kBlack);
+    EXPECT_EQ(s.line().foreColor().schemeColor(), 64);
 
     s.line().setWeight(0.75);
     s.line().setDashStyle(LineDash::Dash);

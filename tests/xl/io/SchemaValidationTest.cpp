@@ -1,6 +1,14 @@
 #include "SampleWorkbook.h"
 #include "support/Patience.h"
+#include "xl/drawing/Constants.h"
+#include "xl/drawing/Formats.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/ShapeRange.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxPackage.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,4 +93,60 @@ TEST(XlsxSchema, PartsWrittenAroundKeptContentValidate) {
                    part.startsWith(u"xl/drawings/drawing");
         });
     }
+}
+
+// Name boxes as the seat-named layout draws them (lines with empty paragraphs, a run in another
+// font and size, automatic size, a hidden fill and outline, scheme colours) and a group pasted
+// at a cell validate, and read back with their runs.
+TEST(XlsxSchema, TextBoxesWithCharacterRunsAndPastedGroupsValidate) {
+    namespace d = xl::drawing;
+    xl::Application app;
+    auto book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    d::Shapes& shapes = sheet.shapes();
+    d::Shape box = shapes.addTextbox(d::TextOrientation::Horizontal, 20, 200, 180, 50);
+    box.setName(u"SekijiNameL1"_s);
+    box.textFrame().characters().setText(u"部長\n佐藤　五郎\n\n\n\n\n"_s);
+    d::Font all = box.textFrame().characters().font();
+    all.setName(u"ＭＳ Ｐ明朝"_s);
+    all.setSize(12);
+    all.setFontStyle(u"標準"_s);
+    d::Font name = box.textFrame().characters(4, 5).font();
+    name.setSize(18);
+    name.setFontStyle(u"太字"_s);
+    box.textFrame().characters(11, 2).font().setSize(18);
+    box.fill().setVisible(false);
+    box.line().setWeight(0.75);
+    box.line().setVisible(false);
+    box.textFrame().setAutoSize(true);
+    d::Shape title = shapes.addTextbox(d::TextOrientation::Horizontal, 20, 10, 750, 33);
+    title.textFrame().characters().setText(u"御着席名簿"_s);
+    title.fill().solid();
+    title.fill().foreColor().setSchemeColor(41);
+    title.line().foreColor().setSchemeColor(64);
+    d::Shape table = shapes.addShape(d::AutoShape::Oval, 300, 100, 40, 40);
+    d::Shape chair = shapes.addShape(d::AutoShape::Rectangle, 300, 150, 10, 10);
+    shapes.range({table.name(), chair.name()}).group().setName(u"Smb1"_s);
+    const xl::Range cell = sheet.range(u"M18");
+    shapes.paste(shapes.item(u"Smb1"_s).copy(), cell.left(), cell.top()).setName(u"SekijiTbl1"_s);
+
+    const QByteArray package = xl::io::writeXlsx(*book);
+    if (!QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        expectValidParts(package,
+                         [](const QString& part) { return part.startsWith(u"xl/drawings/"); });
+    xl::Application reader;
+    auto back = xl::io::readXlsx(reader, package);
+    const d::Shapes& read = back->sheet(1)->shapes();
+    const d::Shape readBox = read.item(u"SekijiNameL1"_s);
+    EXPECT_EQ(readBox.textFrame().characters().text(), u"部長\n佐藤　五郎\n\n\n\n\n"_s);
+    EXPECT_EQ(readBox.textFrame().characters(1, 1).font().size(), 12);
+    EXPECT_EQ(readBox.textFrame().characters(4, 1).font().size(), 18);
+    EXPECT_TRUE(readBox.textFrame().characters(8, 1).font().bold());
+    EXPECT_EQ(readBox.textFrame().characters(12, 1).font().size(), 18);
+    EXPECT_TRUE(readBox.textFrame().autoSize());
+    EXPECT_FALSE(readBox.line().visible());
+    const d::Shape pasted = read.item(u"SekijiTbl1"_s);
+    EXPECT_NEAR(pasted.left(), cell.left(), 0.01);
+    EXPECT_NEAR(pasted.top(), cell.top(), 0.01);
+    EXPECT_EQ(pasted.groupItems().count(), 2);
 }

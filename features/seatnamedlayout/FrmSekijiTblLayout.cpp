@@ -1,0 +1,228 @@
+#include "features/seatnamedlayout/FrmSekijiTblLayout.h"
+
+#include "features/seatnamedlayout/SeatNamedTexts.h"
+#include "ui/kit/WindowTexts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace seatnamedlayout {
+namespace {
+
+template <typename W>
+W* namedControl(QWidget* parent, const QString& name, QStringView caption = {}) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    if constexpr (requires { w->setText(caption.toString()); })
+        w->setText(caption.toString());
+    return w;
+}
+
+QGroupBox* titledFrame(QWidget* parent, const QString& name, QStringView title) {
+    auto* box = namedControl<QGroupBox>(parent, name);
+    box->setTitle(title.toString());
+    return box;
+}
+
+// The two options of a background: the seat-input colour or white.
+std::array<QRadioButton*, 2> backgroundOptions(QGroupBox* box, const QString& name) {
+    auto* grid = new QVBoxLayout(box);
+    std::array<QRadioButton*, 2> options{
+        namedControl<QRadioButton>(box, name + u"1"_s, texts::kKeepColour),
+        namedControl<QRadioButton>(box, name + u"2"_s, texts::kWhite)};
+    for (QRadioButton* o : options)
+        grid->addWidget(o);
+    return options;
+}
+
+std::array<QLineEdit*, 3> fontBoxes(QWidget* parent, QGridLayout* grid, int row, int number) {
+    const QString n = QString::number(number);
+    std::array<QLineEdit*, 3> boxes{namedControl<QLineEdit>(parent, u"TextFontName"_s + n),
+                                    namedControl<QLineEdit>(parent, u"TextFontSize"_s + n),
+                                    namedControl<QLineEdit>(parent, u"TextFontStyle"_s + n)};
+    for (int i = 0; i < 3; ++i)
+        grid->addWidget(boxes[std::size_t(i)], row, i + 1);
+    return boxes;
+}
+
+void showFont(const std::array<QLineEdit*, 3>& boxes, const ui::FontBoxes& font) {
+    boxes[0]->setText(font.name);
+    boxes[1]->setText(font.size);
+    boxes[2]->setText(font.style);
+}
+
+ui::FontBoxes fontInBoxes(const std::array<QLineEdit*, 3>& boxes) {
+    return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()};
+}
+
+} // namespace
+
+FrmSekijiTblLayout::FrmSekijiTblLayout(SeatNamedLayout& controller)
+    : controller_(controller) {
+    setObjectName(u"FrmSekijiTblLayout"_s);
+    setWindowTitle(texts::kCaption.toString());
+    setCloseBoxMessage(ui::kCloseBoxRefused);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* title = titledFrame(this, u"FrameTitle"_s, texts::kFrameTitle);
+    optionTitle_ = backgroundOptions(title, u"OptionTitle"_s);
+    layout->addWidget(title);
+    auto* annai = titledFrame(this, u"FrameAnnai"_s, texts::kFrameGuidance);
+    optionAnnai_ = backgroundOptions(annai, u"OptionAnnai"_s);
+    layout->addWidget(annai);
+
+    // The scroll bars: the name boxes' shifts left and right, the tables' spacing across and down.
+    auto* shift = titledFrame(this, u"FrameShift"_s, texts::kFrameNameShift);
+    auto* spacing = titledFrame(this, u"FrameSpacing"_s, texts::kFrameSpacing);
+    auto* shiftGrid = new QGridLayout(shift);
+    auto* spacingGrid = new QGridLayout(spacing);
+    struct ScrollControl {
+        const char16_t* scroll;
+        const char16_t* counter;
+        const char16_t* label;
+        QStringView caption;
+        bool vertical;
+    };
+    const ScrollControl scrolls[4] = {
+        {u"HScroll1", u"TextCntLeft", u"Label1", texts::kLeft, false},
+        {u"HScroll2", u"TextCntRight", u"Label3", texts::kRight, false},
+        {u"HScroll3", u"TextCntH", u"Label4", texts::kAcross, false},
+        {u"VScroll1", u"TextCntV", u"Label2", texts::kDown, true}};
+    for (int i = 0; i < 4; ++i) {
+        const ScrollControl& c = scrolls[i];
+        QGroupBox* box = i < 2 ? shift : spacing;
+        QGridLayout* grid = i < 2 ? shiftGrid : spacingGrid;
+        const int column = i % 2;
+        grid->addWidget(namedControl<QLabel>(box, QString::fromUtf16(c.label), c.caption), 0,
+                        column);
+        auto* scroll = namedControl<QScrollBar>(box, QString::fromUtf16(c.scroll));
+        scroll->setOrientation(c.vertical ? Qt::Vertical : Qt::Horizontal);
+        scroll->setRange(kOffsetMinimum, kOffsetMaximum);
+        scroll->setSingleStep(1);
+        scroll->setPageStep(1);
+        scroll->setValue(0);
+        grid->addWidget(scroll, 1, column);
+        auto* counter = namedControl<QLineEdit>(box, QString::fromUtf16(c.counter), u"0");
+        counter->setReadOnly(true);
+        grid->addWidget(counter, 2, column);
+        scrolls_[std::size_t(i)] = scroll;
+        counters_[std::size_t(i)] = counter;
+        connect(scroll, &QScrollBar::valueChanged, this,
+                [this, i](int value) { scrollChanged(i, value); });
+    }
+    for (const char16_t* sample : {u"Text1", u"Text3"}) {
+        auto* text = namedControl<QPlainTextEdit>(shift, QString::fromUtf16(sample));
+        text->setPlainText(texts::kSampleText.toString());
+        text->setReadOnly(true);
+        shiftGrid->addWidget(text, 3, sample == std::u16string_view(u"Text1") ? 0 : 1);
+    }
+    layout->addWidget(shift);
+    layout->addWidget(spacing);
+
+    auto* fonts = titledFrame(this, u"FrameFont"_s, texts::kFrameFonts);
+    auto* fontGrid = new QGridLayout(fonts);
+    commandFont1_ = namedControl<QPushButton>(fonts, u"CommandFont1"_s, texts::kTitle);
+    commandFont2_ = namedControl<QPushButton>(fonts, u"CommandFont2"_s, texts::kNameButton);
+    fontGrid->addWidget(commandFont1_, 0, 0);
+    fontGrid->addWidget(commandFont2_, 1, 0);
+    upperFont_ = fontBoxes(fonts, fontGrid, 0, 1);
+    nameFont_ = fontBoxes(fonts, fontGrid, 1, 2);
+    optionKatagaki_ = {
+        namedControl<QRadioButton>(fonts, u"OptionKatagaki1"_s, texts::kTitleOption),
+        namedControl<QRadioButton>(fonts, u"OptionKatagaki2"_s, texts::kReadingOption)};
+    fontGrid->addWidget(optionKatagaki_[0], 2, 1);
+    fontGrid->addWidget(optionKatagaki_[1], 2, 2);
+    layout->addWidget(fonts);
+    connect(commandFont1_, &QPushButton::clicked, this, [this] {
+        readControls();
+        controller_.chooseFont(FontRole::Upper);
+    });
+    connect(commandFont2_, &QPushButton::clicked, this, [this] {
+        readControls();
+        controller_.chooseFont(FontRole::Name);
+    });
+    for (int i = 0; i < 2; ++i) {
+        connect(optionKatagaki_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            readControls();
+            controller_.setUpperLine(i == 0 ? UpperLine::Title : UpperLine::Reading);
+        });
+    }
+
+    auto* buttons = new QHBoxLayout;
+    commandGo_ = namedControl<QPushButton>(this, u"CommandGo"_s, texts::kDraw);
+    commandEnd_ = namedControl<QPushButton>(this, u"CommandEnd"_s, texts::kStoreAndEnd);
+    commandCancel_ = namedControl<QPushButton>(this, u"CommandCancel"_s, texts::kCancel);
+    for (QPushButton* b : {commandGo_, commandEnd_, commandCancel_})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    connect(commandGo_, &QPushButton::clicked, this, [this] {
+        readControls();
+        controller_.draw();
+    });
+    connect(commandEnd_, &QPushButton::clicked, this, [this] {
+        readControls();
+        setCancelled(false);
+        controller_.storeAndClose();
+    });
+    connect(commandCancel_, &QPushButton::clicked, this, [this] { controller_.cancel(); });
+    setCancelButton(commandCancel_);
+    setCommandButtons({commandGo_, commandCancel_, commandEnd_, commandFont1_, commandFont2_});
+    controller_.setView(this);
+    showSettings();
+}
+
+void FrmSekijiTblLayout::showSettings() {
+    const Settings& s = controller_.settings();
+    optionTitle_[s.whiteTitle ? 1 : 0]->setChecked(true);
+    optionAnnai_[s.whiteGuidance ? 1 : 0]->setChecked(true);
+    optionKatagaki_[s.upperLine == UpperLine::Reading ? 1 : 0]->setChecked(true);
+    commandFont1_->setText(upperLineCaption(s.upperLine));
+    showFont(upperFont_, s.upperFont);
+    showFont(nameFont_, s.nameFont);
+    const int values[4] = {s.offsets.left, s.offsets.right, s.offsets.horizontal,
+                           s.offsets.vertical};
+    for (int i = 0; i < 4; ++i)
+        scrolls_[std::size_t(i)]->setValue(values[i]);
+}
+
+void FrmSekijiTblLayout::readControls() {
+    Settings& s = controller_.settings();
+    s.whiteTitle = optionTitle_[1]->isChecked();
+    s.whiteGuidance = optionAnnai_[1]->isChecked();
+    s.upperLine = optionKatagaki_[1]->isChecked() ? UpperLine::Reading : UpperLine::Title;
+    s.upperFont = fontInBoxes(upperFont_);
+    s.nameFont = fontInBoxes(nameFont_);
+    s.offsets = {scrolls_[0]->value(), scrolls_[1]->value(), scrolls_[2]->value(),
+                 scrolls_[3]->value()};
+}
+
+void FrmSekijiTblLayout::scrollChanged(int index, int value) {
+    counters_[std::size_t(index)]->setText(QString::number(value));
+}
+
+void FrmSekijiTblLayout::setCommandsEnabled(bool on) {
+    if (on)
+        cmdEnabledOn();
+    else
+        cmdEnabledOff();
+}
+
+void FrmSekijiTblLayout::closeWindow() {
+    unload();
+}
+
+void FrmSekijiTblLayout::beep() {
+    QApplication::beep();
+}
+
+} // namespace seatnamedlayout

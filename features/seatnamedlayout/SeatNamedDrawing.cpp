@@ -1,0 +1,424 @@
+#include "features/seatnamedlayout/SeatNamedDrawing.h"
+
+#include "features/seatnamedlayout/NameBoxes.h"
+#include "features/seatnamedlayout/SeatNamedTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/numbers/PanelNumbers.h"
+#include "workbook/seatblocks/BlockGeometry.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/DrawnGroups.h"
+#include "workbook/tables/StoreColumns.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/core/Error.h"
+#include "xl/drawing/Constants.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/ShapeRange.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Constants.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QRegularExpression>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace seatnamedlayout {
+
+xl::Worksheet& SeatNamedBook::sheet(QStringView name) const {
+    return *edited->sheet(name.toString());
+}
+
+bool SeatNamedBook::hasSheet(QStringView name) const {
+    for (const auto& s : edited->sheets()) {
+        if (s->name() == name)
+            return true;
+    }
+    return false;
+}
+
+QString tableGroupName(int drawingNumber) {
+    return u"SekijiTbl"_s + QString::number(drawingNumber);
+}
+
+QString leftBoxName(int drawingNumber) {
+    return u"SekijiNameL"_s + QString::number(drawingNumber);
+}
+
+QString rightBoxName(int drawingNumber) {
+    return u"SekijiNameR"_s + QString::number(drawingNumber);
+}
+
+namespace {
+
+namespace d = xl::drawing;
+namespace names = workbook::names;
+
+constexpr QStringView kMainTitle = u"MainTitle";
+constexpr QStringView kHeadGroup = u"SekijiMainTbl";
+constexpr QStringView kTitleArea = u"式名タイトル３";
+constexpr QStringView kGuidanceArea = u"式ご案内";
+constexpr QStringView kHeadTableBlock = u"高砂";
+constexpr double kPrincipalBoxWidth = 170;
+constexpr double kTableBoxWidth = 180;
+constexpr double kNameBoxHeight = 50;
+
+// The principal boxes' names, with the title, as the clean-up removes them.
+constexpr QStringView kFixedShapes[] = {kMainTitle,    kHeadGroup,       u"ShinroName",
+                                        u"ShinpuName", u"BaisyakuName1", u"BaisyakuName2"};
+
+[[noreturn]] void failDrawing(const QString& what) {
+    xl::fail(xl::ErrorNumber::ApplicationDefined, what);
+}
+
+// The range a workbook name of "3.席次入力" refers to, or nothing when there is no such name.
+std::optional<xl::Range> namedArea(const SeatNamedBook& book, QStringView name) {
+    xl::Name* found = book.edited->names().find(name.toString());
+    if (!found)
+        return std::nullopt;
+    return found->refersToRange();
+}
+
+xl::CellPos topLeftOf(const xl::Range& range) {
+    return {range.row(), range.column()};
+}
+
+xl::Range cellOn(xl::Worksheet& sheet, xl::CellPos cell) {
+    if (cell.row < 1 || cell.column < 1)
+        failDrawing(u"A place of the seat-named layout lies before the sheet's first cell"_s);
+    return sheet.cells(cell.row, cell.column);
+}
+
+// A copy of a drawn group of "5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ" with its top-left corner at `cell`.
+void pasteGroup(const SeatNamedBook& book, xl::Worksheet& target, int drawingNumber,
+                xl::CellPos cell, const QString& name) {
+    const d::Shape group =
+        book.sheet(names::kLayout).shapes().item(tableplan::drawnGroupName(drawingNumber));
+    const xl::Range at = cellOn(target, cell);
+    target.shapes().paste(group.copy(), at.left(), at.top()).setName(name);
+}
+
+int pointsOf(const ui::FontBoxes& font) {
+    const std::optional<int> points = fontPoints(font.size);
+    if (!points)
+        xl::fail(xl::ErrorNumber::TypeMismatch, u"The font size is no number"_s);
+    return *points;
+}
+
+void applyBoxFont(d::Font font, const ui::FontBoxes& boxes) {
+    font.setName(boxes.name);
+    font.setSize(pointsOf(boxes));
+    font.setFontStyle(boxes.style);
+}
+
+// A name box: font 1 over the whole text, font 2 over the name runs, no fill, a hidden outline
+// and the size of its text. A box that cannot be finished is removed.
+void addNameBox(xl::Worksheet& target, xl::CellPos cell, double width, const BoxText& box,
+                const Settings& settings, const QString& name) {
+    const xl::Range at = cellOn(target, cell);
+    d::Shape shape = target.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(), at.top(),
+                                                width, kNameBoxHeight);
+    try {
+        d::TextFrame frame = shape.textFrame();
+        // The whole text at once, however long: the box holds it whole.
+        frame.characters().setText(box.text);
+        d::Font all = frame.characters().font();
+        applyBoxFont(all, settings.upperFont);
+        all.setStrikethrough(false);
+        all.setSuperscript(false);
+        all.setSubscript(false);
+        all.setUnderline(d::Underline::None);
+        all.setColorIndex(d::ColorIndex::Automatic);
+        shape.fill().setVisible(false);
+        shape.fill().setTransparency(0);
+        shape.line().setWeight(0.75);
+        shape.line().setDashStyle(d::LineDash::Solid);
+        shape.line().setStyle(d::LineStyle::Single);
+        shape.line().setTransparency(0);
+        shape.line().setVisible(false);
+        frame.setAutoSize(true);
+        for (const NameRun& run : box.runs) {
+            if (run.length > 0)
+                applyBoxFont(frame.characters(run.start, run.length).font(), settings.nameFont);
+        }
+        shape.setName(name);
+    } catch (...) {
+        shape.remove();
+        throw;
+    }
+}
+
+QString guestText(const xl::Value& value) {
+    if (value.isError())
+        failDrawing(u"A guest's cell holds an error value"_s);
+    return tableplan::textOf(value);
+}
+
+// A guest's upper line and name from the guest list.
+SeatLine guestLine(const SeatNamedBook& book, const Settings& settings, int guest) {
+    const guestcheck::GuestColumns& columns = book.guestColumns;
+    const int row = columns.firstRow() + guest - 1;
+    xl::Worksheet& list = book.sheet(names::kSyoutai);
+    const int upperColumn = settings.upperLine == UpperLine::Title ? columns.title() : columns[18];
+    return {false, upperLineOf(guestText(list.cells(row, upperColumn).value())),
+            guestText(list.cells(row, columns.name()).value())};
+}
+
+// The guest number typed into a seat cell: empty is a free seat (0), a number is rounded to
+// the whole number (a half to even); anything else cannot be read.
+int guestNumberOf(const xl::Value& value) {
+    if (value.isEmpty())
+        return 0;
+    std::optional<int> number;
+    if (value.isNumber())
+        number = workbook::wholeNumber16(value.number());
+    else if (value.isText())
+        number = value.text().trimmed().isEmpty()
+                     ? std::optional<int>(0)
+                     : workbook::wholeNumber16(QStringView(value.text()));
+    if (!number || *number < 0)
+        failDrawing(u"A seat cell holds no guest number"_s);
+    return *number;
+}
+
+bool isDrawingShape(const QString& name) {
+    static const QRegularExpression tableShape(u"^(SekijiTbl|SekijiNameL|SekijiNameR)\\d+$"_s);
+    for (QStringView fixed : kFixedShapes) {
+        if (name == fixed)
+            return true;
+    }
+    return tableShape.match(name).hasMatch();
+}
+
+// Runs a step whose failure is passed over: the drawing goes on without it.
+template <typename Step> void passOver(Step step) {
+    try {
+        step();
+    } catch (const xl::Error&) {
+        // The step's part of the drawing is left out; the next step runs.
+    }
+}
+
+} // namespace
+
+SeatNamedDrawing::SeatNamedDrawing(const SeatNamedBook& book, xl::Worksheet& target)
+    : book_(book)
+    , target_(target) {}
+
+DrawOutcome SeatNamedDrawing::draw(const Settings& settings) {
+    xl::ScreenUpdatingOff screen(book_.edited->application());
+    DrawOutcome outcome;
+    cleanUp();
+    drawTitle(settings);
+    copyGuidance();
+    xl::Worksheet& attributes = book_.sheet(names::kTblZokusei);
+    // The first table pairs with Smb2 whenever the layout drew a head table, whether or not
+    // its boxes could be drawn here, so that every table sits with its own group.
+    outcome.headTableDrawn = tableplan::headTableDrawnFirst(attributes, book_.banquetMode);
+    if (outcome.headTableDrawn) {
+        try {
+            drawHeadTable(settings);
+        } catch (const xl::Error&) {
+            outcome.headTableFailed = true;
+        }
+    }
+    try {
+        drawTables(settings, outcome.headTableDrawn ? 2 : 1, outcome);
+        if (settings.whiteGuidance)
+            frameGuidance();
+    } catch (const xl::Error&) {
+        outcome.tablesFailed = true;
+    }
+    passOver([&] {
+        target_.activate();
+        target_.range(u"C3").select();
+    });
+    return outcome;
+}
+
+void SeatNamedDrawing::cleanUp() {
+    passOver([&] { target_.range(u"C3:GA17").clear(); });
+    passOver([&] {
+        d::Shapes& shapes = target_.shapes();
+        for (int i = shapes.count(); i >= 1; --i) {
+            d::Shape shape = shapes.item(i);
+            if (isDrawingShape(shape.name()))
+                shape.remove();
+        }
+    });
+}
+
+void SeatNamedDrawing::drawTitle(const Settings& settings) {
+    std::optional<xl::Range> area;
+    passOver([&] { area = namedArea(book_, kTitleArea); });
+    if (!area) {
+        // The title area of a workbook without it: rows 3 and 4, from ten columns left of the
+        // head-table block to 32 columns right of it.
+        passOver([&] {
+            const std::optional<xl::Range> head = namedArea(book_, kHeadTableBlock);
+            if (!head)
+                return;
+            const int c = head->column();
+            book_.edited->names().addR1C1(
+                kTitleArea.toString(),
+                u"='%1'!R3C%2:R4C%3"_s.arg(names::kSekiji).arg(c - 10).arg(c + 32));
+            area = namedArea(book_, kTitleArea);
+        });
+    }
+    if (!area)
+        return;
+    passOver([&] {
+        const xl::Range at = cellOn(target_, topLeftOf(*area));
+        d::Shape box = target_.shapes().addTextbox(d::TextOrientation::Horizontal, at.left(),
+                                                   at.top(), 750, 33);
+        try {
+            d::TextFrame frame = box.textFrame();
+            frame.characters().setText(
+                tableplan::textOf(book_.sheet(names::kShikijo).range(u"C111").value()));
+            d::Font font = frame.characters().font();
+            font.setName(texts::kTitleFont.toString());
+            font.setFontStyle(texts::kTitleStyle.toString());
+            font.setSize(26);
+            font.setStrikethrough(false);
+            font.setSuperscript(false);
+            font.setSubscript(false);
+            font.setUnderline(d::Underline::None);
+            font.setColorIndex(d::ColorIndex::Automatic);
+            frame.setHorizontalAlignment(d::Align::Center);
+            frame.setVerticalAlignment(d::Align::Center);
+            frame.setOrientation(d::TextOrientation::Horizontal);
+            frame.setAutoSize(false);
+            // The seat-input sheet's colour (1 pink, 2 light blue, 3 white with ruled lines), or
+            // white with an outline.
+            int colour = 0;
+            passOver([&] {
+                colour = tableplan::integerOf(
+                    book_.sheet(names::kTblZokusei).cells(2, tableplan::store::kSpare).value());
+            });
+            const bool white = settings.whiteTitle || colour == 3;
+            box.fill().setVisible(false);
+            box.fill().solid();
+            box.fill().setTransparency(0);
+            box.fill().foreColor().setSchemeColor(white ? 9 : (colour == 2 ? 41 : 11));
+            if (white)
+                box.line().foreColor().setSchemeColor(64);
+            box.line().setWeight(0.75);
+            box.line().setDashStyle(d::LineDash::Solid);
+            box.line().setStyle(d::LineStyle::Single);
+            box.line().setTransparency(0);
+            box.line().setVisible(true);
+            box.setName(kMainTitle.toString());
+        } catch (...) {
+            box.remove();
+            throw;
+        }
+    });
+}
+
+void SeatNamedDrawing::copyGuidance() {
+    std::optional<xl::Range> area;
+    passOver([&] { area = namedArea(book_, kGuidanceArea); });
+    if (!area) {
+        passOver([&] {
+            book_.edited->names().addR1C1(kGuidanceArea.toString(),
+                                          u"='%1'!R6C3:R17C17"_s.arg(names::kSekiji));
+            area = namedArea(book_, kGuidanceArea);
+        });
+    }
+    if (!area)
+        return;
+    passOver([&] { area->copy(cellOn(target_, topLeftOf(*area))); });
+}
+
+void SeatNamedDrawing::drawHeadTable(const Settings& settings) {
+    const std::optional<xl::Range> head = namedArea(book_, kHeadTableBlock);
+    if (!head)
+        failDrawing(u"The seat-input sheet has no head-table block"_s);
+    const HeadTablePlaces places = headTablePlaces(topLeftOf(*head));
+    pasteGroup(book_, target_, 1, places.group, kHeadGroup.toString());
+    const auto principal = [&](int guest, xl::CellPos cell, QStringView name) {
+        const SeatLine line = guestLine(book_, settings, guest);
+        addNameBox(target_, cell, kPrincipalBoxWidth, principalBoxText(line.upper, line.name),
+                   settings, name.toString());
+    };
+    principal(1, places.groom, u"ShinroName");
+    principal(2, places.bride, u"ShinpuName");
+    xl::Worksheet& first = book_.sheet(workbook::sheet1Name(book_.banquetMode));
+    if (!first.range(u"D9").value().isEmpty()) {
+        principal(3, places.goBetween, u"BaisyakuName1");
+        principal(4, places.goBetweenWife, u"BaisyakuName2");
+    }
+}
+
+void SeatNamedDrawing::drawTables(const Settings& settings, int firstDrawingNumber,
+                                  DrawOutcome& outcome) {
+    xl::Worksheet& attributes = book_.sheet(names::kTblZokusei);
+    xl::Worksheet& seatInput = book_.sheet(names::kSekiji);
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(attributes);
+    const int seats = geometry ? geometry->seatsPerTable() : 0;
+    const int drawn = tableplan::drawnTableCount(attributes);
+    for (int k = firstDrawingNumber; k <= drawn; ++k) {
+        const int n = k - firstDrawingNumber + 1;
+        const std::optional<xl::Range> block = namedArea(book_, u"TblArea"_s + QString::number(n));
+        if (!block)
+            failDrawing(u"The seat-input sheet has no block of table %1"_s.arg(n));
+        const int row = tableplan::TableStore::rowOf(n);
+        TableOnSheet table;
+        table.block = topLeftOf(*block);
+        table.gridRow =
+            tableplan::integerOf(attributes.cells(row, tableplan::store::kGridRow).value());
+        table.gridColumn =
+            tableplan::integerOf(attributes.cells(row, tableplan::store::kGridCol).value());
+        table.pairRows = geometry ? geometry->pairRows() : 3;
+        table.seats = seats;
+        const TablePlaces places = tablePlaces(table, settings.offsets);
+        pasteGroup(book_, target_, k, places.group, tableGroupName(k));
+        for (const seatsheet::Side side : {seatsheet::Side::Left, seatsheet::Side::Right}) {
+            std::vector<SeatLine> lines;
+            for (int pair = 1; geometry && pair <= seats / 2; ++pair) {
+                const xl::CellPos cell =
+                    geometry->guestNumberCell(table.block, seatsheet::SeatPlace{1, pair, side});
+                const int guest = guestNumberOf(seatInput.cells(cell.row, cell.column).value());
+                lines.push_back(guest == 0 ? SeatLine{} : guestLine(book_, settings, guest));
+            }
+            const BoxText box = tableBoxText(lines);
+            if (box.text.isEmpty())
+                continue;
+            const bool left = side == seatsheet::Side::Left;
+            addNameBox(target_, left ? places.left : places.right, kTableBoxWidth, box, settings,
+                       left ? leftBoxName(k) : rightBoxName(k));
+        }
+        ++outcome.tablesDrawn;
+    }
+}
+
+void SeatNamedDrawing::frameGuidance() {
+    const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea);
+    if (!area)
+        failDrawing(u"The seat-input sheet has no guidance panel"_s);
+    const xl::Range panel(target_.cells(1, 1).sheetHandle(), area->rect());
+    panel.borders(xl::BorderIndex::DiagonalDown).setLineStyle(xl::LineStyle::None);
+    panel.borders(xl::BorderIndex::DiagonalUp).setLineStyle(xl::LineStyle::None);
+    for (const xl::BorderIndex edge : {xl::BorderIndex::EdgeLeft, xl::BorderIndex::EdgeTop,
+                                       xl::BorderIndex::EdgeBottom, xl::BorderIndex::EdgeRight}) {
+        xl::RangeBorder border = panel.borders(edge);
+        border.setLineStyle(xl::LineStyle::Continuous);
+        border.setWeight(xl::BorderWeight::Thin);
+        border.setColorIndex(xl::xlAutomatic);
+    }
+    panel.borders(xl::BorderIndex::InsideVertical).setLineStyle(xl::LineStyle::None);
+    panel.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::None);
+    xl::RangeInterior interior = panel.interior();
+    interior.setColorIndex(2);
+    interior.setPattern(xl::Pattern::Solid);
+    interior.setPatternColorIndex(xl::xlAutomatic);
+    target_.range(u"C2").select();
+}
+
+} // namespace seatnamedlayout

@@ -1,0 +1,262 @@
+// The drawing on the small event, for the design families and both pitches of the two-row
+// designs: every box's name, text, fonts and cell, each table's boxes beside its own group, with
+// and without a head table and after a head table that could not be drawn; the clean-up of a
+// second run; long texts; a table without its group; the title and the guidance panel.
+
+#include "SeatNamedFixture.h"
+#include "features/seatnamedlayout/SeatNamedTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/core/Value.h"
+#include "xl/drawing/Color.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/ShapeRange.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
+#include "xl/model/Constants.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace seatnamedlayout::testing {
+namespace {
+
+namespace names = workbook::names;
+namespace d = xl::drawing;
+
+struct DesignCase {
+    EventDesign design;
+    int groupRow; // the first grid row's group row: block row 20 + pair rows − 4 seats
+};
+
+// Where table n's shapes go, by its block and the pair rows: C20, AC20, C50, AC50.
+struct Expected {
+    QString group, left, right;
+};
+Expected expectedPlaces(int table, int groupRow) {
+    const bool second = table % 2 == 0;
+    const int rowShift = table >= 3 ? 30 : 0;
+    const QString row = QString::number(20 + rowShift);
+    return {(second ? u"AM"_s : u"M"_s) + QString::number(groupRow + rowShift),
+            (second ? u"AF"_s : u"F"_s) + row, (second ? u"AS"_s : u"S"_s) + row};
+}
+
+const QString kTableTexts[4][2] = {
+    {u"部長\n佐藤　五郎\n\n\n\n\n"_s, u"課長(総務)\n鈴木　六子\n\n来賓12\n招待12\n\n"_s},
+    {u"\n\n\n\n\n\n"_s, u"\n\n\n\n\n\n"_s},
+    {u"来賓7\n招待7\n\n来賓8\n招待8\n\n"_s, u"来賓9\n招待9\n\n来賓10\n招待10\n\n"_s},
+    {u"\n\n\n来賓11\n招待11\n\n"_s, u"\n\n\n\n\n\n"_s},
+};
+
+class DrawingTest : public SeatNamedFixture {
+protected:
+    d::Font fontAt(const QString& shape, int position) {
+        return seatNamed().shapes().item(shape).textFrame().characters(position, 1).font();
+    }
+    // The member that names the table a pasted group was copied from.
+    QString groupTable(const QString& shape) {
+        return seatNamed().shapes().item(shape).groupItems().item(1).name();
+    }
+    void expectTables(int groupRow, bool headTable) {
+        for (int n = 1; n <= 4; ++n) {
+            const int k = headTable ? n + 1 : n;
+            const Expected e = expectedPlaces(n, groupRow);
+            SCOPED_TRACE("table " + std::to_string(n));
+            EXPECT_EQ(groupTable(tableGroupName(k)), u"Tbl%1"_s.arg(n));
+            EXPECT_EQ(anchorOf(tableGroupName(k)), e.group);
+            EXPECT_EQ(anchorOf(leftBoxName(k)), e.left);
+            EXPECT_EQ(anchorOf(rightBoxName(k)), e.right);
+            EXPECT_EQ(boxText(leftBoxName(k)), kTableTexts[n - 1][0]);
+            EXPECT_EQ(boxText(rightBoxName(k)), kTableTexts[n - 1][1]);
+        }
+    }
+};
+
+class DrawingByDesign : public DrawingTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(DrawingByDesign, EveryTableTakesItsOwnGroupAndItsGuestsAtTheWorkedCells) {
+    makeEvent(GetParam().design);
+    loaded();
+    EXPECT_TRUE(drawConfirmed());
+    EXPECT_EQ(anchorOf(u"SekijiMainTbl"_s), u"X11"_s);
+    EXPECT_EQ(groupTable(u"SekijiMainTbl"_s), u"Tbl0"_s);
+    expectTables(GetParam().groupRow, true);
+    // Font 1 over the box, font 2 over each name and over a free seat's last two line feeds.
+    const QString left = leftBoxName(2);
+    EXPECT_EQ(fontAt(left, 1).size(), 12);
+    EXPECT_EQ(fontAt(left, 1).name(), u"ＭＳ Ｐ明朝"_s);
+    EXPECT_EQ(fontAt(left, 3).size(), 12);  // the line feed after the title
+    EXPECT_EQ(fontAt(left, 4).size(), 18);  // 佐
+    EXPECT_EQ(fontAt(left, 8).size(), 18);  // 郎
+    EXPECT_EQ(fontAt(left, 9).size(), 12);  // the line feed after the name
+    EXPECT_EQ(fontAt(left, 11).size(), 12); // the free seat's first line feed
+    EXPECT_EQ(fontAt(left, 12).size(), 18); // its second
+    EXPECT_EQ(fontAt(left, 13).size(), 18); // its third
+    const d::Shape box = seatNamed().shapes().item(left);
+    EXPECT_FALSE(box.fill().visible());
+    EXPECT_FALSE(box.line().visible());
+    EXPECT_TRUE(box.textFrame().autoSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DrawingByDesign,
+                         ::testing::Values(DesignCase{{1, false, true}, 19},
+                                           DesignCase{{11, false, true}, 21},
+                                           DesignCase{{11, true, true}, 22},
+                                           DesignCase{{0, false, true}, 19},
+                                           DesignCase{{4, false, true}, 21}),
+                         [](const ::testing::TestParamInfo<DesignCase>& designCase) {
+                             return "design" + std::to_string(designCase.param.design.designCode) +
+                                    (designCase.param.design.readingRow ? "sixRows" : "");
+                         });
+
+TEST_F(DrawingTest, ThePrincipalsBoxesShowTitleAndNameAroundTheHeadTable) {
+    makeEvent({});
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    EXPECT_EQ(anchorOf(u"ShinroName"_s), u"W6"_s);
+    EXPECT_EQ(anchorOf(u"ShinpuName"_s), u"AE6"_s);
+    EXPECT_EQ(anchorOf(u"BaisyakuName1"_s), u"T9"_s);
+    EXPECT_EQ(anchorOf(u"BaisyakuName2"_s), u"AH9"_s);
+    EXPECT_EQ(boxText(u"ShinroName"_s), u"新郎\n新郎　太郎\n\n"_s);
+    EXPECT_EQ(boxText(u"BaisyakuName1"_s), u"会社員\n媒酌　一郎\n\n"_s);
+    EXPECT_EQ(boxText(u"BaisyakuName2"_s), u"\n媒酌　和子\n\n"_s);
+    EXPECT_EQ(fontAt(u"BaisyakuName2"_s, 1).size(), 12);
+    EXPECT_EQ(fontAt(u"BaisyakuName2"_s, 2).size(), 18);
+
+    // Without a go-between's surname no go-between boxes; the reading instead of the title.
+    sheet(names::kKihonWedding).range(u"D9").clearContents();
+    controller->settings().upperLine = UpperLine::Reading;
+    ASSERT_TRUE(drawConfirmed());
+    EXPECT_EQ(shapesNamed(u"BaisyakuName1"_s), 0);
+    EXPECT_EQ(shapesNamed(u"BaisyakuName2"_s), 0);
+    EXPECT_EQ(boxText(u"ShinroName"_s), u"ﾖﾐ1\n新郎　太郎\n\n"_s);
+}
+
+TEST_F(DrawingTest, WithoutAHeadTableTheFirstTableIsTheFirstGroup) {
+    makeEvent({1, false, false});
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    EXPECT_EQ(shapesNamed(u"SekijiMainTbl"_s), 0);
+    EXPECT_EQ(shapesNamed(u"ShinroName"_s), 0);
+    expectTables(19, false);
+}
+
+TEST_F(DrawingTest, TheDrawingRecordsSayWhetherTheLayoutDrewAHeadTable) {
+    makeEvent({1, false, false});
+    // The switch was turned on after the layout was drawn without a head table.
+    sheet(names::kTblZokusei).range(u"DC2").setValue(1.0);
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    expectTables(19, false);
+}
+
+TEST_F(DrawingTest, AHeadTableThatFailsIsReportedAndTheTablesKeepTheirOwnGroups) {
+    makeEvent({});
+    // The groom's name cannot be read: the step fails after the head table's group was pasted.
+    const guestcheck::GuestColumns columns = guestcheck::standardGuestColumns();
+    sheet(names::kSyoutai).cells(columns.firstRow(), columns.name()).setFormula(u"=NA()"_s);
+    loaded();
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(drawConfirmed());
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kHeadTableFailure.toString());
+    EXPECT_EQ(shapesNamed(u"SekijiMainTbl"_s), 1);
+    EXPECT_EQ(shapesNamed(u"ShinroName"_s), 0);
+    EXPECT_TRUE(controller->lastOutcome().headTableFailed);
+    EXPECT_FALSE(controller->lastOutcome().tablesFailed);
+    expectTables(19, true);
+}
+
+TEST_F(DrawingTest, ASecondRunLeavesOneOfEveryShape) {
+    makeEvent({});
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    const int shapes = seatNamed().shapes().count();
+    ASSERT_TRUE(drawConfirmed());
+    EXPECT_EQ(seatNamed().shapes().count(), shapes);
+    for (const QString& name : {u"MainTitle"_s, u"SekijiMainTbl"_s, u"ShinroName"_s,
+                                tableGroupName(5), leftBoxName(3), rightBoxName(5)})
+        EXPECT_EQ(shapesNamed(name), 1) << name.toStdString();
+}
+
+TEST_F(DrawingTest, LongTextsAreWrittenOnceAndWhole) {
+    makeEvent({});
+    const guestcheck::GuestColumns columns = guestcheck::standardGuestColumns();
+    xl::Worksheet& guests = sheet(names::kSyoutai);
+    // Table 1's left half: guest 5 and a free seat, 6 characters besides guest 5's name.
+    guests.cells(columns.firstRow() + 4, columns.title()).setValue(u""_s);
+    loaded();
+    for (const int length : {200, 201, 801}) {
+        QString name;
+        for (int i = 0; name.size() < length - 6; ++i)
+            name += QString::number(i % 10);
+        guests.cells(columns.firstRow() + 4, columns.name()).setLiteral(name);
+        ASSERT_TRUE(drawConfirmed());
+        const QString text = boxText(leftBoxName(2));
+        EXPECT_EQ(text.size(), length);
+        EXPECT_EQ(text, u"\n"_s + name + u"\n\n\n\n\n"_s);
+    }
+}
+
+TEST_F(DrawingTest, ATableWithoutItsGroupStopsTheTablesWithTheWarning) {
+    makeEvent({});
+    sheet(names::kLayout).shapes().item(u"Smb4"_s).remove();
+    loaded();
+    controller->settings().whiteGuidance = true;
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(drawConfirmed());
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kTableFailureLine1.toString() + u"\r\n\r\n"_s +
+                                                texts::kTableFailureLine2.toString());
+    EXPECT_EQ(shapesNamed(tableGroupName(3)), 1);
+    EXPECT_EQ(shapesNamed(leftBoxName(3)), 1);
+    EXPECT_EQ(shapesNamed(tableGroupName(4)), 0);
+    EXPECT_EQ(shapesNamed(tableGroupName(5)), 0);
+    // The guidance frame is not drawn: the panel keeps the colour it was copied with.
+    EXPECT_EQ(seatNamed().range(u"D7").interior().colorIndex(), 38);
+}
+
+TEST_F(DrawingTest, TheTitleAndTheGuidancePanelStandWhereTheSeatInputSheetHasThem) {
+    makeEvent({});
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    // No title area: made from the head-table block at R, rows 3 and 4 from column H.
+    EXPECT_EQ(book->names().find(u"式名タイトル３"_s)->refersToR1C1(),
+              u"='3.席次入力'!R3C8:R4C50"_s);
+    EXPECT_EQ(anchorOf(u"MainTitle"_s), u"H3"_s);
+    const d::Shape title = seatNamed().shapes().item(u"MainTitle"_s);
+    EXPECT_EQ(boxText(u"MainTitle"_s), u"両家結婚披露宴 御着席名簿"_s);
+    EXPECT_DOUBLE_EQ(title.width(), 750);
+    EXPECT_DOUBLE_EQ(title.height(), 33);
+    EXPECT_EQ(fontAt(u"MainTitle"_s, 1).size(), 26);
+    EXPECT_TRUE(fontAt(u"MainTitle"_s, 1).bold());
+    EXPECT_EQ(title.fill().foreColor().schemeColor(), 41); // light blue, as the seat-input sheet
+    EXPECT_EQ(seatNamed().range(u"C6").value().toString(), u"ご案内"_s);
+    EXPECT_EQ(seatNamed().range(u"D7").interior().colorIndex(), 38);
+
+    // White title and panel: the title outlined, the panel framed and white.
+    controller->settings().whiteTitle = true;
+    controller->settings().whiteGuidance = true;
+    ASSERT_TRUE(drawConfirmed());
+    const d::Shape white = seatNamed().shapes().item(u"MainTitle"_s);
+    EXPECT_EQ(white.fill().foreColor().schemeColor(), 9);
+    EXPECT_EQ(white.line().foreColor().rgb(), d::kBlack);
+    EXPECT_EQ(seatNamed().range(u"D7").interior().colorIndex(), 2);
+    EXPECT_EQ(seatNamed().range(u"C6:Q17").borders(xl::BorderIndex::EdgeLeft).lineStyle(),
+              xl::LineStyle::Continuous);
+    EXPECT_EQ(seatNamed().range(u"C6:Q17").borders(xl::BorderIndex::InsideHorizontal).lineStyle(),
+              xl::LineStyle::None);
+    EXPECT_EQ(seatNamed().range(u"C6").value().toString(), u"ご案内"_s);
+}
+
+TEST_F(DrawingTest, ACancelledConfirmationChangesNothing) {
+    makeEvent({});
+    loaded();
+    prompt.answer(ui::Answer::Cancel);
+    EXPECT_FALSE(controller->draw());
+    EXPECT_EQ(seatNamed().shapes().count(), 0);
+}
+
+} // namespace
+} // namespace seatnamedlayout::testing

@@ -1,0 +1,57 @@
+#include "workbook/seatblocks/SeatSheetCopy.h"
+
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Protection.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace seatsheet {
+namespace {
+
+// The copy stands before the given sheet, unprotected, with the seat-input sheet's cells; the
+// sheet-level copies of names go, so that formulas on it read the seat-input sheet's blocks, and
+// its page setup stays.
+TEST(SeatSheetCopy, TheCopyIsOpenAndReadsTheSeatInputSheetsBlocks) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    auto seats = book->sheet(1);
+    seats->setName(u"3.席次入力"_s);
+    auto settings = book->addSheet(nullptr, seats.get(), u"6.式場・料理他"_s);
+    seats->range(u"C20").setValue(u"桜"_s);
+    book->names().add(u"TblArea1"_s, u"='3.席次入力'!$C$20:$AA$31"_s);
+    book->names().add(u"'3.席次入力'!Print_Area"_s, u"='3.席次入力'!$A$1:$Z$40"_s);
+    xl::ProtectOptions options;
+    options.password = u"pw"_s;
+    options.userInterfaceOnly = true;
+    seats->protect(options);
+
+    const auto copy = copySeatInputSheet(*seats, *settings, u"pw"_s);
+    EXPECT_EQ(copy->index() + 1, settings->index());
+    EXPECT_FALSE(copy->protectContents());
+    EXPECT_EQ(copy->range(u"C20").value().toString(), u"桜"_s);
+    EXPECT_EQ(book->names().find(u"TblArea1"_s, copy.get()), nullptr);
+    EXPECT_NE(book->names().find(u"Print_Area"_s, copy.get()), nullptr);
+    EXPECT_NE(book->names().find(u"TblArea1"_s), nullptr);
+    EXPECT_TRUE(seats->protectContents());
+}
+
+TEST(SeatSheetCopy, AWrongPasswordLeavesNoCopy) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    auto seats = book->sheet(1);
+    auto settings = book->addSheet(nullptr, seats.get(), u"6.式場・料理他"_s);
+    xl::ProtectOptions options;
+    options.password = u"pw"_s;
+    seats->protect(options);
+    EXPECT_ANY_THROW(copySeatInputSheet(*seats, *settings, u"other"_s));
+    EXPECT_EQ(book->sheets().size(), 2u);
+}
+
+} // namespace
+} // namespace seatsheet

@@ -1,0 +1,35 @@
+#include "workbook/seatblocks/SeatSheetCopy.h"
+
+#include "xl/model/Names.h"
+#include "xl/model/PrintNames.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <vector>
+
+namespace seatsheet {
+
+std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::Worksheet& before,
+                                                  const QString& password) {
+    std::shared_ptr<xl::Worksheet> copy = seatInput.copy(&before);
+    try {
+        copy->unprotect(password);
+        xl::Names& names = copy->parent().names();
+        std::vector<xl::Name*> local;
+        for (const auto& name : names.all()) {
+            const bool pageSetup =
+                xl::Names::sameName(name->localName(), xl::kPrintAreaName.toString()) ||
+                xl::Names::sameName(name->localName(), xl::kPrintTitlesName.toString());
+            if (name->scope() == copy.get() && !pageSetup)
+                local.push_back(name.get());
+        }
+        for (xl::Name* name : local)
+            names.remove(*name);
+    } catch (...) {
+        copy->deleteSheet();
+        throw;
+    }
+    return copy;
+}
+
+} // namespace seatsheet
