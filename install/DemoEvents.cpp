@@ -1,5 +1,6 @@
 #include "install/DemoEvents.h"
 
+#include <QSet>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +88,27 @@ PersonName person(const NamePart& surname, const NamePart& given) {
             QString::fromUtf16(surname.reading), QString::fromUtf16(given.reading)};
 }
 
+// The names an event has given: the guest check counts two guests of one name as a fault, so
+// every guest gets a name of their own.
+class NameBook {
+public:
+    explicit NameBook(const DemoEvent& event) {
+        for (const PersonName& p : event.principals)
+            if (!p.surname.isEmpty())
+                taken_.insert(p.fullName());
+    }
+    // Takes `name` when no one has it yet.
+    bool take(const PersonName& name) {
+        if (taken_.contains(name.fullName()))
+            return false;
+        taken_.insert(name.fullName());
+        return true;
+    }
+
+private:
+    QSet<QString> taken_;
+};
+
 struct GuestKind {
     const char16_t* relation;
     const char16_t* category;
@@ -123,21 +145,26 @@ constexpr GuestKind kWeddingSide[] = {
     {u"父", u"親族", true, true, true, true, false},
 };
 
-// A guest of `kind`; relatives of the side's family carry `family`'s surname.
-DemoGuest makeGuest(Draw& draw, const GuestKind& kind, const PersonName& family) {
+// A guest of `kind` with a name not yet in `names`; relatives of the side's family carry
+// `family`'s surname.
+DemoGuest makeGuest(Draw& draw, NameBook& names, const GuestKind& kind, const PersonName& family) {
     DemoGuest g;
-    const NamePart& given = kind.child  ? draw.pick(kChildNames)
-                            : kind.male ? draw.pick(kMaleNames)
-                                        : draw.pick(kFemaleNames);
-    g.name = person(draw.pick(kSurnames), given);
-    if (kind.familyName) {
-        g.name.surname = family.surname;
-        g.name.surnameReading = family.surnameReading;
-    }
+    do {
+        const NamePart& given = kind.child  ? draw.pick(kChildNames)
+                                : kind.male ? draw.pick(kMaleNames)
+                                            : draw.pick(kFemaleNames);
+        g.name = person(draw.pick(kSurnames), given);
+        if (kind.familyName) {
+            g.name.surname = family.surname;
+            g.name.surnameReading = family.surnameReading;
+        }
+    } while (!names.take(g.name));
     g.category = QString::fromUtf16(kind.category);
     g.relation = QString::fromUtf16(kind.relation);
     g.relatives = kind.relative ? u"親戚"_s : QString();
-    g.ceremony = kind.introduced ? u"親紹"_s : QString();
+    // Every attending guest has a ceremony entry: the relatives introduced there, the others
+    // present.
+    g.ceremony = kind.introduced ? u"親紹"_s : u"○"_s;
     g.attendance = u"○"_s;
     g.child = kind.child ? u"子"_s : QString();
     g.honorific = kind.child ? (kind.male ? u"くん"_s : u"ちゃん"_s) : u"様"_s;
@@ -162,11 +189,12 @@ int seatsAt(const DemoEvent& event, int number) {
     return 0;
 }
 
-// Seats the attending guests of `guests` from `first` to `last`, table after table of `tables`.
+// Seats the attending guests of `guests` from `first` to `last`, table after table of `tables`,
+// the first table's seats from `firstSeat` on.
 void seat(std::vector<DemoGuest>& guests, std::size_t first, std::size_t last,
-          const std::vector<int>& tables, const DemoEvent& event) {
+          const std::vector<int>& tables, const DemoEvent& event, int firstSeat = 1) {
     std::size_t t = 0;
-    int seatNo = 0;
+    int seatNo = firstSeat - 1;
     for (std::size_t i = first; i < last && t < tables.size(); ++i) {
         if (guests[i].attendance != u"○")
             continue;
@@ -183,15 +211,17 @@ std::vector<DemoGuest> weddingGuests(unsigned seed, const DemoEvent& event,
                                      const std::vector<int>& groomTables,
                                      const std::vector<int>& brideTables) {
     Draw draw(seed);
+    NameBook names(event);
     std::vector<DemoGuest> guests;
     for (int side = 0; side < 2; ++side) {
         const std::size_t first = guests.size();
         for (const GuestKind& kind : kWeddingSide) {
-            DemoGuest g = makeGuest(draw, kind, event.principals[std::size_t(side)]);
+            DemoGuest g = makeGuest(draw, names, kind, event.principals[std::size_t(side)]);
             g.side = side == 0 ? u"新郎側"_s : u"新婦側"_s;
             guests.push_back(g);
         }
         guests[first + 4].attendance = u"×"_s;
+        guests[first + 4].ceremony.clear();
         guests[first + 4].dish.clear();
         guests[first + 4].gift.clear();
         guests[first + 8].dish = u"ア"_s;
@@ -200,22 +230,35 @@ std::vector<DemoGuest> weddingGuests(unsigned seed, const DemoEvent& event,
     return guests;
 }
 
-// Guests of a banquet: `count` guests, the first `split` of the first classification.
-std::vector<DemoGuest> banquetGuests(unsigned seed, const DemoEvent& event, int count, int split,
-                                     const QStringList& relations1, const QStringList& relations2) {
+// The guests of a banquet: `count` guests, the first `split` of the first classification. The
+// named principals, the guests of honour, take the first seats of the first table; the guests
+// who attend fill the tables after them.
+void addBanquetGuests(DemoEvent& event, unsigned seed, int count, int split,
+                      const QStringList& relations1, const QStringList& relations2) {
     Draw draw(seed);
+    NameBook names(event);
+    std::vector<int> tables;
+    for (const DemoTable& t : event.tables)
+        tables.push_back(t.number);
+    int honoured = 0;
+    for (std::size_t p = 0; p < event.principals.size(); ++p)
+        if (!event.principals[p].surname.isEmpty())
+            event.principalSeats[p] = {tables.front(), ++honoured};
     std::vector<DemoGuest> guests;
     for (int i = 0; i < count; ++i) {
         const bool first = i < split;
         const bool male = draw.below(2) == 0;
         DemoGuest g;
-        g.name =
-            person(draw.pick(kSurnames), male ? draw.pick(kMaleNames) : draw.pick(kFemaleNames));
+        do
+            g.name = person(draw.pick(kSurnames),
+                            male ? draw.pick(kMaleNames) : draw.pick(kFemaleNames));
+        while (!names.take(g.name));
         g.side = first ? event.classification1 : event.classification2;
         const QStringList& relations = first ? relations1 : relations2;
         g.relation = relations[draw.below(int(relations.size()))];
         g.category = g.side;
         g.attendance = i % 17 == 16 ? u"×"_s : u"○"_s;
+        g.ceremony = g.attendance == u"○" ? u"○"_s : QString();
         g.dish = g.attendance == u"○" ? u"洋"_s : QString();
         g.gift = g.attendance == u"○" ? u"A"_s : QString();
         const int place = draw.below(8);
@@ -223,11 +266,8 @@ std::vector<DemoGuest> banquetGuests(unsigned seed, const DemoEvent& event, int 
         g.address1 = QString::fromUtf16(kPlaces[place]);
         guests.push_back(g);
     }
-    std::vector<int> tables;
-    for (const DemoTable& t : event.tables)
-        tables.push_back(t.number);
-    seat(guests, 0, guests.size(), tables, event);
-    return guests;
+    seat(guests, 0, guests.size(), tables, event, honoured + 1);
+    event.guests = std::move(guests);
 }
 
 // Tables named after flowers on a grid: `perRow` tables a row, every other column, from grid
@@ -323,9 +363,8 @@ DemoEvent goldenWedding() {
     e.personInCharge = u"大野"_s;
     e.headTable = false;
     e.tables = gridTables(6, 3);
-    e.guests =
-        banquetGuests(4, e, 44, 24, {u"長男"_s, u"長女"_s, u"次男"_s, u"孫"_s, u"弟"_s, u"妹"_s},
-                      {u"学生時代の友人"_s, u"元同僚"_s, u"ご近所"_s, u"趣味の会"_s});
+    addBanquetGuests(e, 4, 44, 24, {u"長男"_s, u"長女"_s, u"次男"_s, u"孫"_s, u"弟"_s, u"妹"_s},
+                     {u"学生時代の友人"_s, u"元同僚"_s, u"ご近所"_s, u"趣味の会"_s});
     return e;
 }
 
@@ -350,9 +389,8 @@ DemoEvent anniversaryCeremony() {
     e.headTable = false;
     e.seatsPerTable = 10;
     e.tables = gridTables(8, 4);
-    e.guests = banquetGuests(
-        5, e, 76, 28, {u"取引先代表"_s, u"市長"_s, u"銀行支店長"_s, u"協力会社社長"_s},
-        {u"営業部長"_s, u"製造部"_s, u"総務部"_s, u"営業部"_s, u"品質管理部"_s});
+    addBanquetGuests(e, 5, 76, 28, {u"取引先代表"_s, u"市長"_s, u"銀行支店長"_s, u"協力会社社長"_s},
+                     {u"営業部長"_s, u"製造部"_s, u"総務部"_s, u"営業部"_s, u"品質管理部"_s});
     return e;
 }
 

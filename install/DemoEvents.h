@@ -32,14 +32,20 @@ struct DemoGuest {
     QString side;       // 新郎側 / 新婦側, or a banquet classification
     QString relation;   // 続柄・肩書
     QString attendance; // ○, ×
-    QString ceremony;   // 親紹 for the introduction of relatives, ○ for the ceremony
-    QString child;      // 子
+    QString ceremony; // 親紹 for the introduction of relatives, ○ for the ceremony, empty: absent
+    QString child;    // 子
     QString dish;
     QString gift;
     QString lodging;
     QString postalCode;
     QString address1;
     int table = 0; // 0: not seated
+    int seat = 0;
+};
+
+// A guest's place: table and seat number; table 0: not seated.
+struct DemoSeat {
+    int table = 0;
     int seat = 0;
 };
 
@@ -62,6 +68,9 @@ struct DemoEvent {
     QString classification2;
     QString managementId;
     std::array<PersonName, 4> principals; // groom, bride, go-between, his wife (banquet: 芳名１…４)
+    // Where the named principals sit: a banquet's guests of honour at its first table; a
+    // wedding's principals sit at the head table and have no seat here.
+    std::array<DemoSeat, 4> principalSeats{};
     QDate ceremonyDate;
     QString ceremonyDay; // weekday and 六曜
     int ceremonyHour = 0;
@@ -76,7 +85,7 @@ struct DemoEvent {
     QString personInCharge;
     int seatsPerTable = 8;
     std::vector<DemoTable> tables; // empty: no arrangement yet
-    std::vector<DemoGuest> guests; // from guest No. 5 on
+    std::vector<DemoGuest> guests; // from guest No. 5 on; no two of them or the principals alike
     bool headTable = true;         // the head table 高砂 is drawn (weddings)
 };
 

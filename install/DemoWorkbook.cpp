@@ -119,16 +119,29 @@ void writeGuestList(xl::Worksheet& sheet, const DemoEvent& event) {
     for (const DemoGuest& guest : event.guests)
         writeGuestRow(sheet, row++, guestFields(guest, event));
     // Each named principal is a complete guest: the template's formulas give the groom and the
-    // bride their sides and every wedding principal the attendance; the rest is written here
-    // (the go-betweens on the groom's side, the guests of honour in the first classification).
+    // bride their sides and every wedding principal the attendance, the template the groom's and
+    // the bride's introduction at the ceremony; the rest is written here (the go-betweens on the
+    // groom's side, the guests of honour in the first classification at their seats).
     const QString principalSide = event.mode == Mode::Wedding ? u"新郎側"_s : event.classification1;
     for (int r = kFirstPrincipalRow; r < kFirstGuestRow; ++r) {
-        if (event.principals[std::size_t(r - kFirstPrincipalRow)].surname.isEmpty())
+        const std::size_t p = std::size_t(r - kFirstPrincipalRow);
+        if (event.principals[p].surname.isEmpty())
             continue;
         if (!sheet.cells(r, Side).hasFormula())
             sheet.cells(r, Side).setLiteral(principalSide);
         if (!sheet.cells(r, Attendance).hasFormula())
             sheet.cells(r, Attendance).setLiteral(u"○"_s);
+        if (!sheet.cells(r, Ceremony).hasFormula() && sheet.cells(r, Ceremony).value().isEmpty())
+            sheet.cells(r, Ceremony).setLiteral(u"○"_s);
+        if (const DemoSeat& seat = event.principalSeats[p]; seat.table > 0) {
+            // The table's name as the guests' rows look it up, in place of the head table's.
+            sheet.cells(r, TableName)
+                .setFormulaR1C1(sheet.cells(kFirstGuestRow, TableName).formulaR1C1());
+            sheet.cells(r, TableNumber).setValue(seat.table);
+            sheet.cells(r, SeatNumber).setValue(seat.seat);
+            // Seated at a table, they dine as its guests do.
+            sheet.cells(r, Dish).setLiteral(u"洋"_s);
+        }
     }
     if (event.mode == Mode::Wedding && event.headTable) {
         // The principals sit at the head table.
@@ -182,6 +195,9 @@ void writeArrangement(xl::Worksheet& sheet, const DemoEvent& event) {
                                                       : t.gridColumn);
         sheet.cells(row, 20).setFormulaR1C1(u"=COUNT(RC[1]:RC[69])"_s);
     }
+    for (std::size_t p = 0; p < event.principalSeats.size(); ++p)
+        if (const DemoSeat& seat = event.principalSeats[p]; seat.table > 0)
+            sheet.cells(seat.table + 5, 20 + seat.seat).setValue(int(p) + 1);
     int guestNo = 4;
     for (const DemoGuest& guest : event.guests) {
         ++guestNo;

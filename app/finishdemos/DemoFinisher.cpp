@@ -4,6 +4,9 @@
 #include "app/SharedState.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "features/guestcheck/CheckCommand.h"
+#include "features/guestcheck/CheckSheets.h"
 #include "install/DemoEvents.h"
 #include "install/InstallError.h"
 #include "install/Installation.h"
@@ -11,6 +14,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -20,6 +24,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +52,35 @@ public:
     QStringList warnings;
 };
 
-// Builds one demo's seat-input sheet and layout in the open workbook `book`.
+// ⑥ as the planner runs it a month before the event, on the bound edited workbook: the check
+// reads the seats back from the blocks into the guest list, writes the totals that the count
+// panels show, and adds its history line in the planner's name. A demo is meant to check clean,
+// so any finding fails the build.
+void checkGuests(app::ProgramState& state, const install::DemoEvent& event, BuildPlanner& planner) {
+    xl::Application& engine = *state.engine.application;
+    const QDateTime checkedAt(event.ceremonyDate.addMonths(-1), QTime(10, 0));
+    engine.setClock([checkedAt] { return checkedAt; });
+    const QString buildUser = engine.userName();
+    engine.setUserName(event.personInCharge);
+    const auto restore = qScopeGuard([&engine, buildUser] {
+        engine.setClock({});
+        engine.setUserName(buildUser);
+    });
+    const workbook::BoundBook& edited = state.bindings.edited;
+    // The main window's head-table flag, as the opening takes it over from the arrangement.
+    const bool headTable = tableplan::store::headTableDrawn(
+        edited.sheet(workbook::Sheet::TblZokusei).cellValue(2, tableplan::store::kHeadTableDrawn));
+    const std::optional<guestcheck::CheckReport> report =
+        guestcheck::runCheckCommand(guestcheck::CheckSheets::fromBound(edited),
+                                    app::wiring::guestCheckSettings(state, headTable), planner, {});
+    if (!report || !report->checked)
+        throw xl::Error(1004, u"the guest check did not run"_s);
+    for (int fault : report->faults)
+        if (fault != 0)
+            throw xl::Error(1004, u"the guest check found: "_s + report->resultMessage);
+}
+
+// Builds one demo's seat-input sheet and layout in the open workbook `book` and checks it.
 void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::DemoEvent& event,
                 BuildPlanner& planner) {
     state.setMode(event.mode == install::Mode::Banquet);
@@ -65,6 +98,7 @@ void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::Dem
         throw xl::Error(1004, u"the arrangement could not be loaded"_s);
     if (!state.bindings.edited.isBound(workbook::Sheet::Kihon))
         state.bindings.hensyuuFileSet();
+    checkGuests(state, event, planner);
     state.bindings.hensyuuFileNothing();
     // The layout's binding leaves its sheet unprotected; the demo keeps the master's protection.
     xl::Worksheet& layoutSheet = *book.sheet(workbook::names::kLayout.toString());

@@ -1,6 +1,7 @@
 // festeria-finish-demos: builds the seat-input sheet and the layout of every arranged demo
 // workbook in the program folder with the program's own ③ road (the seat-input generator, then
-// the layout drawing), so that a demo opens as a planner would have left it. The build runs it
+// the layout drawing, then the guest check that fills the count panels), so that a demo opens
+// as a planner would have left it. The build runs it
 // after festeria-make-installation, which cannot reach the features that it sits below.
 #include "app/finishdemos/DemoFinisher.h"
 

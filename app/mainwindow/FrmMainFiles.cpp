@@ -21,6 +21,7 @@
 #include "ui/kit/WidgetServices.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/PackageEncryption.h"
 #include "xl/model/Application.h"
@@ -221,7 +222,7 @@ void FrmMain::takeOverWorkbookSettings() {
             attributes.range(u"DC2").setValue(state_.banquetMode() ? u"0"_s : u"1"_s);
             takasagoDraw_ = !state_.banquetMode();
         } else {
-            takasagoDraw_ = drawHead.toString() != u"0" && drawHead.toString() != u"False";
+            takasagoDraw_ = tableplan::store::headTableDrawn(drawHead);
         }
     }
     if (state_.banquetMode())

@@ -26,17 +26,6 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-guestcheck::CheckSettings checkSettings(const ProgramState& state,
-                                        const mainwindow::FrmMain* mainWindow) {
-    guestcheck::CheckSettings settings;
-    settings.columns = guestColumns(state.settings.guestColMap);
-    settings.banquetMode = state.banquetMode();
-    settings.headTableDrawn = mainWindow && mainWindow->headTableDrawn();
-    settings.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
-    settings.now = state.engine.application->now();
-    return settings;
-}
-
 // The automatic adjustment of the seat-input sheets' columns for the longest title, on the
 // sheets the check has bound: a service of the workbook, no arrangement dialog is loaded for it.
 void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& sheets,
@@ -62,6 +51,16 @@ void reportFailure(const xl::Error& error) {
 
 } // namespace
 
+guestcheck::CheckSettings guestCheckSettings(const ProgramState& state, bool headTableDrawn) {
+    guestcheck::CheckSettings settings;
+    settings.columns = guestColumns(state.settings.guestColMap);
+    settings.banquetMode = state.banquetMode();
+    settings.headTableDrawn = headTableDrawn;
+    settings.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
+    settings.now = state.engine.application->now();
+    return settings;
+}
+
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     workbook::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
@@ -77,7 +76,8 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
         status.showTitle(state.statusText);
         const auto hideStatus = qScopeGuard([&status] { status.hide(); });
         const guestcheck::CheckSheets sheets = guestcheck::CheckSheets::fromBound(bindings.edited);
-        guestcheck::CheckSettings settings = checkSettings(state, mainWindow);
+        guestcheck::CheckSettings settings =
+            guestCheckSettings(state, mainWindow && mainWindow->headTableDrawn());
         settings.progress = [&status](const QString& step) {
             status.showStep(step);
         };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/guestcheck/GuestCheck.h"
+
 namespace app {
 struct ProgramState;
 }
@@ -15,5 +17,9 @@ namespace app::wiring {
 // the engine ends with the command's two messages. The main window switches its buttons off
 // around the command. `mainWindow` may be null.
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow);
+
+// The check's settings from the program's state: the guest-list column map in force, the mode,
+// the guest lists' password and the engine's clock, with the layout's head-table flag.
+guestcheck::CheckSettings guestCheckSettings(const ProgramState& state, bool headTableDrawn);
 
 } // namespace app::wiring

@@ -52,6 +52,36 @@ protected:
                                             venue.range(u"B318").text() == u"追加");
     }
 
+    // The guest check of ⑥ on `book`, bound as the program binds it.
+    guestcheck::CheckReport check(xl::Workbook& book, const DemoEvent& e) {
+        bind(book, e.mode);
+        guestcheck::CheckSettings settings;
+        settings.columns = columnsOf(book);
+        settings.banquetMode = e.mode == Mode::Banquet;
+        settings.headTableDrawn = e.mode == Mode::Wedding && e.headTable;
+        settings.guestListPassword = passwords.password(SheetRole::GuestLists);
+        return guestcheck::runGuestCheck(sheetsOf(book), settings);
+    }
+
+    static guestcheck::CheckSheets sheetsOf(xl::Workbook& book) {
+        guestcheck::CheckSheets sheets;
+        sheets.basicInfo = book.sheet(1);
+        sheets.guests = book.sheet(u"2.招待者一覧"_s);
+        sheets.pages[0] = book.sheet(u"3.席次入力"_s);
+        sheets.venue = book.sheet(u"6.式場・料理他"_s);
+        sheets.summary = book.sheet(u"7.集計表"_s);
+        sheets.tableAttributes = book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s);
+        return sheets;
+    }
+
+    // The row of guest `number` on the guest list.
+    static int rowOf(xl::Worksheet& guests, const guestcheck::GuestColumns& c, int number) {
+        int row = c.firstRow();
+        while (row <= guestlist::kLastRow && guests.cells(row, c.id()).value() != xl::Value(number))
+            ++row;
+        return row;
+    }
+
     std::unique_ptr<xl::Application> app = xl::io::makeApplication();
     std::shared_ptr<xl::Workbook> environment;
     const SheetPasswords passwords =
@@ -59,8 +89,9 @@ protected:
 };
 
 // Every arranged demo has a block for each table and a drawn layout, and the guest check that
-// opening it offers reads every guest's seat back from the blocks: no guest loses a seat, nothing
-// is reported unreadable.
+// opening it offers, and ⑥ after it, find nothing: every guest keeps their seat read back from the
+// blocks (a banquet's guests of honour theirs at the first table), no attendee lacks a table or a
+// ceremony entry, no two guests share a name, nothing is reported unreadable.
 TEST_F(FinishedDemos, OpenCheckedCleanWithEveryGuestKeepingTheirSeat) {
     for (const DemoEvent& e : demoEvents()) {
         if (e.tables.empty())
@@ -71,44 +102,62 @@ TEST_F(FinishedDemos, OpenCheckedCleanWithEveryGuestKeepingTheirSeat) {
             EXPECT_TRUE(book->names().find(u"TblArea%1"_s.arg(t.number))) << t.number;
         EXPECT_GT(book->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), 0) << "a drawn layout";
 
-        bind(*book, e.mode);
-        guestcheck::CheckSheets sheets;
-        sheets.basicInfo = book->sheet(1);
-        sheets.guests = book->sheet(u"2.招待者一覧"_s);
-        sheets.pages[0] = book->sheet(u"3.席次入力"_s);
-        sheets.venue = book->sheet(u"6.式場・料理他"_s);
-        sheets.summary = book->sheet(u"7.集計表"_s);
-        sheets.tableAttributes = book->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s);
-        guestcheck::CheckSettings settings;
-        settings.columns = columnsOf(*book);
-        settings.banquetMode = e.mode == Mode::Banquet;
-        settings.headTableDrawn = e.mode == Mode::Wedding && e.headTable;
-        settings.guestListPassword = passwords.password(SheetRole::GuestLists);
-        const guestcheck::CheckReport report = guestcheck::runGuestCheck(sheets, settings);
-
-        EXPECT_FALSE(report.noBlocks);
-        EXPECT_TRUE(report.checked);
-        EXPECT_TRUE(report.readWarnings.isEmpty()) << report.readWarnings.join(u'\n').toStdString();
-        EXPECT_EQ(report.count(guestcheck::Fault::AttendeeWithoutTable), 0)
-            << report.resultMessage.toStdString();
-        EXPECT_EQ(report.count(guestcheck::Fault::GuestInTwoSeats), 0);
-        EXPECT_EQ(report.count(guestcheck::Fault::TwoGuestsOnASeat), 0);
-        xl::Worksheet& guests = *sheets.guests;
-        const guestcheck::GuestColumns& c = settings.columns;
-        int number = 4;
-        for (const DemoGuest& g : e.guests) {
-            ++number;
-            int row = c.firstRow();
-            while (row <= guestlist::kLastRow &&
-                   guests.cells(row, c.id()).value() != xl::Value(number))
-                ++row;
-            SCOPED_TRACE(g.name.fullName().toStdString());
-            ASSERT_LE(row, guestlist::kLastRow);
-            EXPECT_EQ(guests.cells(row, c.table()).value(),
-                      g.table ? xl::Value(g.table) : xl::Value());
-            EXPECT_EQ(guests.cells(row, c.seat()).value(),
-                      g.table ? xl::Value(g.seat) : xl::Value());
+        for (const char* run : {"on opening", "again"}) {
+            SCOPED_TRACE(run);
+            const guestcheck::CheckReport report = check(*book, e);
+            EXPECT_FALSE(report.noBlocks);
+            EXPECT_TRUE(report.checked);
+            EXPECT_TRUE(report.readWarnings.isEmpty())
+                << report.readWarnings.join(u'\n').toStdString();
+            for (int f = 0; f < guestcheck::kFaultCount; ++f)
+                EXPECT_EQ(report.faults[std::size_t(f)], 0) << "fault " << f << "\n"
+                                                            << report.resultMessage.toStdString();
+            xl::Worksheet& guests = *book->sheet(u"2.招待者一覧"_s);
+            const guestcheck::GuestColumns c = columnsOf(*book);
+            const auto expectSeat = [&](int number, int table, int seat) {
+                const int row = rowOf(guests, c, number);
+                ASSERT_LE(row, guestlist::kLastRow);
+                EXPECT_EQ(guests.cells(row, c.table()).value(),
+                          table ? xl::Value(table) : xl::Value());
+                EXPECT_EQ(guests.cells(row, c.seat()).value(),
+                          table ? xl::Value(seat) : xl::Value());
+            };
+            for (std::size_t p = 0; p < e.principalSeats.size(); ++p)
+                if (const DemoSeat& s = e.principalSeats[p]; s.table > 0) {
+                    SCOPED_TRACE(e.principals[p].fullName().toStdString());
+                    expectSeat(int(p) + 1, s.table, s.seat);
+                }
+            int number = 4;
+            for (const DemoGuest& g : e.guests) {
+                SCOPED_TRACE(g.name.fullName().toStdString());
+                expectSeat(++number, g.table, g.seat);
+            }
         }
+    }
+}
+
+// The build checked every arranged demo: its seat-input sheet's dish panel counts every
+// attendee's dish, and its last history line is the check's, as a check run now writes it.
+TEST_F(FinishedDemos, CountPanelsShowTheCheckedTotals) {
+    for (const DemoEvent& e : demoEvents()) {
+        if (e.tables.empty())
+            continue;
+        SCOPED_TRACE(e.fileName.toStdString());
+        auto book = open(e.fileName);
+        int dishes = 0;
+        for (const DemoGuest& g : e.guests)
+            dishes += g.attendance == u"○" && !g.dish.isEmpty() ? 1 : 0;
+        for (const DemoSeat& s : e.principalSeats)
+            dishes += s.table > 0 ? 1 : 0; // seated guests of honour dine at their table
+        xl::Worksheet& seats = *book->sheet(u"3.席次入力"_s);
+        EXPECT_EQ(seats.range(u"X17").value().number(), dishes) << "the dish panel's total";
+
+        xl::Worksheet& sheet1 = *book->sheet(1);
+        const int last = sheet1.range(u"B60000").end(xl::Direction::Up).row();
+        const QString finished = sheet1.cells(last, 4).text();
+        const guestcheck::CheckReport report = check(*book, e);
+        EXPECT_EQ(finished, report.historyText);
+        EXPECT_EQ(seats.range(u"X17").value().number(), dishes) << "as the check leaves it";
     }
 }
 

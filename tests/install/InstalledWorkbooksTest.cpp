@@ -1,6 +1,7 @@
 #include "MapCheck.h"
 #include "install/CellMaps.h"
 #include "install/DemoEvents.h"
+#include "install/GuestListLayout.h"
 #include "install/Installation.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
@@ -21,6 +22,9 @@ struct InstalledWorkbook {
     const WorkbookMap& (*map)();
     std::optional<Mode> mode;
     bool filledByPlanner; // a demo: the map's empty cells hold the event
+    // A demo that the build's guest check ran on with no head table drawn: the check gave the
+    // principals' rows the guests' table-name lookup in place of the head table's name.
+    bool principalsLookUpTheirTable = false;
 };
 
 void PrintTo(const InstalledWorkbook& w, std::ostream* os) {
@@ -35,8 +39,11 @@ std::vector<InstalledWorkbook> installedWorkbooks() {
         {Installation::basicInfoFile(), basicInfoMap, std::nullopt, false},
         {Installation::basicInfoSampleFile(), basicInfoMap, std::nullopt, false},
     };
-    for (const DemoEvent& event : demoEvents())
-        books.push_back({event.fileName, masterMap, event.mode, true});
+    for (const DemoEvent& event : demoEvents()) {
+        const bool checked = !event.tables.empty();
+        const bool headTable = event.mode == Mode::Wedding && event.headTable;
+        books.push_back({event.fileName, masterMap, event.mode, true, checked && !headTable});
+    }
     return books;
 }
 
@@ -49,7 +56,18 @@ TEST_P(InstalledWorkbookTest, HoldsEveryCellAndNameOfItsCellMap) {
         SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
     auto app = xl::io::makeApplication();
     auto book = app->open(programFile(w.file));
-    const MapCheck check{w.mode, !w.filledByPlanner, &passwords};
+    MapCheck check{w.mode, !w.filledByPlanner, &passwords, {}};
+    if (w.principalsLookUpTheirTable) {
+        const SheetMap& guests = w.map().sheet(u"2.招待者一覧");
+        const auto lookup =
+            std::find_if(guests.cells.begin(), guests.cells.end(),
+                         [](const CellEntry& e) { return e.address == u"AF8:AF1003"; });
+        ASSERT_NE(lookup, guests.cells.end());
+        check.rewritten.push_back({guests.name,
+                                   {guestlist::kFirstPrincipalRow, guestlist::TableName,
+                                    guestlist::kFirstGuestRow - 1, guestlist::TableName},
+                                   *lookup});
+    }
     const QStringList differences = check.differences(*book, w.map());
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
                                        << differences.mid(0, 20).join(u'\n').toStdString();

@@ -116,6 +116,15 @@ QString protectionDifference(const xl::Worksheet& sheet, const install::SheetMap
     return {};
 }
 
+// The entry that describes cell (row, column) of `sheet`: a rewritten one, or the map's.
+const install::CellEntry& rewrittenEntry(const MapCheck& check, const QString& sheet, int row,
+                                         int column, const install::CellEntry& mapped) {
+    for (const MapCheck::Rewritten& r : check.rewritten)
+        if (r.sheet == sheet && r.cells.contains(row, column))
+            return r.entry;
+    return mapped;
+}
+
 } // namespace
 
 QStringList MapCheck::differences(xl::Workbook& book, const install::WorkbookMap& map) const {
@@ -139,7 +148,9 @@ QStringList MapCheck::differences(xl::Workbook& book, const install::WorkbookMap
                 continue;
             for (int row = entry.rect.top; row <= entry.rect.bottom; row += entry.rowStep)
                 for (int column = entry.rect.left; column <= entry.rect.right; ++column)
-                    if (const QString d = cellDifference(sheet, entry, row, column, *this);
+                    if (const QString d = cellDifference(
+                            sheet, rewrittenEntry(*this, sheet.name(), row, column, entry), row,
+                            column, *this);
                         !d.isEmpty())
                         found << u"%1!%2%3 (map line %4): %5"_s
                                      .arg(sheet.name(), xl::columnLetters(column))

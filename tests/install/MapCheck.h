@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace xl {
 class Workbook;
@@ -18,6 +19,14 @@ struct MapCheck {
     bool emptyCellsEmpty = true;
     // When given, each sheet's protection must open with its role's password.
     const install::SheetPasswords* passwords = nullptr;
+    // Cells that a command of the program rewrote in a demo: they hold what `entry` says instead
+    // of what the map says.
+    struct Rewritten {
+        QString sheet;
+        xl::Rect cells;
+        install::CellEntry entry;
+    };
+    std::vector<Rewritten> rewritten;
 
     // Every difference, one readable line each ("2.招待者一覧!AF8: formula … instead of …").
     QStringList differences(xl::Workbook& book, const install::WorkbookMap& map) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xl/core/Value.h"
+
 #include <QString>
 
 // The columns of the table store "8.ﾃｰﾌﾞﾙ属性" that the arrangement reads and writes. Table t
@@ -29,6 +31,13 @@ inline constexpr int kSummaryFont = 106;      // DB
 inline constexpr int kHeadTableDrawn = 107;   // DC
 inline constexpr int kLayoutVariant = 109;    // DE2
 inline constexpr int kLastColumn = 119;       // DO: the last column of a table's row
+
+// Whether DC2's head-table flag ("1" or "0"; True or False in older files) says that the layout
+// draws the head table "高砂".
+inline bool headTableDrawn(const xl::Value& flag) {
+    const QString text = flag.toString();
+    return text != u"0" && text != u"False";
+}
 
 // Where a table row's movable part begins: M to DO move with their table on insert and delete;
 // the number and name in K and L stay with the row, since the name follows the number.

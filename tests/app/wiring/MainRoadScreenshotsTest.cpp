@@ -312,3 +312,56 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
         book->close();
     }
 }
+
+// A wedding and a banquet demo, opened as a new user opens them: the check that the opening offers
+// is answered with OK and finds nothing, every guest keeps their table and seat, and the count
+// panels show what the build's check counted (the seat-input sheet kept on the screen).
+TEST_F(MainRoadScreenshots, DemosOpenCheckedClean) {
+    // The tables and seats of the principals' and the guests' rows, one text a row.
+    const auto seats = [](xl::Workbook& book) {
+        const xl::ValueGrid values = book.sheet(u"2.招待者一覧"_s)->range(u"AG4:AH200"_s).values();
+        QStringList rows;
+        for (int r = 1; r <= values.rows(); ++r)
+            rows << values.at(r, 1).toString() + u'-' + values.at(r, 2).toString();
+        return rows;
+    };
+    start();
+    for (const QString& demo : {kWeddingDemo, kBanquetDemo}) {
+        SCOPED_TRACE(demo.toStdString());
+        const QString path = demoCopy(demo);
+        QStringList seatsBefore;
+        double dishesBefore = 0;
+        {
+            auto reader = xl::io::makeApplication();
+            auto book = reader->open(path);
+            seatsBefore = seats(*book);
+            dishesBefore = book->sheet(u"3.席次入力"_s)->range(u"X17"_s).value().number();
+            book->close();
+        }
+        EXPECT_GT(dishesBefore, 0) << "the count panel of the build's check";
+
+        prompt.clear();
+        // The opening confirmed, the file chosen, the check taken and its result read.
+        prompt.answer(Answer::Ok).answerText(path).answer(Answer::Ok).answer(Answer::Ok);
+        mainWindow->guestFileOpen();
+        const QStringList texts = prompt.messageTexts();
+        ASSERT_EQ(texts.size(), 3) << texts.join(u"\n---\n"_s).toStdString();
+        EXPECT_EQ(prompt.records()[1].kind, ui::testing::PromptRecord::Kind::OpenFile);
+        const QString result = texts.last();
+        EXPECT_TRUE(result.contains(u"エラーチェックの結果"_s)) << result.toStdString();
+        EXPECT_FALSE(result.contains(QRegularExpression(u"[1-9][0-9]* 件"_s)))
+            << result.toStdString();
+        for (const ui::testing::PromptRecord& record : prompt.records())
+            EXPECT_NE(record.icon, ui::Icon::Exclamation) << record.text.toStdString();
+
+        xl::Workbook& book = *edited();
+        EXPECT_EQ(seats(book), seatsBefore);
+        xl::Worksheet& seatInput = *book.sheet(u"3.席次入力"_s);
+        EXPECT_EQ(seatInput.range(u"X17"_s).value().number(), dishesBefore);
+        seatInput.activate();
+        seatInput.range(u"A1"_s).select();
+        ASSERT_NE(shownWorkbookWindow(), nullptr);
+        keepScreen(demo == kWeddingDemo ? u"demo-wedding-checked.png"_s
+                                        : u"demo-banquet-checked.png"_s);
+    }
+}
