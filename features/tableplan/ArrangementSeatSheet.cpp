@@ -96,6 +96,14 @@ void Arrangement::autoAdjust() {
         columnWidth_ = applied.columnWidth;
         if (applied.rowHeight)
             rowHeight_ = *applied.rowHeight;
+        // The page sheets take the sizes applied to "3.席次入力"; the adjustment service that
+        // takes the sheets as a set is to replace this.
+        if (paged()) {
+            sizePageSheets(true, applied.columnWidth);
+            if (applied.rowHeight)
+                sizePageSheets(false, *applied.rowHeight);
+            adjustColumnWidth_ = applied.columnWidth;
+        }
     } catch (const std::exception&) {
         fileClosed();
     }

@@ -75,6 +75,8 @@ FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bind
     buildGrid();
     buildCommands();
     buildPanels();
+    if (p.grid.pages > 1)
+        buildPages();
     makeRoomForCaptions();
     arrangement_->setView(this);
 }
@@ -560,6 +562,9 @@ void FrmTblPlan1V4::placeBox(int box) {
     const auto [y, height] =
         span(p.twips.rowTops.at(std::size_t(row - 1)), double(p.twips.boxHeight) * rows, nextRow);
     widget.setGeometry(x, y, width, height);
+    // The pages share their places: only the boxes of the page in view are shown.
+    if (p.grid.pages > 1)
+        widget.setVisible(grid.page(box) == pageInView_);
     if (!text.isEmpty())
         widget.raise();
 }

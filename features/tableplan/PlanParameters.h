@@ -138,11 +138,15 @@ struct PlanParameters {
     bool manualCalculationInClear = false;
     // The label into which the drawing writes the number of tables still to draw.
     QString progressTarget = QStringLiteral("LabelDispTblDrawCnt");
+    // The form button writes the row flags at once; false leaves them to the save.
+    bool formWritesRowFlags = true;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.
 PlanParameters standardPlan();
 // FrmTblPlan1V4_2007: 25 × 25 boxes, tables up to 625, a window sized to the screen.
 PlanParameters largeGridPlan();
+// FrmTblPlan1Y27: three pages of 9 × 15 boxes, tables up to 630, page sheets (ThreePagePlan.cpp).
+PlanParameters threePagePlan();
 
 } // namespace tableplan

@@ -32,16 +32,24 @@ std::optional<std::vector<SeatCell>> RecordedSeatBlocks::seatCells(int table,
 
 int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store) {
+    return copySeatIds([&seatSheet](int) { return &seatSheet; }, blocks, grid, store);
+}
+
+int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
+                const ArrangementGrid& grid, TableStore& store) {
     int copied = 0;
     for (int n = 1; n <= grid.tableCount(); ++n) {
         try {
+            const xl::Worksheet* seatSheet = sheetOf(n);
+            if (!seatSheet)
+                continue;
             const std::optional<std::vector<SeatCell>> cells = blocks.seatCells(n, grid.table(n));
             if (!cells)
                 continue;
             const int seats = std::min<int>(int(cells->size()), store::SeatColumns::kMaxSeats);
             std::vector<xl::Value> guests;
             for (int k = 0; k < seats; ++k)
-                guests.push_back(seatSheet.cellValue((*cells)[k].row, (*cells)[k].column));
+                guests.push_back(seatSheet->cellValue((*cells)[k].row, (*cells)[k].column));
             for (int k = 0; k < seats; ++k)
                 store.setSeat(n, k + 1, guests[std::size_t(k)]);
             store.writeSeatedCountFormula(n);
