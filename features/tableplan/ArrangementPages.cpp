@@ -5,6 +5,7 @@
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/PageSheets.h"
 #include "xl/model/Range.h"
@@ -71,21 +72,21 @@ void Arrangement::loadPages() {
 }
 
 void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
-    const std::vector<xl::Worksheet*> sheets = seatSheets();
-    const auto sheetOfPage = [&](int page) -> const xl::Worksheet* {
+    // The sheet of a stored page as the design the sheets were built with places its blocks
+    // (design 0 keeps every page on "3.席次入力"); a page outside 1 to 3 reads no sheet.
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(store_->sheet());
+    const auto sheetOfTable = [&](int table) -> const xl::Worksheet* {
+        int page = integerOf(store_->cell(TableStore::rowOf(table), store::kPage));
+        if (page < 1 || page > kSeatSheetPages)
+            return nullptr;
+        if (geometry)
+            page = geometry->sheetPage(page);
         if (page == 1)
-            return sheets.front();
-        const auto& handle =
-            bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]);
-        return handle.get();
+            return &edited(Sheet::Sekiji);
+        return bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]).get();
     };
-    // A table reads the sheet of its stored page; a page outside 1 to 3 reads none.
-    copySeatIds(
-        [&](int table) -> const xl::Worksheet* {
-            const int page = integerOf(store_->cell(TableStore::rowOf(table), store::kPage));
-            return page >= 1 && page <= kSeatSheetPages ? sheetOfPage(page) : nullptr;
-        },
-        blocks, grid_, *store_);
+    copySeatIds(sheetOfTable, blocks, grid_, *store_);
 }
 
 void Arrangement::storePages() {
