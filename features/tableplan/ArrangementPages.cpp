@@ -4,6 +4,7 @@
 
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/PageSheetSizes.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/PageColumns.h"
@@ -57,17 +58,9 @@ void Arrangement::makePageSheets() {
 
 void Arrangement::loadPages() {
     highestPage_ = tableplan::highestPage(*store_);
-    if (highestPage_ > 1) {
-        // The page sheets present take the width of the seat-input sheet's columns.
-        for (xl::Worksheet* sheet : seatSheets()) {
-            if (sheet == &edited(Sheet::Sekiji))
-                continue;
-            sheet->activate();
-            sheet->columns(parameters_.seatSheetColumns)
-                .setColumnWidth(leadingNumber(columnWidth_));
-            sheet->range(u"B2").select();
-        }
-    }
+    // The page sheets present take the width of the seat-input sheet's columns.
+    if (highestPage_ > 1)
+        sizePageSheets(true, columnWidth_);
     makePageSheets();
 }
 
@@ -149,19 +142,9 @@ void Arrangement::clearPageSheets() {
 }
 
 void Arrangement::sizePageSheets(bool column, const QString& text) {
-    bindings_.hensyuuSheetNameGet();
-    for (Sheet page : arrangementpages_detail::kPageSheets) {
-        const auto& handle = bindings_.edited.handle(page);
-        if (!handle)
-            continue;
-        handle->activate();
-        if (column)
-            handle->columns(parameters_.seatSheetColumns).setColumnWidth(leadingNumber(text));
-        else
-            handle->rows(u"3:65536").setRowHeight(leadingNumber(text));
-        handle->range(u"B2").select();
-    }
-    edited(Sheet::Sekiji).activate();
+    applySizeToPageSheets(bindings_.edited,
+                          column ? SeatSheetSize::ColumnWidth : SeatSheetSize::RowHeight, text,
+                          parameters_.seatSheetColumns);
 }
 
 } // namespace tableplan

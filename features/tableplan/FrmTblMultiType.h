@@ -18,6 +18,14 @@ public:
 
     void commandTblLayoutGoClicked();
 
+protected:
+    // The window has no procedure of its own for its closing: the close box closes it. It is
+    // hidden as well, since the close that called here cannot close it again.
+    void closeBoxClicked() override {
+        unload();
+        hide();
+    }
+
 private:
     int& gapType_;
     std::vector<QRadioButton*> options_; // OptionTblKankaku(1..3)

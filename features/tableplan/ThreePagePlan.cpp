@@ -15,11 +15,13 @@ PlanParameters threePagePlan() {
     plan.pages = plan.grid.pages;
     plan.store.tableBound = plan.grid.tableBound;
 
-    // The pages stand in a frame at Top 820 below their page label; the window is 9150 high.
+    // The pages stand at Top 820 below their page label and the page buttons; the commands
+    // follow the grid in their frame. The window is 9150 high.
     GridTwips& t = plan.twips;
     for (int& top : t.rowTops)
         top += 400;
     t.windowHeight = 9150;
+    t.commandFrameTop = 7390;
 
     PanelPlaces& p = plan.panels;
     p.linkShown = {5100, 4950};

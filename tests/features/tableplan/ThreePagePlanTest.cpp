@@ -3,6 +3,7 @@
 // row flags that reach the store only with the save.
 
 #include "ArrangementFixture.h"
+#include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
@@ -242,6 +243,38 @@ TEST_F(ThreePagePlanTest, TheFormButtonLeavesTheFlagsToTheSaveAndEndSavesThem) {
     EXPECT_EQ(at(kTblZokusei, u"U2"), xl::Value(u"1"_s));
     EXPECT_EQ(at(kTblZokusei, u"V2"), xl::Value(u"0"_s));
     EXPECT_EQ(prompt.messageTexts().back(), texts::kEndConfirm);
+}
+
+// Every size command and the clear reach the page sheets the workbook has, and end on
+// "3.席次入力".
+TEST_F(ThreePagePlanTest, SizesAndTheClearReachThePageSheets) {
+    std::shared_ptr<xl::Worksheet> seats = edited->findSheet(kSekiji.toString());
+    std::shared_ptr<xl::Worksheet> page2 =
+        edited->addSheet(nullptr, seats.get(), kSekijiP2.toString());
+    page2->range(u"E30").setValue(7);
+    store().range(u"CL3").setValue(2);
+    store().range(u"Q2").setLiteral(u"4.00"_s);
+    Arrangement& a = open();
+    EXPECT_DOUBLE_EQ(page2->range(u"D1").columnWidth(), 4.0) << "the opening's width";
+
+    a.setAdjustStep(0.5f);
+    a.columnWidthStep(true);
+    EXPECT_DOUBLE_EQ(page2->range(u"D1").columnWidth(), 4.5);
+    a.rowHeightStep(true);
+    EXPECT_NEAR(page2->rowHeight(100), leadingNumber(a.rowHeightText()), 0.1);
+    a.setHeadRowsText(u"24"_s);
+    a.setSummaryFontText(u"10"_s);
+    a.headRowsChange();
+    EXPECT_NEAR(page2->rowHeight(18), 24, 0.1);
+    a.setGuestRowText(u"29.5"_s);
+    a.setGuestRangeTexts(u"19"_s, u"40"_s);
+    a.guestRowsChange();
+    EXPECT_NEAR(page2->rowHeight(40), 29.5, 0.1);
+    EXPECT_EQ(app.activeSheet(), seats);
+
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    a.allClear();
+    EXPECT_TRUE(page2->range(u"E30").value().isEmpty());
 }
 
 // A table on each page, seated on the sheet its design places it: design 0 keeps every page on

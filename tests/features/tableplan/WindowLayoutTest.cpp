@@ -87,5 +87,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
                          ::testing::Values(LayoutCase{"Standard", &standardPlan, 1.0},
                                            LayoutCase{"StandardScaled125", &standardPlan, 1.25},
                                            LayoutCase{"LargeGrid", &largeGridPlan, 1.0},
-                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25}),
+                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25},
+                                           LayoutCase{"ThreePages", &threePagePlan, 1.0},
+                                           LayoutCase{"ThreePagesScaled125", &threePagePlan, 1.25}),
                          [](const auto& tested) { return std::string(tested.param.name); });
