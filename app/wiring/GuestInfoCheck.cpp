@@ -9,6 +9,7 @@
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/tableplan/ColumnAdjustment.h"
+#include "features/tableplan/PageSheetSizes.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
@@ -36,14 +37,18 @@ guestcheck::CheckSettings checkSettings(const ProgramState& state,
 }
 
 // The automatic adjustment of the seat-input sheet's columns for the longest title, on the
-// sheets the check has bound.
+// sheets the check has bound; with the 27-column layout the page sheets take the same sizes
+// (the adjustment service that takes the sheets as a set is to do this itself).
 void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& sheets,
                    const guestcheck::GuestColumns& columns) {
     const workbook::BoundBook& edited = state.bindings.edited;
     const int longest = guestcheck::longestTitle(*sheets.guests, columns).length;
     tableplan::ColumnAdjustmentSettings settings;
     settings.defaultColumnWidth = state.settings.cellSize(1, 1);
-    tableplan::adjustSeatSheetColumns(edited, longest, settings);
+    const tableplan::AppliedSizes applied =
+        tableplan::adjustSeatSheetColumns(edited, longest, settings);
+    if (state.options.y27Mode)
+        tableplan::applyAdjustmentToPageSheets(edited, applied, settings.seatSheetColumns);
 }
 
 void reportFailure(const xl::Error& error) {

@@ -226,11 +226,11 @@ private:
     // Grid pages (ThreePagePlan.cpp).
     bool paged() const { return parameters_.grid.pages > 1; }
     int storedPage(const TableStore& source, int table) const; // CL, 1 when outside 1 to 3
-    void loadPages();           // the highest page, the page sheets sized and made
-    void storePages();          // the page columns and maxima of the save
+    void loadPages();  // the highest page, the page sheets sized and made
+    void storePages(); // the page columns and maxima of the save
     void copyPagedSeatIds(const SeatBlockLayout& blocks);
-    void choosePageGap();       // CL1, CL2 through FrmTblMultiType
-    void clearPageSheets();     // the page sheets emptied as "3.席次入力" is
+    void choosePageGap();   // CL1, CL2 through FrmTblMultiType
+    void clearPageSheets(); // the page sheets emptied as "3.席次入力" is
     void sizePageSheets(bool column, const QString& text);
 
     PlanParameters parameters_;

@@ -153,7 +153,10 @@ void Arrangement::allClear() {
         // sheet's last used row as well.
         const int lastCard = std::max(cards.range(u"G10000").end(xl::Direction::Up).row() + 10,
                                       cards.usedRange().rect().bottom);
-        cards.range(cards.range(u"A5"), cards.cells(lastCard, 13)).clear();
+        // The paged dialog clears every used column as well.
+        const int lastCardColumn =
+            paged() ? std::max(13, cards.usedRange().rect().right) : 13;
+        cards.range(cards.range(u"A5"), cards.cells(lastCard, lastCardColumn)).clear();
     } catch (const std::exception&) {
         reportFailureOnce();
         return;

@@ -140,6 +140,8 @@ struct PlanParameters {
     QString progressTarget = QStringLiteral("LabelDispTblDrawCnt");
     // The form button writes the row flags at once; false leaves them to the save.
     bool formWritesRowFlags = true;
+    // The shape default keeps a vertical link of two-seat tables round.
+    bool twoSeatDownLinkRound = true;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.

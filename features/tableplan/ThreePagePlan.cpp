@@ -38,6 +38,7 @@ PlanParameters threePagePlan() {
     // Two-seat tables take their row of the page table like every other arrangement.
     plan.fixedTwoSeatCardPage = false;
     plan.formWritesRowFlags = false;
+    plan.twoSeatDownLinkRound = false;
     return plan;
 }
 

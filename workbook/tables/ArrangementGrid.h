@@ -51,9 +51,7 @@ public:
     // The column and row of `box` within its page, and its page.
     int column(int box) const { return (box - 1) % shape_.columns + 1; }
     int row(int box) const { return pageIndex(box) / shape_.columns + 1; }
-    int page(int box) const {
-        return shape_.pages > 1 ? (box - 1) / shape_.pageBoxCount() + 1 : 1;
-    }
+    int page(int box) const { return shape_.pages > 1 ? (box - 1) / shape_.pageBoxCount() + 1 : 1; }
 
     // Tables numbered 1 to tableCount(), the lifted one included.
     int tableCount() const { return int(tables_.size()); }

@@ -111,7 +111,9 @@ TEST_F(ThreePagePlanTest, TheSaveStoresPagesAndMaximaAndFollowsATableMovedBack) 
 
     // The page-3 table moved to page 1: its former page's cell goes with the save.
     seatGuests(3, 301, 10);
-    gapView.moveAnswer = [this] { shared.move = {true, false, true}; };
+    gapView.moveAnswer = [this] {
+        shared.move = {true, false, true};
+    };
     a.clickBox(276);
     a.clickBox(5);
     ASSERT_TRUE(a.save());
@@ -143,13 +145,17 @@ TEST_F(ThreePagePlanTest, InsertDeleteAndCrossPageMovesKeepEachTablesRow) {
     EXPECT_EQ(at(kTblZokusei, u"DD8"), xl::Value(u"H00FF00"_s));
     EXPECT_EQ(at(kTblZokusei, u"U9"), xl::Value(301));
 
-    gapView.moveAnswer = [this] { shared.move = {true, false, true}; };
+    gapView.moveAnswer = [this] {
+        shared.move = {true, false, true};
+    };
     a.clickBox(140); // table 3 from page 2 …
     a.clickBox(20);  // … to page 1
     EXPECT_EQ(a.grid().table(3).box, 20);
     EXPECT_EQ(at(kTblZokusei, u"U8"), xl::Value(201));
 
-    gapView.moveAnswer = [this] { shared.move = {false, false, false}; };
+    gapView.moveAnswer = [this] {
+        shared.move = {false, false, false};
+    };
     prompt.answer(Answer::Ok);
     a.clickBox(1); // table 1 deleted: the others move up a row with their guests
     ASSERT_EQ(a.grid().tableCount(), 3);
@@ -272,13 +278,17 @@ TEST_F(ThreePagePlanTest, SizesAndTheClearReachThePageSheets) {
     EXPECT_NEAR(page2->rowHeight(40), 29.5, 0.1);
     EXPECT_EQ(app.activeSheet(), seats);
 
+    xl::Worksheet& cards = sheet(workbook::names::kSekifuda);
+    cards.range(u"Z40").setValue(3);
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     a.allClear();
     EXPECT_TRUE(page2->range(u"E30").value().isEmpty());
+    EXPECT_TRUE(cards.range(u"Z40").value().isEmpty()) << "the cards to the last used cell";
 }
 
 // A table on each page, seated on the sheet its design places it: design 0 keeps every page on
-// "3.席次入力", the others use the page sheets. Each design with its own pair rows and seat columns.
+// "3.席次入力", the others use the page sheets. Each design with its own pair rows and seat
+// columns.
 class PageReadBack : public ThreePagePlanTest, public testing::WithParamInterface<int> {};
 
 TEST_P(PageReadBack, EveryGuestOfEveryPageIsReadBack) {

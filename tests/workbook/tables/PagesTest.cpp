@@ -66,9 +66,9 @@ TEST(JoinedColumns, EachGapTypePlacesEachPage) {
     struct Case {
         int gap, page, column, joined;
     };
-    for (const Case c : {Case{1, 3, 3, 15}, Case{2, 3, 3, 17}, Case{3, 3, 3, 21},
-                         Case{1, 1, 4, 4}, Case{2, 1, 4, 4}, Case{3, 1, 4, 4},
-                         Case{1, 2, 2, 9}, Case{2, 2, 2, 10}, Case{3, 2, 2, 11}}) {
+    for (const Case c : {Case{1, 3, 3, 15}, Case{2, 3, 3, 17}, Case{3, 3, 3, 21}, Case{1, 1, 4, 4},
+                         Case{2, 1, 4, 4}, Case{3, 1, 4, 4}, Case{1, 2, 2, 9}, Case{2, 2, 2, 10},
+                         Case{3, 2, 2, 11}}) {
         EXPECT_EQ(joinedColumn(c.gap, c.page, c.column, widths), c.joined)
             << c.gap << " " << c.page;
     }
@@ -147,8 +147,8 @@ TEST_F(PageSheetsTest, PagesOneAndThreeMakeBothSheetsWithoutTheSeatSheetsNames) 
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[0].page, 2);
     EXPECT_EQ(made[1].page, 3);
-    EXPECT_EQ(sheetNames(),
-              (QStringList{u"3.席次入力"_s, u"3.席次入力(P2)"_s, u"3.席次入力(P3)"_s, u"4.席札"_s}));
+    EXPECT_EQ(sheetNames(), (QStringList{u"3.席次入力"_s, u"3.席次入力(P2)"_s, u"3.席次入力(P3)"_s,
+                                         u"4.席札"_s}));
     for (const MadePageSheet& page : made) {
         xl::Worksheet& s = *page.sheet;
         EXPECT_EQ(s.name(), pageSheetName(page.page));
@@ -175,8 +175,8 @@ TEST_F(PageSheetsTest, OnlyTheMissingSheetIsMadeAfterTheSheetOfThePageBefore) {
     const std::vector<MadePageSheet> made = makePageSheets(*book, *seat, 3, u"pw"_s);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].page, 3);
-    EXPECT_EQ(sheetNames(),
-              (QStringList{u"3.席次入力"_s, u"3.席次入力(P2)"_s, u"3.席次入力(P3)"_s, u"4.席札"_s}));
+    EXPECT_EQ(sheetNames(), (QStringList{u"3.席次入力"_s, u"3.席次入力(P2)"_s, u"3.席次入力(P3)"_s,
+                                         u"4.席札"_s}));
     EXPECT_TRUE(makePageSheets(*book, *seat, 3, u"pw"_s).empty()) << "never made twice";
     const auto present = presentPageSheets(*book);
     ASSERT_EQ(present.size(), 2u);
