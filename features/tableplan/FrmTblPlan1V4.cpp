@@ -651,7 +651,7 @@ void FrmTblPlan1V4::commandInsertClicked() {
 void FrmTblPlan1V4::checkInsertClicked() {
     PanelState& panel = arrangement_->panel();
     panel.insertMode = checkInsert_->isChecked();
-    if (!panel.insertMode &&
+    if (!panel.insertMode && arrangement_->parameters().insertOffResetsNumber &&
         (panel.insertNumberText.trimmed().isEmpty() || panel.insertNumberText.trimmed() == u"0"))
         panel.insertNumberText = u"1"_s;
     refresh();

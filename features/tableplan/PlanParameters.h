@@ -142,6 +142,8 @@ struct PlanParameters {
     bool formWritesRowFlags = true;
     // The shape default keeps a vertical link of two-seat tables round.
     bool twoSeatDownLinkRound = true;
+    // Insert mode switched off by its check box sets an empty or "0" insert number to "1".
+    bool insertOffResetsNumber = true;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.

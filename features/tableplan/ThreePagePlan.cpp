@@ -39,6 +39,7 @@ PlanParameters threePagePlan() {
     plan.fixedTwoSeatCardPage = false;
     plan.formWritesRowFlags = false;
     plan.twoSeatDownLinkRound = false;
+    plan.insertOffResetsNumber = false;
     return plan;
 }
 

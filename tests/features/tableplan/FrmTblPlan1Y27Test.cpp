@@ -9,6 +9,7 @@
 #include "ui/kit/WindowRegistry.h"
 #include "ui/testing/LayoutFaults.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -104,4 +105,17 @@ TEST_F(FrmTblPlan1Y27Test, ThePageGapWindowOpensOnTheStoredTypeAndReturnsTheChoi
         gap->close(); // closed otherwise: the type it opened with
     });
     EXPECT_EQ(w.choosePageGap(1), 1);
+}
+
+TEST_F(FrmTblPlan1Y27Test, InsertModeSwitchedOffKeepsTheInsertNumber) {
+    FrmTblPlan1V4& w = loadedWindow();
+    w.arrangement().panel().insertMode = true;
+    w.arrangement().panel().insertNumberText = u"0"_s;
+    w.refresh();
+    auto* check = w.findChild<QAbstractButton*>(u"CheckInsert"_s);
+    ASSERT_NE(check, nullptr);
+    check->setChecked(false);
+    w.checkInsertClicked();
+    EXPECT_FALSE(w.arrangement().panel().insertMode);
+    EXPECT_EQ(w.arrangement().panel().insertNumberText, u"0");
 }
