@@ -5,6 +5,7 @@
 #include "ArrangementFixture.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/PageSheetSizes.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/PageColumns.h"
@@ -284,6 +285,30 @@ TEST_F(ThreePagePlanTest, SizesAndTheClearReachThePageSheets) {
     a.allClear();
     EXPECT_TRUE(page2->range(u"E30").value().isEmpty());
     EXPECT_TRUE(cards.range(u"Z40").value().isEmpty()) << "the cards to the last used cell";
+}
+
+// The automatic adjustment, from the dialog and from the guest check's service on the bound
+// workbook, gives the page sheets the sizes it gives "3.席次入力".
+TEST_F(ThreePagePlanTest, TheAutomaticAdjustmentSizesThePageSheetsToo) {
+    std::shared_ptr<xl::Worksheet> seats = edited->findSheet(kSekiji.toString());
+    std::shared_ptr<xl::Worksheet> page3 =
+        edited->addSheet(nullptr, seats.get(), kSekijiP3.toString());
+    shared.titleColumn = 12;
+    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    guests.range(u"B4").setLiteral(u"田中"_s);
+    guests.range(u"L4").setLiteral(QString(25, u'長'));
+    Arrangement& a = open();
+    a.autoAdjust();
+    EXPECT_EQ(a.columnWidthText(), u"4.08");
+    EXPECT_EQ(a.adjustColumnWidthText(), u"4.08");
+    EXPECT_DOUBLE_EQ(page3->range(u"E1").columnWidth(), seats->range(u"E1").columnWidth());
+    EXPECT_NEAR(page3->rowHeight(40), 13.6, 0.1);
+
+    const AppliedSizes applied{u"5.00"_s, std::nullopt};
+    applyAdjustmentToPageSheets(bindings.edited, applied, u"C:IV"_s);
+    EXPECT_DOUBLE_EQ(page3->range(u"E1").columnWidth(), 5.0);
+    EXPECT_NEAR(page3->rowHeight(40), 13.6, 0.1) << "no row height: the rows stay";
+    EXPECT_EQ(app.activeSheet(), seats);
 }
 
 // A table on each page, seated on the sheet its design places it: design 0 keeps every page on
