@@ -9,6 +9,7 @@
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/tableplan/ColumnAdjustment.h"
+#include "features/tableplan/PageSheetSizes.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
@@ -35,7 +36,11 @@ void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& she
     tableplan::ColumnAdjustmentSettings settings;
     settings.defaultColumnWidth = state.settings.cellSize(1, 1);
     settings.sheets = tableplan::singleSeatSheet(); // the standard layout's one sheet
-    tableplan::adjustSeatSheetColumns(edited, longest, settings);
+    const tableplan::AppliedSizes applied =
+        tableplan::adjustSeatSheetColumns(edited, longest, settings);
+    // The 27-column layout's page sheets take the same sizes; a missing one is passed by.
+    if (state.options.y27Mode)
+        tableplan::applyAdjustmentToPageSheets(edited, applied, settings.sheets.front().columns);
     sheets.guests->activate();
     sheets.guests->range(u"C8").select();
 }

@@ -1,5 +1,6 @@
 #include "features/layout/ChartFromStore.h"
 
+#include "workbook/tables/PageColumns.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -35,6 +36,8 @@ SeatingChart seatingChartFrom(const tableplan::TableStore& store,
     using tableplan::integerOf;
     namespace columns = tableplan::store;
     SeatingChart chart;
+    // Tables of several grid pages stand in the columns of the joined layout.
+    const tableplan::PageJoin pages = tableplan::PageJoin::of(store);
     const int count = std::min(shared.tableCount, tableplan::SharedArrangement::kTableListBound);
     for (int n = 1; n <= count; ++n) {
         const int row = tableplan::TableStore::rowOf(n);
@@ -42,7 +45,7 @@ SeatingChart seatingChartFrom(const tableplan::TableStore& store,
         ArrangedTable table;
         table.name = stored.name;
         table.gridRow = integerOf(store.cell(row, columns::kGridRow));
-        table.gridColumn = integerOf(store.cell(row, columns::kGridCol));
+        table.gridColumn = pages.columnOf(store, n);
         table.link = Link(int(stored.grid.link));
         table.linkCount = stored.grid.count;
         table.rightmostColumn = integerOf(store.cell(row, columns::kRightmost));

@@ -305,6 +305,8 @@ bool Arrangement::save() {
                             {shared_.seatsPerTable, shared_.nameRowsPerSeat, [this](int t) {
                                  return tableName(t);
                              }});
+        if (paged())
+            storePages();
         manual.reset();
         lastSeatColumn_ = result.lastSeatColumn;
         shared_.tableCount = grid_.tableCount();
@@ -378,6 +380,12 @@ void Arrangement::cycleForm() {
     form_ = nextForm(form_);
     for (int r = 1; r <= parameters_.grid.rows; ++r)
         grid_.setRowShifted(r, formShiftsRow(form_, r));
+    if (!parameters_.formWritesRowFlags) {
+        // The flags reach the sheet with the save: End must save them.
+        planChanged_ = true;
+        refresh();
+        return;
+    }
     try {
         store_->writeRowFlags(grid_);
     } catch (const std::exception&) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace workbook {
 class Bindings;
@@ -38,6 +39,9 @@ public:
     virtual void showLayoutMessage(bool shown) = 0;
     // The whole dialog disabled while a long command runs, and enabled again.
     virtual void setDialogEnabled(bool on) = 0;
+    // FrmTblMultiType: the page-gap type (1 to 3) for a drawing of several grid pages, shown
+    // with `current` chosen; a window closed otherwise keeps `current`.
+    virtual int choosePageGap(int current) { return current; }
     // The drawing's count of the tables still to draw, in the label of the progress target.
     virtual void showDrawingProgress(int tablesLeft) = 0;
 };
@@ -191,6 +195,14 @@ public:
     // The failure report of the grid click, the save and the clear: once per opening.
     void reportFailureOnce();
 
+    // Grid pages (ThreePagePlan.cpp) -------------------------------------------------------------
+    // LayoutType27: the highest grid page in use, from CL3 at the loading and after each save.
+    int highestPage() const { return highestPage_; }
+    // SekijiPageSheetMake: the page sheets that the highest page needs, made and bound.
+    void makePageSheets();
+    // The seat-input sheets present, "3.席次入力" first and then the page sheets found.
+    std::vector<xl::Worksheet*> seatSheets() const;
+
     TableStore& store() { return *store_; }
     // A sheet of the bound edited workbook; fails when it is not bound.
     xl::Worksheet& edited(workbook::Sheet sheet) const;
@@ -227,6 +239,15 @@ private:
     void writeAttributeCaptions();
     void putBackLiftedTable();
     void deleteTableAreaNames();
+    // Grid pages (ThreePagePlan.cpp).
+    bool paged() const { return parameters_.grid.pages > 1; }
+    int storedPage(const TableStore& source, int table) const; // CL, 1 when outside 1 to 3
+    void loadPages();  // the highest page, the page sheets sized and made
+    void storePages(); // the page columns and maxima of the save
+    void copyPagedSeatIds(const SeatBlockLayout& blocks);
+    void choosePageGap();   // CL1, CL2 through FrmTblMultiType
+    void clearPageSheets(); // the page sheets emptied as "3.席次入力" is
+    void sizePageSheets(bool column, const QString& text);
 
     PlanParameters parameters_;
     workbook::Bindings& bindings_;
@@ -260,6 +281,7 @@ private:
     int failures_ = 0;
     bool layoutImported_ = false;   // flgSimLayoutImported
     bool generationPending_ = true; // flgSekijiCreatePending
+    int highestPage_ = 1;
 };
 
 } // namespace tableplan

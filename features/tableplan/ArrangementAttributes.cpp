@@ -46,6 +46,7 @@ void Arrangement::initTableAttributes() {
     inputs.diameter = page.diameter;
     inputs.tableColor = page.tableColor;
     inputs.chairColor = page.chairColor;
+    inputs.twoSeatDownLinkRound = parameters_.twoSeatDownLinkRound;
     for (int t = 1; t <= grid_.tableCount(); ++t) {
         const StoredAttributes stored = storedAttributes(s, t);
         TableAttributes& entry = shared_.tables[std::size_t(t)];

@@ -148,12 +148,17 @@ void Arrangement::allClear() {
             .range(seatSheet.range(u"B2"),
                    seatSheet.range(u"B2").specialCells(xl::CellType::LastCell))
             .clear();
+        if (paged())
+            clearPageSheets();
         xl::Worksheet& cards = edited(Sheet::Sekifuda);
         // The cards of several hundred tables reach below row 10000: the clear goes to the
         // sheet's last used row as well.
         const int lastCard = std::max(cards.range(u"G10000").end(xl::Direction::Up).row() + 10,
                                       cards.usedRange().rect().bottom);
-        cards.range(cards.range(u"A5"), cards.cells(lastCard, 13)).clear();
+        // The paged dialog clears every used column as well.
+        const int lastCardColumn =
+            paged() ? std::max(13, cards.usedRange().rect().right) : 13;
+        cards.range(cards.range(u"A5"), cards.cells(lastCard, lastCardColumn)).clear();
     } catch (const std::exception&) {
         reportFailureOnce();
         return;
@@ -245,6 +250,9 @@ void Arrangement::tableLayout() {
                 view_->showLayoutMessage(false);
             return;
         }
+        // Pages are joined by the chosen gap as the drawing reads the store; O and S stay.
+        if (paged() && highestPage_ > 1)
+            choosePageGap();
         manual.emplace(application());
         for (int t = 1; t <= grid_.tableCount(); ++t) {
             const TableAttributes& a = shared_.tables[std::size_t(t)];
@@ -337,6 +345,8 @@ void Arrangement::applySize(bool column, double value) {
         applySeatSheetSize(bindings_.edited,
                            column ? SeatSheetSize::ColumnWidth : SeatSheetSize::RowHeight, text,
                            parameters_.seatSheetColumns);
+        if (paged())
+            sizePageSheets(column, text);
     } catch (const std::exception&) {
         fileClosed();
     }
@@ -393,6 +403,10 @@ void Arrangement::headRowsChange() {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
         seatSheet.activate();
         seatSheet.rows(u"3:18").setRowHeight(height);
+        if (paged())
+            for (xl::Worksheet* sheet : seatSheets())
+                sheet->rows(u"3:18").setRowHeight(height);
+        seatSheet.activate();
         store_->setText(2, store::kHeightOfHeadRows, headRows_);
         store_->setText(2, store::kSummaryFont, summaryFont_);
     } catch (const std::exception&) {

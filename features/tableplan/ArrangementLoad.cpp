@@ -68,6 +68,8 @@ bool Arrangement::load() {
         }
         if (shared_.openMode == 1)
             applyFormalPreset();
+        if (paged())
+            loadPages();
         store_->sheet().range(u"T5").setFormulaR1C1(u"招待者人数"_s);
 
         std::unique_ptr<SeatBlockLayout> blocks;
@@ -75,7 +77,9 @@ bool Arrangement::load() {
             blocks = blockLayout_(bindings_.edited.workbook());
         else if (const auto geometry = seatsheet::readRecordedGeometry(store_->sheet()))
             blocks = std::make_unique<RecordedSeatBlocks>(bindings_.edited.workbook(), *geometry);
-        if (blocks)
+        if (blocks && paged())
+            copyPagedSeatIds(*blocks);
+        else if (blocks)
             copySeatIds(edited(Sheet::Sekiji), *blocks, grid_, *store_);
         store_->takeBackup();
         manual.reset();
@@ -163,6 +167,8 @@ ArrangementGrid Arrangement::readGrid(const TableStore& source, int count) const
             if (stored.gridRow > shape.rows || stored.gridColumn > shape.columns)
                 xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A table beyond this grid"_s);
             t.box = (stored.gridRow - 1) * shape.columns + stored.gridColumn;
+            if (shape.pages > 1)
+                t.box += (storedPage(source, n) - 1) * shape.pageBoxCount();
         }
         if (t.box < 0 || t.box > shape.boxCount())
             xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A stored box outside the grid"_s);

@@ -13,7 +13,8 @@ QString signedNumberText(long long number) {
 }
 
 StoredPlace storedPlace(const GridShape& shape, const GridTable& table) {
-    const int b = table.box;
+    // Row and column within the table's own page.
+    const int b = shape.pages > 1 ? (table.box - 1) % shape.pageBoxCount() + 1 : table.box;
     StoredPlace place;
     if (b % shape.columns == 0) {
         // The last grid column: the remainder 0 stands for the column itself.

@@ -6,6 +6,7 @@
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/ColumnAdjustment.h"
+#include "features/tableplan/PageSheetSizes.h"
 #include "workbook/binding/Bindings.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
@@ -80,8 +81,15 @@ void Arrangement::guestRowsChange() {
     try {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
         seatSheet.activate();
-        seatSheet.rows(u"%1:%2"_s.arg(std::min(rows[0], rows[1])).arg(std::max(rows[0], rows[1])))
-            .setRowHeight(guestRow_.trimmed().toDouble());
+        const QString guestRows =
+            u"%1:%2"_s.arg(std::min(rows[0], rows[1])).arg(std::max(rows[0], rows[1]));
+        seatSheet.rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+        if (paged()) {
+            for (xl::Worksheet* sheet : seatSheets())
+                sheet->rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+            seatSheet.activate();
+            seatSheet.range(u"B2").select();
+        }
     } catch (const std::exception&) {
         warn(texts::kRowNotANumber[1]);
     }
@@ -97,6 +105,12 @@ void Arrangement::autoAdjust() {
         columnWidth_ = applied.columnWidth;
         if (applied.rowHeight)
             rowHeight_ = *applied.rowHeight;
+        // The page sheets take the sizes applied to "3.席次入力"; the adjustment service that
+        // takes the sheets as a set is to replace this.
+        if (paged()) {
+            applyAdjustmentToPageSheets(bindings_.edited, applied, parameters_.seatSheetColumns);
+            adjustColumnWidth_ = applied.columnWidth;
+        }
     } catch (const std::exception&) {
         fileClosed();
     }

@@ -76,6 +76,8 @@ FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bind
     buildGrid();
     buildCommands();
     buildPanels();
+    if (p.grid.pages > 1)
+        buildPages();
     makeRoomForCaptions();
     arrangement_->setView(this);
 }
@@ -588,6 +590,9 @@ void FrmTblPlan1V4::placeBox(int box) {
     const auto [y, height] =
         span(p.twips.rowTops.at(std::size_t(row - 1)), double(p.twips.boxHeight) * rows, nextRow);
     widget.setGeometry(x, y, width, height);
+    // The pages share their places: only the boxes of the page in view are shown.
+    if (p.grid.pages > 1)
+        widget.setVisible(grid.page(box) == pageInView_);
     if (!text.isEmpty())
         widget.raise();
 }
@@ -690,7 +695,7 @@ void FrmTblPlan1V4::commandInsertClicked() {
 void FrmTblPlan1V4::checkInsertClicked() {
     PanelState& panel = arrangement_->panel();
     panel.insertMode = checkInsert_->isChecked();
-    if (!panel.insertMode &&
+    if (!panel.insertMode && arrangement_->parameters().insertOffResetsNumber &&
         (panel.insertNumberText.trimmed().isEmpty() || panel.insertNumberText.trimmed() == u"0"))
         panel.insertNumberText = u"1"_s;
     refresh();

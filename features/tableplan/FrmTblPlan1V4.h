@@ -42,6 +42,10 @@ public:
     void commandRenketsuMoveClicked();
     void optionRenketsuClicked(int index);
     void commandWidthClicked(); // CommandWidth: the wide and the narrow window
+    // CommandPrePage / CommandNextPage of a grid of several pages (FrmTblPlan1V4Pages.cpp).
+    void commandPrePageClicked();
+    void commandNextPageClicked();
+    int pageInView() const { return pageInView_; }
 
     // The screen height the window sizes itself to at its loading; 0: the primary screen's.
     void setScreenHeightPixels(int pixels) { screenHeightPixels_ = pixels; }
@@ -54,6 +58,7 @@ public:
     void showLayoutMessage(bool shown) override;
     void showDrawingProgress(int tablesLeft) override;
     void setDialogEnabled(bool on) override { setEnabled(on); }
+    int choosePageGap(int current) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +86,8 @@ private:
     void buildCommands();
     void buildPanels();
     void buildAdjustPanel();
+    void buildPages(); // the page label and buttons of a grid of several pages
+    void showPage(int page);
     void placeBox(int box);
     void showPanel(QWidget& panel, TwipsPlace place);
     // The colour of a checked input box: light yellow when valid, magenta when refused.
@@ -129,6 +136,10 @@ private:
     // The narrow window's left edge, kept from one opening to the next within a run.
     static int savedNarrowLeft_;
     bool refreshing_ = false;
+    int pageInView_ = 1; // PageNo
+    QLabel* labelPageNo_ = nullptr;
+    QPushButton* commandPrePage_ = nullptr;
+    QPushButton* commandNextPage_ = nullptr;
 };
 
 } // namespace tableplan

@@ -164,6 +164,12 @@ struct PlanParameters {
     SeatSheetEnding seatSheetEnding = SeatSheetEnding::OfferLayout;
     // The first activation after the simulation imported a layout builds "3.席次入力" unasked.
     bool generateAfterImport = false;
+    // The form button writes the row flags at once; false leaves them to the save.
+    bool formWritesRowFlags = true;
+    // The shape default keeps a vertical link of two-seat tables round.
+    bool twoSeatDownLinkRound = true;
+    // Insert mode switched off by its check box sets an empty or "0" insert number to "1".
+    bool insertOffResetsNumber = true;
 };
 
 // FrmTblPlan1V4: 9 × 15 boxes, tables up to 135.
@@ -175,5 +181,7 @@ PlanParameters olderPlan();
 // FrmTblSimSekijiV4: the standard grid as the seating simulation uses it, left by "次へ" or
 // "ｷｬﾝｾﾙ・戻る" (SimulationPlan.cpp).
 PlanParameters simulationPlan();
+// FrmTblPlan1Y27: three pages of 9 × 15 boxes, tables up to 630, page sheets (ThreePagePlan.cpp).
+PlanParameters threePagePlan();
 
 } // namespace tableplan

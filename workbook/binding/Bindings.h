@@ -107,6 +107,9 @@ public:
     // protects the environment workbook so before it closes it. Failures are passed over.
     void protectForRelease(const BookRole& role, const BoundBook& set);
 
+    // The passwords of the roles, for a command that creates a sheet of a role.
+    const install::SheetPasswords& passwords() const { return passwords_; }
+
 private:
     xl::Application* instance(const BookRole& role) const;
     void bindSheet(const BookRole& role, const SheetRule& rule, BoundBook& set);

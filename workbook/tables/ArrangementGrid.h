@@ -15,12 +15,14 @@ ArrangementForm nextForm(ArrangementForm form);
 // Whether `form` shifts grid row `row` (1-based).
 bool formShiftsRow(ArrangementForm form, int row);
 
-// The size of a grid: boxes are numbered row by row from 1, `columns` to a row.
+// The size of a grid: boxes are numbered row by row from 1, `columns` to a row, page after page.
 struct GridShape {
     int columns = 9;
     int rows = 15;
     int tableBound = 135; // the highest table number the lists hold
-    int boxCount() const { return columns * rows; }
+    int pages = 1;        // pages of columns × rows boxes, numbered on from the page before
+    int pageBoxCount() const { return columns * rows; }
+    int boxCount() const { return pageBoxCount() * pages; }
 };
 
 // The first box of a table stored for the older grid of 11 columns, as a box of the 9-column
@@ -46,8 +48,10 @@ public:
     explicit ArrangementGrid(GridShape shape = {});
 
     const GridShape& shape() const { return shape_; }
+    // The column and row of `box` within its page, and its page.
     int column(int box) const { return (box - 1) % shape_.columns + 1; }
-    int row(int box) const { return (box - 1) / shape_.columns + 1; }
+    int row(int box) const { return pageIndex(box) / shape_.columns + 1; }
+    int page(int box) const { return shape_.pages > 1 ? (box - 1) / shape_.pageBoxCount() + 1 : 1; }
 
     // Tables numbered 1 to tableCount(), the lifted one included.
     int tableCount() const { return int(tables_.size()); }
@@ -90,6 +94,10 @@ public:
 
 private:
     void checkNumber(int number, int highest) const;
+    // The 0-based place of `box` within its page.
+    int pageIndex(int box) const {
+        return shape_.pages > 1 ? (box - 1) % shape_.pageBoxCount() : box - 1;
+    }
 
     GridShape shape_;
     std::vector<GridTable> tables_;

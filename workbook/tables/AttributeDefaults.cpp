@@ -35,7 +35,7 @@ QString defaultShape(const QString& previous, const GridTable& table, int seats,
                                                                                : shapes::kRound)
             .toString();
     case LinkType::Down:
-        return (inputs.seatsPerTable != 2 &&
+        return ((inputs.seatsPerTable != 2 || !inputs.twoSeatDownLinkRound) &&
                         (seats >= t.downRectangleSeats || table.count >= t.downRectangleBoxes)
                     ? shapes::kRectangle
                     : shapes::kRound)

@@ -38,6 +38,8 @@ struct AttributeInputs {
     QString tableColor;  // the palette's TblColorNoDef
     QString chairColor;  // the palette's ChairColorNoDef
     ShapeThresholds thresholds;
+    // A vertical link of two-seat tables stays round whatever the thresholds say.
+    bool twoSeatDownLinkRound = true;
 };
 
 // The cells of a table's row that are set (neither empty nor 0), CV to DD.

@@ -32,9 +32,17 @@ std::optional<std::vector<SeatCell>> RecordedSeatBlocks::seatCells(int table,
 
 int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store) {
+    return copySeatIds([&seatSheet](int) { return &seatSheet; }, blocks, grid, store);
+}
+
+int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
+                const ArrangementGrid& grid, TableStore& store) {
     int copied = 0;
     for (int n = 1; n <= grid.tableCount(); ++n) {
         try {
+            const xl::Worksheet* seatSheet = sheetOf(n);
+            if (!seatSheet)
+                continue;
             const std::optional<std::vector<SeatCell>> cells = blocks.seatCells(n, grid.table(n));
             if (!cells)
                 continue;
@@ -43,7 +51,7 @@ int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
             for (int k = 0; k < seats; ++k) {
                 const SeatCell& cell = (*cells)[std::size_t(k)];
                 guests.push_back(
-                    (cell.sheet ? *cell.sheet : seatSheet).cellValue(cell.row, cell.column));
+                    (cell.sheet ? *cell.sheet : *seatSheet).cellValue(cell.row, cell.column));
             }
             for (int k = 0; k < seats; ++k)
                 store.setSeat(n, k + 1, guests[std::size_t(k)]);

@@ -3,6 +3,7 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 #include "workbook/tables/ArrangementGrid.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,11 @@ private:
 // copied row's count formula. A table whose block is missing or cannot be read keeps the guests
 // stored before; the copy goes on with the next table. Returns the tables copied.
 int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
+                const ArrangementGrid& grid, TableStore& store);
+// The same with each table read from the sheet `sheetOf` gives it (the seat-input sheet of its
+// grid page); a table without a sheet keeps its stored guests.
+using SeatSheetOf = std::function<const xl::Worksheet*(int table)>;
+int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store);
 
 } // namespace tableplan

@@ -86,3 +86,38 @@ TEST(ChartFromStore, ReadsTheShiftsOfTheLargeGridsTwentyFiveRows) {
 
 } // namespace
 } // namespace layout
+
+namespace layout {
+namespace {
+
+// An arrangement of three grid pages is drawn in the columns of the joined layout (gap type 2:
+// one blank column between pages) while the store keeps the columns within the pages.
+TEST(ChartFromStore, TablesOfLaterPagesStandInTheJoinedColumns) {
+    xl::Application application;
+    const auto sheet = application.addWorkbook()->sheet(1);
+    const auto put = [&](const QString& address, const xl::Value& value) {
+        sheet->range(address).setValue(value);
+    };
+    for (int t = 1; t <= 3; ++t) {
+        put(u"K%1"_s.arg(t + 5), t);
+        put(u"N%1"_s.arg(t + 5), 1);
+        put(u"O%1"_s.arg(t + 5), 3);
+        put(u"CL%1"_s.arg(t + 5), t); // page t
+    }
+    put(u"R3"_s, 7);  // widest column of page 1
+    put(u"CM3"_s, 5); // of page 2
+    put(u"CL3"_s, 3); // highest page
+    put(u"CL2"_s, 2);
+    tableplan::TableStore store(sheet);
+    tableplan::SharedArrangement shared;
+    shared.tableCount = 3;
+    const SeatingChart chart = seatingChartFrom(store, shared);
+    ASSERT_EQ(chart.arrangement.tables.size(), 3u);
+    EXPECT_EQ(chart.arrangement.tables[0].gridColumn, 3);
+    EXPECT_EQ(chart.arrangement.tables[1].gridColumn, 11);
+    EXPECT_EQ(chart.arrangement.tables[2].gridColumn, 17);
+    EXPECT_EQ(sheet->range(u"O8"_s).value(), xl::Value(3));
+}
+
+} // namespace
+} // namespace layout

@@ -92,5 +92,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
                                            LayoutCase{"OlderScaled125", &olderPlan, 1.25},
                                            LayoutCase{"Simulation", &simulationPlan, 1.0},
                                            LayoutCase{"SimulationScaled125", &simulationPlan,
-                                                      1.25}),
+                                                      1.25},
+                                           LayoutCase{"ThreePages", &threePagePlan, 1.0},
+                                           LayoutCase{"ThreePagesScaled125", &threePagePlan, 1.25}),
                          [](const auto& tested) { return std::string(tested.param.name); });

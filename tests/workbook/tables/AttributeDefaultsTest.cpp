@@ -112,3 +112,14 @@ TEST(AttributeDefaultsTest, SetCellsWinAndUnknownShapesKeepTheirSizes) {
     EXPECT_EQ(custom.chairArrangement, u"kept");
     EXPECT_EQ(custom.tableColor, u"H123456");
 }
+
+// A vertical link of three two-seat tables reaches the box threshold: the standard dialogs keep it
+// round, the 27-column dialog lets the threshold decide.
+TEST(AttributeDefaultsTest, TheTwoSeatCaseOfVerticalLinksIsAChoice) {
+    const GridTable down{1, LinkType::Down, 3};
+    AttributeInputs in = inputs(2);
+    EXPECT_EQ(completeAttributes({}, {}, down, in).shape, shapes::kRound);
+    in.twoSeatDownLinkRound = false;
+    EXPECT_EQ(completeAttributes({}, {}, down, in).shape, shapes::kRectangle);
+    EXPECT_EQ(completeAttributes({}, {}, {1, LinkType::Down, 2}, in).shape, shapes::kRound);
+}

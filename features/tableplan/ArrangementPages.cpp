@@ -1,0 +1,150 @@
+// The arrangement over several grid pages (the 27-column dialog): each table's page stored in CL
+// with its rightmost column in R, CM or CN by page, the page sheets "3.席次入力(P2)" and "(P3)"
+// made, sized, cleared and read back beside "3.席次入力", and the page-gap choice of the drawing.
+
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/PageSheetSizes.h"
+#include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/PageColumns.h"
+#include "workbook/tables/PageSheets.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+namespace arrangementpages_detail {
+
+constexpr Sheet kPageSheets[] = {Sheet::SekijiP2, Sheet::SekijiP3};
+
+// The cell of a table's rightmost column on its page: R, CM or CN.
+int rightmostColumnOfPage(int page) {
+    return page == 2   ? store::kPage2Rightmost
+           : page == 3 ? store::kPage3Rightmost
+                       : store::kRightmost;
+}
+
+} // namespace arrangementpages_detail
+
+int Arrangement::storedPage(const TableStore& source, int table) const {
+    const int page = integerOf(source.cell(TableStore::rowOf(table), store::kPage));
+    return page >= 1 && page <= parameters_.grid.pages ? page : 1;
+}
+
+std::vector<xl::Worksheet*> Arrangement::seatSheets() const {
+    std::vector<xl::Worksheet*> sheets{&edited(Sheet::Sekiji)};
+    for (Sheet page : arrangementpages_detail::kPageSheets)
+        if (const auto& handle = bindings_.edited.handle(page))
+            sheets.push_back(handle.get());
+    return sheets;
+}
+
+void Arrangement::makePageSheets() {
+    bindings_.hensyuuSheetNameGet();
+    const QString password = bindings_.passwords().password(install::SheetRole::SeatInput);
+    const std::vector<MadePageSheet> made = tableplan::makePageSheets(
+        bindings_.edited.workbook(), edited(Sheet::Sekiji), highestPage_, password);
+    for (const MadePageSheet& sheet : made)
+        bindings_.edited.setHandle(arrangementpages_detail::kPageSheets[sheet.page - 2],
+                                   sheet.sheet);
+    if (!made.empty())
+        bindings_.hensyuuSheetNameGet();
+}
+
+void Arrangement::loadPages() {
+    highestPage_ = tableplan::highestPage(*store_);
+    // The page sheets present take the width of the seat-input sheet's columns.
+    if (highestPage_ > 1)
+        sizePageSheets(true, columnWidth_);
+    makePageSheets();
+}
+
+void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
+    // The sheet of a stored page as the design the sheets were built with places its blocks
+    // (design 0 keeps every page on "3.席次入力"); a page outside 1 to 3 reads no sheet.
+    const std::optional<seatsheet::BlockGeometry> geometry =
+        seatsheet::readRecordedGeometry(store_->sheet());
+    const auto sheetOfTable = [&](int table) -> const xl::Worksheet* {
+        int page = integerOf(store_->cell(TableStore::rowOf(table), store::kPage));
+        if (page < 1 || page > kSeatSheetPages)
+            return nullptr;
+        if (geometry)
+            page = geometry->sheetPage(page);
+        if (page == 1)
+            return &edited(Sheet::Sekiji);
+        return bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]).get();
+    };
+    copySeatIds(sheetOfTable, blocks, grid_, *store_);
+}
+
+void Arrangement::storePages() {
+    TableStore& s = *store_;
+    // Every table row's page cells are rewritten, so that the maxima of row 3 and the page
+    // sheets follow the arrangement, not an earlier one.
+    s.clearContents(TableStore::rowOf(1), store::kPage, s.shape().clearedLastRow(),
+                    store::kPage3Rightmost);
+    s.setText(5, store::kPage, u"ﾚｲｱｳﾄ頁"_s);
+    s.setText(5, store::kPage2Rightmost, u"P2列数"_s);
+    s.setText(4, store::kPage2Rightmost, u"連結込MAX"_s);
+    s.setText(5, store::kPage3Rightmost, u"P3列数"_s);
+    s.setText(4, store::kPage3Rightmost, u"連結込MAX"_s);
+    const int count = grid_.tableCount();
+    for (int t = 1; t <= count; ++t) {
+        const GridTable& table = grid_.table(t);
+        if (table.box == 0)
+            continue;
+        const int row = TableStore::rowOf(t);
+        const int page = grid_.page(table.box);
+        const StoredPlace place = storedPlace(parameters_.grid, table);
+        s.setCell(row, store::kPage, page);
+        if (page != 1) {
+            s.setText(row, store::kRightmost, {});
+            s.setCell(row, arrangementpages_detail::rightmostColumnOfPage(page), place.rightmost);
+        }
+    }
+    const QString maximum = u"=MAX(R[3]C:R[%1]C)"_s.arg(count + 3);
+    for (int column : {store::kGridCol, store::kRightmost, store::kSpare, store::kPage,
+                       store::kPage2Rightmost, store::kPage3Rightmost})
+        s.sheet().cells(store::kPageMaximaRow, column).setFormulaR1C1(maximum);
+    highestPage_ = tableplan::highestPage(s);
+    if (highestPage_ > 1)
+        makePageSheets();
+}
+
+void Arrangement::choosePageGap() {
+    TableStore& s = *store_;
+    s.setText(store::kPageGapLabelRow, store::kPage, u"ﾚｲｱｳﾄﾀｲﾌﾟ"_s);
+    int gap = integerOf(s.cell(store::kPageGapRow, store::kPage));
+    if (gap < 1 || gap > 3) {
+        if (textOf(s.cell(store::kPageGapRow, store::kPage)).isEmpty())
+            s.setCell(store::kPageGapRow, store::kPage, 1);
+        gap = 1;
+    }
+    if (view_)
+        s.setCell(store::kPageGapRow, store::kPage, view_->choosePageGap(gap));
+}
+
+void Arrangement::clearPageSheets() {
+    bindings_.hensyuuSheetNameGet();
+    for (Sheet page : arrangementpages_detail::kPageSheets) {
+        const auto& handle = bindings_.edited.handle(page);
+        if (!handle)
+            continue;
+        xl::Worksheet& sheet = *handle;
+        sheet.range(sheet.range(u"B2"), sheet.range(u"B2").specialCells(xl::CellType::LastCell))
+            .clear();
+    }
+}
+
+void Arrangement::sizePageSheets(bool column, const QString& text) {
+    applySizeToPageSheets(bindings_.edited,
+                          column ? SeatSheetSize::ColumnWidth : SeatSheetSize::RowHeight, text,
+                          parameters_.seatSheetColumns);
+}
+
+} // namespace tableplan

@@ -1,0 +1,38 @@
+#include "features/tableplan/PageSheetSizes.h"
+
+#include "workbook/binding/BoundBook.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace tableplan {
+
+void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size,
+                           const QString& text, const QString& columns) {
+    bool applied = false;
+    for (Sheet page : {Sheet::SekijiP2, Sheet::SekijiP3}) {
+        const auto& sheet = edited.handle(page);
+        if (!sheet)
+            continue;
+        sheet->activate();
+        if (size == SeatSheetSize::ColumnWidth)
+            sheet->columns(columns).setColumnWidth(text.toDouble());
+        else
+            sheet->rows(u"3:65536").setRowHeight(text.toDouble());
+        sheet->range(u"B2").select();
+        applied = true;
+    }
+    if (applied)
+        edited.sheet(Sheet::Sekiji).activate();
+}
+
+void applyAdjustmentToPageSheets(const workbook::BoundBook& edited, const AppliedSizes& applied,
+                                 const QString& columns) {
+    applySizeToPageSheets(edited, SeatSheetSize::ColumnWidth, applied.columnWidth, columns);
+    if (applied.rowHeight)
+        applySizeToPageSheets(edited, SeatSheetSize::RowHeight, *applied.rowHeight, columns);
+}
+
+} // namespace tableplan
