@@ -45,6 +45,10 @@ using FixedColumnsRule = FixedColumns (*)(const std::vector<ArrangedTable>& tabl
 FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
                                   const BlockGeometry& geometry, bool wideGiftSummary);
 
+struct SheetPlan;
+// A layout's own change of the planned blocks, made once every block is placed.
+using PlanAdjustment = void (*)(SheetPlan& plan, const std::vector<ArrangedTable>& tables);
+
 // The settings a generation runs with. The defaults are those of the standard dialog; the later
 // copies of the generator (large grid, page sheets, older and wider dialogs) change them.
 struct SheetSettings {
@@ -65,6 +69,7 @@ struct SheetSettings {
     bool sheetPerPage = false;
     Placement placement;
     FixedColumnsRule fixedColumns = &standardFixedColumns;
+    PlanAdjustment adjustPlan = nullptr;
 
     // The name of page sheet `page`: the first is sheetName, the later ones add "(P<page>)".
     QString pageSheetName(int page) const;

@@ -144,5 +144,7 @@ struct PlanParameters {
 PlanParameters standardPlan();
 // FrmTblPlan1V4_2007: 25 × 25 boxes, tables up to 625, a window sized to the screen.
 PlanParameters largeGridPlan();
+// FrmTblPlan2: the formal dinner's 9 × 15 cells, odd rows 405 twips right, single tables only.
+PlanParameters formalDinnerPlan();
 
 } // namespace tableplan
