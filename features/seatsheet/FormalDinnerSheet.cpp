@@ -1,5 +1,12 @@
 #include "features/seatsheet/FormalDinnerSheet.h"
 
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/SeatIdCopy.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -92,6 +99,29 @@ FillerChoices formalDinnerChoices(FillerChoices choices) {
     choices.fieldLetters = false;
     choices.cardsAtTablePitch = true;
     return choices;
+}
+
+int saveFormalDinnerGuests(const EventSheets& sheets, int tables) {
+    xl::Worksheet& attributes = *sheets.tableAttributes;
+    const std::optional<BlockGeometry> geometry = readRecordedGeometry(attributes);
+    if (!geometry || tables < 1)
+        return 0;
+    // Every formal-dinner table is a single table of the grid.
+    tableplan::ArrangementGrid grid(tableplan::GridShape{9, 15, 135});
+    grid.load(
+        std::vector<tableplan::GridTable>(std::size_t(std::min(tables, 135)),
+                                          tableplan::GridTable{1, tableplan::LinkType::Single, 1}),
+        std::vector<bool>(15, false));
+    tableplan::TableStore store(sheets.tableAttributes);
+    const tableplan::RecordedSeatBlocks blocks(sheets.seatInput->parent(), *geometry);
+    return tableplan::copySeatIds(*sheets.seatInput, blocks, grid, store);
+}
+
+SheetPlan generateFormalDinner(SheetGenerator& generator, const EventSheets& sheets,
+                               const std::vector<ArrangedTable>& tables,
+                               const SheetSettings& settings, int previousTableCount) {
+    saveFormalDinnerGuests(sheets, std::max(previousTableCount, int(tables.size())));
+    return generator.generate(tables, formalDinnerSettings(settings));
 }
 
 } // namespace seatsheet

@@ -6,6 +6,7 @@
 // fillers' formal-dinner choices.
 
 #include "features/seatsheet/FillerChoices.h"
+#include "features/seatsheet/SheetGenerator.h"
 #include "features/seatsheet/SheetPlan.h"
 
 #include <vector>
@@ -26,5 +27,18 @@ void formalDinnerCentreShift(SheetPlan& plan, const std::vector<ArrangedTable>& 
 // The settings and choices of a formal-dinner generation, from those of the standard one.
 SheetSettings formalDinnerSettings(SheetSettings settings);
 FillerChoices formalDinnerChoices(FillerChoices choices);
+
+// The guests typed into the blocks of the sheet being replaced, tables 1 to `tables`, saved into
+// their rows of "8.ﾃｰﾌﾞﾙ属性" with the design and pitch that sheet was built with (recorded by the
+// generator). A table whose block is missing keeps its stored guests; the others are saved all
+// the same. Returns the tables saved.
+int saveFormalDinnerGuests(const EventSheets& sheets, int tables);
+
+// A formal-dinner generation: the old sheet's guests saved (the tables of both arrangements),
+// then the sheet built with the formal-dinner settings. The generator carries the formal-dinner
+// choices (formalDinnerChoices).
+SheetPlan generateFormalDinner(SheetGenerator& generator, const EventSheets& sheets,
+                               const std::vector<ArrangedTable>& tables,
+                               const SheetSettings& settings, int previousTableCount);
 
 } // namespace seatsheet
