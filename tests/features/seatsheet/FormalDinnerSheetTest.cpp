@@ -200,12 +200,13 @@ protected:
     }
 
     SheetPlan generateFormal(const std::vector<ArrangedTable>& tables, int design, int seats,
-                             int previousTables = 0) {
+                             int previousTables = 0, int templateSet = 1) {
         sheets.tableAttributes->range(u"L2").setValue(double(seats));
         SheetGenerator generator(sheets, TemplateSheet(kanri, kPassword.toString()), choices);
         SheetSettings settings;
         settings.designCode = design;
         settings.seatsPerTable = seats;
+        settings.templateSet = templateSet;
         return generateFormalDinner(generator, sheets, tables, settings, previousTables);
     }
 
@@ -222,6 +223,11 @@ xl::CellPos seatCell(const SheetPlan& plan, int table, int seat) {
     return plan.geometry.guestNumberCell(part.origin, plan.geometry.placeOf(seat, part.link));
 }
 
+// The first row of a design's block template in the first set.
+int templateTop(int design) {
+    return design == 4 ? 450 : 20;
+}
+
 const QString kCutTitle =
     u"=IF(RC[-2]<>\"\",IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH(\"（\",VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,"
     u"FALSE))),VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),LEFT(VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),SEARCH("
@@ -231,15 +237,22 @@ const QString kChildByMark = u"=IF(R[-1]C=\"子\",1,\"\")"_s;
 TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoices) {
     for (int design : {0, 1, 11, 4}) {
         for (int s : {4, 6, 8, 10}) {
-            SCOPED_TRACE(::testing::Message() << "design " << design << ", " << s << " seats");
+            const int set = s % 4 == 0 ? 1 : 2; // both template sets over the seat counts
+            SCOPED_TRACE(::testing::Message()
+                         << "design " << design << ", " << s << " seats, template set " << set);
             storeGuest(1, 1, 1.0);
             storeGuest(1, s / 2 + 1, 2.0);
             storeGuest(2, 1, 3.0);
-            const SheetPlan plan = generateFormal(formalTables({{1, 1}, {2, 2}}), design, s);
+            const SheetPlan plan =
+                generateFormal(formalTables({{1, 1}, {2, 2}}), design, s, 0, set);
             const BlockGeometry& g = plan.geometry;
             ASSERT_EQ(plan.parts.size(), 2u);
             const PartPlan& first = plan.parts[0];
             const xl::CellPos o = first.origin;
+            // Two columns, the second in an even row only: the blocks of every design but 0
+            // move ten columns right.
+            EXPECT_EQ(o, (xl::CellPos{19, design == 0 ? 14 : 26}));
+            EXPECT_EQ(first.copies.front().source.top, (set == 1 ? 0 : 1000) + templateTop(design));
             const int pair = g.pairRowOffset(1);
             // Stored guests come back into their seats, the right one in its own column.
             EXPECT_EQ(seatValue(seatCell(plan, 1, 1)).number(), 1);
