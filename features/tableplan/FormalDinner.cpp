@@ -112,13 +112,7 @@ QString FormalDinner::cellText(int cell) const {
     return QString::number(*number) + u"\r\n("_s + tableName(*number) + u')';
 }
 
-void FormalDinner::refuseCloseBox() {
-    ui::prompt().message(
-        {texts::kFormalNoCloseBox.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
-}
-
-// Load
-// ---------------------------------------------------------------------------------------------
+// Load --------------------------------------------------------------------------------------------
 
 bool FormalDinner::load() {
     closing_ = false;
@@ -189,7 +183,7 @@ bool FormalDinner::load() {
     return true;
 }
 
-// The grid ---------------------------------------------------------------------------------------
+// The grid ----------------------------------------------------------------------------------------
 
 void FormalDinner::clickCell(int cell) {
     if (cell < 1 || cell > kCells)
@@ -202,7 +196,7 @@ void FormalDinner::clickCell(int cell) {
     refresh();
 }
 
-// The store --------------------------------------------------------------------------------------
+// The store ---------------------------------------------------------------------------------------
 
 bool FormalDinner::store() {
     try {
@@ -251,7 +245,7 @@ bool FormalDinner::end() {
     return true;
 }
 
-// Initialise -------------------------------------------------------------------------------------
+// Initialise --------------------------------------------------------------------------------------
 
 void FormalDinner::initialise() {
     if (formalAsk(texts::kClearConfirm, ui::Buttons::OkCancel) != ui::Answer::Ok)
@@ -326,7 +320,7 @@ void FormalDinner::clearGeneratedSheets() {
     formalToLastCell(cards, u"A5").clear();
 }
 
-// The layout -------------------------------------------------------------------------------------
+// The layout --------------------------------------------------------------------------------------
 
 void FormalDinner::tableLayout() {
     if (grid_.tableCount() == 0) {
@@ -457,7 +451,7 @@ void FormalDinner::placeCardPageSetup() {
     });
 }
 
-// Sizes and the design ---------------------------------------------------------------------------
+// Sizes and the design ----------------------------------------------------------------------------
 
 void FormalDinner::stepSize(bool column, bool up) {
     QString& text = column ? columnWidth_ : rowHeight_;

@@ -113,8 +113,6 @@ public:
     bool changed() const { return changed_; }              // flgDataChange
     bool closing() const { return closing_; }              // flgClosing
     int previousNameRows() const { return prevNameRows_; } // PrevSekijiGyou
-    // A close request from the title bar: refused with its warning.
-    void refuseCloseBox();
 
     xl::Worksheet& edited(workbook::Sheet sheet) const;
     TableStore& tableStore() { return *store_; }
