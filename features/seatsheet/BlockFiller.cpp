@@ -193,8 +193,9 @@ void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
 
     writeStoredGuest(sheet, in(cells.guestNumber), c.part.table, seat);
     write(sheet, in(cells.title),
-          choices_.readingForTitle ? f::lookup(guest(cells.title), g.reading)
-                                   : f::titleLookup(guest(cells.title), g.title));
+          choices_.readingForTitle
+              ? f::lookup(guest(cells.title), g.reading)
+              : f::titleLookup(guest(cells.title), g.title, choices_.titleCut));
     if (choices_.seatNumbers && cells.seatLabel)
         writeText(sheet, in(*cells.seatLabel), QString::number(seat));
     write(sheet, in(cells.childMark), f::lookup(guest(cells.childMark), g.childMark));
@@ -204,13 +205,17 @@ void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
     if (cells.reading)
         write(sheet, in(*cells.reading), f::lookup(guest(*cells.reading), g.reading));
     write(sheet, in(cells.nameLine), f::nameLine(guest(cells.nameLine), g));
-    write(sheet, in(cells.childFlag), f::childFlag(ref(cells.childFlag, cells.childMark)));
+    const QString childMark = ref(cells.childFlag, cells.childMark);
+    write(sheet, in(cells.childFlag),
+          choices_.childFlagByMark ? f::childMarkFlag(childMark) : f::childFlag(childMark));
     if (cells.initials && choices_.initials) {
         const BlockOffset second{cells.initials->row + 1, cells.initials->column};
         write(sheet, in(*cells.initials), f::firstInitial(guest(*cells.initials), g.title));
         write(sheet, in(second),
               f::secondInitial(guest(second), g.title, choices_.initialFromRight));
     }
+    if (!choices_.fieldLetters)
+        return;
     if (cells.fieldLetter)
         write(sheet, in(*cells.fieldLetter), f::fieldLetter(guest(*cells.fieldLetter), g.field17));
     if (cells.twoLetters)

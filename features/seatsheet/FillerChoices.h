@@ -25,6 +25,13 @@ struct FillerChoices {
     bool numberAfterName = false;        // a two-row table's name carries "(<number>)" as text
     bool initials = false;               // the two-row initials of the running-order fields
     int initialFromRight = 3;            // which character from the right the second initial takes
+    // The formal-dinner blocks: the title cut at a term of their own (a formula term such as
+    // "\"（\""; empty: 制御文字), a child flag only for the mark "子", no letters of the fields
+    // below the two-row names, and each table's place cards at its own pitch from row 5.
+    QString titleCut;
+    bool childFlagByMark = false;
+    bool fieldLetters = true;
+    bool cardsAtTablePitch = false;
 };
 
 // The sheets of the edited workbook that a generation writes.

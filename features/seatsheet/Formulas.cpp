@@ -13,10 +13,11 @@ QString offset(QChar axis, int value) {
     return value == 0 ? QString(axis) : QString(axis) + u'[' + n(value) + u']';
 }
 
-// The relationship display rule: with 続柄表示 "非表示" only the text before 制御文字 shows.
-QString displayRule(const QString& looked) {
-    return u"IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH(制御文字,"_s + looked + u")),"_s + looked +
-           u",LEFT("_s + looked + u",SEARCH(制御文字,"_s + looked + u")-1)),"_s + looked + u')';
+// The relationship display rule: with 続柄表示 "非表示" only the text before the cut shows.
+QString displayRule(const QString& looked, const QString& cut) {
+    const QString at = cut.isEmpty() ? u"制御文字"_s : cut;
+    return u"IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH("_s + at + u',' + looked + u")),"_s + looked +
+           u",LEFT("_s + looked + u",SEARCH("_s + at + u',' + looked + u")-1)),"_s + looked + u')';
 }
 
 QString vlookup(const QString& guest, int column) {
@@ -76,7 +77,11 @@ QString lookup(const QString& guest, int column) {
 }
 
 QString titleLookup(const QString& guest, int titleColumn) {
-    return ifGuest(guest, displayRule(vlookup(guest, titleColumn)));
+    return titleLookup(guest, titleColumn, {});
+}
+
+QString titleLookup(const QString& guest, int titleColumn, const QString& cut) {
+    return ifGuest(guest, displayRule(vlookup(guest, titleColumn), cut));
 }
 
 QString nameLine(const QString& guest, const GuestColumns& c) {
@@ -89,6 +94,10 @@ QString occupied(const QString& guest) {
 
 QString childFlag(const QString& childMark) {
     return u"=IF(AND(ISTEXT("_s + childMark + u")=TRUE,LEN("_s + childMark + u")>0),1,\"0\")"_s;
+}
+
+QString childMarkFlag(const QString& childMark) {
+    return u"=IF("_s + childMark + u"=\"子\",1,\"\")"_s;
 }
 
 QString firstInitial(const QString& guest, int titleColumn) {
@@ -147,7 +156,12 @@ QString sumAbove(int rows) {
 }
 
 QString cardTitle(const QString& guest, int titleColumn) {
-    return u"=IF("_s + guest + u">0,"_s + displayRule(vlookup(guest, titleColumn)) + u",\"\")"_s;
+    return cardTitle(guest, titleColumn, {});
+}
+
+QString cardTitle(const QString& guest, int titleColumn, const QString& cut) {
+    return u"=IF("_s + guest + u">0,"_s + displayRule(vlookup(guest, titleColumn), cut) +
+           u",\"\")"_s;
 }
 
 QString cardName(const QString& block, int row, int column, const QString& guest, int readingColumn,

@@ -47,6 +47,10 @@ QString firstInitial(const QString& guest, int titleColumn);   // T6
 QString fieldLetter(const QString& guest, int column);         // T7
 QString twoLetters(const QString& guest, int column);          // T8
 QString secondInitial(const QString& guest, int titleColumn, int fromRight); // T9
+// T2 with the title cut before `cut`, a formula term (empty: the workbook's name 制御文字).
+QString titleLookup(const QString& guest, int titleColumn, const QString& cut);
+// "=IF(<childMark>="子",1,"")": 1 only for the child mark "子".
+QString childMarkFlag(const QString& childMark);
 
 // "=SUM(<occupied>)-R[1]C": the adults, the seated less the children below.
 QString adults(const QString& occupiedArea);
@@ -70,6 +74,7 @@ QString sumAbove(int rows);
 
 // Place cards: the title of the guest whose number stands at `guest` (a number above 0).
 QString cardTitle(const QString& guest, int titleColumn);
+QString cardTitle(const QString& guest, int titleColumn, const QString& cut);
 // The name line of a block cell, with the reading in parentheses when asked.
 QString cardName(const QString& block, int row, int column, const QString& guest, int readingColumn,
                  bool withReading);

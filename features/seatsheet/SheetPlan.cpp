@@ -153,6 +153,8 @@ SheetPlan planSheet(const std::vector<ArrangedTable>& tables, const SheetSetting
             plan.parts.push_back(std::move(partPlan));
         }
     }
+    if (settings.adjustPlan)
+        settings.adjustPlan(plan, ordered);
     return plan;
 }
 

@@ -48,6 +48,9 @@ FixedColumns standardFixedColumns(const std::vector<ArrangedTable>& tables,
 // The same columns for a table area whose last grid column and shift are already known.
 FixedColumns fixedColumnsOf(int lastGridColumn, int shiftColumns, const BlockGeometry& geometry,
                             bool wideGiftSummary);
+struct SheetPlan;
+// A layout's own change of the planned blocks, made once every block is placed.
+using PlanAdjustment = void (*)(SheetPlan& plan, const std::vector<ArrangedTable>& tables);
 
 // The settings a generation runs with. The defaults are those of the standard dialog; the later
 // copies of the generator (large grid, page sheets, older and wider dialogs) change them.
@@ -71,6 +74,7 @@ struct SheetSettings {
     bool sheetPerPage = false;
     Placement placement;
     FixedColumnsRule fixedColumns = &standardFixedColumns;
+    PlanAdjustment adjustPlan = nullptr;
 
     // The name of page sheet `page`: the first is sheetName, the later ones add "(P<page>)".
     QString pageSheetName(int page) const;

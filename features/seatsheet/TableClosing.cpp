@@ -86,8 +86,10 @@ void TableClosing::writeSummaryColumn(const std::vector<const PartPlan*>& parts)
 void TableClosing::writePlaceCards(const std::vector<const PartPlan*>& parts) {
     const PartPlan& last = *parts.back();
     const int seats = geometry_.seatsOfTable(last.link);
-    const int top = last.table == 1 ? kFirstCardRow : nextCardRow_;
     const int height = seats * 3 / 2 + 1;
+    const int top = choices_.cardsAtTablePitch ? kFirstCardRow + height * (last.table - 1)
+                    : last.table == 1          ? kFirstCardRow
+                                               : nextCardRow_;
     xl::Worksheet& sheet = *sheets_.placeCards;
     templates_.paste({templates::placeCards(seats), {top, kCardA}}, sheet);
     sheet.rows(u"%1:%2"_s.arg(top - 1).arg(top + height)).setRowHeight(30);
@@ -100,7 +102,8 @@ void TableClosing::writePlaceCards(const std::vector<const PartPlan*>& parts) {
         for (int pair = 1; pair <= geometry_.pairsInBlock(part->link); ++pair)
             writeCardPair(top + 3 * ++card - 2, *part, pair);
     // The one-row cards keep two empty rows before the next table's.
-    const int gap = geometry_.family() == DesignFamily::OneRow ? 2 : 0;
+    const int gap =
+        geometry_.family() == DesignFamily::OneRow && !choices_.cardsAtTablePitch ? 2 : 0;
     nextCardRow_ = top + height + gap;
 }
 
@@ -122,7 +125,7 @@ void TableClosing::writeCardPair(int row, const PartPlan& part, int pair) const 
             f::guardedIndex(part.name, top + cells.guestNumber.row, cells.guestNumber.column + 1));
         write(sheet, row, textColumn,
               plain ? f::guardedIndex(part.name, top + cells.title.row, cells.title.column + 1)
-                    : f::cardTitle(guest, g.title));
+                    : f::cardTitle(guest, g.title, choices_.titleCut));
         write(sheet, row + 1, textColumn,
               f::cardName(part.name, top + cells.nameLine.row, cells.nameLine.column + 1,
                           guestAbove, g.reading, choices_.readingOnCards && !plain));

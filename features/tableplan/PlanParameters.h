@@ -183,5 +183,7 @@ PlanParameters olderPlan();
 PlanParameters simulationPlan();
 // FrmTblPlan1Y27: three pages of 9 × 15 boxes, tables up to 630, page sheets (ThreePagePlan.cpp).
 PlanParameters threePagePlan();
+// FrmTblPlan2: the formal dinner's 9 × 15 cells, odd rows 405 twips right, single tables only.
+PlanParameters formalDinnerPlan();
 
 } // namespace tableplan

@@ -1,0 +1,83 @@
+#include "app/wiring/FormalDinnerCommand.h"
+
+#include "features/seatsheet/FormalDinnerSheet.h"
+#include "features/seatsheet/SheetGenerator.h"
+#include "features/seatsheet/TemplateSheet.h"
+#include "install/SheetPasswords.h"
+#include "workbook/binding/Bindings.h"
+#include "workbook/tables/SharedArrangement.h"
+#include "xl/model/Application.h"
+#include "xl/model/CalculationScope.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace seatsheet {
+
+namespace {
+
+template <std::size_t N> std::array<QString, N> formalSymbolSlots(const QStringList& symbols) {
+    std::array<QString, N> result;
+    for (std::size_t i = 0; i < N && i < std::size_t(symbols.size()); ++i)
+        result[i] = symbols[qsizetype(i)];
+    return result;
+}
+
+void buildFormalDinnerSheet(workbook::Bindings& bindings, const install::SheetPasswords& passwords,
+                            const tableplan::SharedArrangement& shared,
+                            const SeatSheetSettings& given, const tableplan::FormalDinnerRun& run) {
+    workbook::BoundBook& edited = bindings.edited;
+    xl::Worksheet& seats = edited.sheet(Sheet::Sekiji);
+    xl::Worksheet& venue = edited.sheet(Sheet::Shikijo);
+    SheetSettings settings;
+    settings.designCode = given.designCode;
+    settings.seatsPerTable = shared.seatsPerTable;
+    settings.readingRow = given.readingRow;
+    settings.templateSet = shared.templateSet;
+    settings.wideGiftSummary = shared.summaryWidth == 2;
+    settings.banquetMode = shared.banquetMode;
+    settings.sheetName = seats.name();
+
+    FillerChoices choices;
+    choices.guest = given.guest;
+    choices.dishSymbols = formalSymbolSlots<9>(shared.dishSymbols);
+    choices.giftSymbols = formalSymbolSlots<10>(shared.giftSymbols);
+    choices.readingForTitle = venue.range(u"E136").value().toString() == u"フリガナ"_s;
+    choices.readingOnCards = venue.range(u"E138").value().toString() == u"表示する"_s;
+    choices = formalDinnerChoices(choices);
+
+    std::vector<ArrangedTable> tables;
+    for (const tableplan::FormalDinnerTable& t : run.tables)
+        tables.push_back(formalDinnerTable(t.number, t.gridRow, t.gridColumn));
+    const EventSheets sheets{edited.handle(Sheet::Sekiji), edited.handle(Sheet::Syukei),
+                             edited.handle(Sheet::Sekifuda), edited.handle(Sheet::TblZokusei),
+                             edited.handle(Sheet::Kihon)};
+    const TemplateSheet templates(bindings.environment.handle(Sheet::Kanri),
+                                  passwords.password(install::SheetRole::Templates));
+    // Manual calculation while the sheet is built; automatic again however the build ends.
+    const xl::ManualCalculation manual(seats.application());
+    seats.columns(u"C:IV"_s).setColumnWidth(run.columnWidth.toDouble());
+    seats.rows(u"3:65536"_s).setRowHeight(run.rowHeight.toDouble());
+    SheetGenerator generator(sheets, templates, choices);
+    generateFormalDinner(generator, sheets, tables, settings, run.previousTableCount);
+}
+
+} // namespace
+
+std::function<void(const tableplan::FormalDinnerRun&)>
+formalDinnerSeatSheet(workbook::Bindings& bindings, const install::SheetPasswords& passwords,
+                      const tableplan::SharedArrangement& shared,
+                      std::function<SeatSheetSettings()> settings, std::function<void()> rebuilt) {
+    return [&bindings, &passwords, &shared, settings = std::move(settings),
+            rebuilt = std::move(rebuilt)](const tableplan::FormalDinnerRun& run) {
+        buildFormalDinnerSheet(bindings, passwords, shared, settings(), run);
+        if (rebuilt)
+            rebuilt();
+    };
+}
+
+} // namespace seatsheet

@@ -1,0 +1,30 @@
+#pragma once
+
+// The formal-dinner window's 「席次入力シート」 joined to the seat-input generator: the sheet is
+// built by the standard generator with the formal-dinner parameter set, after the guests of the
+// sheet being replaced are saved into the store.
+
+#include "app/wiring/SeatSheetCommand.h"
+#include "features/tableplan/FormalDinner.h"
+
+#include <functional>
+
+namespace install {
+class SheetPasswords;
+}
+namespace workbook {
+class Bindings;
+}
+
+namespace seatsheet {
+
+// FormalDinnerCollaborators::buildSeatSheet: `settings` is read at every run, so that the design
+// dialog's changes apply; `rebuilt` is told after each built sheet. Engine failures are thrown to
+// the window, which reports them once.
+std::function<void(const tableplan::FormalDinnerRun&)>
+formalDinnerSeatSheet(workbook::Bindings& bindings, const install::SheetPasswords& passwords,
+                      const tableplan::SharedArrangement& shared,
+                      std::function<SeatSheetSettings()> settings,
+                      std::function<void()> rebuilt = {});
+
+} // namespace seatsheet
