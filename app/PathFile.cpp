@@ -108,4 +108,18 @@ OptionFlags optionFlags(const PathFileValues& v) {
     return o;
 }
 
+void setOptionLines(PathFileValues& v, const OptionFlags& o) {
+    const auto word = [](bool on, QStringView text) {
+        return on ? text.toString() : u"0"_s;
+    };
+    v.y27Setting = word(o.y27Mode, u"Y27");
+    v.optBirthDate = word(o.birthDate, u"生年月日");
+    v.optShinkouhyou = word(o.shinkouhyou, u"進行表");
+    v.formKanriSetting = o.curFormKanriNo;
+    v.optAutoSave = word(o.autoSave, u"連携時自動保存");
+    v.optShiharai = word(o.shiharai, u"支払先");
+    v.optHikkou = word(o.hikkou, u"筆耕用");
+    v.optTblNameCol = word(o.tblNameCol, u"テーブル名列");
+}
+
 } // namespace app

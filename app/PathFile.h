@@ -76,4 +76,8 @@ struct OptionFlags {
 // whatever those lines say.
 OptionFlags optionFlags(const PathFileValues& values);
 
+// Lines 9 to 16 as `options` set them, in the words the file carries: the master's customisation
+// hands its saved choices to the end of work so.
+void setOptionLines(PathFileValues& values, const OptionFlags& options);
+
 } // namespace app

@@ -7,6 +7,7 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportCommands.h"
+#include "app/wiring/MaintenanceCommand.h"
 #include "app/wiring/SeatNumberCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestlist/ExportSheet.h"
@@ -151,6 +152,9 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     commands.protectionRepair = [&state] {
         protectionRepair(state);
+    };
+    commands.columnFormats = [&state] {
+        editedFileFormats(state);
     };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);

@@ -8,10 +8,14 @@
 #include "app/wiring/DateSettingsCommand.h"
 #include "features/guestlist/FrmGuestRowAdd.h"
 #include "features/guestlist/GuestRows.h"
+#include "features/maintenance/ColumnWidths.h"
 #include "features/maintenance/ComparisonItems.h"
+#include "features/maintenance/Customisation.h"
 #include "features/maintenance/EnvironmentSettings.h"
+#include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
+#include "features/maintenance/FrmSyoshikiChange.h"
 #include "features/maintenance/MaintenanceMenu.h"
 #include "features/maintenance/MaintenanceTexts.h"
 #include "ui/kit/Prompt.h"
@@ -133,6 +137,49 @@ void masterGuestRows(ProgramState& state, maintenance::MasterSession& session) {
     }
 }
 
+// (9-1): the master's column widths, saved or discarded at the dialog's end.
+void masterFormats(ProgramState& state, maintenance::MasterSession& session,
+                   maintenance::MaintenanceFlags& flags) {
+    maintenance::ColumnWidths widths(
+        {maintenance::WidthTarget::Master, state.bindings, &session, &flags, {}}, ui::prompt());
+    ui::windows().load<maintenance::FrmSyoshikiChange>(widths).run();
+    if (auto* left = ui::windows().find<maintenance::FrmSyoshikiChange>())
+        left->unload();
+}
+
+// (9-2): the master's customisation. The opening takes the master's variant and form number as
+// the ones in force; the options chosen reach the program, and the path file the end of work
+// writes, only once the master that goes with them was saved.
+void customise(ProgramState& state, maintenance::MasterSession& session,
+               maintenance::MaintenanceFlags& flags) {
+    const OptionFlags& inForce = state.options;
+    const maintenance::CustomOptions options{
+        inForce.y27Mode,  inForce.birthDate, inForce.shinkouhyou, state.pathFile.formKanriSetting,
+        inForce.autoSave, inForce.shiharai,  inForce.hikkou,      inForce.tblNameCol};
+    maintenance::CustomisationContext context{
+        session, state.sheetPasswords, flags, options, state.pathFile.curFieldConfigCode, {}, {}};
+    context.inForce = [&state](const QString& fieldConfigCode, const QString& formNumber) {
+        state.pathFile.curFieldConfigCode = fieldConfigCode;
+        state.options.curFormKanriNo = formNumber;
+    };
+    context.saveOptions = [&state](const maintenance::CustomOptions& chosen) {
+        OptionFlags& o = state.options;
+        o.y27Mode = chosen.layout27;
+        o.birthDate = chosen.birthDate;
+        o.shinkouhyou = chosen.shinkouhyou;
+        o.curFormKanriNo = chosen.formNumber;
+        o.autoSave = chosen.autoSave;
+        o.shiharai = chosen.shiharai;
+        o.hikkou = chosen.hikkou;
+        o.tblNameCol = chosen.tableNameColumn;
+        setOptionLines(state.pathFile, o);
+    };
+    maintenance::MasterCustomisation customisation(std::move(context), ui::prompt());
+    ui::windows().load<maintenance::FrmMastCustomize>(customisation).run();
+    if (auto* left = ui::windows().find<maintenance::FrmMastCustomize>())
+        left->unload();
+}
+
 // The maintenance instance's workbook in a window of its own, 90 points right of and below the
 // main workbook windows.
 maintenance::MasterDisplay masterDisplay(mainwindow::FrmMain* mainWindow) {
@@ -193,6 +240,19 @@ void oldMasterImport(ProgramState& state, mainwindow::FrmMain* mainWindow,
 
 } // namespace
 
+void editedFileFormats(ProgramState& state) {
+    const QString master = state.folders.sysFolder + state.orgFileName;
+    maintenance::ColumnWidths widths({maintenance::WidthTarget::EditedFile, state.bindings, nullptr,
+                                      nullptr,
+                                      [master] {
+                                          return maintenance::readMasterWidths(master);
+                                      }},
+                                     ui::prompt());
+    ui::windows().load<maintenance::FrmSyoshikiChange>(widths).run();
+    if (auto* left = ui::windows().find<maintenance::FrmSyoshikiChange>())
+        left->unload();
+}
+
 void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
                      maintenance::MaintenanceFlags& flags) {
     // The seat-input sheet's redraw request is the main window's, which ③ clears.
@@ -200,8 +260,6 @@ void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
         flags.sekijiRedraw = mainWindow->maintenanceChanges().sekijiRedraw;
     maintenance::MenuContext context = menuContext(state, mainWindow, flags);
     maintenance::MenuCollaborators collaborators;
-    // (9-1) and (9-2) plug in here when their windows are built; until then they say that they
-    // are not yet available.
     collaborators.masterDates = [&state, &flags](maintenance::MasterSession&) {
         masterDateSettings(state, flags.dates);
     };
@@ -219,6 +277,12 @@ void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     collaborators.masterGuestRows = [&state](maintenance::MasterSession& session) {
         masterGuestRows(state, session);
+    };
+    collaborators.masterFormats = [&state, &flags](maintenance::MasterSession& session) {
+        masterFormats(state, session, flags);
+    };
+    collaborators.customise = [&state, &flags](maintenance::MasterSession& session) {
+        customise(state, session, flags);
     };
     maintenance::MaintenanceMenu menu(std::move(context), std::move(collaborators), ui::prompt());
     ui::windows().load<maintenance::FrmMastMent>(menu).showModal();

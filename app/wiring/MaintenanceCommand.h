@@ -18,4 +18,8 @@ namespace app::wiring {
 void maintenanceMenu(ProgramState& state, mainwindow::FrmMain* mainWindow,
                      maintenance::MaintenanceFlags& flags);
 
+// The column widths of the edited file's sheets (FrmCellSyoshikiChange), the assistant's (9-1),
+// with the master's widths behind its 標準値 buttons.
+void editedFileFormats(ProgramState& state);
+
 } // namespace app::wiring

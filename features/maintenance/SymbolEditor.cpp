@@ -1,12 +1,12 @@
 #include "features/maintenance/SymbolEditor.h"
 
 #include "features/maintenance/MaintenanceTexts.h"
+#include "features/maintenance/MasterEnd.h"
 #include "features/maintenance/MasterSession.h"
 #include "features/maintenance/SymbolValidation.h"
 #include "install/SheetPasswords.h"
 #include "ui/kit/Prompt.h"
 #include "workbook/binding/Bindings.h"
-#include "workbook/binding/ProtectionShapes.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Constants.h"
@@ -341,27 +341,9 @@ bool& SymbolEditor::savedFlag() {
 }
 
 void SymbolEditor::closeMaster(bool save) {
-    workbook::Bindings& bindings = session_.bindings();
-    bool saved = false;
-    bool failed = false;
-    try {
-        if (save) {
-            bindings.master.sheet(workbook::Sheet::Shikijo)
-                .protect(workbook::releaseProtection(bindings.version));
-        }
-        session_.close(save);
-        saved = save;
-    } catch (const xl::Error&) {
-        failed = save;
-    }
-    skipFailingSymbolStep([&] { bindings.orgFileNothingMent(); });
-    if (saved)
+    if (maintenance::closeMaster(session_, workbook::Sheet::Shikijo, save, prompt_))
         savedFlag() = true;
     pending_ = false;
-    if (failed) // the changes did not reach the file: say so rather than end as if saved
-        prompt_.message({ui::joinLines({texts::kMasterClosed.toString(), QString(),
-                                        texts::kStartAgain.toString()}),
-                         ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 bool SymbolEditor::end() {
@@ -372,9 +354,7 @@ bool SymbolEditor::end() {
     });
     bool save = false;
     if (pending_)
-        save = prompt_.message({ui::joinLines({texts::kSaveQuestion1.toString(),
-                                               texts::kSaveQuestion2.toString()}),
-                                ui::Buttons::OkCancel, ui::Icon::Information}) == ui::Answer::Ok;
+        save = askToSave(prompt_);
     closeMaster(save);
     return true;
 }

@@ -31,48 +31,6 @@ QString lastSeatColumnLetters(int rightmost) {
     return xl::columnLetters(rightmost * 26 + 2);
 }
 
-double stepUp(double value, float step, SizeLimits limits) {
-    if (value < limits.lower)
-        value = limits.lower;
-    if (value < limits.upper)
-        value += double(step);
-    return value;
-}
-
-double stepDown(double value, float step, SizeLimits limits) {
-    if (value > limits.upper)
-        value = limits.upper;
-    if (value > limits.lower)
-        value -= double(step);
-    return value;
-}
-
-QString sizeText(double value) {
-    // Two decimals of the value as a single-precision number holds it, halves away from zero.
-    const double hundredths =
-        std::round(double(float(value)) * 100.0 + (value >= 0 ? 1e-7 : -1e-7));
-    return QString::number(hundredths / 100.0, 'f', 2);
-}
-
-double leadingNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    bool seenDigit = false;
-    bool seenPoint = false;
-    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
-        ++end;
-    for (; end < trimmed.size(); ++end) {
-        const QChar c = trimmed[end];
-        if (c.isDigit() && c.unicode() < 128)
-            seenDigit = true;
-        else if (c == u'.' && !seenPoint)
-            seenPoint = true;
-        else
-            break;
-    }
-    return seenDigit ? trimmed.left(end).toDouble() : 0.0;
-}
-
 AutoAdjustment autoAdjustment(int longestTitle, double defaultWidth) {
     AutoAdjustment adjustment;
     adjustment.width =

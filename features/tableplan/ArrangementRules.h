@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbook/numbers/SeatSheetSizes.h"
 #include "workbook/tables/ArrangementGrid.h"
 
 #include <QString>
@@ -25,18 +26,13 @@ StoredPlace storedPlace(const GridShape& shape, const GridTable& table);
 QString lastSeatColumnLetters(int rightmost);
 
 // The ▲/▼ buttons of the seat-input sheet's column width and row height.
-struct SizeLimits {
-    double lower;
-    double upper;
-};
-inline constexpr SizeLimits kColumnWidthLimits{1.5, 7.5};
-inline constexpr SizeLimits kRowHeightLimits{10, 30};
-double stepUp(double value, float step, SizeLimits limits);
-double stepDown(double value, float step, SizeLimits limits);
-// A size as the boxes and the store write it: two decimals.
-QString sizeText(double value);
-// The numeric value of a size box's text, as the leading number of the text; 0 when none.
-double leadingNumber(const QString& text);
+using workbook::kColumnWidthLimits;
+using workbook::kRowHeightLimits;
+using workbook::leadingNumber;
+using workbook::SizeLimits;
+using workbook::sizeText;
+using workbook::stepDown;
+using workbook::stepUp;
 
 // The automatic column adjustment for the longest guest title of `longestTitle` characters:
 // the width to apply and, for titles of 11 characters or more, the row height 13.6.

@@ -161,3 +161,22 @@ TEST(PathFileOptions, FollowTheirLinesAndFormNumber200) {
     v.optAutoSave = u"連携時自動保存"_s;
     EXPECT_TRUE(optionFlags(v).autoSave);
 }
+
+TEST(PathFileOptions, LinesWrittenFromOptionsReadBackAsThem) {
+    PathFileValues v = pathFileDefaults(kMasterInPathFile);
+    for (const bool on : {false, true}) {
+        OptionFlags options;
+        options.birthDate = options.autoSave = options.tblNameCol = on;
+        options.shinkouhyou = options.shiharai = options.hikkou = !on;
+        options.curFormKanriNo = u"110"_s;
+        setOptionLines(v, options);
+        EXPECT_EQ(v.optBirthDate, on ? u"生年月日" : u"0");
+        EXPECT_EQ(v.formKanriSetting, u"110");
+        OptionFlags read = optionFlags(v);
+        read.startsInBanquet = read.save2003 = false;
+        EXPECT_EQ(read, options) << on;
+        options.y27Mode = true;
+        setOptionLines(v, options);
+        EXPECT_EQ(v.y27Setting, u"Y27"); // read again from the master or a workbook, not the file
+    }
+}

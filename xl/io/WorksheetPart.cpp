@@ -173,7 +173,9 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
             w.attribute("width", fileColumnWidth(p.width >= 0 ? p.width : sheet.standardWidth()));
             if (p.customFormat)
                 w.attribute("style", p.format);
-            if (p.hidden)
+            // A width of 0 hides the column, as the application writes it: readers that take a
+            // width of 0 for "no width given" would show the column otherwise.
+            if (p.hidden || p.width == 0)
                 w.attribute("hidden", "1");
             if (p.width >= 0)
                 w.attribute("customWidth", "1");
@@ -810,7 +812,8 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
                         p.format = formatOf(r, formats, "style");
                         p.customFormat = p.format != 0;
                     }
-                    p.hidden = r.boolAttribute("hidden");
+                    // A width of 0 is written hidden (see the writer): the width says it all.
+                    p.hidden = r.boolAttribute("hidden") && p.width != 0;
                     // A style over the rest of the sheet's columns is common: keep it compact.
                     for (int c = first; c <= last && !p.isDefault(); ++c)
                         sheet.columnPropsForWrite(c) = p;

@@ -9,9 +9,11 @@
 #include "features/datesettings/FrmDateSettings.h"
 #include "features/datesettings/FrmMastRirekiClear.h"
 #include "features/maintenance/FrmMastCompare.h"
+#include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
+#include "features/maintenance/FrmSyoshikiChange.h"
 #include "install/SheetPasswords.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -99,6 +102,51 @@ TEST_F(MaintenanceCommandTest, AVenueSavedInTheMasterIsReportedToTheEndOfWork) {
     options.readOnly = true;
     auto master = reader->open(state.folders.sysFolder + state.orgFileName, options);
     EXPECT_EQ(master->sheet(u"6.式場・料理他"_s)->range(u"B38").text(), u"新しい神殿");
+}
+
+TEST_F(MaintenanceCommandTest, TheCustomisationsOptionsReachTheProgramWithTheSavedMaster) {
+    start();
+    state.rights.passwordOk = true;
+    state.rights.extended = state.rights.full = true;
+    state.options.autoSave = false;
+    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmMastCustomize>([&menu](maintenance::FrmMastCustomize& dialog) {
+            dialog.findChild<QRadioButton*>(u"OptionAutoSave2"_s)->click();
+            press(dialog, u"CommandAutoSave"_s);
+            endMenuAfter<maintenance::FrmMastCustomize>(menu);
+            press(dialog, u"CommandEnd"_s);
+        });
+        press(menu, u"MastCustomizeCmd"_s);
+    });
+    prompt
+        .answer(ui::Answer::Ok)  // item (5) done
+        .answer(ui::Answer::Ok); // save the master
+    commands.maintenance();
+    EXPECT_TRUE(state.options.autoSave);
+    EXPECT_EQ(state.pathFile.optAutoSave, u"連携時自動保存");
+    EXPECT_TRUE(mainWindow->maintenanceChanges().customised);
+    EXPECT_TRUE(maintenance::masterIsFree(state.folders.sysFolder + state.orgFileName));
+}
+
+TEST_F(MaintenanceCommandTest, TheColumnWidthsOpenForTheMasterAndForTheEditedFile) {
+    start();
+    state.rights.passwordOk = true;
+    state.rights.extended = state.rights.full = true;
+    QString shown;
+    whenShown<maintenance::FrmMastMent>([&shown](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmSyoshikiChange>(
+            [&menu, &shown](maintenance::FrmSyoshikiChange& dialog) {
+                shown = dialog.objectName();
+                endMenuAfter<maintenance::FrmSyoshikiChange>(menu);
+                press(dialog, u"CommandCancel1"_s);
+            });
+        press(menu, u"MastSyoshikiCmd"_s);
+    });
+    prompt.answer(ui::Answer::Ok); // the cancel's question
+    commands.maintenance();
+    EXPECT_EQ(shown, u"FrmMastSyoshikiChange");
+    EXPECT_FALSE(mainWindow->maintenanceChanges().masterChanged);
+    EXPECT_TRUE(maintenance::masterIsFree(state.folders.sysFolder + state.orgFileName));
 }
 
 TEST_F(MaintenanceCommandTest, TheMastersDatesAndTheEditedFilesHistoryOpenFromTheMenu) {

@@ -2,9 +2,11 @@
 
 #include "MaintenanceFixture.h"
 #include "features/maintenance/FrmMastCompare.h"
+#include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
+#include "features/maintenance/FrmSyoshikiChange.h"
 #include "features/maintenance/MasterSession.h"
 #include "ui/testing/LayoutFaults.h"
 
@@ -58,6 +60,18 @@ TEST_F(WindowLayoutTest, EveryWindowShowsItsControlsWhole) {
             EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastCompare>(comparison)),
                       std::string())
                 << scale << " kind " << int(kind);
+        }
+        maintenance::MasterCustomisation customisation(
+            {*session, maintenance::testing::testPasswords(), flags, {}, {}, {}, {}}, prompt);
+        EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastCustomize>(customisation)),
+                  std::string())
+            << scale;
+        for (const auto target :
+             {maintenance::WidthTarget::Master, maintenance::WidthTarget::EditedFile}) {
+            maintenance::ColumnWidths widths({target, bindings, session.get(), &flags, {}}, prompt);
+            EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmSyoshikiChange>(widths)),
+                      std::string())
+                << scale << " target " << int(target);
         }
     }
 }

@@ -72,3 +72,33 @@ TEST(LibreOfficeInterop, AWorkbookSurvivesTheTripThroughLibreOffice) {
     EXPECT_THROW(guests->unprotect(u"wrong"_s), Error);
     guests->unprotect(u"kwp913sobin"_s);
 }
+
+// A column of width 0 is hidden: LibreOffice, which takes a bare width of 0 for "no width", must
+// hide it too, and the engine reads its own file back as width 0.
+TEST(LibreOfficeInterop, AColumnOfWidthZeroStaysHidden) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    book->sheet(1)->range(u"B1"_s).setColumnWidth(0);
+    book->sheet(1)->range(u"C1"_s).setValue(1.0);
+    const QString ours = dir.filePath(u"zero.xlsx"_s);
+    book->saveAs(ours);
+    book->close(false);
+    auto reader = io::makeApplication();
+    auto again = reader->open(ours);
+    EXPECT_EQ(again->sheet(1)->columnWidth(2), 0.0);
+    EXPECT_FALSE(again->sheet(1)->columnHidden(2));
+    again->close(false);
+    const QString outFolder = dir.filePath(u"lo"_s);
+    QDir().mkpath(outFolder);
+    const QString log =
+        testsupport::convertWithLibreOffice({ours}, u"xlsx:Calc MS Excel 2007 XML"_s, outFolder);
+    const QString theirs = QDir(outFolder).filePath(u"zero.xlsx"_s);
+    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    auto back = reader->open(theirs);
+    const Worksheet& sheet = *back->sheet(1);
+    EXPECT_TRUE(sheet.columnHidden(2) || sheet.columnWidth(2) == 0.0) << sheet.columnWidth(2);
+    EXPECT_GT(sheet.columnWidth(3), 1.0);
+}
