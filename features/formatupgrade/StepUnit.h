@@ -4,6 +4,7 @@
 #include "xl/model/Protection.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void keepArea(xl::Worksheet& sheet, const QString& a1Area);
     void keepRows(xl::Worksheet& sheet, int first, int last);
     void keepColumns(xl::Worksheet& sheet, int first, int last);
+    // A structural change (cells inserted) is undone by its inverse rather than kept: `undo`
+    // runs at a roll-back, the last registered first, before the kept areas go back.
+    void onRollBack(std::function<void()> undo);
 
     void commit();
     void rollBack();
@@ -66,6 +70,7 @@ private:
     std::vector<KeptSize> sizes_;
     std::vector<KeptProtection> protections_;
     std::vector<KeptName> names_;
+    std::vector<std::function<void()>> undos_;
     bool saved_ = true;
     bool done_ = false;
 };

@@ -16,6 +16,8 @@ class Worksheet;
 
 namespace formatupgrade {
 
+class StepUnit;
+
 // A fault injected at a step's numbered point (tests): the hook throws to make the step fail there.
 using FaultHook = std::function<void(QStringView step, int point)>;
 
@@ -66,11 +68,17 @@ public:
     // A numbered point of the running step, where a test may inject a fault.
     void point(QStringView step, int number) const;
 
+    // The unit the running step belongs to, set by the chain around each step.
+    void setUnit(StepUnit* unit) { unit_ = unit; }
+    // A structural change the step has just made, undone by `undo` if the step fails later.
+    void onRollBack(std::function<void()> undo) const;
+
 private:
     xl::Workbook& book_;
     const UpgradeSettings& settings_;
     QString openingStamp_;
     GuestLayout layout_;
+    StepUnit* unit_ = nullptr;
 };
 
 } // namespace formatupgrade

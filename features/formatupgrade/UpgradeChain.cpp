@@ -22,12 +22,15 @@ namespace {
 // Runs one needed step as a unit; the engine's message when it failed and was undone.
 std::optional<QString> runAsUnit(const UpgradeStep& step, UpgradeBook& book) {
     StepUnit unit(book.workbook());
+    book.setUnit(&unit);
     try {
         step.keep(book, unit);
         step.run(book);
+        book.setUnit(nullptr);
         unit.commit();
         return std::nullopt;
     } catch (const xl::Error& error) {
+        book.setUnit(nullptr);
         unit.rollBack();
         return error.message();
     }

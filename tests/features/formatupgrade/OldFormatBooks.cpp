@@ -38,6 +38,14 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 10)
+            withoutRemarks();
+        if (steps < 9)
+            withoutHonorifics();
+        if (steps < 8)
+            withoutLodgingCount();
+        if (steps < 7)
+            withoutManagementFields();
         if (steps < 6)
             withoutLodgingClasses();
         if (steps < 5)
@@ -71,6 +79,16 @@ private:
             return 4;
         case OldFormat::V2123:
             return 5;
+        case OldFormat::V2124:
+            return 6;
+        case OldFormat::V2203:
+            return 7;
+        case OldFormat::V2210:
+            return 8;
+        case OldFormat::V2310:
+            return 9;
+        case OldFormat::V3000:
+            return 10;
         }
         return 0;
     }
@@ -80,6 +98,7 @@ private:
     }
     xl::Worksheet& sheet(Sheet role) const { return *find(role); }
     bool groupA() const { return spec_.variant == u"1"; }
+    bool ownLayout() const { return spec_.variant == u"51"; }
     int relation() const { return groupA() ? 12 : 9; }
     int kin() const { return groupA() ? 10 : 7; }
     int lodging() const { return groupA() ? 24 : 21; }
@@ -105,6 +124,8 @@ private:
     // The list of the installation's variant "51" with the table-name column brought back to
     // the older layout, and the variant code the older workbook did not keep.
     void toVariant() {
+        if (ownLayout())
+            return;
         QStringList list{u"AF:AF"_s, u"AC:AD"_s, u"M:O"_s};
         QStringList sample{u"AC:AD"_s, u"M:O"_s};
         if (!groupA()) {
@@ -132,6 +153,51 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    void withoutRemarks() {
+        dropName(u"備考欄");
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        sheet1.range(u"B22:J27").deleteCells(xl::Shift::Up);
+        wipe(sheet1, u"B21"_s);
+        sheet1.rows(u"21:27").setRowHeight(13.5);
+    }
+
+    void withoutHonorifics() {
+        dropName(u"敬称文字");
+        wipe(sheet(Sheet::Shikijo), u"A151:F167"_s);
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample})
+            column(sheet(role), 4, 4, 1003).validation().deleteValidation();
+    }
+
+    void withoutLodgingCount() {
+        sheet(Sheet::Syukei).range(u"D22").setFormula(u"=COUNTIF(宿泊,\"?*\")"_s);
+    }
+
+    // The history block stands at B22:J56 once the remarks are out; the readings were typed.
+    void withoutManagementFields() {
+        for (QStringView name : {u"フリガナ表示", u"席札フリガナ表示", u"管理ID", u"パスワード",
+                                 u"担当者", u"変更履歴"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"A136:F136"_s);
+        wipe(settings, u"A138:F138"_s);
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        for (const QString& area : {u"B3:C3"_s, u"B20:H20"_s, u"B22:J56"_s})
+            wipe(sheet1, area);
+        sheet1.rows(u"22:56").setRowHeight(13.5);
+        const std::pair<QStringView, QStringView> principals[] = {
+            {u"D5", u"ヤマダ"}, {u"E5", u"タロウ"}, {u"H5", u"スズキ"}, {u"I5", u""}};
+        for (const auto& [reading, text] : principals) {
+            xl::Range cell = sheet1.range(reading.toString());
+            cell.clearContents();
+            if (!text.isEmpty())
+                cell.setValue(text.toString());
+        }
+        sheet1.range(u"D6").setValue(u"山田"_s);
+        sheet1.range(u"E6").setValue(u"太郎"_s);
+        sheet1.range(u"H6").setValue(u"鈴木"_s);
+        sheet1.range(u"I6").setValue(u"花子"_s);
     }
 
     void withoutLodgingClasses() {
@@ -252,6 +318,8 @@ private:
             detailed = u"V2.12.2.0"_s;
         else if (spec_.format == OldFormat::V2123)
             detailed = u"V2.12.3"_s;
+        else if (stepsIn(spec_.format) >= 6)
+            detailed = openingStamp(spec_.format);
         sheet1.range(u"A2").setValue(detailed);
         sheet1.range(u"A3").clearContents();
     }
@@ -287,6 +355,16 @@ QString openingStamp(OldFormat format) {
         return u"V2.12.2"_s;
     case OldFormat::V2123:
         return u"V2.12.3"_s;
+    case OldFormat::V2124:
+        return u"V2.12.4"_s;
+    case OldFormat::V2203:
+        return u"V2.20.3"_s;
+    case OldFormat::V2210:
+        return u"V2.21.0"_s;
+    case OldFormat::V2310:
+        return u"V2.31.0"_s;
+    case OldFormat::V3000:
+        return u"V3.0.0"_s;
     }
     return {};
 }

@@ -1,0 +1,225 @@
+// The steps from format 2.124 on, each on a workbook of the format before it, in both modes and
+// in the standard, the group-A and the installation's own guest-list layout: the cells, names,
+// lists, lock flags and merges each step writes against the installed master, and a second
+// opening that changes nothing.
+#include "BookDump.h"
+#include "UpgradeFixture.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangePhonetics.h"
+#include "xl/model/SheetFeatures.h"
+#include "xl/model/Validation.h"
+#include "xl/model/Validations.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace formatupgrade::testing {
+namespace {
+
+// "1" stands for sheet 1 of the workbook's mode.
+struct SheetCells {
+    QStringView sheet;
+    QStringList cells;
+};
+
+// What a step leaves as the master has it, at the places the end of the chain puts it.
+struct StepExpectation {
+    QStringView step;
+    OldFormat before;
+    QStringList names;
+    std::vector<SheetCells> contents; // formulas and values
+    std::vector<SheetCells> lists;    // validation type and list
+    std::vector<SheetCells> locks;    // lock flag and merge
+};
+
+const StepExpectation kExpectations[] = {
+    {u"Conv2124to2200",
+     OldFormat::V2124,
+     {u"フリガナ表示"_s, u"席札フリガナ表示"_s, u"管理ID"_s, u"パスワード"_s, u"担当者"_s,
+      u"変更履歴"_s},
+     {{u"6.式場・料理他", {u"A136:F136"_s, u"A138:F138"_s}},
+      {u"1", {u"B3:C3"_s, u"B20:H20"_s, u"B28:J29"_s}}},
+     {{u"6.式場・料理他", {u"E136"_s, u"E138"_s}}},
+     {{u"6.式場・料理他", {u"E136"_s, u"F138"_s}},
+      {u"1",
+       {u"B3"_s, u"C3"_s, u"B20"_s, u"C20"_s, u"D20"_s, u"F20"_s, u"G20"_s, u"H20"_s, u"B29"_s,
+        u"D29"_s, u"B30"_s, u"C30"_s, u"D30"_s, u"I45"_s, u"J62"_s}}}},
+    {u"Conv2203to2204", OldFormat::V2203, {}, {{u"7.集計表", {u"D22"_s}}}, {}, {}},
+    {u"Conv2210to2220",
+     OldFormat::V2210,
+     {u"敬称文字"_s},
+     {{u"6.式場・料理他", {u"A151:F167"_s}}},
+     {{u"6.式場・料理他", {u"E151"_s, u"E152"_s, u"E153"_s, u"E154"_s}},
+      {u"2.招待者一覧", {u"D4"_s, u"D8"_s, u"D1003"_s}},
+      {u"招待者一覧 (ｻﾝﾌﾟﾙ)", {u"D4"_s, u"D1003"_s}}},
+     {{u"6.式場・料理他", {u"E151"_s, u"F154"_s, u"B157"_s, u"B158"_s, u"B167"_s}}}},
+    {u"Conv2310to3000",
+     OldFormat::V2310,
+     {u"備考欄"_s, u"変更履歴"_s},
+     {{u"1", {u"B21:J29"_s}}},
+     {},
+     {{u"1", {u"B22"_s, u"J27"_s, u"B28"_s, u"B29"_s}}}},
+};
+
+struct LaterCase {
+    const StepExpectation* expectation;
+    bool banquet;
+    const char16_t* variant;
+};
+
+std::vector<LaterCase> laterCases() {
+    std::vector<LaterCase> cases;
+    for (const StepExpectation& e : kExpectations)
+        for (bool banquet : {false, true})
+            for (const char16_t* variant : {u"0", u"1", u"51"})
+                cases.push_back({&e, banquet, variant});
+    return cases;
+}
+
+std::string laterCaseName(const ::testing::TestParamInfo<LaterCase>& info) {
+    return info.param.expectation->step.toString().toStdString() +
+           (info.param.banquet ? "Banquet" : "Wedding") + "Variant" +
+           QString::fromUtf16(info.param.variant).toStdString();
+}
+
+class LaterStep : public UpgradeFixture, public ::testing::WithParamInterface<LaterCase> {
+protected:
+    static QString sheetName(QStringView sheet, bool banquet) {
+        if (sheet == u"1")
+            return banquet ? u"1.基本情報"_s : u"1.ご婚礼情報"_s;
+        return sheet.toString();
+    }
+    static bool hasValidation(const xl::Range& cell) {
+        return cell.worksheet().features().validations.ruleAt(cell.row(), cell.column()) != nullptr;
+    }
+    // Every cell of `areas` on both sides, as "sheet!A1".
+    template <typename Check>
+    static void eachCell(xl::Workbook& up, xl::Workbook& ma, const std::vector<SheetCells>& areas,
+                         bool banquet, Check check) {
+        for (const SheetCells& s : areas) {
+            const QString name = sheetName(s.sheet, banquet);
+            xl::Worksheet& a = sheet(up, name);
+            xl::Worksheet& b = sheet(ma, name);
+            for (const QString& area : s.cells) {
+                const xl::Range cells = a.range(area);
+                for (int r = 0; r < cells.rowCount(); ++r)
+                    for (int c = 0; c < cells.columnCount(); ++c) {
+                        const int row = cells.row() + r, column = cells.column() + c;
+                        check(a.cells(row, column), b.cells(row, column),
+                              name.toStdString() + "!" +
+                                  a.cells(row, column).address(false, false).toStdString());
+                    }
+            }
+        }
+    }
+};
+
+TEST_P(LaterStep, LeavesWhatTheMasterHasAndASecondOpeningChangesNothing) {
+    const LaterCase& c = GetParam();
+    const StepExpectation& e = *c.expectation;
+    const OldBook spec{e.before, c.banquet, QStringView(c.variant)};
+    auto book = oldBook(spec);
+    const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
+    ASSERT_FALSE(result.refused);
+    EXPECT_TRUE(result.report.done.contains(e.step.toString()))
+        << result.report.done.join(u',').toStdString();
+    EXPECT_TRUE(result.report.complete()) << result.report.reasons.join(u',').toStdString();
+    xl::Workbook& m = master(c.banquet);
+
+    for (const QString& name : e.names) {
+        xl::Name* upgraded = book->names().find(name);
+        ASSERT_TRUE(upgraded) << name.toStdString();
+        EXPECT_EQ(upgraded->refersTo(), m.names().item(name).refersTo()) << name.toStdString();
+    }
+    eachCell(*book, m, e.contents, c.banquet,
+             [](const xl::Range& a, const xl::Range& b, const std::string& where) {
+                 EXPECT_EQ(a.formula(), b.formula()) << where;
+             });
+    eachCell(*book, m, e.lists, c.banquet,
+             [](const xl::Range& a, const xl::Range& b, const std::string& where) {
+                 const bool has = hasValidation(a);
+                 ASSERT_EQ(has, hasValidation(b)) << where;
+                 if (!has)
+                     return;
+                 const xl::Validation va = a.validation(), vb = b.validation();
+                 EXPECT_EQ(va.type(), vb.type()) << where;
+                 EXPECT_EQ(va.formula1(), vb.formula1()) << where;
+                 if (!vb.inputTitle().isEmpty()) {
+                     EXPECT_EQ(va.inputTitle(), vb.inputTitle()) << where;
+                     EXPECT_EQ(va.inputMessage(), vb.inputMessage()) << where;
+                 }
+             });
+    eachCell(
+        *book, m, e.locks, c.banquet,
+        [](const xl::Range& a, const xl::Range& b, const std::string& where) {
+            // A merged area is locked or not by its first cell.
+            EXPECT_EQ(a.mergeArea().cells(1, 1).locked(), b.mergeArea().cells(1, 1).locked())
+                << where;
+            EXPECT_EQ(a.mergeCells(), b.mergeCells()) << where;
+            if (a.mergeCells() && b.mergeCells()) {
+                EXPECT_EQ(a.mergeArea().address(false, false), b.mergeArea().address(false, false))
+                    << where;
+            }
+        });
+
+    const QString once = dumpBook(*book);
+    bindAsOpened(*book, c.banquet);
+    const OpeningUpgrade again = upgrade(*book, settingsFor(spec));
+    EXPECT_TRUE(again.report.done.isEmpty()) << again.report.done.join(u',').toStdString();
+    const QString twice = dumpBook(*book);
+    EXPECT_TRUE(twice == once) << dumpDifference(twice, once);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()), laterCaseName);
+
+class LaterStepTest : public UpgradeFixture {};
+
+TEST_F(LaterStepTest, TypedReadingsBecomeTheNamesPhoneticText) {
+    const OldBook spec{OldFormat::V2124, false, u"0"};
+    auto book = oldBook(spec);
+    upgrade(*book, settingsFor(spec));
+    xl::Worksheet& sheet1 = sheet(*book, u"1.ご婚礼情報");
+    EXPECT_EQ(sheet1.range(u"D6").characters(1, 2).phoneticCharacters(), u"ヤマダ");
+    EXPECT_EQ(sheet1.range(u"E6").characters(1, 2).phoneticCharacters(), u"タロウ");
+    EXPECT_EQ(sheet1.range(u"H6").characters(1, 2).phoneticCharacters(), u"スズキ");
+    EXPECT_EQ(sheet1.range(u"I6").characters(1, 2).phoneticCharacters(), QString())
+        << "an empty reading leaves the name without one";
+    EXPECT_EQ(sheet1.range(u"D6").text(), u"山田");
+}
+
+TEST_F(LaterStepTest, TheHistoryMovesBelowTheRemarksAndStopsAboveTheSeatBlocks) {
+    const OldBook spec{OldFormat::V2124, true, u"1"};
+    auto book = oldBook(spec);
+    xl::Worksheet& sheet1 = sheet(*book, u"1.基本情報");
+    // Cells beside and inside the block as an older workbook may hold them.
+    sheet1.range(u"A25").setValue(u"a"_s);
+    sheet1.range(u"K25").setValue(u"k"_s);
+    sheet1.range(u"J25").setValue(u"j"_s);
+    upgrade(*book, settingsFor(spec));
+    EXPECT_EQ(sheet1.range(u"A25").text(), u"a");
+    EXPECT_EQ(sheet1.range(u"K25").text(), u"k");
+    EXPECT_EQ(sheet1.range(u"J31").text(), u"j");
+    EXPECT_EQ(book->names().item(u"変更履歴"_s).refersTo(), u"='1.基本情報'!$B$30");
+    EXPECT_EQ(book->names().item(u"備考欄"_s).refersTo(), u"='1.基本情報'!$B$22:$J$27");
+    for (int row : {30, 62})
+        EXPECT_DOUBLE_EQ(sheet1.rowHeight(row), 24) << row;
+    EXPECT_FALSE(sheet1.range(u"D63").mergeCells()) << "no history line in the seat rows";
+    EXPECT_FALSE(sheet1.range(u"B22").locked()) << "the remarks are typed on the protected sheet";
+}
+
+TEST_F(LaterStepTest, AChosenDisplayOptionIsKept) {
+    const OldBook spec{OldFormat::V2210, false, u"0"};
+    auto book = oldBook(spec);
+    xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+    settings.range(u"E152").setValue(u"非表示"_s);
+    settings.range(u"E153").setValue(u"ほか"_s);
+    upgrade(*book, settingsFor(spec));
+    EXPECT_EQ(settings.range(u"E151").text(), u"表示");
+    EXPECT_EQ(settings.range(u"E152").text(), u"非表示");
+    EXPECT_EQ(settings.range(u"E153").text(), u"表示");
+}
+
+} // namespace
+} // namespace formatupgrade::testing
