@@ -28,6 +28,16 @@ struct UpgradeSettings {
     // The variant in force (FieldConfigSetting), for a guest list whose columns do not tell.
     QString fieldConfigCode;
     int excelVersion = 14; // chooses the protection form the binder gives a sheet back
+    // The master of the current mode (SysFolder and OrgFileName), whose blocks two steps take.
+    QString masterPath;
+    // OptionFieldAddAB and OptionFieldAddC on the edited workbook: the guest lists brought to the
+    // groups of its variant once a step has defined the option lists (empty: not available).
+    std::function<void(xl::Workbook&)> optionGroups;
+    // The installation's options: the form number (FormKanriNo), the payee option (flgShiharai)
+    // and the table-name column (flgTblNameCol).
+    QString formKanriCode;
+    bool payeeOption = false;
+    bool tableNameColumn = false;
     FaultHook fault;
 };
 

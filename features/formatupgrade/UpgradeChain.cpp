@@ -69,6 +69,11 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
             report.done << step.name.toString();
         }
     }
+    // The guest lists take the groups of the option lists the steps defined.
+    const bool optionLists =
+        report.done.contains(u"Conv3000Sht"_s) || report.done.contains(u"Conv3008to3010"_s);
+    if (optionLists && settings.optionGroups)
+        settings.optionGroups(book);
     if (const auto sheet1 = book.findSheet(upgrade.sheet1Name()))
         sheet1->activate();
     return report;
@@ -111,7 +116,10 @@ OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& setti
 }
 
 QString failureMessage(const ChainReport& report) {
-    return texts::kStepsFailed.toString().arg(report.failed.join(u"、"_s));
+    const QString steps = texts::kStepsFailed.toString().arg(report.failed.join(u"、"_s));
+    if (report.reasons.contains(texts::kMasterUnavailable.toString()))
+        return texts::kMasterUnavailable.toString() + u"\n\n"_s + steps;
+    return steps;
 }
 
 } // namespace formatupgrade

@@ -4,10 +4,10 @@ namespace formatupgrade {
 
 std::span<const UpgradeStep> upgradeSteps() {
     static const UpgradeStep kChain[] = {
-        steps::kDeadline,         steps::kGoBetween,    steps::kTitles,
-        steps::kStatusMarks,      steps::kRelationList, steps::kLodgingClasses,
-        steps::kManagementFields, steps::kLodgingCount, steps::kHonorifics,
-        steps::kRemarks,
+        steps::kDeadline,         steps::kGoBetween,      steps::kTitles,
+        steps::kStatusMarks,      steps::kRelationList,   steps::kLodgingClasses,
+        steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
+        steps::kRemarks,          steps::kSettingsBlocks,
     };
     return kChain;
 }

@@ -34,6 +34,7 @@ extern const UpgradeStep kManagementFields; // Conv2124to2200: reading options, 
 extern const UpgradeStep kLodgingCount;     // Conv2203to2204: the lodging count of 7.集計表
 extern const UpgradeStep kHonorifics;       // Conv2210to2220: display options, honorifics
 extern const UpgradeStep kRemarks;          // Conv2310to3000: the remarks block of sheet 1
+extern const UpgradeStep kSettingsBlocks;   // Conv3000Sht: title rows and lists from the master
 } // namespace steps
 
 } // namespace formatupgrade

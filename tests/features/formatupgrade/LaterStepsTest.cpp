@@ -4,6 +4,8 @@
 // opening that changes nothing.
 #include "BookDump.h"
 #include "UpgradeFixture.h"
+#include "xl/core/Error.h"
+#include "xl/files/FileInUse.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangePhonetics.h"
@@ -12,6 +14,11 @@
 #include "xl/model/Validations.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +68,13 @@ const StepExpectation kExpectations[] = {
      {{u"1", {u"B21:J29"_s}}},
      {},
      {{u"1", {u"B22"_s, u"J27"_s, u"B28"_s, u"B29"_s}}}},
+    {u"Conv3000Sht",
+     OldFormat::V3000,
+     {u"タイトル１３"_s, u"タイトル１４"_s, u"タイトル１５"_s, u"FieldA1"_s, u"FieldA2"_s,
+      u"FieldA3"_s},
+     {{u"6.式場・料理他", {u"A117:H119"_s, u"E156:H167"_s, u"A171:I240"_s, u"A242:I302"_s}}},
+     {{u"6.式場・料理他", {u"D302"_s}}},
+     {{u"6.式場・料理他", {u"C117"_s, u"C118"_s, u"B246"_s, u"E257"_s, u"D286"_s}}}},
 };
 
 struct LaterCase {
@@ -175,6 +189,71 @@ TEST_P(LaterStep, LeavesWhatTheMasterHasAndASecondOpeningChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()), laterCaseName);
 
 class LaterStepTest : public UpgradeFixture {};
+
+TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
+    for (const char16_t* variant : {u"0", u"1"}) {
+        const OldBook spec{OldFormat::V3000, false, QStringView(variant)};
+        SCOPED_TRACE(QString::fromUtf16(variant).toStdString());
+        auto book = oldBook(spec);
+        xl::Worksheet& list = sheet(*book, u"2.招待者一覧");
+        const QString captions = list.range(u"A3:AM3").text() + list.range(u"G3").text() +
+                                 list.range(u"J3").text() + list.range(u"AJ3").text();
+        const int runs = optionGroupRuns;
+        const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
+        EXPECT_EQ(optionGroupRuns, runs + 1) << "the guest lists are brought to the lists once";
+        EXPECT_TRUE(result.report.complete()) << result.report.reasons.join(u',').toStdString();
+        EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"D241").text(),
+                  QString::fromUtf16(variant));
+        EXPECT_EQ(list.range(u"A3:AM3").text() + list.range(u"G3").text() +
+                      list.range(u"J3").text() + list.range(u"AJ3").text(),
+                  captions);
+        EXPECT_EQ(book->names().item(u"招待者ﾘｽﾄ"_s).refersTo(),
+                  variant == std::u16string_view(u"0") ? u"='2.招待者一覧'!$A$3:$AJ$1003"_s
+                                                       : u"='2.招待者一覧'!$A$3:$AM$1003"_s);
+    }
+}
+
+// The master missing, or held open by another program: the step is reported with the master
+// message, leaves the workbook as before and is done at the next opening.
+TEST_F(LaterStepTest, AMasterThatCannotBeReadLeavesTheStepForTheNextOpening) {
+    const OldBook spec{OldFormat::V3000, true, u"1"};
+    auto clean = oldBook(spec);
+    upgrade(*clean, settingsFor(spec));
+    const QString upgraded = dumpBook(*clean);
+    UpgradeSettings skipped = settingsFor(spec);
+    skipped.fault = [](QStringView step, int point) {
+        if (step == u"Conv3000Sht" && point == 0)
+            throw xl::Error(1004, u"skipped"_s);
+    };
+    auto reference = oldBook(spec);
+    upgrade(*reference, skipped);
+    const QString before = dumpBook(*reference);
+
+    const QString held = folder->filePath(u"held/org.xlsx"_s);
+    QDir().mkpath(QFileInfo(held).path());
+    QFile::copy(masterFile(spec.banquet), held);
+    QFile lock(xl::files::libreOfficeLockPath(held));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(",其他,host-2,17.12.2026 09:30,file:///home/other/.config;");
+    lock.close();
+    for (const QString& path : {folder->filePath(u"missing/org.xlsx"_s), held}) {
+        SCOPED_TRACE(path.toStdString());
+        auto book = oldBook(spec);
+        UpgradeSettings settings = settingsFor(spec);
+        settings.masterPath = path;
+        const OpeningUpgrade failed = upgrade(*book, settings);
+        EXPECT_EQ(failed.report.failed, QStringList{u"Conv3000Sht"_s});
+        EXPECT_TRUE(failureMessage(failed.report)
+                        .startsWith(u"マスタファイルが他で使用中か存在しません。"));
+        const QString after = dumpBook(*book);
+        EXPECT_TRUE(after == before) << dumpDifference(after, before);
+        bindAsOpened(*book, spec.banquet);
+        const OpeningUpgrade next = upgrade(*book, settingsFor(spec));
+        EXPECT_EQ(next.report.done, QStringList{u"Conv3000Sht"_s});
+        const QString repaired = dumpBook(*book);
+        EXPECT_TRUE(repaired == upgraded) << dumpDifference(repaired, upgraded);
+    }
+}
 
 TEST_F(LaterStepTest, TypedReadingsBecomeTheNamesPhoneticText) {
     const OldBook spec{OldFormat::V2124, false, u"0"};

@@ -38,6 +38,8 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 11)
+            withoutSettingsBlocks();
         if (steps < 10)
             withoutRemarks();
         if (steps < 9)
@@ -89,6 +91,8 @@ private:
             return 9;
         case OldFormat::V3000:
             return 10;
+        case OldFormat::V3003:
+            return 11;
         }
         return 0;
     }
@@ -153,6 +157,18 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    // The blocks the master brings; a workbook of the installation's own layout keeps its code.
+    void withoutSettingsBlocks() {
+        for (QStringView name : {u"タイトル１３", u"タイトル１４", u"タイトル１５", u"FieldA1",
+                                 u"FieldA2", u"FieldA3", u"FieldB1", u"FieldB2", u"FieldB3"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        for (const QString& block : {u"A117:H119"_s, u"E156:H167"_s, u"A171:I302"_s})
+            wipe(settings, block);
+        if (ownLayout())
+            settings.range(u"D241").setValue(u"51"_s);
     }
 
     void withoutRemarks() {
@@ -365,6 +381,8 @@ QString openingStamp(OldFormat format) {
         return u"V2.31.0"_s;
     case OldFormat::V3000:
         return u"V3.0.0"_s;
+    case OldFormat::V3003:
+        return u"V3.0.0.1"_s;
     }
     return {};
 }

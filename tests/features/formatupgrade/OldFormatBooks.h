@@ -18,7 +18,7 @@ namespace formatupgrade::testing {
 
 // Each format is the one the next step of the chain starts from: V2124 before the reading
 // options, V2203 before the lodging count, V2210 before the honorifics, V2310 before the remarks
-// block, V3000 before the settings blocks of the master.
+// block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists.
 enum class OldFormat {
     Before203,
     V203,
@@ -30,7 +30,8 @@ enum class OldFormat {
     V2203,
     V2210,
     V2310,
-    V3000
+    V3000,
+    V3003
 };
 
 struct OldBook {

@@ -24,7 +24,7 @@ namespace {
 const QStringList kAllSteps{u"Conv203to210"_s,   u"ConvBaisyaku"_s,   u"Conv210to212"_s,
                             u"Conv212to2122"_s,  u"Conv2122to2123"_s, u"Conv2123to2124"_s,
                             u"Conv2124to2200"_s, u"Conv2203to2204"_s, u"Conv2210to2220"_s,
-                            u"Conv2310to3000"_s};
+                            u"Conv2310to3000"_s, u"Conv3000Sht"_s};
 
 QString sheet1Name(bool banquet) {
     return banquet ? u"1.基本情報"_s : u"1.ご婚礼情報"_s;
@@ -291,11 +291,11 @@ TEST_F(UpgradeChainTest, ASecondOpeningChangesNothing) {
 
 // The last numbered point of each step: a fault there comes after all of its work.
 int lastPoint(QStringView step) {
-    const std::pair<QStringView, int> points[] = {{u"Conv203to210", 3},   {u"ConvBaisyaku", 2},
-                                                  {u"Conv210to212", 3},   {u"Conv212to2122", 2},
-                                                  {u"Conv2122to2123", 1}, {u"Conv2123to2124", 2},
-                                                  {u"Conv2124to2200", 2}, {u"Conv2203to2204", 1},
-                                                  {u"Conv2210to2220", 2}, {u"Conv2310to3000", 2}};
+    const std::pair<QStringView, int> points[] = {
+        {u"Conv203to210", 3},   {u"ConvBaisyaku", 2},   {u"Conv210to212", 3},
+        {u"Conv212to2122", 2},  {u"Conv2122to2123", 1}, {u"Conv2123to2124", 2},
+        {u"Conv2124to2200", 2}, {u"Conv2203to2204", 1}, {u"Conv2210to2220", 2},
+        {u"Conv2310to3000", 2}, {u"Conv3000Sht", 2}};
     for (const auto& [name, point] : points)
         if (name == step)
             return point;
