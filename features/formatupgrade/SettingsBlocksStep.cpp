@@ -81,8 +81,10 @@ void runSettingsBlocks(const UpgradeBook& book) {
         const QString number = QString::number(i + 1);
         book.defineName(u"FieldA"_s + number, Sheet::Shikijo,
                         column + u"246:"_s + column + u"251"_s);
-        book.defineName(u"FieldB"_s + number, Sheet::Shikijo,
-                        column + u"256:"_s + column + u"272"_s);
+        // The longer lists of a later step that ran at an opening on which this one failed stay.
+        if (!book.hasName(u"レイアウト書式"))
+            book.defineName(u"FieldB"_s + number, Sheet::Shikijo,
+                            column + u"256:"_s + column + u"272"_s);
     }
     guestTable(book, eventCode);
     book.defineName(kSettingsBlocksMarker, Sheet::Shikijo, u"C117");

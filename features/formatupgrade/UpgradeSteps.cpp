@@ -7,7 +7,8 @@ std::span<const UpgradeStep> upgradeSteps() {
         steps::kDeadline,         steps::kGoBetween,      steps::kTitles,
         steps::kStatusMarks,      steps::kRelationList,   steps::kLodgingClasses,
         steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
-        steps::kRemarks,          steps::kSettingsBlocks,
+        steps::kRemarks,          steps::kSettingsBlocks, steps::kFieldLists,
+        steps::kGuidanceNote,
     };
     return kChain;
 }

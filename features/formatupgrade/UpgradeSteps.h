@@ -34,6 +34,8 @@ extern const UpgradeStep kManagementFields; // Conv2124to2200: reading options, 
 extern const UpgradeStep kLodgingCount;     // Conv2203to2204: the lodging count of 7.集計表
 extern const UpgradeStep kHonorifics;       // Conv2210to2220: display options, honorifics
 extern const UpgradeStep kRemarks;          // Conv2310to3000: the remarks block of sheet 1
+extern const UpgradeStep kFieldLists;       // Conv3000to3003: FieldB lists to row 286
+extern const UpgradeStep kGuidanceNote;     // Conv3007to3008: D18 of sheet 1 takes any entry
 extern const UpgradeStep kSettingsBlocks;   // Conv3000Sht: title rows and lists from the master
 } // namespace steps
 

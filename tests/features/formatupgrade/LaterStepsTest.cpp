@@ -75,6 +75,18 @@ const StepExpectation kExpectations[] = {
      {{u"6.式場・料理他", {u"A117:H119"_s, u"E156:H167"_s, u"A171:I240"_s, u"A242:I302"_s}}},
      {{u"6.式場・料理他", {u"D302"_s}}},
      {{u"6.式場・料理他", {u"C117"_s, u"C118"_s, u"B246"_s, u"E257"_s, u"D286"_s}}}},
+    {u"Conv3000to3003",
+     OldFormat::V3003,
+     {u"FieldB1"_s, u"FieldB2"_s, u"FieldB3"_s, u"レイアウト書式"_s},
+     {{u"6.式場・料理他", {u"B255:I269"_s, u"B285:I302"_s}}},
+     {{u"6.式場・料理他", {u"D302"_s}}},
+     {{u"6.式場・料理他", {u"B257"_s, u"B286"_s, u"E257"_s, u"H258"_s}}}},
+    {u"Conv3007to3008",
+     OldFormat::V3007,
+     {u"修正V3.0.0.8"_s},
+     {{u"6.式場・料理他", {u"AX1"_s}}},
+     {},
+     {{u"1", {u"D18"_s, u"F18"_s}}}},
 };
 
 struct LaterCase {
@@ -189,6 +201,36 @@ TEST_P(LaterStep, LeavesWhatTheMasterHasAndASecondOpeningChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()), laterCaseName);
 
 class LaterStepTest : public UpgradeFixture {};
+
+TEST_F(LaterStepTest, TheGuidanceNoteTakesAnyEntryWithTheInputMethodLeftAlone) {
+    const OldBook spec{OldFormat::V3007, true, u"0"};
+    auto book = oldBook(spec);
+    xl::Worksheet& sheet1 = sheet(*book, u"1.基本情報");
+    sheet1.range(u"D18").setValue(u"送迎バスあり"_s);
+    upgrade(*book, settingsFor(spec));
+    const xl::Validation note = sheet1.range(u"D18").validation();
+    EXPECT_EQ(note.type(), xl::ValidationType::InputOnly);
+    EXPECT_EQ(note.imeMode(), xl::ImeMode::NoControl);
+    EXPECT_FALSE(note.ignoreBlank());
+    EXPECT_TRUE(note.inputMessage().isEmpty());
+    EXPECT_EQ(sheet1.range(u"D18").text(), u"送迎バスあり") << "the note stays through the merge";
+    EXPECT_EQ(sheet1.range(u"D18").mergeArea().address(false, false), u"D18:F18");
+    EXPECT_TRUE(sheet1.range(u"D18").wrapText());
+}
+
+TEST_F(LaterStepTest, TheOlderRowsOfTheFieldListsMakeRoomForFifteenEntries) {
+    const OldBook spec{OldFormat::V3003, false, u"1"};
+    auto book = oldBook(spec);
+    xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+    ASSERT_EQ(settings.range(u"B287").text(), u"レイアウト書式");
+    settings.range(u"B270").setValue(u"余興２"_s);
+    upgrade(*book, settingsFor(spec));
+    EXPECT_EQ(settings.range(u"B302").text(), u"レイアウト書式");
+    EXPECT_EQ(settings.range(u"B285").text(), u"余興２") << "rows from 270 on move down fifteen";
+    EXPECT_TRUE(settings.range(u"B270:I284").text().isEmpty());
+    EXPECT_FALSE(settings.range(u"H270").locked());
+    EXPECT_EQ(book->names().item(u"レイアウト書式"_s).refersTo(), u"='6.式場・料理他'!$D$302");
+}
 
 TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
     for (const char16_t* variant : {u"0", u"1"}) {

@@ -38,6 +38,10 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 13)
+            withoutGuidanceNote();
+        if (steps < 12)
+            withoutLongerFieldLists(steps == 11);
         if (steps < 11)
             withoutSettingsBlocks();
         if (steps < 10)
@@ -93,6 +97,10 @@ private:
             return 10;
         case OldFormat::V3003:
             return 11;
+        case OldFormat::V3007:
+            return 12;
+        case OldFormat::V3008:
+            return 13;
         }
         return 0;
     }
@@ -157,6 +165,33 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    // The note took only a list, with the input method switched on.
+    void withoutGuidanceNote() {
+        dropName(u"修正V3.0.0.8");
+        sheet(Sheet::Shikijo).range(u"AX1").clearContents();
+        xl::Validation note = sheet(Sheet::Kihon).range(u"D18").validation();
+        note.deleteValidation();
+        note.add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
+                 xl::ConditionOperator::Between, u"ご案内あり,ご案内なし"_s);
+        note.setImeMode(xl::ImeMode::On);
+    }
+
+    // The older rows of the lists: the layout label in B287, the lists to row 272, their entries
+    // locked. Formats before the master's blocks (`rows` false) get the rows with the blocks.
+    void withoutLongerFieldLists(bool rows) {
+        dropName(u"レイアウト書式");
+        if (!rows)
+            return;
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        settings.rows(u"270:284").deleteCells(xl::Shift::Up);
+        const QStringView lists[] = {u"B", u"E", u"H"};
+        for (int i = 0; i < 3; ++i)
+            book_.names().add(u"FieldB"_s + QString::number(i + 1),
+                              u"='6.式場・料理他'!$%1$256:$%1$272"_s.arg(lists[i]));
+        for (const QString& entries : {u"B257:C271"_s, u"E257:F271"_s, u"H257:I271"_s})
+            settings.range(entries).setLocked(true);
     }
 
     // The blocks the master brings; a workbook of the installation's own layout keeps its code.
@@ -383,6 +418,10 @@ QString openingStamp(OldFormat format) {
         return u"V3.0.0"_s;
     case OldFormat::V3003:
         return u"V3.0.0.1"_s;
+    case OldFormat::V3007:
+        return u"V3.0.0.7"_s;
+    case OldFormat::V3008:
+        return u"V3.0.0.8"_s;
     }
     return {};
 }

@@ -18,7 +18,8 @@ namespace formatupgrade::testing {
 
 // Each format is the one the next step of the chain starts from: V2124 before the reading
 // options, V2203 before the lodging count, V2210 before the honorifics, V2310 before the remarks
-// block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists.
+// block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists,
+// V3007 before the guidance note's validation, V3008 before the payee fields.
 enum class OldFormat {
     Before203,
     V203,
@@ -31,7 +32,9 @@ enum class OldFormat {
     V2210,
     V2310,
     V3000,
-    V3003
+    V3003,
+    V3007,
+    V3008
 };
 
 struct OldBook {
