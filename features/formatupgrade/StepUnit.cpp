@@ -73,6 +73,10 @@ void StepUnit::keepColumns(xl::Worksheet& sheet, int first, int last) {
         sizes_.push_back({sheet.shared_from_this(), false, column, sheet.columnWidth(column)});
 }
 
+void StepUnit::keepPageSetup(xl::Worksheet& sheet) {
+    pages_.push_back({sheet.shared_from_this(), sheet.features().page});
+}
+
 void StepUnit::onRollBack(std::function<void()> undo) {
     undos_.push_back(std::move(undo));
 }
@@ -108,6 +112,9 @@ void StepUnit::rollBack() {
         else
             kept.sheet->columns(kept.index).setColumnWidth(kept.size);
     }
+    for (const KeptPage& kept : pages_)
+        if (kept.sheet->isAlive())
+            kept.sheet->features().page = kept.page;
     xl::Names& names = book_.names();
     for (int i = names.count(); i >= 1; --i) {
         xl::Name& name = names.item(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/model/PageLayout.h"
 #include "xl/model/Protection.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ public:
     void keepArea(xl::Worksheet& sheet, const QString& a1Area);
     void keepRows(xl::Worksheet& sheet, int first, int last);
     void keepColumns(xl::Worksheet& sheet, int first, int last);
+    void keepPageSetup(xl::Worksheet& sheet);
     // A structural change (cells inserted) is undone by its inverse rather than kept: `undo`
     // runs at a roll-back, the last registered first, before the kept areas go back.
     void onRollBack(std::function<void()> undo);
@@ -48,6 +50,10 @@ private:
         bool row;
         int index;
         double size;
+    };
+    struct KeptPage {
+        std::shared_ptr<xl::Worksheet> sheet;
+        xl::PageLayout page;
     };
     struct KeptProtection {
         std::shared_ptr<xl::Worksheet> sheet;
@@ -68,6 +74,7 @@ private:
     std::shared_ptr<xl::Worksheet> activeSheet_;
     std::vector<KeptArea> areas_;
     std::vector<KeptSize> sizes_;
+    std::vector<KeptPage> pages_;
     std::vector<KeptProtection> protections_;
     std::vector<KeptName> names_;
     std::vector<std::function<void()>> undos_;

@@ -8,7 +8,7 @@ std::span<const UpgradeStep> upgradeSteps() {
         steps::kStatusMarks,      steps::kRelationList,   steps::kLodgingClasses,
         steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
         steps::kRemarks,          steps::kSettingsBlocks, steps::kFieldLists,
-        steps::kGuidanceNote,
+        steps::kGuidanceNote,     steps::kPayeeFields,
     };
     return kChain;
 }

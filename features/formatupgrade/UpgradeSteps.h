@@ -36,6 +36,7 @@ extern const UpgradeStep kHonorifics;       // Conv2210to2220: display options, 
 extern const UpgradeStep kRemarks;          // Conv2310to3000: the remarks block of sheet 1
 extern const UpgradeStep kFieldLists;       // Conv3000to3003: FieldB lists to row 286
 extern const UpgradeStep kGuidanceNote;     // Conv3007to3008: D18 of sheet 1 takes any entry
+extern const UpgradeStep kPayeeFields;      // Conv3008to3010: group C and the lodging roster
 extern const UpgradeStep kSettingsBlocks;   // Conv3000Sht: title rows and lists from the master
 } // namespace steps
 

@@ -7,6 +7,7 @@
 #include "xl/core/Error.h"
 #include "xl/files/FileInUse.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/SheetFeatures.h"
@@ -87,6 +88,12 @@ const StepExpectation kExpectations[] = {
      {{u"6.式場・料理他", {u"AX1"_s}}},
      {},
      {{u"1", {u"D18"_s, u"F18"_s}}}},
+    {u"Conv3008to3010",
+     OldFormat::V3008,
+     {u"修正V3.0.1.0"_s},
+     {{u"6.式場・料理他", {u"AX2"_s}}},
+     {},
+     {}},
 };
 
 struct LaterCase {
@@ -201,6 +208,50 @@ TEST_P(LaterStep, LeavesWhatTheMasterHasAndASecondOpeningChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()), laterCaseName);
 
 class LaterStepTest : public UpgradeFixture {};
+
+// Group C and the roster come from the master where the optional fields and the payee option
+// are in use, never for the standard layout "0".
+TEST_F(LaterStepTest, ThePayeeFieldsAndTheLodgingRosterComeFromTheMaster) {
+    for (const char16_t* variant : {u"0", u"1", u"51"}) {
+        const bool banquet = variant == std::u16string_view(u"1");
+        const OldBook spec{OldFormat::V3008, banquet, QStringView(variant)};
+        SCOPED_TRACE(QString::fromUtf16(variant).toStdString());
+        auto book = oldBook(spec);
+        const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
+        EXPECT_TRUE(result.report.complete()) << result.report.reasons.join(u',').toStdString();
+        xl::Workbook& m = master(banquet);
+        xl::Worksheet& roster = sheet(*book, u"12.宿泊名簿");
+        xl::Worksheet& masterRoster = sheet(m, u"12.宿泊名簿");
+        if (variant == std::u16string_view(u"0")) {
+            EXPECT_FALSE(book->names().find(u"FieldC1"_s));
+            EXPECT_EQ(roster.range(u"B6").text(), u"旧宿泊名簿");
+            continue;
+        }
+        for (QStringView name : {u"FieldC1", u"FieldC2", u"FieldC3"})
+            EXPECT_EQ(book->names().item(name.toString()).refersTo(),
+                      m.names().item(name.toString()).refersTo());
+        xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+        xl::Worksheet& masterSettings = sheet(m, u"6.式場・料理他");
+        for (const QString& area : {u"K253:T287"_s, u"AG2:AH9"_s, u"A1:R32"_s}) {
+            xl::Worksheet& up = area == u"A1:R32" ? roster : settings;
+            xl::Worksheet& ma = area == u"A1:R32" ? masterRoster : masterSettings;
+            const xl::Range cells = up.range(area);
+            for (int r = cells.row(); r < cells.row() + cells.rowCount(); ++r)
+                for (int col = cells.column(); col < cells.column() + cells.columnCount(); ++col)
+                    EXPECT_EQ(up.cells(r, col).formula(), ma.cells(r, col).formula())
+                        << up.cells(r, col).address(false, false).toStdString();
+        }
+        EXPECT_EQ(settings.range(u"D241").text(), QString::fromUtf16(variant))
+            << "the event keeps its variant";
+        EXPECT_DOUBLE_EQ(roster.columnWidth(3), masterRoster.columnWidth(3));
+        xl::PageSetup page = roster.pageSetup();
+        EXPECT_EQ(page.orientation(), xl::PageOrientation::Landscape);
+        EXPECT_EQ(page.rightHeader(), u"(&P/&N)");
+        EXPECT_EQ(page.rightFooter(), u"&D &T");
+        EXPECT_NEAR(page.leftMargin(), 51.0236, 1e-3);
+        EXPECT_TRUE(roster.protectContents());
+    }
+}
 
 TEST_F(LaterStepTest, TheGuidanceNoteTakesAnyEntryWithTheInputMethodLeftAlone) {
     const OldBook spec{OldFormat::V3007, true, u"0"};

@@ -6,6 +6,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
@@ -38,6 +39,8 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 14)
+            withoutPayeeFields();
         if (steps < 13)
             withoutGuidanceNote();
         if (steps < 12)
@@ -101,6 +104,8 @@ private:
             return 12;
         case OldFormat::V3008:
             return 13;
+        case OldFormat::V3010:
+            return 14;
         }
         return 0;
     }
@@ -165,6 +170,24 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    // Group C's lists and the lodging roster of the older form, portrait and without headers.
+    void withoutPayeeFields() {
+        for (QStringView name : {u"修正V3.0.1.0", u"FieldC1", u"FieldC2", u"FieldC3"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        settings.range(u"AX2").clearContents();
+        for (const QString& block : {u"K253:T287"_s, u"AG2:AH9"_s})
+            wipe(settings, block);
+        xl::Worksheet& roster = sheet(Sheet::Syukuhaku);
+        wipe(roster, u"A2:R32"_s);
+        roster.range(u"B6").setValue(u"旧宿泊名簿"_s);
+        roster.columns(u"A:R").setColumnWidth(9);
+        xl::PageSetup page = roster.pageSetup();
+        page.setOrientation(xl::PageOrientation::Portrait);
+        page.setRightHeader(QString());
+        page.setRightFooter(QString());
     }
 
     // The note took only a list, with the input method switched on.
@@ -422,6 +445,8 @@ QString openingStamp(OldFormat format) {
         return u"V3.0.0.7"_s;
     case OldFormat::V3008:
         return u"V3.0.0.8"_s;
+    case OldFormat::V3010:
+        return u"V3.0.1.0"_s;
     }
     return {};
 }

@@ -19,7 +19,8 @@ namespace formatupgrade::testing {
 // Each format is the one the next step of the chain starts from: V2124 before the reading
 // options, V2203 before the lodging count, V2210 before the honorifics, V2310 before the remarks
 // block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists,
-// V3007 before the guidance note's validation, V3008 before the payee fields.
+// V3007 before the guidance note's validation, V3008 before the payee fields, V3010 before the
+// display control character.
 enum class OldFormat {
     Before203,
     V203,
@@ -34,7 +35,8 @@ enum class OldFormat {
     V3000,
     V3003,
     V3007,
-    V3008
+    V3008,
+    V3010
 };
 
 struct OldBook {
