@@ -58,16 +58,18 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
             // undone, as a failed step.
             report.failed << step.name.toString();
             report.reasons << error.message();
-            continue;
+            break;
         }
         if (!needed)
             continue;
         if (const std::optional<QString> failure = runAsUnit(step, upgrade)) {
+            // Each step is written for the format the steps before it leave: the later steps
+            // wait for the next opening, where this one runs first.
             report.failed << step.name.toString();
             report.reasons << *failure;
-        } else {
-            report.done << step.name.toString();
+            break;
         }
+        report.done << step.name.toString();
     }
     // The guest lists take the groups of the option lists the steps defined.
     const bool optionLists =

@@ -8,7 +8,8 @@ std::span<const UpgradeStep> upgradeSteps() {
         steps::kStatusMarks,      steps::kRelationList,   steps::kLodgingClasses,
         steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
         steps::kRemarks,          steps::kSettingsBlocks, steps::kFieldLists,
-        steps::kGuidanceNote,     steps::kPayeeFields,
+        steps::kGuidanceNote,     steps::kPayeeFields,    steps::kControlCharacter,
+        steps::kChildColumn,
     };
     return kChain;
 }

@@ -37,6 +37,8 @@ extern const UpgradeStep kRemarks;          // Conv2310to3000: the remarks block
 extern const UpgradeStep kFieldLists;       // Conv3000to3003: FieldB lists to row 286
 extern const UpgradeStep kGuidanceNote;     // Conv3007to3008: D18 of sheet 1 takes any entry
 extern const UpgradeStep kPayeeFields;      // Conv3008to3010: group C and the lodging roster
+extern const UpgradeStep kControlCharacter; // Conv3010to3112: the display control character
+extern const UpgradeStep kChildColumn;      // Conv3112to3120: calligraphy, child breakdown
 extern const UpgradeStep kSettingsBlocks;   // Conv3000Sht: title rows and lists from the master
 } // namespace steps
 

@@ -8,6 +8,7 @@
 #include "xl/files/FileInUse.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/SheetFeatures.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,14 +68,16 @@ const StepExpectation kExpectations[] = {
     {u"Conv2310to3000",
      OldFormat::V2310,
      {u"備考欄"_s, u"変更履歴"_s},
-     {{u"1", {u"B21:J29"_s}}},
+     {{u"1", {u"B21"_s, u"B22:J29"_s}}},
      {},
      {{u"1", {u"B22"_s, u"J27"_s, u"B28"_s, u"B29"_s}}}},
     {u"Conv3000Sht",
      OldFormat::V3000,
      {u"タイトル１３"_s, u"タイトル１４"_s, u"タイトル１５"_s, u"FieldA1"_s, u"FieldA2"_s,
       u"FieldA3"_s},
-     {{u"6.式場・料理他", {u"A117:H119"_s, u"E156:H167"_s, u"A171:I240"_s, u"A242:I302"_s}}},
+     {{u"6.式場・料理他",
+       {u"A117:H119"_s, u"E156:H167"_s, u"A171:I221"_s, u"B222:I240"_s, u"A226:A240"_s,
+        u"A242:I302"_s}}},
      {{u"6.式場・料理他", {u"D302"_s}}},
      {{u"6.式場・料理他", {u"C117"_s, u"C118"_s, u"B246"_s, u"E257"_s, u"D286"_s}}}},
     {u"Conv3000to3003",
@@ -94,6 +98,20 @@ const StepExpectation kExpectations[] = {
      {{u"6.式場・料理他", {u"AX2"_s}}},
      {},
      {}},
+    {u"Conv3010to3112",
+     OldFormat::V3010,
+     {u"制御文字"_s, u"修正V3.1.1.2"_s},
+     {{u"6.式場・料理他", {u"O36"_s, u"GR1"_s}}},
+     {},
+     {{u"6.式場・料理他", {u"O36"_s, u"N35"_s}}}},
+    {u"Conv3112to3120",
+     OldFormat::V3112,
+     {u"子供列選択"_s, u"修正V3.1.2.0"_s},
+     {{u"6.式場・料理他",
+       {u"A304:C315"_s, u"A317:B317"_s, u"B222:B225"_s, u"F222:F225"_s, u"GR2"_s, u"C24"_s}}},
+     {{u"6.式場・料理他", {u"B318"_s}}},
+     // C25 and B318 are unlocked for the planner's choice, B318:C318 one unmerged option cell.
+     {{u"6.式場・料理他", {u"B306"_s, u"B315"_s}}}},
 };
 
 struct LaterCase {
@@ -209,6 +227,63 @@ INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()),
 
 class LaterStepTest : public UpgradeFixture {};
 
+TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsOnlyNamed) {
+    const OldBook spec{OldFormat::V3010, false, u"1"};
+    auto book = oldBook(spec);
+    upgrade(*book, settingsFor(spec));
+    xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+    EXPECT_EQ(settings.range(u"N35").text(),
+              sheet(master(false), u"6.式場・料理他").range(u"N35").text());
+    EXPECT_EQ(settings.range(u"O36").validation().inputTitle(), u"表示制御文字");
+    settings.range(u"O36").setValue(u"【"_s);
+    book->calculate();
+    EXPECT_EQ(settings.range(u"N35").text(), u"全角の\"【\"以降を");
+
+    auto filled = oldBook(spec);
+    xl::Worksheet& own = sheet(*filled, u"6.式場・料理他");
+    own.range(u"O36").setValue(u"｛"_s);
+    upgrade(*filled, settingsFor(spec));
+    EXPECT_EQ(own.range(u"O36").text(), u"｛");
+    EXPECT_EQ(own.range(u"N35").text(), u"全角括弧以降を") << "the caption stays";
+    EXPECT_EQ(filled->names().item(u"制御文字"_s).refersTo(), u"='6.式場・料理他'!$O$36");
+    bindAsOpened(*filled, false);
+    EXPECT_TRUE(upgrade(*filled, settingsFor(spec)).report.done.isEmpty())
+        << "a named character leaves nothing to do";
+}
+
+TEST_F(LaterStepTest, TheChildChoicesReachTheGuestListSheet1AndTheSummary) {
+    for (const char16_t* variant : {u"0", u"51"}) {
+        const OldBook spec{OldFormat::V3112, variant == std::u16string_view(u"0"),
+                           QStringView(variant)};
+        SCOPED_TRACE(QString::fromUtf16(variant).toStdString());
+        auto book = oldBook(spec);
+        const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
+        EXPECT_TRUE(result.report.complete()) << result.report.reasons.join(u',').toStdString();
+        xl::Worksheet& sheet1 = *book->sheet(1);
+        EXPECT_EQ(sheet1.range(u"G21").text(), u"筆耕指定");
+        EXPECT_EQ(sheet1.range(u"H21").validation().formula1(), u"ホテル筆耕,先方筆耕");
+        EXPECT_FALSE(sheet1.range(u"H21").locked());
+        EXPECT_EQ(sheet1.range(u"F5").formula(), u"='2.招待者一覧'!E4");
+        EXPECT_EQ(sheet1.range(u"J8").formula(), u"='2.招待者一覧'!E7");
+        xl::Worksheet& summary = sheet(*book, u"7.集計表");
+        EXPECT_EQ(summary.range(u"E25").text(), u"--- 子供内訳「2.招待者一覧」ｼｰﾄ ---");
+        EXPECT_EQ(summary.range(u"E26").formula(), u"='6.式場・料理他'!$B$306");
+        EXPECT_EQ(summary.range(u"H27").formula(), u"=COUNTIF(子供,H26)");
+        EXPECT_EQ(book->names().item(u"子供"_s).refersToRange().cells(5, 1).validation().formula1(),
+                  u"=子供列選択");
+        EXPECT_EQ(
+            book->names().item(u"招待状"_s).refersToRange().cells(5, 1).validation().formula1(),
+            u"○,連名,×");
+        xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+        EXPECT_EQ(settings.range(u"C25").text(), u"使用する");
+        EXPECT_EQ(settings.range(u"B318").text(),
+                  variant == std::u16string_view(u"51") ? u"追加" : u"追加しない")
+            << "what the guest list carries";
+        EXPECT_EQ(settings.range(u"F223").value().toString(), u"13.47");
+        EXPECT_TRUE(summary.protectContents());
+    }
+}
+
 // Group C and the roster come from the master where the optional fields and the payee option
 // are in use, never for the standard layout "0".
 TEST_F(LaterStepTest, ThePayeeFieldsAndTheLodgingRosterComeFromTheMaster) {
@@ -306,6 +381,68 @@ TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
     }
 }
 
+// A workbook that lacks what a step needs: the step is reported and undone, the chain stops
+// there, and once the workbook is mended the next opening completes it.
+TEST_F(LaterStepTest, AFailingStepLeavesTheWorkbookAsBeforeAndIsDoneOnceMended) {
+    using Edit = std::function<void(xl::Workbook&)>;
+    const auto settingsSheet = [](xl::Workbook& b) -> xl::Worksheet& {
+        return *b.sheet(u"6.式場・料理他"_s);
+    };
+    const QString settingsPassword = sheetPasswords().password(install::SheetRole::Settings);
+    const struct {
+        const char* what;
+        OldFormat format;
+        QString step;
+        Edit spoil, mend;
+    } cases[] = {
+        {"wrong sheet password", OldFormat::V2124, u"Conv2124to2200"_s,
+         [&](xl::Workbook& b) {
+             settingsSheet(b).unprotect(settingsPassword);
+             xl::ProtectOptions other;
+             other.password = u"別の鍵"_s;
+             other.userInterfaceOnly = true;
+             settingsSheet(b).protect(other);
+         },
+         [&](xl::Workbook& b) {
+             settingsSheet(b).unprotect(u"別の鍵"_s);
+         }},
+        {"missing name", OldFormat::V3112, u"Conv3112to3120"_s,
+         [](xl::Workbook& b) { b.names().remove(b.names().item(u"招待状"_s)); },
+         [](xl::Workbook& b) {
+             b.names().add(u"招待状"_s, u"='2.招待者一覧'!$T$4:$T$1003"_s);
+         }},
+        {"missing sheet", OldFormat::V2203, u"Conv2203to2204"_s,
+         [](xl::Workbook& b) { b.sheet(u"7.集計表"_s)->setName(u"集計"_s); },
+         [](xl::Workbook& b) {
+             b.sheet(u"集計"_s)->setName(u"7.集計表"_s);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OldBook spec{c.format, false, u"0"};
+        UpgradeSettings skipped = settingsFor(spec);
+        skipped.fault = [step = c.step](QStringView at, int point) {
+            if (at == step && point == 0)
+                throw xl::Error(1004, u"skipped"_s);
+        };
+        auto reference = oldBook(spec);
+        c.spoil(*reference);
+        upgrade(*reference, skipped);
+        auto book = oldBook(spec);
+        c.spoil(*book);
+        const OpeningUpgrade failed = upgrade(*book, settingsFor(spec));
+        EXPECT_EQ(failed.report.failed, QStringList{c.step});
+        EXPECT_EQ(sheet(*book, u"1.ご婚礼情報").range(u"A1").text(), openingStamp(c.format));
+        const QString after = dumpBook(*book), before = dumpBook(*reference);
+        EXPECT_TRUE(after == before) << dumpDifference(after, before);
+        c.mend(*book);
+        bindAsOpened(*book, false);
+        const OpeningUpgrade next = upgrade(*book, settingsFor(spec));
+        EXPECT_TRUE(next.report.complete()) << next.report.reasons.join(u',').toStdString();
+        EXPECT_TRUE(next.report.done.contains(c.step));
+    }
+}
+
 // The master missing, or held open by another program: the step is reported with the master
 // message, leaves the workbook as before and is done at the next opening.
 TEST_F(LaterStepTest, AMasterThatCannotBeReadLeavesTheStepForTheNextOpening) {
@@ -342,7 +479,8 @@ TEST_F(LaterStepTest, AMasterThatCannotBeReadLeavesTheStepForTheNextOpening) {
         EXPECT_TRUE(after == before) << dumpDifference(after, before);
         bindAsOpened(*book, spec.banquet);
         const OpeningUpgrade next = upgrade(*book, settingsFor(spec));
-        EXPECT_EQ(next.report.done, QStringList{u"Conv3000Sht"_s});
+        EXPECT_TRUE(next.report.done.contains(u"Conv3000Sht"_s))
+            << next.report.done.join(u',').toStdString();
         const QString repaired = dumpBook(*book);
         EXPECT_TRUE(repaired == upgraded) << dumpDifference(repaired, upgraded);
     }

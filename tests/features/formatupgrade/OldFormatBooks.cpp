@@ -39,6 +39,10 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 16)
+            withoutChildChoices();
+        if (steps < 15)
+            withoutControlCharacter();
         if (steps < 14)
             withoutPayeeFields();
         if (steps < 13)
@@ -106,6 +110,8 @@ private:
             return 13;
         case OldFormat::V3010:
             return 14;
+        case OldFormat::V3112:
+            return 15;
         }
         return 0;
     }
@@ -170,6 +176,31 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    void withoutChildChoices() {
+        for (QStringView name : {u"子供列選択", u"修正V3.1.2.0"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        for (const QString& area :
+             {u"A304:C315"_s, u"A317:D318"_s, u"A222:F225"_s, u"C23:C25"_s, u"GR2"_s})
+            wipe(settings, area);
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        for (const QString& area : {u"G21:H21"_s, u"F5"_s, u"J5"_s, u"F8"_s, u"J8"_s})
+            wipe(sheet1, area);
+        wipe(sheet(Sheet::Syukei), u"E25:H27"_s);
+        for (QStringView name : {u"子供", u"招待状"})
+            book_.names().item(name.toString()).refersToRange().validation().deleteValidation();
+    }
+
+    void withoutControlCharacter() {
+        for (QStringView name : {u"制御文字", u"修正V3.1.1.2"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"N35"_s);
+        wipe(settings, u"O36"_s);
+        wipe(settings, u"GR1"_s);
+        settings.range(u"N35").setValue(u"全角括弧以降を"_s);
     }
 
     // Group C's lists and the lodging roster of the older form, portrait and without headers.
@@ -447,6 +478,8 @@ QString openingStamp(OldFormat format) {
         return u"V3.0.0.8"_s;
     case OldFormat::V3010:
         return u"V3.0.1.0"_s;
+    case OldFormat::V3112:
+        return u"V3.1.1.2"_s;
     }
     return {};
 }

@@ -20,7 +20,7 @@ namespace formatupgrade::testing {
 // options, V2203 before the lodging count, V2210 before the honorifics, V2310 before the remarks
 // block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists,
 // V3007 before the guidance note's validation, V3008 before the payee fields, V3010 before the
-// display control character.
+// display control character, V3112 before the child column's choices.
 enum class OldFormat {
     Before203,
     V203,
@@ -36,7 +36,8 @@ enum class OldFormat {
     V3003,
     V3007,
     V3008,
-    V3010
+    V3010,
+    V3112
 };
 
 struct OldBook {
