@@ -90,8 +90,13 @@ void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
     own.password =
         settings.passwords ? settings.passwords->password(install::SheetRole::Settings) : QString();
     own.userInterfaceOnly = true;
-    sheet->protect(own);
-    sheet->protect(workbook::releaseProtection(settings.excelVersion));
+    try {
+        sheet->protect(own);
+        sheet->protect(workbook::releaseProtection(settings.excelVersion));
+    } catch (const xl::Error&) {
+        // A sheet protected with a password other than its role's stays protected as it is; the
+        // steps that needed it open were reported.
+    }
 }
 
 OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& settings,
