@@ -17,6 +17,7 @@ inline constexpr QStringView kPMincho = u"ＭＳ Ｐ明朝";
 inline constexpr QStringView kBold = u"太字";
 inline constexpr QStringView kRegular = u"標準";
 inline constexpr int kLightYellow = 36;
+inline constexpr int kLabelRose = 38; // the fill of a label beside its input cell
 inline constexpr int kRed = 3;
 
 // Font name and size in the automatic colour; with `style` also the font style.

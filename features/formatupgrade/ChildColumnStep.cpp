@@ -28,7 +28,7 @@ using W = xl::BorderWeight;
 constexpr QStringView kChildStep = u"Conv3112to3120";
 constexpr QStringView kChildChoices = u"子供列選択";
 constexpr QStringView kChildMarker = u"修正V3.1.2.0";
-constexpr int kRed = 3, kLabelFill = 38;
+constexpr int kRed = 3;
 
 bool childNeeded(const UpgradeBook& book) {
     return !book.hasName(kChildChoices);
@@ -62,7 +62,7 @@ void calligraphyChoice(const UpgradeBook& book, xl::Worksheet& sheet1) {
     label.setLocked(true);
     label.setHorizontalAlignment(xl::HAlign::Center);
     label.setVerticalAlignment(xl::VAlign::Center);
-    label.interior().setColorIndex(kLabelFill);
+    label.interior().setColorIndex(styling::kLabelRose);
     label.setValue(u"筆耕指定"_s);
     styling::font(label, styling::kMincho, 11, styling::kBold);
     styling::edges(label, {W::Medium, W::Medium, W::Medium, W::Thin});

@@ -109,7 +109,6 @@ void fill(const xl::Range& cells, int colorIndex) {
 // A label and its value cell as one box: a medium outline, a thin line between the two.
 void labelledBox(xl::Worksheet& sheet1, QStringView labelCells, QStringView label,
                  QStringView valueCells) {
-    constexpr int kLabelFill = 38, kValueFill = 36;
     xl::Range labelRange = sheet1.range(labelCells.toString());
     xl::Range value = sheet1.range(valueCells.toString());
     labelRange.setLocked(true);
@@ -117,7 +116,7 @@ void labelledBox(xl::Worksheet& sheet1, QStringView labelCells, QStringView labe
     labelRange.setVerticalAlignment(xl::VAlign::Center);
     if (labelRange.count() > 1)
         labelRange.setMergeCells(true);
-    fill(labelRange, kLabelFill);
+    fill(labelRange, styling::kLabelRose);
     labelRange.cells(1, 1).setValue(label.toString());
     boldMincho(labelRange, 11);
     styling::edges(labelRange, {W::Medium, W::Medium, W::Medium, W::Thin});
@@ -127,7 +126,7 @@ void labelledBox(xl::Worksheet& sheet1, QStringView labelCells, QStringView labe
     value.setVerticalAlignment(xl::VAlign::Center);
     if (value.count() > 1)
         value.setMergeCells(true);
-    fill(value, kValueFill);
+    fill(value, styling::kLightYellow);
     boldMincho(value, 11);
     styling::edges(value, {W::Thin, W::Medium, W::Medium, W::Medium});
 }
