@@ -8,12 +8,20 @@
 
 namespace app::wiring {
 
-bool upgradeEditedFormat(ProgramState& state) {
+bool upgradeEditedFormat(ProgramState& state, const std::function<void()>& optionGroups) {
     formatupgrade::UpgradeSettings settings;
     settings.passwords = &state.sheetPasswords;
     settings.banquetMode = state.banquetMode();
     settings.fieldConfigCode = state.pathFile.curFieldConfigCode;
     settings.excelVersion = state.bindings.version;
+    settings.masterPath = state.folders.sysFolder + state.orgFileName;
+    settings.formKanriCode = state.options.curFormKanriNo;
+    settings.payeeOption = state.options.shiharai;
+    settings.tableNameColumn = state.options.tblNameCol;
+    if (optionGroups)
+        settings.optionGroups = [optionGroups](xl::Workbook&) {
+            optionGroups();
+        };
     const formatupgrade::OpeningUpgrade opening = formatupgrade::upgradeOnOpening(
         state.bindings.edited.workbook(), settings, appVersion(), appVersionSuffix());
     if (opening.refused)

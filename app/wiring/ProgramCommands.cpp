@@ -72,8 +72,9 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
     hooks.linkedSeatNumberImport = [&state] {
         linkedSeatNumberImport(state, mainWindow());
     };
-    hooks.upgradeFormat = [&state] {
-        return upgradeEditedFormat(state);
+    hooks.upgradeFormat = [&state, current] {
+        return upgradeEditedFormat(state,
+                                   [&state, current] { optionFieldGroups(state, current()); });
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -57,17 +57,7 @@ void categoryBlock(xl::Worksheet& settings) {
     rows.setWeight(xl::BorderWeight::Thin);
     rows.setColorIndex(xl::xlAutomatic);
     styling::inputFill(settings.range(u"B123:C132"));
-    xl::RangeFont font = settings.range(u"B122:B133").font();
-    font.setName(styling::kMincho.toString());
-    font.setFontStyle(styling::kRegular.toString());
-    font.setSize(12);
-    font.setStrikethrough(false);
-    font.setSuperscript(false);
-    font.setSubscript(false);
-    font.setOutlineFont(false);
-    font.setShadow(false);
-    font.setUnderline(xl::Underline::None);
-    font.setColorIndex(xl::xlAutomatic);
+    styling::plainFont(settings.range(u"B122:B133"));
     xl::Range entries = settings.range(u"B123:B132");
     entries.setLocked(false);
     entries.setFormulaHidden(false);

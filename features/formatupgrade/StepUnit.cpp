@@ -7,6 +7,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +73,14 @@ void StepUnit::keepColumns(xl::Worksheet& sheet, int first, int last) {
         sizes_.push_back({sheet.shared_from_this(), false, column, sheet.columnWidth(column)});
 }
 
+void StepUnit::keepPageSetup(xl::Worksheet& sheet) {
+    pages_.push_back({sheet.shared_from_this(), sheet.features().page});
+}
+
+void StepUnit::onRollBack(std::function<void()> undo) {
+    undos_.push_back(std::move(undo));
+}
+
 void StepUnit::dropScratch() {
     for (const auto& kept : scratch_)
         if (kept.second->isAlive())
@@ -91,6 +100,8 @@ void StepUnit::rollBack() {
     for (const KeptProtection& kept : protections_)
         if (kept.sheet->isAlive())
             kept.sheet->protectionRecord() = xl::SheetProtection{};
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
+        (*undo)();
     for (const KeptArea& kept : areas_) {
         const QString address = xl::Range(kept.copy, kept.rect).address(false, false);
         kept.copy->range(address).copy(kept.sheet->range(address));
@@ -101,6 +112,9 @@ void StepUnit::rollBack() {
         else
             kept.sheet->columns(kept.index).setColumnWidth(kept.size);
     }
+    for (const KeptPage& kept : pages_)
+        if (kept.sheet->isAlive())
+            kept.sheet->features().page = kept.page;
     xl::Names& names = book_.names();
     for (int i = names.count(); i >= 1; --i) {
         xl::Name& name = names.item(i);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/model/PageLayout.h"
 #include "xl/model/Protection.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,10 @@ public:
     void keepArea(xl::Worksheet& sheet, const QString& a1Area);
     void keepRows(xl::Worksheet& sheet, int first, int last);
     void keepColumns(xl::Worksheet& sheet, int first, int last);
+    void keepPageSetup(xl::Worksheet& sheet);
+    // A structural change (cells inserted) is undone by its inverse rather than kept: `undo`
+    // runs at a roll-back, the last registered first, before the kept areas go back.
+    void onRollBack(std::function<void()> undo);
 
     void commit();
     void rollBack();
@@ -44,6 +50,10 @@ private:
         bool row;
         int index;
         double size;
+    };
+    struct KeptPage {
+        std::shared_ptr<xl::Worksheet> sheet;
+        xl::PageLayout page;
     };
     struct KeptProtection {
         std::shared_ptr<xl::Worksheet> sheet;
@@ -64,8 +74,10 @@ private:
     std::shared_ptr<xl::Worksheet> activeSheet_;
     std::vector<KeptArea> areas_;
     std::vector<KeptSize> sizes_;
+    std::vector<KeptPage> pages_;
     std::vector<KeptProtection> protections_;
     std::vector<KeptName> names_;
+    std::vector<std::function<void()>> undos_;
     bool saved_ = true;
     bool done_ = false;
 };

@@ -1,5 +1,6 @@
 #include "features/formatupgrade/UpgradeBook.h"
 
+#include "features/formatupgrade/StepUnit.h"
 #include "workbook/binding/BoundBook.h"
 #include "workbook/binding/ProtectionShapes.h"
 #include "xl/core/Error.h"
@@ -82,6 +83,11 @@ void UpgradeBook::whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
 int UpgradeBook::guestListEnd(xl::Worksheet& guestList) const {
     return std::max(kGuestListTemplateEnd,
                     guestList.cells(kGuestListSearchRow, 1).end(xl::Direction::Up).row());
+}
+
+void UpgradeBook::onRollBack(std::function<void()> undo) const {
+    if (unit_)
+        unit_->onRollBack(std::move(undo));
 }
 
 void UpgradeBook::point(QStringView step, int number) const {

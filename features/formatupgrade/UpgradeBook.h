@@ -16,6 +16,8 @@ class Worksheet;
 
 namespace formatupgrade {
 
+class StepUnit;
+
 // A fault injected at a step's numbered point (tests): the hook throws to make the step fail there.
 using FaultHook = std::function<void(QStringView step, int point)>;
 
@@ -26,6 +28,16 @@ struct UpgradeSettings {
     // The variant in force (FieldConfigSetting), for a guest list whose columns do not tell.
     QString fieldConfigCode;
     int excelVersion = 14; // chooses the protection form the binder gives a sheet back
+    // The master of the current mode (SysFolder and OrgFileName), whose blocks two steps take.
+    QString masterPath;
+    // OptionFieldAddAB and OptionFieldAddC on the edited workbook: the guest lists brought to the
+    // groups of its variant once a step has defined the option lists (empty: not available).
+    std::function<void(xl::Workbook&)> optionGroups;
+    // The installation's options: the form number (FormKanriNo), the payee option (flgShiharai)
+    // and the table-name column (flgTblNameCol).
+    QString formKanriCode;
+    bool payeeOption = false;
+    bool tableNameColumn = false;
     FaultHook fault;
 };
 
@@ -66,11 +78,17 @@ public:
     // A numbered point of the running step, where a test may inject a fault.
     void point(QStringView step, int number) const;
 
+    // The unit the running step belongs to, set by the chain around each step.
+    void setUnit(StepUnit* unit) { unit_ = unit; }
+    // A structural change the step has just made, undone by `undo` if the step fails later.
+    void onRollBack(std::function<void()> undo) const;
+
 private:
     xl::Workbook& book_;
     const UpgradeSettings& settings_;
     QString openingStamp_;
     GuestLayout layout_;
+    StepUnit* unit_ = nullptr;
 };
 
 } // namespace formatupgrade

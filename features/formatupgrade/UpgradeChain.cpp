@@ -22,12 +22,15 @@ namespace {
 // Runs one needed step as a unit; the engine's message when it failed and was undone.
 std::optional<QString> runAsUnit(const UpgradeStep& step, UpgradeBook& book) {
     StepUnit unit(book.workbook());
+    book.setUnit(&unit);
     try {
         step.keep(book, unit);
         step.run(book);
+        book.setUnit(nullptr);
         unit.commit();
         return std::nullopt;
     } catch (const xl::Error& error) {
+        book.setUnit(nullptr);
         unit.rollBack();
         return error.message();
     }
@@ -55,17 +58,24 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
             // undone, as a failed step.
             report.failed << step.name.toString();
             report.reasons << error.message();
-            continue;
+            break;
         }
         if (!needed)
             continue;
         if (const std::optional<QString> failure = runAsUnit(step, upgrade)) {
+            // Each step is written for the format the steps before it leave: the later steps
+            // wait for the next opening, where this one runs first.
             report.failed << step.name.toString();
             report.reasons << *failure;
-        } else {
-            report.done << step.name.toString();
+            break;
         }
+        report.done << step.name.toString();
     }
+    // The guest lists take the groups of the option lists the steps defined.
+    const bool optionLists =
+        report.done.contains(u"Conv3000Sht"_s) || report.done.contains(u"Conv3008to3010"_s);
+    if (optionLists && settings.optionGroups)
+        settings.optionGroups(book);
     if (const auto sheet1 = book.findSheet(upgrade.sheet1Name()))
         sheet1->activate();
     return report;
@@ -80,8 +90,13 @@ void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
     own.password =
         settings.passwords ? settings.passwords->password(install::SheetRole::Settings) : QString();
     own.userInterfaceOnly = true;
-    sheet->protect(own);
-    sheet->protect(workbook::releaseProtection(settings.excelVersion));
+    try {
+        sheet->protect(own);
+        sheet->protect(workbook::releaseProtection(settings.excelVersion));
+    } catch (const xl::Error&) {
+        // A sheet protected with a password other than its role's stays protected as it is; the
+        // steps that needed it open were reported.
+    }
 }
 
 OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& settings,
@@ -108,7 +123,10 @@ OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& setti
 }
 
 QString failureMessage(const ChainReport& report) {
-    return texts::kStepsFailed.toString().arg(report.failed.join(u"、"_s));
+    const QString steps = texts::kStepsFailed.toString().arg(report.failed.join(u"、"_s));
+    if (report.reasons.contains(texts::kMasterUnavailable.toString()))
+        return texts::kMasterUnavailable.toString() + u"\n\n"_s + steps;
+    return steps;
 }
 
 } // namespace formatupgrade

@@ -23,8 +23,10 @@ struct ChainReport {
 // opened. The caller has bound the workbook (its sheets protected for the program's writes) and
 // refused a workbook without a stamp; a workbook of the current form ("V4.0.0") runs no step.
 // Each step that is needed runs as one unit: it is done whole, or it fails, is undone and is
-// reported, and its test finds it needed again at the next opening. The chain goes on after a
-// failed step. Sheet 1 is active at the end.
+// reported, and its test finds it needed again at the next opening. The chain stops at a failed
+// step: each step is written for the format the steps before it leave, so the later ones wait
+// for the next opening. Once a step has defined the option lists, `optionGroups` brings the
+// guest lists to them. Sheet 1 is active at the end.
 ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
                             const QString& stamp);
 

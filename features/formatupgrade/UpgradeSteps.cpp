@@ -4,8 +4,12 @@ namespace formatupgrade {
 
 std::span<const UpgradeStep> upgradeSteps() {
     static const UpgradeStep kChain[] = {
-        steps::kDeadline,    steps::kGoBetween,    steps::kTitles,
-        steps::kStatusMarks, steps::kRelationList, steps::kLodgingClasses,
+        steps::kDeadline,         steps::kGoBetween,      steps::kTitles,
+        steps::kStatusMarks,      steps::kRelationList,   steps::kLodgingClasses,
+        steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
+        steps::kRemarks,          steps::kSettingsBlocks, steps::kFieldLists,
+        steps::kGuidanceNote,     steps::kPayeeFields,    steps::kControlCharacter,
+        steps::kChildColumn,
     };
     return kChain;
 }

@@ -1,13 +1,17 @@
 // The whole upgrade chain on a workbook of format 2.03 with 1,000 guests: every guest named, half
 // of them relatives typed the old way ("親族"), the rosters filled with lookups for every guest.
+// The two steps that take blocks from the master read a saved copy of the same skeleton.
 
 #include "features/formatupgrade/UpgradeChain.h"
+#include "features/formatupgrade/UpgradeSteps.h"
 #include "workbook/binding/SheetNames.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +33,8 @@ std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
                              u"新婦名", u"媒酌人名", u"媒酌令夫人名", u"披露宴日", u"宴会名"})
         book->names().add(name.toString(), u"='1.ご婚礼情報'!$Z$1"_s);
     book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AJ$1003"_s);
+    book->names().add(u"子供"_s, u"='2.招待者一覧'!$N$4:$N$1003"_s);
+    book->names().add(u"招待状"_s, u"='2.招待者一覧'!$T$4:$T$1003"_s);
     for (QStringView listName : {n::kSyoutai, n::kSample}) {
         xl::Worksheet& list = *book->sheet(listName.toString());
         list.range(u"I3").setValue(u"続柄・肩書"_s);
@@ -52,16 +58,25 @@ std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
 }
 
 void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
-    xl::Application app;
+    const std::unique_ptr<xl::Application> engine = xl::io::makeApplication();
+    xl::Application& app = *engine;
+    QTemporaryDir folder;
     formatupgrade::UpgradeSettings settings;
     settings.fieldConfigCode = u"0"_s;
+    settings.masterPath = folder.filePath(u"master.xlsx"_s);
+    {
+        std::shared_ptr<xl::Workbook> master = oldEvent(app);
+        master->saveAs(settings.masterPath);
+        master->close(false);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::shared_ptr<xl::Workbook> book = oldEvent(app);
         state.ResumeTiming();
         const formatupgrade::OpeningUpgrade result =
             formatupgrade::upgradeOnOpening(*book, settings, u"V4.1.2"_s, u".0"_s);
-        if (!result.report.complete() || result.report.done.size() != 6)
+        if (!result.report.complete() ||
+            result.report.done.size() != qsizetype(formatupgrade::upgradeSteps().size()))
             state.SkipWithError("the chain did not run whole");
         state.PauseTiming();
         book->close(false);

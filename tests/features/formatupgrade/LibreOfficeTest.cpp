@@ -4,6 +4,7 @@
 #include "support/LibreOffice.h"
 
 #include "UpgradeFixture.h"
+#include "features/formatupgrade/UpgradeSteps.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/CellStore.h"
@@ -101,7 +102,8 @@ TEST_F(UpgradeInLibreOffice, AnOldWorkbookWrittenAsXlsUpgradesAsTheXlsxDoes) {
     EXPECT_FALSE(book->names().find(u"タイトル１"_s));
     const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
     EXPECT_TRUE(result.report.complete()) << result.report.failed.join(u',').toStdString();
-    EXPECT_EQ(result.report.done.size(), 5);
+    EXPECT_EQ(result.report.done.size(), qsizetype(upgradeSteps().size()) - 1)
+        << "every step after the deadline step";
     EXPECT_TRUE(book->names().find(u"タイトル１"_s));
     EXPECT_EQ(sheet(*book, u"2.招待者一覧").range(u"L8").validation().formula1(), u"=続柄名");
     EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"C109").formula(), u"=宴会名&\"　基本情報\"");

@@ -6,6 +6,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
@@ -38,6 +39,26 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        if (steps < 16)
+            withoutChildChoices();
+        if (steps < 15)
+            withoutControlCharacter();
+        if (steps < 14)
+            withoutPayeeFields();
+        if (steps < 13)
+            withoutGuidanceNote();
+        if (steps < 12)
+            withoutLongerFieldLists(steps == 11);
+        if (steps < 11)
+            withoutSettingsBlocks();
+        if (steps < 10)
+            withoutRemarks();
+        if (steps < 9)
+            withoutHonorifics();
+        if (steps < 8)
+            withoutLodgingCount();
+        if (steps < 7)
+            withoutManagementFields();
         if (steps < 6)
             withoutLodgingClasses();
         if (steps < 5)
@@ -71,6 +92,26 @@ private:
             return 4;
         case OldFormat::V2123:
             return 5;
+        case OldFormat::V2124:
+            return 6;
+        case OldFormat::V2203:
+            return 7;
+        case OldFormat::V2210:
+            return 8;
+        case OldFormat::V2310:
+            return 9;
+        case OldFormat::V3000:
+            return 10;
+        case OldFormat::V3003:
+            return 11;
+        case OldFormat::V3007:
+            return 12;
+        case OldFormat::V3008:
+            return 13;
+        case OldFormat::V3010:
+            return 14;
+        case OldFormat::V3112:
+            return 15;
         }
         return 0;
     }
@@ -80,6 +121,7 @@ private:
     }
     xl::Worksheet& sheet(Sheet role) const { return *find(role); }
     bool groupA() const { return spec_.variant == u"1"; }
+    bool ownLayout() const { return spec_.variant == u"51"; }
     int relation() const { return groupA() ? 12 : 9; }
     int kin() const { return groupA() ? 10 : 7; }
     int lodging() const { return groupA() ? 24 : 21; }
@@ -105,6 +147,8 @@ private:
     // The list of the installation's variant "51" with the table-name column brought back to
     // the older layout, and the variant code the older workbook did not keep.
     void toVariant() {
+        if (ownLayout())
+            return;
         QStringList list{u"AF:AF"_s, u"AC:AD"_s, u"M:O"_s};
         QStringList sample{u"AC:AD"_s, u"M:O"_s};
         if (!groupA()) {
@@ -132,6 +176,133 @@ private:
 
     xl::Range column(xl::Worksheet& s, int col, int first, int last) const {
         return s.range(s.cells(first, col), s.cells(last, col));
+    }
+
+    void withoutChildChoices() {
+        for (QStringView name : {u"子供列選択", u"修正V3.1.2.0"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        for (const QString& area :
+             {u"A304:C315"_s, u"A317:D318"_s, u"A222:F225"_s, u"C23:C25"_s, u"GR2"_s})
+            wipe(settings, area);
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        for (const QString& area : {u"G21:H21"_s, u"F5"_s, u"J5"_s, u"F8"_s, u"J8"_s})
+            wipe(sheet1, area);
+        wipe(sheet(Sheet::Syukei), u"E25:H27"_s);
+        for (QStringView name : {u"子供", u"招待状"})
+            book_.names().item(name.toString()).refersToRange().validation().deleteValidation();
+    }
+
+    void withoutControlCharacter() {
+        for (QStringView name : {u"制御文字", u"修正V3.1.1.2"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"N35"_s);
+        wipe(settings, u"O36"_s);
+        wipe(settings, u"GR1"_s);
+        settings.range(u"N35").setValue(u"全角括弧以降を"_s);
+    }
+
+    // Group C's lists and the lodging roster of the older form, portrait and without headers.
+    void withoutPayeeFields() {
+        for (QStringView name : {u"修正V3.0.1.0", u"FieldC1", u"FieldC2", u"FieldC3"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        settings.range(u"AX2").clearContents();
+        for (const QString& block : {u"K253:T287"_s, u"AG2:AH9"_s})
+            wipe(settings, block);
+        xl::Worksheet& roster = sheet(Sheet::Syukuhaku);
+        wipe(roster, u"A2:R32"_s);
+        roster.range(u"B6").setValue(u"旧宿泊名簿"_s);
+        roster.columns(u"A:R").setColumnWidth(9);
+        xl::PageSetup page = roster.pageSetup();
+        page.setOrientation(xl::PageOrientation::Portrait);
+        page.setRightHeader(QString());
+        page.setRightFooter(QString());
+    }
+
+    // The note took only a list, with the input method switched on.
+    void withoutGuidanceNote() {
+        dropName(u"修正V3.0.0.8");
+        sheet(Sheet::Shikijo).range(u"AX1").clearContents();
+        xl::Validation note = sheet(Sheet::Kihon).range(u"D18").validation();
+        note.deleteValidation();
+        note.add(xl::ValidationType::List, xl::ValidationAlertStyle::Stop,
+                 xl::ConditionOperator::Between, u"ご案内あり,ご案内なし"_s);
+        note.setImeMode(xl::ImeMode::On);
+    }
+
+    // The older rows of the lists: the layout label in B287, the lists to row 272, their entries
+    // locked. Formats before the master's blocks (`rows` false) get the rows with the blocks.
+    void withoutLongerFieldLists(bool rows) {
+        dropName(u"レイアウト書式");
+        if (!rows)
+            return;
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        settings.rows(u"270:284").deleteCells(xl::Shift::Up);
+        const QStringView lists[] = {u"B", u"E", u"H"};
+        for (int i = 0; i < 3; ++i)
+            book_.names().add(u"FieldB"_s + QString::number(i + 1),
+                              u"='6.式場・料理他'!$%1$256:$%1$272"_s.arg(lists[i]));
+        for (const QString& entries : {u"B257:C271"_s, u"E257:F271"_s, u"H257:I271"_s})
+            settings.range(entries).setLocked(true);
+    }
+
+    // The blocks the master brings; a workbook of the installation's own layout keeps its code.
+    void withoutSettingsBlocks() {
+        for (QStringView name : {u"タイトル１３", u"タイトル１４", u"タイトル１５", u"FieldA1",
+                                 u"FieldA2", u"FieldA3", u"FieldB1", u"FieldB2", u"FieldB3"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        for (const QString& block : {u"A117:H119"_s, u"E156:H167"_s, u"A171:I302"_s})
+            wipe(settings, block);
+        if (ownLayout())
+            settings.range(u"D241").setValue(u"51"_s);
+    }
+
+    void withoutRemarks() {
+        dropName(u"備考欄");
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        sheet1.range(u"B22:J27").deleteCells(xl::Shift::Up);
+        wipe(sheet1, u"B21"_s);
+        sheet1.rows(u"21:27").setRowHeight(13.5);
+    }
+
+    void withoutHonorifics() {
+        dropName(u"敬称文字");
+        wipe(sheet(Sheet::Shikijo), u"A151:F167"_s);
+        for (Sheet role : {Sheet::Syoutai, Sheet::Sample})
+            column(sheet(role), 4, 4, 1003).validation().deleteValidation();
+    }
+
+    void withoutLodgingCount() {
+        sheet(Sheet::Syukei).range(u"D22").setFormula(u"=COUNTIF(宿泊,\"?*\")"_s);
+    }
+
+    // The history block stands at B22:J56 once the remarks are out; the readings were typed.
+    void withoutManagementFields() {
+        for (QStringView name : {u"フリガナ表示", u"席札フリガナ表示", u"管理ID", u"パスワード",
+                                 u"担当者", u"変更履歴"})
+            dropName(name);
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"A136:F136"_s);
+        wipe(settings, u"A138:F138"_s);
+        xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
+        for (const QString& area : {u"B3:C3"_s, u"B20:H20"_s, u"B22:J56"_s})
+            wipe(sheet1, area);
+        sheet1.rows(u"22:56").setRowHeight(13.5);
+        const std::pair<QStringView, QStringView> principals[] = {
+            {u"D5", u"ヤマダ"}, {u"E5", u"タロウ"}, {u"H5", u"スズキ"}, {u"I5", u""}};
+        for (const auto& [reading, text] : principals) {
+            xl::Range cell = sheet1.range(reading.toString());
+            cell.clearContents();
+            if (!text.isEmpty())
+                cell.setValue(text.toString());
+        }
+        sheet1.range(u"D6").setValue(u"山田"_s);
+        sheet1.range(u"E6").setValue(u"太郎"_s);
+        sheet1.range(u"H6").setValue(u"鈴木"_s);
+        sheet1.range(u"I6").setValue(u"花子"_s);
     }
 
     void withoutLodgingClasses() {
@@ -252,6 +423,8 @@ private:
             detailed = u"V2.12.2.0"_s;
         else if (spec_.format == OldFormat::V2123)
             detailed = u"V2.12.3"_s;
+        else if (stepsIn(spec_.format) >= 6)
+            detailed = openingStamp(spec_.format);
         sheet1.range(u"A2").setValue(detailed);
         sheet1.range(u"A3").clearContents();
     }
@@ -287,6 +460,26 @@ QString openingStamp(OldFormat format) {
         return u"V2.12.2"_s;
     case OldFormat::V2123:
         return u"V2.12.3"_s;
+    case OldFormat::V2124:
+        return u"V2.12.4"_s;
+    case OldFormat::V2203:
+        return u"V2.20.3"_s;
+    case OldFormat::V2210:
+        return u"V2.21.0"_s;
+    case OldFormat::V2310:
+        return u"V2.31.0"_s;
+    case OldFormat::V3000:
+        return u"V3.0.0"_s;
+    case OldFormat::V3003:
+        return u"V3.0.0.1"_s;
+    case OldFormat::V3007:
+        return u"V3.0.0.7"_s;
+    case OldFormat::V3008:
+        return u"V3.0.0.8"_s;
+    case OldFormat::V3010:
+        return u"V3.0.1.0"_s;
+    case OldFormat::V3112:
+        return u"V3.1.1.2"_s;
     }
     return {};
 }

@@ -16,12 +16,36 @@ class Workbook;
 // the workbook, and the stamps are those the programs of that format wrote.
 namespace formatupgrade::testing {
 
-enum class OldFormat { Before203, V203, V210, V212, V2122, V2123 };
+// Each format is the one the next step of the chain starts from: V2124 before the reading
+// options, V2203 before the lodging count, V2210 before the honorifics, V2310 before the remarks
+// block, V3000 before the settings blocks of the master, V3003 before the longer field-B lists,
+// V3007 before the guidance note's validation, V3008 before the payee fields, V3010 before the
+// display control character, V3112 before the child column's choices.
+enum class OldFormat {
+    Before203,
+    V203,
+    V210,
+    V212,
+    V2122,
+    V2123,
+    V2124,
+    V2203,
+    V2210,
+    V2310,
+    V3000,
+    V3003,
+    V3007,
+    V3008,
+    V3010,
+    V3112
+};
 
 struct OldBook {
     OldFormat format = OldFormat::V203;
     bool banquet = false;
-    QStringView variant = u"0"; // the guest list's layout: "0" standard, "1" with group A
+    // The guest list's layout: "0" standard, "1" with group A; from V2124 on also "51", the
+    // installation's own layout with every group and the table-name column.
+    QStringView variant = u"0";
 };
 
 const install::SheetPasswords& sheetPasswords();

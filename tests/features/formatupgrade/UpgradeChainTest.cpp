@@ -21,8 +21,11 @@ using namespace Qt::StringLiterals;
 namespace formatupgrade::testing {
 namespace {
 
-const QStringList kAllSteps{u"Conv203to210"_s,  u"ConvBaisyaku"_s,   u"Conv210to212"_s,
-                            u"Conv212to2122"_s, u"Conv2122to2123"_s, u"Conv2123to2124"_s};
+const QStringList kAllSteps{
+    u"Conv203to210"_s,   u"ConvBaisyaku"_s,   u"Conv210to212"_s,   u"Conv212to2122"_s,
+    u"Conv2122to2123"_s, u"Conv2123to2124"_s, u"Conv2124to2200"_s, u"Conv2203to2204"_s,
+    u"Conv2210to2220"_s, u"Conv2310to3000"_s, u"Conv3000Sht"_s,    u"Conv3000to3003"_s,
+    u"Conv3007to3008"_s, u"Conv3008to3010"_s, u"Conv3010to3112"_s, u"Conv3112to3120"_s};
 
 QString sheet1Name(bool banquet) {
     return banquet ? u"1.基本情報"_s : u"1.ご婚礼情報"_s;
@@ -159,10 +162,12 @@ TEST_P(UpgradedAgainstMaster, EveryCellNameAndListTheStepsWriteIsTheMasters) {
         }
     };
     sameCells(first, {u"B1:B2"_s, u"I2"_s, u"I20"_s, u"B7"_s, u"C9"_s});
-    sameCells(u"6.式場・料理他",
-              {u"A69:H78"_s, u"A105:B106"_s, u"E106"_s, u"A108:B116"_s, u"C109:C116"_s, u"J35"_s,
-               u"N35:O35"_s, u"J38:J237"_s, u"Q104:Q138"_s, u"T104:T138"_s, u"W104:W138"_s,
-               u"B123:B127"_s, u"B133"_s});
+    sameCells(u"6.式場・料理他", {u"A69:H78"_s, u"A105:B106"_s, u"E106"_s, u"A108:B116"_s,
+                                  u"C109:C116"_s, u"J35"_s, u"O35"_s, u"J38:J237"_s, u"Q104:Q138"_s,
+                                  u"T104:T138"_s, u"W104:W138"_s, u"B123:B127"_s, u"B133"_s});
+    // The caption quotes the control character (a formula since 3.112), as the master shows it.
+    EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"N35").text(),
+              sheet(m, u"6.式場・料理他").range(u"N35").text());
     sameCells(u"4.席札", {u"C2"_s});
     sameCells(u"7.集計表", {u"B1:C2"_s});
     sameCells(u"10.ご親族リスト", {u"A1"_s});
@@ -289,11 +294,18 @@ TEST_F(UpgradeChainTest, ASecondOpeningChangesNothing) {
 
 // The last numbered point of each step: a fault there comes after all of its work.
 int lastPoint(QStringView step) {
-    if (step == u"Conv2122to2123")
-        return 1;
-    if (step == u"ConvBaisyaku" || step == u"Conv212to2122" || step == u"Conv2123to2124")
-        return 2;
-    return 3;
+    const std::pair<QStringView, int> points[] = {
+        {u"Conv203to210", 3},   {u"ConvBaisyaku", 2},   {u"Conv210to212", 3},
+        {u"Conv212to2122", 2},  {u"Conv2122to2123", 1}, {u"Conv2123to2124", 2},
+        {u"Conv2124to2200", 2}, {u"Conv2203to2204", 1}, {u"Conv2210to2220", 2},
+        {u"Conv2310to3000", 2}, {u"Conv3000Sht", 2},    {u"Conv3000to3003", 2},
+        {u"Conv3007to3008", 1}, {u"Conv3008to3010", 3}, {u"Conv3010to3112", 1},
+        {u"Conv3112to3120", 2}};
+    for (const auto& [name, point] : points)
+        if (name == step)
+            return point;
+    ADD_FAILURE() << "no last point for " << step.toString().toStdString();
+    return 0;
 }
 
 class FailingStep : public UpgradeFixture, public ::testing::WithParamInterface<QString> {};

@@ -16,6 +16,7 @@ xl::Application* UpgradeFixture::engine = nullptr;
 QTemporaryDir* UpgradeFixture::folder = nullptr;
 std::map<QString, QString>* UpgradeFixture::written = nullptr;
 std::shared_ptr<xl::Workbook> UpgradeFixture::masters[2];
+int UpgradeFixture::optionGroupRuns = 0;
 
 void UpgradeFixture::SetUpTestSuite() {
     if (!engine) {
@@ -57,11 +58,26 @@ UpgradeSettings UpgradeFixture::settingsFor(const OldBook& spec) const {
     settings.banquetMode = spec.banquet;
     // The start-up default of the installation: the old workbook's own columns must win.
     settings.fieldConfigCode = u"51"_s;
+    settings.masterPath = masterFile(spec.banquet);
+    settings.formKanriCode = u"200"_s;
+    settings.payeeOption = true;
+    settings.tableNameColumn = true;
+    // The option groups belong to their own subsystem: the chain's call is counted here.
+    settings.optionGroups = [](xl::Workbook&) {
+        ++optionGroupRuns;
+    };
     return settings;
 }
 
 OpeningUpgrade UpgradeFixture::upgrade(xl::Workbook& book, const UpgradeSettings& settings) const {
     return upgradeOnOpening(book, settings, kVersion, kSuffix);
+}
+
+QString UpgradeFixture::masterFile(bool banquet) {
+    const QString path = folder->filePath(banquet ? u"org-b.xlsx"_s : u"org-w.xlsx"_s);
+    if (!QFile::exists(path))
+        QFile::copy(installedMaster(banquet), path);
+    return path;
 }
 
 xl::Worksheet& UpgradeFixture::sheet(xl::Workbook& book, QStringView name) {

@@ -34,11 +34,14 @@ protected:
     OpeningUpgrade upgrade(xl::Workbook& book, const UpgradeSettings& settings) const;
 
     static xl::Worksheet& sheet(xl::Workbook& book, QStringView name);
+    // A copy of the installed master of the mode that only the steps open.
+    static QString masterFile(bool banquet);
 
     static xl::Application* engine;
     static QTemporaryDir* folder;
     static std::map<QString, QString>* written; // generated file by its key
     static std::shared_ptr<xl::Workbook> masters[2];
+    static int optionGroupRuns; // the chain's calls of the option groups' port
 };
 
 } // namespace formatupgrade::testing
