@@ -43,8 +43,8 @@ void controlCell(xl::Worksheet& settings) {
     cell.setVerticalAlignment(xl::VAlign::Center);
     cell.setMergeCells(true);
     styling::font(cell, styling::kMincho, 12, styling::kBold);
-    using W = xl::BorderWeight;
-    styling::edges(cell, {W::Medium, W::Medium, W::Medium, W::Medium});
+    using Weight = xl::BorderWeight;
+    styling::edges(cell, {Weight::Medium, Weight::Medium, Weight::Medium, Weight::Medium});
     cell.borders(xl::BorderIndex::InsideVertical).setLineStyle(xl::LineStyle::None);
     styling::inputFill(cell);
     cell.setLocked(false);

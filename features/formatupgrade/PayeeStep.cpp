@@ -69,8 +69,8 @@ void fontSizeLabel(xl::Worksheet& settings) {
     size.interior().setColorIndex(styling::kLightYellow);
     size.setLocked(false);
     size.setFormulaHidden(false);
-    using W = xl::BorderWeight;
-    styling::edges(size, {W::Medium, W::Medium, W::Medium, W::Medium});
+    using Weight = xl::BorderWeight;
+    styling::edges(size, {Weight::Medium, Weight::Medium, Weight::Medium, Weight::Medium});
 }
 
 void rosterPage(xl::Worksheet& roster) {
