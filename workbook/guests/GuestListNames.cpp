@@ -1,11 +1,11 @@
-#include "features/guestlist/GuestListNames.h"
+#include "workbook/guests/GuestListNames.h"
 
 #include "xl/model/Names.h"
 #include "xl/model/Workbook.h"
 
 using namespace Qt::StringLiterals;
 
-namespace guestlist {
+namespace guestcheck {
 
 namespace {
 
@@ -15,7 +15,7 @@ GuestListName column(const QString& name, int firstRow, int column, int lastRow)
 
 } // namespace
 
-std::vector<GuestListName> guestListNames(const guestcheck::GuestColumns& c, int lastRow) {
+std::vector<GuestListName> guestListNames(const GuestColumns& c, int lastRow) {
     return {
         {u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!R3C1:R%1C%2"_s.arg(lastRow).arg(c.lastColumn())},
         column(u"招待者ID"_s, 4, c.id(), lastRow),
@@ -33,10 +33,9 @@ std::vector<GuestListName> guestListNames(const guestcheck::GuestColumns& c, int
     };
 }
 
-void defineGuestListNames(xl::Workbook& book, const guestcheck::GuestColumns& columns,
-                          int lastRow) {
+void defineGuestListNames(xl::Workbook& book, const GuestColumns& columns, int lastRow) {
     for (const GuestListName& name : guestListNames(columns, lastRow))
         book.names().addR1C1(name.name, name.refersToR1C1);
 }
 
-} // namespace guestlist
+} // namespace guestcheck
