@@ -296,7 +296,8 @@ TEST_F(GroupInsertion, TheBirthdayEditionsStampBringsGroupA) {
 }
 
 // After the groups and the table-name column went in, the rosters show a guest's name, table,
-// seat and room as the engine computes them and as LibreOffice computes them again.
+// seat and room as the engine computes them and as LibreOffice computes them again; the lodging
+// roster of the installation's form "200" follows the moved room column too.
 TEST_F(GroupInsertion, TheRostersReadTheMovedColumnsAlsoInLibreOffice) {
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
