@@ -52,6 +52,11 @@ public:
     void guestFileOpen() override; // FrmMainCmdGuestFileOpen_Click
 
     MaintenanceChanges& maintenanceChanges() { return maintenance_; }
+    // The workbook selected in the list, empty when none (BookListIndexSave).
+    QString selectedBookName() const;
+    // Refills the list and selects `name` again as the user's selection does, with its check and
+    // its settings (flgBookRestore); a workbook no longer open leaves the list without selection.
+    void restoreBookSelection(const QString& name);
 
     // The commands, by their buttons' Click handlers.
     void fileNew();                // FrmMainCmdFileNew_Click
@@ -140,6 +145,8 @@ private:
     // by ③ (flgFormulaRewritten, reported and cleared).
     void fieldsAddedNotice();
     void showCounters();
+    // The seating plan at `path` opened through the shared opener (its password asked for, its
+    // failure reported); without a path the opener's dialog asks for the file.
     std::shared_ptr<xl::Workbook> openChosenWorkbook(const QString& path, bool fromRequest);
     void dropPendingRequest();
     void dropLinkedStart();

@@ -13,7 +13,9 @@
 #include "app/SmallWindows.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/HistoryLine.h"
+#include "app/mainwindow/LinkedInfoImport.h"
 #include "app/mainwindow/SheetCheck.h"
+#include "features/imports/WorkbookOpening.h"
 #include "platform/OpenRequestStore.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -23,7 +25,6 @@
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/tables/StoreColumns.h"
 #include "xl/core/Error.h"
-#include "xl/crypto/PackageEncryption.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Window.h"
@@ -32,8 +33,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +41,6 @@ namespace app::mainwindow {
 namespace {
 
 using workbook::Sheet;
-
-bool isEncryptedFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && xl::crypto::isEncryptedPackage(file.readAll());
-}
 
 // The letters of sheet 1 A3 for the optional-field variant; nullopt leaves the cell as it is.
 std::optional<QString> optionLetters(const QString& fieldConfigCode) {
@@ -94,6 +88,19 @@ void FrmMain::selectBook(const QString& name) {
     // A workbook the program opened or created fills the area beside the main window.
     if (std::shared_ptr<xl::Workbook> book = state_.engine.application->findWorkbook(name))
         book->activeWindow().setWindowState(xl::WindowState::Maximized);
+}
+
+QString FrmMain::selectedBookName() const {
+    return comboBoxBookName_->currentIndex() < 0 ? QString() : comboBoxBookName_->currentText();
+}
+
+void FrmMain::restoreBookSelection(const QString& name) {
+    refreshBookList();
+    const int index = name.isEmpty() ? -1 : comboBoxBookName_->findText(name);
+    if (index < 0)
+        return;
+    comboBoxBookName_->setCurrentIndex(index);
+    bookSelected(index);
 }
 
 void FrmMain::bookSelected(int index) {
@@ -245,34 +252,11 @@ void FrmMain::dropLinkedStart() {
 }
 
 std::shared_ptr<xl::Workbook> FrmMain::openChosenWorkbook(const QString& path, bool fromRequest) {
-    xl::Application& engine = *state_.engine.application;
-    const auto refused = [&] {
-        ui::warn(
-            fromRequest
-                ? ui::joinLines({u"指定されたファイルが見つかりません。（"_s + path + u"　）"_s,
-                                 QString(),
-                                 u"ファイル名を確認して、再度、ファイルを選択してください。"_s})
-                : ui::joinLines(
-                      {u"パスワードが間違っているか、指定されたファイルが見つからないか、ファイルが使用中です。"_s,
-                       QString(), u"再度、ファイルを選択してください。"_s}));
-        return nullptr;
-    };
-    xl::OpenOptions options;
-    if (isEncryptedFile(path)) {
-        const std::optional<QString> password = ui::prompt().input(
-            {u"「%1」はパスワードで保護されています。パスワードを入力してください。"_s.arg(
-                 QFileInfo(path).fileName()),
-             u"パスワード"_s,
-             {}});
-        if (!password)
-            return nullptr;
-        options.password = *password;
-    }
-    try {
-        return engine.open(path, options);
-    } catch (const xl::Error&) {
-        return refused();
-    }
+    imports::OpenSettings settings{.window = imports::OpenWindow::SeatingPlan,
+                                   .editFolder = state_.pathFile.editFolder};
+    // Without a path the opener asks for the file in its own dialog.
+    (fromRequest ? settings.requestedPath : settings.chosenPath) = path;
+    return imports::openChosenWorkbook(*state_.engine.application, settings);
 }
 
 void FrmMain::guestFileOpen() {
@@ -294,16 +278,7 @@ void FrmMain::guestFileOpen() {
                               ui::Icon::Information});
     }
     log.progress(u"---- ファイルオープン　起動①"_s);
-    if (!fromRequest) {
-        const std::optional<QString> chosen =
-            ui::prompt().openFile({u"席次表ファイルの読込"_s,
-                                   state_.pathFile.editFolder,
-                                   {u"Excelファイル (*.xls *.xlsx)"_s}});
-        if (chosen)
-            path = *chosen;
-    }
-    std::shared_ptr<xl::Workbook> book =
-        path.isEmpty() ? nullptr : openChosenWorkbook(path, fromRequest);
+    std::shared_ptr<xl::Workbook> book = openChosenWorkbook(path, fromRequest);
     const auto endRoad = [&] {
         show();
         edited.release();
@@ -437,11 +412,8 @@ void FrmMain::importLinkedFiles() {
         linked.importGuests = linked.noLayout = linked.guestImportFailed = false;
         status.hide();
     }
-    if (linked.importInfo) {
-        // The basic-information import belongs to the optional guest fields, not yet there.
-        ui::prompt().message({notYetAvailableMessage(), ui::Buttons::Ok, ui::Icon::Information});
-        linked.importInfo = false;
-    }
+    if (linked.importInfo)
+        importLinkedBasicInfo(state_);
 }
 
 // --- A new workbook ------------------------------------------------------------------------

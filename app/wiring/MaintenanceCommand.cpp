@@ -213,13 +213,15 @@ maintenance::MenuContext menuContext(ProgramState& state, mainwindow::FrmMain* m
 }
 
 // (1-5): the older master chosen and opened through the main window's opening road, where it
-// becomes the edited file; compared with the master of its mode; the main window's list and
-// edited file as they were afterwards.
+// becomes the edited file; compared with the master of its mode; afterwards the main window's
+// selected workbook is selected again, which brings its settings back from the older master's,
+// and the edited file is the one before.
 void oldMasterImport(ProgramState& state, mainwindow::FrmMain* mainWindow,
                      maintenance::MaintenanceFlags& flags) {
     if (!mainWindow)
         return;
     const QString editedBefore = state.bindings.edited.name;
+    const QString selectedBefore = mainWindow->selectedBookName();
     const auto openOldMaster = [&state]() -> std::shared_ptr<xl::Workbook> {
         const auto path = maintenance::chooseOldMaster(ui::prompt(), state.banquetMode(),
                                                        state.pathFile.iniBookFolder);
@@ -234,8 +236,13 @@ void oldMasterImport(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     if (mainWindow->mastFileOpen(openOldMaster))
         maintenance::runOldMasterComparison(menuContext(state, mainWindow, flags), ui::prompt());
+    if (selectedBefore.isEmpty()) {
+        state.bindings.edited.name = editedBefore;
+        mainWindow->fileRefresh();
+        return;
+    }
+    mainWindow->restoreBookSelection(selectedBefore);
     state.bindings.edited.name = editedBefore;
-    mainWindow->fileRefresh();
 }
 
 } // namespace

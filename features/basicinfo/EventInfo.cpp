@@ -1,10 +1,10 @@
 #include "features/basicinfo/EventInfo.h"
 
+#include "workbook/guests/NameReading.h"
 #include "xl/format/NumberFormat.h"
 #include "xl/format/SerialDate.h"
 #include "xl/format/TypedInput.h"
 #include "xl/model/Range.h"
-#include "xl/model/RangePhonetics.h"
 #include "xl/model/Worksheet.h"
 
 #include <cmath>
@@ -56,14 +56,6 @@ void writeConvertedField(xl::Range cell, const QString& text) {
     cell.setLiteral(text);
 }
 
-// The reading covers the whole name: on its first two characters only, a longer name would show
-// its third character after the reading ("ササキ木" for 佐々木).
-void writeReading(const xl::Range& name, const QString& reading) {
-    const qsizetype length = name.value().isText() ? name.value().text().size() : 0;
-    if (length > 0)
-        name.characters(1, int(length)).setPhoneticCharacters(reading);
-}
-
 } // namespace
 
 QString cellValueText(const xl::Range& cell) {
@@ -110,8 +102,8 @@ void writeEventInfo(xl::Worksheet& sheet1, xl::Worksheet* venueSheet, const Even
         const PrincipalInfo& p = info.principals[i];
         writeTextField(cell(c.surname), p.surname);
         writeTextField(cell(c.givenName), p.givenName);
-        writeReading(cell(c.surname), p.surnameReading);
-        writeReading(cell(c.givenName), p.givenNameReading);
+        workbook::setNameReading(cell(c.surname), p.surnameReading);
+        workbook::setNameReading(cell(c.givenName), p.givenNameReading);
     }
     const OccasionInfo& ceremony = info.occasions[0];
     const OccasionInfo& reception = info.occasions[1];

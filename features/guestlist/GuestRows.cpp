@@ -1,9 +1,10 @@
 #include "features/guestlist/GuestRows.h"
 
-#include "features/guestlist/GuestListNames.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "ui/kit/Prompt.h"
 #include "workbook/binding/HistoryLine.h"
+#include "workbook/guests/GuestListNames.h"
+#include "workbook/guests/GuestListRows.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -38,7 +39,7 @@ GuestRows::GuestRows(GuestRowsTarget& target, guestcheck::GuestColumns columns, 
     , prompt_(prompt) {}
 
 int GuestRows::findLastRow(xl::Worksheet& guests) {
-    return guests.cells(kGuestListSearchRow, 1).end(xl::Direction::Up).row();
+    return guestcheck::lastNumberedRow(guests);
 }
 
 void GuestRows::readLast(xl::Worksheet& guests, int row) {
@@ -94,23 +95,8 @@ bool GuestRows::add(const QString& countText) {
         const auto release = qScopeGuard([this] { target_.release(); });
         xl::Worksheet& guests = *bound.guests;
         guests.activate();
-        const int r = lastRow_;
-        const int l = lastNumber_;
-        const xl::Range source = guests.cells(r, 1).resize(1, kGuestRowColumns);
-        const xl::Range destination = guests.cells(r + 1, 1).resize(n, 1);
-        source.copy();
-        destination.pasteSpecial(xl::PasteType::Formulas);
-        destination.pasteSpecial(xl::PasteType::Formats);
-        destination.pasteSpecial(xl::PasteType::Validation);
-        // The new rows are empty guests: of the last row's cells only its formulas carry over.
-        for (int c = 1; c <= kGuestRowColumns; ++c) {
-            if (!guests.cells(r, c).hasFormula())
-                guests.cells(r + 1, c).resize(n, 1).clearContents();
-        }
-        for (int i = 1; i <= n; ++i)
-            guests.cells(r + i, 1).setValue(l + i);
-        guests.application().setCutCopyMode(false);
-        readLast(guests, r + n);
+        const int last = guestcheck::appendGuestRows(guests, columns_, lastRow_, lastNumber_, n);
+        readLast(guests, last);
         finish(
             bound,
             u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。"_s.arg(n)
@@ -154,7 +140,7 @@ bool GuestRows::remove(const QString& countText) {
 }
 
 void GuestRows::finish(const GuestRowsBook& bound, const QString& history) {
-    defineGuestListNames(*bound.book, columns_, lastRow_);
+    guestcheck::defineGuestListNames(*bound.book, columns_, lastRow_);
     if (bound.history) {
         workbook::appendHistoryLine(*bound.history, history, bound.userName, bound.now);
         bound.history->activate();

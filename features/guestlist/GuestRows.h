@@ -2,6 +2,7 @@
 
 #include "features/guestlist/RowCountRule.h"
 #include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestListRows.h"
 
 #include <QDateTime>
 #include <QString>
@@ -87,6 +88,6 @@ private:
 };
 
 // The columns a guest row spans: A to BA.
-inline constexpr int kGuestRowColumns = 53;
+inline constexpr int kGuestRowColumns = guestcheck::kGuestRowColumns;
 
 } // namespace guestlist

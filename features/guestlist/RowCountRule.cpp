@@ -38,7 +38,7 @@ RowCountCheck checkRowCount(RowCountKind kind, QStringView text, int lastNumber)
 }
 
 bool addStaysInList(int lastRow, int count) {
-    return lastRow + count < kGuestListSearchRow;
+    return guestcheck::rowsFitInList(lastRow, count);
 }
 
 } // namespace guestlist

@@ -1,21 +1,55 @@
 #include "features/imports/GuestImport.h"
 
-#include "features/imports/GuestNoRange.h"
 #include "features/imports/BlockBackup.h"
+#include "features/imports/GuestNoRange.h"
 #include "features/imports/ImportTexts.h"
 #include "workbook/binding/HistoryLine.h"
+#include "workbook/guests/GuestListNames.h"
+#include "workbook/guests/GuestListRows.h"
 #include "workbook/guests/PrincipalFill.h"
 #include "xl/core/Error.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace imports {
 
 namespace {
+
+// The thirteen guest-list names as they were, put back when an import that lengthened the list
+// fails: a name the workbook lacked goes again.
+class GuestListNamesKept {
+public:
+    GuestListNamesKept(xl::Workbook& book, const guestcheck::GuestColumns& columns)
+        : book_(book) {
+        for (const guestcheck::GuestListName& name : guestcheck::guestListNames(columns, 0)) {
+            const xl::Name* found = book.names().find(name.name);
+            kept_.push_back(
+                {name.name, found ? std::optional(found->refersToR1C1()) : std::nullopt});
+        }
+    }
+    void restore() const {
+        for (const auto& [name, refersTo] : kept_) {
+            if (refersTo)
+                book_.names().addR1C1(name, *refersTo);
+            else if (xl::Name* added = book_.names().find(name))
+                book_.names().remove(*added);
+        }
+    }
+
+private:
+    xl::Workbook& book_;
+    std::vector<std::pair<QString, std::optional<QString>>> kept_;
+};
+
 constexpr int kNameColumn = 3;
 constexpr int kSearchFromRow = 10000;
 constexpr int kBehindSeat = 11;
@@ -27,8 +61,16 @@ int rowBelowLastName(xl::Worksheet& list) {
     return list.cells(kSearchFromRow, kNameColumn).end(xl::Direction::Up).row() + 1;
 }
 
-int lastNumberedRow(xl::Worksheet& list) {
-    return list.cells(kSearchFromRow, 1).end(xl::Direction::Up).row();
+bool guestRowsFit(xl::Worksheet& list, const GuestNoRange& range) {
+    const int last = guestcheck::lastNumberedRow(list);
+    const int missing = rowBelowLastName(list) + range.count() - 1 - last;
+    return missing <= 0 || guestcheck::rowsFitInList(last, missing);
+}
+
+QString guestRowsAddedHistory(int count, int lastNumber) {
+    return u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。"_s
+        .arg(count)
+        .arg(lastNumber);
 }
 
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range) {
@@ -45,6 +87,12 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     xl::Worksheet& source = sheets.sourceList;
     xl::Worksheet& edited = sheets.editedList;
     const int target = rowBelowLastName(edited);
+    const int lastNumbered = guestcheck::lastNumberedRow(edited);
+    // Guests beyond the numbered rows would have no No.: the list is lengthened first, as the
+    // rows command does.
+    const int missingRows = target + range.count() - 1 - lastNumbered;
+    if (missingRows > 0 && !guestcheck::rowsFitInList(lastNumbered, missingRows))
+        xl::fail(xl::ErrorNumber::SubscriptOutOfRange, texts::kRowsShort.toString());
     const int firstRow = range.start + kRowOfNo;
     const int lastRow = range.end + kRowOfNo;
     const int endColumn = form.columns.seat() + kBehindSeat;
@@ -55,14 +103,27 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     for (const int column : principals->columns)
         lastColumn = std::max(lastColumn, column);
     BlockBackup kept(edited.parent());
-    kept.keep(edited.range(edited.cells(target, 1),
-                           edited.cells(target + range.count() - 1, lastColumn)));
+    kept.keep(edited.range(edited.cells(std::min(target, lastNumbered + 1), 1),
+                           edited.cells(target + range.count() - 1,
+                                        std::max(lastColumn, guestcheck::kGuestRowColumns))));
+    const GuestListNamesKept names(edited.parent(), form.columns);
     kept.keep(edited.range(edited.cells(kFirstPrincipalRow, 1),
                            edited.cells(kLastPrincipalRow, lastColumn)));
     const int historyRow = workbook::nextHistoryLineRow(sheets.editedSheet1);
-    kept.keep(sheets.editedSheet1.range(sheets.editedSheet1.cells(historyRow, 1),
-                                        sheets.editedSheet1.cells(historyRow, kHistoryLastColumn)));
+    kept.keep(sheets.editedSheet1.range(
+        sheets.editedSheet1.cells(historyRow, 1),
+        sheets.editedSheet1.cells(historyRow + (missingRows > 0 ? 1 : 0), kHistoryLastColumn)));
     try {
+        if (missingRows > 0) {
+            const xl::Value lastNumber = edited.cells(lastNumbered, 1).value();
+            const int newLast = guestcheck::appendGuestRows(
+                edited, form.columns, lastNumbered,
+                lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - kRowOfNo,
+                missingRows);
+            workbook::appendHistoryLine(sheets.editedSheet1,
+                                        guestRowsAddedHistory(missingRows, newLast - kRowOfNo),
+                                        stamp.userName, stamp.when);
+        }
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
         edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
         if (form.tableNameColumn)
@@ -78,6 +139,7 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                                     stamp.when);
     } catch (const xl::Error&) {
         kept.restore();
+        names.restore();
         throw;
     }
     return target;

@@ -36,9 +36,9 @@ struct GuestImportStamp {
 // The row below the last name of column C, searched upwards from row 10000.
 int rowBelowLastName(xl::Worksheet& list);
 
-// The last numbered row of the list: the last filled cell of column A, searched upwards from
-// row 10000. An import must land within the numbered rows.
-int lastNumberedRow(xl::Worksheet& list);
+// Whether the guests of `range` land within the rows the list has or can be lengthened to: the
+// list is looked for upward from row 10,000, so it cannot reach that row.
+bool guestRowsFit(xl::Worksheet& list, const GuestNoRange& range);
 
 // The guest import: the source's rows of the Nos. in `range`, from the name to the end column
 // (seat number + 11), land below the edited list's last name as formulas bound to the edited file
@@ -48,6 +48,9 @@ int lastNumberedRow(xl::Worksheet& list);
 // variant has no list of principals' columns. Returns the first row written.
 int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                  const GuestNoRange& range, const GuestImportStamp& stamp);
+
+// The history line of the rows added for an import: the rows command's own.
+QString guestRowsAddedHistory(int count, int lastNumber);
 
 // The history line's message: "A.xlsx の 5～120 番の招待者リストを取込みました。"
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range);

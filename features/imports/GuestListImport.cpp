@@ -55,9 +55,8 @@ bool GuestListImport::go(const QString& startText, const QString& endText) {
         return false;
     try {
         const GuestImportSheets sheets = books_.bindBoth();
-        // Rows beyond the numbered list would be guests without a No.: refused before writing.
-        if (rowBelowLastName(sheets.editedList) + range.count() - 1 >
-            lastNumberedRow(sheets.editedList)) {
+        // A list that cannot be lengthened far enough is refused before anything is written.
+        if (!guestRowsFit(sheets.editedList, range)) {
             books_.release();
             warn(texts::kRowsShort.toString());
             return false;

@@ -45,9 +45,9 @@ inline constexpr QStringView kImportDone = u"取り込みが完了しました�
 inline constexpr QStringView kUnknownFieldConfig =
     u"招待者一覧の項目構成が不明なため、取り込みできません。";
 
-// The edited guest list has fewer numbered rows than the import needs.
+// The import would lengthen the edited guest list to the row from which its end is found.
 inline constexpr QStringView kRowsShort =
-    u"「2.招待者一覧」シートの行が足りません。行を追加してから取り込んでください。";
+    u"「2.招待者一覧」シートの行は10000行目まで増やせません。取り込む範囲を狭めてください。";
 
 // History lines: the source's file name, then these.
 inline constexpr QStringView kGuestHistoryOf = u" の ";

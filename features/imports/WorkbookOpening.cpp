@@ -65,8 +65,8 @@ std::shared_ptr<xl::Workbook> openChosenWorkbook(xl::Application& instance,
                                                  const OpenSettings& settings) {
     const bool basicInfo = settings.window == OpenWindow::BasicInfo;
     const bool request = !basicInfo && !settings.requestedPath.isEmpty();
-    QString path = settings.requestedPath;
-    if (!request) {
+    QString path = request ? settings.requestedPath : settings.chosenPath;
+    if (path.isEmpty()) {
         ui::FileRequest dialog;
         if (basicInfo) {
             dialog.title = u"基本情報の読込"_s;

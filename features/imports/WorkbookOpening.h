@@ -22,6 +22,9 @@ struct OpenSettings {
     QString basicInfoUserFile{}; // "\FesteriaBasicInfoV4.xls" and the like
     bool simulationMode = false;
     QString requestedPath{}; // a pending, confirmed open request: opened without a dialog
+    // A file the user already chose in a window of its own ("読込修正" takes several at once):
+    // opened without a dialog, a failure worded as the dialog's.
+    QString chosenPath{};
 };
 
 // The window's caption.

@@ -1,8 +1,8 @@
 #include "features/optionfields/BasicInfoTextFile.h"
 
 #include "install/Cp932Text.h"
+#include "workbook/guests/NameReading.h"
 #include "xl/model/Range.h"
-#include "xl/model/RangePhonetics.h"
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
@@ -70,7 +70,7 @@ QString writeBasicInfo(xl::Worksheet& sheet1, const BasicInfoRecord& record, boo
                 cell.setLiteral(field);
             break;
         case Target::Reading:
-            cell.characters(1, 2).setPhoneticCharacters(field);
+            workbook::setNameReading(cell, field);
             break;
         }
     }

@@ -25,10 +25,9 @@ struct BasicInfoRecord {
 BasicInfoRecord parseBasicInfoText(const QByteArray& bytes);
 
 // Writes a read record onto sheet 1 ("1.ご婚礼情報" or "1.基本情報"), every field as literal text
-// (an empty field empties its cell), the readings as the phonetic text of the first two
-// characters of their names; the banquet name only in the banquet mode. The workbook password of
-// field 29 is a secret: it is not written into the sheet but returned, for the save that
-// encrypts the workbook with it.
+// (an empty field empties its cell), the readings as the phonetic text of their whole names; the
+// banquet name only in the banquet mode. The workbook password of field 29 is a secret: it is not
+// written into the sheet but returned, for the save that encrypts the workbook with it.
 QString writeBasicInfo(xl::Worksheet& sheet1, const BasicInfoRecord& record, bool banquetMode);
 
 // The messages of the import.

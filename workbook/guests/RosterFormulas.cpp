@@ -40,7 +40,7 @@ QString nameWithHonorificR1C1(int nameIndex, int honorificIndex) {
 
 LodgingLayout lodgingLayout(QStringView formKanriCode) {
     if (formKanriCode == u"10" || formKanriCode == u"200")
-        return LodgingLayout::None;
+        return LodgingLayout::Paged;
     return formKanriCode == u"110" ? LodgingLayout::Short : LodgingLayout::Standard;
 }
 
@@ -64,7 +64,13 @@ std::vector<RosterFormulaRow> rosterFormulaRows(const GuestVariant& variant, boo
                     {plainLookupR1C1(3, at(s::kKin)), relationLookupR1C1(4, at(s::kRelation)),
                      tableNameLookupR1C1(at(s::kTable)), plainLookupR1C1(6, at(s::kSeat))}});
     switch (lodgingLayout(formKanriCode)) {
-    case LodgingLayout::None:
+    case LodgingLayout::Paged: // key B; relation, field Q, lodging, room
+        rows.push_back(
+            {u"12.宿泊名簿",
+             7,
+             5,
+             {relationLookupR1C1(3, at(s::kRelation)), plainLookupR1C1(4, at(s::kFieldQ)),
+              plainLookupR1C1(5, at(s::kLodging)), plainLookupR1C1(6, at(s::kRoom))}});
         break;
     case LodgingLayout::Short: // key B; room, name with honorific, reading
         rows.push_back({u"12.宿泊名簿",

@@ -19,8 +19,10 @@ struct RosterFormulaRow {
 };
 
 // The lodging roster's layout, chosen by the form-management code (FormKanriCode): "10" and
-// "200" have their own layout without lookups, "110" a short one from row 7.
-enum class LodgingLayout { None, Short, Standard };
+// "200" have the installation's paged layout, whose lookups of relation, ceremony, lodging and room
+// start in row 7 (left unrewritten, they would read other fields once groups moved the columns),
+// "110" a short one from row 7, every other form the standard one from row 10.
+enum class LodgingLayout { Paged, Short, Standard };
 LodgingLayout lodgingLayout(QStringView formKanriCode);
 
 // The first formula rows of "10.ご親族リスト", "11.受付名簿" and "12.宿泊名簿" for a guest list

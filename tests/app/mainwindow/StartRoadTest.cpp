@@ -10,6 +10,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SmallWindows.h"
 #include "app/mainwindow/MainWindowCommands.h"
+#include "install/Cp932Text.h"
 #include "platform/OpenRequestServer.h"
 #include "platform/OpenRequestStore.h"
 #include "ui/kit/ScreenPlacement.h"
@@ -19,6 +20,7 @@
 #include "ui/startup/FrmDDE.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangePhonetics.h"
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -42,6 +44,8 @@ const QString kLinkedDemo = u"Demo-婚礼-連結サンプル.xlsx"_s;
 
 class StartRoadTest : public testing_mainwindow::MainWindowFixture {
 protected:
+    // A linked start whose basic-information file `info` is refused: reported, nothing written.
+    void expectRefusedBasicInformation(const QString& info, const QString& message);
     // Sends `request` through the request socket, as the partner system or a second start
     // does, while this thread runs the program's events; returns once the request has run.
     SendStatus send(const platform::OpenRequest& request) {
@@ -166,6 +170,75 @@ TEST_F(StartRoadTest, ALinkedStartOpensItsWorkbookAndImportsItsGuests) {
     EXPECT_GT(log.indexOf(u"---- ファイルオープン　起動①"_s, opened), opened);
     EXPECT_EQ(log.last(), u"-- ファイル名を引き渡しての　起動完了");
     EXPECT_TRUE(engine().screenUpdating());
+}
+
+// The basic-information file of a linked start fills sheet 1 once: outside texts stay text, a
+// reading covers its whole name, the event's password becomes the workbook's password to open,
+// and the next workbook opened in the same run is left alone.
+TEST_F(StartRoadTest, ALinkedStartImportsItsBasicInformationOnce) {
+    const QString workbook = demoCopy(kLinkedDemo);
+    QStringList fields;
+    for (int i = 0; i < 31; ++i)
+        fields << u"f"_s + QString::number(i);
+    fields[0] = u"=1+1"_s;
+    fields[3] = u"佐々木"_s;
+    fields[5] = u"ササキ"_s;
+    fields[29] = u"秘密7"_s;
+    const QString info = root() + u"/基本情報.tsv"_s;
+    QFile file(info);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(install::cp932Lines({u"管理ID\t区分"_s, fields.join(u'\t')}));
+    file.close();
+    start(workbook + u",,"_s + info);
+
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'|').toStdString();
+    EXPECT_FALSE(state.linked.importInfo) << "one import per start";
+    const auto book = engine().findWorkbook(kLinkedDemo);
+    ASSERT_TRUE(book);
+    xl::Worksheet& sheet1 = *book->sheet(u"1.ご婚礼情報"_s);
+    EXPECT_FALSE(sheet1.range(u"C3").hasFormula());
+    EXPECT_EQ(sheet1.range(u"C3").text(), u"=1+1");
+    EXPECT_EQ(sheet1.range(u"D6").text(), u"佐々木");
+    EXPECT_EQ(xl::phoneticReading(sheet1, {6, 4}).value_or(QString()), u"ササキ");
+    EXPECT_EQ(sheet1.range(u"H20").text(), u"f30");
+    EXPECT_EQ(book->fileOptions().password, u"秘密7") << "saved encrypted with it";
+    EXPECT_EQ(sheet1.range(u"D20").text(), u"秘密7");
+
+    const QString next = demoCopy(testing_mainwindow::kWeddingDemo);
+    openThroughDialog(next);
+    const auto nextBook = engine().findWorkbook(testing_mainwindow::kWeddingDemo);
+    ASSERT_TRUE(nextBook);
+    EXPECT_NE(nextBook->sheet(u"1.ご婚礼情報"_s)->range(u"C3").text(), u"=1+1");
+    EXPECT_TRUE(nextBook->fileOptions().password.isEmpty());
+}
+
+void StartRoadTest::expectRefusedBasicInformation(const QString& info, const QString& message) {
+    StartRoadTest& test = *this;
+    const QString workbook = test.demoCopy(kLinkedDemo);
+    test.prompt.answer(ui::Answer::Ok);
+    test.start(workbook + u",,"_s + info);
+    const QStringList messages = test.prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(message)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(info));
+    EXPECT_FALSE(test.state.linked.importInfo) << "no second attempt on the next workbook";
+    const auto book = test.engine().findWorkbook(kLinkedDemo);
+    ASSERT_TRUE(book);
+    EXPECT_NE(book->sheet(u"1.ご婚礼情報"_s)->range(u"C3").text(), u"=1+1");
+}
+
+TEST_F(StartRoadTest, AMissingBasicInformationFileIsReported) {
+    expectRefusedBasicInformation(root() + u"/ない .tsv"_s,
+                                  u"基本情報用ファイルが見つかりませんでした。"_s);
+}
+
+TEST_F(StartRoadTest, AShortBasicInformationRecordIsReportedAndWritesNothing) {
+    const QString info = root() + u"/短い.tsv"_s;
+    QFile file(info);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(install::cp932Lines({u"管理ID"_s, u"=1+1\tx\ty"_s}));
+    file.close();
+    expectRefusedBasicInformation(info, u"基本情報用ファイルの内容が足りないため"_s);
 }
 
 TEST_F(StartRoadTest, AConfirmedRequestOpensItsWorkbookAndADeclinedOneChangesNothing) {

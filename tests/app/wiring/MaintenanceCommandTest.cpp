@@ -21,6 +21,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,41 @@ protected:
 
     static void press(QWidget& window, const QString& button) {
         window.findChild<QPushButton*>(button)->click();
+    }
+    // An older master: the installation's with "旧" in B4 of "6.式場・料理他", saved in the test's
+    // folder.
+    QString olderMaster() {
+        const QString olderPath = root() + u"/Marivela(OrgV3).xlsx"_s;
+        auto writer = xl::io::makeApplication();
+        auto older = writer->open(state.folders.sysFolder + state.orgFileName);
+        xl::Worksheet& settings = *older->sheet(u"6.式場・料理他"_s);
+        settings.unprotect(state.sheetPasswords.password(install::SheetRole::Settings));
+        settings.range(u"B4").setValue(u"旧"_s);
+        older->saveAs(olderPath);
+        older->close(false);
+        return olderPath;
+    }
+    // (1-5) with the dishes of `olderPath` taken into the master and saved.
+    void importOlderDishes(const QString& olderPath) {
+        whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
+            whenShown<maintenance::FrmMastCompare>([&menu](maintenance::FrmMastCompare& window) {
+                press(window, u"CmdCopy1"_s);
+                press(window, u"CmdChange"_s);
+                endMenuAfter<maintenance::FrmMastCompare>(menu);
+                press(window, u"CommandEnd"_s);
+            });
+            press(menu, u"MastInfoCopyCmd"_s);
+        });
+        prompt
+            .answer(ui::Answer::Ok) // choose the older master
+            .answerText(olderPath)
+            .answer(ui::Answer::Ok)     // the change
+            .answer(ui::Answer::Ok)     // dishes
+            .answer(ui::Answer::Cancel) // gifts
+            .answer(ui::Answer::Cancel) // venues
+            .answer(ui::Answer::Ok)     // what is not taken over
+            .answer(ui::Answer::Ok);    // save the master
+        commands.maintenance();
     }
     // Presses the menu's "終了" once the item's window W has gone.
     template <typename W> static void endMenuAfter(maintenance::FrmMastMent& menu) {
@@ -186,36 +222,8 @@ TEST_F(MaintenanceCommandTest, AnOlderMastersDishesAreImportedIntoTheMaster) {
     start();
     state.rights.passwordOk = true;
     const QString masterPath = state.folders.sysFolder + state.orgFileName;
-    const QString olderPath = root() + u"/Marivela(OrgV3).xlsx"_s;
-    {
-        auto writer = xl::io::makeApplication();
-        auto older = writer->open(masterPath);
-        xl::Worksheet& settings = *older->sheet(u"6.式場・料理他"_s);
-        settings.unprotect(state.sheetPasswords.password(install::SheetRole::Settings));
-        settings.range(u"B4").setValue(u"旧"_s);
-        older->saveAs(olderPath);
-        older->close(false);
-    }
     const QString editedBefore = state.bindings.edited.name;
-    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
-        whenShown<maintenance::FrmMastCompare>([&menu](maintenance::FrmMastCompare& window) {
-            press(window, u"CmdCopy1"_s);
-            press(window, u"CmdChange"_s);
-            endMenuAfter<maintenance::FrmMastCompare>(menu);
-            press(window, u"CommandEnd"_s);
-        });
-        press(menu, u"MastInfoCopyCmd"_s);
-    });
-    prompt
-        .answer(ui::Answer::Ok) // choose the older master
-        .answerText(olderPath)
-        .answer(ui::Answer::Ok)     // the change
-        .answer(ui::Answer::Ok)     // dishes
-        .answer(ui::Answer::Cancel) // gifts
-        .answer(ui::Answer::Cancel) // venues
-        .answer(ui::Answer::Ok)     // what is not taken over
-        .answer(ui::Answer::Ok);    // save the master
-    commands.maintenance();
+    importOlderDishes(olderMaster());
     EXPECT_TRUE(mainWindow->maintenanceChanges().masterChanged);
     EXPECT_EQ(state.bindings.edited.name, editedBefore);
     EXPECT_EQ(engine().workbookCount(), 1) << "both masters are closed";
@@ -224,6 +232,31 @@ TEST_F(MaintenanceCommandTest, AnOlderMastersDishesAreImportedIntoTheMaster) {
     options.readOnly = true;
     auto master = reader->open(masterPath, options);
     EXPECT_EQ(master->sheet(u"6.式場・料理他"_s)->range(u"B4").text(), u"旧");
+}
+
+// The older master becomes the edited file for the import; afterwards the workbook selected before
+// is selected again, with its own settings (its drawn tables) instead of the older master's.
+TEST_F(MaintenanceCommandTest, TheSelectedWorkbookIsSelectedAgainAfterAnOlderMastersImport) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    state.rights.passwordOk = true;
+    const QString olderPath = olderMaster();
+    const QString drawnTables =
+        engine().findWorkbook(kWeddingDemo)->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s)->range(u"A2").text();
+    {
+        auto reader = xl::io::makeApplication();
+        auto older = reader->open(olderPath);
+        ASSERT_NE(older->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s)->range(u"A2").text(), drawnTables);
+    }
+    importOlderDishes(olderPath);
+    EXPECT_TRUE(mainWindow->maintenanceChanges().masterChanged);
+    auto* list = mainWindow->findChild<QComboBox*>(u"ComboBoxBookName"_s);
+    EXPECT_EQ(list->currentText(), kWeddingDemo);
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo);
+    EXPECT_EQ(mainWindow->findChild<QLineEdit*>(u"TextBoxTblTotal"_s)->text().toInt(),
+              drawnTables.toInt())
+        << "the selected workbook's settings, not the older master's";
+    EXPECT_EQ(engine().workbookCount(), 2) << "both masters are closed";
 }
 
 TEST_F(MaintenanceCommandTest, TheEditedFilesSymbolsChangeAndAskForARedraw) {

@@ -2,10 +2,10 @@
 // the seat cells of the seat-number import and the gift guidance's text and symbol list.
 
 #include "features/guestlist/GiftGuidanceRules.h"
-#include "features/guestlist/GuestListNames.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "features/guestlist/RowCountRule.h"
 #include "features/guestlist/SeatCellRule.h"
+#include "workbook/guests/GuestListNames.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(RowCountTest, anAddStopsBeforeTheRowFromWhichTheListsEndIsFound) {
 
 TEST(GuestListNamesTest, theThirteenNamesEndAtTheLastRowInTheirOrder) {
     const guestcheck::GuestColumns c = guestcheck::standardGuestColumns();
-    const std::vector<GuestListName> names = guestListNames(c, 1008);
+    const std::vector<guestcheck::GuestListName> names = guestcheck::guestListNames(c, 1008);
     ASSERT_EQ(names.size(), 13u);
     const QStringList order{u"招待者ﾘｽﾄ"_s, u"招待者ID"_s, u"お名前"_s,     u"一覧新郎新婦側"_s,
                             u"招待状"_s,    u"郵送手渡"_s, u"出欠"_s,       u"挙式"_s,

@@ -2,6 +2,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
+#include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -99,6 +100,25 @@ TEST_F(GuestImport, AFailureMidwayLeavesTheEditedFileAsItWas) {
     EXPECT_EQ(importGuests(this->sheets(), form, {5, 7}, stamp()), 13);
     EXPECT_EQ(to.cells(13, 3).value(), xl::Value(u"甲"_s));
     EXPECT_EQ(edited->sheetCount(), sheets);
+}
+
+// A failure after the list was lengthened for the import puts the added rows and the names back.
+TEST_F(GuestImport, AFailureAfterTheListWasLengthenedPutsTheRowsAndNamesBack) {
+    xl::Worksheet& to = list(*edited);
+    edited->names().addR1C1(u"招待者ID"_s, u"='2.招待者一覧'!R4C1:R20C1"_s);
+    const QStringList before = cellsOf(to);
+    sheet1(*edited).protect();
+    EXPECT_THROW(importGuests(this->sheets(), form, {5, 14}, stamp()), xl::Error); // to row 22
+    EXPECT_EQ(cellsOf(to), before);
+    EXPECT_TRUE(to.cells(21, 1).value().isEmpty());
+    EXPECT_TRUE(to.cells(22, 1).value().isEmpty());
+    EXPECT_EQ(edited->names().find(u"招待者ID"_s)->refersToR1C1(), u"='2.招待者一覧'!R4C1:R20C1");
+    EXPECT_EQ(edited->names().find(u"お名前"_s), nullptr) << "a name the workbook lacked";
+
+    sheet1(*edited).unprotect();
+    EXPECT_EQ(importGuests(this->sheets(), form, {5, 14}, stamp()), 13);
+    EXPECT_EQ(to.cells(22, 1).value(), xl::Value(19.0));
+    EXPECT_EQ(edited->names().find(u"お名前"_s)->refersToR1C1(), u"='2.招待者一覧'!R4C3:R22C3");
 }
 
 } // namespace

@@ -86,6 +86,20 @@ TEST_F(WorkbookOpening, AnOpenRequestOpensWithoutADialogAndNamesAMissingPath) {
                                                     settings.requestedPath + u"　）"_s));
 }
 
+// "読込修正" chooses its files in a window of its own: each opens without a dialog, asking for a
+// password as the dialog's file does, and a failure is worded as for a file chosen there.
+TEST_F(WorkbookOpening, AFileChosenElsewhereOpensWithoutADialogInTheDialogsWords) {
+    settings.window = OpenWindow::SeatingPlan;
+    settings.chosenPath = saved(u"鍵.xlsx"_s, u"right"_s);
+    prompt.answerText(u"right"_s);
+    EXPECT_NE(openChosenWorkbook(*instance, settings), nullptr);
+    EXPECT_TRUE(prompt.records()[0].secret);
+    settings.chosenPath = folder.filePath(u"ない.xlsx"_s);
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_EQ(openChosenWorkbook(*instance, settings), nullptr);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{kChosenFileFailure});
+}
+
 TEST_F(WorkbookOpening, TheDialogsStartWhereTheModeAndTheFileSay) {
     settings.simulationMode = true;
     prompt.answerCancel();

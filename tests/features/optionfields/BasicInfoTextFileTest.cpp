@@ -42,7 +42,7 @@ protected:
 TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneAsLiteralTextWithReadings) {
     const BasicInfoRecord r =
         optionfields::parseBasicInfoText(file(record(31, {{3, u"佐々木"_s},
-                                                          {5, u"ササ"_s},
+                                                          {5, u"ササキ"_s},
                                                           {4, u"太郎"_s},
                                                           {6, u"タロウ"_s},
                                                           {7, u"=HYPERLINK(\"x\")"_s},
@@ -55,8 +55,9 @@ TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneAsLiteralTextWithReadings) 
     EXPECT_EQ(sheet->range(u"C3").text(), u"f0");
     EXPECT_EQ(sheet->range(u"C2").text(), u"前") << "the banquet name only in the banquet mode";
     EXPECT_EQ(sheet->range(u"D6").text(), u"佐々木");
-    EXPECT_EQ(sheet->range(u"D6").characters(1, 2).phoneticCharacters(), u"ササ");
-    EXPECT_EQ(sheet->range(u"E6").characters(1, 2).phoneticCharacters(), u"タロウ");
+    // The reading covers the whole name: PHONETIC shows it alone, not followed by "木".
+    EXPECT_EQ(xl::phoneticReading(*sheet, {6, 4}).value_or(QString()), u"ササキ");
+    EXPECT_EQ(xl::phoneticReading(*sheet, {6, 5}).value_or(QString()), u"タロウ");
     EXPECT_FALSE(sheet->range(u"H6").hasFormula()) << "outside text never becomes a formula";
     EXPECT_EQ(sheet->range(u"H6").text(), u"=HYPERLINK(\"x\")");
     EXPECT_TRUE(sheet->range(u"D12").value().isText()) << "fields are kept as written";

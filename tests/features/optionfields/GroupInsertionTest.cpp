@@ -8,10 +8,12 @@
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
 #include "support/InstalledWorkbooks.h"
+#include "support/LibreOffice.h"
 #include "workbook/guests/GuestVariants.h"
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/CellStore.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
@@ -20,6 +22,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -242,6 +246,100 @@ TEST_F(GroupInsertion, TheTableNameColumnNeedsTheTableNumbersCaption) {
     EXPECT_TRUE(list.cells(3, table).locked());
     EXPECT_EQ(list.cells(7, table).text(), u"高砂");
     EXPECT_FALSE(list.cells(8, table).hasFormula());
+}
+
+// A workbook without the option lists (no name FieldA1) is left as it is, the installation's
+// options included.
+TEST_F(GroupInsertion, AWorkbookWithoutTheOptionListsIsLeftAsItIs) {
+    auto book = standardBook(u"51");
+    book->names().remove(*book->names().find(u"FieldA1"_s));
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    const auto before = captions(list, 50);
+    optionfields::GroupOptions options;
+    options.guestListPassword = listPassword();
+    options.birthDateInUse = options.runningOrderInUse = true;
+    const QString inUseA = book->sheet(u"6.式場・料理他"_s)->range(u"D243").text();
+    const optionfields::InsertionResult r = optionfields::addOptionGroups(*book, options);
+    EXPECT_FALSE(r.any());
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.fieldConfigCode, u"");
+    EXPECT_EQ(captions(list, 50), before);
+    EXPECT_EQ(book->sheet(u"6.式場・料理他"_s)->range(u"D243").text(), inUseA);
+}
+
+// A workbook of the birthday edition (its stamp ends in "b", either case) has group A: it is
+// marked in use, and without a stored variant the lists take variant "1".
+TEST_F(GroupInsertion, TheBirthdayEditionsStampBringsGroupA) {
+    const struct {
+        const char16_t *stamp, *storedCode, *code;
+        bool a, b;
+    } cases[] = {
+        {u"V2.03b", u"", u"1", true, false},
+        {u"V2.03B", u"20", u"20", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.stamp).toStdString());
+        auto book = standardBook(c.storedCode);
+        xl::Worksheet& venue = *book->sheet(u"6.式場・料理他"_s);
+        venue.range(u"D243").setLiteral(u"未使用"_s);
+        book->sheet(1)->range(u"A1").setLiteral(QString::fromUtf16(c.stamp));
+        optionfields::GroupOptions options;
+        options.guestListPassword = listPassword();
+        options.codeInForce = u"51"_s;
+        const optionfields::InsertionResult r = optionfields::addOptionGroups(*book, options);
+        EXPECT_EQ(r.fieldConfigCode, QString::fromUtf16(c.code));
+        EXPECT_EQ(r.insertedA, c.a);
+        EXPECT_EQ(r.insertedB, c.b);
+        EXPECT_FALSE(r.insertedC);
+        EXPECT_EQ(venue.range(u"D243").text(), u"使用");
+    }
+}
+
+// After the groups and the table-name column went in, the rosters show a guest's name, table,
+// seat and room as the engine computes them and as LibreOffice computes them again; the lodging
+// roster of the installation's form "200" follows the moved room column too.
+TEST_F(GroupInsertion, TheRostersReadTheMovedColumnsAlsoInLibreOffice) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    auto book = standardBook(u"20");
+    optionfields::addOptionGroups(*book, listPassword());
+    ASSERT_TRUE(optionfields::addTableNameColumn(*book, listPassword()));
+    const guestcheck::GuestColumns map =
+        optionfields::workbookGuestColumns(*book, guestcheck::standardGuestColumns());
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    ASSERT_EQ(list.range(u"A8").value(), xl::Value(5.0));
+    list.cells(8, map.name()).setLiteral(u"山田 花子"_s);
+    list.cells(8, map.table()).setValue(xl::Value(2.0));
+    list.cells(8, map.seat()).setValue(xl::Value(5.0));
+    list.cells(8, map[25]).setLiteral(u"桜201"_s);
+    book->sheet(u"11.受付名簿"_s)->range(u"C10").setValue(xl::Value(5.0));
+    book->sheet(u"12.宿泊名簿"_s)->range(u"B7").setValue(xl::Value(5.0));
+    const QString ours = scratch.filePath(u"rosters.xlsx"_s);
+    book->saveAs(ours);
+    const QString out = scratch.filePath(u"lo"_s);
+    QDir().mkpath(out);
+    const QString log =
+        testsupport::convertWithLibreOffice({ours}, u"xlsx:Calc MS Excel 2007 XML"_s, out, true);
+    const QString theirs = QDir(out).filePath(u"rosters.xlsx"_s);
+    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    auto reader = xl::io::makeApplication();
+    for (const QString& path : {ours, theirs}) {
+        SCOPED_TRACE(path.toStdString());
+        auto saved = reader->open(path);
+        const auto stored = [&saved](const QString& sheet, QStringView cell) {
+            xl::Worksheet& s = *saved->sheet(sheet);
+            const xl::Range at = s.range(cell);
+            const xl::Cell* c = s.cellStore().find(at.row(), at.column());
+            return c ? c->value : xl::Value();
+        };
+        const QString reception = u"11.受付名簿"_s, lodging = u"12.宿泊名簿"_s;
+        EXPECT_EQ(stored(reception, u"D10").toString(), u"山田 花子");
+        EXPECT_FALSE(stored(reception, u"H10").isError()) << "the table's name";
+        EXPECT_EQ(stored(reception, u"I10"), xl::Value(5.0)) << "the seat";
+        EXPECT_EQ(stored(lodging, u"C7").toString(), u"山田 花子");
+        EXPECT_EQ(stored(lodging, u"H7").toString(), u"桜201") << "the room";
+        saved->close(false);
+    }
 }
 
 } // namespace

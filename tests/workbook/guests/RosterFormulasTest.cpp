@@ -112,10 +112,22 @@ TEST(RosterFormulas, ShortLodgingRosterReadsTheRoomOfEveryVariant) {
                 {u"51", {P(3, 28), N, P(5, 6)}}});
 }
 
-TEST(RosterFormulas, FormsTenAndTwoHundredKeepTheirLodgingRoster) {
+// Forms "10" and "200" keep no lodging roster of their own: the installation's paged layout
+// looks up relation, ceremony, lodging and room from row 7, which follow the variant as the
+// standard layout's do (left alone, its room would read the table number of variant "20").
+TEST(RosterFormulas, FormsTenAndTwoHundredRewriteThePagedLodgingRoster) {
     for (QStringView form : {u"10", u"200"}) {
+        SCOPED_TRACE(form.toString().toStdString());
+        for (const GuestVariant& v : guestVariants()) {
+            const auto rows = rosterFormulaRows(v, true, form);
+            const auto standard = rosterFormulaRows(v, true, u"1");
+            const RosterFormulaRow* paged = rowOf(rows, u"12.宿泊名簿");
+            ASSERT_NE(paged, nullptr);
+            EXPECT_EQ(paged->row, 7);
+            EXPECT_EQ(paged->firstColumn, 5);
+            EXPECT_EQ(paged->formulasR1C1, rowOf(standard, u"12.宿泊名簿")->formulasR1C1);
+        }
         const auto rows = rosterFormulaRows(*guestVariant(u"51"), false, form);
-        EXPECT_EQ(rowOf(rows, u"12.宿泊名簿"), nullptr);
         EXPECT_NE(rowOf(rows, u"10.ご親族リスト"), nullptr);
     }
 }

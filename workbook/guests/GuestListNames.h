@@ -9,7 +9,7 @@ namespace xl {
 class Workbook;
 }
 
-namespace guestlist {
+namespace guestcheck {
 
 // One of the thirteen workbook names that cover columns of "2.招待者一覧" down to its last row.
 struct GuestListName {
@@ -19,9 +19,9 @@ struct GuestListName {
 };
 
 // The thirteen names in the order they are defined, each ending at `lastRow`.
-std::vector<GuestListName> guestListNames(const guestcheck::GuestColumns& columns, int lastRow);
+std::vector<GuestListName> guestListNames(const GuestColumns& columns, int lastRow);
 
 // (Re)defines the thirteen names on `book` for the list ending at `lastRow`.
-void defineGuestListNames(xl::Workbook& book, const guestcheck::GuestColumns& columns, int lastRow);
+void defineGuestListNames(xl::Workbook& book, const GuestColumns& columns, int lastRow);
 
-} // namespace guestlist
+} // namespace guestcheck
