@@ -90,6 +90,17 @@ struct Classifications {
     QString name2;    // BunruiName2
 };
 
+// The seating simulation's shared values.
+struct SimulationShared {
+    // SimMode: on while the simulation runs (the wizard's load and step ③, the ranking window's
+    // load; their ends clear it). The table settings (③) then open the simulation's design
+    // dialog, whose layout import starts in the folder of layout-information workbooks.
+    bool mode = false;
+    int chairsBase = 0;  // SimChairsBase: the base chairs per table of step ②
+    int groomTables = 0; // SimTblTotalM, SimTblTotalF: the tables per side step ② stored
+    int brideTables = 0;
+};
+
 // The program-wide state that the start-up fixes and every part of the program reads: folders,
 // the environment path file with its options, the settings of the environment workbook, the
 // engine, the installation's passwords, the check log and the workbook bindings.
@@ -126,6 +137,7 @@ struct ProgramState {
     int errProcCode = 0;      // ErrProcCode: the process code of the last failure reported
     qint16 tableCount = 0;    // TblCount(1): tables of the edited file's layout
     qint16 seatsPerTable = 0; // SeatsPerTbl(1)
+    SimulationShared simulation;
 
     // The mode of the program (BanquetMode), kept where the binders read it.
     bool banquetMode() const { return bindings.banquetMode; }

@@ -5,6 +5,7 @@
 #include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/SimLayoutCommand.h"
 #include "features/drawingsettings/FrmTblInfo.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -30,6 +31,10 @@ void keepDesign(Settings& settings, const drawingsettings::SeatInputDesign& desi
 } // namespace
 
 void seatInputLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow) {
+    if (state.simulation.mode) {
+        simulationLayout(state, commands, mainWindow);
+        return;
+    }
     workbook::Bindings& bindings = state.bindings;
     try {
         if (!bindings.hensyuuFileSet())

@@ -59,6 +59,9 @@ void showRankingWindow(ProgramState& state, CommandState& commands, mainwindow::
     collaborators.appendHistory = [&state](const QString& message) {
         appendHistory(state, message);
     };
+    collaborators.setSimulationMode = [&state](bool on) {
+        state.simulation.mode = on;
+    };
     collaborators.hideStatusWindow = [] {
         if (auto* status = ui::windows().find<FrmStatus>())
             status->hide();
@@ -81,7 +84,7 @@ std::shared_ptr<xl::Workbook> chooseLayoutSource(ProgramState& state) {
     open.window = imports::OpenWindow::ImportSource;
     open.editFolder =
         QDir(state.folders.dataFolder).filePath(simlayout::texts::kLayoutFolder.toString());
-    open.simulationMode = true;
+    open.simulationMode = state.simulation.mode;
     std::shared_ptr<xl::Workbook> source =
         imports::openChosenWorkbook(*state.engine.application, open);
     if (!source)
@@ -157,6 +160,14 @@ int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
     } catch (const xl::Error&) {
         return 0;
     }
+}
+
+int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow) {
+    simlayout::DesignInputs inputs;
+    inputs.chairsBase = state.simulation.chairsBase;
+    inputs.groomTables = state.simulation.groomTables;
+    inputs.brideTables = state.simulation.brideTables;
+    return simulationLayout(state, commands, mainWindow, inputs);
 }
 
 } // namespace app::wiring

@@ -24,5 +24,8 @@ struct CommandState;
 // null.
 int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
                      const simlayout::DesignInputs& inputs);
+// The same with what step ② of the wizard shared (ProgramState::simulation): the road of the
+// table settings (③) while the simulation runs.
+int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow);
 
 } // namespace app::wiring

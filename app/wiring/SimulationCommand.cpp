@@ -24,6 +24,12 @@ void simulationWizard(ProgramState& state, CommandState& commands,
             return;
         }
     }
+    // A wizard left open without modality after its step ④ is shown modally again as it is.
+    if (auto* open = ui::windows().find<simulation::FrmTblSimMain>()) {
+        open->hide();
+        open->showModal();
+        return;
+    }
     simulation::SimulationSettings settings;
     settings.columns = guestColumns(state.settings.guestColMap);
     settings.headTable = mainWindow && mainWindow->headTableDrawn();
@@ -33,23 +39,28 @@ void simulationWizard(ProgramState& state, CommandState& commands,
     collaborators.guestCheck = [&state, main] {
         guestInfoCheck(state, main);
     };
-    simulation::SimulationWizard* wizardRef = nullptr;
-    collaborators.layout = [&state, &commands, main, &wizardRef] {
-        simlayout::DesignInputs inputs;
-        if (wizardRef) {
-            inputs.chairsBase = wizardRef->grid().base().text.toInt();
-            inputs.groomTables = wizardRef->groomTables();
-            inputs.brideTables = wizardRef->brideTables();
-        }
-        return simulationLayout(state, commands, main, inputs);
+    collaborators.setSimulationMode = [&state](bool on) {
+        state.simulation.mode = on;
     };
-    simulation::SimulationWizard wizard(state.bindings, settings, std::move(collaborators));
-    wizardRef = &wizard;
-    auto& window = ui::windows().load<simulation::FrmTblSimMain>(wizard);
-    wizard.setView(&window);
-    wizard.load();
+    // The wizard lives as long as its window, which outlives this command once step ④ has shown
+    // it again without modality.
+    auto wizard = std::make_shared<std::unique_ptr<simulation::SimulationWizard>>();
+    collaborators.layout = [&state, &commands, main, weak = std::weak_ptr(wizard)] {
+        if (const auto held = weak.lock(); held && *held) {
+            simulation::SimulationWizard& running = **held;
+            state.simulation.chairsBase = running.grid().base().text.toInt();
+            state.simulation.groomTables = running.groomTables();
+            state.simulation.brideTables = running.brideTables();
+        }
+        return simulationLayout(state, commands, main);
+    };
+    *wizard = std::make_unique<simulation::SimulationWizard>(state.bindings, settings,
+                                                             std::move(collaborators));
+    auto& window = ui::windows().load<simulation::FrmTblSimMain>(**wizard);
+    (*wizard)->setView(&window);
+    QObject::connect(&window, &QObject::destroyed, [wizard] { (*wizard)->setView(nullptr); });
+    (*wizard)->load();
     window.showModal();
-    wizard.setView(nullptr);
 }
 
 } // namespace app::wiring

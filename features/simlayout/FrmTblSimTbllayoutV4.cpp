@@ -55,6 +55,15 @@ QLineEdit* counterBox(QWidget* parent, const QString& name, long color) {
     return box;
 }
 
+// A cell size of the seat-input sheet, shown only: the ranking window changes no size.
+QLineEdit* sizeBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFixedWidth(ui::twipsToPixels(700));
+    return box;
+}
+
 QLabel* rankingLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -125,13 +134,33 @@ FrmTblSimTbllayoutV4::FrmTblSimTbllayoutV4(SimulationLayout& controller, bool la
     sides->addWidget(frame4);
     windowLayout->addLayout(sides);
 
+    // The head table's box, which takes no ranking, and the seat-input sheet's cell size.
+    auto* headAndSizes = new QHBoxLayout;
+    auto* headTable = new ui::GridBox(this);
+    ui::setIndexedName(*headTable, u"Text1"_s, 0);
+    headTable->setFrameShape(QFrame::Box);
+    headTable->setAlignment(Qt::AlignCenter);
+    headTable->setText(u"高砂"_s);
+    ui::setBoxColor(*headTable, ui::colorFromNumber(65535));
+    headTable->setFixedSize(ui::twipsToPixels(kBoxWidth), ui::twipsToPixels(kBoxHeight));
+    connect(headTable, &ui::GridBox::clicked, this, [this] { controller_.clickBox(0); });
+    headAndSizes->addWidget(headTable);
+    headAndSizes->addStretch();
+    headAndSizes->addWidget(rankingLabel(this, u"LabelColumnWide"_s, u"列幅"_s));
+    textColumnWide_ = sizeBox(this, u"TextColumnWide"_s);
+    headAndSizes->addWidget(textColumnWide_);
+    headAndSizes->addWidget(rankingLabel(this, u"LabelRowHight"_s, u"行の高さ"_s));
+    textRowHight_ = sizeBox(this, u"TextRowHight"_s);
+    headAndSizes->addWidget(textRowHight_);
+    windowLayout->addLayout(headAndSizes);
+
     // The grid: boxes at their places in twips, the first row's top at the grid's top.
     auto* grid = new QWidget(this);
     grid->setObjectName(u"Grid"_s);
     grid->setFixedSize(ui::twipsToPixels(kFirstBoxLeft + 9 * kBoxPitch + kRowShift + 60),
                        ui::twipsToPixels(kRowTops.back() - kRowTops.front() + kBoxHeight + 60));
     windowLayout->addWidget(grid);
-    boxes_.push_back(nullptr);
+    boxes_.push_back(headTable);
     for (int b = 1; b <= kRankingBoxes; ++b) {
         auto* box = new ui::GridBox(grid);
         ui::setIndexedName(*box, u"Text1"_s, b);
@@ -207,6 +236,8 @@ void FrmTblSimTbllayoutV4::refresh() {
     labelTblChair_->setText(controller_.seatsPerTableLabel());
     textShinrou_->setText(board.counterText(Side::Groom));
     textShinpu_->setText(board.counterText(Side::Bride));
+    textColumnWide_->setText(controller_.columnWidthText());
+    textRowHight_->setText(controller_.rowHeightText());
     (board.selected() == Side::Bride ? optionShinpu_ : optionShinrou_)->setChecked(true);
     const bool on = controller_.commandsEnabled();
     commandTblLayout_->setEnabled(on && controller_.drawEnabled());

@@ -50,6 +50,8 @@ private:
     QLabel* labelTblChair_ = nullptr;
     QLineEdit* textShinrou_ = nullptr;
     QLineEdit* textShinpu_ = nullptr;
+    QLineEdit* textColumnWide_ = nullptr;
+    QLineEdit* textRowHight_ = nullptr;
     QRadioButton* optionShinrou_ = nullptr;
     QRadioButton* optionShinpu_ = nullptr;
     QPushButton* commandInitialize_ = nullptr;

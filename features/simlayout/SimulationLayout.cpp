@@ -8,6 +8,7 @@
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/SeatIdCopy.h"
+#include "workbook/tables/SeatSheetSetUp.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/StoredAttributes.h"
@@ -151,7 +152,15 @@ bool SimulationLayout::load() {
             }
             s.setText(2, tableplan::store::kOldGridMark, {});
         }
+        // The seat-input sheet's settings in the store, its font-size cells, symbols and
+        // layout parameters, as every arrangement window sets them up.
+        const tableplan::StoreSettings sizes =
+            tableplan::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
+        columnWidth_ = sizes.columnWidth;
+        rowHeight_ = sizes.rowHeight;
         loadArrangement();
+        tableplan::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
+        tableplan::loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
         // The guests seated on "3.席次入力" into the table rows; a table without its block keeps
         // what the store held.
         if (const auto geometry = seatsheet::readRecordedGeometry(s.sheet())) {
@@ -160,6 +169,7 @@ bool SimulationLayout::load() {
         }
         formulas_ = StoreFormulas::capture(s);
         s.takeBackup();
+        tableplan::setUpBlockRows(edited(Sheet::Shikijo), shared_);
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
@@ -264,6 +274,12 @@ void SimulationLayout::reset() {
         // The backup holds values; the formulas the window found are put back over them.
         s.restoreBackup();
         formulas_.restore(s);
+        // The seat-input settings and symbols as the restored store and the event hold them.
+        const tableplan::StoreSettings sizes =
+            tableplan::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
+        columnWidth_ = sizes.columnWidth;
+        rowHeight_ = sizes.rowHeight;
+        tableplan::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
         const SideColors colors = sideColors(Side::Groom);
         for (int t = 1; t <= std::clamp(s.tableCount(), 0, simStoreShape().tableBound); ++t) {
             const int row = tableplan::TableStore::rowOf(t);
@@ -273,6 +289,7 @@ void SimulationLayout::reset() {
             s.setText(row, kSimRankColumn, {});
         }
         loadArrangement();
+        edited(Sheet::Sekiji).activate();
         application().setScreenUpdating(true);
     } catch (const std::exception&) {
         reportFailure();

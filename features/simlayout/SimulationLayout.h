@@ -98,6 +98,10 @@ public:
     QString tableCountText() const;
     QString chairCountText() const;
     QString seatsPerTableLabel() const; // "(8人掛)"
+    // The seat-input sheet's column width (Q2) and row height (R2) as the load and the reset
+    // found or set them up, shown in TextColumnWide and TextRowHight.
+    QString columnWidthText() const { return columnWidth_; }
+    QString rowHeightText() const { return rowHeight_; }
 
 private:
     xl::Application& application() const;
@@ -121,6 +125,7 @@ private:
     StoreFormulas formulas_;
     QStringList tableNames_; // "6.式場・料理他" R4 onwards
     int seatsPerTable_ = 10;
+    QString columnWidth_, rowHeight_;
     bool drawEnabled_ = false;
     bool endEnabled_ = false;
     bool commandsEnabled_ = true;

@@ -270,6 +270,17 @@ void FrmTblSimMain::showMismatch(bool groom, bool bride) {
     sides_[1].error->setVisible(bride);
 }
 
+void FrmTblSimMain::hideForGuestCheck() {
+    hide();
+}
+
+void FrmTblSimMain::showModeless() {
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
 void FrmTblSimMain::endClicked() {
     wizard_.end();
     unload();

@@ -27,6 +27,8 @@ public:
     void setGridLocked(bool locked) override;
     void setBaseLocked(bool locked) override;
     void showMismatch(bool groom, bool bride) override;
+    void hideForGuestCheck() override;
+    void showModeless() override;
 
 private:
     struct RowBoxes {

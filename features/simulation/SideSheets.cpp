@@ -139,6 +139,41 @@ struct SideLayout {
     int headerColour;
 };
 
+void sideSheetLine(const xl::Range& cells, xl::BorderIndex where, xl::LineStyle style,
+                   xl::BorderWeight weight) {
+    xl::RangeBorder line = cells.borders(where);
+    line.setLineStyle(style);
+    line.setWeight(weight);
+}
+
+// The data rows' lines: medium at the sheet's left and right edge, thin between the columns,
+// dotted between the rows and below the last. The top edge is the header's medium line, set on
+// both cells that share it.
+void sideSheetDataLines(const xl::Range& rows) {
+    using xl::BorderIndex;
+    using xl::BorderWeight;
+    using xl::LineStyle;
+    sideSheetLine(rows, BorderIndex::EdgeLeft, LineStyle::Continuous, BorderWeight::Medium);
+    sideSheetLine(rows, BorderIndex::EdgeRight, LineStyle::Continuous, BorderWeight::Medium);
+    sideSheetLine(rows, BorderIndex::InsideVertical, LineStyle::Continuous, BorderWeight::Thin);
+    sideSheetLine(rows, BorderIndex::InsideHorizontal, LineStyle::Dot, BorderWeight::Thin);
+    sideSheetLine(rows, BorderIndex::EdgeBottom, LineStyle::Dot, BorderWeight::Thin);
+}
+
+// The header row: a medium outline, thin lines between its cells.
+void sideSheetHeaderLines(xl::Worksheet& sheet) {
+    using xl::BorderIndex;
+    using xl::BorderWeight;
+    using xl::LineStyle;
+    const xl::Range header = sheet.range(u"A3:M3");
+    for (BorderIndex edge : {BorderIndex::EdgeLeft, BorderIndex::EdgeTop, BorderIndex::EdgeRight,
+                             BorderIndex::EdgeBottom})
+        sideSheetLine(header, edge, LineStyle::Continuous, BorderWeight::Medium);
+    sideSheetLine(header, BorderIndex::InsideVertical, LineStyle::Continuous, BorderWeight::Thin);
+    sideSheetLine(sheet.range(u"A4:M4"), BorderIndex::EdgeTop, LineStyle::Continuous,
+                  BorderWeight::Medium);
+}
+
 void layOut(xl::Worksheet& sheet, const SideLayout& layout) {
     static const double widths[] = {3, 6.25, 14.88, 20.75, 5.25, 8.75, 10, 7, 7, 6};
     for (int column = 1; column <= 10; ++column)
@@ -165,6 +200,8 @@ void layOut(xl::Worksheet& sheet, const SideLayout& layout) {
     block.setVerticalAlignment(xl::VAlign::Center);
     block.setShrinkToFit(true);
     block.setNumberFormatLocal(u"#"_s);
+    sideSheetDataLines(sheet.range(u"A4:M50"));
+    sideSheetHeaderLines(sheet);
     sheet.range(u"J:M").setHidden(true);
     sheet.range(u"A1").setLiteral(layout.title.toString());
     sheet.range(u"A1").font().setSize(16);
@@ -220,6 +257,8 @@ void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
             beyond.setVerticalAlignment(xl::VAlign::Center);
             beyond.setShrinkToFit(true);
             beyond.setNumberFormatLocal(u"#"_s);
+            // The lines continue the pre-formatted block down to the last guest.
+            sideSheetDataLines(side.range(side.cells(50, 1), side.cells(last, 13)));
         }
         xl::SortOptions o;
         o.key1 = side.cells(kFirstSideRow, sidecol::kGroup);

@@ -440,9 +440,12 @@ void SimulationWizard::seatGuestsStep() {
         }
         placeSeatCells(chairsPerTable);
     }
+    if (view_)
+        view_->hideForGuestCheck();
     if (collaborators_.guestCheck)
         collaborators_.guestCheck();
     if (view_) {
+        view_->showModeless();
         view_->setWizardEnabled(true);
         view_->showStatus(texts::kSeatingDone.toString());
     }

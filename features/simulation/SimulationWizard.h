@@ -34,6 +34,11 @@ public:
     virtual void setGridLocked(bool locked) = 0;
     virtual void setBaseLocked(bool locked) = 0;
     virtual void showMismatch(bool groom, bool bride) = 0;
+    // Step ④ hides the window while the guest-information check runs, which ends its modal
+    // display, and shows it again without modality: from then on it stays open beside the
+    // main window until its end command.
+    virtual void hideForGuestCheck() = 0;
+    virtual void showModeless() = 0;
 };
 
 // The neighbours: an empty function says that its command is not yet available.

@@ -6,6 +6,7 @@
 #include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/SeatSheetSetUp.h"
 #include "workbook/tables/StoredLengths.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -61,11 +62,7 @@ bool Arrangement::load() {
         loadSizesAndFonts();
         loadGrid();
         loadSymbols();
-        for (int k = 0; k < 9; ++k) {
-            const xl::Value v = bindings_.environment.sheet(Sheet::Kankyou).cellValue(174 + k, 4);
-            shared_.layoutParams[std::size_t(k)] =
-                v.isNumber() ? QVariant(v.number()) : QVariant(textOf(v));
-        }
+        loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
         if (shared_.openMode == 1)
             applyFormalPreset();
         if (paged())
@@ -84,13 +81,7 @@ bool Arrangement::load() {
         store_->takeBackup();
         manual.reset();
 
-        xl::Worksheet& settings = edited(Sheet::Shikijo);
-        if (isEmptyValue(settings.cellValue(298, 3))) {
-            shared_.blockRows = 3;
-            settings.cells(298, 3).setValue(3);
-        } else {
-            shared_.blockRows = integerOf(settings.cellValue(298, 3));
-        }
+        setUpBlockRows(edited(Sheet::Shikijo), shared_);
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"A1").select();
@@ -119,37 +110,11 @@ bool Arrangement::load() {
 }
 
 void Arrangement::loadSizesAndFonts() {
-    TableStore& s = *store_;
-    xl::Worksheet& settings = edited(Sheet::Shikijo);
-    if (isEmptyValue(s.cell(1, store::kHeightOfHeadRows))) {
-        shared_.summaryWidth = 2;
-        s.setText(1, store::kHeightOfHeadRows, u"高砂行の高さ"_s);
-        s.setCell(2, store::kHeightOfHeadRows, 20);
-        s.setText(1, store::kSummaryFont, u"引集計ﾌｫﾝﾄ"_s);
-        s.setCell(2, store::kSummaryFont, settings.cellValue(21, 3));
-        headRows_ = u"20"_s;
-        summaryFont_ = textOf(settings.cellValue(21, 3));
-    } else {
-        headRows_ = textOf(s.cell(2, store::kHeightOfHeadRows));
-        summaryFont_ = textOf(s.cell(2, store::kSummaryFont));
-    }
-    if (summaryFont_.isEmpty())
-        s.setCell(2, store::kSummaryFont, 12);
-
-    const int variant = integerOf(s.cell(2, store::kLayoutVariant));
-    shared_.layoutVariant = variant != 0;
-    shared_.seatPairPitch = variant != 0 ? 6 : 5;
-
-    if (isEmptyValue(s.cell(2, store::kLinkType)))
-        s.setCell(2, store::kLinkType, shared_.templateSet);
-    shared_.templateSet = integerOf(s.cell(2, store::kLinkType));
-    if (isEmptyValue(s.cell(2, store::kLinkCount))) {
-        s.setText(2, store::kLinkCount, shared_.defaultColumnWidth);
-        const bool tallFont = shared_.templateSet == 1 && shared_.dishFontSize >= 13;
-        s.setText(2, store::kRightmost, tallFont ? u"14.5"_s : shared_.defaultRowHeight);
-    }
-    columnWidth_ = textOf(s.cell(2, store::kLinkCount));
-    rowHeight_ = textOf(s.cell(2, store::kRightmost));
+    const StoreSettings set = setUpStoreSettings(*store_, edited(Sheet::Shikijo), shared_);
+    headRows_ = set.headRows;
+    summaryFont_ = set.summaryFont;
+    columnWidth_ = set.columnWidth;
+    rowHeight_ = set.rowHeight;
     adjustStep_ = 0.05f;
 }
 
@@ -205,68 +170,7 @@ void Arrangement::loadGrid() {
 }
 
 void Arrangement::loadSymbols() {
-    xl::Worksheet& settings = edited(Sheet::Shikijo);
-    auto longest = [&](int firstRow, int count, QStringList& symbols) {
-        symbols.clear();
-        int length = 0;
-        for (int i = 0; i < count; ++i) {
-            symbols << textOf(settings.cellValue(firstRow + i, 2));
-            length = std::max(length, int(symbols.back().size()));
-        }
-        return length;
-    };
-    const int dish = longest(4, 9, shared_.dishSymbols);
-    const int gift = longest(21, 10, shared_.giftSymbols);
-    settings.activate();
-    auto fontFor = [](int length) {
-        return length == 1 ? 12 : length == 2 ? 11 : length == 3 ? 10 : 9;
-    };
-    // The input-cell format of the font-size cells.
-    auto inputCell = [&](QStringView address, bool allEdges) {
-        xl::Range cell = settings.range(address);
-        cell.setHorizontalAlignment(xl::HAlign::Center);
-        cell.setVerticalAlignment(xl::VAlign::Center);
-        cell.font().setName(u"ＭＳ 明朝"_s);
-        cell.font().setFontStyle(u"標準"_s);
-        cell.font().setSize(12);
-        cell.interior().setColorIndex(36);
-        cell.setLocked(false);
-        cell.setFormulaHidden(false);
-        std::vector<xl::BorderIndex> edges{xl::BorderIndex::EdgeTop, xl::BorderIndex::EdgeBottom};
-        if (allEdges)
-            edges.insert(edges.end(), {xl::BorderIndex::EdgeLeft, xl::BorderIndex::EdgeRight});
-        for (xl::BorderIndex edge : edges) {
-            xl::RangeBorder border = cell.borders(edge);
-            border.setLineStyle(xl::LineStyle::Continuous);
-            border.setWeight(xl::BorderWeight::Medium);
-            border.setColorIndex(-4105);
-        }
-    };
-    if (isEmptyValue(settings.cellValue(3, 3))) {
-        settings.range(u"C3").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
-        inputCell(u"C4", false);
-    }
-    if (isEmptyValue(settings.cellValue(20, 3))) {
-        settings.range(u"C20").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
-        inputCell(u"C21", false);
-    }
-    if (isEmptyValue(settings.cellValue(4, 3)))
-        settings.range(u"C4").setValue(fontFor(dish));
-    if (isEmptyValue(settings.cellValue(21, 3)))
-        settings.range(u"C21").setValue(fontFor(gift));
-    if (isEmptyValue(settings.cellValue(15, 3)))
-        settings.range(u"C15").setValue(12);
-    shared_.dishFontSize = integerOf(settings.cellValue(4, 3));
-    shared_.quantityFontSize = integerOf(settings.cellValue(15, 3));
-    shared_.giftFontSize = integerOf(settings.cellValue(21, 3));
-    if (isEmptyValue(settings.cellValue(34, 11))) {
-        settings.range(u"J34").setLiteral(u"ﾌｫﾝﾄｻｲｽﾞ"_s);
-        inputCell(u"K34", true);
-        shared_.titleFontSize = shared_.dishFontSize;
-        settings.range(u"K34").setValue(shared_.titleFontSize);
-    } else {
-        shared_.titleFontSize = integerOf(settings.cellValue(34, 11));
-    }
+    setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
 }
 
 void Arrangement::applyFormalPreset() {

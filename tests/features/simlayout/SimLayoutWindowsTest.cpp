@@ -71,6 +71,25 @@ TEST_F(RankingWindowTest, ClicksOnTheGridRankAndTheButtonsFollow) {
     window.unload();
 }
 
+TEST_F(RankingWindowTest, TheHeadTableBoxTakesNoRankingAndTheResetShowsTheStoredCellSize) {
+    FrmTblSimTbllayoutV4& window = shown();
+    EXPECT_EQ(window.box(0).text(), u"高砂"_s);
+    EXPECT_EQ(ui::boxColor(window.box(0)), ui::colorFromNumber(65535));
+    pressBox(window.box(0));
+    EXPECT_EQ(child<QLineEdit>(window, u"TextShinrou"_s).text(), u" 0/ 2"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextColumnWide"_s).text(), store().range(u"Q2"_s).text());
+    EXPECT_EQ(child<QLineEdit>(window, u"TextRowHight"_s).text(), store().range(u"R2"_s).text());
+    // The reset takes the sizes of the backup the load made.
+    store().range(u"Q1002"_s).setLiteral(u"4.10"_s);
+    store().range(u"R1002"_s).setLiteral(u"15.25"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandInitialize"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"TextColumnWide"_s).text(), u"4.10"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextRowHight"_s).text(), u"15.25"_s);
+    EXPECT_EQ(store().range(u"Q2"_s).text(), u"4.10"_s);
+    window.unload();
+}
+
 TEST(SaveChoiceTest, EachButtonAnswersAndTheCloseBoxGoesBack) {
     const struct {
         const char16_t* button;

@@ -117,6 +117,45 @@ TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
     EXPECT_EQ(store().range(u"T5").text(), u"招待者人数"_s);
 }
 
+// The load sets up what the seat-input sheet built from the layout reads, where a fresh event
+// lacks it, and keeps what an event already has.
+TEST_F(RankingTest, LoadSetsUpTheSeatInputSettingsOfAFreshEventAndKeepsAnEventsOwn) {
+    xl::Worksheet& settingsSheet = event.sheet(workbook::names::kShikijo);
+    settingsSheet.range(u"B4"_s).setLiteral(u"魚"_s);
+    settingsSheet.range(u"B5"_s).setLiteral(u"肉料理"_s); // the longest dish symbol: 3
+    settingsSheet.range(u"B21"_s).setLiteral(u"AB"_s);
+    settingsSheet.range(u"C21"_s).clearContents();
+    shared.templateSet = 2;
+    shared.dishFontSize = 14;
+    ASSERT_TRUE(ranking().load());
+    EXPECT_EQ(store().range(u"DA1"_s).text(), u"高砂行の高さ"_s);
+    EXPECT_EQ(store().range(u"DA2"_s).value(), xl::Value(20));
+    EXPECT_EQ(store().range(u"DB1"_s).text(), u"引集計ﾌｫﾝﾄ"_s);
+    EXPECT_EQ(store().range(u"DB2"_s).value(), xl::Value(12)); // C21 was empty
+    EXPECT_EQ(store().range(u"P2"_s).value(), xl::Value(2));
+    EXPECT_EQ(store().range(u"Q2"_s).text(), shared.defaultColumnWidth);
+    EXPECT_EQ(store().range(u"R2"_s).text(), shared.defaultRowHeight); // template set 2
+    EXPECT_EQ(store().range(u"P1002"_s).value(), xl::Value(2)) << "set up before the backup";
+    EXPECT_EQ(settingsSheet.range(u"C3"_s).text(), u"ﾌｫﾝﾄｻｲｽﾞ"_s);
+    EXPECT_EQ(settingsSheet.range(u"C4"_s).value(), xl::Value(10));
+    EXPECT_EQ(settingsSheet.range(u"C21"_s).value(), xl::Value(11));
+    EXPECT_EQ(settingsSheet.range(u"C15"_s).value(), xl::Value(12));
+    EXPECT_EQ(settingsSheet.range(u"K34"_s).value(), xl::Value(10));
+    EXPECT_EQ(settingsSheet.range(u"C298"_s).value(), xl::Value(3));
+    EXPECT_EQ(shared.dishSymbols.value(1), u"肉料理"_s);
+    EXPECT_EQ(shared.blockRows, 3);
+
+    // A second load keeps what the first set up or the event chose.
+    store().range(u"Q2"_s).setLiteral(u"4.25"_s);
+    settingsSheet.range(u"C298"_s).setValue(4);
+    settingsSheet.range(u"C4"_s).setValue(9);
+    ranking().cancel();
+    ASSERT_TRUE(ranking().load());
+    EXPECT_EQ(store().range(u"Q2"_s).text(), u"4.25"_s);
+    EXPECT_EQ(shared.blockRows, 4);
+    EXPECT_EQ(shared.dishFontSize, 9);
+}
+
 TEST_F(SimLayoutTest, AnArrangementOfTheElevenColumnGridMovesOntoNineColumnsOnce) {
     arrange(event, {11, 23}, 8, 1, 1);
     store().range(u"J2").setLiteral(u"V2.03"_s);

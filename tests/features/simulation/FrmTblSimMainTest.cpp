@@ -64,6 +64,13 @@ TEST_F(SimulationWindowTest, ARefusedBaseTurnsMagentaWithItsMessage) {
 }
 
 TEST_F(SimulationWindowTest, StepsTwoAndThreeMoveTheButtonsOnAndBack) {
+    // The guest-information check runs with the window hidden, which is shown again without
+    // modality afterwards.
+    bool hiddenDuringCheck = false;
+    collaborators.guestCheck = [this, &hiddenDuringCheck] {
+        ++guestChecks;
+        hiddenDuringCheck = !window().isVisible();
+    };
     fillGuests(40);
     layOutTables(6, 8);
     click(u"CommandReadGuestList"_s);
@@ -72,9 +79,14 @@ TEST_F(SimulationWindowTest, StepsTwoAndThreeMoveTheButtonsOnAndBack) {
     EXPECT_FALSE(child<QLineEdit>(u"TextNinzuByTblBase"_s)->isEnabled());
     click(u"CommandLayout"_s);
     EXPECT_TRUE(child<QPushButton>(u"CommandGuestSetOnLayout"_s)->isEnabled());
+    window().setWindowModality(Qt::ApplicationModal);
+    window().show();
     click(u"CommandGuestSetOnLayout"_s);
     EXPECT_EQ(child<QLabel>(u"LabelMess1"_s)->text(), texts::kSeatingDone);
     EXPECT_EQ(guestChecks, 1);
+    EXPECT_TRUE(hiddenDuringCheck);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowModality(), Qt::NonModal);
     click(u"CommandBack3"_s);
     EXPECT_TRUE(child<QPushButton>(u"CommandLayout"_s)->isEnabled());
 }

@@ -3,6 +3,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -84,6 +85,54 @@ TEST_F(SideSheetsTest, ASecondRunReplacesTheSideSheetsInTheirPlace) {
     EXPECT_EQ(second.groom->range(u"M3"_s).value(), xl::Value(u"椅子NO"_s));
     EXPECT_TRUE(second.groom->range(u"J1"_s).entireColumn().hidden());
     EXPECT_EQ(second.groom->range(u"C2"_s).value(), xl::Value(0));
+}
+
+struct SideLineCase {
+    const char* cell;
+    xl::BorderIndex edge;
+    xl::LineStyle style;
+    xl::BorderWeight weight;
+};
+
+// The lines of a side sheet, as the header, the pre-formatted rows and a list longer than them
+// (48 guests reach row 51) leave them.
+TEST_F(SideSheetsTest, TheSideSheetsLinesFrameTheHeaderAndDotTheRowsDownToTheLastGuest) {
+    using enum xl::BorderIndex;
+    using xl::BorderWeight;
+    using xl::LineStyle;
+    const SideSheets sheets = makeSideSheets(*book, *seats);
+    std::vector<int> numbers(48);
+    for (int k = 0; k < 48; ++k)
+        numbers[std::size_t(k)] = k + 5;
+    fillSideSheet(*sheets.bride, numbers);
+    static const SideLineCase cases[] = {
+        {"A3", EdgeLeft, LineStyle::Continuous, BorderWeight::Medium},
+        {"A3", EdgeTop, LineStyle::Continuous, BorderWeight::Medium},
+        {"M3", EdgeRight, LineStyle::Continuous, BorderWeight::Medium},
+        {"F3", EdgeBottom, LineStyle::Continuous, BorderWeight::Medium},
+        {"F4", EdgeTop, LineStyle::Continuous, BorderWeight::Medium}, // the header's line kept
+        {"F3", EdgeLeft, LineStyle::Continuous, BorderWeight::Thin},
+        {"A4", EdgeLeft, LineStyle::Continuous, BorderWeight::Medium},
+        {"M50", EdgeRight, LineStyle::Continuous, BorderWeight::Medium},
+        {"C20", EdgeLeft, LineStyle::Continuous, BorderWeight::Thin},
+        {"C20", EdgeRight, LineStyle::Continuous, BorderWeight::Thin},
+        {"C20", EdgeTop, LineStyle::Dot, BorderWeight::Thin},
+        {"C50", EdgeBottom, LineStyle::Dot, BorderWeight::Thin},
+        {"A51", EdgeLeft, LineStyle::Continuous, BorderWeight::Medium},
+        {"M51", EdgeRight, LineStyle::Continuous, BorderWeight::Medium},
+        {"D51", EdgeLeft, LineStyle::Continuous, BorderWeight::Thin},
+        {"D51", EdgeTop, LineStyle::Dot, BorderWeight::Thin},
+        {"D51", EdgeBottom, LineStyle::Dot, BorderWeight::Thin},
+    };
+    for (const std::shared_ptr<xl::Worksheet>& sheet : {sheets.groom, sheets.bride})
+        for (const SideLineCase& c : cases) {
+            if (sheet == sheets.groom && QByteArray(c.cell).endsWith("51"))
+                continue; // the groom's side lists nobody
+            const xl::RangeBorder line = sheet->range(QString::fromLatin1(c.cell)).borders(c.edge);
+            EXPECT_EQ(line.lineStyle(), c.style) << c.cell << " " << int(c.edge);
+            EXPECT_EQ(line.weight(), c.weight) << c.cell << " " << int(c.edge);
+        }
+    EXPECT_EQ(sheets.groom->range(u"D51"_s).borders(EdgeLeft).lineStyle(), LineStyle::None);
 }
 
 } // namespace

@@ -28,6 +28,11 @@ struct RecordingView : simulation::SimulationView {
     void setGridLocked(bool locked) override { gridLocked = locked; }
     void setBaseLocked(bool locked) override { baseLocked = locked; }
     void showMismatch(bool groom, bool bride) override { mismatch = {groom, bride}; }
+    void hideForGuestCheck() override { visible = false; }
+    void showModeless() override {
+        visible = true;
+        modeless = true;
+    }
 
     int gridShown = 0;
     simulation::WizardState state = simulation::WizardState::Read;
@@ -36,6 +41,8 @@ struct RecordingView : simulation::SimulationView {
     bool gridLocked = false;
     bool baseLocked = false;
     std::pair<bool, bool> mismatch{false, false};
+    bool visible = true;
+    bool modeless = false;
 };
 
 // A demo event: the settings' groups and priorities, a guest list of `guests` guests (the four

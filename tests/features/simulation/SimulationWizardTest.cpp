@@ -192,6 +192,11 @@ class StepFour : public SimulationWizardTest, public ::testing::WithParamInterfa
 TEST_P(StepFour, SeatsEveryAttendingGuestOnceInTheGuestListAndTheSeatCells) {
     const SeatingCase& c = GetParam();
     settings.headTable = c.headTable;
+    int checksWithTheWindowHidden = 0;
+    collaborators.guestCheck = [this, &checksWithTheWindowHidden] {
+        ++guestChecks;
+        checksWithTheWindowHidden += !view.visible;
+    };
     if (c.goBetween)
         sheet(workbook::names::kKihonWedding).range(u"D9"_s).setLiteral(u"山田"_s);
     fillGuests(80);
@@ -208,6 +213,8 @@ TEST_P(StepFour, SeatsEveryAttendingGuestOnceInTheGuestListAndTheSeatCells) {
     wizard().seatGuests();
     wizard().seatGuests(); // a second run seats nobody twice
     EXPECT_EQ(guestChecks, 2);
+    EXPECT_EQ(checksWithTheWindowHidden, 2);
+    EXPECT_TRUE(view.visible && view.modeless);
     EXPECT_EQ(view.status, texts::kSeatingDone);
 
     std::set<std::pair<int, int>> taken;
