@@ -56,6 +56,8 @@ bool Arrangement::load() {
         const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);
         shared_.seatsPerTable = seatsPerTable >= 1 ? seatsPerTable : 10;
         shared_.chairsPerTable = shared_.seatsPerTable;
+        if (collaborators_.showChairsPerTable)
+            collaborators_.showChairsPerTable(shared_.chairsPerTable);
         edited(Sheet::Sekiji).activate();
 
         loadSizesAndFonts();
@@ -87,6 +89,8 @@ bool Arrangement::load() {
         } else {
             shared_.blockRows = integerOf(settings.cellValue(298, 3));
         }
+        if (collaborators_.selectFirstArrangement)
+            collaborators_.selectFirstArrangement();
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"A1").select();
