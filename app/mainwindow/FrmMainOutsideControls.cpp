@@ -125,8 +125,8 @@ void FrmMain::buildOutsideControls() {
     layout->addWidget(open);
     connect(open, &QAbstractButton::clicked, this, &FrmMain::fileOpen);
 
-    // The drawing panels: the simple set's frames and the general-purpose page stay out of sight
-    // until CommandHanyouON lays the page over the main page.
+    // The drawing panels: the simple set's page and the general-purpose page stay out of sight
+    // until CommandHanyouON lays them over the main page.
     if (commands_.drawingPanels)
         if (QWidget* panels = commands_.drawingPanels(outsideArea_, *comboBoxUnit_)) {
             layout->addWidget(panels);

@@ -10,6 +10,7 @@
 #include "app/wiring/SeatSheetCommand.h"
 #include "app/wiring/SpacingGuideCommand.h"
 #include "app/wiring/TableDesignCommands.h"
+#include "features/drawingsettings/DrawingPanels.h"
 #include "features/layout/ArrangementDrawing.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutRecords.h"
@@ -212,6 +213,12 @@ bool openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
     };
     collaborators.openSpacingGuide = [&state, &commands] {
         openSpacingGuide(state, commands);
+    };
+    collaborators.showChairsPerTable = [&commands](int chairs) {
+        commands.panels.setText(drawingsettings::PanelField::TblMenA, QString::number(chairs));
+    };
+    collaborators.selectFirstArrangement = [&commands] {
+        commands.panels.setListIndex(drawingsettings::PanelList::CopyArrA, 0);
     };
     collaborators.hideStatusWindow = [] {
         if (auto* status = ui::windows().find<FrmStatus>())

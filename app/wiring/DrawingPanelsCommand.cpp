@@ -84,6 +84,10 @@ void draw(ProgramState& state, CommandState& commands, DrawButton which) {
             panels.setText(PanelField::CopyYorgB, QString::number(start.y()));
         },
         [&state](int code) { state.errProcCode = code; },
+        [&panels](QPointF centre) {
+            panels.setText(PanelField::EndXorg, QString::number(centre.x()));
+            panels.setText(PanelField::EndYorg, QString::number(centre.y()));
+        },
     });
     // The drawing numbers its tables after those already drawn.
     if (state.bindings.hensyuuFileSet()) {

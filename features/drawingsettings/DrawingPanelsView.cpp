@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -62,9 +63,13 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
         }
     };
 
+    // Set A on a page of its own, which scrolls where the window is lower than its frames.
+    auto* simplePage = new QWidget;
+    simplePage->setObjectName(u"PageKonrei"_s);
+    auto* simple = new QVBoxLayout(simplePage);
+
     // Set A: the head table.
-    auto* simple = new QVBoxLayout;
-    QGroupBox* head = frame(u"FrameTakasago"_s, u"②高砂テーブル作成"_s, this);
+    QGroupBox* head = frame(u"FrameTakasago"_s, u"②高砂テーブル作成"_s, simplePage);
     auto* headGrid = new QGridLayout(head);
     row(headGrid, 0, u"ﾃｰﾌﾞﾙ横幅"_s, box(F::TakasagoW, 5, head), u"LabelUnitA1"_s);
     row(headGrid, 1, u"奥行き"_s, box(F::TakasagoH, 5, head), u"LabelUnitA2"_s);
@@ -74,7 +79,7 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     simple->addWidget(head);
 
     // Set A: the guest tables.
-    QGroupBox* guests = frame(u"FrameSyoutai"_s, u"③招待者テーブルの作成"_s, this);
+    QGroupBox* guests = frame(u"FrameSyoutai"_s, u"③招待者テーブルの作成"_s, simplePage);
     auto* guestGrid = new QGridLayout(guests);
     row(guestGrid, 0, u"高砂との距離"_s, box(F::TakasagoSpYA, 5, guests), u"LabelUnitA9"_s);
     row(guestGrid, 1, u"ﾃｰﾌﾞﾙ形状"_s, list(L::TblShpA, guests));
@@ -104,7 +109,7 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     simple->addWidget(guests);
 
     // Set A's auxiliary values.
-    QGroupBox* simpleAux = frame(u"FrameKonreiHojo"_s, u"婚礼簡易モード補助"_s, this);
+    QGroupBox* simpleAux = frame(u"FrameKonreiHojo"_s, u"婚礼簡易モード補助"_s, simplePage);
     auto* auxGrid = new QGridLayout(simpleAux);
     row(auxGrid, 0, u"椅子幅"_s, box(F::TakasagoChairW, 4, simpleAux), u"LabelUnitA3"_s);
     row(auxGrid, 1, u"奥行き"_s, box(F::TakasagoChairH, 4, simpleAux), u"LabelUnitA4"_s);
@@ -122,7 +127,7 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     simple->addWidget(simpleAux);
 
     // The simple page's re-apply.
-    QGroupBox* reapply = frame(u"FrameSaisettei"_s, u"属性の再設定"_s, this);
+    QGroupBox* reapply = frame(u"FrameSaisettei"_s, u"属性の再設定"_s, simplePage);
     auto* reapplyGrid = new QGridLayout(reapply);
     optionPair(u"OptionTblNoOn"_s, u"OptionTblNoOff"_s, true, reapply, reapplyGrid, 0,
                u"ﾃｰﾌﾞﾙ番号表示"_s);
@@ -134,7 +139,6 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     reapplyGrid->addWidget(button(u"SetSeetCmd"_s, u"実行"_s, reapply), 4, 1);
     simple->addWidget(reapply);
     simple->addStretch();
-    layout->addLayout(simple);
 
     // Set B: the general-purpose page and its re-apply page.
     multiPageKakutyou_ = new QTabWidget(this);
@@ -224,7 +228,14 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     row(generalAuxGrid, 5, u"横幅"_s, box(F::ChairWB, 3, generalAux), u"LabelUnit3"_s);
     row(generalAuxGrid, 6, u"奥行き"_s, box(F::ChairHB, 3, generalAux), u"LabelUnit4"_s);
     generalLayout->addWidget(generalAux, 2, 0, 1, 2);
+    // Set A's page comes first, the general-purpose page is the one shown on opening.
+    auto* simpleScroll = new QScrollArea(multiPageKakutyou_);
+    simpleScroll->setObjectName(u"ScrollKonrei"_s);
+    simpleScroll->setWidgetResizable(true);
+    simpleScroll->setWidget(simplePage);
+    multiPageKakutyou_->addTab(simpleScroll, u"2.簡易ﾚｲｱｳﾄ"_s);
     multiPageKakutyou_->addTab(general, u"3.汎用ﾚｲｱｳﾄ"_s);
+    multiPageKakutyou_->setCurrentWidget(general);
 
     auto* extension = new QWidget(multiPageKakutyou_);
     extension->setObjectName(u"PageKakutyou"_s);
@@ -243,7 +254,10 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     auto* results = new QGridLayout;
     row(results, 0, u"End X"_s, box(F::EndXorg, 0, this), u"LabelUnit10"_s);
     row(results, 1, u"End Y"_s, box(F::EndYorg, 0, this), u"LabelUnit11"_s);
-    simple->addLayout(results);
+    auto* resultsColumn = new QVBoxLayout;
+    resultsColumn->addLayout(results);
+    resultsColumn->addStretch();
+    layout->addLayout(resultsColumn);
 
     QPointer<DrawingPanelsView> self(this);
     panels_.onChanged([self] {

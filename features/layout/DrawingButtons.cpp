@@ -77,6 +77,8 @@ void DrawingButtons::run(Button button) {
         ui::warningBeep(); // the general page's drawing ends with the warning sound
     if (parts_.showTotals)
         parts_.showTotals(drawn.tables, drawn.chairs);
+    if (result.lastCentre && parts_.showEndPosition)
+        parts_.showEndPosition(*result.lastCentre);
     if (result.lastCentre && parts_.setGeneralStart && !request.tables.empty())
         parts_.setGeneralStart(nextGeneralStart(request.tables.back(), *result.lastCentre,
                                                 {pages.general.startX, pages.general.startY}));

@@ -31,6 +31,8 @@ public:
         std::function<void(int tables, int chairs)> showTotals;
         std::function<void(QPointF start)> setGeneralStart; // TextBoxCopyXorgB, TextBoxCopyYorgB
         std::function<void(int code)> setProcessCode;       // ErrProcCode
+        // The last drawn table's centre in the chosen unit (TextBoxEndXorg, TextBoxEndYorg).
+        std::function<void(QPointF centre)> showEndPosition;
     };
 
     explicit DrawingButtons(Parts parts);

@@ -57,6 +57,8 @@ bool Arrangement::load() {
         const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);
         shared_.seatsPerTable = seatsPerTable >= 1 ? seatsPerTable : 10;
         shared_.chairsPerTable = shared_.seatsPerTable;
+        if (collaborators_.showChairsPerTable)
+            collaborators_.showChairsPerTable(shared_.chairsPerTable);
         edited(Sheet::Sekiji).activate();
 
         loadSizesAndFonts();
@@ -82,6 +84,8 @@ bool Arrangement::load() {
         manual.reset();
 
         setUpBlockRows(edited(Sheet::Shikijo), shared_);
+        if (collaborators_.selectFirstArrangement)
+            collaborators_.selectFirstArrangement();
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"A1").select();

@@ -46,6 +46,11 @@ struct Collaborators {
     std::function<void()> hideStatusWindow;   // FrmStatus
     // Appends a line to the change history of sheet 1 (RirekiLine).
     std::function<void(const QString& message)> appendHistory;
+    // The main window's simple drawing set as the load leaves it: the seats per table in its
+    // chairs box (TextBoxTblMenA) and its arrangement list at the first entry (ComboBoxCopyArrA),
+    // each with the box's change rule.
+    std::function<void(int chairsPerTable)> showChairsPerTable;
+    std::function<void()> selectFirstArrangement;
     // The simulation's ranking window FrmTblSimTbllayoutV4, opened after "次へ" has closed the
     // dialog and its opener.
     std::function<void()> openNext;

@@ -34,6 +34,7 @@ constexpr unsigned kEmptyBoxColor = 0xE0E0E0;
 constexpr unsigned kShiftedButtonColor = 0xFFC0C0;
 constexpr unsigned kInsertOffColor = 0xFF00FF; // magenta: "挿入へ"
 constexpr unsigned kInsertOnColor = 0xFFC0FF;  // light pink: "追加へ"
+constexpr double kSmallestBoxPoints = 5;       // the grid boxes' font shrinks no further
 // RenketsuColor(1..3): the colour of a table by its link type.
 const QStringView kLinkColors[] = {u"&H8080FF", u"&HFFFF", u"&HFF00"};
 
@@ -155,6 +156,19 @@ void FrmTblPlan1V4::buildGrid() {
         connect(box, &GridBox::clicked, this, [this, b] { text1Clicked(b); });
         boxes_.push_back(box);
     }
+    // Two lines, the table's number and its name, fit in a box's height at any window font.
+    GridBox& probe = *boxes_[1];
+    probe.setText(u"0\n(卓)"_s); // a name in the Japanese font, whose lines are taller
+    QFont boxFont = font();
+    probe.setFont(boxFont);
+    while (boxFont.pointSizeF() > kSmallestBoxPoints &&
+           probe.heightForWidth(pixels(p.twips.boxWidth)) > pixels(p.twips.boxHeight)) {
+        boxFont.setPointSizeF(boxFont.pointSizeF() - 0.5);
+        probe.setFont(boxFont);
+    }
+    probe.clear();
+    for (GridBox* box : boxes_)
+        box->setFont(boxFont);
     boxes_[0]->setText(p.headBoxText);
     ui::setBoxColor(*boxes_[0], ui::colorFromNumber(0xFFFF));
     place(*boxes_[0], p.twips.headBoxLeft, p.twips.headBoxTop, p.twips.headBoxWidth,
@@ -590,9 +604,11 @@ void FrmTblPlan1V4::placeBox(int box) {
     const auto [y, height] =
         span(p.twips.rowTops.at(std::size_t(row - 1)), double(p.twips.boxHeight) * rows, nextRow);
     widget.setGeometry(x, y, width, height);
+    // The other boxes of a link lie under its first, widened box: hidden, they keep their colour.
     // The pages share their places: only the boxes of the page in view are shown.
-    if (p.grid.pages > 1)
-        widget.setVisible(grid.page(box) == pageInView_);
+    const bool underLink = table && grid.table(*table).box != box;
+    const bool onPageInView = p.grid.pages <= 1 || grid.page(box) == pageInView_;
+    widget.setVisible(row <= lastShownRow_ && !underLink && onPageInView);
     if (!text.isEmpty())
         widget.raise();
 }
@@ -728,10 +744,11 @@ void FrmTblPlan1V4::sizeToScreen(int screenHeightPixels) {
         moveTo(*frameCommand_, {90, tall ? p.twips.commandFrameTop : s.shortCommandFrameTop});
     // The short window hides the lowest grid rows: their tables are loaded and counted all the
     // same.
+    lastShownRow_ = tall ? p.grid.rows : s.firstHiddenRow - 1;
     for (int r = s.firstHiddenRow; r <= p.grid.rows; ++r) {
         rowButtons_[std::size_t(r)]->setVisible(tall);
         for (int c = 1; c <= p.grid.columns; ++c)
-            boxes_[std::size_t((r - 1) * p.grid.columns + c)]->setVisible(tall);
+            placeBox((r - 1) * p.grid.columns + c);
     }
     commandWidth_->setText(kNarrowCaption.toString());
     narrow_ = false;

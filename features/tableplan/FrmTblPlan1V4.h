@@ -132,6 +132,7 @@ private:
     QPushButton* commandWidth_ = nullptr;
     const double scale_;
     int screenHeightPixels_ = 0;
+    int lastShownRow_ = 1 << 16; // the short window hides the grid rows below it
     bool narrow_ = false;
     // The narrow window's left edge, kept from one opening to the next within a run.
     static int savedNarrowLeft_;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -179,6 +181,34 @@ TEST_F(DrawingGuidesTest, TheGeneralPageAndItsDialogsAnswerRealClicks) {
     userClick(control<QWidget>(u"FrmMainCmdTblArr"_s));
     EXPECT_EQ(control<QComboBox>(drawingsettings::controlName(PanelList::CopyArrB))->currentIndex(),
               2);
+    userClick(control<QWidget>(u"CommandHanyouOFF"_s));
+}
+
+// The simple set's page is reached as the user reaches it: the general-purpose page's button, the
+// page's tab, the page scrolled to the guest-table frame, and "詳細設定" opens its guide.
+TEST_F(DrawingGuidesTest, TheSimpleSetsDetailButtonAnswersARealClick) {
+    userClick(control<QWidget>(u"CommandHanyouON"_s));
+    auto* pages = control<QTabWidget>(u"MultiPageKakutyou"_s);
+    auto* simplePage = control<QScrollArea>(u"ScrollKonrei"_s);
+    ASSERT_NE(simplePage, nullptr);
+    QTabBar* tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(simplePage)).center());
+    ASSERT_EQ(pages->currentWidget(), simplePage);
+
+    auto* detail = control<QWidget>(u"FrmMainCmdTakasagoDisp"_s);
+    ASSERT_NE(detail, nullptr);
+    simplePage->ensureWidgetVisible(detail);
+    QWidget* viewport = simplePage->viewport();
+    EXPECT_TRUE(viewport->rect().contains(detail->mapTo(viewport, detail->rect().center())))
+        << "scrolled into the page's view";
+    QString title;
+    whenShown<drawingsettings::FrmTblGuideTaka>([&title](drawingsettings::FrmTblGuideTaka& guide) {
+        title = guide.windowTitle();
+        userClick(guide.findChild<QWidget*>(u"FrmTblSettingCancel"_s));
+    });
+    userClick(detail);
+    EXPECT_EQ(title, u"2.簡易モード用　詳細設定画面");
+    EXPECT_EQ(ui::windows().find<drawingsettings::FrmTblGuideTaka>(), nullptr) << "closed";
     userClick(control<QWidget>(u"CommandHanyouOFF"_s));
 }
 

@@ -8,6 +8,9 @@
 #include "app/wiring/ProgramCommands.h"
 #include "features/datesettings/FrmDateSettings.h"
 #include "features/datesettings/FrmMastRirekiClear.h"
+#include "features/guestlist/FrmGuestRowAdd.h"
+#include "features/guestlist/GuestRows.h"
+#include "features/guestlist/RowCountRule.h"
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
@@ -15,6 +18,8 @@
 #include "features/maintenance/FrmMastSymbols.h"
 #include "features/maintenance/FrmSyoshikiChange.h"
 #include "install/SheetPasswords.h"
+#include "ui/testing/LayoutFaults.h"
+#include "workbook/binding/SheetNames.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -26,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -183,6 +189,72 @@ TEST_F(MaintenanceCommandTest, TheColumnWidthsOpenForTheMasterAndForTheEditedFil
     EXPECT_EQ(shown, u"FrmMastSyoshikiChange");
     EXPECT_FALSE(mainWindow->maintenanceChanges().masterChanged);
     EXPECT_TRUE(maintenance::masterIsFree(state.folders.sysFolder + state.orgFileName));
+}
+
+// (1-7) on the master, driven as the user drives it: keys typed into the shown window's boxes and
+// mouse clicks on its buttons. A count of 0 is refused, three rows are added, two deleted, and the
+// master saved at the end holds one row more.
+TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
+    start();
+    state.rights.passwordOk = true;
+    const QString masterPath = state.folders.sysFolder + state.orgFileName;
+    const auto lastRowOnDisk = [&masterPath] {
+        auto reader = xl::io::makeApplication();
+        xl::OpenOptions options;
+        options.readOnly = true;
+        auto master = reader->open(masterPath, options);
+        return guestlist::GuestRows::findLastRow(
+            *master->sheet(workbook::names::kSyoutai.toString()));
+    };
+    const int rowsBefore = lastRowOnDisk();
+    const auto click = [](QWidget* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString();
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    };
+    const auto type = [&click](QLineEdit* box, const QString& text) {
+        click(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    QStringList lastNumbers;
+    whenShown<maintenance::FrmMastMent>([&](maintenance::FrmMastMent& menu) {
+        whenShown<guestlist::FrmGuestRowAdd>([&](guestlist::FrmGuestRowAdd& window) {
+            auto* current = window.findChild<QLineEdit*>(u"TextCurrentNo"_s);
+            auto* add = window.findChild<QLineEdit*>(u"TextAddCnt"_s);
+            auto* remove = window.findChild<QLineEdit*>(u"TextDeleteCnt"_s);
+            EXPECT_EQ(ui::testing::layoutFaults(window).join(u'\n'), QString());
+            lastNumbers << current->text();
+            type(add, u"0"_s);
+            QTest::keyClick(add, Qt::Key_Return); // refused: no row is added
+            type(add, u"3"_s);
+            click(window.findChild<QPushButton*>(u"CommandAddGo"_s));
+            lastNumbers << current->text();
+            type(remove, u"2"_s);
+            click(window.findChild<QPushButton*>(u"CommandDeleteGo"_s));
+            lastNumbers << current->text();
+            endMenuAfter<guestlist::FrmGuestRowAdd>(menu);
+            click(window.findChild<QPushButton*>(u"CommandEnd"_s));
+        });
+        press(menu, u"MastGuestRowAddCmd"_s);
+    });
+    prompt
+        .answer(ui::Answer::Ok)  // the refused count
+        .answer(ui::Answer::Ok)  // add three rows
+        .answer(ui::Answer::Ok)  // delete two
+        .answer(ui::Answer::Ok); // save the master
+    commands.maintenance();
+    ASSERT_EQ(lastNumbers.size(), 3);
+    const int first = lastNumbers[0].toInt();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(lastNumbers[1].toInt(), first + 3);
+    EXPECT_EQ(lastNumbers[2].toInt(), first + 1);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 4) << messages.join(u"|"_s).toStdString();
+    EXPECT_EQ(messages[0],
+              guestlist::checkRowCount(guestlist::RowCountKind::Add, u"0"_s, first).message);
+    EXPECT_EQ(lastRowOnDisk(), rowsBefore + 1);
+    EXPECT_TRUE(maintenance::masterIsFree(masterPath));
 }
 
 TEST_F(MaintenanceCommandTest, TheMastersDatesAndTheEditedFilesHistoryOpenFromTheMenu) {

@@ -34,10 +34,12 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -329,6 +331,80 @@ TEST_F(ProgramCommandsTest, SeatInputLayoutOpensTheSettingsAndThenTheArrangement
     EXPECT_EQ(ui::windows().find<drawingsettings::FrmTblInfo>(), nullptr) << "End closes it";
     EXPECT_TRUE(prompt.messageTexts().isEmpty())
         << prompt.messageTexts().join(u"|"_s).toStdString();
+}
+
+// The road from ③'s 決定 to the arrangement dialogs, by the classification marker B324, the stored
+// rightmost column R3 and the screen choice: the large grid opens at once for an arrangement wider
+// than nine columns, the choice's answer decides otherwise, its close box takes the choice shown,
+// and a workbook without the marker always gets the standard grid.
+TEST_F(ProgramCommandsTest, SettingsOpenTheLargeGridByMarkerStoredColumnAndScreenChoice) {
+    start();
+    enum class Choice { NotAsked, Standard, Large, CloseBox };
+    const struct {
+        const char* name;
+        bool marker;         // B324 reads "分類"
+        int rightmostColumn; // what table 1's R holds, so R3
+        Choice choice;
+        int columnsOpened;
+    } cases[] = {
+        {"wide arrangement", true, 12, Choice::NotAsked, 25},
+        {"large screen chosen", true, 0, Choice::Large, 25},
+        {"standard screen chosen", true, 0, Choice::Standard, 9},
+        {"large screen shown, closed by its box", true, 0, Choice::CloseBox, 25},
+        {"no marker", false, 0, Choice::NotAsked, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file =
+            demoCopy(kWeddingDemo, QString::fromLatin1(c.name).replace(u' ', u'_') + u".xlsx"_s,
+                     [&c](xl::Workbook& book) {
+                         unprotectedSheet1(book).range(u"I19").setValue(8);
+                         if (!c.marker)
+                             unprotectedVenue(book).range(u"B324").setValue(u"区分"_s);
+                         if (c.rightmostColumn > 0)
+                             unprotected(book, workbook::names::kTblZokusei,
+                                         install::SheetRole::TableAttributes)
+                                 .range(u"R6")
+                                 .setValue(c.rightmostColumn);
+                     });
+        openThroughDialog(file);
+        prompt.clear();
+        auto* arrangements = control<QComboBox>(u"ComboBoxCopyArrA"_s);
+        arrangements->setCurrentIndex(2);
+        Q_EMIT arrangements->activated(2);
+        bool choiceShown = false;
+        int columns = 0;
+        QString caption;
+        whenShown<drawingsettings::FrmTblInfo>([&](drawingsettings::FrmTblInfo& settings) {
+            whenShown<tableplan::FrmTblPlan1V4>([&](tableplan::FrmTblPlan1V4& dialog) {
+                columns = dialog.arrangement().parameters().grid.columns;
+                caption = dialog.windowTitle();
+                dialog.commandEndClicked();
+            });
+            if (c.choice != Choice::NotAsked)
+                whenShown<drawingsettings::FrmTblMax>([&](drawingsettings::FrmTblMax& choice) {
+                    choiceShown = true;
+                    if (c.choice != Choice::Standard)
+                        choice.findChild<QRadioButton*>(u"OptionMax"_s)->setChecked(true);
+                    if (c.choice == Choice::CloseBox)
+                        choice.close();
+                    else
+                        choice.okClicked();
+                });
+            settings.settingOkClicked();
+        });
+        click(u"SetGuestTblCmd"_s);
+        EXPECT_EQ(choiceShown, c.choice != Choice::NotAsked);
+        EXPECT_EQ(columns, c.columnsOpened);
+        EXPECT_EQ(caption, u"テーブルの配置設定");
+        EXPECT_EQ(ui::windows().find<tableplan::FrmTblPlan1V4>(), nullptr) << "End closes it";
+        EXPECT_EQ(ui::windows().find<drawingsettings::FrmTblInfo>(), nullptr);
+        // The load left the event's seats per table and the first arrangement on the simple set.
+        EXPECT_EQ(control<QLineEdit>(u"TextBoxTblMenA"_s)->text(), u"8");
+        EXPECT_EQ(control<QComboBox>(u"ComboBoxCopyArrA"_s)->currentIndex(), 0);
+        EXPECT_TRUE(prompt.messageTexts().isEmpty())
+            << prompt.messageTexts().join(u"|"_s).toStdString();
+    }
 }
 
 // Master maintenance's changed symbols ask for a redraw at the end of work until the sheet is

@@ -8,6 +8,7 @@
 #include "xl/model/Range.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -173,6 +174,64 @@ TEST_F(ArrangementDrawingTest, InputsThePageChecksRefuseDrawNothing) {
         shared = kept;
         pages = keptPages;
     }
+}
+
+// The large grid's columns 10 to 25: each table's centre lies on its stored cell, whole pitches
+// from the first column, half a pitch further in a shifted row, linked tables centred on the cells
+// they cover; the head table stands over the middle of the 25 columns, half a pitch right because
+// a table of column 25 stands in a shifted row.
+TEST_F(ArrangementDrawingTest, LargeGridColumnsTenToTwentyFiveDrawAtTheirCells) {
+    struct Placed {
+        int row, column, link, count;
+    };
+    const Placed placed[] = {
+        {1, 1, 1, 1},   // the reference: column 1, row 1
+        {1, 10, 1, 1},  // the first column beyond the standard grid
+        {4, 17, 1, 1},  // in a shifted row
+        {2, 22, 2, 4},  // four across, up to column 25
+        {23, 13, 3, 3}, // three down, to row 25
+        {25, 25, 1, 1}, // the last cell, in a shifted row
+    };
+    const int count = int(std::size(placed));
+    for (int t = 1; t <= count; ++t) {
+        const Placed& p = placed[t - 1];
+        const int row = t + 5;
+        book.tables->cells(row, 11).setValue(t);
+        book.tables->cells(row, 12).setLiteral(u"卓"_s + QString::number(t));
+        book.tables->cells(row, 14).setValue(p.row);
+        book.tables->cells(row, 15).setValue(p.column);
+        book.tables->cells(row, 16).setValue(p.link);
+        book.tables->cells(row, 17).setValue(p.count);
+        book.tables->cells(row, 18).setValue(p.link == 2 ? p.column + p.count - 1 : p.column);
+        shared.tables[std::size_t(t)] = shared.tables[1];
+    }
+    shared.tableCount = count;
+    for (const int shiftedRow : {4, 25})
+        book.tables->cells(2, 20 + shiftedRow).setLiteral(u"1"_s);
+
+    ASSERT_TRUE(drawing.drawHeadTable());
+    ASSERT_TRUE(drawing.drawGuestTables());
+    ASSERT_EQ(shared.tablesDrawn, count + 1);
+    const float pitchX = shared.drawingPage.spacingX;
+    const float pitchY = shared.drawingPage.spacingY;
+    const double firstX = tableCell(7, 7).number();
+    const double firstY = tableCell(7, 8).number();
+    EXPECT_NEAR(firstX, shared.drawingPage.startX, 1);
+    for (int t = 1; t <= count; ++t) {
+        SCOPED_TRACE(t);
+        const Placed& p = placed[t - 1];
+        const bool shifted = p.row == 4 || p.row == 25;
+        double x = firstX + (p.column - 1) * pitchX + (shifted ? pitchX / 2 : 0);
+        double y = firstY + (p.row - 1) * pitchY;
+        if (p.link == 2)
+            x += (p.count - 1) * pitchX / 2;
+        if (p.link == 3)
+            y += (p.count - 1) * pitchY / 2;
+        EXPECT_EQ(tableCell(t + 6, 2), xl::Value(u"卓"_s + QString::number(t)));
+        EXPECT_NEAR(tableCell(t + 6, 7).number(), x, 1);
+        EXPECT_NEAR(tableCell(t + 6, 8).number(), y, 1);
+    }
+    EXPECT_NEAR(tableCell(6, 7).number(), firstX + 12 * pitchX + pitchX / 2, 1) << "head table";
 }
 
 TEST_F(ArrangementDrawingTest, UnboundWorkbookDrawsNothing) {

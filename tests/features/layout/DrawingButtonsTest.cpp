@@ -20,16 +20,17 @@ protected:
     std::vector<std::pair<int, int>> totals;
     std::optional<QPointF> generalStart;
     int processCode = 0;
+    std::optional<QPointF> endPosition;
 
-    DrawingButtons commands{{book, settings, [this] { return fileUsable; },
-                             [this] { return simple; }, [this] { return general; },
-                             [](bool) { return CheckContext{}; }, [this] { return pages; },
-                             [this](bool on) { buttons.push_back(on); },
-                             [this](int t, int c) { totals.emplace_back(t, c); },
-                             [this](QPointF start) { generalStart = start; },
-                             [this](int code) {
-                                 processCode = code;
-                             }}};
+    DrawingButtons commands{
+        {book, settings, [this] { return fileUsable; }, [this] { return simple; },
+         [this] { return general; }, [](bool) { return CheckContext{}; }, [this] { return pages; },
+         [this](bool on) { buttons.push_back(on); },
+         [this](int t, int c) { totals.emplace_back(t, c); },
+         [this](QPointF start) { generalStart = start; }, [this](int code) { processCode = code; },
+         [this](QPointF centre) {
+             endPosition = centre;
+         }}};
 };
 
 TEST_F(DrawingButtonsTest, CancelledQuestionDoesNothing) {
@@ -68,6 +69,8 @@ TEST_F(DrawingButtonsTest, GuestTablesDrawWithTheCheckedChairs) {
     ASSERT_TRUE(generalStart);
     EXPECT_FLOAT_EQ(generalStart->x(), pages.general.startX);
     EXPECT_FLOAT_EQ(generalStart->y(), tableCell(7, 8).number() + 1800 + 2800);
+    // End X and End Y show the last table's recorded centre.
+    EXPECT_EQ(endPosition, QPointF(tableCell(7, 7).number(), tableCell(7, 8).number()));
 }
 
 TEST_F(DrawingButtonsTest, GeneralPageDrawsWithItsOwnCountersAndEndChairs) {

@@ -34,6 +34,28 @@ TEST_F(ArrangementTest, LoadingAFreshWorkbookWritesTheDefaultsAndTakesTheBackup)
     EXPECT_TRUE(prompt.records().empty());
 }
 
+// The load leaves the main window's simple drawing set with the event's seats per table (sheet 1
+// I19, 10 when it holds none) and the first arrangement, for the layout drawing that follows.
+TEST_F(ArrangementTest, LoadingShowsTheSeatsPerTableAndTheFirstArrangementOnTheDrawingSet) {
+    for (const auto& [stored, shown] : {std::pair{xl::Value(8), 8}, {xl::Value(), 10}}) {
+        sheet(kKihonWedding).range(u"I19").setValue(stored);
+        std::vector<int> chairs;
+        int firstArrangement = 0;
+        Collaborators c = collaborators();
+        c.showChairsPerTable = [&chairs](int n) {
+            chairs.push_back(n);
+        };
+        c.selectFirstArrangement = [&firstArrangement] {
+            ++firstArrangement;
+        };
+        Arrangement a(standardPlan(), bindings, shared, c);
+        a.setView(&view);
+        ASSERT_TRUE(a.load());
+        EXPECT_EQ(chairs, std::vector<int>{shown});
+        EXPECT_EQ(firstArrangement, 1);
+    }
+}
+
 TEST_F(ArrangementTest, LoadingInBanquetModeLeavesTheMainTableUndrawn) {
     shared.banquetMode = true;
     Arrangement& a = loaded();

@@ -83,6 +83,43 @@ TEST_P(WindowLayoutTest, TheMoveOrDeleteQuestionShowsEveryControlWhole) {
     expectClean(question);
 }
 
+// The large window with tables across its right-hand columns: single boxes, links across and
+// down that reach column and row 25, and shifted rows; every box shows its number and name whole
+// and no box covers another.
+class LargeWindowLayoutTest : public WindowLayoutTest {};
+
+TEST_P(LargeWindowLayoutTest, TablesPlacedUpToColumnTwentyFiveShowWhole) {
+    auto& w =
+        ui::windows().load<FrmTblPlan1V4>(GetParam().plan(), bindings, shared, collaborators());
+    w.setScreenHeightPixels(1024);
+    ASSERT_TRUE(w.loadArrangement());
+    Arrangement& a = w.arrangement();
+    const auto boxOf = [](int row, int column) {
+        return (row - 1) * 25 + column;
+    };
+    a.toggleRowShift(1);
+    a.toggleRowShift(3);
+    for (const int column : {10, 11, 17, 25}) // column 25 half a box beyond the grid's edge
+        a.clickBox(boxOf(1, column));
+    a.clickBox(boxOf(3, 24));
+    a.clickBox(boxOf(25, 25));
+    a.panel().linkType = LinkType::Across;
+    a.panel().linkCountText = u"4"_s;
+    a.clickBox(boxOf(2, 22));
+    a.clickBox(boxOf(5, 10));
+    a.panel().linkType = LinkType::Down;
+    a.panel().linkCountText = u"3"_s;
+    a.clickBox(boxOf(23, 20));
+    a.clickBox(boxOf(6, 13));
+    ASSERT_EQ(a.grid().tableCount(), 10) << prompt.messageTexts().join(u"|"_s).toStdString();
+    expectClean(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, LargeWindowLayoutTest,
+                         ::testing::Values(LayoutCase{"LargeGrid", &largeGridPlan, 1.0},
+                                           LayoutCase{"LargeGridScaled125", &largeGridPlan, 1.25}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
                          ::testing::Values(LayoutCase{"Standard", &standardPlan, 1.0},
                                            LayoutCase{"StandardScaled125", &standardPlan, 1.25},
