@@ -143,7 +143,8 @@ bool PrintSheets::build(PrintSheet which) {
     progress_ = {};
     bool built = false;
     try {
-        const Arrangement arrangement = readArrangement(book_.sheet(workbook::names::kTblZokusei));
+        const Arrangement arrangement =
+            readArrangement(book_.sheet(workbook::names::kTblZokusei), book_.layout.joinsPages);
         const BuildOptions options{state_.fonts,     state_.copyGuard, state_.keepTableDrawings,
                                    state_.withNames, state_.lastRow,   state_.lastColumn};
         QStringView made;
