@@ -45,6 +45,12 @@ QString blockLookup(const QString& block, int row, int column) {
     return u"=IF(ISERROR(%1),\"\",%1)"_s.arg(index);
 }
 
+xl::CellPos joinedDrawingCell(int designCode, int seats, double row, int column) {
+    // About halfway down the seat rows of a three-row template, or of a five-row one.
+    const double down = printPairRows(designCode) == 3 ? seats * 3 / 4.0 : seats * 5 / 4.0 - 1;
+    return {roundHalfEven(row + down), column + 4};
+}
+
 namespace {
 
 // The seat lines of one print block: pair i's title line and name line, left seats in the
@@ -105,14 +111,15 @@ ChartTable joinedChartTable(const JoinedChartInputs& in, const PrintTable& table
         p.lines = joinedSeatLines(g, block, p.origin, pairs);
         t.parts.push_back(std::move(p));
     }
-    if (!across) {
-        t.drawingCell = t.parts.front().origin;
-    } else {
-        // The middle of the joined parts, about half the seats' rows down.
-        const int factor = pitchFactor;
-        const double down = 3 + seats / 2.0 * factor - seats / 4.0 * factor;
-        t.drawingCell = {top + roundHalfEven(down), gridLeft + 4 * (link.count - 1)};
+    // The drawing's argument: the block's top-left cell, or for a side-by-side link a row and a
+    // column for the whole link, below and between its parts.
+    double row = top;
+    int column = t.parts.front().origin.column;
+    if (across) {
+        row = top + 3 + roundHalfEven(seats * pitchFactor / 4.0);
+        column = gridLeft + 4 * (link.count - 1);
     }
+    t.drawingCell = joinedDrawingCell(g.designCode(), seats, row, column);
     return t;
 }
 

@@ -43,6 +43,11 @@ xl::Rect joinedChartTemplate(int designCode, int pairs);
 // to 3.
 ChartTable joinedChartTable(const JoinedChartInputs& inputs, const PrintTable& table);
 
+// The cell of a table's drawing copy from the row and column the chart hands over: the middle
+// column of the nine, and about halfway down the seat rows (3S/4 rows for the three-row templates,
+// 5S/4 − 1 for the five-row ones), a half going to the even row.
+xl::CellPos joinedDrawingCell(int designCode, int seats, double row, int column);
+
 // The lookup of block cell (row, column), both counted from 1, of the workbook name `block`:
 // empty when the name or the cell is missing.
 QString blockLookup(const QString& block, int row, int column);

@@ -163,16 +163,27 @@ TEST(JoinedChartLayout, AShiftedRowMovesTheBlockAndOneGridColumnPutsEveryBlockAt
     EXPECT_TRUE(joinedChartTable({g, 12}, table).parts.empty());
 }
 
-TEST(JoinedChartLayout, TemplatesAndTheDrawingOfASideBySideLink) {
+TEST(JoinedChartLayout, TemplatesAndTheDrawingCells) {
     EXPECT_EQ(joinedChartTemplate(1, 4), (xl::Rect{1750, 120, 1763, 128}));  // DP1750:DX1763
     EXPECT_EQ(joinedChartTemplate(11, 4), (xl::Rect{1750, 130, 1771, 138})); // DZ1750:EH1771
-    const BlockGeometry g(1, 6, false);
+    const struct {
+        int design;
+        int seats;
+        int row;
+    } singles[] = {{1, 10, 26}, {11, 10, 30}, {2, 12, 28}, {0, 10, 26}, {4, 10, 26}, {14, 10, 30}};
+    for (const auto& c : singles) {
+        PrintTable table;
+        table.place = {1, 1, false};
+        const ChartTable t = joinedChartTable({BlockGeometry(c.design, c.seats, false), 9}, table);
+        EXPECT_EQ(t.drawingCell, (xl::CellPos{c.row, 7})) << c.design; // G, the block's middle
+    }
     PrintTable table;
     table.place = {1, 2, false};
     table.linkType = 2;
     table.linkCount = 3;
-    // Column 12 + 4 × 2, the middle of the parts; row 19 + (3 + 9 − 4.5 rounded to the even 8).
-    EXPECT_EQ(joinedChartTable({g, 9}, table).drawingCell, (xl::CellPos{27, 20}));
+    // Below the parts: 19 + 3 + 4.5 (even 4) = 26, then 26 + 4.5 (even 30); column 12 + 4 × 2 + 4.
+    EXPECT_EQ(joinedChartTable({BlockGeometry(1, 6, false), 9}, table).drawingCell,
+              (xl::CellPos{30, 24}));
 }
 
 } // namespace
