@@ -174,6 +174,8 @@ bool PrintSheets::build(PrintSheet which) {
         built = true;
     } catch (const xl::Error& error) {
         reportFailure(error.message(), error.number());
+    } catch (const BuildStopped&) {
+        // The planner has been told; the previous sheet stays.
     }
     refreshMade();
     if (view_) {

@@ -1,0 +1,115 @@
+// The three-page layout's chart built on the demo event: a block, a name and a drawing for every
+// table, seat lines that follow the seat-input sheet, the store left as it was, and a table
+// drawn without its group that stops the build.
+
+#include "PrintFixture.h"
+#include "features/printsheets/PrintTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets::testing {
+namespace {
+
+namespace n = workbook::names;
+
+class ThreePageSheetsTest : public PrintFixture {
+protected:
+    ThreePageSheetsTest() {
+        PrintBook book = controller->book();
+        book.layout = PrintLayout::threePages();
+        controller = std::make_unique<PrintSheets>(book, prompt);
+    }
+
+    // Columns O and S of the store's table rows.
+    std::vector<QString> storeColumns() const {
+        std::vector<QString> values;
+        for (int row = 1; row <= kTables + 5; ++row) {
+            for (int column : {15, 19})
+                values.push_back(sheet(n::kTblZokusei).cells(row, column).value().toString());
+        }
+        return values;
+    }
+
+    int shapesOnChart(QStringView prefix) const {
+        const xl::Worksheet& chart = sheet(n::kPrintSekiji);
+        int count = 0;
+        for (int i = 1; i <= chart.shapes().count(); ++i)
+            count += chart.shapes().item(i).name().startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollowTheSeats) {
+    const std::vector<QString> before = storeColumns();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(storeColumns(), before);
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    xl::Names& names = event->names();
+    for (int t = 1; t <= kTables; ++t) {
+        const QString name = u"PrintTblArea"_s + QString::number(t);
+        const xl::Name* found = t == 6 ? names.find(name + u".2"_s) : names.find(name);
+        ASSERT_NE(found, nullptr) << t;
+        EXPECT_EQ(&found->refersToRange().worksheet(), &chart);
+        EXPECT_TRUE(chart.shapes().find(texts::kDrawingPrefix.toString() + QString::number(t)))
+            << t;
+    }
+    // Every workbook-level name still resolves: the seat-input blocks' names survive the copy.
+    for (const auto& name : names.all()) {
+        if (name->scope() == nullptr)
+            EXPECT_NO_THROW(name->refersToRange()) << name->name().toStdString();
+    }
+    // The title's and the head table's copy marks only: none on the drawings.
+    EXPECT_EQ(shapesOnChart(texts::kWatermarkName), 2);
+    EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
+    EXPECT_FALSE(chart.protectContents());
+
+    // A seat edit on the seat-input sheet shows on the chart.
+    const auto geometry = seatsheet::readRecordedGeometry(sheet(n::kTblZokusei));
+    ASSERT_TRUE(geometry);
+    const xl::Range block = names.find(u"TblArea1"_s)->refersToRange();
+    const seatsheet::SeatCells cells = geometry->seatCells(seatsheet::Side::Left);
+    sheet(n::kSekiji)
+        .cells(block.row() + geometry->pairRowOffset(1) + cells.nameLine.row,
+               block.column() + cells.nameLine.column)
+        .setValue(u"席替 花子"_s);
+    event->calculate();
+    const xl::Range printed = names.find(u"PrintTblArea1"_s)->refersToRange();
+    EXPECT_EQ(chart.cells(printed.row() + 3, printed.column() + 1).value().toString(),
+              u"席替 花子"_s);
+}
+
+TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
+    xl::Worksheet& layout = sheet(n::kLayout);
+    layout.shapes().item(u"Smb1"_s).remove();
+    for (int g = 2; g <= kTables + 1; ++g)
+        layout.shapes()
+            .item(u"Smb"_s + QString::number(g))
+            .setName(u"Smb"_s + QString::number(g - 1));
+    sheet(n::kTblZokusei).cells(2, 107).setLiteral(u"0"_s);
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
+}
+
+TEST_F(ThreePageSheetsTest, ATableDrawnWithoutItsGroupStopsTheBuildAfterTheMessage) {
+    open();
+    sheet(n::kLayout).shapes().item(u"Smb5"_s).remove();
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(buildConfirmed(PrintSheet::Chart));
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kUngroupedTable.toString()));
+    EXPECT_FALSE(controller->state().made[0]);
+    EXPECT_FALSE(controller->book().hasSheet(n::kPrintSekiji)) << "no chart was put in place";
+}
+
+} // namespace
+} // namespace printsheets::testing
