@@ -64,8 +64,9 @@ TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollo
     }
     // Every workbook-level name still resolves: the seat-input blocks' names survive the copy.
     for (const auto& name : names.all()) {
-        if (name->scope() == nullptr)
+        if (name->scope() == nullptr) {
             EXPECT_NO_THROW(name->refersToRange()) << name->name().toStdString();
+        }
     }
     // The title's and the head table's copy marks only: none on the drawings.
     EXPECT_EQ(shapesOnChart(texts::kWatermarkName), 2);
@@ -83,6 +84,9 @@ TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollo
         .setValue(u"席替 花子"_s);
     event->calculate();
     const xl::Range printed = names.find(u"PrintTblArea1"_s)->refersToRange();
+    // Table 1's drawing: 10 points left of its cell, in the block's middle column, 3S/4 rows down.
+    const xl::Range anchor = chart.cells(printed.row() + kSeats * 3 / 4, printed.column() + 4);
+    EXPECT_DOUBLE_EQ(chart.shapes().item(u"SekijiTbl1"_s).left(), anchor.left() - 10);
     EXPECT_EQ(chart.cells(printed.row() + 3, printed.column() + 1).value().toString(),
               u"席替 花子"_s);
 }
