@@ -10,6 +10,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -113,6 +114,36 @@ TEST_F(ThreePageSheetsTest, ATableDrawnWithoutItsGroupStopsTheBuildAfterTheMessa
     EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kUngroupedTable.toString()));
     EXPECT_FALSE(controller->state().made[0]);
     EXPECT_FALSE(controller->book().hasSheet(n::kPrintSekiji)) << "no chart was put in place";
+}
+
+TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& order = sheet(n::kHikiOrder);
+    order.range(u"J4").setValue(3.0);
+    order.range(u"X5").setValue(2.0);
+    order.range(u"P15").setValue(4.0);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& rebuilt = sheet(n::kHikiOrder);
+    EXPECT_EQ(rebuilt.range(u"J4").value().number(), 3.0);
+    EXPECT_EQ(rebuilt.range(u"X5").value().number(), 2.0);
+    EXPECT_EQ(rebuilt.range(u"P15").value().number(), 4.0);
+    EXPECT_FALSE(rebuilt.range(u"X13").locked());
+    EXPECT_FALSE(rebuilt.range(u"Y15").locked());
+    // The same links as the standard sheet, the totals right below the ten rows.
+    EXPECT_EQ(rebuilt.range(u"N4").formulaR1C1(), u"='7.集計表'!R7C7"_s);
+    EXPECT_EQ(rebuilt.range(u"W13").formulaR1C1(), u"='7.集計表'!R16C16"_s);
+    EXPECT_TRUE(rebuilt.range(u"P14").formulaR1C1().startsWith(u"=IF(R[-10]C=0,0,1)*R4C23+"_s));
+    EXPECT_TRUE(rebuilt.range(u"P14").formulaR1C1().endsWith(u"IF(R[-1]C=0,0,1)*R13C23"_s));
+    EXPECT_EQ(rebuilt.range(u"W14").formulaR1C1(), u"=SUM(R[-10]C:R[-1]C)"_s);
+    EXPECT_EQ(rebuilt.range(u"Y16").formulaR1C1(), u"=IF(R[-1]C<>\"\",R[-1]C-R[-2]C,\"\")"_s);
+    EXPECT_EQ(rebuilt.range(u"Y13").formulaR1C1(), u"=IF(RC[-1]<>\"\",RC[-1]-RC[-2],\"\")"_s);
+    EXPECT_EQ(rebuilt.range(u"M14").value().toString(), u"合計"_s);
+    EXPECT_EQ(rebuilt.range(u"M16").value().toString(), u"残数"_s);
+    EXPECT_TRUE(rebuilt.range(u"N20").formulaR1C1().isEmpty()) << "no rows 14 to 33";
+    EXPECT_NE(rebuilt.range(u"A1").font().name(), u"ＭＳ Ｐゴシック"_s);
+    // The product table as the standard sheet has it.
+    EXPECT_EQ(rebuilt.range(u"J34").formulaR1C1(), u"=SUM(R[-30]C:R[-1]C)"_s);
 }
 
 } // namespace
