@@ -135,8 +135,9 @@ bool PrintSheets::build(PrintSheet which) {
     QStringList question{texts::kConfirm.toString()};
     if (which == PrintSheet::Chart)
         question << QString() << texts::kChartConfirmNote.toString();
-    if (prompt_.message({ui::joinLines(question), ui::Buttons::OkCancel, ui::Icon::Information}) !=
-        ui::Answer::Ok)
+    // The three-page layout's window asks with the exclamation icon.
+    const ui::Icon icon = book_.layout.joinsPages ? ui::Icon::Exclamation : ui::Icon::Information;
+    if (prompt_.message({ui::joinLines(question), ui::Buttons::OkCancel, icon}) != ui::Answer::Ok)
         return false;
     if (view_)
         view_->setCommandsEnabled(false);

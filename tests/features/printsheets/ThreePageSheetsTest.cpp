@@ -119,6 +119,7 @@ TEST_F(ThreePageSheetsTest, ATableDrawnWithoutItsGroupStopsTheBuildAfterTheMessa
 TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts) {
     open();
     ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    EXPECT_EQ(prompt.records().front().icon, ui::Icon::Exclamation);
     xl::Worksheet& order = sheet(n::kHikiOrder);
     order.range(u"J4").setValue(3.0);
     order.range(u"X5").setValue(2.0);
@@ -144,6 +145,30 @@ TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts
     EXPECT_NE(rebuilt.range(u"A1").font().name(), u"ＭＳ Ｐゴシック"_s);
     // The product table as the standard sheet has it.
     EXPECT_EQ(rebuilt.range(u"J34").formulaR1C1(), u"=SUM(R[-30]C:R[-1]C)"_s);
+}
+
+// On one page the serving table is the standard one, cell for cell.
+TEST_F(ThreePageSheetsTest, TheServingTableOfOnePageIsTheStandardOne) {
+    const auto formulas = [this] {
+        xl::Worksheet& serving = sheet(n::kHaizen);
+        const xl::Rect used = serving.usedRange().rect();
+        std::vector<QString> cells;
+        for (int row = 1; row <= used.bottom; ++row) {
+            for (int column = 1; column <= used.right; ++column)
+                cells.push_back(serving.cells(row, column).formulaR1C1());
+        }
+        return cells;
+    };
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const std::vector<QString> threePages = formulas();
+    EXPECT_GT(threePages.size(), 100u);
+    PrintBook standard = controller->book();
+    standard.layout = PrintLayout::standard();
+    controller = std::make_unique<PrintSheets>(standard, prompt);
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    EXPECT_EQ(formulas(), threePages);
 }
 
 } // namespace
