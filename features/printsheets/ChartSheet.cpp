@@ -274,7 +274,9 @@ void writeFormalDinnerRows(const PrintBook& book) {
         !attributes.range(u"U1").value().isEmpty())
         return;
     for (int k = 1; k <= 15; ++k) {
-        attributes.cells(1, k + 20).setValue(u"行 "_s + QString::number(k));
+        // The three-page layout labels its rows as the arrangement's save does (" 1行").
+        attributes.cells(1, k + 20).setValue(
+            book.layout.joinsPages ? u" %1行"_s.arg(k) : u"行 "_s + QString::number(k));
         attributes.cells(2, k + 20).setValue(double(k % 2 == 1 ? 1 : 0));
     }
 }

@@ -39,6 +39,8 @@ protected:
         return values;
     }
 
+    xl::Worksheet& book1() const { return controller->book().sheet1(); }
+
     int shapesOnChart(QStringView prefix) const {
         const xl::Worksheet& chart = sheet(n::kPrintSekiji);
         int count = 0;
@@ -145,6 +147,18 @@ TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts
     EXPECT_NE(rebuilt.range(u"A1").font().name(), u"ＭＳ Ｐゴシック"_s);
     // The product table as the standard sheet has it.
     EXPECT_EQ(rebuilt.range(u"J34").formulaR1C1(), u"=SUM(R[-30]C:R[-1]C)"_s);
+}
+
+TEST_F(ThreePageSheetsTest, AFormalDinnerGetsItsRowLabelsAndStaggeredRows) {
+    book1().range(u"D19").setValue(u"正餐型"_s);
+    sheet(n::kTblZokusei).range(u"U1:AI2").clearContents();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& attributes = sheet(n::kTblZokusei);
+    EXPECT_EQ(attributes.range(u"U1").value().toString(), u" 1行"_s);
+    EXPECT_EQ(attributes.range(u"AI1").value().toString(), u" 15行"_s);
+    EXPECT_EQ(attributes.range(u"U2").value().number(), 1.0);
+    EXPECT_EQ(attributes.range(u"V2").value().number(), 0.0);
 }
 
 // On one page the serving table is the standard one, cell for cell.
