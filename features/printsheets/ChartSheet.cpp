@@ -2,6 +2,7 @@
 
 #include "features/printsheets/ChartBlocks.h"
 #include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/ThreePageChart.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/PrintTemplates.h"
 #include "workbook/tables/DrawnGroups.h"
@@ -177,6 +178,43 @@ void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& 
         drawWatermark(sheet, plan.watermarkCell.row, plan.watermarkCell.column);
 }
 
+// A table of the three-page chart: its blocks read the seat-input blocks by name, and its
+// drawing, 10 points left of its cell, carries no copy mark. A table drawn without its group stops
+// the build once the planner is told.
+void joinedTableBlock(const PrintBook& book, xl::Worksheet& sheet, const JoinedChartInputs& inputs,
+                      const PrintTable& table, const BuildOptions& options, bool headTable,
+                      const ChartCallbacks& callbacks) {
+    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
+    const ChartTable plan = joinedChartTable(inputs, table);
+    if (plan.parts.empty())
+        return;
+    for (const ChartPart& part : plan.parts) {
+        pasteTemplate(book, part.source, sheet, part.origin);
+        xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
+        pasted.borders().setLineStyle(xl::LineStyle::None);
+        addName(book, part.name, sheet, part.area);
+        for (const SeatLine& line : part.lines) {
+            xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
+            cell.setFormulaR1C1(line.formulaR1C1);
+            const FontGroup group =
+                line.font == LineFont::Name ? FontGroup::Name : FontGroup::TitleAndReading;
+            applyFont(cell, options.fonts[int(group)], group);
+        }
+    }
+    if (options.keepTableDrawings)
+        return;
+    try {
+        copyDrawing(book, sheet, table.number, headTable, plan.drawingCell);
+    } catch (const xl::Error&) {
+        if (callbacks.drawingMissing)
+            callbacks.drawingMissing(table.number);
+        throw BuildStopped{};
+    }
+    sheet.shapes()
+        .item(texts::kDrawingPrefix.toString() + QString::number(table.number))
+        .incrementLeft(-10);
+}
+
 } // namespace
 
 void drawWatermark(xl::Worksheet& sheet, int row, int column) {
@@ -236,7 +274,9 @@ void writeFormalDinnerRows(const PrintBook& book) {
         !attributes.range(u"U1").value().isEmpty())
         return;
     for (int k = 1; k <= 15; ++k) {
-        attributes.cells(1, k + 20).setValue(u"行 "_s + QString::number(k));
+        // The three-page layout labels its rows as the arrangement's save does (" 1行").
+        attributes.cells(1, k + 20).setValue(
+            book.layout.joinsPages ? u" %1行"_s.arg(k) : u"行 "_s + QString::number(k));
         attributes.cells(2, k + 20).setValue(double(k % 2 == 1 ? 1 : 0));
     }
 }
@@ -273,8 +313,14 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     std::vector<ShiftProbe> probes;
     for (const PrintTable& t : arrangement.tables)
         probes.push_back({t.place.column, t.place.shifted});
-    const ChartHeader header =
+    ChartHeader header =
         chartHeader(arrangement.rightmostColumn, arrangement.highestColumn, probes);
+    const bool joined = book.layout.joinsPages;
+    const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
+    if (joined) {
+        header.titleColumn = joinedHeader.titleColumn;
+        header.headColumn = joinedHeader.principalsColumn;
+    }
     progress.procNo = 6;
     pasteTemplate(book, templates::chartTitle(), sheet, {3, header.titleColumn}, true);
     progress.procNo = 7;
@@ -301,13 +347,25 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     if (arrangement.geometry) {
         const ChartInputs inputs{*arrangement.geometry, arrangement.oneGridColumn(),
                                  book.layout.seatSheet, book.layout.placement};
+        const JoinedChartInputs joinedInputs{*arrangement.geometry, joinedHeader.layoutColumns};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
-            tableBlock(book, sheet, inputs, table, options, headTable, callbacks);
+            if (joined)
+                joinedTableBlock(book, sheet, joinedInputs, table, options, headTable, callbacks);
+            else
+                tableBlock(book, sheet, inputs, table, options, headTable, callbacks);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"C3:O5").clearContents();
+    // The three-page chart stays open to the planner's edits.
+    if (!joined)
+        protectChart(book, sheet);
+    fresh.replace();
+    showFinished(sheet, u"B2");
+}
+
+void protectChart(const PrintBook& book, xl::Worksheet& sheet) {
     xl::ProtectOptions protect;
     protect.password = book.seatInputPassword;
     protect.userInterfaceOnly = true;
@@ -315,8 +373,6 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     protect.allowFormattingColumns = true;
     protect.allowFormattingRows = true;
     sheet.protect(protect);
-    fresh.replace();
-    showFinished(sheet, u"B2");
 }
 
 } // namespace printsheets

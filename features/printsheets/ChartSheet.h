@@ -15,10 +15,16 @@ struct ChartCallbacks {
     std::function<void(int table)> drawingMissing;
 };
 
+// Thrown when a build stops after it has told the planner why: nothing further is reported.
+struct BuildStopped {};
+
 // Builds the chart into a fresh sheet and puts it in place of the old one. Returns normally on
 // success; an engine failure leaves the old sheet as it was.
 void buildChart(const PrintBook& book, const Arrangement& arrangement, const BuildOptions& options,
                 BuildProgress& progress, const ChartCallbacks& callbacks = {});
+
+// The chart's protection: for the user interface only, its cells open to formatting.
+void protectChart(const PrintBook& book, xl::Worksheet& sheet);
 
 // The copy watermark "SekijiCopy" at row × 12 and column × 19.5 points: "copy" twice, half
 // transparent, behind the drawings. Failures of its finishing steps are passed over.

@@ -33,8 +33,10 @@ QString two(int n) {
 
 FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
     : controller_(controller) {
-    setObjectName(u"FrmSekijiPrintLayout"_s);
-    setWindowTitle(texts::kPrintCaption.toString());
+    const bool threePages = controller.book().layout.joinsPages;
+    setObjectName(threePages ? u"FrmSekijiPrintLayoutY27"_s : u"FrmSekijiPrintLayout"_s);
+    setWindowTitle(threePages ? texts::kPrintCaptionThreePages.toString()
+                              : texts::kPrintCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);
     const QString frames[3] = {u"①　「3.1席次表（印刷用）」　シートの作成"_s,

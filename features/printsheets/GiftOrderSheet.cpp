@@ -9,6 +9,8 @@
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace printsheets {
@@ -81,6 +83,26 @@ void combinations(xl::Worksheet& sheet, xl::Worksheet& summary, bool thirty) {
     }
 }
 
+// The three-page layout's combination table: the ten combinations of "7.集計表" and their totals
+// right below them.
+void combinationsOfTen(xl::Worksheet& sheet, xl::Worksheet& summary) {
+    summary.range(u"F5:P16").copy();
+    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formats);
+    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formulas);
+    lockHidden(sheet.range(u"M2:W13"));
+    formatsFrom(sheet, u"N3:O13", u"X3");
+    formatsFrom(sheet, u"M11:Y13", u"M14");
+    for (int i = 1; i <= 10; ++i)
+        for (int j = 1; j <= 10; ++j)
+            sheet.cells(3 + i, 13 + j).setFormulaR1C1(summaryCell(6 + i, 6 + j));
+    sheet.range(u"Y4:Y13").setFormulaR1C1(u"=IF(RC[-1]<>\"\",RC[-1]-RC[-2],\"\")"_s);
+    sheet.range(u"X3").setValue(u"注文数"_s);
+    sheet.range(u"Y3").setValue(u"残数"_s);
+    sheet.range(u"P14:V14").setFormulaR1C1(tenCombinationTotal(-10));
+    sheet.range(u"W14:Y14").setFormulaR1C1(u"=SUM(R[-10]C:R[-1]C)"_s);
+    sheet.range(u"P16:Y16").setFormulaR1C1(u"=IF(R[-1]C<>\"\",R[-1]C-R[-2]C,\"\")"_s);
+}
+
 void products(xl::Worksheet& sheet, xl::Worksheet& summary) {
     summary.range(u"J25:Q56").copy();
     sheet.range(u"B3").pasteSpecial(xl::PasteType::Formats);
@@ -98,13 +120,13 @@ void products(xl::Worksheet& sheet, xl::Worksheet& summary) {
     sheet.range(u"J34:K34").setFormulaR1C1(u"=SUM(R[-30]C:R[-1]C)"_s);
 }
 
-void finishLook(xl::Worksheet& sheet) {
+void finishLook(xl::Worksheet& sheet, bool ofTen) {
     xl::RangeFont font = sheet.range(u"B1:AZ34").font();
     font.setName(u"ＭＳ Ｐ明朝"_s);
     font.setSize(12);
     font.setColorIndex(xl::xlAutomatic);
     sheet.range(u"B4:V34").interior().setColorIndex(xl::xlNone);
-    for (const char16_t* typed : kTypedCounts) {
+    for (const char16_t* typed : ofTen ? std::span(kTypedCountsOfTen) : std::span(kTypedCounts)) {
         xl::Range input = sheet.range(QStringView(typed));
         input.interior().setColorIndex(36);
         input.setLocked(false);
@@ -112,8 +134,9 @@ void finishLook(xl::Worksheet& sheet) {
     }
     const std::pair<const char16_t*, const char16_t*> totals[] = {
         {u"M34:O34", u"合計"}, {u"M35:O35", u"注文数"}, {u"M36:O36", u"残数"}};
+    const int totalsRow = ofTen ? 14 : 34;
     for (const auto& [cells, caption] : totals) {
-        xl::Range merged = sheet.range(QStringView(cells));
+        xl::Range merged = sheet.range(QStringView(cells)).offset(totalsRow - 34, 0);
         merged.setHorizontalAlignment(xl::HAlign::Center);
         merged.setVerticalAlignment(xl::VAlign::Center);
         merged.merge();
@@ -124,12 +147,12 @@ void finishLook(xl::Worksheet& sheet) {
 
 } // namespace
 
-QString tenCombinationTotal() {
+QString tenCombinationTotal(int firstOffset) {
     QString formula = u"="_s;
     for (int i = 0; i < 10; ++i) {
         if (i > 0)
             formula += u"+"_s;
-        formula += u"IF(R[%1]C=0,0,1)*R%2C23"_s.arg(-30 + i).arg(4 + i);
+        formula += u"IF(R[%1]C=0,0,1)*R%2C23"_s.arg(firstOffset + i).arg(4 + i);
     }
     return formula;
 }
@@ -141,15 +164,19 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     const xl::ManualCalculation manual(sheet.application());
     sheetSizes(sheet);
     xl::Worksheet& summary = book.sheet(workbook::names::kSyukei);
-    const bool thirty = !summary.range(u"B59").value().toString().isEmpty();
+    const bool ofTen = book.layout.joinsPages;
     progress.tableNo = 1;
-    combinations(sheet, summary, thirty);
+    if (ofTen)
+        combinationsOfTen(sheet, summary);
+    else
+        combinations(sheet, summary, !summary.range(u"B59").value().toString().isEmpty());
     progress.tableNo = 2;
     products(sheet, summary);
-    finishLook(sheet);
+    finishLook(sheet, ofTen);
     // The counts the planner typed on the sheet being replaced stay.
+    const auto typedCounts = ofTen ? std::span(kTypedCountsOfTen) : std::span(kTypedCounts);
     if (const auto& previous = fresh.previous()) {
-        for (const char16_t* typed : kTypedCounts)
+        for (const char16_t* typed : typedCounts)
             sheet.range(QStringView(typed))
                 .setStoredValues(previous->range(QStringView(typed)).values());
     }
@@ -159,10 +186,13 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     protect.password = book.seatInputPassword;
     protect.userInterfaceOnly = true;
     sheet.protect(protect);
-    xl::RangeFont title = sheet.range(u"A1").font();
-    title.setName(u"ＭＳ Ｐゴシック"_s);
-    title.setSize(18);
-    title.setBold(true);
+    // The three-page layout's title keeps the column's font.
+    if (!ofTen) {
+        xl::RangeFont title = sheet.range(u"A1").font();
+        title.setName(u"ＭＳ Ｐゴシック"_s);
+        title.setSize(18);
+        title.setBold(true);
+    }
     fresh.replace();
     showFinished(sheet, u"A1");
 }

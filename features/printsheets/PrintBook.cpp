@@ -5,6 +5,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/SeatSheetCopy.h"
+#include "workbook/tables/PageColumns.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/drawing/Shapes.h"
@@ -45,7 +46,7 @@ bool Arrangement::oneGridColumn() const {
     return columns == 1;
 }
 
-Arrangement readArrangement(xl::Worksheet& tableAttributes) {
+Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     namespace store = tableplan::store;
     using tableplan::integerOf;
     Arrangement a;
@@ -57,12 +58,23 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes) {
     a.geometry = seatsheet::readRecordedGeometry(tableAttributes);
     a.rightmostColumn = integerOf(cell(3, store::kRightmost));
     a.highestColumn = integerOf(cell(3, store::kGridCol));
+    std::optional<tableplan::TableStore> pageStore;
+    std::optional<tableplan::PageJoin> join;
+    if (joinPages) {
+        pageStore.emplace(tableAttributes.shared_from_this());
+        join = tableplan::PageJoin::of(*pageStore);
+        a.highestPage = join->highestPage;
+    }
     for (int n = 1; n <= a.tableCount; ++n) {
         const int row = tableplan::TableStore::rowOf(n);
         PrintTable t;
         t.number = n;
         t.place.row = integerOf(cell(row, store::kGridRow));
         t.place.column = integerOf(cell(row, store::kGridCol));
+        if (join) {
+            t.place.column = join->columnOf(*pageStore, n);
+            t.page = std::max(1, integerOf(cell(row, store::kPage)));
+        }
         // The row-shift flags of grid rows 1 to 15 stand in U2:AI2.
         if (t.place.row >= 1 && t.place.row <= 15)
             t.place.shifted = integerOf(cell(2, store::kRowFlags + t.place.row - 1)) == 1;

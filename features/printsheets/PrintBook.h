@@ -59,10 +59,13 @@ struct Arrangement {
     std::optional<seatsheet::BlockGeometry> geometry; // the seat-input sheet's, as recorded
     int rightmostColumn = 0;                          // R3
     int highestColumn = 0;                            // O3
+    int highestPage = 1;                              // CL3 when the pages are joined, else 1
     std::vector<PrintTable> tables;
     bool oneGridColumn() const;
 };
-Arrangement readArrangement(xl::Worksheet& tableAttributes);
+// With `joinPages`, each table's column is its column in the three grid pages joined side by
+// side, by the page-gap type of the store; the store itself is left as it is.
+Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages = false);
 
 // The options of a build that the dialog holds.
 struct BuildOptions {

@@ -13,6 +13,12 @@ PrintLayout PrintLayout::standard() {
             n::kHikiOrder.toString(), n::kSekifuda.toString(),    seatsheet::Placement{}};
 }
 
+PrintLayout PrintLayout::threePages() {
+    PrintLayout layout = standard();
+    layout.joinsPages = true;
+    return layout;
+}
+
 int roundHalfEven(double value) {
     // nearbyint rounds in the current mode, which is to the nearest, ties to even.
     return static_cast<int>(std::nearbyint(value));

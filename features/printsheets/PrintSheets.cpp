@@ -135,15 +135,17 @@ bool PrintSheets::build(PrintSheet which) {
     QStringList question{texts::kConfirm.toString()};
     if (which == PrintSheet::Chart)
         question << QString() << texts::kChartConfirmNote.toString();
-    if (prompt_.message({ui::joinLines(question), ui::Buttons::OkCancel, ui::Icon::Information}) !=
-        ui::Answer::Ok)
+    // The three-page layout's window asks with the exclamation icon.
+    const ui::Icon icon = book_.layout.joinsPages ? ui::Icon::Exclamation : ui::Icon::Information;
+    if (prompt_.message({ui::joinLines(question), ui::Buttons::OkCancel, icon}) != ui::Answer::Ok)
         return false;
     if (view_)
         view_->setCommandsEnabled(false);
     progress_ = {};
     bool built = false;
     try {
-        const Arrangement arrangement = readArrangement(book_.sheet(workbook::names::kTblZokusei));
+        const Arrangement arrangement =
+            readArrangement(book_.sheet(workbook::names::kTblZokusei), book_.layout.joinsPages);
         const BuildOptions options{state_.fonts,     state_.copyGuard, state_.keepTableDrawings,
                                    state_.withNames, state_.lastRow,   state_.lastColumn};
         QStringView made;
@@ -173,6 +175,8 @@ bool PrintSheets::build(PrintSheet which) {
         built = true;
     } catch (const xl::Error& error) {
         reportFailure(error.message(), error.number());
+    } catch (const BuildStopped&) {
+        // The planner has been told; the previous sheet stays.
     }
     refreshMade();
     if (view_) {

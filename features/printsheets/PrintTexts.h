@@ -8,6 +8,8 @@ namespace printsheets::texts {
 
 // The print sheets dialog.
 inline constexpr QStringView kPrintCaption = u"席次/配膳表作成（印刷用）　設定画面";
+inline constexpr QStringView kPrintCaptionThreePages =
+    u"席次/配膳表作成（印刷用）　設定画面 （２７列対応）";
 inline constexpr QStringView kMade = u"作成済";
 inline constexpr QStringView kNotMade = u"未作成";
 inline constexpr QStringView kConfirm = u"処理を実行してよろしいですか？";

@@ -40,5 +40,21 @@ TEST(PrintWindowsLayout, NoControlOverlapsAndNoCaptionIsCut) {
     }
 }
 
+TEST(PrintWindowsLayout, TheThreePageWindowIsTheSameWindowUnderItsOwnCaption) {
+    ui::testing::ScriptedPrompt prompt;
+    PrintBook book;
+    book.layout = PrintLayout::threePages();
+    PrintSheets controller(book, prompt);
+    for (int g = 0; g < kFontGroups; ++g)
+        controller.boxes().fonts[std::size_t(g)] = defaultFont(FontGroup(g));
+    FrmSekijiPrintLayout window(controller);
+    window.showState();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u"席次/配膳表作成（印刷用）　設定画面 （２７列対応）"_s);
+    EXPECT_EQ(window.objectName(), u"FrmSekijiPrintLayoutY27"_s);
+    EXPECT_EQ(ui::testing::layoutFaults(window).join(u'\n'), QString());
+    window.hide();
+}
+
 } // namespace
 } // namespace printsheets

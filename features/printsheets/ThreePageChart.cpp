@@ -1,0 +1,126 @@
+#include "features/printsheets/ThreePageChart.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+
+JoinedChartHeader joinedChartHeader(int layoutColumns, int shift) {
+    JoinedChartHeader h;
+    h.layoutColumns = layoutColumns;
+    h.shift = shift;
+    const int centre = layoutColumns * 9 / 2 + 3 + shift;
+    h.titleColumn = layoutColumns <= 2 ? 8 : centre - 8;
+    h.principalsColumn = std::max(9, centre - 5);
+    return h;
+}
+
+JoinedChartHeader joinedChartHeader(const Arrangement& arrangement) {
+    int width =
+        arrangement.rightmostColumn != 0 ? arrangement.rightmostColumn : arrangement.highestColumn;
+    if (arrangement.highestPage > 1) {
+        // The store keeps page-relative columns: the joined width is that of its tables.
+        width = 0;
+        for (const PrintTable& t : arrangement.tables)
+            width = std::max(width, t.place.column);
+    }
+    int shift = 0;
+    for (const PrintTable& t : arrangement.tables) {
+        if (t.place.column == width && t.place.shifted)
+            shift = 5;
+    }
+    return joinedChartHeader(width, shift);
+}
+
+xl::Rect joinedChartTemplate(int designCode, int pairs) {
+    constexpr int kTop = 1750;
+    const int pairRows = printPairRows(designCode);
+    const int left = pairRows == 3 ? 120 : 130; // DP or DZ
+    return {kTop, left, kTop + 1 + pairs * pairRows, left + 8};
+}
+
+QString blockLookup(const QString& block, int row, int column) {
+    const QString index = u"INDEX(%1,%2,%3)"_s.arg(block).arg(row).arg(column);
+    return u"=IF(ISERROR(%1),\"\",%1)"_s.arg(index);
+}
+
+xl::CellPos joinedDrawingCell(int designCode, int seats, double row, int column) {
+    // About halfway down the seat rows of a three-row template, or of a five-row one.
+    const double down = printPairRows(designCode) == 3 ? seats * 3 / 4.0 : seats * 5 / 4.0 - 1;
+    return {roundHalfEven(row + down), column + 4};
+}
+
+namespace {
+
+// The seat lines of one print block: pair i's title line and name line, left seats in the
+// block's second column, right seats in its sixth.
+std::vector<SeatLine> joinedSeatLines(const seatsheet::BlockGeometry& g, const QString& block,
+                                      xl::CellPos origin, int pairs) {
+    const int printRows = printPairRows(g.designCode());
+    std::vector<SeatLine> lines;
+    lines.reserve(std::size_t(pairs) * 4);
+    for (int i = 1; i <= pairs; ++i) {
+        const int upper = origin.row + (printRows == 3 ? 3 * i - 1 : 5 * i - 3);
+        const int lower = upper + (printRows == 3 ? 1 : 2);
+        const int pairRow = g.pairRowOffset(i) + 1; // counted from 1, as INDEX counts
+        for (seatsheet::Side side : {seatsheet::Side::Left, seatsheet::Side::Right}) {
+            const seatsheet::SeatCells cells = g.seatCells(side);
+            const int column = origin.column + (side == seatsheet::Side::Left ? 1 : 5);
+            lines.push_back({{upper, column},
+                             blockLookup(block, pairRow + cells.title.row, cells.title.column + 1),
+                             LineFont::TitleAndReading});
+            lines.push_back(
+                {{lower, column},
+                 blockLookup(block, pairRow + cells.nameLine.row, cells.nameLine.column + 1),
+                 LineFont::Name});
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+ChartTable joinedChartTable(const JoinedChartInputs& in, const PrintTable& table) {
+    ChartTable t;
+    t.number = table.number;
+    if (!table.isBuilt())
+        return t;
+    const seatsheet::BlockGeometry& g = in.geometry;
+    const seatsheet::TableLink link = table.link();
+    const int seats = g.seatsPerTable();
+    // The grid rows stand as far apart as three-row pairs for the designs 0 to 3, else five.
+    const int pitchFactor = g.designCode() >= 0 && g.designCode() <= 3 ? 3 : 5;
+    const int top = (table.place.row - 1) * (seats / 2 * pitchFactor + 4) + 19;
+    const int gridLeft = (table.place.column - 1) * 9 + (table.place.shifted ? 8 : 3);
+    const bool across = link.type == seatsheet::LinkType::Across;
+    const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
+    for (int k = 1; k <= link.partsAcross(); ++k) {
+        ChartPart p;
+        p.part = k;
+        // Every part of a link, design 0's too, stands in its own nine columns.
+        p.origin = {top, in.layoutColumns == 1 ? 10 : gridLeft + (k - 1) * 9};
+        p.source = joinedChartTemplate(g.designCode(), pairs);
+        p.name = u"PrintTblArea"_s + QString::number(table.number);
+        if (across)
+            p.name += u"."_s + QString::number(k);
+        p.area = {p.origin.row, p.origin.column, p.origin.row + p.source.rowCount() - 1,
+                  p.origin.column + p.source.columnCount() - 1};
+        const QString block = u"TblArea"_s + QString::number(table.number) +
+                              (across && k > 1 ? u"."_s + QString::number(k) : QString());
+        p.lines = joinedSeatLines(g, block, p.origin, pairs);
+        t.parts.push_back(std::move(p));
+    }
+    // The drawing's argument: the block's top-left cell, or for a side-by-side link a row and a
+    // column for the whole link, below and between its parts.
+    double row = top;
+    int column = t.parts.front().origin.column;
+    if (across) {
+        row = top + 3 + roundHalfEven(seats * pitchFactor / 4.0);
+        column = gridLeft + 4 * (link.count - 1);
+    }
+    t.drawingCell = joinedDrawingCell(g.designCode(), seats, row, column);
+    return t;
+}
+
+} // namespace printsheets

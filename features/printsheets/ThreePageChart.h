@@ -1,0 +1,55 @@
+#pragma once
+
+// The fixed blocks of the three-page layout's seating chart: every grid column of the joined
+// layout takes 9 sheet columns, and the title and the principals' block are centred over the
+// layout's width, moved right when a table of the rightmost column stands on a shifted grid row.
+
+#include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/PrintBook.h"
+
+namespace printsheets {
+
+struct JoinedChartHeader {
+    int layoutColumns = 1;    // the width of the joined layout in grid columns
+    int shift = 0;            // 5 when a table of the rightmost column stands on a shifted row
+    int titleColumn = 8;      // the title block's left column (17 columns wide)
+    int principalsColumn = 9; // the principals' block's left column (11 columns wide)
+};
+
+// From the width of the layout and the shift: the title starts 8 columns left of the centre,
+// at column 8 at least for a layout of 2 columns or fewer; the principals' block 5 columns left
+// of it, at column 9 at least.
+JoinedChartHeader joinedChartHeader(int layoutColumns, int shift);
+
+// The layout's width read from an arrangement of joined pages: R3, or O3 when R3 is 0; with
+// tables on more than one page, the rightmost joined column of its tables.
+JoinedChartHeader joinedChartHeader(const Arrangement& arrangement);
+
+struct JoinedChartInputs {
+    seatsheet::BlockGeometry geometry;
+    int layoutColumns = 1; // of the joined layout (JoinedChartHeader)
+};
+
+// The table block template on "管理" of `pairs` seat pairs: two header rows, then 3 rows a pair
+// (DP1750:DX, design codes below 10) or 5 (DZ1750:EH), 9 columns wide.
+xl::Rect joinedChartTemplate(int designCode, int pairs);
+
+// A table's print blocks on the joined chart: 9 sheet columns a grid column, 5 more on a shifted
+// grid row; every grid row as far apart as the seat-input sheet's three- or five-row pairs make
+// it; the parts of a side-by-side link 9 columns apart; every block at column 10 when the layout
+// is one grid column wide. Each seat line reads its seat's title and name through the seat-input
+// block's workbook name (TblArea<n>, TblArea<n>.<k>), on whichever page sheet the table
+// stands, at the rows and columns of the block's own design. Nothing for a link type outside 1
+// to 3.
+ChartTable joinedChartTable(const JoinedChartInputs& inputs, const PrintTable& table);
+
+// The cell of a table's drawing copy from the row and column the chart hands over: the middle
+// column of the nine, and about halfway down the seat rows (3S/4 rows for the three-row templates,
+// 5S/4 − 1 for the five-row ones), a half going to the even row.
+xl::CellPos joinedDrawingCell(int designCode, int seats, double row, int column);
+
+// The lookup of block cell (row, column), both counted from 1, of the workbook name `block`:
+// empty when the name or the cell is missing.
+QString blockLookup(const QString& block, int row, int column);
+
+} // namespace printsheets

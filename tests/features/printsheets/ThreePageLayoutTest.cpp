@@ -1,0 +1,171 @@
+// The three-page layout's print sheets: every table at its column across the joined grid pages,
+// read from "8.ﾃｰﾌﾞﾙ属性" without writing it back, and the chart's fixed blocks over the joined
+// width.
+
+#include "features/printsheets/PrintSheets.h"
+#include "features/printsheets/ThreePageChart.h"
+#include "ui/testing/ScriptedPrompt.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+namespace n = workbook::names;
+
+// Three tables in grid column 3 of pages 1, 2 and 3, and a fourth whose page cell is empty; page
+// 1 uses 7 grid columns and page 2 uses 5.
+class ThreePageStore : public ::testing::Test {
+protected:
+    ThreePageStore() {
+        book = app.addWorkbook();
+        attributes = book->sheet(1);
+        attributes->setName(n::kTblZokusei.toString());
+        settings = book->addSheet(nullptr, attributes.get());
+        settings->setName(n::kShikijo.toString());
+        attributes->range(u"K2").setValue(4.0);
+        attributes->range(u"L2").setValue(8.0);
+        attributes->range(u"CL1").setValue(u"ﾚｲｱｳﾄﾀｲﾌﾟ"_s);
+        attributes->range(u"CL3").setValue(3.0);
+        attributes->range(u"R3").setValue(7.0);
+        attributes->range(u"CM3").setValue(5.0);
+        attributes->range(u"O3").setValue(4.0);
+        const struct {
+            double page;
+            double column;
+        } tables[] = {{1, 3}, {2, 3}, {3, 3}, {0, 4}};
+        for (int t = 1; t <= 4; ++t) {
+            const int row = t + 5;
+            attributes->cells(row, 14).setValue(1.0); // N: grid row
+            attributes->cells(row, 15).setValue(tables[t - 1].column);
+            attributes->cells(row, 16).setValue(1.0);
+            attributes->cells(row, 17).setValue(1.0);
+            if (tables[t - 1].page != 0)
+                attributes->cells(row, 90).setValue(tables[t - 1].page);
+        }
+    }
+
+    // Every value of the store's rows, to show that nothing was written.
+    std::vector<QString> storeValues() const {
+        std::vector<QString> values;
+        for (int row = 1; row <= 12; ++row) {
+            for (int column = 1; column <= 95; ++column)
+                values.push_back(attributes->cells(row, column).value().toString());
+        }
+        return values;
+    }
+
+    std::vector<int> joinedColumns(int gapType) {
+        attributes->range(u"CL2").setValue(double(gapType));
+        std::vector<int> columns;
+        for (const PrintTable& t : readArrangement(*attributes, true).tables)
+            columns.push_back(t.place.column);
+        return columns;
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book;
+    std::shared_ptr<xl::Worksheet> attributes;
+    std::shared_ptr<xl::Worksheet> settings;
+};
+
+TEST_F(ThreePageStore, TablesStandAtTheirColumnAcrossThePagesByTheGapType) {
+    const std::vector<QString> before = storeValues();
+    EXPECT_EQ(joinedColumns(1), (std::vector<int>{3, 10, 15, 4}));
+    EXPECT_EQ(joinedColumns(2), (std::vector<int>{3, 11, 17, 4}));
+    EXPECT_EQ(joinedColumns(3), (std::vector<int>{3, 12, 21, 4}));
+    // An unknown gap type keeps every table in its page's own column.
+    EXPECT_EQ(joinedColumns(7), (std::vector<int>{3, 3, 3, 4}));
+    attributes->range(u"CL2").clearContents();
+    EXPECT_EQ(storeValues(), before);
+}
+
+TEST_F(ThreePageStore, OnePageInUseReadsTheStoredColumns) {
+    attributes->range(u"CL3").setValue(1.0);
+    EXPECT_EQ(joinedColumns(2), (std::vector<int>{3, 3, 3, 4}));
+    const Arrangement a = readArrangement(*attributes, true);
+    EXPECT_EQ(a.highestPage, 1);
+}
+
+TEST_F(ThreePageStore, TheStandardSheetsReadThePageColumnsAsStored) {
+    attributes->range(u"CL2").setValue(2.0);
+    std::vector<int> columns;
+    for (const PrintTable& t : readArrangement(*attributes).tables)
+        columns.push_back(t.place.column);
+    EXPECT_EQ(columns, (std::vector<int>{3, 3, 3, 4}));
+}
+
+// The opening, a failing build and the end leave the store's columns O and S as they were.
+TEST_F(ThreePageStore, TheWindowNeverWritesTheStoresColumns) {
+    attributes->range(u"CL2").setValue(2.0);
+    attributes->range(u"S6").setValue(9.0); // whatever an older version left there stays
+    const auto columnsOS = [&] {
+        std::vector<QString> values;
+        for (int row = 1; row <= 12; ++row) {
+            values.push_back(attributes->cells(row, 15).value().toString());
+            values.push_back(attributes->cells(row, 19).value().toString());
+        }
+        return values;
+    };
+    const std::vector<QString> before = columnsOS();
+    ui::testing::ScriptedPrompt prompt;
+    PrintBook printBook;
+    printBook.edited = book;
+    printBook.layout = PrintLayout::threePages();
+    PrintSheets sheets(printBook, prompt);
+    sheets.load();
+    EXPECT_EQ(columnsOS(), before);
+    // The workbook has no seat-input sheet: the build fails and is reported.
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    EXPECT_FALSE(sheets.build(PrintSheet::Chart));
+    EXPECT_EQ(prompt.messageTexts().size(), 3);
+    EXPECT_EQ(columnsOS(), before);
+    EXPECT_TRUE(sheets.end());
+    EXPECT_EQ(columnsOS(), before);
+}
+
+TEST(JoinedChartHeader, TitleAndPrincipalsAreCentredOverTheJoinedWidth) {
+    const struct {
+        int columns;
+        int shift;
+        int title;
+        int principals;
+    } cases[] = {{9, 0, 35, 38}, {27, 5, 121, 124}, {2, 0, 8, 9}, {1, 0, 8, 9}, {3, 0, 8, 11}};
+    for (const auto& c : cases) {
+        const JoinedChartHeader h = joinedChartHeader(c.columns, c.shift);
+        EXPECT_EQ(h.titleColumn, c.title) << c.columns;
+        EXPECT_EQ(h.principalsColumn, c.principals) << c.columns;
+    }
+}
+
+TEST(JoinedChartHeader, WidthIsTheRightmostJoinedTableAndItsShiftedRowMovesTheBlocks) {
+    Arrangement a;
+    a.rightmostColumn = 7;
+    a.highestPage = 3;
+    PrintTable left;
+    left.place = {1, 3, true};
+    PrintTable right;
+    right.place = {2, 17, true};
+    a.tables = {left, right};
+    JoinedChartHeader h = joinedChartHeader(a);
+    EXPECT_EQ(h.layoutColumns, 17);
+    EXPECT_EQ(h.shift, 5);
+    a.tables[1].place.shifted = false;
+    EXPECT_EQ(joinedChartHeader(a).shift, 0);
+    // One page: R3, or O3 when R3 is 0.
+    a.highestPage = 1;
+    EXPECT_EQ(joinedChartHeader(a).layoutColumns, 7);
+    a.rightmostColumn = 0;
+    a.highestColumn = 4;
+    EXPECT_EQ(joinedChartHeader(a).layoutColumns, 4);
+}
+
+} // namespace
+} // namespace printsheets

@@ -1,0 +1,189 @@
+// The three-page layout's chart built on the demo event: a block, a name and a drawing for every
+// table, seat lines that follow the seat-input sheet, the store left as it was, and a table
+// drawn without its group that stops the build.
+
+#include "PrintFixture.h"
+#include "features/printsheets/PrintTexts.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets::testing {
+namespace {
+
+namespace n = workbook::names;
+
+class ThreePageSheetsTest : public PrintFixture {
+protected:
+    ThreePageSheetsTest() {
+        PrintBook book = controller->book();
+        book.layout = PrintLayout::threePages();
+        controller = std::make_unique<PrintSheets>(book, prompt);
+    }
+
+    // Columns O and S of the store's table rows.
+    std::vector<QString> storeColumns() const {
+        std::vector<QString> values;
+        for (int row = 1; row <= kTables + 5; ++row) {
+            for (int column : {15, 19})
+                values.push_back(sheet(n::kTblZokusei).cells(row, column).value().toString());
+        }
+        return values;
+    }
+
+    xl::Worksheet& book1() const { return controller->book().sheet1(); }
+
+    int shapesOnChart(QStringView prefix) const {
+        const xl::Worksheet& chart = sheet(n::kPrintSekiji);
+        int count = 0;
+        for (int i = 1; i <= chart.shapes().count(); ++i)
+            count += chart.shapes().item(i).name().startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollowTheSeats) {
+    const std::vector<QString> before = storeColumns();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(storeColumns(), before);
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    xl::Names& names = event->names();
+    for (int t = 1; t <= kTables; ++t) {
+        const QString name = u"PrintTblArea"_s + QString::number(t);
+        const xl::Name* found = t == 6 ? names.find(name + u".2"_s) : names.find(name);
+        ASSERT_NE(found, nullptr) << t;
+        EXPECT_EQ(&found->refersToRange().worksheet(), &chart);
+        EXPECT_TRUE(chart.shapes().find(texts::kDrawingPrefix.toString() + QString::number(t)))
+            << t;
+    }
+    // Every workbook-level name still resolves: the seat-input blocks' names survive the copy.
+    for (const auto& name : names.all()) {
+        if (name->scope() == nullptr) {
+            EXPECT_NO_THROW(name->refersToRange()) << name->name().toStdString();
+        }
+    }
+    // The title's and the head table's copy marks only: none on the drawings.
+    EXPECT_EQ(shapesOnChart(texts::kWatermarkName), 2);
+    EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
+    EXPECT_FALSE(chart.protectContents());
+
+    // A seat edit on the seat-input sheet shows on the chart.
+    const auto geometry = seatsheet::readRecordedGeometry(sheet(n::kTblZokusei));
+    ASSERT_TRUE(geometry);
+    const xl::Range block = names.find(u"TblArea1"_s)->refersToRange();
+    const seatsheet::SeatCells cells = geometry->seatCells(seatsheet::Side::Left);
+    sheet(n::kSekiji)
+        .cells(block.row() + geometry->pairRowOffset(1) + cells.nameLine.row,
+               block.column() + cells.nameLine.column)
+        .setValue(u"席替 花子"_s);
+    event->calculate();
+    const xl::Range printed = names.find(u"PrintTblArea1"_s)->refersToRange();
+    // Table 1's drawing: 10 points left of its cell, in the block's middle column, 3S/4 rows down.
+    const xl::Range anchor = chart.cells(printed.row() + kSeats * 3 / 4, printed.column() + 4);
+    EXPECT_DOUBLE_EQ(chart.shapes().item(u"SekijiTbl1"_s).left(), anchor.left() - 10);
+    EXPECT_EQ(chart.cells(printed.row() + 3, printed.column() + 1).value().toString(),
+              u"席替 花子"_s);
+}
+
+TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
+    xl::Worksheet& layout = sheet(n::kLayout);
+    layout.shapes().item(u"Smb1"_s).remove();
+    for (int g = 2; g <= kTables + 1; ++g)
+        layout.shapes()
+            .item(u"Smb"_s + QString::number(g))
+            .setName(u"Smb"_s + QString::number(g - 1));
+    sheet(n::kTblZokusei).cells(2, 107).setLiteral(u"0"_s);
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
+}
+
+TEST_F(ThreePageSheetsTest, ATableDrawnWithoutItsGroupStopsTheBuildAfterTheMessage) {
+    open();
+    sheet(n::kLayout).shapes().item(u"Smb5"_s).remove();
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(buildConfirmed(PrintSheet::Chart));
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kUngroupedTable.toString()));
+    EXPECT_FALSE(controller->state().made[0]);
+    EXPECT_FALSE(controller->book().hasSheet(n::kPrintSekiji)) << "no chart was put in place";
+}
+
+TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    EXPECT_EQ(prompt.records().front().icon, ui::Icon::Exclamation);
+    xl::Worksheet& order = sheet(n::kHikiOrder);
+    order.range(u"J4").setValue(3.0);
+    order.range(u"X5").setValue(2.0);
+    order.range(u"P15").setValue(4.0);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::GiftOrder));
+    xl::Worksheet& rebuilt = sheet(n::kHikiOrder);
+    EXPECT_EQ(rebuilt.range(u"J4").value().number(), 3.0);
+    EXPECT_EQ(rebuilt.range(u"X5").value().number(), 2.0);
+    EXPECT_EQ(rebuilt.range(u"P15").value().number(), 4.0);
+    EXPECT_FALSE(rebuilt.range(u"X13").locked());
+    EXPECT_FALSE(rebuilt.range(u"Y15").locked());
+    // The same links as the standard sheet, the totals right below the ten rows.
+    EXPECT_EQ(rebuilt.range(u"N4").formulaR1C1(), u"='7.集計表'!R7C7"_s);
+    EXPECT_EQ(rebuilt.range(u"W13").formulaR1C1(), u"='7.集計表'!R16C16"_s);
+    EXPECT_TRUE(rebuilt.range(u"P14").formulaR1C1().startsWith(u"=IF(R[-10]C=0,0,1)*R4C23+"_s));
+    EXPECT_TRUE(rebuilt.range(u"P14").formulaR1C1().endsWith(u"IF(R[-1]C=0,0,1)*R13C23"_s));
+    EXPECT_EQ(rebuilt.range(u"W14").formulaR1C1(), u"=SUM(R[-10]C:R[-1]C)"_s);
+    EXPECT_EQ(rebuilt.range(u"Y16").formulaR1C1(), u"=IF(R[-1]C<>\"\",R[-1]C-R[-2]C,\"\")"_s);
+    EXPECT_EQ(rebuilt.range(u"Y13").formulaR1C1(), u"=IF(RC[-1]<>\"\",RC[-1]-RC[-2],\"\")"_s);
+    EXPECT_EQ(rebuilt.range(u"M14").value().toString(), u"合計"_s);
+    EXPECT_EQ(rebuilt.range(u"M16").value().toString(), u"残数"_s);
+    EXPECT_TRUE(rebuilt.range(u"N20").formulaR1C1().isEmpty()) << "no rows 14 to 33";
+    EXPECT_NE(rebuilt.range(u"A1").font().name(), u"ＭＳ Ｐゴシック"_s);
+    // The product table as the standard sheet has it.
+    EXPECT_EQ(rebuilt.range(u"J34").formulaR1C1(), u"=SUM(R[-30]C:R[-1]C)"_s);
+}
+
+TEST_F(ThreePageSheetsTest, AFormalDinnerGetsItsRowLabelsAndStaggeredRows) {
+    book1().range(u"D19").setValue(u"正餐型"_s);
+    sheet(n::kTblZokusei).range(u"U1:AI2").clearContents();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& attributes = sheet(n::kTblZokusei);
+    EXPECT_EQ(attributes.range(u"U1").value().toString(), u" 1行"_s);
+    EXPECT_EQ(attributes.range(u"AI1").value().toString(), u" 15行"_s);
+    EXPECT_EQ(attributes.range(u"U2").value().number(), 1.0);
+    EXPECT_EQ(attributes.range(u"V2").value().number(), 0.0);
+}
+
+// On one page the serving table is the standard one, cell for cell.
+TEST_F(ThreePageSheetsTest, TheServingTableOfOnePageIsTheStandardOne) {
+    const auto formulas = [this] {
+        xl::Worksheet& serving = sheet(n::kHaizen);
+        const xl::Rect used = serving.usedRange().rect();
+        std::vector<QString> cells;
+        for (int row = 1; row <= used.bottom; ++row) {
+            for (int column = 1; column <= used.right; ++column)
+                cells.push_back(serving.cells(row, column).formulaR1C1());
+        }
+        return cells;
+    };
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const std::vector<QString> threePages = formulas();
+    EXPECT_GT(threePages.size(), 100u);
+    PrintBook standard = controller->book();
+    standard.layout = PrintLayout::standard();
+    controller = std::make_unique<PrintSheets>(standard, prompt);
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    EXPECT_EQ(formulas(), threePages);
+}
+
+} // namespace
+} // namespace printsheets::testing
