@@ -141,13 +141,10 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool he
         .setName(texts::kDrawingPrefix.toString() + QString::number(table));
 }
 
-void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& inputs,
-                const PrintTable& table, const BuildOptions& options, bool headTable,
-                const ChartCallbacks& callbacks) {
-    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
-    const ChartTable plan = chartTable(inputs, table);
-    if (plan.parts.empty())
-        return;
+// A table's chart parts: each template pasted without its borders, named, its heading and seat
+// lines written in the chosen fonts.
+void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
+                     const BuildOptions& options) {
     for (const ChartPart& part : plan.parts) {
         pasteTemplate(book, part.source, sheet, part.origin);
         xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
@@ -164,6 +161,16 @@ void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& 
             applyFont(cell, options.fonts[int(group)], group);
         }
     }
+}
+
+void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& inputs,
+                const PrintTable& table, const BuildOptions& options, bool headTable,
+                const ChartCallbacks& callbacks) {
+    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
+    const ChartTable plan = chartTable(inputs, table);
+    if (plan.parts.empty())
+        return;
+    writeChartParts(book, sheet, plan, options);
     if (options.keepTableDrawings)
         return;
     try {
@@ -188,19 +195,7 @@ void joinedTableBlock(const PrintBook& book, xl::Worksheet& sheet, const JoinedC
     const ChartTable plan = joinedChartTable(inputs, table);
     if (plan.parts.empty())
         return;
-    for (const ChartPart& part : plan.parts) {
-        pasteTemplate(book, part.source, sheet, part.origin);
-        xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
-        pasted.borders().setLineStyle(xl::LineStyle::None);
-        addName(book, part.name, sheet, part.area);
-        for (const SeatLine& line : part.lines) {
-            xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
-            cell.setFormulaR1C1(line.formulaR1C1);
-            const FontGroup group =
-                line.font == LineFont::Name ? FontGroup::Name : FontGroup::TitleAndReading;
-            applyFont(cell, options.fonts[int(group)], group);
-        }
-    }
+    writeChartParts(book, sheet, plan, options);
     if (options.keepTableDrawings)
         return;
     try {

@@ -9,6 +9,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/tables/DrawnGroups.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -156,8 +157,7 @@ void Arrangement::allClear() {
         const int lastCard = std::max(cards.range(u"G10000").end(xl::Direction::Up).row() + 10,
                                       cards.usedRange().rect().bottom);
         // The paged dialog clears every used column as well.
-        const int lastCardColumn =
-            paged() ? std::max(13, cards.usedRange().rect().right) : 13;
+        const int lastCardColumn = paged() ? std::max(13, cards.usedRange().rect().right) : 13;
         cards.range(cards.range(u"A5"), cards.cells(lastCard, lastCardColumn)).clear();
     } catch (const std::exception&) {
         reportFailureOnce();
@@ -165,13 +165,8 @@ void Arrangement::allClear() {
     }
     // From the first deletion of a shape on, a failing step is passed over.
     passOver([&] {
-        xl::drawing::Shapes& shapes = edited(Sheet::Layout).shapes();
-        for (int g = 1; g <= shared_.groupCopies; ++g)
-            if (auto shape = shapes.find(u"GrpCopy%1"_s.arg(g)))
-                shape->remove();
-        for (int i = 1; i <= shared_.tablesDrawn; ++i)
-            if (auto shape = shapes.find(u"Smb"_s + textOf(store_->cell(i + 5, 1))))
-                shape->remove();
+        removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
+                          shared_.tablesDrawn);
     });
     passOver([&] {
         xl::Worksheet& summary = edited(Sheet::Syukei);

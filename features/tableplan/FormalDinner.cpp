@@ -7,6 +7,7 @@
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/tables/DrawnGroups.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -268,13 +269,8 @@ void FormalDinner::initialise() {
         return;
     }
     formalPassOver([&] {
-        xl::drawing::Shapes& shapes = edited(Sheet::Layout).shapes();
-        for (int g = 1; g <= shared_.groupCopies; ++g)
-            if (auto shape = shapes.find(u"GrpCopy%1"_s.arg(g)))
-                shape->remove();
-        for (int n = 1; n <= shared_.tablesDrawn; ++n)
-            if (auto shape = shapes.find(u"Smb"_s + textOf(store_->cell(n + 5, 1))))
-                shape->remove();
+        removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
+                          shared_.tablesDrawn);
     });
     formalPassOver([&] { formalToLastCell(edited(Sheet::Syukei), u"V16").clearContents(); });
     formalPassOver([&] {

@@ -3,6 +3,8 @@
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -50,6 +52,16 @@ bool headTableDrawnFirst(xl::Worksheet& tableAttributes, bool banquetMode) {
     if (drawnTableCount(tableAttributes) > 0 && !mode.isEmpty())
         return isHeadTableMode(mode);
     return headTableSwitch(tableAttributes, banquetMode);
+}
+
+void removeDrawnTables(xl::drawing::Shapes& layout, const TableStore& store, int groupCopies,
+                       int tablesDrawn) {
+    for (int g = 1; g <= groupCopies; ++g)
+        if (auto shape = layout.find(QStringLiteral("GrpCopy%1").arg(g)))
+            shape->remove();
+    for (int n = 1; n <= tablesDrawn; ++n)
+        if (auto shape = layout.find(QStringLiteral("Smb") + textOf(store.cell(n + 5, 1))))
+            shape->remove();
 }
 
 } // namespace tableplan

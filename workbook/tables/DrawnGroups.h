@@ -11,7 +11,10 @@
 
 namespace xl {
 class Worksheet;
+namespace drawing {
+class Shapes;
 }
+} // namespace xl
 
 namespace tableplan {
 
@@ -34,5 +37,12 @@ bool isHeadTableMode(QStringView mode);
 // Whether Smb1 is a head table: the mode of the first drawing record (J6) when the layout
 // recorded one, else the head-table switch.
 bool headTableDrawnFirst(xl::Worksheet& tableAttributes, bool banquetMode);
+
+class TableStore;
+
+// Removes the layout's drawing from `layout`: the copied groups GrpCopy1 to GrpCopy<groupCopies>
+// and the groups Smb<k> that the store's column A names for the first `tablesDrawn` tables.
+void removeDrawnTables(xl::drawing::Shapes& layout, const TableStore& store, int groupCopies,
+                       int tablesDrawn);
 
 } // namespace tableplan
