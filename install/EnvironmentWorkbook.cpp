@@ -1,6 +1,7 @@
 #include "install/EnvironmentWorkbook.h"
 
 #include "install/ExportHeadings.h"
+#include "install/JoinedChartTemplates.h"
 #include "install/PrintSheetTemplates.h"
 #include "install/SeatBlockTemplates.h"
 #include "install/SheetStyle.h"
@@ -104,6 +105,7 @@ std::shared_ptr<xl::Workbook> buildEnvironmentWorkbook(xl::Application& app, con
             dressEnvironmentSettings(*book.sheet(u"環境設定"_s));
             layOutSeatBlockTemplates(*book.sheet(u"管理"_s));
             layOutPrintSheetTemplates(*book.sheet(u"管理"_s));
+            layOutJoinedChartTemplates(*book.sheet(u"管理"_s));
             dressTemplates(*book.sheet(u"管理"_s));
             writeExportHeadings(*book.sheet(u"管理"_s));
             dressTerms(*book.sheet(u"ご利用規約"_s));

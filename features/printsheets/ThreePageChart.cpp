@@ -1,5 +1,7 @@
 #include "features/printsheets/ThreePageChart.h"
 
+#include "workbook/seatblocks/PrintTemplates.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -34,10 +36,7 @@ JoinedChartHeader joinedChartHeader(const Arrangement& arrangement) {
 }
 
 xl::Rect joinedChartTemplate(int designCode, int pairs) {
-    constexpr int kTop = 1750;
-    const int pairRows = printPairRows(designCode);
-    const int left = pairRows == 3 ? 120 : 130; // DP or DZ
-    return {kTop, left, kTop + 1 + pairs * pairRows, left + 8};
+    return seatsheet::printtemplates::joinedChartBlock(printPairRows(designCode), pairs);
 }
 
 QString blockLookup(const QString& block, int row, int column) {

@@ -4,8 +4,11 @@ namespace seatsheet::printtemplates {
 namespace {
 
 constexpr int kChartBlockRow = 1750;
-constexpr int kThreeRowLeft = 30; // AD
-constexpr int kFiveRowLeft = 59;  // BG
+constexpr int kThreeRowLeft = 30;        // AD
+constexpr int kFiveRowLeft = 59;         // BG
+constexpr int kJoinedThreeRowLeft = 120; // DP
+constexpr int kJoinedFiveRowLeft = 130;  // DZ
+constexpr int kJoinedBlockColumns = 9;
 constexpr int kServingLeft = 247; // IM
 constexpr int kServingColumns = 5;
 
@@ -26,6 +29,24 @@ xl::Rect chartHeadTable() {
 xl::Rect chartBlock(int pairRows, int pairs, int columns) {
     const int left = pairRows == 3 ? kThreeRowLeft : kFiveRowLeft;
     return {kChartBlockRow, left, kChartBlockRow + 1 + pairRows * pairs, left + columns - 1};
+}
+
+xl::Rect joinedChartTitle() {
+    return {1723, 123, 1724, 139};
+}
+
+xl::Rect joinedChartGuidance() {
+    return {1726, 120, 1737, 124};
+}
+
+xl::Rect joinedChartPrincipals() {
+    return {1726, 126, 1737, 136};
+}
+
+xl::Rect joinedChartBlock(int pairRows, int pairs) {
+    const int left = pairRows == 3 ? kJoinedThreeRowLeft : kJoinedFiveRowLeft;
+    return {kChartBlockRow, left, kChartBlockRow + 1 + pairRows * pairs,
+            left + kJoinedBlockColumns - 1};
 }
 
 xl::Rect servingHeadTable() {

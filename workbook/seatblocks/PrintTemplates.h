@@ -19,6 +19,17 @@ xl::Rect chartHeadTable(); // CC1:CY12, 12 rows by 23 columns
 // at AD1750, the five-row one at BG1750.
 xl::Rect chartBlock(int pairRows, int pairs, int columns);
 
+// The three-page chart's fixed blocks: the title DS1723:EI1724 (2 rows by 17 columns), the
+// guidance DP1726:DT1737 (12 by 5) and the principals' frame DV1726:EF1737 (12 by 11).
+xl::Rect joinedChartTitle();
+xl::Rect joinedChartGuidance();
+xl::Rect joinedChartPrincipals();
+
+// The three-page chart's table block, 9 columns wide: two header rows, then `pairRows` rows (3
+// or 5) for each of `pairs` seat pairs; the three-row block starts at DP1750, the five-row one at
+// DZ1750.
+xl::Rect joinedChartBlock(int pairRows, int pairs);
+
 // The serving table's head-table block IM2:IO6 (formats only).
 xl::Rect servingHeadTable();
 // The serving table's block of `pairs` seat pairs: a header row, then one row for each pair

@@ -94,6 +94,27 @@ TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollo
               u"席替 花子"_s);
 }
 
+// The blocks carry the installed template's formats: an empty seat's 0 shows nothing and a long
+// name shrinks into its cell.
+TEST_F(ThreePageSheetsTest, EveryBlockCarriesTheTemplatesFormats) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    for (int t : {1, kTables}) {
+        SCOPED_TRACE(t);
+        const xl::Range printed =
+            event->names().find(u"PrintTblArea"_s + QString::number(t))->refersToRange();
+        for (int column : {printed.column() + 1, printed.column() + 5}) {
+            const xl::Range titleLine = chart.cells(printed.row() + 2, column);
+            EXPECT_EQ(titleLine.numberFormat(), u"General;-General;;@"_s);
+            EXPECT_TRUE(titleLine.shrinkToFit());
+            EXPECT_EQ(titleLine.horizontalAlignment(), xl::HAlign::Left);
+        }
+        EXPECT_EQ(chart.cells(printed.row(), printed.column()).numberFormat(),
+                  u"General;-General;;@"_s);
+    }
+}
+
 TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
     xl::Worksheet& layout = sheet(n::kLayout);
     layout.shapes().item(u"Smb1"_s).remove();
