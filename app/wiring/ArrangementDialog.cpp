@@ -192,6 +192,8 @@ bool openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
 
     seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
                                           [&] { return seatSheetSettings(state, commands); });
+    // The 27-column dialog puts each page's tables on its page sheet.
+    generator.setThreePages(plan.grid.pages > 1);
     generator.onSheetRebuilt([main] {
         if (main)
             main->maintenanceChanges().sekijiRedraw = false;
@@ -259,6 +261,13 @@ void openLargeGridDialog(ProgramState& state, CommandState& commands,
                          mainwindow::FrmMain* mainWindow, int openMode,
                          std::function<void()> closeOpener) {
     openPlanDialog(tableplan::largeGridPlan(), state, commands, mainWindow, openMode,
+                   std::move(closeOpener));
+}
+
+void openThreePageDialog(ProgramState& state, CommandState& commands,
+                         mainwindow::FrmMain* mainWindow, int openMode,
+                         std::function<void()> closeOpener) {
+    openPlanDialog(tableplan::threePagePlan(), state, commands, mainWindow, openMode,
                    std::move(closeOpener));
 }
 
