@@ -192,8 +192,6 @@ bool openPlanDialog(const tableplan::PlanParameters& plan, ProgramState& state,
 
     seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
                                           [&] { return seatSheetSettings(state, commands); });
-    // The 27-column dialog puts each page's tables on its page sheet.
-    generator.setThreePages(plan.grid.pages > 1);
     generator.onSheetRebuilt([main] {
         if (main)
             main->maintenanceChanges().sekijiRedraw = false;

@@ -152,8 +152,10 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
              grid.page(box)});
     }
 
-    if (threePages_) // the grid places on each page, and the pages, as the save stored them
-        tables = readPagedTables(store, dialog.grid().tableCount());
+    // The dialog of several grid pages always builds each page's tables on its page sheet.
+    const bool threePages = threePages_ || shape.pages > 1;
+    if (threePages) // the grid places on each page, and the pages, as the save stored them
+        tables = readPagedTables(store, grid.tableCount());
 
     xl::Worksheet& seats = dialog.edited(Sheet::Sekiji);
     xl::Worksheet& venue = dialog.edited(Sheet::Shikijo);
@@ -216,7 +218,7 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
         else
             app.setScreenUpdating(true);
     };
-    const SheetPlan plan = threePages_
+    const SheetPlan plan = threePages
                                ? buildPages(dialog, tables, settings, sheets, templates, choices)
                                : generator.generate(tables, settings);
     // The place-card page follows the widest table linked across.

@@ -22,8 +22,6 @@ constexpr int kDesign = 1;
 
 class ThreePageRoadTest : public tableplan_testing::ArrangementTest {
 protected:
-    ThreePageRoadTest() { command.setThreePages(true); }
-
     tableplan::Arrangement& open() {
         tableplan::Collaborators c = collaborators();
         c.generator = &command;
@@ -60,6 +58,7 @@ protected:
         return block.worksheet().cells(cell.row, cell.column);
     }
 
+    // The command as the program's dialogs get it: the dialog's grid pages choose the generator.
     SeatSheetCommand command{bindings, tableplan_testing::testPasswords(), [] {
                                  SeatSheetSettings settings;
                                  settings.designCode = kDesign;
@@ -83,7 +82,7 @@ TEST_F(ThreePageRoadTest, EachPagesTablesStandOnItsPageSheetAndATypedGuestIsRead
         ASSERT_TRUE(name) << b.table;
         // Every table stands in its page's first grid row: its block starts in row 19 of its
         // own sheet, whatever its page.
-        EXPECT_TRUE(name->refersToR1C1().startsWith(u"='"_s + b.sheet + u"'!R19C"_s))
+        EXPECT_TRUE(name->refersToR1C1().startsWith(u"='%1'!R19C"_s.arg(b.sheet)))
             << name->refersToR1C1().toStdString();
     }
     ASSERT_EQ(history.size(), 1);
