@@ -102,5 +102,21 @@ TEST_F(ThreePageRoadTest, EachPagesTablesStandOnItsPageSheetAndATypedGuestIsRead
                 << "table " << table << " seat " << seat;
 }
 
+TEST_F(ThreePageRoadTest, EveryRunEmptiesAndSizesThePageSheetsBeforeItBuilds) {
+    tableplan::Arrangement& d = placeOnThreePages();
+    build(d);
+    xl::Worksheet& second = sheet(u"3.席次入力(P2)");
+    xl::Worksheet& third = sheet(u"3.席次入力(P3)");
+    third.cells(300, 200).setLiteral(u"前回"_s);
+    second.range(u"C:C").setColumnWidth(1.0);
+    second.range(u"50:50").setRowHeight(1.0);
+    build(d);
+    EXPECT_TRUE(third.cells(300, 200).value().isEmpty()) << "an earlier run's leftover";
+    EXPECT_NEAR(second.range(u"C1").columnWidth(), d.columnWidthText().toDouble(), 0.01);
+    EXPECT_NEAR(second.range(u"A50").rowHeight(), d.rowHeightText().toDouble(), 0.01);
+    EXPECT_TRUE(edited->names().find(u"TblArea3"_s)) << "the page-3 block built again";
+    EXPECT_EQ(history.size(), 2);
+}
+
 } // namespace
 } // namespace seatsheet
