@@ -17,8 +17,8 @@ using ui::Answer;
 namespace seatsheet {
 namespace {
 
-constexpr int kSeats = 10;
-constexpr int kDesign = 1;
+constexpr int kRoadSeats = 10;
+constexpr int kRoadDesign = 1;
 
 class ThreePageRoadTest : public tableplan_testing::ArrangementTest {
 protected:
@@ -52,7 +52,7 @@ protected:
     // The guest-number cell of `seat` in table `table`'s block, as its name places it.
     xl::Range seatCell(int table, int seat) const {
         const xl::Range block = edited->names().find(u"TblArea%1"_s.arg(table))->refersToRange();
-        const BlockGeometry geometry(kDesign, kSeats, false);
+        const BlockGeometry geometry(kRoadDesign, kRoadSeats, false);
         const xl::CellPos cell = geometry.guestNumberCell(
             {block.row(), block.column()}, geometry.placeOf(seat, {LinkType::Single, 1}));
         return block.worksheet().cells(cell.row, cell.column);
@@ -61,7 +61,7 @@ protected:
     // The command as the program's dialogs get it: the dialog's grid pages choose the generator.
     SeatSheetCommand command{bindings, tableplan_testing::testPasswords(), [] {
                                  SeatSheetSettings settings;
-                                 settings.designCode = kDesign;
+                                 settings.designCode = kRoadDesign;
                                  return settings;
                              }};
     std::unique_ptr<tableplan::Arrangement> dialog_;
@@ -97,7 +97,7 @@ TEST_F(ThreePageRoadTest, EachPagesTablesStandOnItsPageSheetAndATypedGuestIsRead
     tableplan::Arrangement& reopened = open();
     EXPECT_EQ(reopened.store().seat(2, 3), xl::Value(7));
     for (int table : {1, 3})
-        for (int seat = 1; seat <= kSeats; ++seat)
+        for (int seat = 1; seat <= kRoadSeats; ++seat)
             EXPECT_TRUE(reopened.store().seat(table, seat).isEmpty())
                 << "table " << table << " seat " << seat;
 }
