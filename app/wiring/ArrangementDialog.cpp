@@ -262,6 +262,13 @@ void openLargeGridDialog(ProgramState& state, CommandState& commands,
                    std::move(closeOpener));
 }
 
+void openThreePageDialog(ProgramState& state, CommandState& commands,
+                         mainwindow::FrmMain* mainWindow, int openMode,
+                         std::function<void()> closeOpener) {
+    openPlanDialog(tableplan::threePagePlan(), state, commands, mainWindow, openMode,
+                   std::move(closeOpener));
+}
+
 bool openSimulationArrangementDialog(ProgramState& state, CommandState& commands,
                                      mainwindow::FrmMain* mainWindow, int openMode,
                                      bool layoutImported, std::function<void()> closeOpener) {

@@ -28,6 +28,11 @@ void openArrangementDialog(ProgramState& state, CommandState& commands,
 void openLargeGridDialog(ProgramState& state, CommandState& commands,
                          mainwindow::FrmMain* mainWindow, int openMode,
                          std::function<void()> closeOpener);
+// The same road to the 27-column dialog FrmTblPlan1Y27 (three pages of 9 × 15 boxes), whose
+// 「3.席次入力」 builds each page's tables on its page sheet.
+void openThreePageDialog(ProgramState& state, CommandState& commands,
+                         mainwindow::FrmMain* mainWindow, int openMode,
+                         std::function<void()> closeOpener);
 
 // The simulation's copy FrmTblSimSekijiV4 on the same road: after a layout import
 // (`layoutImported`) it builds "3.席次入力" unasked at its first activation. `closeOpener` runs

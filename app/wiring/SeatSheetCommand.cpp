@@ -9,6 +9,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/tables/ArrangementGrid.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Application.h"
@@ -110,6 +111,9 @@ SheetPlan SeatSheetCommand::buildPages(tableplan::Arrangement& dialog,
                                        const SheetSettings& settings, const EventSheets& sheets,
                                        const TemplateSheet& templates,
                                        const FillerChoices& choices) {
+    // The page sheets the highest page in use needs, made now if one went missing since the
+    // save; the generator empties every page sheet present.
+    dialog.makePageSheets();
     const EventSheets paged = withPageSheets(sheets, settings);
     // Every page sheet there takes the seat-input sheet's sizes.
     for (const std::shared_ptr<xl::Worksheet>& page : paged.laterPages) {
@@ -132,20 +136,26 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     const tableplan::SeatSheetRun& run = dialog.parameters().seatSheetRun;
     tableplan::TableStore& store = dialog.store();
     const tableplan::GridShape& shape = dialog.parameters().grid;
+    const tableplan::ArrangementGrid& grid = dialog.grid();
     const std::vector<bool> shifted = store.rowFlags(shape.rows);
     std::vector<ArrangedTable> tables;
-    for (int number = 1; number <= dialog.grid().tableCount(); ++number) {
+    for (int number = 1; number <= grid.tableCount(); ++number) {
         const tableplan::StoredTable stored = store.table(number);
         const int box = stored.grid.box;
-        const int row = (box - 1) / shape.columns + 1;
-        tables.push_back({number,
-                          {row, (box - 1) % shape.columns + 1,
-                           row <= int(shifted.size()) && shifted[std::size_t(row - 1)]},
-                          TableLink::fromStored(int(stored.grid.link), stored.grid.count)});
+        // The row and column within the box's page: a grid of several pages numbers its boxes on
+        // from page to page.
+        const int row = grid.row(box);
+        tables.push_back(
+            {number,
+             {row, grid.column(box), row <= int(shifted.size()) && shifted[std::size_t(row - 1)]},
+             TableLink::fromStored(int(stored.grid.link), stored.grid.count),
+             grid.page(box)});
     }
 
-    if (threePages_) // the grid places on each page, and the pages, as the save stored them
-        tables = readPagedTables(store, dialog.grid().tableCount());
+    // The dialog of several grid pages always builds each page's tables on its page sheet.
+    const bool threePages = threePages_ || shape.pages > 1;
+    if (threePages) // the grid places on each page, and the pages, as the save stored them
+        tables = readPagedTables(store, grid.tableCount());
 
     xl::Worksheet& seats = dialog.edited(Sheet::Sekiji);
     xl::Worksheet& venue = dialog.edited(Sheet::Shikijo);
@@ -208,7 +218,7 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
         else
             app.setScreenUpdating(true);
     };
-    const SheetPlan plan = threePages_
+    const SheetPlan plan = threePages
                                ? buildPages(dialog, tables, settings, sheets, templates, choices)
                                : generator.generate(tables, settings);
     // The place-card page follows the widest table linked across.

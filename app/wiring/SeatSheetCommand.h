@@ -41,7 +41,7 @@ public:
     // Called each time the sheet has been rebuilt: a notice that it needs redrawing is then over.
     void onSheetRebuilt(std::function<void()> rebuilt) { rebuilt_ = std::move(rebuilt); }
     // The 27-column arrangement: each page's tables on its page sheet, read with their pages from
-    // the store (ThreePageGenerator).
+    // the store (ThreePageGenerator). A dialog whose grid has several pages runs it unasked.
     void setThreePages(bool threePages) { threePages_ = threePages; }
 
 private:
