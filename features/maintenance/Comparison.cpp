@@ -135,36 +135,34 @@ void Comparison::nextPage() {
     page_ = maintenance::nextPage(page_);
 }
 
-void Comparison::copy(ComparisonGroup group) {
+namespace {
+
+// One group of the right side taken from `from` (the left side, or the right side as loaded).
+void takeComparisonGroup(ComparisonValues& right, const ComparisonValues& from,
+                         ComparisonGroup group) {
     switch (group) {
     case ComparisonGroup::Dishes:
-        right_.dishes = left_.dishes;
-        right_.dishGuide = left_.dishGuide;
+        right.dishes = from.dishes;
+        right.dishGuide = from.dishGuide;
         break;
     case ComparisonGroup::Gifts:
-        right_.gifts = left_.gifts;
-        right_.giftGuide = left_.giftGuide;
+        right.gifts = from.gifts;
+        right.giftGuide = from.giftGuide;
         break;
     case ComparisonGroup::Venues:
-        right_.venues = left_.venues;
+        right.venues = from.venues;
         break;
     }
 }
 
+} // namespace
+
+void Comparison::copy(ComparisonGroup group) {
+    takeComparisonGroup(right_, left_, group);
+}
+
 void Comparison::restore(ComparisonGroup group) {
-    switch (group) {
-    case ComparisonGroup::Dishes:
-        right_.dishes = loaded_.dishes;
-        right_.dishGuide = loaded_.dishGuide;
-        break;
-    case ComparisonGroup::Gifts:
-        right_.gifts = loaded_.gifts;
-        right_.giftGuide = loaded_.giftGuide;
-        break;
-    case ComparisonGroup::Venues:
-        right_.venues = loaded_.venues;
-        break;
-    }
+    takeComparisonGroup(right_, loaded_, group);
 }
 
 Comparison::Written Comparison::writeGroup(ComparisonGroup group) {
