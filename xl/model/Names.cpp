@@ -70,9 +70,14 @@ void Name::setRefersToR1C1(const QString& formula) {
 }
 
 void Name::setDefinition(const QString& a1WithoutEquals) {
+    book_->setSaved(false);
+    // The same text names the same sheets, which still carry those names (a renamed or removed
+    // sheet changes the text): nothing that reads the name has to be linked again, which after
+    // every sheet edit would otherwise be every formula that uses a name.
+    if (a1WithoutEquals == definition_ && compiled_)
+        return;
     definition_ = a1WithoutEquals;
     compiled_.reset();
-    book_->setSaved(false);
     book_->calculation().calculator().nameChanged(name_);
 }
 
