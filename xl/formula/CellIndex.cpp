@@ -3,27 +3,32 @@
 namespace xl::formula {
 
 void CellIndex::insert(const CellKey& cell) {
+    Columns& columns = sheets_[cell.sheet];
+    if (std::size_t(cell.column) >= columns.size())
+        columns.resize(std::size_t(cell.column) + 1);
     const int row = cell.row - 1;
-    sheets_[cell.sheet][cell.column][row / kPageRows].set(std::size_t(row % kPageRows));
+    columns[std::size_t(cell.column)][row / kPageRows].set(std::size_t(row % kPageRows));
 }
 
 void CellIndex::erase(const CellKey& cell) {
     const auto sheet = sheets_.find(cell.sheet);
     if (sheet == sheets_.end())
         return;
-    const auto column = sheet->second.find(cell.column);
-    if (column == sheet->second.end())
+    Columns& columns = sheet->second;
+    if (std::size_t(cell.column) >= columns.size())
         return;
+    Column& column = columns[std::size_t(cell.column)];
     const int row = cell.row - 1;
-    const auto page = column->second.find(row / kPageRows);
-    if (page == column->second.end())
+    const auto page = column.find(row / kPageRows);
+    if (page == column.end())
         return;
     page->second.reset(std::size_t(row % kPageRows));
     if (page->second.none())
-        column->second.erase(page);
-    if (column->second.empty())
-        sheet->second.erase(column);
-    if (sheet->second.empty())
+        column.erase(page);
+    // The vector ends with a column in use, or the sheet goes.
+    while (!columns.empty() && columns.back().empty())
+        columns.pop_back();
+    if (columns.empty())
         sheets_.erase(sheet);
 }
 
@@ -33,10 +38,10 @@ std::vector<CellKey> CellIndex::cellsIn(SheetId sheet, const Rect& rect) const {
     if (it == sheets_.end())
         return found;
     const int top = rect.top - 1, bottom = rect.bottom - 1;
-    const auto& columns = it->second;
-    for (auto c = columns.lower_bound(rect.left); c != columns.end() && c->first <= rect.right;
-         ++c) {
-        const Column& pages = c->second;
+    const Columns& columns = it->second;
+    const int last = std::min(rect.right, int(columns.size()) - 1);
+    for (int c = rect.left; c <= last; ++c) {
+        const Column& pages = columns[std::size_t(c)];
         for (auto p = pages.lower_bound(top / kPageRows);
              p != pages.end() && p->first <= bottom / kPageRows; ++p) {
             const int base = p->first * kPageRows;
@@ -44,7 +49,7 @@ std::vector<CellKey> CellIndex::cellsIn(SheetId sheet, const Rect& rect) const {
             const int to = std::min(bottom, base + kPageRows - 1) - base;
             for (int r = from; r <= to; ++r)
                 if (p->second.test(std::size_t(r)))
-                    found.emplace_back(sheet, CellPos{base + r + 1, c->first});
+                    found.emplace_back(sheet, CellPos{base + r + 1, c});
         }
     }
     return found;

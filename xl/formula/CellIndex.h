@@ -1,8 +1,9 @@
 #pragma once
 
 // A set of cells kept by sheet, column and row, for the dependency graph's questions by block
-// (the formula cells, or the dirty ones, inside a rectangle). A column's rows are bits in pages
-// of 256 rows, so that marking a cell costs no allocation once its page exists.
+// (the formula cells, or the dirty ones, inside a rectangle). A sheet's columns are a vector by
+// column number (up to the last one used), a column's rows bits in pages of 256 rows, so that
+// marking a cell costs no allocation once its page exists.
 
 #include "xl/formula/CellKey.h"
 
@@ -26,8 +27,9 @@ public:
 private:
     static constexpr int kPageRows = 256;
     using Page = std::bitset<kPageRows>;
-    using Column = std::map<int, Page>; // by page number, rows counted from 0
-    std::unordered_map<SheetId, std::map<int, Column>> sheets_;
+    using Column = std::map<int, Page>;  // by page number, rows counted from 0
+    using Columns = std::vector<Column>; // by column number
+    std::unordered_map<SheetId, Columns> sheets_;
 };
 
 } // namespace xl::formula
