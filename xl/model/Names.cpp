@@ -162,6 +162,13 @@ namespace {
 // Each code point folded as the case-insensitive comparison of sameName() folds it, so that two
 // names are the same name exactly when their keys are equal.
 QString foldedKey(const QString& name) {
+    // Most names (Japanese, or lower case) fold to themselves: then the name is its own key, and
+    // every formula's name look-up costs no new string.
+    const auto foldsToItself = [](QChar c) {
+        return !c.isSurrogate() && QChar::toCaseFolded(char32_t(c.unicode())) == c.unicode();
+    };
+    if (std::all_of(name.begin(), name.end(), foldsToItself))
+        return name;
     QString key;
     key.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
