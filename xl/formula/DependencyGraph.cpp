@@ -2,139 +2,145 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 namespace xl::formula {
 
-void DependencyGraph::place(CellsByColumn& index, const CellKey& cell, bool present) {
-    if (present) {
-        index[cell.sheet][cell.column].insert(cell.row);
-        return;
-    }
-    const auto sheet = index.find(cell.sheet);
-    if (sheet == index.end())
-        return;
-    const auto column = sheet->second.find(cell.column);
-    if (column == sheet->second.end())
-        return;
-    column->second.erase(cell.row);
-    if (column->second.empty())
-        sheet->second.erase(column);
-    if (sheet->second.empty())
-        index.erase(sheet);
+namespace {
+constexpr std::uint32_t kNoId = ReaderList::kNone;
+
+template <typename T> void appendUnique(std::vector<T>& list, std::size_t from, const T& value) {
+    if (std::find(list.begin() + std::ptrdiff_t(from), list.end(), value) == list.end())
+        list.push_back(value);
+}
+} // namespace
+
+std::uint32_t DependencyGraph::idOf(const CellKey& cell) const {
+    const std::uint32_t* id = ids_.find(cell);
+    return id ? *id : kNoId;
 }
 
-std::vector<CellKey> DependencyGraph::cellsIn(const CellsByColumn& index, SheetId sheet,
-                                              const Rect& rect) {
-    std::vector<CellKey> found;
-    const auto it = index.find(sheet);
-    if (it == index.end())
-        return found;
-    const auto& columns = it->second;
-    for (auto c = columns.lower_bound(rect.left); c != columns.end() && c->first <= rect.right; ++c)
-        for (auto r = c->second.lower_bound(rect.top); r != c->second.end() && *r <= rect.bottom;
-             ++r)
-            found.emplace_back(sheet, CellPos{*r, c->first});
-    return found;
+bool DependencyGraph::isDirty(const CellKey& cell) const {
+    const std::uint32_t id = idOf(cell);
+    return id != kNoId && entries_[id].dirty;
 }
 
-void DependencyGraph::link(const CellKey& cell, Entry& entry) {
-    Dependencies d = collectDependencies(*entry.formula, cell.sheet, cell.pos(), names_);
-    for (const Area& area : d.areas) {
-        if (area.rect.isSingleCell()) {
-            const CellKey read(area.sheet, area.rect.topLeft());
-            if (std::find(entry.cells.begin(), entry.cells.end(), read) != entry.cells.end())
-                continue;
-            entry.cells.push_back(read);
-        } else {
-            if (std::find(entry.blocks.begin(), entry.blocks.end(), area) != entry.blocks.end())
-                continue;
-            entry.blocks.push_back(area);
-        }
-        addReader(area, cell);
+std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
+    std::uint32_t id;
+    if (freeIds_.empty()) {
+        id = std::uint32_t(entries_.size());
+        entries_.emplace_back();
+    } else {
+        id = freeIds_.back();
+        freeIds_.pop_back();
     }
-    for (const Area& area : d.pickedAreas) {
-        if (std::find(entry.pickedFrom.begin(), entry.pickedFrom.end(), area) !=
-            entry.pickedFrom.end())
-            continue;
-        entry.pickedFrom.push_back(area);
-        addReader(area, cell);
-    }
+    Entry& entry = entries_[id];
+    entry.cell = cell;
+    entry.live = true;
+    *ids_.tryEmplace(cell).first = id;
+    formulaCells_.insert(cell);
+    return id;
+}
+
+void DependencyGraph::link(std::uint32_t id) {
+    Entry& entry = entries_[id];
+    Dependencies d =
+        collectDependencies(*entry.formula, entry.cell.sheet, entry.cell.pos(), names_);
+    entry.reads.clear();
+    for (const Area& area : d.areas)
+        appendUnique(entry.reads, 0, area);
+    entry.pickedStart = std::uint32_t(entry.reads.size());
+    for (const Area& area : d.pickedAreas)
+        appendUnique(entry.reads, entry.pickedStart, area);
+    for (const Area& area : entry.reads)
+        addReader(area, id);
     entry.names = std::move(d.names);
     for (const QString& name : entry.names)
-        nameReaders_[name].insert(cell);
+        nameReaders_[name].insert(id);
     entry.isVolatile = d.isVolatile;
     if (entry.isVolatile)
-        volatile_.insert(cell);
-    if (d.spansSheets)
-        spanning_.insert(cell);
+        volatile_.insert(id);
+    entry.spansSheets = d.spansSheets;
+    if (entry.spansSheets)
+        spanning_.insert(id);
 }
 
-void DependencyGraph::addReader(const Area& area, const CellKey& reader) {
+void DependencyGraph::addReader(const Area& area, std::uint32_t reader) {
     if (area.rect.isSingleCell())
-        cellReaders_[CellKey(area.sheet, area.rect.topLeft())].insert(reader);
+        cellReaders_.tryEmplace(CellKey(area.sheet, area.rect.topLeft())).first->insert(reader);
     else
         blockReaders_.add(area, reader);
 }
 
-namespace {
-
-// Removes one reader of a key, and the key once nobody reads it.
-template <typename Map>
-void eraseReader(Map& readers, const typename Map::key_type& key, const CellKey& reader) {
-    const auto it = readers.find(key);
-    if (it == readers.end())
-        return;
-    it->second.erase(reader);
-    if (it->second.empty())
-        readers.erase(it);
-}
-
-} // namespace
-
-void DependencyGraph::removeReader(const Area& area, const CellKey& reader) {
-    if (area.rect.isSingleCell())
-        eraseReader(cellReaders_, CellKey(area.sheet, area.rect.topLeft()), reader);
-    else
+void DependencyGraph::removeReader(const Area& area, std::uint32_t reader) {
+    if (!area.rect.isSingleCell()) {
         blockReaders_.remove(area, reader);
+        return;
+    }
+    const CellKey read(area.sheet, area.rect.topLeft());
+    if (ReaderList* readers = cellReaders_.find(read)) {
+        readers->erase(reader);
+        if (readers->empty())
+            cellReaders_.erase(read);
+    }
 }
 
-void DependencyGraph::unlink(const CellKey& cell, const Entry& entry) {
-    for (const CellKey& read : entry.cells)
-        eraseReader(cellReaders_, read, cell);
-    for (const Area& area : entry.blocks)
-        blockReaders_.remove(area, cell);
-    for (const Area& area : entry.pickedFrom)
-        removeReader(area, cell);
-    for (const QString& name : entry.names)
-        eraseReader(nameReaders_, name, cell);
-    volatile_.erase(cell);
-    spanning_.erase(cell);
+void DependencyGraph::unlink(std::uint32_t id) {
+    Entry& entry = entries_[id];
+    // An area both read and picked from was added twice and is removed once for each.
+    for (const Area& area : entry.reads)
+        removeReader(area, id);
+    for (const QString& name : entry.names) {
+        const auto it = nameReaders_.find(name);
+        if (it == nameReaders_.end())
+            continue;
+        it->second.erase(id);
+        if (it->second.empty())
+            nameReaders_.erase(it);
+    }
+    if (entry.isVolatile)
+        volatile_.erase(id);
+    if (entry.spansSheets)
+        spanning_.erase(id);
+    entry.reads.clear();
+    entry.names.clear();
+    entry.isVolatile = entry.spansSheets = false;
+}
+
+// Unlinks and drops a formula; its id is free for the next.
+void DependencyGraph::forget(std::uint32_t id) {
+    unlink(id);
+    setDirty(id, false);
+    Entry& entry = entries_[id];
+    ids_.erase(entry.cell);
+    formulaCells_.erase(entry.cell);
+    entry.formula.reset();
+    entry.live = false;
+    ++cleanings_; // a block may now be read by another formula under this id
+    freeIds_.push_back(id);
 }
 
 void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
-    auto [it, inserted] = formulas_.try_emplace(cell);
-    if (!inserted)
-        unlink(cell, it->second);
-    it->second = Entry{};
-    it->second.formula = std::move(formula);
-    link(cell, it->second);
-    place(formulaCells_, cell, true);
+    std::uint32_t id = idOf(cell);
+    if (id == kNoId)
+        id = newEntry(cell);
+    else
+        unlink(id);
+    entries_[id].formula = std::move(formula);
+    link(id);
     // Dirty, and its dependents too even when it was dirty already.
-    setDirty(cell, true);
-    std::vector<CellKey> seeds;
+    setDirty(id, true);
+    std::vector<std::uint32_t> seeds;
     addDependentsOf(cell, seeds);
-    seeds.insert(seeds.end(), volatile_.begin(), volatile_.end());
+    addVolatile(seeds);
     markDirty(std::move(seeds));
 }
 
 void DependencyGraph::removeFormula(const CellKey& cell) {
-    const auto it = formulas_.find(cell);
-    if (it == formulas_.end())
+    const std::uint32_t id = idOf(cell);
+    if (id == kNoId)
         return;
-    unlink(cell, it->second);
-    formulas_.erase(it);
-    place(formulaCells_, cell, false);
-    setDirty(cell, false);
+    forget(id);
     cellChanged(cell);
 }
 
@@ -143,19 +149,17 @@ void DependencyGraph::cellChanged(const CellKey& cell) {
         removeFormula(cell);
         return;
     }
-    std::vector<CellKey> seeds(volatile_.begin(), volatile_.end());
+    std::vector<std::uint32_t> seeds;
+    addVolatile(seeds);
     addDependentsOf(cell, seeds);
     markDirty(std::move(seeds));
 }
 
 void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
-    for (const CellKey& cell : cellsIn(formulaCells_, sheet, rect)) {
-        unlink(cell, formulas_.at(cell));
-        formulas_.erase(cell);
-        place(formulaCells_, cell, false);
-        setDirty(cell, false);
-    }
-    std::vector<CellKey> seeds(volatile_.begin(), volatile_.end());
+    for (const CellKey& cell : formulaCells_.cellsIn(sheet, rect))
+        forget(idOf(cell));
+    std::vector<std::uint32_t> seeds;
+    addVolatile(seeds);
     addDependentsOf(sheet, rect, seeds);
     markDirty(std::move(seeds));
 }
@@ -164,117 +168,165 @@ void DependencyGraph::nameChanged(QStringView name) {
     const auto it = nameReaders_.find(nameKey(name));
     if (it == nameReaders_.end())
         return;
-    relink(std::vector<CellKey>(it->second.begin(), it->second.end()));
+    std::vector<std::uint32_t> ids;
+    it->second.forEach([&](std::uint32_t id) { ids.push_back(id); });
+    relink(ids);
 }
 
 void DependencyGraph::sheetOrderChanged() {
     if (!spanning_.empty())
-        relink(std::vector<CellKey>(spanning_.begin(), spanning_.end()));
+        relink(std::vector<std::uint32_t>(spanning_.begin(), spanning_.end()));
 }
 
-void DependencyGraph::relink(const std::vector<CellKey>& cells) {
-    for (const CellKey& cell : cells) {
-        Entry& entry = formulas_.at(cell);
-        unlink(cell, entry);
-        FormulaPtr formula = std::move(entry.formula);
-        entry = Entry{};
-        entry.formula = std::move(formula);
-        link(cell, entry);
-        setDirty(cell, false); // so that its dependents are marked again below
+void DependencyGraph::relink(const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids) {
+        unlink(id);
+        link(id);
+        setDirty(id, false); // so that its dependents are marked again below
     }
-    markDirty(cells);
+    markDirty(ids);
 }
 
 void DependencyGraph::sheetRemoved(SheetId sheet) {
-    std::vector<CellKey> readers;
-    blockReaders_.forEachReaderOfSheet(sheet, [&](const CellKey& c) { readers.push_back(c); });
-    for (const auto& [read, cells] : cellReaders_)
+    std::vector<std::uint32_t> readers;
+    blockReaders_.forEachReaderOfSheet(sheet, [&](std::uint32_t id) { readers.push_back(id); });
+    cellReaders_.forEach([&](const CellKey& read, const ReaderList& list) {
         if (read.sheet == sheet)
-            readers.insert(readers.end(), cells.begin(), cells.end());
-    for (const CellKey& cell : cellsIn(formulaCells_, sheet, Rect{1, 1, kMaxRows, kMaxColumns})) {
-        unlink(cell, formulas_.at(cell));
-        formulas_.erase(cell);
-        place(formulaCells_, cell, false);
-        setDirty(cell, false);
-    }
-    std::erase_if(readers, [&](const CellKey& c) { return c.sheet == sheet; });
+            list.forEach([&](std::uint32_t id) { readers.push_back(id); });
+    });
+    // Readers on the sheet itself are dropped with it.
+    std::erase_if(readers, [&](std::uint32_t id) { return entries_[id].cell.sheet == sheet; });
+    for (const CellKey& cell : formulaCells_.cellsIn(sheet, Rect{1, 1, kMaxRows, kMaxColumns}))
+        forget(idOf(cell));
     markDirty(std::move(readers));
     sheetOrderChanged(); // a span that held the sheet now holds fewer
 }
 
 void DependencyGraph::clear() {
-    formulas_.clear();
+    entries_.clear();
+    freeIds_.clear();
+    ids_.clear();
     cellReaders_.clear();
     blockReaders_.clear();
     nameReaders_.clear();
     volatile_.clear();
     spanning_.clear();
-    dirty_.clear();
+    dirtyCount_ = 0;
+    ++cleanings_;
     formulaCells_.clear();
     dirtyByColumn_.clear();
 }
 
 void DependencyGraph::markVolatileDirty() {
-    markDirty(std::vector<CellKey>(volatile_.begin(), volatile_.end()));
+    std::vector<std::uint32_t> seeds;
+    addVolatile(seeds);
+    markDirty(std::move(seeds));
 }
 
-void DependencyGraph::setDirty(const CellKey& cell, bool dirty) {
-    if (dirty ? dirty_.insert(cell).second : dirty_.erase(cell) > 0)
-        place(dirtyByColumn_, cell, dirty);
+void DependencyGraph::addVolatile(std::vector<std::uint32_t>& out) const {
+    out.insert(out.end(), volatile_.begin(), volatile_.end());
+}
+
+void DependencyGraph::setDirty(std::uint32_t id, bool dirty) {
+    Entry& entry = entries_[id];
+    if (entry.dirty == dirty)
+        return;
+    entry.dirty = dirty;
+    if (dirty) {
+        ++dirtyCount_;
+        dirtyByColumn_.insert(entry.cell);
+    } else {
+        --dirtyCount_;
+        ++cleanings_;
+        dirtyByColumn_.erase(entry.cell);
+    }
 }
 
 void DependencyGraph::markClean(const CellKey& cell) {
-    setDirty(cell, false);
+    if (const std::uint32_t id = idOf(cell); id != kNoId)
+        setDirty(id, false);
 }
 
-void DependencyGraph::addDependentsOf(const CellKey& cell, std::vector<CellKey>& out) const {
-    if (const auto it = cellReaders_.find(cell); it != cellReaders_.end())
-        out.insert(out.end(), it->second.begin(), it->second.end());
-    blockReaders_.forEachReader(cell.sheet, Rect::cell(cell.pos()),
-                                [&](const CellKey& reader) { out.push_back(reader); });
+void DependencyGraph::addDependentsOf(const CellKey& cell, std::vector<std::uint32_t>& out) {
+    const auto add = [&](std::uint32_t id) {
+        out.push_back(id);
+    };
+    if (const ReaderList* readers = cellReaders_.find(cell))
+        readers->forEach(add);
+    blockReaders_.forEachBlock(cell.sheet, Rect::cell(cell.pos()),
+                               [&](const ReaderList& readers, std::uint64_t& stamp) {
+                                   if (stamp == cleanings_)
+                                       return;
+                                   // markDirty, which called for these, makes them all dirty.
+                                   stamp = cleanings_;
+                                   readers.forEach(add);
+                               });
 }
 
 void DependencyGraph::addDependentsOf(SheetId sheet, const Rect& rect,
-                                      std::vector<CellKey>& out) const {
+                                      std::vector<std::uint32_t>& out) {
+    const auto add = [&](std::uint32_t id) {
+        out.push_back(id);
+    };
     // Single-cell readers: look up each cell of a small block, or scan them all for a large one.
     if (rect.cellCount() <= qint64(cellReaders_.size())) {
         for (int r = rect.top; r <= rect.bottom; ++r)
             for (int c = rect.left; c <= rect.right; ++c)
-                if (const auto it = cellReaders_.find(CellKey(sheet, {r, c}));
-                    it != cellReaders_.end())
-                    out.insert(out.end(), it->second.begin(), it->second.end());
+                if (const ReaderList* readers = cellReaders_.find(CellKey(sheet, {r, c})))
+                    readers->forEach(add);
     } else {
-        for (const auto& [read, readers] : cellReaders_)
+        cellReaders_.forEach([&](const CellKey& read, const ReaderList& readers) {
             if (read.sheet == sheet && rect.contains(read.row, read.column))
-                out.insert(out.end(), readers.begin(), readers.end());
+                readers.forEach(add);
+        });
     }
-    blockReaders_.forEachReader(sheet, rect, [&](const CellKey& reader) { out.push_back(reader); });
+    blockReaders_.forEachReader(sheet, rect, add);
 }
 
-// Stops at cells already dirty: their dependents are dirty already, since a cell only becomes
-// clean by being evaluated, which needs everything it reads to be clean first.
-void DependencyGraph::markDirty(std::vector<CellKey> cells) {
-    while (!cells.empty()) {
-        const CellKey cell = cells.back();
-        cells.pop_back();
-        if (dirty_.contains(cell) || !formulas_.contains(cell))
+// Stops at formulas already dirty: their dependents are dirty already, since a formula only
+// becomes clean by being evaluated, which needs everything it reads to be clean first.
+void DependencyGraph::markDirty(std::vector<std::uint32_t> ids) {
+    while (!ids.empty()) {
+        const std::uint32_t id = ids.back();
+        ids.pop_back();
+        const Entry& entry = entries_[id];
+        if (!entry.live || entry.dirty)
             continue;
-        setDirty(cell, true);
-        addDependentsOf(cell, cells);
+        setDirty(id, true);
+        addDependentsOf(entry.cell, ids);
     }
+}
+
+std::vector<CellKey> DependencyGraph::cellsOf(const std::vector<std::uint32_t>& ids) const {
+    std::vector<CellKey> cells;
+    cells.reserve(ids.size());
+    for (std::uint32_t id : ids)
+        cells.push_back(entries_[id].cell);
+    return cells;
 }
 
 std::vector<CellKey> DependencyGraph::dirtyCells() const {
-    return {dirty_.begin(), dirty_.end()};
+    std::vector<CellKey> cells;
+    cells.reserve(dirtyCount_);
+    for (const Entry& entry : entries_)
+        if (entry.live && entry.dirty)
+            cells.push_back(entry.cell);
+    return cells;
 }
 
 std::vector<CellKey> DependencyGraph::dirtyCellsIn(SheetId sheet, const Rect& rect) const {
-    return cellsIn(dirtyByColumn_, sheet, rect);
+    return dirtyByColumn_.cellsIn(sheet, rect);
 }
 
 std::vector<CellKey> DependencyGraph::directDependents(const CellKey& cell) const {
-    std::vector<CellKey> out;
-    addDependentsOf(cell, out);
+    std::vector<std::uint32_t> ids;
+    const auto add = [&](std::uint32_t id) {
+        ids.push_back(id);
+    };
+    if (const ReaderList* readers = cellReaders_.find(cell))
+        readers->forEach(add);
+    blockReaders_.forEachReader(cell.sheet, Rect::cell(cell.pos()), add);
+    std::vector<CellKey> out = cellsOf(ids);
     std::sort(out.begin(), out.end(), [](const CellKey& a, const CellKey& b) {
         return std::tie(a.sheet, a.row, a.column) < std::tie(b.sheet, b.row, b.column);
     });
@@ -284,16 +336,20 @@ std::vector<CellKey> DependencyGraph::directDependents(const CellKey& cell) cons
 
 std::vector<CellKey> DependencyGraph::dirtyPrecedents(const CellKey& cell) const {
     std::vector<CellKey> out;
-    const auto it = formulas_.find(cell);
-    if (it == formulas_.end())
+    const std::uint32_t id = idOf(cell);
+    if (id == kNoId)
         return out;
-    for (const CellKey& read : it->second.cells)
-        if (dirty_.contains(read))
-            out.push_back(read);
-    for (const Area& block : it->second.blocks) {
-        const auto inside = dirtyCellsIn(block.sheet, block.rect);
-        out.insert(out.end(), inside.begin(), inside.end());
-    }
+    const Entry& entry = entries_[id];
+    const auto readAreas = std::span(entry.reads).first(entry.pickedStart);
+    // The single cells first, then the blocks.
+    for (const Area& area : readAreas)
+        if (area.rect.isSingleCell() && isDirty(CellKey(area.sheet, area.rect.topLeft())))
+            out.emplace_back(area.sheet, area.rect.topLeft());
+    for (const Area& area : readAreas)
+        if (!area.rect.isSingleCell()) {
+            const auto inside = dirtyCellsIn(area.sheet, area.rect);
+            out.insert(out.end(), inside.begin(), inside.end());
+        }
     return out;
 }
 

@@ -17,17 +17,23 @@
 //
 // Formulas that call NOW or TODAY become dirty on every change.
 //
+// The formulas depending on a dirty formula are dirty too (a formula becomes clean only by
+// being evaluated, after what it reads), so marking stops at a formula already dirty; and a
+// block whose readers were all marked since the last formula became clean is not walked again,
+// so that writing many cells of a list that thousands of look-ups read costs one walk.
+//
 // An area a formula only picks cells from (INDEX's range, see Dependencies.h) makes it dirty
 // when it changes but is not among what it reads for the evaluation order: the cells it picks
 // are brought up to date as they are read, and it is no circle for the formula to lie inside.
 
+#include "xl/formula/CellIndex.h"
 #include "xl/formula/CellKey.h"
+#include "xl/formula/CellMap.h"
 #include "xl/formula/Dependencies.h"
 #include "xl/formula/RangeIndex.h"
+#include "xl/formula/ReaderList.h"
 
-#include <map>
-#include <memory_resource>
-#include <set>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -41,8 +47,8 @@ public:
 
     void setFormula(const CellKey& cell, FormulaPtr formula);
     void removeFormula(const CellKey& cell);
-    bool hasFormula(const CellKey& cell) const { return formulas_.contains(cell); }
-    std::size_t formulaCount() const { return formulas_.size(); }
+    bool hasFormula(const CellKey& cell) const { return ids_.contains(cell); }
+    std::size_t formulaCount() const { return ids_.size(); }
 
     // The cell now holds a constant or nothing (a formula it had is removed).
     void cellChanged(const CellKey& cell);
@@ -55,9 +61,9 @@ public:
     // Marks the formulas that call NOW or TODAY (and their dependents) dirty.
     void markVolatileDirty();
 
-    bool isDirty(const CellKey& cell) const { return dirty_.contains(cell); }
+    bool isDirty(const CellKey& cell) const;
     void markClean(const CellKey& cell);
-    std::size_t dirtyCount() const { return dirty_.size(); }
+    std::size_t dirtyCount() const { return dirtyCount_; }
     std::vector<CellKey> dirtyCells() const;
     // The dirty formula cells inside a block.
     std::vector<CellKey> dirtyCellsIn(SheetId sheet, const Rect& rect) const;
@@ -78,47 +84,58 @@ public:
     std::vector<CellKey> directDependents(const CellKey& cell) const;
 
 private:
+    // Formulas are known inside by a dense id, an index into entries_ (ids of removed formulas
+    // are reused): readers are lists of ids, and dirtiness a flag of the entry.
     struct Entry {
+        CellKey cell;
         FormulaPtr formula;
-        std::vector<CellKey> cells;   // single cells it reads
-        std::vector<Area> blocks;     // larger blocks it reads
-        std::vector<Area> pickedFrom; // areas it only picks cells from (INDEX's range)
+        // What it reads: single cells and blocks, then from `pickedStart` on the areas it only
+        // picks cells from (INDEX's range).
+        std::vector<Area> reads;
+        std::uint32_t pickedStart = 0;
         std::vector<QString> names;
+        bool live = false;
+        bool dirty = false;
         bool isVolatile = false;
+        bool spansSheets = false;
     };
 
-    void link(const CellKey& cell, Entry& entry);
+    std::uint32_t idOf(const CellKey& cell) const;
+    std::uint32_t newEntry(const CellKey& cell);
+    void link(std::uint32_t id);
     // Links the formulas again to what they read now, and marks them and their dependents dirty.
-    void relink(const std::vector<CellKey>& cells);
-    void unlink(const CellKey& cell, const Entry& entry);
-    void addReader(const Area& area, const CellKey& reader);
-    void removeReader(const Area& area, const CellKey& reader);
-    // Marks the cells and everything that depends on them dirty.
-    void markDirty(std::vector<CellKey> cells);
-    void addDependentsOf(const CellKey& cell, std::vector<CellKey>& out) const;
-    void addDependentsOf(SheetId sheet, const Rect& rect, std::vector<CellKey>& out) const;
-    void setDirty(const CellKey& cell, bool dirty);
+    void relink(const std::vector<std::uint32_t>& ids);
+    void unlink(std::uint32_t id);
+    void forget(std::uint32_t id);
+    void addReader(const Area& area, std::uint32_t reader);
+    void removeReader(const Area& area, std::uint32_t reader);
+    // Marks the formulas and everything that depends on them dirty.
+    void markDirty(std::vector<std::uint32_t> ids);
+    // Adds the formulas reading the cell or block, to be marked dirty: a block whose readers were
+    // all marked since the last formula became clean is passed over.
+    void addDependentsOf(const CellKey& cell, std::vector<std::uint32_t>& out);
+    void addDependentsOf(SheetId sheet, const Rect& rect, std::vector<std::uint32_t>& out);
+    void addVolatile(std::vector<std::uint32_t>& out) const;
+    void setDirty(std::uint32_t id, bool dirty);
+    std::vector<CellKey> cellsOf(const std::vector<std::uint32_t>& ids) const;
     std::vector<CellKey> dirtyPrecedents(const CellKey& cell) const;
 
     const NameResolver& names_;
-    // The graph's records are many small nodes made and dropped together: a pool of its own
-    // serves them without the general heap's per-node bookkeeping, and frees them at once.
-    std::pmr::unsynchronized_pool_resource pool_;
-    using CellSet = std::pmr::unordered_set<CellKey, CellKeyHash>;
-    std::pmr::unordered_map<CellKey, Entry, CellKeyHash> formulas_{&pool_};
-    std::pmr::unordered_map<CellKey, CellSet, CellKeyHash> cellReaders_{&pool_};
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeIds_;
+    CellMap<std::uint32_t> ids_;
+    CellMap<ReaderList> cellReaders_;
     RangeIndex blockReaders_;
-    std::pmr::unordered_map<QString, CellSet> nameReaders_{&pool_};
-    CellSet volatile_{&pool_};
-    CellSet spanning_{&pool_}; // formulas reading across sheets
-    CellSet dirty_{&pool_};
+    std::unordered_map<QString, ReaderList> nameReaders_;
+    std::unordered_set<std::uint32_t> volatile_;
+    std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets
+    std::size_t dirtyCount_ = 0;
+    // Counts the times a formula became clean (or was removed): a block stamped with the current
+    // count has had all its readers marked dirty since, and none can be clean.
+    std::uint64_t cleanings_ = 1;
     // Formula cells and dirty cells again, by sheet, column and row, for queries by block.
-    using CellsByColumn = std::pmr::unordered_map<SheetId, std::pmr::map<int, std::pmr::set<int>>>;
-    static void place(CellsByColumn& index, const CellKey& cell, bool present);
-    static std::vector<CellKey> cellsIn(const CellsByColumn& index, SheetId sheet,
-                                        const Rect& rect);
-    CellsByColumn formulaCells_{&pool_};
-    CellsByColumn dirtyByColumn_{&pool_};
+    CellIndex formulaCells_;
+    CellIndex dirtyByColumn_;
 };
 
 } // namespace xl::formula

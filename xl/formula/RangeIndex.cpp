@@ -54,7 +54,7 @@ template <typename F> void RangeIndex::forEachBucket(SheetId sheet, int level, c
             f(bucketKey(sheet, level, br, bc));
 }
 
-void RangeIndex::add(const Area& area, const CellKey& reader) {
+void RangeIndex::add(const Area& area, std::uint32_t reader) {
     auto [it, inserted] = ids_.try_emplace(area, 0);
     if (inserted) {
         int id;
@@ -73,10 +73,12 @@ void RangeIndex::add(const Area& area, const CellKey& reader) {
                       [&](BucketKey k) { buckets_[k].push_back(id); });
         bySheet_[area.sheet].insert(id);
     }
-    blocks_[std::size_t(it->second)].readers.insert(reader);
+    Block& b = blocks_[std::size_t(it->second)];
+    b.readers.insert(reader);
+    b.stamp = 0;
 }
 
-void RangeIndex::remove(const Area& area, const CellKey& reader) {
+void RangeIndex::remove(const Area& area, std::uint32_t reader) {
     const auto it = ids_.find(area);
     if (it == ids_.end())
         return;
@@ -98,6 +100,7 @@ void RangeIndex::remove(const Area& area, const CellKey& reader) {
             bySheet_.erase(sheet);
     }
     ids_.erase(it);
+    b = Block{};
     freeBlocks_.push_back(id);
 }
 
@@ -109,13 +112,11 @@ void RangeIndex::clear() {
     bySheet_.clear();
 }
 
-void RangeIndex::forEachReader(SheetId sheet, const Rect& changed,
-                               const std::function<void(const CellKey&)>& visit) const {
+template <typename F>
+void RangeIndex::forEachBlockId(SheetId sheet, const Rect& changed, F f) const {
     const auto visitBlock = [&](int id) {
-        const Block& b = blocks_[std::size_t(id)];
-        if (b.area.rect.intersects(changed))
-            for (const CellKey& reader : b.readers)
-                visit(reader);
+        if (blocks_[std::size_t(id)].area.rect.intersects(changed))
+            f(id);
     };
     if (changed.cellCount() > kLargeChange) {
         if (const auto it = bySheet_.find(sheet); it != bySheet_.end())
@@ -138,12 +139,24 @@ void RangeIndex::forEachReader(SheetId sheet, const Rect& changed,
     }
 }
 
+void RangeIndex::forEachBlock(SheetId sheet, const Rect& changed, const BlockVisitor& visit) {
+    forEachBlockId(sheet, changed, [&](int id) {
+        Block& b = blocks_[std::size_t(id)];
+        visit(b.readers, b.stamp);
+    });
+}
+
+void RangeIndex::forEachReader(SheetId sheet, const Rect& changed,
+                               const std::function<void(std::uint32_t)>& visit) const {
+    forEachBlockId(sheet, changed,
+                   [&](int id) { blocks_[std::size_t(id)].readers.forEach(visit); });
+}
+
 void RangeIndex::forEachReaderOfSheet(SheetId sheet,
-                                      const std::function<void(const CellKey&)>& visit) const {
+                                      const std::function<void(std::uint32_t)>& visit) const {
     if (const auto it = bySheet_.find(sheet); it != bySheet_.end())
         for (int id : it->second)
-            for (const CellKey& reader : blocks_[std::size_t(id)].readers)
-                visit(reader);
+            blocks_[std::size_t(id)].readers.forEach(visit);
 }
 
 } // namespace xl::formula

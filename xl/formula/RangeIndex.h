@@ -3,10 +3,13 @@
 // Which formulas read which blocks of cells, indexed so that a changed cell finds the blocks
 // that contain it without looking at every block. Each distinct block is stored once, in a grid
 // of buckets at one of several scales (the finest at which it spans at most a few buckets);
-// a changed cell looks only at the bucket it falls in at each scale.
+// a changed cell looks only at the bucket it falls in at each scale. Readers are the dependency
+// graph's formula ids; each block carries a stamp the graph uses to skip blocks whose readers it
+// knows to be dirty already (see DependencyGraph::markDirty).
 
 #include "xl/formula/CellKey.h"
 #include "xl/formula/Operand.h"
+#include "xl/formula/ReaderList.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,17 +21,20 @@ namespace xl::formula {
 
 class RangeIndex {
 public:
-    void add(const Area& area, const CellKey& reader);
-    void remove(const Area& area, const CellKey& reader);
+    // Adding a reader sets the block's stamp back to 0.
+    void add(const Area& area, std::uint32_t reader);
+    void remove(const Area& area, std::uint32_t reader);
     void clear();
 
+    // Calls `visit` once for each block that intersects `changed`, with its readers and its stamp.
+    using BlockVisitor = std::function<void(const ReaderList& readers, std::uint64_t& stamp)>;
+    void forEachBlock(SheetId sheet, const Rect& changed, const BlockVisitor& visit);
     // Calls `visit` once for each reader of a block that intersects `changed` (a reader of two
     // such blocks may be visited twice).
     void forEachReader(SheetId sheet, const Rect& changed,
-                       const std::function<void(const CellKey&)>& visit) const;
+                       const std::function<void(std::uint32_t)>& visit) const;
     // Readers of any block on the sheet.
-    void forEachReaderOfSheet(SheetId sheet,
-                              const std::function<void(const CellKey&)>& visit) const;
+    void forEachReaderOfSheet(SheetId sheet, const std::function<void(std::uint32_t)>& visit) const;
 
     std::size_t blockCount() const { return ids_.size(); }
 
@@ -39,7 +45,8 @@ private:
     struct Block {
         Area area;
         int level = 0;
-        std::unordered_set<CellKey, CellKeyHash> readers;
+        ReaderList readers;
+        std::uint64_t stamp = 0;
     };
     using BucketKey = std::uint64_t;
 
@@ -47,6 +54,7 @@ private:
     static Rect bucketSpan(int level, const Rect& r);
     static BucketKey bucketKey(SheetId sheet, int level, int bucketRow, int bucketColumn);
     template <typename F> static void forEachBucket(SheetId sheet, int level, const Rect& r, F f);
+    template <typename F> void forEachBlockId(SheetId sheet, const Rect& changed, F f) const;
 
     std::vector<Block> blocks_;
     std::vector<int> freeBlocks_;

@@ -70,9 +70,14 @@ void Name::setRefersToR1C1(const QString& formula) {
 }
 
 void Name::setDefinition(const QString& a1WithoutEquals) {
+    book_->setSaved(false);
+    // The same text names the same sheets, which still carry those names (a renamed or removed
+    // sheet changes the text): nothing that reads the name has to be linked again, which after
+    // every sheet edit would otherwise be every formula that uses a name.
+    if (a1WithoutEquals == definition_ && compiled_)
+        return;
     definition_ = a1WithoutEquals;
     compiled_.reset();
-    book_->setSaved(false);
     book_->calculation().calculator().nameChanged(name_);
 }
 
@@ -157,6 +162,13 @@ namespace {
 // Each code point folded as the case-insensitive comparison of sameName() folds it, so that two
 // names are the same name exactly when their keys are equal.
 QString foldedKey(const QString& name) {
+    // Most names (Japanese, or lower case) fold to themselves: then the name is its own key, and
+    // every formula's name look-up costs no new string.
+    const auto foldsToItself = [](QChar c) {
+        return !c.isSurrogate() && QChar::toCaseFolded(char32_t(c.unicode())) == c.unicode();
+    };
+    if (std::all_of(name.begin(), name.end(), foldsToItself))
+        return name;
     QString key;
     key.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {

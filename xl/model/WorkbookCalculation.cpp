@@ -84,7 +84,10 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (!parsed)
         fail(ErrorNumber::ApplicationDefined,
              u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
-    const QString key = formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
+    // R1C1 text compiles alike at every host, so it can key its record as written; other text
+    // is keyed by its R1C1 print, so that the same formula written at other cells shares one.
+    const QString key =
+        r1c1 ? text : formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
     const std::uint32_t id = table_.intern(std::move(*parsed), key);
     if (r1c1) {
         if (compiledR1C1_.size() >= kMaxCompiledTexts)

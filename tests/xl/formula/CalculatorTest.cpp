@@ -97,6 +97,50 @@ TEST_F(Calculation, LookupsSeeCurrentValuesOfFormulasInTheirRange) {
     EXPECT_EQ(value(u"C1"), Value(10));
 }
 
+// A change inside a list that many look-ups read whole walks their readers once until one of
+// them is computed again; every read must still see every write.
+TEST_F(Calculation, WritesIntoAListManyLookupsReadAreAllSeen) {
+    for (int row = 1; row <= 100; ++row) {
+        book.setValue(sheet, {row, 1}, row);
+        book.setValue(sheet, {row, 2}, row * 10);
+    }
+    ASSERT_FALSE(book.defineName(u"List"_s, u"=Data!R1C1:R100C2"_s));
+    for (int row = 1; row <= 60; ++row)
+        ASSERT_FALSE(book.setFormula(sheet, {row, 4}, u"=VLOOKUP(ROW(),List,2,FALSE)"_s));
+    formula(u"E1", u"=D2+D3"_s);                                 // reads two look-ups
+    formula(u"E2", u"=IF(NOW()>0,D4,0)"_s);                      // a clock formula reading one
+    formula(u"E3", u"=SUM(B1:B3)+VLOOKUP(2,A1:B100,2,FALSE)"_s); // the list by reference
+    EXPECT_EQ(value(u"D1"), Value(10));
+    EXPECT_EQ(value(u"E1"), Value(50));
+
+    set(u"B2", 7); // every reader marked
+    set(u"B3", 8); // the list's readers are all dirty: passed over
+    EXPECT_EQ(value(u"E1"), Value(15));
+    set(u"B2", 70); // E1 and its look-ups were computed between the writes
+    EXPECT_EQ(value(u"D3"), Value(8));
+    set(u"B3", 80);
+    EXPECT_EQ(value(u"E1"), Value(150));
+    EXPECT_EQ(value(u"D2"), Value(70));
+
+    book.calculator().recalculateAll();
+    set(u"B4", 4);
+    set(u"A5", 999); // the key of row 5 gone
+    EXPECT_EQ(value(u"E2"), Value(4));
+    EXPECT_EQ(value(u"D5"), Value(ErrorValue::NA));
+    EXPECT_EQ(value(u"E3"), Value(10 + 70 + 80 + 70));
+    set(u"B1", 1);
+    EXPECT_EQ(value(u"E3"), Value(1 + 70 + 80 + 70));
+
+    // A look-up written after the list's readers were marked is a reader too.
+    set(u"B6", 6);
+    ASSERT_FALSE(book.setFormula(sheet, {61, 4}, u"=VLOOKUP(7,List,2,FALSE)"_s));
+    EXPECT_EQ(value(u"D61"), Value(70));
+    set(u"B7", 77);
+    EXPECT_EQ(value(u"D61"), Value(77));
+    EXPECT_EQ(value(u"D6"), Value(6));
+    EXPECT_EQ(book.calculator().graph().formulaCount(), 64u);
+}
+
 TEST_F(Calculation, NamesAndTheirRedefinitionReachTheirReaders) {
     set(u"A1", 1);
     set(u"A2", 2);

@@ -143,3 +143,32 @@ TEST_F(ModelTest, AnR1C1TextWrittenAgainFollowsTheSheetsNamesAndItsOwnCell) {
     newcomer->deleteSheet();
     EXPECT_XL_ERROR(sheet->range(u"A4").setFormulaR1C1(text), ErrorNumber::ApplicationDefined);
 }
+
+// Deleting or renaming another sheet leaves a name's text as it was, and its readers linked:
+// they still follow every change of the cells the name refers to.
+TEST_F(ModelTest, ANamesReadersFollowItsCellsAcrossSheetEdits) {
+    auto data = book->addSheet(nullptr, sheet.get(), u"Data"_s);
+    auto scratch = book->addSheet(nullptr, data.get(), u"Scratch"_s);
+    for (int row = 1; row <= 3; ++row) {
+        data->cells(row, 1).setValue(Value(row));
+        data->cells(row, 2).setValue(Value(row * 10));
+    }
+    book->names().add(u"List"_s, u"=Data!$A$1:$B$3"_s);
+    sheet->range(u"A1").setFormula(u"=VLOOKUP(2,List,2,FALSE)"_s);
+    sheet->range(u"A2").setFormula(u"=SUM(List)"_s);
+    EXPECT_EQ(sheet->range(u"A1").value(), Value(20));
+
+    scratch->deleteSheet();
+    EXPECT_EQ(book->names().item(u"List"_s).refersTo(), u"=Data!$A$1:$B$3");
+    data->range(u"B2").setValue(Value(7));
+    EXPECT_EQ(sheet->range(u"A1").value(), Value(7));
+    EXPECT_EQ(sheet->range(u"A2").value(), Value(1 + 2 + 3 + 10 + 7 + 30));
+
+    data->setName(u"Guests"_s);
+    EXPECT_EQ(book->names().item(u"List"_s).refersTo(), u"=Guests!$A$1:$B$3");
+    data->range(u"B2").setValue(Value(8));
+    EXPECT_EQ(sheet->range(u"A1").value(), Value(8));
+
+    data->deleteSheet();
+    EXPECT_EQ(sheet->range(u"A1").value(), Value(ErrorValue::Ref));
+}

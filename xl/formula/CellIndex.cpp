@@ -1,0 +1,58 @@
+#include "xl/formula/CellIndex.h"
+
+namespace xl::formula {
+
+void CellIndex::insert(const CellKey& cell) {
+    Columns& columns = sheets_[cell.sheet];
+    if (std::size_t(cell.column) >= columns.size())
+        columns.resize(std::size_t(cell.column) + 1);
+    const int row = cell.row - 1;
+    columns[std::size_t(cell.column)][row / kPageRows].set(std::size_t(row % kPageRows));
+}
+
+void CellIndex::erase(const CellKey& cell) {
+    const auto sheet = sheets_.find(cell.sheet);
+    if (sheet == sheets_.end())
+        return;
+    Columns& columns = sheet->second;
+    if (std::size_t(cell.column) >= columns.size())
+        return;
+    Column& column = columns[std::size_t(cell.column)];
+    const int row = cell.row - 1;
+    const auto page = column.find(row / kPageRows);
+    if (page == column.end())
+        return;
+    page->second.reset(std::size_t(row % kPageRows));
+    if (page->second.none())
+        column.erase(page);
+    // The vector ends with a column in use, or the sheet goes.
+    while (!columns.empty() && columns.back().empty())
+        columns.pop_back();
+    if (columns.empty())
+        sheets_.erase(sheet);
+}
+
+std::vector<CellKey> CellIndex::cellsIn(SheetId sheet, const Rect& rect) const {
+    std::vector<CellKey> found;
+    const auto it = sheets_.find(sheet);
+    if (it == sheets_.end())
+        return found;
+    const int top = rect.top - 1, bottom = rect.bottom - 1;
+    const Columns& columns = it->second;
+    const int last = std::min(rect.right, int(columns.size()) - 1);
+    for (int c = rect.left; c <= last; ++c) {
+        const Column& pages = columns[std::size_t(c)];
+        for (auto p = pages.lower_bound(top / kPageRows);
+             p != pages.end() && p->first <= bottom / kPageRows; ++p) {
+            const int base = p->first * kPageRows;
+            const int from = std::max(top, base) - base;
+            const int to = std::min(bottom, base + kPageRows - 1) - base;
+            for (int r = from; r <= to; ++r)
+                if (p->second.test(std::size_t(r)))
+                    found.emplace_back(sheet, CellPos{base + r + 1, c});
+        }
+    }
+    return found;
+}
+
+} // namespace xl::formula

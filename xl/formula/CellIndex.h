@@ -1,0 +1,35 @@
+#pragma once
+
+// A set of cells kept by sheet, column and row, for the dependency graph's questions by block
+// (the formula cells, or the dirty ones, inside a rectangle). A sheet's columns are a vector by
+// column number (up to the last one used), a column's rows bits in pages of 256 rows, so that
+// marking a cell costs no allocation once its page exists.
+
+#include "xl/formula/CellKey.h"
+
+#include <algorithm>
+#include <bitset>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace xl::formula {
+
+class CellIndex {
+public:
+    void insert(const CellKey& cell);
+    void erase(const CellKey& cell);
+    void clear() { sheets_.clear(); }
+
+    // The cells inside `rect` on `sheet`, column by column, each column's rows ascending.
+    std::vector<CellKey> cellsIn(SheetId sheet, const Rect& rect) const;
+
+private:
+    static constexpr int kPageRows = 256;
+    using Page = std::bitset<kPageRows>;
+    using Column = std::map<int, Page>;  // by page number, rows counted from 0
+    using Columns = std::vector<Column>; // by column number
+    std::unordered_map<SheetId, Columns> sheets_;
+};
+
+} // namespace xl::formula
