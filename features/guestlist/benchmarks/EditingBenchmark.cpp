@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+// A namespace of its own: a unity build compiles this file with the export's.
+namespace editing_benchmark {
 namespace {
 
 constexpr int kGuests = 9996;
@@ -159,6 +161,37 @@ void BM_GuestListSort10000(benchmark::State& state) {
 }
 BENCHMARK(BM_GuestListSort10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same sort on an event whose seat-input sheet reads its guests' names from the list: one
+// lookup per seat (below its guest number) into 招待者ﾘｽﾄ (the installation's blocks have several),
+// all of which every moved row of the list marks for recalculation.
+void BM_GuestListSortSeatLookups10000(benchmark::State& state) {
+    Event event;
+    const guestcheck::GuestColumns& c = event.columns;
+    for (int t = 1; t <= kTables; ++t) {
+        const int top = 19 + (t - 1) / kGridColumns * kBlockRows;
+        const int left = 3 + (t - 1) % kGridColumns * 26;
+        for (int pair = 0; pair < kSeats / 2; ++pair)
+            for (const int column : {left + 1, left + 22})
+                event.page->cells(top + 3 + 3 * pair, column)
+                    .setFormulaR1C1(
+                        u"=IF(R[-1]C<>\"\",VLOOKUP(R[-1]C,招待者ﾘｽﾄ,%1,FALSE),\"\")"_s.arg(
+                            c.name()));
+    }
+    const std::array<guestlist::GuestSortKey, 3> keys = {guestlist::GuestSortKey{c.side(), true},
+                                                         guestlist::GuestSortKey{c[18]},
+                                                         guestlist::GuestSortKey{c.table()}};
+    for (auto _ : state) {
+        if (!guestlist::sortGuests(*event.guests, c, keys) || !event.sortedBySide()) {
+            state.SkipWithError("the guest list was not sorted by side");
+            break;
+        }
+        state.PauseTiming();
+        guestlist::restoreGuestNumberOrder(*event.guests, c);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GuestListSortSeatLookups10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // SortOFF: the guest-number order restored after a sort (the sort not timed).
 void BM_GuestNumberOrder10000(benchmark::State& state) {
     Event event;
@@ -257,3 +290,4 @@ void BM_GuestRowsAdd990(benchmark::State& state) {
 BENCHMARK(BM_GuestRowsAdd990)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+} // namespace editing_benchmark
