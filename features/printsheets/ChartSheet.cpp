@@ -66,9 +66,8 @@ void progressBox(xl::Worksheet& sheet) {
     font.setColorIndex(xl::xlAutomatic);
 }
 
-void guidanceBlock(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sheet,
-                   const BuildOptions& options) {
-    paster.paste(templates::chartGuidance(), sheet, {6, 3});
+void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options) {
+    pasteTemplate(book, templates::chartGuidance(), sheet, {6, 3});
     applyFont(sheet.range(u"C6:Q17"), options.fonts[int(FontGroup::Guidance)], FontGroup::Guidance);
     xl::Worksheet& first = book.sheet1();
     if (first.range(u"D12").value().isEmpty() && !first.range(u"D15").value().isEmpty()) {
@@ -97,9 +96,9 @@ bool headTableDrawn(const PrintBook& book) {
     return tableplan::headTableSwitch(attributes, book.banquetMode);
 }
 
-void headTableBlock(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sheet,
-                    const BuildOptions& options, int h) {
-    paster.paste(templates::chartHeadTable(), sheet, {6, h});
+void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
+                    int h) {
+    pasteTemplate(book, templates::chartHeadTable(), sheet, {6, h});
     const xl::Rect block{6, h, 17, h + 22};
     addName(book, u"メイン３．１"_s, sheet, block);
     xl::Range pasted(sheet.cells(6, h).sheetHandle(), block);
@@ -144,10 +143,10 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool he
 
 // A table's chart parts: each template pasted without its borders, named, its heading and seat
 // lines written in the chosen fonts.
-void writeChartParts(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sheet,
-                     const ChartTable& plan, const BuildOptions& options) {
+void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
+                     const BuildOptions& options) {
     for (const ChartPart& part : plan.parts) {
-        paster.paste(part.source, sheet, part.origin);
+        pasteTemplate(book, part.source, sheet, part.origin);
         xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
         pasted.borders().setLineStyle(xl::LineStyle::None);
         addName(book, part.name, sheet, part.area);
@@ -164,14 +163,14 @@ void writeChartParts(const PrintBook& book, TemplatePaster& paster, xl::Workshee
     }
 }
 
-void tableBlock(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sheet,
-                const ChartInputs& inputs, const PrintTable& table, const BuildOptions& options,
-                bool headTable, const ChartCallbacks& callbacks) {
+void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& inputs,
+                const PrintTable& table, const BuildOptions& options, bool headTable,
+                const ChartCallbacks& callbacks) {
     sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
     const ChartTable plan = chartTable(inputs, table);
     if (plan.parts.empty())
         return;
-    writeChartParts(book, paster, sheet, plan, options);
+    writeChartParts(book, sheet, plan, options);
     if (options.keepTableDrawings)
         return;
     try {
@@ -189,15 +188,14 @@ void tableBlock(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sh
 // A table of the three-page chart: its blocks read the seat-input blocks by name, and its
 // drawing, 10 points left of its cell, carries no copy mark. A table drawn without its group stops
 // the build once the planner is told.
-void joinedTableBlock(const PrintBook& book, TemplatePaster& paster, xl::Worksheet& sheet,
-                      const JoinedChartInputs& inputs, const PrintTable& table,
-                      const BuildOptions& options, bool headTable,
+void joinedTableBlock(const PrintBook& book, xl::Worksheet& sheet, const JoinedChartInputs& inputs,
+                      const PrintTable& table, const BuildOptions& options, bool headTable,
                       const ChartCallbacks& callbacks) {
     sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
     const ChartTable plan = joinedChartTable(inputs, table);
     if (plan.parts.empty())
         return;
-    writeChartParts(book, paster, sheet, plan, options);
+    writeChartParts(book, sheet, plan, options);
     if (options.keepTableDrawings)
         return;
     try {
@@ -319,8 +317,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         header.headColumn = joinedHeader.principalsColumn;
     }
     progress.procNo = 6;
-    TemplatePaster paster(book);
-    paster.paste(templates::chartTitle(), sheet, {3, header.titleColumn}, true);
+    pasteTemplate(book, templates::chartTitle(), sheet, {3, header.titleColumn}, true);
     progress.procNo = 7;
     xl::Range title = sheet.cells(3, header.titleColumn);
     applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
@@ -332,11 +329,11 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         drawWatermark(sheet, 6, header.titleColumn - 5);
     progressBox(sheet);
     progress.procNo = 9;
-    guidanceBlock(book, paster, sheet, options);
+    guidanceBlock(book, sheet, options);
     const bool headTable = headTableDrawn(book);
     progress.procNo = 10;
     if (headTable)
-        headTableBlock(book, paster, sheet, options, header.headColumn);
+        headTableBlock(book, sheet, options, header.headColumn);
     if (options.copyGuard)
         drawWatermark(sheet, 6, header.headColumn + 23);
 
@@ -349,10 +346,9 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
             if (joined)
-                joinedTableBlock(book, paster, sheet, joinedInputs, table, options, headTable,
-                                 callbacks);
+                joinedTableBlock(book, sheet, joinedInputs, table, options, headTable, callbacks);
             else
-                tableBlock(book, paster, sheet, inputs, table, options, headTable, callbacks);
+                tableBlock(book, sheet, inputs, table, options, headTable, callbacks);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;

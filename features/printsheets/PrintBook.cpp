@@ -157,18 +157,15 @@ void FreshSheet::replace() {
     replaced_ = true;
 }
 
-void TemplatePaster::paste(const xl::Rect& source, xl::Worksheet& target, xl::CellPos cell,
-                           bool formatsOnly) {
-    if (!protected_) {
-        xl::ProtectOptions options;
-        options.password = book_.templatesPassword;
-        options.userInterfaceOnly = true;
-        book_.kanri->protect(options);
-        protected_ = true;
-    }
-    book_.kanri->setVisible(xl::SheetVisibility::Visible);
-    xl::Range(book_.kanri, source).copy();
-    book_.kanri->setVisible(xl::SheetVisibility::Hidden);
+void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet& target,
+                   xl::CellPos cell, bool formatsOnly) {
+    xl::ProtectOptions options;
+    options.password = book.templatesPassword;
+    options.userInterfaceOnly = true;
+    book.kanri->protect(options);
+    book.kanri->setVisible(xl::SheetVisibility::Visible);
+    xl::Range(book.kanri, source).copy();
+    book.kanri->setVisible(xl::SheetVisibility::Hidden);
     const xl::Range destination = target.cells(cell.row, cell.column);
     destination.pasteSpecial(xl::PasteType::Formats);
     if (!formatsOnly)

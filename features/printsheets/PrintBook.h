@@ -105,22 +105,10 @@ private:
     bool replaced_ = false;
 };
 
-// The template ranges of "管理" as one build pastes them. "管理" is protected for the program's
-// writes at the first paste and stays so for the build: a build pastes a block per table, and
-// protecting again checks the password each time for the same result.
-class TemplatePaster {
-public:
-    explicit TemplatePaster(const PrintBook& book)
-        : book_(book) {}
-    // Copies `source` to `cell` of `target`: formats, then (unless `formatsOnly`) formulas.
-    // "管理" is shown only for the copy and hidden again.
-    void paste(const xl::Rect& source, xl::Worksheet& target, xl::CellPos cell,
-               bool formatsOnly = false);
-
-private:
-    const PrintBook& book_;
-    bool protected_ = false;
-};
+// Copies a template range of "管理" to `cell` of `target`: formats, then (unless `formatsOnly`)
+// formulas. "管理" is shown only for the copy and hidden again.
+void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet& target,
+                   xl::CellPos cell, bool formatsOnly = false);
 
 // The boxes' font on `range`: name, style and size as the boxes hold them, automatic colour.
 void applyFont(const xl::Range& range, const FontBoxes& font, FontGroup group);

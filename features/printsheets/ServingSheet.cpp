@@ -67,8 +67,8 @@ void header(const PrintBook& book, xl::Worksheet& sheet) {
     sheet.range(u"D7").setFormula(u"=IF(披露宴会場=\"\",\"\",披露宴会場)"_s);
 }
 
-void headTable(TemplatePaster& paster, xl::Worksheet& sheet) {
-    paster.paste(seatsheet::printtemplates::servingHeadTable(), sheet, {3, 8}, true);
+void headTable(const PrintBook& book, xl::Worksheet& sheet) {
+    pasteTemplate(book, seatsheet::printtemplates::servingHeadTable(), sheet, {3, 8}, true);
     sheet.range(u"I3").setValue(u"料理"_s);
     sheet.range(u"J3").setValue(u"引出物"_s);
     sheet.range(u"H4").setValue(u"新郎"_s);
@@ -119,12 +119,12 @@ void totals(xl::Worksheet& sheet) {
     sheet.range(u"W7").setFormulaR1C1(u"=SUM(RC[-10]:RC[-1])"_s);
 }
 
-void tableBlocks(TemplatePaster& paster, xl::Worksheet& sheet, const ServingInputs& inputs,
+void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInputs& inputs,
                  const PrintTable& table) {
     sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
     const ServingTable plan = servingTable(inputs, table);
     for (const ServingPart& part : plan.parts) {
-        paster.paste(part.source, sheet, part.origin);
+        pasteTemplate(book, part.source, sheet, part.origin);
         xl::Range pasted =
             area(sheet, part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4);
         thin(pasted, xl::BorderIndex::EdgeBottom);
@@ -159,15 +159,14 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     writeFormalDinnerRows(book);
     sheetLook(sheet);
     header(book, sheet);
-    TemplatePaster paster(book);
-    headTable(paster, sheet);
+    headTable(book, sheet);
     totals(sheet);
     sheet.range(u"C9").setValue(texts::kServingNote.toString());
     if (arrangement.geometry) {
         const ServingInputs inputs{*arrangement.geometry, options.withNames};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
-            tableBlocks(paster, sheet, inputs, table);
+            tableBlocks(book, sheet, inputs, table);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
