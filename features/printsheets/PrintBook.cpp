@@ -85,6 +85,27 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     return a;
 }
 
+namespace {
+
+// Clears `rect` in strips of columns from its right edge leftwards. The engine drops every
+// emptied cell from its row's list and moves the cells behind it up; cleared from the left, a
+// row of the copied seat-input sheet (hundreds of cells on the largest grid) moved its tail once
+// per cell. The result is that of one clear of the whole area; whole rows, whose own formats only
+// a clear of whole rows resets, are cleared at once.
+void clearFromTheRight(const std::shared_ptr<xl::Worksheet>& sheet, const xl::Rect& rect) {
+    if (rect.isWholeRows()) {
+        xl::Range(sheet, rect).clear();
+        return;
+    }
+    constexpr int kStripColumns = 32;
+    for (int right = rect.right; right >= rect.left; right -= kStripColumns) {
+        const int left = std::max(rect.left, right - kStripColumns + 1);
+        xl::Range(sheet, xl::Rect{rect.top, left, rect.bottom, right}).clear();
+    }
+}
+
+} // namespace
+
 FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const BuildOptions& options)
     : book_(book)
     , finalName_(finalName) {
@@ -107,8 +128,9 @@ void FreshSheet::empty(const BuildOptions& options) {
     const xl::Range used = sheet_->usedRange();
     const int lastRow = std::max(options.lastRow, used.rect().bottom);
     const int lastColumn = std::max(options.lastColumn, used.rect().right);
-    xl::Range area(sheet_, xl::Rect{1, 1, std::max(1, lastRow), std::max(1, lastColumn)});
-    area.clear();
+    const xl::Rect rect{1, 1, std::max(1, lastRow), std::max(1, lastColumn)};
+    clearFromTheRight(sheet_, rect);
+    xl::Range area(sheet_, rect);
     area.setLocked(false);
     area.setFormulaHidden(false);
     for (int i = sheet_->shapes().count(); i >= 1; --i)

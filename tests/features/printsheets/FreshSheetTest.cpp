@@ -1,0 +1,97 @@
+// A print sheet starts as an emptied copy of the seat-input sheet. The copy is cleared in strips
+// of columns from the right; the sheet it leaves must be the one a single clear of the whole area
+// leaves: the same cells, formulas, formats and merged areas.
+
+#include "features/printsheets/PrintBook.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/SeatSheetCopy.h"
+#include "xl/model/Application.h"
+#include "xl/model/CellStore.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+namespace n = workbook::names;
+
+// Every cell record of a sheet: row, column, value, R1C1 formula and format.
+using CellRecord = std::tuple<int, int, QString, QString, std::uint32_t>;
+
+std::vector<CellRecord> records(const xl::Worksheet& sheet) {
+    std::vector<CellRecord> all;
+    sheet.cellStore().forEach(
+        xl::Rect{1, 1, xl::kMaxRows, xl::kMaxColumns}, [&](int row, const xl::Cell& cell) {
+            all.emplace_back(row, cell.column, cell.value.toString(),
+                             sheet.formulaText(row, cell.column, true), cell.format);
+        });
+    return all;
+}
+
+class FreshSheetTest : public ::testing::Test {
+protected:
+    FreshSheetTest() {
+        book.edited = app.addWorkbook();
+        seats = book.edited->sheet(1);
+        seats->setName(n::kSekiji.toString());
+        book.edited->addSheet(nullptr, seats.get(), n::kSekifuda.toString());
+        // Blocks of values, formulas and formats over 100 columns, so that the clear takes
+        // several strips, with merged areas inside a strip, across the edge between two strips
+        // and at the area's right end.
+        for (int row = 1; row <= 40; row += 3) {
+            for (int column = 1; column <= 100; column += 2) {
+                seats->cells(row, column).setValue(double(row * 1000 + column));
+                seats->cells(row + 1, column).setFormulaR1C1(u"=R[-1]C*2"_s);
+            }
+            xl::Range band = seats->range(seats->cells(row, 5), seats->cells(row + 1, 90));
+            band.font().setBold(row % 2 == 1);
+            band.borders(xl::BorderIndex::EdgeBottom).setLineStyle(xl::LineStyle::Continuous);
+        }
+        for (QStringView merged : {u"B2:D3", u"AE5:AH6", u"BK10:BM12", u"CU20:CV21"})
+            seats->range(merged).merge();
+        seats->range(u"CV45").setValue(u"beyond the options' extent"_s);
+        book.seatInputPassword = u"fresh"_s;
+        options.lastRow = 30;
+        options.lastColumn = 50;
+    }
+
+    // The sheet as one clear of the whole area leaves it.
+    std::shared_ptr<xl::Worksheet> clearedInOneGo() {
+        auto copy =
+            seatsheet::copySeatInputSheet(*seats, book.sheet(n::kSekifuda), book.seatInputPassword);
+        const xl::Rect used = copy->usedRange().rect();
+        xl::Range area(copy, xl::Rect{1, 1, std::max(options.lastRow, used.bottom),
+                                      std::max(options.lastColumn, used.right)});
+        area.clear();
+        area.setLocked(false);
+        area.setFormulaHidden(false);
+        return copy;
+    }
+
+    xl::Application app;
+    PrintBook book;
+    std::shared_ptr<xl::Worksheet> seats;
+    BuildOptions options;
+};
+
+TEST_F(FreshSheetTest, TheEmptiedCopyIsTheSheetOneClearLeaves) {
+    const std::shared_ptr<xl::Worksheet> expected = clearedInOneGo();
+    FreshSheet fresh(book, n::kHaizen.toString(), options);
+    EXPECT_EQ(records(fresh.sheet()), records(*expected));
+    EXPECT_EQ(fresh.sheet().merges(), expected->merges());
+    EXPECT_TRUE(fresh.sheet().merges().empty());
+    // The seat-input sheet keeps everything.
+    EXPECT_EQ(seats->range(u"CV45").value().toString(), u"beyond the options' extent"_s);
+    EXPECT_EQ(seats->merges().size(), 4u);
+}
+
+} // namespace
+} // namespace printsheets
