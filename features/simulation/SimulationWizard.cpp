@@ -1,5 +1,6 @@
 #include "features/simulation/SimulationWizard.h"
 
+#include "features/simulation/ColumnRuns.h"
 #include "features/simulation/Seating.h"
 #include "features/simulation/SimulationTexts.h"
 #include "ui/kit/Prompt.h"
@@ -18,6 +19,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,21 @@ QStringList rankedTables(xl::Worksheet& tables, QStringView side) {
     }
     return ranks;
 }
+
+// The table and chair numbers of seated rows, each column written in runs of rows. A seat past
+// the last ranked table has a chair but no table.
+struct SeatColumns {
+    std::map<int, double> tables, chairs;
+    void add(int row, const GuestSeat& seat) {
+        if (!seat.table.isEmpty())
+            tables[row] = seat.table.toDouble();
+        chairs[row] = double(seat.chair);
+    }
+    void write(xl::Worksheet& sheet, int tableColumn, int chairColumn) const {
+        writeColumnRuns(sheet, tableColumn, tables);
+        writeColumnRuns(sheet, chairColumn, chairs);
+    }
+};
 
 } // namespace
 
@@ -416,27 +433,27 @@ void SimulationWizard::seatGuestsStep() {
                                 textAt(sheet, r, sidecol::kPriority),
                                 textAt(sheet, r, sidecol::kOrder)});
         }
+        // The seats are gathered by row first and written a column at a time: every cell of
+        // the guest list reaches the side sheets' look-ups through 招待者ﾘｽﾄ.
         std::unordered_map<int, GuestSeat> seatOf;
+        SeatColumns listed;
         for (const GuestSeat& seat : simulation::seatGuests(input)) {
             seatOf[seat.guestNumber] = seat;
             const auto found = rowOfGuest.find(seat.guestNumber);
-            if (found == rowOfGuest.end())
-                continue;
-            if (!seat.table.isEmpty())
-                guests.cells(found->second, columns.table()).setValue(seat.table.toDouble());
-            guests.cells(found->second, columns.seat()).setValue(double(seat.chair));
+            if (found != rowOfGuest.end())
+                listed.add(found->second, seat);
         }
+        listed.write(guests, columns.table(), columns.seat());
         for (Side side : {Side::Groom, Side::Bride}) {
             xl::Worksheet& sheet = sideSheet(book, side);
+            SeatColumns sideSeats;
             const int n = sideRows(sheet);
             for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
                 const auto found = seatOf.find(numberAt(sheet, r, sidecol::kGuest));
-                if (found == seatOf.end())
-                    continue;
-                if (!found->second.table.isEmpty())
-                    sheet.cells(r, sidecol::kTable).setValue(found->second.table.toDouble());
-                sheet.cells(r, sidecol::kChair).setValue(double(found->second.chair));
+                if (found != seatOf.end())
+                    sideSeats.add(r, found->second);
             }
+            sideSeats.write(sheet, sidecol::kTable, sidecol::kChair);
         }
         placeSeatCells(chairsPerTable);
     }
@@ -466,22 +483,29 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
         xl::CellPos origin;
         seatsheet::TableLink link;
     };
-    auto blockOf = [&](int table) -> std::optional<Block> {
-        xl::Name* name = book.names().find(u"TblArea"_s + QString::number(table));
-        if (!name)
-            return std::nullopt;
-        const xl::Range area = name->refersToRange();
-        const int row = table + 5;
-        return Block{area.sheetHandle(),
-                     {area.row(), area.column()},
-                     seatsheet::TableLink::fromStored(numberAt(tables, row, store::kLinkType),
-                                                      numberAt(tables, row, store::kLinkCount))};
+    // Each table's block is looked up once: its name and store row are read for every guest.
+    std::unordered_map<int, std::optional<Block>> blocks;
+    auto blockOf = [&](int table) -> const std::optional<Block>& {
+        const auto known = blocks.find(table);
+        if (known != blocks.end())
+            return known->second;
+        std::optional<Block>& block = blocks[table];
+        if (xl::Name* name = book.names().find(u"TblArea"_s + QString::number(table))) {
+            const xl::Range area = name->refersToRange();
+            const int row = table + 5;
+            block =
+                Block{area.sheetHandle(),
+                      {area.row(), area.column()},
+                      seatsheet::TableLink::fromStored(numberAt(tables, row, store::kLinkType),
+                                                       numberAt(tables, row, store::kLinkCount))};
+        }
+        return block;
     };
 
     // Earlier guest numbers in the blocks' seat cells go first, so that no guest stands twice.
     const int tableCount = numberAt(tables, 2, store::kNumber);
     for (int table = 1; table <= tableCount; ++table)
-        if (const std::optional<Block> block = blockOf(table))
+        if (const std::optional<Block>& block = blockOf(table))
             for (int seat = 1; seat <= geometry.seatsOfTable(block->link); ++seat)
                 if (const std::optional<seatsheet::BlockOffset> offset =
                         seatCellOffset(geometry, block->link, seat))
@@ -500,7 +524,7 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
         const int table = tableText.toInt();
         if (table <= 0 || seat <= 0)
             continue;
-        const std::optional<Block> block = blockOf(table);
+        const std::optional<Block>& block = blockOf(table);
         if (!block) {
             warn(texts::kTablesDiffer);
             return;
