@@ -7,7 +7,7 @@
 
 namespace simulation {
 
-void writeColumnRuns(xl::Worksheet& sheet, int column, const std::map<int, double>& values) {
+void writeColumnRuns(xl::Worksheet& sheet, int column, const std::map<int, xl::Value>& values) {
     for (auto first = values.begin(); first != values.end();) {
         auto end = std::next(first);
         while (end != values.end() && end->first == std::prev(end)->first + 1)
@@ -16,7 +16,7 @@ void writeColumnRuns(xl::Worksheet& sheet, int column, const std::map<int, doubl
         xl::ValueGrid grid(rows, 1);
         int k = 1;
         for (auto it = first; it != end; ++it)
-            grid.at(k++, 1) = xl::Value(it->second);
+            grid.at(k++, 1) = it->second;
         sheet.range(sheet.cells(first->first, column), sheet.cells(first->first + rows - 1, column))
             .setValues(grid);
         first = end;

@@ -234,9 +234,11 @@ SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before) {
 void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
     const int n = int(guests.size());
     const int last = n + kFirstSideRow - 1;
-    for (int k = 0; k < n; ++k)
-        side.cells(kFirstSideRow + k, sidecol::kGuest).setValue(double(guests[std::size_t(k)]));
     if (n > 0) {
+        xl::ValueGrid numbers(n, 1);
+        for (int k = 0; k < n; ++k)
+            numbers.at(k + 1, 1) = double(guests[std::size_t(k)]);
+        side.cells(kFirstSideRow, sidecol::kGuest).setValues(numbers);
         xl::Range rows = side.range(side.cells(kFirstSideRow, 1), side.cells(last, 1));
         rows.setFormula(u"=ROW()-3"_s);
         static const std::pair<int, QStringView> lookups[] = {

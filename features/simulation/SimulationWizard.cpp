@@ -84,7 +84,7 @@ QStringList rankedTables(xl::Worksheet& tables, QStringView side) {
 // The table and chair numbers of seated rows, each column written in runs of rows. A seat past
 // the last ranked table has a chair but no table.
 struct SeatColumns {
-    std::map<int, double> tables, chairs;
+    std::map<int, xl::Value> tables, chairs;
     void add(int row, const GuestSeat& seat) {
         if (!seat.table.isEmpty())
             tables[row] = seat.table.toDouble();
@@ -290,14 +290,16 @@ void SimulationWizard::countSide(xl::Worksheet& sheet, Side side) {
     for (SideRow& row : grid.rows)
         row.count = 0;
     const int n = sideRows(sheet);
+    std::map<int, xl::Value> checks;
     for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
         const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
                                                    textAt(sheet, r, sidecol::kPriority));
         if (!row)
             continue;
         ++grid.rows[std::size_t(*row)].count;
-        sheet.cells(r, sidecol::kCheck).setValue(true);
+        checks[r] = true;
     }
+    writeColumnRuns(sheet, sidecol::kCheck, checks);
 }
 
 void SimulationWizard::checkAndStoreStep() {
@@ -354,15 +356,16 @@ void SimulationWizard::storeSeatOrders(xl::Worksheet& sheet, Side side) {
     // priority: the side sheet's text order need not be the order of the settings' lists.
     const SideGrid& grid = grid_.side(side);
     const int n = sideRows(sheet);
+    std::map<int, xl::Value> orders;
     for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
         const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
                                                    textAt(sheet, r, sidecol::kPriority));
-        xl::Range cell = sheet.cells(r, sidecol::kOrder);
         if (row)
-            cell.setValue(grid.rows[std::size_t(*row)].order.text);
+            orders[r] = grid.rows[std::size_t(*row)].order.text;
         else
-            cell.clearContents();
+            sheet.cells(r, sidecol::kOrder).clearContents();
     }
+    writeColumnRuns(sheet, sidecol::kOrder, orders);
     if (n == 0)
         return;
     xl::SortOptions o;
