@@ -18,6 +18,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -89,6 +90,18 @@ struct SeatColumns {
         if (!seat.table.isEmpty())
             tables[row] = seat.table.toDouble();
         chairs[row] = double(seat.chair);
+    }
+    // Rows of a block just cleared that take no seat are written empty with the rest, which
+    // leaves them as they are and joins the runs: one range write per column.
+    void fillGaps(int firstCleared, int lastCleared) {
+        for (std::map<int, xl::Value>* column : {&tables, &chairs}) {
+            if (column->empty())
+                continue;
+            const int first = std::max(firstCleared, column->begin()->first);
+            const int last = std::min(lastCleared, column->rbegin()->first);
+            for (int row = first; row <= last; ++row)
+                column->try_emplace(row);
+        }
     }
     void write(xl::Worksheet& sheet, int tableColumn, int chairColumn) const {
         writeColumnRuns(sheet, tableColumn, tables);
@@ -446,6 +459,7 @@ void SimulationWizard::seatGuestsStep() {
             if (found != rowOfGuest.end())
                 listed.add(found->second, seat);
         }
+        listed.fillGaps(firstRow, lastRow);
         listed.write(guests, columns.table(), columns.seat());
         for (Side side : {Side::Groom, Side::Bride}) {
             xl::Worksheet& sheet = sideSheet(book, side);
