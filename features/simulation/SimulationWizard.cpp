@@ -259,10 +259,14 @@ bool SimulationWizard::readSides() {
     }
     writeRelationshipRanks(guests, bindings_.edited.sheet(Sheet::Shikijo), columns);
     const SideGuests sides = attendingGuests(guests, columns, settings_.headTable);
-    fillSideSheet(*sheets.groom, sides.groom);
-    fillSideSheet(*sheets.bride, sides.bride);
+    listSideGuests(*sheets.groom, sides.groom);
+    listSideGuests(*sheets.bride, sides.bride);
+    // Counted before the sort, which carries the check marks along with their rows: a sort leaves
+    // every moved look-up to be computed again, so counting after it computes them twice.
     countSide(*sheets.groom, Side::Groom);
     countSide(*sheets.bride, Side::Bride);
+    sortSideSheet(*sheets.groom, int(sides.groom.size()));
+    sortSideSheet(*sheets.bride, int(sides.bride.size()));
     for (Side side : {Side::Groom, Side::Bride}) {
         if (const std::optional<QString> failure = grid_.propose(
                 side,
