@@ -231,12 +231,14 @@ SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before) {
     return sheets;
 }
 
-void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
+void listSideGuests(xl::Worksheet& side, const std::vector<int>& guests) {
     const int n = int(guests.size());
     const int last = n + kFirstSideRow - 1;
-    for (int k = 0; k < n; ++k)
-        side.cells(kFirstSideRow + k, sidecol::kGuest).setValue(double(guests[std::size_t(k)]));
     if (n > 0) {
+        xl::ValueGrid numbers(n, 1);
+        for (int k = 0; k < n; ++k)
+            numbers.at(k + 1, 1) = double(guests[std::size_t(k)]);
+        side.cells(kFirstSideRow, sidecol::kGuest).setValues(numbers);
         xl::Range rows = side.range(side.cells(kFirstSideRow, 1), side.cells(last, 1));
         rows.setFormula(u"=ROW()-3"_s);
         static const std::pair<int, QStringView> lookups[] = {
@@ -260,6 +262,12 @@ void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
             // The lines continue the pre-formatted block down to the last guest.
             sideSheetDataLines(side.range(side.cells(50, 1), side.cells(last, 13)));
         }
+    }
+}
+
+void sortSideSheet(xl::Worksheet& side, int guests) {
+    const int last = guests + kFirstSideRow - 1;
+    if (guests > 0) {
         xl::SortOptions o;
         o.key1 = side.cells(kFirstSideRow, sidecol::kGroup);
         o.key2 = side.cells(kFirstSideRow, sidecol::kPriority);
@@ -284,6 +292,11 @@ void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
     xl::Range locked = side.range(side.cells(1, 1), side.cells(std::max(last, 3), 13));
     locked.setLocked(true);
     locked.setFormulaHidden(true);
+}
+
+void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests) {
+    listSideGuests(side, guests);
+    sortSideSheet(side, int(guests.size()));
 }
 
 } // namespace simulation

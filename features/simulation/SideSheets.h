@@ -65,5 +65,9 @@ SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before);
 // Lists `guests` on a side sheet with the look-up formulas, sorts them by group, priority and
 // rank, marks counted and uncounted guests by colour and locks the block.
 void fillSideSheet(xl::Worksheet& side, const std::vector<int>& guests);
+// The two halves of fillSideSheet: the guests listed with their look-ups, then the sort (which
+// carries every row's cells along), the colour marks and the lock.
+void listSideGuests(xl::Worksheet& side, const std::vector<int>& guests);
+void sortSideSheet(xl::Worksheet& side, int guests);
 
 } // namespace simulation

@@ -1,5 +1,6 @@
 #include "features/simulation/SimulationWizard.h"
 
+#include "features/simulation/ColumnRuns.h"
 #include "features/simulation/Seating.h"
 #include "features/simulation/SimulationTexts.h"
 #include "ui/kit/Prompt.h"
@@ -17,7 +18,9 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +81,33 @@ QStringList rankedTables(xl::Worksheet& tables, QStringView side) {
     }
     return ranks;
 }
+
+// The table and chair numbers of seated rows, each column written in runs of rows. A seat past
+// the last ranked table has a chair but no table.
+struct SeatColumns {
+    std::map<int, xl::Value> tables, chairs;
+    void add(int row, const GuestSeat& seat) {
+        if (!seat.table.isEmpty())
+            tables[row] = seat.table.toDouble();
+        chairs[row] = double(seat.chair);
+    }
+    // Rows of a block just cleared that take no seat are written empty with the rest, which
+    // leaves them as they are and joins the runs: one range write per column.
+    void fillGaps(int firstCleared, int lastCleared) {
+        for (std::map<int, xl::Value>* column : {&tables, &chairs}) {
+            if (column->empty())
+                continue;
+            const int first = std::max(firstCleared, column->begin()->first);
+            const int last = std::min(lastCleared, column->rbegin()->first);
+            for (int row = first; row <= last; ++row)
+                column->try_emplace(row);
+        }
+    }
+    void write(xl::Worksheet& sheet, int tableColumn, int chairColumn) const {
+        writeColumnRuns(sheet, tableColumn, tables);
+        writeColumnRuns(sheet, chairColumn, chairs);
+    }
+};
 
 } // namespace
 
@@ -229,10 +259,14 @@ bool SimulationWizard::readSides() {
     }
     writeRelationshipRanks(guests, bindings_.edited.sheet(Sheet::Shikijo), columns);
     const SideGuests sides = attendingGuests(guests, columns, settings_.headTable);
-    fillSideSheet(*sheets.groom, sides.groom);
-    fillSideSheet(*sheets.bride, sides.bride);
+    listSideGuests(*sheets.groom, sides.groom);
+    listSideGuests(*sheets.bride, sides.bride);
+    // Counted before the sort, which carries the check marks along with their rows: a sort leaves
+    // every moved look-up to be computed again, so counting after it computes them twice.
     countSide(*sheets.groom, Side::Groom);
     countSide(*sheets.bride, Side::Bride);
+    sortSideSheet(*sheets.groom, int(sides.groom.size()));
+    sortSideSheet(*sheets.bride, int(sides.bride.size()));
     for (Side side : {Side::Groom, Side::Bride}) {
         if (const std::optional<QString> failure = grid_.propose(
                 side,
@@ -273,14 +307,16 @@ void SimulationWizard::countSide(xl::Worksheet& sheet, Side side) {
     for (SideRow& row : grid.rows)
         row.count = 0;
     const int n = sideRows(sheet);
+    std::map<int, xl::Value> checks;
     for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
         const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
                                                    textAt(sheet, r, sidecol::kPriority));
         if (!row)
             continue;
         ++grid.rows[std::size_t(*row)].count;
-        sheet.cells(r, sidecol::kCheck).setValue(true);
+        checks[r] = true;
     }
+    writeColumnRuns(sheet, sidecol::kCheck, checks);
 }
 
 void SimulationWizard::checkAndStoreStep() {
@@ -337,15 +373,16 @@ void SimulationWizard::storeSeatOrders(xl::Worksheet& sheet, Side side) {
     // priority: the side sheet's text order need not be the order of the settings' lists.
     const SideGrid& grid = grid_.side(side);
     const int n = sideRows(sheet);
+    std::map<int, xl::Value> orders;
     for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
         const std::optional<int> row = countingRow(grid_.rows(), textAt(sheet, r, sidecol::kGroup),
                                                    textAt(sheet, r, sidecol::kPriority));
-        xl::Range cell = sheet.cells(r, sidecol::kOrder);
         if (row)
-            cell.setValue(grid.rows[std::size_t(*row)].order.text);
+            orders[r] = grid.rows[std::size_t(*row)].order.text;
         else
-            cell.clearContents();
+            sheet.cells(r, sidecol::kOrder).clearContents();
     }
+    writeColumnRuns(sheet, sidecol::kOrder, orders);
     if (n == 0)
         return;
     xl::SortOptions o;
@@ -416,27 +453,28 @@ void SimulationWizard::seatGuestsStep() {
                                 textAt(sheet, r, sidecol::kPriority),
                                 textAt(sheet, r, sidecol::kOrder)});
         }
+        // The seats are gathered by row first and written a column at a time: every cell of
+        // the guest list reaches the side sheets' look-ups through 招待者ﾘｽﾄ.
         std::unordered_map<int, GuestSeat> seatOf;
+        SeatColumns listed;
         for (const GuestSeat& seat : simulation::seatGuests(input)) {
             seatOf[seat.guestNumber] = seat;
             const auto found = rowOfGuest.find(seat.guestNumber);
-            if (found == rowOfGuest.end())
-                continue;
-            if (!seat.table.isEmpty())
-                guests.cells(found->second, columns.table()).setValue(seat.table.toDouble());
-            guests.cells(found->second, columns.seat()).setValue(double(seat.chair));
+            if (found != rowOfGuest.end())
+                listed.add(found->second, seat);
         }
+        listed.fillGaps(firstRow, lastRow);
+        listed.write(guests, columns.table(), columns.seat());
         for (Side side : {Side::Groom, Side::Bride}) {
             xl::Worksheet& sheet = sideSheet(book, side);
+            SeatColumns sideSeats;
             const int n = sideRows(sheet);
             for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
                 const auto found = seatOf.find(numberAt(sheet, r, sidecol::kGuest));
-                if (found == seatOf.end())
-                    continue;
-                if (!found->second.table.isEmpty())
-                    sheet.cells(r, sidecol::kTable).setValue(found->second.table.toDouble());
-                sheet.cells(r, sidecol::kChair).setValue(double(found->second.chair));
+                if (found != seatOf.end())
+                    sideSeats.add(r, found->second);
             }
+            sideSeats.write(sheet, sidecol::kTable, sidecol::kChair);
         }
         placeSeatCells(chairsPerTable);
     }
@@ -466,22 +504,29 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
         xl::CellPos origin;
         seatsheet::TableLink link;
     };
-    auto blockOf = [&](int table) -> std::optional<Block> {
-        xl::Name* name = book.names().find(u"TblArea"_s + QString::number(table));
-        if (!name)
-            return std::nullopt;
-        const xl::Range area = name->refersToRange();
-        const int row = table + 5;
-        return Block{area.sheetHandle(),
-                     {area.row(), area.column()},
-                     seatsheet::TableLink::fromStored(numberAt(tables, row, store::kLinkType),
-                                                      numberAt(tables, row, store::kLinkCount))};
+    // Each table's block is looked up once: its name and store row are read for every guest.
+    std::unordered_map<int, std::optional<Block>> blocks;
+    auto blockOf = [&](int table) -> const std::optional<Block>& {
+        const auto known = blocks.find(table);
+        if (known != blocks.end())
+            return known->second;
+        std::optional<Block>& block = blocks[table];
+        if (xl::Name* name = book.names().find(u"TblArea"_s + QString::number(table))) {
+            const xl::Range area = name->refersToRange();
+            const int row = table + 5;
+            block =
+                Block{area.sheetHandle(),
+                      {area.row(), area.column()},
+                      seatsheet::TableLink::fromStored(numberAt(tables, row, store::kLinkType),
+                                                       numberAt(tables, row, store::kLinkCount))};
+        }
+        return block;
     };
 
     // Earlier guest numbers in the blocks' seat cells go first, so that no guest stands twice.
     const int tableCount = numberAt(tables, 2, store::kNumber);
     for (int table = 1; table <= tableCount; ++table)
-        if (const std::optional<Block> block = blockOf(table))
+        if (const std::optional<Block>& block = blockOf(table))
             for (int seat = 1; seat <= geometry.seatsOfTable(block->link); ++seat)
                 if (const std::optional<seatsheet::BlockOffset> offset =
                         seatCellOffset(geometry, block->link, seat))
@@ -500,7 +545,7 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
         const int table = tableText.toInt();
         if (table <= 0 || seat <= 0)
             continue;
-        const std::optional<Block> block = blockOf(table);
+        const std::optional<Block>& block = blockOf(table);
         if (!block) {
             warn(texts::kTablesDiffer);
             return;

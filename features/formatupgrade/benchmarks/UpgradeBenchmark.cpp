@@ -1,6 +1,7 @@
 // The whole upgrade chain on a workbook of format 2.03 with 1,000 guests: every guest named, half
 // of them relatives typed the old way ("親族"), the rosters filled with lookups for every guest.
-// The two steps that take blocks from the master read a saved copy of the same skeleton.
+// The two steps that take blocks from the master read a saved copy of the same skeleton. The same
+// chain again on the largest guest list a hall plans, 10,000 guests.
 
 #include "features/formatupgrade/UpgradeChain.h"
 #include "features/formatupgrade/UpgradeSteps.h"
@@ -12,15 +13,14 @@
 #include "xl/model/Worksheet.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kGuests = 1000;
-
-std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
+std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app, int guests) {
     std::shared_ptr<xl::Workbook> book = app.addWorkbook();
     namespace n = workbook::names;
     auto last = book->sheet(1);
@@ -32,14 +32,16 @@ std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
     for (QStringView name : {u"新郎姓", u"新婦姓", u"媒酌人姓", u"媒酌令夫人姓", u"新郎名",
                              u"新婦名", u"媒酌人名", u"媒酌令夫人名", u"披露宴日", u"宴会名"})
         book->names().add(name.toString(), u"='1.ご婚礼情報'!$Z$1"_s);
-    book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AJ$1003"_s);
-    book->names().add(u"子供"_s, u"='2.招待者一覧'!$N$4:$N$1003"_s);
-    book->names().add(u"招待状"_s, u"='2.招待者一覧'!$T$4:$T$1003"_s);
+    // The list's names reach row 1003 at least, as the format's own workbooks define them.
+    const int lastRow = std::max(1003, guests + 3);
+    book->names().add(u"招待者ﾘｽﾄ"_s, u"='2.招待者一覧'!$A$3:$AJ$%1"_s.arg(lastRow));
+    book->names().add(u"子供"_s, u"='2.招待者一覧'!$N$4:$N$%1"_s.arg(lastRow));
+    book->names().add(u"招待状"_s, u"='2.招待者一覧'!$T$4:$T$%1"_s.arg(lastRow));
     for (QStringView listName : {n::kSyoutai, n::kSample}) {
         xl::Worksheet& list = *book->sheet(listName.toString());
         list.range(u"I3").setValue(u"続柄・肩書"_s);
         list.range(u"U3").setValue(u"宿泊"_s);
-        for (int g = 1; g <= kGuests; ++g) {
+        for (int g = 1; g <= guests; ++g) {
             const int row = g + 3;
             list.cells(row, 1).setValue(xl::Value(double(g)));
             list.cells(row, 3).setValue(u"招待 客%1"_s.arg(g));
@@ -49,7 +51,7 @@ std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
     }
     for (QStringView roster : {n::kShinzoku, n::kUketsuke, n::kSyukuhaku}) {
         xl::Worksheet& sheet = *book->sheet(roster.toString());
-        for (int row = 10; row < 10 + kGuests; ++row) {
+        for (int row = 10; row < 10 + guests; ++row) {
             sheet.cells(row, 5).setValue(u"旧"_s);
             sheet.cells(row, 7).setValue(u"旧"_s);
         }
@@ -57,7 +59,7 @@ std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app) {
     return book;
 }
 
-void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
+void upgradeFormat203(benchmark::State& state, int guests) {
     const std::unique_ptr<xl::Application> engine = xl::io::makeApplication();
     xl::Application& app = *engine;
     QTemporaryDir folder;
@@ -65,13 +67,14 @@ void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
     settings.fieldConfigCode = u"0"_s;
     settings.masterPath = folder.filePath(u"master.xlsx"_s);
     {
-        std::shared_ptr<xl::Workbook> master = oldEvent(app);
+        // The master is the format's skeleton, whatever the size of the event's list.
+        std::shared_ptr<xl::Workbook> master = oldEvent(app, 1000);
         master->saveAs(settings.masterPath);
         master->close(false);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        std::shared_ptr<xl::Workbook> book = oldEvent(app);
+        std::shared_ptr<xl::Workbook> book = oldEvent(app, guests);
         state.ResumeTiming();
         const formatupgrade::OpeningUpgrade result =
             formatupgrade::upgradeOnOpening(*book, settings, u"V4.1.2"_s, u".0"_s);
@@ -83,7 +86,15 @@ void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+void UpgradeFormat203WithThousandGuests(benchmark::State& state) {
+    upgradeFormat203(state, 1000);
+}
 BENCHMARK(UpgradeFormat203WithThousandGuests)->Unit(benchmark::kMillisecond);
+
+void UpgradeFormat203With10000Guests(benchmark::State& state) {
+    upgradeFormat203(state, 10000);
+}
+BENCHMARK(UpgradeFormat203With10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kTables = 135;
 constexpr int kGroomTables = 68;
+constexpr int kLargestGuestList = 10000;
 
 struct QuietBenchLog : workbook::ProgressLog {
     void progress(const QString&) override {}
@@ -54,7 +55,7 @@ struct FullGrid {
     xl::Application app;
     workbook::Bindings bindings{benchPasswords(), log};
 
-    FullGrid() {
+    explicit FullGrid(int chairs = 8, int guests = 0) {
         using namespace workbook::names;
         bindings.mainInstance = &app;
         auto environment = app.addWorkbook();
@@ -74,7 +75,12 @@ struct FullGrid {
         bindings.edited.name = book->name();
         xl::Worksheet& store = *book->sheet(kTblZokusei.toString());
         xl::Worksheet& settings = *book->sheet(kShikijo.toString());
-        book->sheet(1)->range(u"I19").setValue(8);
+        book->sheet(1)->range(u"I19").setValue(chairs);
+        xl::Worksheet& list = *book->sheet(kSyoutai.toString());
+        for (int g = 1; g <= guests; ++g) {
+            list.cells(g + 3, 1).setValue(g);
+            list.cells(g + 3, 3).setLiteral(u"招待者%1"_s.arg(g));
+        }
         store.range(u"K2").setValue(kTables);
         store.range(u"DE3").setValue(kGroomTables);
         store.range(u"DF3").setValue(kTables - kGroomTables);
@@ -115,6 +121,82 @@ void BM_RankAndDraw135Tables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RankAndDraw135Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The ranking window on the largest event, its commands one at a time.
+struct LargestEventRanking {
+    FullGrid grid{16, kLargestGuestList};
+    tableplan::SharedArrangement shared;
+    CountingDrawing drawing;
+    SimulationLayout ranking{grid.bindings, shared, {}, {&drawing, {}, {}, {}}};
+
+    bool load() {
+        if (!ranking.load())
+            return false;
+        ranking.firstActivation(false);
+        return ranking.seatsPerTable() == 16 && ranking.board().tableCount() == kTables;
+    }
+    bool rankAll() {
+        for (int box = 1; box <= kTables; ++box)
+            ranking.clickBox(box);
+        return ranking.board().ranked(Side::Bride) == kTables - kGroomTables;
+    }
+};
+
+enum class Command { Load, Clicks, Draw };
+
+void rankingCommand(benchmark::State& state, Command command) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    for (auto _ : state) {
+        state.PauseTiming();
+        LargestEventRanking event;
+        if (command != Command::Load)
+            prompt.answer(ui::Answer::Ok); // the groom's side done
+        if (command == Command::Draw)
+            prompt.answer(ui::Answer::Ok); // draw
+        if (command != Command::Load && !event.load()) {
+            state.SkipWithError("the arrangement did not load");
+            break;
+        }
+        if (command == Command::Draw && !event.rankAll()) {
+            state.SkipWithError("the grid was not ranked");
+            break;
+        }
+        state.ResumeTiming();
+        bool done = false;
+        switch (command) {
+        case Command::Load:
+            done = event.load();
+            break;
+        case Command::Clicks:
+            done = event.rankAll();
+            break;
+        case Command::Draw:
+            event.ranking.draw();
+            done = event.drawing.drawn == 1;
+            break;
+        }
+        if (!done) {
+            state.SkipWithError("the command did not do its work");
+            break;
+        }
+    }
+}
+
+void BM_Load135TablesOf16With10000Guests(benchmark::State& state) {
+    rankingCommand(state, Command::Load);
+}
+BENCHMARK(BM_Load135TablesOf16With10000Guests)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Rank135TablesOf16With10000Guests(benchmark::State& state) {
+    rankingCommand(state, Command::Clicks);
+}
+BENCHMARK(BM_Rank135TablesOf16With10000Guests)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Draw135TablesOf16With10000Guests(benchmark::State& state) {
+    rankingCommand(state, Command::Draw);
+}
+BENCHMARK(BM_Draw135TablesOf16With10000Guests)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // The simulation wizard on a large wedding: 600 guests in groups and priorities on both sides,
 // steps ① (side sheets, counts, proposals), ② (seat orders and sorts) and ④ (seating on 80
-// ranked tables of 8 and the seat cells) on a fresh workbook each time.
+// ranked tables of 8 and the seat cells) on a fresh workbook each time. Then each step alone on
+// the largest event the wizard seats: 10,000 guests on the 135 tables of the ranking grid, 16
+// chairs a table, the steps before it run untimed.
 
 #include "features/simulation/SimulationWizard.h"
 #include "install/SheetPasswords.h"
@@ -21,9 +23,14 @@ using namespace simulation;
 
 namespace {
 
-constexpr int kGuests = 600;
-constexpr int kTablesPerSide = 40;
-constexpr int kChairs = 8;
+struct EventSize {
+    int guests;
+    int tables; // the odd ones on the groom's side, the even ones on the bride's
+    int chairs;
+};
+constexpr EventSize kLargeWedding{600, 80, 8};
+// The ranking grid's 135 boxes are the most tables the simulation lays out.
+constexpr EventSize kLargestEvent{10000, 135, 16};
 
 struct QuietLog : workbook::ProgressLog {
     void progress(const QString&) override {}
@@ -46,7 +53,7 @@ struct Event {
     workbook::Bindings bindings{passwords(), log};
     SimulationSettings settings;
 
-    Event() {
+    explicit Event(const EventSize& size) {
         using namespace workbook::names;
         bindings.mainInstance = &app;
         auto book = app.addWorkbook();
@@ -70,7 +77,7 @@ struct Event {
                                   u"3.上司"_s,    u"4.同僚"_s, u"【親戚】."_s, u"5.叔父"_s};
         for (int k = 0; k < entries.size(); ++k)
             lists.cells(257 + k, 8).setLiteral(entries[k]);
-        book->sheet(kKihonWedding.toString())->range(u"I19"_s).setValue(kChairs);
+        book->sheet(kKihonWedding.toString())->range(u"I19"_s).setValue(size.chairs);
 
         static const std::pair<QString, QString> categories[] = {{u"友人"_s, u"2.友人"_s},
                                                                  {u"会社"_s, u"3.上司"_s},
@@ -78,7 +85,7 @@ struct Event {
                                                                  {u"親戚"_s, u"5.叔父"_s},
                                                                  {u"友人"_s, u"1.主賓"_s}};
         xl::Worksheet& guests = *book->sheet(kSyoutai.toString());
-        for (int g = 1; g <= kGuests; ++g) {
+        for (int g = 1; g <= size.guests; ++g) {
             const int row = c.firstRow() + g - 1;
             guests.cells(row, c.id()).setValue(g);
             guests.cells(row, c.name()).setLiteral(u"招待者%1"_s.arg(g));
@@ -93,11 +100,11 @@ struct Event {
 
         xl::Worksheet& store = *book->sheet(kTblZokusei.toString());
         xl::Worksheet& seats = *book->sheet(kSekiji.toString());
-        const int tables = 2 * kTablesPerSide;
+        const int tables = size.tables;
         store.range(u"K2"_s).setValue(tables);
-        store.range(u"L2"_s).setValue(kChairs);
+        store.range(u"L2"_s).setValue(size.chairs);
         store.range(u"DD2"_s).setValue(1);
-        const int blockRows = kChairs / 2 * 3 + 3;
+        const int blockRows = size.chairs / 2 * 3 + 3;
         for (int t = 1; t <= tables; ++t) {
             store.cells(t + 5, 11).setValue(t);
             store.cells(t + 5, 109).setLiteral(t % 2 ? u"新郎"_s : u"新婦"_s);
@@ -112,28 +119,103 @@ struct Event {
     }
 };
 
+// A wizard on a fresh event of `size`, loaded.
+struct Run {
+    explicit Run(const EventSize& size)
+        : event(size)
+        , wizard(event.bindings, event.settings, collaborators(size)) {
+        wizard.load();
+    }
+    static SimulationCollaborators collaborators(const EventSize& size) {
+        SimulationCollaborators c;
+        c.layout = [tables = size.tables] {
+            return tables;
+        };
+        return c;
+    }
+    Event event;
+    SimulationWizard wizard;
+};
+
+bool seated(const ui::testing::ScriptedPrompt& prompt, const SimulationWizard& wizard) {
+    return wizard.state() == WizardState::Seat && prompt.messageTexts().isEmpty();
+}
+
 void BM_SimulationWizard(benchmark::State& state) {
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
     for (auto _ : state) {
         state.PauseTiming();
-        Event event;
-        SimulationCollaborators collaborators;
-        collaborators.layout = [] {
-            return 2 * kTablesPerSide;
-        };
-        SimulationWizard wizard(event.bindings, event.settings, collaborators);
-        wizard.load();
+        Run run(kLargeWedding);
+        SimulationWizard& wizard = run.wizard;
         state.ResumeTiming();
         wizard.readGuestList();
         wizard.checkAndStore();
         wizard.layout();
         wizard.seatGuests();
-        if (wizard.state() != WizardState::Seat || !prompt.messageTexts().isEmpty())
+        if (!seated(prompt, wizard))
             state.SkipWithError("the wizard did not seat the event as built");
     }
 }
 BENCHMARK(BM_SimulationWizard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Step ① on the largest event: the side sheets with their look-ups, the counts and proposals.
+void BM_ReadGuestList10000Guests(benchmark::State& state) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Run run(kLargestEvent);
+        state.ResumeTiming();
+        run.wizard.readGuestList();
+        if (run.wizard.state() != WizardState::Input || !prompt.messageTexts().isEmpty() ||
+            run.wizard.grid().side(Side::Groom).sheetGuests == 0)
+            state.SkipWithError("step one did not read the guest list");
+    }
+}
+BENCHMARK(BM_ReadGuestList10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Step ② on the largest event: the seat orders stored and both side sheets sorted by them.
+void BM_StoreSeatOrders10000Guests(benchmark::State& state) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Run run(kLargestEvent);
+        run.wizard.readGuestList();
+        state.ResumeTiming();
+        run.wizard.checkAndStore();
+        if (run.wizard.state() != WizardState::Layout || !prompt.messageTexts().isEmpty())
+            state.SkipWithError("step two did not store the seat orders");
+    }
+}
+BENCHMARK(BM_StoreSeatOrders10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Step ④ on the largest event: every guest seated on the guest list, the side sheets and the
+// seat cells of the 135 tables.
+void BM_SeatGuests10000Guests(benchmark::State& state) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Run run(kLargestEvent);
+        run.wizard.readGuestList();
+        run.wizard.checkAndStore();
+        run.wizard.layout();
+        state.ResumeTiming();
+        run.wizard.seatGuests();
+        state.PauseTiming();
+        const guestcheck::GuestColumns& c = run.event.settings.columns;
+        xl::Worksheet& guests =
+            *run.event.app.workbooks().front()->sheet(workbook::names::kSyoutai.toString());
+        const bool lastSeated =
+            !guests.cellValue(c.firstRow() + kLargestEvent.guests - 1, c.seat()).isEmpty();
+        state.ResumeTiming();
+        if (!seated(prompt, run.wizard) || !lastSeated)
+            state.SkipWithError("step four did not seat every guest");
+    }
+}
+BENCHMARK(BM_SeatGuests10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
