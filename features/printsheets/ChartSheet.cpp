@@ -26,6 +26,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace printsheets {
@@ -48,8 +50,74 @@ void keepDrawings(const xl::Worksheet& previous, xl::Worksheet& fresh) {
     }
 }
 
-void progressBox(xl::Worksheet& sheet) {
-    xl::Range box = sheet.range(u"C3:O5");
+// One principal's cell of row 7 in the principals' block: its column from the block's left, the
+// formula written there (null: the template's content stays) and its font.
+struct PrincipalCell {
+    int offset;
+    const char16_t* formula;
+    FontGroup font;
+};
+
+constexpr PrincipalCell kStandardPrincipals[] = {
+    {1, u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")", FontGroup::TitleAndReading},
+    {3, u"=媒酌人姓&\"　\"&媒酌人名", FontGroup::Name},
+    {5, nullptr, FontGroup::TitleAndReading},
+    {7, u"=新郎姓&\"　\"&新郎名", FontGroup::Name},
+    {14, u"=新婦姓&\"　\"&新婦名", FontGroup::Name},
+    {16, nullptr, FontGroup::TitleAndReading},
+    {18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名", FontGroup::Name},
+    {20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")", FontGroup::TitleAndReading},
+};
+
+// The three-page chart's principals' frame is 11 columns wide: the titles sit right beside the
+// names.
+constexpr PrincipalCell kJoinedPrincipals[] = {
+    {1, u"=IF(RC[1]=\"　\",\"\",媒酌人表記 & \"人\")", FontGroup::TitleAndReading},
+    {2, u"=媒酌人姓&\"　\"&媒酌人名", FontGroup::Name},
+    {3, nullptr, FontGroup::TitleAndReading},
+    {4, u"=新郎姓&\"　\"&新郎名", FontGroup::Name},
+    {6, u"=新婦姓&\"　\"&新婦名", FontGroup::Name},
+    {7, nullptr, FontGroup::TitleAndReading},
+    {8, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名", FontGroup::Name},
+    {9, u"=IF(RC[-1]=\"　\",\"\",媒酌人表記 & \"人令夫人\")", FontGroup::TitleAndReading},
+};
+
+// The blocks at the chart's head: the templates of "管理" pasted, the progress box, the column of
+// the guidance block's values and the principals' cells. The blocks' names cover their templates'
+// extent where they are pasted.
+struct HeadBlocks {
+    xl::Rect title;
+    xl::Rect guidance;
+    xl::Rect principals;
+    const char16_t* progressBox;
+    int guidanceValueOffset; // from the guidance block's first column
+    std::span<const PrincipalCell> principalCells;
+};
+
+HeadBlocks headBlocks(const PrintLayout& layout) {
+    if (layout.joinsPages)
+        return {templates::joinedChartTitle(),
+                templates::joinedChartGuidance(),
+                templates::joinedChartPrincipals(),
+                u"C3:F5",
+                2,
+                kJoinedPrincipals};
+    return {templates::chartTitle(),
+            templates::chartGuidance(),
+            templates::chartHeadTable(),
+            u"C3:O5",
+            6,
+            kStandardPrincipals};
+}
+
+// `source`'s extent with its top-left cell at `at`.
+xl::Rect placed(const xl::Rect& source, xl::CellPos at) {
+    return {at.row, at.column, at.row + source.rowCount() - 1,
+            at.column + source.columnCount() - 1};
+}
+
+void progressBox(xl::Worksheet& sheet, const HeadBlocks& blocks) {
+    xl::Range box = sheet.range(QString::fromUtf16(blocks.progressBox));
     box.setVerticalAlignment(xl::VAlign::Center);
     box.setWrapText(true);
     box.setShrinkToFit(true);
@@ -66,23 +134,30 @@ void progressBox(xl::Worksheet& sheet) {
     font.setColorIndex(xl::xlAutomatic);
 }
 
-void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options) {
-    pasteTemplate(book, templates::chartGuidance(), sheet, {6, 3});
-    applyFont(sheet.range(u"C6:Q17"), options.fonts[int(FontGroup::Guidance)], FontGroup::Guidance);
+void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
+                   const HeadBlocks& blocks) {
+    const xl::Rect area = placed(blocks.guidance, {6, 3});
+    pasteTemplate(book, blocks.guidance, sheet, area.topLeft());
+    applyFont(xl::Range(sheet.cells(6, 3).sheetHandle(), area),
+              options.fonts[int(FontGroup::Guidance)], FontGroup::Guidance);
+    const int values = area.left + blocks.guidanceValueOffset;
+    const auto value = [&](int row) {
+        return sheet.cells(row, values);
+    };
     xl::Worksheet& first = book.sheet1();
     if (first.range(u"D12").value().isEmpty() && !first.range(u"D15").value().isEmpty()) {
-        sheet.range(u"I7").setFormula(u"=披露宴日"_s);
+        value(7).setFormula(u"=披露宴日"_s);
         sheet.range(u"C7").setValue(u"披露宴日　："_s);
     } else {
-        sheet.range(u"I7").setFormula(u"=挙式日"_s);
+        value(7).setFormula(u"=挙式日"_s);
     }
-    sheet.range(u"I9").setFormula(
+    value(9).setFormula(
         u"=IF(挙式時間<>\"\",挙式時間 & \"時\",\"\") & IF(挙式分<>\"\",\" \" & 挙式分 & \"分\",\"\")"_s);
-    sheet.range(u"I11").setFormula(u"=挙式会場"_s);
-    sheet.range(u"I13").setFormula(
+    value(11).setFormula(u"=挙式会場"_s);
+    value(13).setFormula(
         u"=IF(披露宴時間<>\"\",披露宴時間 & \"時\",\"\") & IF(披露宴分<>\"\",\" \" & 披露宴分 & \"分\",\"\")"_s);
-    sheet.range(u"I15").setFormula(u"=披露宴会場"_s);
-    addName(book, u"式ご案内３．１"_s, sheet, {6, 3, 17, 17});
+    value(15).setFormula(u"=披露宴会場"_s);
+    addName(book, u"式ご案内３．１"_s, sheet, area);
 }
 
 // The head-table flag of "8.ﾃｰﾌﾞﾙ属性" DC1:DC2, set once by the mode.
@@ -97,30 +172,15 @@ bool headTableDrawn(const PrintBook& book) {
 }
 
 void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
-                    int h) {
-    pasteTemplate(book, templates::chartHeadTable(), sheet, {6, h});
-    const xl::Rect block{6, h, 17, h + 22};
+                    const HeadBlocks& blocks, int h) {
+    pasteTemplate(book, blocks.principals, sheet, {6, h});
+    const xl::Rect block = placed(blocks.principals, {6, h});
     addName(book, u"メイン３．１"_s, sheet, block);
     xl::Range pasted(sheet.cells(6, h).sheetHandle(), block);
     pasted.borders(xl::BorderIndex::InsideVertical).setLineStyle(xl::LineStyle::None);
     pasted.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::None);
     pasted.font().setColorIndex(xl::xlAutomatic);
-    struct Cell {
-        int offset;
-        const char16_t* formula; // null: the template's content
-        FontGroup font;
-    };
-    const Cell cells[] = {
-        {1, u"=IF(RC[2]=\"　\",\"\",媒酌人表記 & \"人\")", FontGroup::TitleAndReading},
-        {3, u"=媒酌人姓&\"　\"&媒酌人名", FontGroup::Name},
-        {5, nullptr, FontGroup::TitleAndReading},
-        {7, u"=新郎姓&\"　\"&新郎名", FontGroup::Name},
-        {14, u"=新婦姓&\"　\"&新婦名", FontGroup::Name},
-        {16, nullptr, FontGroup::TitleAndReading},
-        {18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名", FontGroup::Name},
-        {20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")", FontGroup::TitleAndReading},
-    };
-    for (const Cell& c : cells) {
+    for (const PrincipalCell& c : blocks.principalCells) {
         xl::Range cell = sheet.cells(7, h + c.offset);
         if (c.formula)
             cell.setFormulaR1C1(QString::fromUtf16(c.formula));
@@ -316,26 +376,26 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         header.titleColumn = joinedHeader.titleColumn;
         header.headColumn = joinedHeader.principalsColumn;
     }
+    const HeadBlocks blocks = headBlocks(book.layout);
     progress.procNo = 6;
-    pasteTemplate(book, templates::chartTitle(), sheet, {3, header.titleColumn}, true);
+    pasteTemplate(book, blocks.title, sheet, {3, header.titleColumn}, true);
     progress.procNo = 7;
     xl::Range title = sheet.cells(3, header.titleColumn);
     applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
     title.setFormula(u"=タイトル３"_s);
-    addName(book, u"式名タイトル３．１"_s, sheet,
-            {3, header.titleColumn, 4, header.titleColumn + 42});
+    addName(book, u"式名タイトル３．１"_s, sheet, placed(blocks.title, {3, header.titleColumn}));
     progress.procNo = 8;
     if (options.copyGuard)
         drawWatermark(sheet, 6, header.titleColumn - 5);
-    progressBox(sheet);
+    progressBox(sheet, blocks);
     progress.procNo = 9;
-    guidanceBlock(book, sheet, options);
+    guidanceBlock(book, sheet, options, blocks);
     const bool headTable = headTableDrawn(book);
     progress.procNo = 10;
     if (headTable)
-        headTableBlock(book, sheet, options, header.headColumn);
+        headTableBlock(book, sheet, options, blocks, header.headColumn);
     if (options.copyGuard)
-        drawWatermark(sheet, 6, header.headColumn + 23);
+        drawWatermark(sheet, 6, header.headColumn + blocks.principals.columnCount());
 
     // Tables.
     progress.procNo = 11;
@@ -352,7 +412,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
-    sheet.range(u"C3:O5").clearContents();
+    sheet.range(QString::fromUtf16(blocks.progressBox)).clearContents();
     // The three-page chart stays open to the planner's edits.
     if (!joined)
         protectChart(book, sheet);

@@ -115,6 +115,53 @@ TEST_F(ThreePageSheetsTest, EveryBlockCarriesTheTemplatesFormats) {
     }
 }
 
+// The head of the chart comes from the three-page templates: a title 17 columns wide, the
+// guidance's values in its third column, the principals' frame 11 columns wide with each title
+// beside its name, and a progress box over C3:F5.
+TEST_F(ThreePageSheetsTest, TheHeadBlocksAreTheThreePageTemplates) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    xl::Names& names = event->names();
+    const xl::Range title = names.find(u"式名タイトル３．１"_s)->refersToRange();
+    EXPECT_EQ(title.rowCount(), 2);
+    EXPECT_EQ(title.columnCount(), 17);
+    EXPECT_EQ(title.row(), 3);
+    EXPECT_EQ(chart.cells(3, title.column()).formula(), u"=タイトル３"_s);
+    EXPECT_EQ(names.find(u"式ご案内３．１"_s)->refersToRange().address(), u"$C$6:$G$17"_s);
+    const struct {
+        const char* cell;
+        const char16_t* formula;
+    } guidance[] = {{"E7", u"=挙式日"}, {"E11", u"=挙式会場"}, {"E15", u"=披露宴会場"}};
+    for (const auto& g : guidance)
+        EXPECT_EQ(chart.range(QString::fromLatin1(g.cell)).formula(), QString::fromUtf16(g.formula))
+            << g.cell;
+    EXPECT_TRUE(chart.range(u"I7").formula().isEmpty());
+
+    const xl::Range principals = names.find(u"メイン３．１"_s)->refersToRange();
+    EXPECT_EQ(principals.row(), 6);
+    EXPECT_EQ(principals.rowCount(), 12);
+    EXPECT_EQ(principals.columnCount(), 11);
+    const int h = principals.column();
+    const struct {
+        int offset;
+        const char16_t* formula;
+    } row7[] = {{1, u"=IF(RC[1]=\"　\",\"\",媒酌人表記 & \"人\")"},
+                {2, u"=媒酌人姓&\"　\"&媒酌人名"},
+                {3, u""},
+                {4, u"=新郎姓&\"　\"&新郎名"},
+                {6, u"=新婦姓&\"　\"&新婦名"},
+                {8, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名"},
+                {9, u"=IF(RC[-1]=\"　\",\"\",媒酌人表記 & \"人令夫人\")"}};
+    for (const auto& cell : row7)
+        EXPECT_EQ(chart.cells(7, h + cell.offset).formulaR1C1(), QString::fromUtf16(cell.formula))
+            << cell.offset;
+    EXPECT_TRUE(chart.cells(7, h + 14).formulaR1C1().isEmpty()) << "nothing beyond the frame";
+
+    const xl::Range progress = chart.range(u"C3");
+    EXPECT_EQ(progress.mergeArea().address(), u"$C$3:$F$5"_s);
+}
+
 TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
     xl::Worksheet& layout = sheet(n::kLayout);
     layout.shapes().item(u"Smb1"_s).remove();
