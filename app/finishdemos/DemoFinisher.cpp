@@ -34,20 +34,13 @@ namespace {
 
 // The planner of the build: takes every box's first button (OK, Yes) and keeps the warnings,
 // which mean that a demo was not finished as it should be.
-class BuildPlanner : public ui::Prompt {
+class BuildPlanner : public ui::MessagesOnlyPrompt {
 public:
     ui::Answer message(const ui::Message& message) override {
         if (message.icon == ui::Icon::Critical || message.icon == ui::Icon::Exclamation)
             warnings << message.text;
         return ui::buttonAnswers(message.buttons).front();
     }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QStringList> openFiles(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(const ui::FontRequest&) override { return std::nullopt; }
 
     QStringList warnings;
 };

@@ -71,6 +71,19 @@ public:
     virtual std::optional<QFont> chooseFont(const FontRequest& request) = 0;
 };
 
+// A prompt for a road that runs without a user (a build step, a benchmark): every input box and
+// every file, folder, colour and font dialog is cancelled; the message boxes are the subclass's.
+class MessagesOnlyPrompt : public Prompt {
+public:
+    std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QStringList> openFiles(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const FileRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const ColorRequest&) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(const FontRequest&) override { return std::nullopt; }
+};
+
 // The answers of a box's buttons, in the order the box shows them.
 std::vector<Answer> buttonAnswers(Buttons buttons);
 // The position of the box's default button; the first when the box has fewer buttons.

@@ -31,20 +31,13 @@ constexpr int kGridColumns = 25;
 constexpr int kBlockRows = kSeats / 2 * 3 + 4;
 
 // A prompt that answers every message box with one button, Yes or OK as the box has.
-struct AgreeingPrompt : ui::Prompt {
+struct AgreeingPrompt : ui::MessagesOnlyPrompt {
     ui::Answer message(const ui::Message& m) override {
         ++messages;
         return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
                    ? ui::Answer::Yes
                    : ui::Answer::Ok;
     }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QStringList> openFiles(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(const ui::FontRequest&) override { return std::nullopt; }
     int messages = 0;
 };
 
@@ -141,10 +134,8 @@ struct Event {
     }
 };
 
-// The sort by side (descending), reading and table; the restore of guest-number order between
-// the runs is not timed.
-void BM_GuestListSort10000(benchmark::State& state) {
-    Event event;
+// Times the sort by side, reading and table; the restore between the runs is not timed.
+void timeSortBySide(benchmark::State& state, Event& event) {
     const guestcheck::GuestColumns& c = event.columns;
     const std::array<guestlist::GuestSortKey, 3> keys = {guestlist::GuestSortKey{c.side(), true},
                                                          guestlist::GuestSortKey{c[18]},
@@ -158,6 +149,12 @@ void BM_GuestListSort10000(benchmark::State& state) {
         guestlist::restoreGuestNumberOrder(*event.guests, c);
         state.ResumeTiming();
     }
+}
+
+// The sort by side (descending), reading and table.
+void BM_GuestListSort10000(benchmark::State& state) {
+    Event event;
+    timeSortBySide(state, event);
 }
 BENCHMARK(BM_GuestListSort10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -177,18 +174,7 @@ void BM_GuestListSortSeatLookups10000(benchmark::State& state) {
                         u"=IF(R[-1]C<>\"\",VLOOKUP(R[-1]C,招待者ﾘｽﾄ,%1,FALSE),\"\")"_s.arg(
                             c.name()));
     }
-    const std::array<guestlist::GuestSortKey, 3> keys = {guestlist::GuestSortKey{c.side(), true},
-                                                         guestlist::GuestSortKey{c[18]},
-                                                         guestlist::GuestSortKey{c.table()}};
-    for (auto _ : state) {
-        if (!guestlist::sortGuests(*event.guests, c, keys) || !event.sortedBySide()) {
-            state.SkipWithError("the guest list was not sorted by side");
-            break;
-        }
-        state.PauseTiming();
-        guestlist::restoreGuestNumberOrder(*event.guests, c);
-        state.ResumeTiming();
-    }
+    timeSortBySide(state, event);
 }
 BENCHMARK(BM_GuestListSortSeatLookups10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

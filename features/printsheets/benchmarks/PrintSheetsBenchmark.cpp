@@ -48,7 +48,7 @@ constexpr EventSize kLargest{625, 16, 25};
 
 // Confirms every question and counts the other messages: a build that tells the planner of a
 // problem is not the build measured.
-class ConfirmingPrompt : public ui::Prompt {
+class ConfirmingPrompt : public ui::MessagesOnlyPrompt {
 public:
     int warnings = 0;
 
@@ -58,13 +58,6 @@ public:
         ++warnings;
         return ui::Answer::Ok;
     }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QStringList> openFiles(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(const ui::FontRequest&) override { return std::nullopt; }
 };
 
 // An event whose seat-input sheet holds a block for every table: its name, and for every seat the

@@ -29,20 +29,13 @@ constexpr int kLargeTables = 625;
 constexpr int kLargeSeats = 16;
 
 // A prompt that answers every message box with one button, Yes or OK as the box has.
-struct AgreeingPrompt : ui::Prompt {
+struct AgreeingPrompt : ui::MessagesOnlyPrompt {
     ui::Answer message(const ui::Message& m) override {
         ++messages;
         return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
                    ? ui::Answer::Yes
                    : ui::Answer::Ok;
     }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    std::optional<QString> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QStringList> openFiles(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QString> chooseFolder(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const ui::ColorRequest&) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(const ui::FontRequest&) override { return std::nullopt; }
     int messages = 0;
 };
 
