@@ -153,11 +153,16 @@ QByteArray spunHash(HashAlgorithm algorithm, QByteArrayView salt, QByteArrayView
     DigestContext context(EVP_MD_CTX_new());
     if (!context)
         failLibrary("EVP_MD_CTX_new");
-    const EVP_MD* digest = digestOf(algorithm);
+    // Fetched once: a built-in digest object is looked up in the provider at every
+    // initialisation, which costs more than the round's hash itself.
+    const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> digest(
+        EVP_MD_fetch(nullptr, EVP_MD_get0_name(digestOf(algorithm)), nullptr), &EVP_MD_free);
+    if (!digest)
+        failLibrary("EVP_MD_fetch");
     for (int round = 0; round < spinCount; ++round) {
         unsigned char number[4];
         qToLittleEndian<quint32>(quint32(round), number);
-        check(EVP_DigestInit_ex(context.get(), digest, nullptr), "EVP_DigestInit_ex");
+        check(EVP_DigestInit_ex(context.get(), digest.get(), nullptr), "EVP_DigestInit_ex");
         if (placement == RoundNumber::Before)
             EVP_DigestUpdate(context.get(), number, sizeof number);
         EVP_DigestUpdate(context.get(), current.constData(), size_t(current.size()));

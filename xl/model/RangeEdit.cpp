@@ -31,33 +31,52 @@ struct CopiedBlock {
     };
     Worksheet* sheet = nullptr;
     Rect rect;
-    std::vector<Item> items;  // row by row
+    // The rows of `items`. A block of whole columns keeps only the rows down to the last one the
+    // sheet uses: below it every cell is empty in its column's format, which `columnTail` holds.
+    int storedRows = 0;
+    std::vector<Item> items; // row by row
+    std::vector<Item> columnTail;
     std::vector<Rect> merges; // inside the block
     std::vector<double> columnWidths;
 
     const Item& at(int row, int column) const {
+        if (row >= storedRows)
+            return columnTail[std::size_t(column)];
         return items[std::size_t(row * rect.columnCount() + column)];
     }
 };
 
+// The last row of `sheet` with a cell or row record, 0 on an empty sheet.
+int lastUsedRow(const Worksheet& sheet) {
+    return sheet.cellStore().previousRow(kMaxRows);
+}
+
 CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
-    if (rect.cellCount() > 20'000'000)
-        fail(ErrorNumber::ApplicationDefined, u"The copied area is too large to paste."_s);
     CopiedBlock b;
     b.sheet = &sheet;
     b.rect = rect;
-    b.items.resize(std::size_t(rect.cellCount()));
-    for (int r = 0; r < rect.rowCount(); ++r)
+    b.storedRows = rect.rowCount();
+    if (rect.isWholeColumns()) {
+        b.storedRows = lastUsedRow(sheet);
+        for (int c = rect.left; c <= rect.right; ++c)
+            b.columnTail.push_back({Value(), 0, sheet.effectiveFormat(kMaxRows, c), true});
+    }
+    if (qint64(b.storedRows) * rect.columnCount() > 20'000'000)
+        fail(ErrorNumber::ApplicationDefined, u"The copied area is too large to paste."_s);
+    b.items.resize(std::size_t(b.storedRows) * std::size_t(rect.columnCount()));
+    for (int r = 0; r < b.storedRows; ++r)
         for (int c = 0; c < rect.columnCount(); ++c)
             b.items[std::size_t(r * rect.columnCount() + c)].format =
                 sheet.effectiveFormat(rect.top + r, rect.left + c);
-    sheet.cellStore().forEach(rect, [&](int r, const Cell& cell) {
-        CopiedBlock::Item& item =
-            b.items[std::size_t((r - rect.top) * rect.columnCount() + (cell.column - rect.left))];
-        item.formula = cell.formula;
-        item.blank = cell.value.isEmpty() && !cell.formula;
-    });
-    for (int r = 0; r < rect.rowCount(); ++r)
+    const Rect stored{rect.top, rect.left, rect.top + b.storedRows - 1, rect.right};
+    if (b.storedRows > 0)
+        sheet.cellStore().forEach(stored, [&](int r, const Cell& cell) {
+            CopiedBlock::Item& item = b.items[std::size_t((r - rect.top) * rect.columnCount() +
+                                                          (cell.column - rect.left))];
+            item.formula = cell.formula;
+            item.blank = cell.value.isEmpty() && !cell.formula;
+        });
+    for (int r = 0; r < b.storedRows; ++r)
         for (int c = 0; c < rect.columnCount(); ++c) {
             CopiedBlock::Item& item = b.items[std::size_t(r * rect.columnCount() + c)];
             if (!item.blank)
@@ -166,19 +185,43 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
                                     [&](const Rect& m) { return m.intersects(target); }),
                      merges.end());
     }
-    for (int i = 0; i < b.rect.rowCount(); ++i)
+    // The format a cell gets from the pasted one, `there` being its format before.
+    const auto pastedFormat = [&](std::uint32_t source, std::uint32_t there) {
+        const std::uint32_t pasted = translate(source);
+        if (parts.numberFormats)
+            return styles.withNumberFormat(there, styles.numberFormat(pasted));
+        if (!parts.borders)
+            return styles.derive(pasted,
+                                 [&](CellFormat& f) { f.border = styles.format(there).border; });
+        return pasted;
+    };
+    // Whole columns: below the last row either sheet uses, every cell of a pasted column is
+    // empty in its column's format on both sides, so the paste there changes at most the column's
+    // format. That is set first, so that the rows above, pasted cell by cell, are compared with
+    // it. (An operation on empty cells without skipping blanks writes zeros: cell by cell.)
+    int rowsCellByCell = b.rect.rowCount();
+    if (b.rect.isWholeColumns() && !transpose &&
+        (!parts.contents || op == PasteOperation::None || skipBlanks)) {
+        rowsCellByCell = std::max(b.storedRows, lastUsedRow(to));
+        const int formattedColumns = parts.formats || parts.numberFormats ? columns : 0;
+        for (int j = 0; j < formattedColumns; ++j) {
+            const ColumnProps& props = to.columnProps(at.column + j);
+            const std::uint32_t there = props.customFormat ? props.format : 0;
+            const std::uint32_t format = pastedFormat(b.columnTail[std::size_t(j)].format, there);
+            if (format == there)
+                continue;
+            ColumnProps& changed = to.columnPropsForWrite(at.column + j);
+            changed.format = format;
+            changed.customFormat = format != 0;
+        }
+    }
+    for (int i = 0; i < rowsCellByCell; ++i)
         for (int j = 0; j < b.rect.columnCount(); ++j) {
             const CopiedBlock::Item& item = b.at(i, j);
             const int r = at.row + (transpose ? j : i), c = at.column + (transpose ? i : j);
             if (parts.formats || parts.numberFormats) {
-                const std::uint32_t pasted = translate(item.format);
-                std::uint32_t format = pasted;
                 const std::uint32_t there = to.effectiveFormat(r, c);
-                if (parts.numberFormats)
-                    format = styles.withNumberFormat(there, styles.numberFormat(pasted));
-                else if (!parts.borders)
-                    format = styles.derive(
-                        pasted, [&](CellFormat& f) { f.border = styles.format(there).border; });
+                const std::uint32_t format = pastedFormat(item.format, there);
                 if (format != there || to.cellStore().find(r, c))
                     to.cellStore().ensure(r, c).format = format;
                 if (Cell* cell = to.cellStore().find(r, c); cell && cell->isBlank())

@@ -135,3 +135,45 @@ TEST_F(PasteTest, ProtectedDestinationsRefuseThePaste) {
     EXPECT_XL_ERROR(locked->range(u"A1").pasteSpecial(PasteType::All),
                     ErrorNumber::ApplicationDefined);
 }
+
+// Whole columns carry their cells and, below the last row either sheet uses, their columns'
+// formats; the destination gains no record per row for it.
+TEST_F(PasteTest, WholeColumnsTakeTheirColumnsFormatsBelowTheUsedRows) {
+    auto to = book->addSheet();
+    sheet->columns(u"C").font().setBold(true);
+    sheet->range(u"D3").setValue(Value(4));
+    sheet->range(u"D3").setNumberFormat(u"0.00"_s);
+    sheet->range(u"D7").font().setItalic(true);
+    to->columns(u"B").font().setItalic(true);
+    to->range(u"B5").setValue(Value(u"kept?"_s));
+    to->range(u"A900").setValue(Value(u"below the source's rows"_s));
+    to->rows(50).font().setUnderline(Underline::Single);
+
+    sheet->columns(u"A:D").copy();
+    to->range(u"A1").pasteSpecial(PasteType::All);
+    EXPECT_EQ(to->range(u"B1").formula(), u"=A1*10");
+    EXPECT_TRUE(to->range(u"B1").font().bold());
+    EXPECT_TRUE(to->range(u"B5").value().isEmpty()) << "the source's empty cell came along";
+    EXPECT_FALSE(to->range(u"B5").font().italic());
+    EXPECT_FALSE(to->range(u"B300000").font().italic()) << "the column's own format went";
+    EXPECT_TRUE(to->range(u"A900").value().isEmpty());
+    for (const char16_t* cell : {u"C1", u"C50", u"C900", u"C1048576"})
+        EXPECT_TRUE(to->range(cell).font().bold()) << QString::fromUtf16(cell).toStdString();
+    EXPECT_EQ(to->range(u"D3").numberFormat(), u"0.00"_s);
+    EXPECT_TRUE(to->range(u"D7").font().italic());
+    EXPECT_FALSE(to->range(u"D8").font().italic());
+    EXPECT_FALSE(to->range(u"E50").font().underline() == Underline::None)
+        << "the row's format stays outside the pasted columns";
+    EXPECT_LT(to->cellStore().cellCount(), 100u);
+
+    // Number formats alone keep the rest of each destination cell's and column's format.
+    to->columns(u"F").font().setBold(true);
+    sheet->columns(u"F").setNumberFormat(u"0.0%"_s);
+    sheet->columns(u"F").copy();
+    to->range(u"F1").pasteSpecial(PasteType::ValuesAndNumberFormats);
+    for (const char16_t* cell : {u"F1", u"F50", u"F500000"}) {
+        EXPECT_TRUE(to->range(cell).font().bold()) << QString::fromUtf16(cell).toStdString();
+        EXPECT_EQ(to->range(cell).numberFormat(), u"0.0%"_s);
+    }
+    EXPECT_LT(to->cellStore().cellCount(), 100u);
+}
