@@ -318,10 +318,13 @@ void FrmMain::guestFileOpen() {
         // Before the upgrade chain, which ends by protecting "6.式場・料理他" again.
         addTableNameColumn();
         // The upgrade chain stamps the workbook itself; without it only the current format opens.
-        const bool accepted = commands_.upgradeFormat
-                                  ? commands_.upgradeFormat()
-                                  : isCurrentFormatStamp(sheet1.range(u"A1").text());
-        if (!accepted) {
+        const FormatUpgradeOutcome upgrade =
+            commands_.upgradeFormat
+                ? commands_.upgradeFormat()
+                : FormatUpgradeOutcome{isCurrentFormatStamp(sheet1.range(u"A1").text()), false};
+        if (upgrade.formulaRewritten)
+            formulaRewritten_ = true;
+        if (!upgrade.accepted) {
             ui::warn(ui::joinLines({u"旧バージョンのファイルが選択されました。"_s, QString(),
                                     u"ファイルのコンバートが必要です。"_s, QString(),
                                     u"編集可能なファイルを再度選択してください。"_s}));

@@ -11,6 +11,14 @@ class QWidget;
 
 namespace app::mainwindow {
 
+// What the opening road's format upgrade did.
+struct FormatUpgradeOutcome {
+    bool accepted = false; // false: the workbook has no stamp and is refused unchanged
+    // The option groups added at the chain's end rewrote the rosters' lookups of a workbook with
+    // a stored arrangement (flgFormulaRewritten): the seat-input sheet must be drawn again.
+    bool formulaRewritten = false;
+};
+
 // The commands of other parts of the program that the main window opens. An empty one stands for
 // a part that is not there yet: its button says that it is not yet available.
 struct MainWindowCommands {
@@ -33,9 +41,8 @@ struct MainWindowCommands {
     // (FrmSeatNoChange's start without asking, then SekijiNoGetCmd_Click).
     std::function<void()> linkedSeatNumberImport;
     // The opening road's format upgrade of the bound edited workbook (the upgrade chain and the
-    // stamp of sheet 1); false when the workbook has no stamp and is refused unchanged. Empty:
-    // only the current format is accepted.
-    std::function<bool()> upgradeFormat;
+    // stamp of sheet 1). Empty: only the current format is accepted.
+    std::function<FormatUpgradeOutcome()> upgradeFormat;
     // Loads the drawing defaults of the bound edited workbook after it became the edited file
     // (ParamIniRead); on the opening road also its field configuration and form number.
     std::function<void(bool openingRoad)> loadDrawingDefaults;

@@ -8,7 +8,9 @@
 
 namespace app::wiring {
 
-bool upgradeEditedFormat(ProgramState& state, const std::function<void()>& optionGroups) {
+mainwindow::FormatUpgradeOutcome upgradeEditedFormat(ProgramState& state,
+                                                     const std::function<bool()>& optionGroups) {
+    mainwindow::FormatUpgradeOutcome outcome;
     formatupgrade::UpgradeSettings settings;
     settings.passwords = &state.sheetPasswords;
     settings.banquetMode = state.banquetMode();
@@ -19,17 +21,19 @@ bool upgradeEditedFormat(ProgramState& state, const std::function<void()>& optio
     settings.payeeOption = state.options.shiharai;
     settings.tableNameColumn = state.options.tblNameCol;
     if (optionGroups)
-        settings.optionGroups = [optionGroups](xl::Workbook&) {
-            optionGroups();
+        settings.optionGroups = [&optionGroups, &outcome](xl::Workbook&) {
+            if (optionGroups())
+                outcome.formulaRewritten = true;
         };
     const formatupgrade::OpeningUpgrade opening = formatupgrade::upgradeOnOpening(
         state.bindings.edited.workbook(), settings, appVersion(), appVersionSuffix());
     if (opening.refused)
-        return false;
+        return outcome;
     if (!opening.report.complete())
         ui::prompt().message({formatupgrade::failureMessage(opening.report), ui::Buttons::Ok,
                               ui::Icon::Exclamation});
-    return true;
+    outcome.accepted = true;
+    return outcome;
 }
 
 } // namespace app::wiring

@@ -73,8 +73,8 @@ mainwindow::MainWindowCommands programCommands(ProgramState& state) {
         linkedSeatNumberImport(state, mainWindow());
     };
     hooks.upgradeFormat = [&state, current] {
-        return upgradeEditedFormat(state,
-                                   [&state, current] { optionFieldGroups(state, current()); });
+        return upgradeEditedFormat(
+            state, [&state, current] { return optionFieldGroups(state, current()); });
     };
     hooks.loadDrawingDefaults = [&state, current](bool openingRoad) {
         loadDrawingDefaults(state, current(), openingRoad);

@@ -58,6 +58,30 @@ TEST_F(OpenWorkbookTest, AnOlderStampStaysInTheFileForItsUpgrade) {
     EXPECT_EQ(reread->sheet(u"1.ご婚礼情報"_s)->range(u"A1").value().toString(), u"V2.03");
 }
 
+// An upgrade whose option groups rewrote the rosters' lookups sends the user to ③ as the groups
+// added before it do.
+TEST_F(OpenWorkbookTest, AnUpgradeThatRewroteTheLookupsAsksForTheSeatInputSheetAgain) {
+    int layouts = 0;
+    commands.upgradeFormat = [] {
+        return app::mainwindow::FormatUpgradeOutcome{true, true};
+    };
+    commands.seatInputLayout = [&layouts] {
+        ++layouts;
+    };
+    start();
+    // The file dialog, the check question, then the notice.
+    prompt.answer(ui::Answer::Ok)
+        .answerText(demoCopy(kWeddingDemo))
+        .answer(ui::Answer::Cancel)
+        .answer(ui::Answer::Ok);
+    mainWindow->guestFileOpen();
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo);
+    EXPECT_TRUE(prompt.messageTexts().contains(
+        u"「2.招待者一覧」シートに進行表等のフィールドが追加されたため、「③席次入力レイアウト」を実行し、「3.席次入力」シートの再描画を行ってください。"_s))
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(layouts, 1);
+}
+
 TEST_F(OpenWorkbookTest, TheProgramsOwnStampIsTheCurrentFormat) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo, u"現行.xlsx"_s, [](xl::Workbook& book) {
