@@ -13,6 +13,8 @@
 #include "xl/model/Worksheet.h"
 
 #include <QStringList>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +177,15 @@ SeatOutcome transferSeatNumbers(const SeatBook& book, const SeatNumberSettings& 
                                texts::kNotASeatingBookTail.toString()}),
                 {}};
     const Blocks blocks(book, *geometry);
+    // Each table's block is looked up once: its name, range and page are the same for all of
+    // its guests.
+    std::unordered_map<int, std::optional<Block>> blockOf;
+    const auto tableBlock = [&](int table) -> const std::optional<Block>& {
+        auto found = blockOf.find(table);
+        if (found == blockOf.end())
+            found = blockOf.emplace(table, blocks.of(table)).first;
+        return found->second;
+    };
     const guestcheck::GuestColumns& columns = settings.columns;
     xl::Worksheet& guests = *book.guests;
     struct Placement {
@@ -199,7 +210,7 @@ SeatOutcome transferSeatNumbers(const SeatBook& book, const SeatNumberSettings& 
         const std::optional<int> s = seatCell.isEmpty() ? std::optional<int>(0) : wholeOf(seatCell);
         if (!s)
             return {false, texts::kTableCountMismatch.toString(), {}};
-        const std::optional<Block> block = blocks.of(*t);
+        const std::optional<Block>& block = tableBlock(*t);
         if (!block)
             return {false, texts::kTableCountMismatch.toString(), {}};
         if (*s > geometry->seatsOfTable(block->link))

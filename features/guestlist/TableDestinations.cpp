@@ -2,14 +2,17 @@
 
 #include "features/guestlist/GuestListTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace guestlist {
 
+// A layout of more tables than the dialog's pages show keeps a destination for each: the tables
+// beyond the pages keep their own numbers.
 TableDestinations::TableDestinations(int tableCount)
     : tableCount_(tableCount)
-    , destinations_(std::size_t(kMaxTables) + 1, 0)
-    , marks_(std::size_t(kMaxTables) + 1, false) {}
+    , destinations_(std::size_t(std::max(tableCount, int(kMaxTables))) + 1, 0)
+    , marks_(destinations_.size(), false) {}
 
 int TableDestinations::destination(int table) const {
     if (table < 1 || table > tableCount_)
@@ -41,7 +44,8 @@ bool TableDestinations::check() {
 }
 
 bool TableDestinations::isMarked(int destination) const {
-    return destination >= 1 && destination <= kMaxTables && marks_[std::size_t(destination)];
+    return destination >= 1 && std::size_t(destination) < marks_.size() &&
+           marks_[std::size_t(destination)];
 }
 
 std::vector<int> TableDestinations::mapping() const {

@@ -127,9 +127,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
         edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
         if (form.tableNameColumn)
-            for (int row = target; row < target + range.count(); ++row)
-                edited.cells(row, form.columns.tableName())
-                    .setFormulaR1C1(u"=IF(RC[1]<>\"\",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),\"\")"_s);
+            edited.cells(target, form.columns.tableName())
+                .resize(range.count(), 1)
+                .setFormulaR1C1(u"=IF(RC[1]<>\"\",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),\"\")"_s);
         // The names arrive whole, with their formats and phonetic readings.
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
             .copy(edited.cells(target, kNameColumn));

@@ -8,6 +8,9 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <optional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace rosters {
@@ -29,6 +32,48 @@ bool tenEmptyNames(xl::Worksheet& guests, const guestcheck::GuestColumns& c, int
 void showRow(const RosterBuild& build, int row) {
     build.progress(texts::kListingRow.toString() + QString::number(row) + u")"_s);
 }
+
+// What the walk of the sorted list puts on a roster, kept until the list is back in guest-number
+// order: the pages' lookups read the whole list, and every row the restore moved would mark each
+// of them for recalculation, thousands of times over on a large event.
+class RosterEntries {
+public:
+    // The reception roster's kana-row heading beside an entry.
+    enum class Heading { Keep, Write, Clear };
+
+    bool onFirstSide() const { return !secondSideAt_; }
+    void switchSide() { secondSideAt_ = entries_.size(); }
+    void add(const xl::Value& guestNumber, Heading heading = Heading::Keep, QString text = {}) {
+        entries_.push_back({guestNumber, heading, std::move(text)});
+    }
+
+    // Writes the pages as the walk went: the first side's heading, the entries, the second side
+    // started where it began.
+    void writeTo(RosterPages& pages, xl::Worksheet& roster) const {
+        pages.start();
+        for (std::size_t i = 0; i <= entries_.size(); ++i) {
+            if (secondSideAt_ == i)
+                pages.switchSide();
+            if (i == entries_.size())
+                break;
+            const Entry& e = entries_[i];
+            const int row = pages.add(e.guestNumber);
+            if (e.heading == Heading::Write)
+                roster.cells(row, 2).setLiteral(e.text);
+            else if (e.heading == Heading::Clear)
+                roster.cells(row, 2).clearContents();
+        }
+    }
+
+private:
+    struct Entry {
+        xl::Value guestNumber;
+        Heading heading;
+        QString text;
+    };
+    std::vector<Entry> entries_;
+    std::optional<std::size_t> secondSideAt_;
+};
 
 } // namespace
 
@@ -56,14 +101,13 @@ void buildRelatives(const RosterBuild& build, const RelativesChoice& choice) {
                    {side, GuestKey{marker},
                     GuestKey{choice.order == RelativesOrder::ByNumber ? c.id() : c[28]}});
 
-    RosterPages pages(build.roster, rosterLayout(Roster::Relatives, {}), build.sides);
-    pages.start();
+    RosterEntries entries;
     for (int row = c.firstRow(); !tenEmptyNames(guests, c, row); ++row) {
         const QString ceremony = cellText(guests.cellValue(row, c.ceremony()));
         if (choice.column == RelativesColumn::Ceremony && ceremony != u"親紹"_s)
             continue;
-        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
-            pages.switchSide();
+        if (entries.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
+            entries.switchSide();
         if (!attends(guests, c, row))
             continue;
         const QString kin = cellText(guests.cellValue(row, c.kin()));
@@ -73,9 +117,11 @@ void buildRelatives(const RosterBuild& build, const RelativesChoice& choice) {
         if (!relative)
             continue;
         showRow(build, row);
-        pages.add(guests.cellValue(row, c.id()));
+        entries.add(guests.cellValue(row, c.id()));
     }
     restore.restoreNow();
+    RosterPages pages(build.roster, rosterLayout(Roster::Relatives, {}), build.sides);
+    entries.writeTo(pages, build.roster);
 }
 
 void buildReception(const RosterBuild& build) {
@@ -87,31 +133,34 @@ void buildReception(const RosterBuild& build) {
                {GuestKey{c.side(), sideOrder(build.sides, build.sortAdjust)}, GuestKey{c[18]},
                 GuestKey{c.id()}});
     const int lastRow = guestcheck::lastUsedGuestRow(guests, c);
-    const RosterLayout layout = rosterLayout(Roster::Reception, {});
-    RosterPages pages(build.roster, layout, build.sides);
-    pages.start();
+    RosterEntries entries;
     std::array<bool, 10> written{};
     for (int row = c.firstRow(); row <= lastRow; ++row) {
         if (guests.cellValue(row, c.name()).isEmpty())
             continue;
-        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side()))) {
-            pages.switchSide();
+        if (entries.onFirstSide() &&
+            startsSecondSide(build.sides, guests.cellValue(row, c.side()))) {
+            entries.switchSide();
             written = {};
         }
         if (!attends(guests, c, row))
             continue;
         showRow(build, row);
-        const int entry = pages.add(guests.cellValue(row, c.id()));
+        const xl::Value guest = guests.cellValue(row, c.id());
         // The kana row's heading stands beside the first guest of the row within the side.
         const auto kana = kanaRow(cellText(guests.cellValue(row, c[18])));
         if (kana && !written[std::size_t(*kana - 1)]) {
-            build.roster.cells(entry, 2).setLiteral(kanaRowHeading(*kana));
+            entries.add(guest, RosterEntries::Heading::Write, kanaRowHeading(*kana));
             written[std::size_t(*kana - 1)] = true;
         } else if (!kana) {
-            build.roster.cells(entry, 2).clearContents();
+            entries.add(guest, RosterEntries::Heading::Clear);
+        } else {
+            entries.add(guest);
         }
     }
     restore.restoreNow();
+    RosterPages pages(build.roster, rosterLayout(Roster::Reception, {}), build.sides);
+    entries.writeTo(pages, build.roster);
 }
 
 void buildLodging(const RosterBuild& build) {
@@ -125,17 +174,18 @@ void buildLodging(const RosterBuild& build) {
                {GuestKey{c.side(), sideOrder(build.sides, build.sortAdjust)},
                 layout.roomBeforeLodging ? room : lodging,
                 layout.roomBeforeLodging ? lodging : room});
-    RosterPages pages(build.roster, layout, build.sides);
-    pages.start();
+    RosterEntries entries;
     for (int row = c.firstRow(); !tenEmptyNames(guests, c, row); ++row) {
-        if (pages.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
-            pages.switchSide();
+        if (entries.onFirstSide() && startsSecondSide(build.sides, guests.cellValue(row, c.side())))
+            entries.switchSide();
         if (!attends(guests, c, row) || guests.cellValue(row, c[24]).isEmpty())
             continue;
         build.progress(texts::kListingRow.toString() + u" "_s + QString::number(row) + u")"_s);
-        pages.add(guests.cellValue(row, c.id()));
+        entries.add(guests.cellValue(row, c.id()));
     }
     restore.restoreNow();
+    RosterPages pages(build.roster, layout, build.sides);
+    entries.writeTo(pages, build.roster);
 }
 
 } // namespace rosters

@@ -10,9 +10,9 @@ namespace xl {
 class Worksheet;
 }
 
-// The builders of the three rosters: each sorts the guest list for its roster, walks it and
-// writes the entries and page headings of its sheet, and puts the guest-number order back on
-// every road. A failure of the engine stops the build at once and goes to the caller.
+// The builders of the three rosters: each sorts the guest list for its roster, walks it, puts the
+// guest-number order back (on every road) and writes the entries and page headings of its sheet.
+// A failure of the engine stops the build at once and goes to the caller.
 namespace rosters {
 
 struct RosterBuild {

@@ -38,6 +38,19 @@ TEST(TableDestinationsTest, aDestinationClaimedTwiceIsMarked) {
     EXPECT_FALSE(d.isMarked(5));
 }
 
+TEST(TableDestinationsTest, aLayoutBeyondTheDialogsPagesKeepsADestinationForEveryTable) {
+    TableDestinations d(625); // the 25 × 25 grid: more tables than the three pages of fifty show
+    d.setDestination(1, 625);
+    d.setDestination(625, 1);
+    EXPECT_FALSE(d.check());
+    EXPECT_EQ(d.destination(625), 1);
+    EXPECT_EQ(d.destination(400), 400);
+    EXPECT_EQ(d.mapping().size(), 626u);
+    d.setDestination(400, 1);
+    EXPECT_TRUE(d.check());
+    EXPECT_TRUE(d.isMarked(1));
+}
+
 TEST(TableDestinationsTest, typedDestinationsTakeTheirWholePartWithinTheTables) {
     struct Case {
         QString text;

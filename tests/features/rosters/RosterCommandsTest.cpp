@@ -1,5 +1,7 @@
 #include "RosterFixture.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/guests/GuestListNames.h"
+#include "workbook/guests/RosterFormulas.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -81,6 +83,36 @@ TEST_F(RosterTest, ReceptionRosterHeadsEachKanaRowOncePerSide) {
     EXPECT_EQ(headings[3], QString()) << "がもう files under カ, already headed";
     EXPECT_EQ(headings[4], QString());
     EXPECT_EQ(text(roster.cellValue(45 + 10, 2)), u"カ"_s) << "marks restart on the second side";
+}
+
+TEST_F(RosterTest, ReceptionRosterLookupsShowTheirGuestsOnEveryPage) {
+    // The list out of guest-number order, so that the build's restore moves its rows; the
+    // pages' lookups read the whole list, as the installation's do.
+    addSide(101, 3, u"新婦側"_s);
+    addSide(1, 40, u"新郎側"_s);
+    const guestcheck::GuestColumns& c = settings.columns;
+    guestcheck::defineGuestListNames(*edited, c, c.firstRow() + guestCount - 1);
+    const RosterLayout layout = rosterLayout(Roster::Reception, {});
+    xl::Worksheet& roster = sheet(kUketsuke);
+    for (int r = layout.firstEntryRow; r < layout.firstEntryRow + layout.entriesPerPage; ++r)
+        roster.cells(r, layout.idColumn + 2)
+            .setFormulaR1C1(guestcheck::plainLookupR1C1(2, c.name()));
+    controller().receptionRoster();
+    int entries = 0;
+    for (int page = 0; page < 3; ++page)
+        for (int line = 0; line < layout.entriesPerPage; ++line) {
+            const int row = page * layout.pageLength + layout.firstEntryRow + line;
+            const xl::Value guest = roster.cellValue(row, layout.idColumn);
+            if (!guest.isNumber())
+                continue;
+            ++entries;
+            EXPECT_EQ(text(roster.cellValue(row, layout.idColumn + 2)),
+                      u"客%1"_s.arg(int(guest.number())))
+                << "row " << row;
+        }
+    EXPECT_EQ(entries, 43);
+    const QList<int> order = guestNumbersInOrder();
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
 TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
