@@ -148,6 +148,8 @@ layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, Command
         },
         std::move(progress),
         {},
+        [&commands](QPointF centre) { showEndPosition(commands.panels, centre); },
+        [&commands](QPointF start) { setGeneralStart(commands.panels, start); },
     };
 }
 
@@ -163,6 +165,8 @@ bool buildStoredArrangement(ProgramState& state, CommandState& commands,
         commands.drawingSettings,
         commands.arrangement,
         [] { return true; },
+        {},
+        {},
         {},
         {},
         {},

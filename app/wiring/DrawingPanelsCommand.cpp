@@ -25,7 +25,6 @@ using workbook::Sheet;
 namespace app::wiring {
 namespace {
 
-using drawingsettings::PanelField;
 using drawingsettings::PanelList;
 
 // The drawn totals of a record block of the bound edited workbook; none when it is not bound.
@@ -79,15 +78,9 @@ void draw(ProgramState& state, CommandState& commands, DrawButton which) {
             if (main)
                 main->setDrawnTotals(tables, chairs);
         },
-        [&panels](QPointF start) {
-            panels.setText(PanelField::CopyXorgB, QString::number(start.x()));
-            panels.setText(PanelField::CopyYorgB, QString::number(start.y()));
-        },
+        [&panels](QPointF start) { setGeneralStart(panels, start); },
         [&state](int code) { state.errProcCode = code; },
-        [&panels](QPointF centre) {
-            panels.setText(PanelField::EndXorg, QString::number(centre.x()));
-            panels.setText(PanelField::EndYorg, QString::number(centre.y()));
-        },
+        [&panels](QPointF centre) { showEndPosition(panels, centre); },
     });
     // The drawing numbers its tables after those already drawn.
     if (state.bindings.hensyuuFileSet()) {

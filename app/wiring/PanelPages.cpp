@@ -151,4 +151,14 @@ void showSimplePage(DrawingPanels& panels, const layout::SimplePage& page) {
             panels.setText(field, QString::number(double(page.*value)));
 }
 
+void showEndPosition(drawingsettings::DrawingPanels& panels, QPointF centre) {
+    panels.setText(F::EndXorg, QString::number(centre.x()));
+    panels.setText(F::EndYorg, QString::number(centre.y()));
+}
+
+void setGeneralStart(drawingsettings::DrawingPanels& panels, QPointF start) {
+    panels.setText(F::CopyXorgB, QString::number(start.x()));
+    panels.setText(F::CopyYorgB, QString::number(start.y()));
+}
+
 } // namespace app::wiring

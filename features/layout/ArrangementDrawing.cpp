@@ -1,5 +1,6 @@
 #include "features/layout/ArrangementDrawing.h"
 
+#include "features/layout/BatchPlacement.h"
 #include "features/layout/ChartFromStore.h"
 #include "features/layout/DrawingChecks.h"
 #include "features/layout/LayoutBook.h"
@@ -72,10 +73,20 @@ bool ArrangementDrawing::draw(
         return false;
     }
     Counters drawn = counters();
+    const DrawRequest batch = request(parts_.pages, *chart);
     const DrawResult result = layout::LayoutDrawing(parts_.book, parts_.settings, Road::standard())
-                                  .draw(request(parts_.pages, *chart), drawn, parts_.progress);
+                                  .draw(batch, drawn, parts_.progress);
     keep(drawn);
-    return result.outcome == DrawOutcome::Drawn;
+    if (result.outcome != DrawOutcome::Drawn)
+        return false;
+    if (result.lastCentre && parts_.showEndPosition)
+        parts_.showEndPosition(*result.lastCentre);
+    if (result.lastCentre && parts_.setGeneralStart && !batch.tables.empty()) {
+        const GeneralPage& general = parts_.pages.general;
+        parts_.setGeneralStart(nextGeneralStart(batch.tables.back(), *result.lastCentre,
+                                                {general.startX, general.startY}));
+    }
+    return true;
 }
 
 bool ArrangementDrawing::drawHeadTable() {

@@ -4,6 +4,7 @@
 #include "features/layout/LayoutDrawing.h"
 #include "features/layout/Reapply.h"
 
+#include <QPointF>
 #include <functional>
 
 namespace tableplan {
@@ -35,6 +36,11 @@ public:
         layout::LayoutDrawing::Progress progress;
         // The main window's options of the chair re-apply: "椅子番号表示" and "全ﾃｰﾌﾞﾙｸﾞﾙｰﾌﾟ化".
         std::function<ChairReapplyOptions()> reapplyOptions;
+        // After a drawn batch, as after the main window's own: the last table's centre in the
+        // unit (TextBoxEndXorg, TextBoxEndYorg) and the general page's next start past it
+        // (TextBoxCopyXorgB, TextBoxCopyYorgB).
+        std::function<void(QPointF centre)> showEndPosition;
+        std::function<void(QPointF start)> setGeneralStart;
     };
 
     explicit ArrangementDrawing(Parts parts);

@@ -44,7 +44,7 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
     layout::DrawingPages pages;
     shareThePage(pages.simple);
     layout::ArrangementDrawing drawingOfTheWorkbook(
-        {book, pages, settings, shared, {}, {}, {}, {}});
+        {book, pages, settings, shared, {}, {}, {}, {}, {}, {}});
     tableplan::Collaborators parts = collaborators();
     app::wiring::LayoutDrawingPort port(drawingOfTheWorkbook);
     parts.drawing = &port;
@@ -78,8 +78,20 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     const layout::DrawingSettings settings = layout::testing::testSettings();
     layout::DrawingPages pages;
     shareThePage(pages.simple);
+    std::vector<QPointF> endPositions, generalStarts;
     layout::ArrangementDrawing drawingOfTheWorkbook(
-        {book, pages, settings, shared, {}, {}, {}, {}});
+        {book,
+         pages,
+         settings,
+         shared,
+         {},
+         {},
+         {},
+         {},
+         [&](QPointF centre) { endPositions.push_back(centre); },
+         [&](QPointF start) {
+             generalStarts.push_back(start);
+         }});
     app::wiring::LayoutDrawingPort port(drawingOfTheWorkbook);
     tableplan::Collaborators parts = collaborators();
     parts.drawing = &port;
@@ -95,6 +107,14 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     ASSERT_EQ(shared.tablesDrawn, 3);
     EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(300));
     EXPECT_EQ(history.size(), 1);
+    // End X and End Y show the last drawn table's recorded centre after each batch, the head
+    // table's and then the guest tables', and the general page's next start moves past it.
+    ASSERT_EQ(endPositions.size(), 2u);
+    EXPECT_EQ(endPositions.front(), QPointF(at(kTblZokusei, u"G6").number(), 300));
+    EXPECT_EQ(endPositions.back(),
+              QPointF(at(kTblZokusei, u"G8").number(), at(kTblZokusei, u"H8").number()));
+    ASSERT_EQ(generalStarts.size(), 2u);
+    EXPECT_NE(generalStarts.back(), endPositions.back());
 
     // A stored column pitch that the page's check refuses draws nothing and writes no history.
     store().range(u"CY2").setValue(-2800);

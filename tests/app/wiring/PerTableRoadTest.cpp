@@ -34,7 +34,7 @@ TEST_F(PerTableRoad, ATableEditedInThePerTableSettingsIsDrawnWithItsShapeAndColo
     shared.drawingPage.headWidth = pages.simple.headWidth;
     shared.drawingPage.headDepth = pages.simple.headDepth;
     layout::ArrangementDrawing drawingOfTheWorkbook(
-        {book, pages, settings, shared, {}, {}, {}, {}});
+        {book, pages, settings, shared, {}, {}, {}, {}, {}, {}});
     app::wiring::LayoutDrawingPort port(drawingOfTheWorkbook);
     tableplan::Collaborators parts = collaborators();
     parts.drawing = &port;

@@ -425,9 +425,9 @@ TEST_F(ProgramCommandsTest, GeneratingTheSeatInputSheetEndsTheRedrawNotice) {
 
 // Generate "3.席次入力", move a guest by typing the number into another seat, open the
 // arrangement again (its loading collects the typed seats), draw the layout and generate again:
-// every guest is in the seat the sheet showed, the drawn totals reach the main window, and the
-// check then reads every seat and finds each guest once.
-TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsItsTotals) {
+// every guest is in the seat the sheet showed, the drawn totals and the last table's centre reach
+// the main window, and the check then reads every seat and finds each guest once.
+TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsItsTotalsAndEnd) {
     startOnDemo();
     // Each generation is confirmed and offers the drawing, which is declined.
     prompt.answer(Answer::Ok).answer(Answer::No);
@@ -467,6 +467,10 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
         << "the head table and every guest table drawn";
     EXPECT_EQ(control<QLineEdit>(u"TextBoxTblTotal"_s)->text(), records.range(u"A2").text());
     EXPECT_EQ(control<QLineEdit>(u"TextBoxChairTotal"_s)->text(), records.range(u"B2").text());
+    // End X and End Y show the last drawn table's recorded centre.
+    const int lastRecord = 5 + int(records.range(u"A2").value().number());
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxEndXorg"_s)->text(), records.cells(lastRecord, 7).text());
+    EXPECT_EQ(control<QLineEdit>(u"TextBoxEndYorg"_s)->text(), records.cells(lastRecord, 8).text());
 
     prompt.clear();
     prompt.answer(Answer::Ok);

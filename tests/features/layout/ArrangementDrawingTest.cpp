@@ -56,7 +56,13 @@ protected:
                                 [this](int left) { progress.push_back(left); },
                                 [] {
                                     return ChairReapplyOptions{false, false};
+                                },
+                                [this](QPointF centre) { ends.push_back(centre); },
+                                [this](QPointF start) {
+                                    generalStarts.push_back(start);
                                 }}};
+    std::vector<QPointF> ends;
+    std::vector<QPointF> generalStarts;
 };
 
 TEST_F(ArrangementDrawingTest, DrawsTheStoredChartAndKeepsTheTotals) {
@@ -70,6 +76,11 @@ TEST_F(ArrangementDrawingTest, DrawsTheStoredChartAndKeepsTheTotals) {
     EXPECT_EQ(progress, (std::vector<int>{0, 2, 1, 0}));
     EXPECT_EQ(tableCell(7, 2), xl::Value(u"松"_s));
     EXPECT_EQ(shapes().count(), 4);
+    // End X and End Y follow each batch's last table, as its record holds the centre.
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0], QPointF(tableCell(6, 7).number(), tableCell(6, 8).number()));
+    EXPECT_EQ(ends[1], QPointF(tableCell(9, 7).number(), tableCell(9, 8).number()));
+    EXPECT_EQ(generalStarts.size(), 2u);
 
     // The seat display shows numbers whatever the main window's option says.
     shared.seatNumbersShown = 1;
