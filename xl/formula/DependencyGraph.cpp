@@ -164,6 +164,40 @@ void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
     markDirty(std::move(seeds));
 }
 
+void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
+                                     const std::vector<PlacedFormula>& formulas) {
+    const std::vector<CellKey> before = formulaCells_.cellsIn(sheet, rect);
+    std::vector<std::uint32_t> placed;
+    placed.reserve(formulas.size());
+    for (const PlacedFormula& f : formulas) {
+        const CellKey cell(sheet, f.cell);
+        std::uint32_t id = idOf(cell);
+        if (id == kNoId) {
+            id = newEntry(cell);
+        } else if (entries_[id].formula == f.formula) {
+            placed.push_back(id);
+            continue;
+        } else {
+            unlink(id);
+        }
+        entries_[id].formula = f.formula;
+        link(id);
+        placed.push_back(id);
+    }
+    std::vector<bool> isPlaced(entries_.size());
+    for (std::uint32_t id : placed) {
+        isPlaced[id] = true;
+        setDirty(id, true); // what reads it is found below, through the block
+    }
+    for (const CellKey& cell : before)
+        if (const std::uint32_t id = idOf(cell); !isPlaced[id])
+            forget(id);
+    std::vector<std::uint32_t> seeds;
+    addVolatile(seeds);
+    addDependentsOf(sheet, rect, seeds);
+    markDirty(std::move(seeds));
+}
+
 void DependencyGraph::nameChanged(QStringView name) {
     const auto it = nameReaders_.find(nameKey(name));
     if (it == nameReaders_.end())

@@ -215,16 +215,16 @@ void permuteLines(Worksheet& sheet, const Lines& lines, const std::vector<int>& 
 }
 
 // The calculation learns that the block's cells changed: formulas that moved keep their
-// records, which stay relative to their cells.
+// records, which stay relative to their cells. One batch, so that the formulas reading the
+// block are gathered once rather than once for each moved formula.
 void recalculateBlock(Worksheet& sheet, const Rect& block) {
     WorkbookCalculation& calc = sheet.parent().calculation();
-    const int id = static_cast<int>(sheet.id());
-    calc.calculator().rangeChanged(id, block);
+    std::vector<formula::DependencyGraph::PlacedFormula> formulas;
     sheet.cellStore().forEach(block, [&](int row, const Cell& cell) {
         if (cell.formula)
-            calc.calculator().formulaSet(id, CellPos{row, cell.column},
-                                         calc.formulas().at(cell.formula));
+            formulas.push_back({CellPos{row, cell.column}, calc.formulas().at(cell.formula)});
     });
+    calc.calculator().blockRewritten(static_cast<int>(sheet.id()), block, formulas);
 }
 
 } // namespace

@@ -224,3 +224,59 @@ TEST_F(SortTest, ACellSortsItsRegionAndBadSortsAreRefused) {
     sheet->range(u"A1:B2").sort(byColumn(u"A1"_s, SortOrder::Descending)); // the program may
     EXPECT_EQ(column(2, 2), (QStringList{u"b"_s, u"a"_s}));
 }
+
+TEST_F(SortTest, EveryFormulaIsCurrentAfterEachSort) {
+    // A list of five guests (number, name) with formulas in its rows, and another sheet whose
+    // formulas look into it; every value is read before each sort, so that each must be
+    // computed again.
+    sheet->setName(u"List"_s);
+    const int numbers[] = {3, 1, 5, 2, 4};
+    for (int r = 1; r <= 5; ++r) {
+        sheet->cells(r, 1).setValue(Value(numbers[r - 1]));
+        sheet->cells(r, 2).setValue(Value(QString(QChar(u'a' + numbers[r - 1] - 1))));
+    }
+    sheet->range(u"C1:C5").setFormulaR1C1(u"=RC1*10"_s);                       // its own row
+    sheet->range(u"D1:D5").setFormulaR1C1(u"=R[1]C2"_s);                       // the row below
+    sheet->range(u"E1:E5").setFormulaR1C1(u"=COUNTIF(R1C1:R5C1,\">\"&RC1)"_s); // the whole list
+    auto seats = book->addSheet(nullptr, sheet.get(), u"Seats"_s);
+    seats->range(u"A1").setFormula(u"=VLOOKUP(3,List!$A$1:$B$5,2,FALSE)"_s);
+    seats->range(u"A2").setFormula(u"=MATCH(\"e\",List!$B$1:$B$5,0)"_s);
+    seats->range(u"A3").setFormula(u"=INDEX(List!$C$1:$C$5,1)"_s);
+    seats->range(u"A4").setFormula(u"=List!D1"_s);
+    seats->range(u"A5").setFormula(u"=A3+1"_s);
+    const auto listColumn = [&](int column) {
+        return this->column(column, 5);
+    };
+    const auto seatValues = [&] {
+        QStringList texts;
+        for (int r = 1; r <= 5; ++r)
+            texts << seats->cells(r, 1).text();
+        return texts;
+    };
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"3"_s, u"30"_s, u"a"_s, u"31"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"2"_s, u"4"_s, u"0"_s, u"3"_s, u"1"_s}));
+
+    sheet->range(u"A1:E5").sort(byColumn(u"A1"_s));
+    EXPECT_EQ(listColumn(1), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    EXPECT_EQ(listColumn(3), (QStringList{u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s}));
+    // A formula reading another row keeps reading the row at the same distance.
+    EXPECT_EQ(listColumn(4), (QStringList{u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"0"_s}));
+    EXPECT_EQ(sheet->range(u"D1").formula(), u"=$B2");
+    EXPECT_EQ(listColumn(5), (QStringList{u"4"_s, u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"5"_s, u"10"_s, u"b"_s, u"11"_s}));
+
+    sheet->range(u"A1:E5").sort(byColumn(u"A1"_s, SortOrder::Descending));
+    EXPECT_EQ(listColumn(2), (QStringList{u"e"_s, u"d"_s, u"c"_s, u"b"_s, u"a"_s}));
+    EXPECT_EQ(listColumn(3), (QStringList{u"50"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s}));
+    EXPECT_EQ(listColumn(4), (QStringList{u"d"_s, u"c"_s, u"b"_s, u"a"_s, u"0"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"1"_s, u"50"_s, u"d"_s, u"51"_s}));
+
+    // The moved formulas and the lookups still follow the cells they read.
+    sheet->range(u"A1").setValue(Value(7));
+    EXPECT_EQ(listColumn(3), (QStringList{u"70"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    sheet->range(u"B3").setValue(Value(u"x"_s));
+    EXPECT_EQ(seatValues(), (QStringList{u"x"_s, u"1"_s, u"70"_s, u"d"_s, u"71"_s}));
+    EXPECT_EQ(sheet->range(u"D2").text(), u"x");
+}
