@@ -96,7 +96,6 @@ struct Lines {
     CellPos at(int line, int across) const {
         return rows ? CellPos{line, across} : CellPos{across, line};
     }
-    int across(CellPos p) const { return rows ? p.column : p.row; }
 };
 
 SortValue sortValue(const Worksheet& sheet, CellPos p, bool byReading) {
@@ -165,53 +164,99 @@ std::vector<SortKey> keysOf(const SortOptions& o, const Worksheet& sheet, const 
     return keys;
 }
 
-// Moves the cells of the lines into the order `order` (order[i]: the line that goes i-th), with
-// their formats, formulas and phonetic texts.
-void permuteLines(Worksheet& sheet, const Lines& lines, const std::vector<int>& order) {
+// Phonetic texts left from values overwritten earlier must not come to belong to a cell that
+// moves in with the same text. Afterwards each text in the block belongs to a cell flagged as
+// having one.
+void dropStalePhonetics(Worksheet& sheet, const Rect& block) {
+    PhoneticTexts& phonetics = sheet.features().phonetics;
+    std::vector<PhoneticTexts::Key> stale;
+    for (const auto& [key, text] : phonetics.all())
+        if (block.contains(key.first, key.second) && !phoneticTextOf(sheet, key.first, key.second))
+            stale.push_back(key);
+    for (const auto& key : stale)
+        phonetics.erase(key.first, key.second);
+}
+
+// Moves whole row segments: each row's cells of the block leave and enter its record at once,
+// not one search and shift per cell.
+void permuteRows(Worksheet& sheet, const Rect& block, const std::vector<int>& order) {
+    CellStore& cells = sheet.cellStore();
+    PhoneticTexts& phonetics = sheet.features().phonetics;
+    struct TakenRow {
+        std::vector<Cell> cells;
+        std::vector<std::pair<int, PhoneticText>> phonetics; // by column
+    };
+    const int count = block.rowCount();
+    std::vector<TakenRow> taken(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int row = block.top + i;
+        TakenRow& out = taken[std::size_t(i)];
+        if (const Row* record = cells.row(row))
+            for (auto it = CellStore::lowerBound(*record, block.left);
+                 it != record->cells.end() && it->column <= block.right; ++it)
+                if (it->flags & Cell::HasPhonetic)
+                    if (const PhoneticText* t = phoneticTextOf(sheet, row, it->column)) {
+                        out.phonetics.emplace_back(it->column, *t);
+                        phonetics.erase(row, it->column);
+                    }
+        out.cells = cells.takeCells(row, block.left, block.right);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int row = block.top + i;
+        TakenRow& in = taken[std::size_t(order[std::size_t(i)])];
+        cells.putCells(row, std::move(in.cells));
+        for (auto& [column, text] : in.phonetics)
+            phonetics.set(row, column, std::move(text));
+    }
+}
+
+// Moves the cells of the columns one by one (a column's cells lie in many row records).
+void permuteColumns(Worksheet& sheet, const Rect& block, const std::vector<int>& order) {
     struct Taken {
-        int across;
+        int row;
         Cell cell;
         std::optional<PhoneticText> phonetic;
     };
     CellStore& cells = sheet.cellStore();
     PhoneticTexts& phonetics = sheet.features().phonetics;
-    // Phonetic texts left from values overwritten earlier must not come to belong to a cell
-    // that moves in with the same text.
-    std::vector<PhoneticTexts::Key> stale;
-    for (const auto& [key, text] : phonetics.all())
-        if (lines.block.contains(key.first, key.second) &&
-            !phoneticTextOf(sheet, key.first, key.second))
-            stale.push_back(key);
-    for (const auto& key : stale)
-        phonetics.erase(key.first, key.second);
-    std::vector<std::vector<Taken>> taken(std::size_t(lines.count()));
-    for (int i = 0; i < lines.count(); ++i) {
-        const int line = lines.first() + i;
+    const int count = block.columnCount();
+    std::vector<std::vector<Taken>> taken(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int column = block.left + i;
         std::vector<Taken>& out = taken[std::size_t(i)];
-        cells.forEach(lines.line(line), [&](int row, const Cell& cell) {
-            const CellPos p{row, cell.column};
-            std::optional<PhoneticText> phonetic;
-            if (const PhoneticText* t = phoneticTextOf(sheet, p.row, p.column))
-                phonetic = *t;
-            out.push_back({lines.across(p), cell, std::move(phonetic)});
-        });
+        cells.forEach(Rect{block.top, column, block.bottom, column},
+                      [&](int row, const Cell& cell) {
+                          std::optional<PhoneticText> phonetic;
+                          if (const PhoneticText* t = phoneticTextOf(sheet, row, column))
+                              phonetic = *t;
+                          out.push_back({row, cell, std::move(phonetic)});
+                      });
         for (const Taken& t : out) {
-            const CellPos p = lines.at(line, t.across);
-            cells.erase(p.row, p.column);
-            phonetics.erase(p.row, p.column);
+            cells.erase(t.row, column);
+            phonetics.erase(t.row, column);
         }
     }
-    for (int i = 0; i < lines.count(); ++i)
+    for (int i = 0; i < count; ++i)
         for (Taken& t : taken[std::size_t(order[std::size_t(i)])]) {
-            const CellPos p = lines.at(lines.first() + i, t.across);
-            Cell& cell = cells.ensure(p.row, p.column);
+            const int column = block.left + i;
+            Cell& cell = cells.ensure(t.row, column);
             cell.value = std::move(t.cell.value);
             cell.format = t.cell.format;
             cell.formula = t.cell.formula;
             cell.flags = t.cell.flags;
             if (t.phonetic)
-                phonetics.set(p.row, p.column, std::move(*t.phonetic));
+                phonetics.set(t.row, column, std::move(*t.phonetic));
         }
+}
+
+// Moves the cells of the lines into the order `order` (order[i]: the line that goes i-th), with
+// their formats, formulas and phonetic texts.
+void permuteLines(Worksheet& sheet, const Lines& lines, const std::vector<int>& order) {
+    dropStalePhonetics(sheet, lines.block);
+    if (lines.rows)
+        permuteRows(sheet, lines.block, order);
+    else
+        permuteColumns(sheet, lines.block, order);
 }
 
 // The calculation learns that the block's cells changed: formulas that moved keep their
