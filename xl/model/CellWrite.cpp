@@ -146,12 +146,7 @@ QString cellFormulaText(const Worksheet& sheet, CellPos cell, bool r1c1) {
 }
 
 void clearCells(Worksheet& sheet, const Rect& area, bool contents, bool formats) {
-    std::vector<CellPos> positions;
-    sheet.cellStore().forEach(area, [&](int r, const Cell& c) {
-        positions.push_back({r, c.column});
-    });
-    for (const CellPos& p : positions)
-        sheet.clearCell(p.row, p.column, contents, formats);
+    sheet.clearCells(area, contents, formats);
     if (formats && (area.isWholeRows() || area.isWholeColumns())) {
         for (int c = area.left;
              area.isWholeColumns() && c <= area.right && c <= sheet.columnPropsCount(); ++c) {

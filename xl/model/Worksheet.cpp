@@ -599,23 +599,40 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
         c->formula, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, CellPos{row, column});
 }
 
+bool Worksheet::clearCellRecord(Cell& c, int row, bool contents, bool formats) {
+    const bool hadContent = !c.value.isEmpty() || c.formula != 0;
+    if (contents) {
+        c.value = Value();
+        c.formula = 0;
+        c.flags &= static_cast<std::uint8_t>(~Cell::HasPhonetic);
+    }
+    if (formats)
+        c.format = 0;
+    if (c.isBlank())
+        cells_.erase(row, c.column);
+    return contents && hadContent;
+}
+
 void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
     Cell* c = cells_.find(row, column);
     if (!c)
         return;
-    const bool hadContent = !c->value.isEmpty() || c->formula != 0;
     const bool hadFormula = c->formula != 0;
-    if (contents) {
-        c->value = Value();
-        c->formula = 0;
-        c->flags &= static_cast<std::uint8_t>(~Cell::HasPhonetic);
-    }
-    if (formats)
-        c->format = 0;
-    if (c->isBlank())
-        cells_.erase(row, column);
-    if (contents && hadContent)
+    if (clearCellRecord(*c, row, contents, formats))
         contentChanged(row, column, hadFormula);
+}
+
+void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
+    std::vector<CellPos> positions;
+    cells_.forEach(area, [&](int r, const Cell& c) { positions.push_back({r, c.column}); });
+    std::optional<Rect> cleared;
+    for (const CellPos& p : positions)
+        if (clearCellRecord(*cells_.find(p.row, p.column), p.row, contents, formats))
+            cleared = cleared ? cleared->united(Rect::cell(p)) : Rect::cell(p);
+    if (!cleared)
+        return;
+    parent_->setSaved(false);
+    parent_->calculation().calculator().rangeChanged(static_cast<int>(id_), *cleared);
 }
 
 void Worksheet::applyFormat(const Rect& area,
