@@ -22,10 +22,11 @@ namespace {
 }
 
 // A cell's value as the sort compares it; `text` is what a text sorts by (its reading where
-// the sort goes by readings and the cell has one).
+// the sort goes by readings and the cell has one), `key` the collation key of that text.
 struct SortValue {
     Value value;
     QString text;
+    std::optional<QCollatorSortKey> key;
 };
 
 // Ascending, numbers come first, then texts, then booleans, then error values.
@@ -53,6 +54,13 @@ public:
         collator_.setCaseSensitivity(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     }
 
+    // A text's collation key, made once so that comparing two texts compares bytes instead of
+    // collating both again (the order is the collator's own).
+    void prepare(SortValue& v) const {
+        if (v.value.isText())
+            v.key = collator_.sortKey(v.text);
+    }
+
     // Negative when `a` goes before `b`. Empty cells go last in either order.
     int compare(const SortValue& a, const SortValue& b, SortOrder order) const {
         const bool aEmpty = a.value.isEmpty(), bEmpty = b.value.isEmpty();
@@ -65,7 +73,7 @@ public:
                 c = a.value.number() < b.value.number() ? -1 : b.value.number() < a.value.number();
                 break;
             case Value::Type::Text:
-                c = collator_.compare(a.text, b.text);
+                c = a.key->compare(*b.key);
                 break;
             case Value::Type::Boolean:
                 c = int(a.value.boolean()) - int(b.value.boolean());
@@ -99,7 +107,7 @@ struct Lines {
 };
 
 SortValue sortValue(const Worksheet& sheet, CellPos p, bool byReading) {
-    SortValue v{sheet.cellValue(p.row, p.column), {}};
+    SortValue v{sheet.cellValue(p.row, p.column), {}, {}};
     if (v.value.isText()) {
         v.text = v.value.text();
         if (byReading)
@@ -298,15 +306,17 @@ void Range::sort(const SortOptions& options) const {
             invalidSort(u"the range holds merged cells."_s);
 
     const bool byReading = options.method == SortMethod::PinYin;
+    const SortComparison comparison(options);
     std::vector<std::vector<SortValue>> values(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
-        for (const SortKey& k : keys)
+        for (const SortKey& k : keys) {
             values[std::size_t(i)].push_back(
                 sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
+            comparison.prepare(values[std::size_t(i)].back());
+        }
     std::vector<int> order(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
         order[std::size_t(i)] = i;
-    const SortComparison comparison(options);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (const int c = comparison.compare(values[std::size_t(a)][k],

@@ -2,6 +2,10 @@
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/SortOptions.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 using namespace xl;
 
 namespace {
@@ -279,4 +283,30 @@ TEST_F(SortTest, EveryFormulaIsCurrentAfterEachSort) {
     sheet->range(u"B3").setValue(Value(u"x"_s));
     EXPECT_EQ(seatValues(), (QStringList{u"x"_s, u"1"_s, u"70"_s, u"d"_s, u"71"_s}));
     EXPECT_EQ(sheet->range(u"D2").text(), u"x");
+}
+
+TEST_F(SortTest, TextsSortInTheCollatorsOrder) {
+    // Texts that collate alike or close (kana of both widths and scripts, voiced and small
+    // kana, the long-vowel mark, case, digits inside texts, blanks) in the Japanese collator's
+    // own order; equal ones keep their rows.
+    const QStringList texts = {
+        u"さとう"_s, u"サトウ"_s, u"ｻﾄｳ"_s,  u"佐藤"_s,   u"ざとう"_s,  u"さとー"_s, u"さっと"_s,
+        u"Sato"_s,   u"sato"_s,   u"SATO"_s, u"sato 2"_s, u"sato10"_s,  u"sato9"_s,  u"ｓａｔｏ"_s,
+        u"きゃく"_s, u"きやく"_s, u"客1"_s,  u"客10"_s,   u"客2"_s,     u"阿部"_s,   u"あべ"_s,
+        u"アベ"_s,   u" あべ"_s,  u"ー"_s,   u"・"_s,     u"ヴ"_s,      u"ゔ"_s,     u"ﾞ"_s,
+        u"高橋"_s,   u"髙橋"_s,   u"渡辺"_s, u"渡邊"_s,   u"わたなべ"_s};
+    for (int r = 0; r < texts.size(); ++r) {
+        sheet->cells(r + 1, 1).setLiteral(texts[r]);
+        sheet->cells(r + 1, 2).setValue(Value(r));
+    }
+    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    SortOptions o = byColumn(u"A1"_s);
+    o.header = SortHeader::No;
+    sheet->range(u"A1:B%1"_s.arg(texts.size())).sort(o);
+    EXPECT_EQ(column(1, int(texts.size())), expected);
 }
