@@ -69,7 +69,7 @@ void DependencyGraph::addReader(const Area& area, std::uint32_t reader) {
     if (area.rect.isSingleCell())
         cellReaders_.tryEmplace(CellKey(area.sheet, area.rect.topLeft())).first->insert(reader);
     else
-        blockReaders_.add(area, reader);
+        blockReaders_.add(area, reader, entries_[reader].dirty);
 }
 
 void DependencyGraph::removeReader(const Area& area, std::uint32_t reader) {
@@ -127,9 +127,10 @@ void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
     else
         unlink(id);
     entries_[id].formula = std::move(formula);
-    link(id);
-    // Dirty, and its dependents too even when it was dirty already.
+    // Dirty before it is linked, so that the blocks it reads keep their stamps; and its
+    // dependents dirty too even when it was dirty already.
     setDirty(id, true);
+    link(id);
     std::vector<std::uint32_t> seeds;
     addDependentsOf(cell, seeds);
     addVolatile(seeds);
@@ -181,6 +182,7 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
             unlink(id);
         }
         entries_[id].formula = f.formula;
+        setDirty(id, true); // before linking, as in setFormula
         link(id);
         placed.push_back(id);
     }

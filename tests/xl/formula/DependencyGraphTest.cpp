@@ -249,3 +249,19 @@ TEST_F(DependencyTracking, RewritingABlockWiresAndDirtiesAsSettingEachFormulaDoe
             EXPECT_EQ(sorted(graph.dirtyCells()), sorted(oneByOne.dirtyCells()));
         }
 }
+
+TEST_F(DependencyTracking, AReaderJoiningABlockWhoseReadersAreAllDirtyIsStillReached) {
+    put(u"B1", u"=SUM(A1:A3)"_s);
+    cleanAll();
+    graph.cellChanged(key(u"A1")); // B1 dirty: the block's readers are all dirty
+    put(u"B2", u"=SUM(A1:A3)+1"_s);
+    put(u"B3", u"=A2+B2"_s);
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
+    graph.markClean(key(u"B2"));
+    graph.markClean(key(u"B3"));
+    graph.cellChanged(key(u"A2"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"})) << "B2 joined while the others were dirty";
+    cleanAll();
+    graph.cellChanged(key(u"A3"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
+}
