@@ -175,6 +175,30 @@ void CellStore::putCells(int r, std::vector<Cell> cells) {
                     std::make_move_iterator(cells.end()));
 }
 
+void CellStore::eraseBlanks(const Rect& rect) {
+    for (int r = nextRow(rect.top, rect.bottom); r != 0;
+         r = r < rect.bottom ? nextRow(r + 1, rect.bottom) : 0) {
+        Row& rw = *row(r);
+        const auto first = lowerBound(rw, rect.left);
+        const auto last = lowerBound(rw, rect.right + 1);
+        const auto firstBlank =
+            std::find_if(first, last, [](const Cell& c) { return c.isBlank(); });
+        if (firstBlank == last)
+            continue;
+        int lastBlank = firstBlank->column;
+        for (auto it = firstBlank; it != last; ++it)
+            if (it->isBlank())
+                lastBlank = it->column;
+        shrinkFrom(r, firstBlank->column);
+        shrinkFrom(r, lastBlank);
+        const auto kept =
+            std::remove_if(firstBlank, last, [](const Cell& c) { return c.isBlank(); });
+        rw.cells.erase(kept, last);
+        if (rw.isEmpty())
+            markUnused(r);
+    }
+}
+
 void CellStore::grow(int r, int column) {
     if (!extentValid_)
         return;

@@ -64,6 +64,8 @@ public:
     std::vector<Cell> takeCells(int row, int left, int right);
     // Puts cells in column order into a row that holds none of their columns nor any between.
     void putCells(int row, std::vector<Cell> cells);
+    // Drops the blank records inside `rect`, each row's in one pass.
+    void eraseBlanks(const Rect& rect);
 
     const Row* row(int row) const;
     Row* row(int row);

@@ -599,7 +599,7 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
         c->formula, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, CellPos{row, column});
 }
 
-bool Worksheet::clearCellRecord(Cell& c, int row, bool contents, bool formats) {
+bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {
     const bool hadContent = !c.value.isEmpty() || c.formula != 0;
     if (contents) {
         c.value = Value();
@@ -608,8 +608,6 @@ bool Worksheet::clearCellRecord(Cell& c, int row, bool contents, bool formats) {
     }
     if (formats)
         c.format = 0;
-    if (c.isBlank())
-        cells_.erase(row, c.column);
     return contents && hadContent;
 }
 
@@ -618,17 +616,20 @@ void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
     if (!c)
         return;
     const bool hadFormula = c->formula != 0;
-    if (clearCellRecord(*c, row, contents, formats))
+    const bool lostContent = clearCellParts(*c, contents, formats);
+    if (c->isBlank())
+        cells_.erase(row, column);
+    if (lostContent)
         contentChanged(row, column, hadFormula);
 }
 
 void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
-    std::vector<CellPos> positions;
-    cells_.forEach(area, [&](int r, const Cell& c) { positions.push_back({r, c.column}); });
     std::optional<Rect> cleared;
-    for (const CellPos& p : positions)
-        if (clearCellRecord(*cells_.find(p.row, p.column), p.row, contents, formats))
-            cleared = cleared ? cleared->united(Rect::cell(p)) : Rect::cell(p);
+    cells_.forEachMutable(area, [&](int r, Cell& c) {
+        if (clearCellParts(c, contents, formats))
+            cleared = cleared ? cleared->united(Rect::cell(r, c.column)) : Rect::cell(r, c.column);
+    });
+    cells_.eraseBlanks(area);
     if (!cleared)
         return;
     parent_->setSaved(false);

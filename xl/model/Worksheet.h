@@ -187,8 +187,9 @@ private:
     bool anyLocked(const Rect& area) const;
     // Tells the calculation that a cell's content changed.
     void contentChanged(int row, int column, bool hadFormula);
-    // Clears a cell's record without telling the calculation; whether it lost a value or formula.
-    bool clearCellRecord(Cell& cell, int row, bool contents, bool formats);
+    // Clears parts of a cell's record in place, without telling the calculation; whether it
+    // lost a value or formula.
+    static bool clearCellParts(Cell& cell, bool contents, bool formats);
 
     Workbook* parent_;
     Id id_;

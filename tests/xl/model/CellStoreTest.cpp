@@ -89,3 +89,24 @@ TEST(CellStore, ASegmentOfARowLeavesAndEntersAtOnce) {
     EXPECT_EQ(store.find(2, 4)->value, Value(u"only"_s));
     EXPECT_EQ(store.find(5, 6)->value, Value(6));
 }
+
+TEST(CellStore, BlankRecordsOfABlockAreDroppedAtOnce) {
+    CellStore store;
+    for (int c = 1; c <= 6; ++c) {
+        store.ensure(1, c).value = c % 2 ? Value(c) : Value();
+        store.ensure(2, c); // blank records only
+    }
+    store.ensure(2, 9).value = Value(9);
+    store.eraseBlanks(Rect{1, 2, 2, 6});
+    std::vector<int> row1;
+    for (const Cell& c : store.row(1)->cells)
+        row1.push_back(c.column);
+    EXPECT_EQ(row1, (std::vector<int>{1, 3, 5}));
+    ASSERT_EQ(store.row(2)->cells.size(), 2u) << "column 1 lies outside the block";
+    EXPECT_EQ(store.row(2)->cells.back().column, 9);
+    store.eraseBlanks(Rect{2, 1, 2, 1});
+    store.find(2, 9)->value = Value();
+    store.eraseBlanks(Rect{1, 1, 3, 16384});
+    EXPECT_EQ(store.nextRow(2), 0) << "a row left empty has no record";
+    EXPECT_EQ(store.extent(), (Rect{1, 1, 1, 5}));
+}
