@@ -173,24 +173,23 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
     for (const PlacedFormula& f : formulas) {
         const CellKey cell(sheet, f.cell);
         std::uint32_t id = idOf(cell);
-        if (id == kNoId) {
+        const bool keepsLinks = id != kNoId && entries_[id].formula == f.formula;
+        if (id == kNoId)
             id = newEntry(cell);
-        } else if (entries_[id].formula == f.formula) {
-            placed.push_back(id);
-            continue;
-        } else {
+        else if (!keepsLinks)
             unlink(id);
+        // Dirty (before linking, as in setFormula); what reads it is found below, through the
+        // block.
+        setDirty(id, true);
+        if (!keepsLinks) {
+            entries_[id].formula = f.formula;
+            link(id);
         }
-        entries_[id].formula = f.formula;
-        setDirty(id, true); // before linking, as in setFormula
-        link(id);
         placed.push_back(id);
     }
     std::vector<bool> isPlaced(entries_.size());
-    for (std::uint32_t id : placed) {
+    for (std::uint32_t id : placed)
         isPlaced[id] = true;
-        setDirty(id, true); // what reads it is found below, through the block
-    }
     for (const CellKey& cell : before)
         if (const std::uint32_t id = idOf(cell); !isPlaced[id])
             forget(id);
