@@ -6,6 +6,7 @@
 #include "xl/format/SerialDate.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace xl {
 
@@ -170,6 +171,12 @@ std::optional<TimePart> parseTime(QStringView text, bool alone) {
 }
 
 } // namespace
+
+bool mayBeDateOrTime(QStringView text) {
+    const QString halfWidth = toHalfWidth(text);
+    return std::any_of(halfWidth.cbegin(), halfWidth.cend(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 std::optional<DateTimeText> parseDateTimeText(QStringView text, QDate today) {
     const QString normalized = toHalfWidth(text).trimmed();

@@ -22,4 +22,9 @@ struct DateTimeText {
 // that does not exist ("2024/2/30").
 std::optional<DateTimeText> parseDateTimeText(QStringView text, QDate today);
 
+// Whether parseDateTimeText could read the text: every date and time has a digit (of either
+// width). A caller asks today's date only then, since reading the local time costs a system
+// call, too much for each name written into a list.
+bool mayBeDateOrTime(QStringView text);
+
 } // namespace xl

@@ -207,7 +207,9 @@ TypedInput interpretTypedInput(const QString& text, const TypedInputOptions& opt
         return valueInput(number->value, number->format, false, *cellFormat);
     if (auto fraction = parseFraction(normalized))
         return valueInput(fraction->value, fraction->format, false, *cellFormat);
-    if (auto dateTime = parseDateTimeText(normalized, effectiveToday(options.today))) {
+    if (auto dateTime = mayBeDateOrTime(normalized)
+                            ? parseDateTimeText(normalized, effectiveToday(options.today))
+                            : std::nullopt) {
         // A date before 1904 does not exist in the 1904 system: it stays text, as typed.
         const double serial =
             dateTime->serial - (options.date1904 && dateTime->hasDate ? k1904SystemOffset : 0);

@@ -31,6 +31,12 @@ void Calculator::rangeChanged(SheetId sheet, const Rect& rect) {
     lookups_.invalidate(sheet, rect);
 }
 
+void Calculator::blockRewritten(SheetId sheet, const Rect& rect,
+                                const std::vector<DependencyGraph::PlacedFormula>& formulas) {
+    graph_.blockRewritten(sheet, rect, formulas);
+    lookups_.invalidate(sheet, rect);
+}
+
 void Calculator::nameChanged(QStringView name) {
     graph_.nameChanged(name);
 }

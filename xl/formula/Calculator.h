@@ -12,6 +12,8 @@
 //   calc.formulaSet(sheet, cell, record);    // after storing a formula in a cell
 //   calc.cellChanged(sheet, cell);           // after storing a constant, or clearing a cell
 //   calc.rangeChanged(sheet, rect);          // after clearing or pasting values into a block
+//   calc.blockRewritten(sheet, rect, fs);    // after rewriting a whole block (a sort), fs its
+//                                            // formulas now
 //   calc.nameChanged(name);                  // after adding, changing or deleting a name
 //   calc.sheetRemoved(sheet);                // after deleting a sheet
 //   calc.sheetOrderChanged();                // after adding or moving a sheet
@@ -52,6 +54,8 @@ public:
     void formulaSet(SheetId sheet, CellPos cell, FormulaPtr formula);
     void cellChanged(SheetId sheet, CellPos cell);
     void rangeChanged(SheetId sheet, const Rect& rect);
+    void blockRewritten(SheetId sheet, const Rect& rect,
+                        const std::vector<DependencyGraph::PlacedFormula>& formulas);
     void nameChanged(QStringView name);
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged() { graph_.sheetOrderChanged(); }

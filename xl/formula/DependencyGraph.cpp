@@ -69,7 +69,7 @@ void DependencyGraph::addReader(const Area& area, std::uint32_t reader) {
     if (area.rect.isSingleCell())
         cellReaders_.tryEmplace(CellKey(area.sheet, area.rect.topLeft())).first->insert(reader);
     else
-        blockReaders_.add(area, reader);
+        blockReaders_.add(area, reader, entries_[reader].dirty);
 }
 
 void DependencyGraph::removeReader(const Area& area, std::uint32_t reader) {
@@ -127,9 +127,10 @@ void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
     else
         unlink(id);
     entries_[id].formula = std::move(formula);
-    link(id);
-    // Dirty, and its dependents too even when it was dirty already.
+    // Dirty before it is linked, so that the blocks it reads keep their stamps; and its
+    // dependents dirty too even when it was dirty already.
     setDirty(id, true);
+    link(id);
     std::vector<std::uint32_t> seeds;
     addDependentsOf(cell, seeds);
     addVolatile(seeds);
@@ -158,6 +159,40 @@ void DependencyGraph::cellChanged(const CellKey& cell) {
 void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
     for (const CellKey& cell : formulaCells_.cellsIn(sheet, rect))
         forget(idOf(cell));
+    std::vector<std::uint32_t> seeds;
+    addVolatile(seeds);
+    addDependentsOf(sheet, rect, seeds);
+    markDirty(std::move(seeds));
+}
+
+void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
+                                     const std::vector<PlacedFormula>& formulas) {
+    const std::vector<CellKey> before = formulaCells_.cellsIn(sheet, rect);
+    std::vector<std::uint32_t> placed;
+    placed.reserve(formulas.size());
+    for (const PlacedFormula& f : formulas) {
+        const CellKey cell(sheet, f.cell);
+        std::uint32_t id = idOf(cell);
+        const bool keepsLinks = id != kNoId && entries_[id].formula == f.formula;
+        if (id == kNoId)
+            id = newEntry(cell);
+        else if (!keepsLinks)
+            unlink(id);
+        // Dirty (before linking, as in setFormula); what reads it is found below, through the
+        // block.
+        setDirty(id, true);
+        if (!keepsLinks) {
+            entries_[id].formula = f.formula;
+            link(id);
+        }
+        placed.push_back(id);
+    }
+    std::vector<bool> isPlaced(entries_.size());
+    for (std::uint32_t id : placed)
+        isPlaced[id] = true;
+    for (const CellKey& cell : before)
+        if (const std::uint32_t id = idOf(cell); !isPlaced[id])
+            forget(id);
     std::vector<std::uint32_t> seeds;
     addVolatile(seeds);
     addDependentsOf(sheet, rect, seeds);

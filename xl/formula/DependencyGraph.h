@@ -9,6 +9,7 @@
 //   setFormula(cell, f)      a cell got a formula: it and its dependents become dirty
 //   removeFormula(cell)      it lost it (now a constant or empty): its dependents become dirty
 //   cellChanged(cell)        a constant changed: its dependents become dirty
+//   blockRewritten(block, f) a block's cells were all rewritten at once (a sort moved them)
 //   nameChanged(name)        a name was defined, redefined or deleted
 //   sheetRemoved(sheet)      its formulas are forgotten, the formulas that read it dirty
 //   sheetOrderChanged()      a sheet was added or moved: references across sheets cover others
@@ -54,6 +55,16 @@ public:
     void cellChanged(const CellKey& cell);
     // The same for every cell of a block (cleared, or pasted as values).
     void rangeChanged(SheetId sheet, const Rect& rect);
+    // Every cell of a block was rewritten at once, and `formulas` (each inside the block) are
+    // its formulas now: as rangeChanged followed by setFormula for each, but a cell that holds
+    // the same record as before keeps its links (what it reads depends only on the record and
+    // the cell), and the readers of the block are gathered once, not once per formula.
+    struct PlacedFormula {
+        CellPos cell;
+        FormulaPtr formula;
+    };
+    void blockRewritten(SheetId sheet, const Rect& rect,
+                        const std::vector<PlacedFormula>& formulas);
     void nameChanged(QStringView name);
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged();

@@ -54,7 +54,7 @@ template <typename F> void RangeIndex::forEachBucket(SheetId sheet, int level, c
             f(bucketKey(sheet, level, br, bc));
 }
 
-void RangeIndex::add(const Area& area, std::uint32_t reader) {
+void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty) {
     auto [it, inserted] = ids_.try_emplace(area, 0);
     if (inserted) {
         int id;
@@ -75,7 +75,8 @@ void RangeIndex::add(const Area& area, std::uint32_t reader) {
     }
     Block& b = blocks_[std::size_t(it->second)];
     b.readers.insert(reader);
-    b.stamp = 0;
+    if (!readerIsDirty)
+        b.stamp = 0;
 }
 
 void RangeIndex::remove(const Area& area, std::uint32_t reader) {

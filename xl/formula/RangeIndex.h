@@ -21,8 +21,9 @@ namespace xl::formula {
 
 class RangeIndex {
 public:
-    // Adding a reader sets the block's stamp back to 0.
-    void add(const Area& area, std::uint32_t reader);
+    // Adding a reader that may be clean sets the block's stamp back to 0; one known to be dirty
+    // keeps it (the stamp says that every reader is dirty).
+    void add(const Area& area, std::uint32_t reader, bool readerIsDirty);
     void remove(const Area& area, std::uint32_t reader);
     void clear();
 

@@ -144,6 +144,61 @@ void CellStore::erase(int r, int column) {
         markUnused(r);
 }
 
+std::vector<Cell> CellStore::takeCells(int r, int left, int right) {
+    Row* rw = row(r);
+    if (!rw)
+        return {};
+    const auto first = lowerBound(*rw, left);
+    const auto last = lowerBound(*rw, right + 1);
+    if (first == last)
+        return {};
+    std::vector<Cell> taken(std::make_move_iterator(first), std::make_move_iterator(last));
+    rw->cells.erase(first, last);
+    shrinkFrom(r, taken.front().column);
+    shrinkFrom(r, taken.back().column);
+    if (rw->isEmpty())
+        markUnused(r);
+    return taken;
+}
+
+void CellStore::putCells(int r, std::vector<Cell> cells) {
+    if (cells.empty())
+        return;
+    Row& rw = ensureRow(r);
+    grow(r, cells.front().column);
+    grow(r, cells.back().column);
+    if (rw.cells.empty()) {
+        rw.cells = std::move(cells);
+        return;
+    }
+    rw.cells.insert(lowerBound(rw, cells.front().column), std::make_move_iterator(cells.begin()),
+                    std::make_move_iterator(cells.end()));
+}
+
+void CellStore::eraseBlanks(const Rect& rect) {
+    for (int r = nextRow(rect.top, rect.bottom); r != 0;
+         r = r < rect.bottom ? nextRow(r + 1, rect.bottom) : 0) {
+        Row& rw = *row(r);
+        const auto first = lowerBound(rw, rect.left);
+        const auto last = lowerBound(rw, rect.right + 1);
+        const auto firstBlank =
+            std::find_if(first, last, [](const Cell& c) { return c.isBlank(); });
+        if (firstBlank == last)
+            continue;
+        int lastBlank = firstBlank->column;
+        for (auto it = firstBlank; it != last; ++it)
+            if (it->isBlank())
+                lastBlank = it->column;
+        shrinkFrom(r, firstBlank->column);
+        shrinkFrom(r, lastBlank);
+        const auto kept =
+            std::remove_if(firstBlank, last, [](const Cell& c) { return c.isBlank(); });
+        rw.cells.erase(kept, last);
+        if (rw.isEmpty())
+            markUnused(r);
+    }
+}
+
 void CellStore::grow(int r, int column) {
     if (!extentValid_)
         return;

@@ -60,6 +60,12 @@ public:
     Cell* find(int row, int column);
     Cell& ensure(int row, int column);
     void erase(int row, int column);
+    // Takes the cells of a row from column `left` to `right` out of the store, in column order.
+    std::vector<Cell> takeCells(int row, int left, int right);
+    // Puts cells in column order into a row that holds none of their columns nor any between.
+    void putCells(int row, std::vector<Cell> cells);
+    // Drops the blank records inside `rect`, each row's in one pass.
+    void eraseBlanks(const Rect& rect);
 
     const Row* row(int row) const;
     Row* row(int row);

@@ -1,6 +1,7 @@
 #include "xl/model/CellWrite.h"
 
 #include "xl/core/Error.h"
+#include "xl/format/DateTimeText.h"
 #include "xl/format/NumberFormat.h"
 #include "xl/format/TypedInput.h"
 #include "xl/model/Application.h"
@@ -66,7 +67,7 @@ void writeTypedValue(Worksheet& sheet, const Rect& area, const Value& value) {
         sheet.application().notifyChanged();
         return;
     }
-    const QDate today = sheet.application().now().date();
+    const QDate today = mayBeDateOrTime(value.text()) ? sheet.application().now().date() : QDate();
     const StyleTable& styles = sheet.styles();
     // Every cell converts on its own, because its number format decides ("@" keeps text).
     forEachPosition(sheet, area, [&](int r, int c) {
@@ -146,12 +147,7 @@ QString cellFormulaText(const Worksheet& sheet, CellPos cell, bool r1c1) {
 }
 
 void clearCells(Worksheet& sheet, const Rect& area, bool contents, bool formats) {
-    std::vector<CellPos> positions;
-    sheet.cellStore().forEach(area, [&](int r, const Cell& c) {
-        positions.push_back({r, c.column});
-    });
-    for (const CellPos& p : positions)
-        sheet.clearCell(p.row, p.column, contents, formats);
+    sheet.clearCells(area, contents, formats);
     if (formats && (area.isWholeRows() || area.isWholeColumns())) {
         for (int c = area.left;
              area.isWholeColumns() && c <= area.right && c <= sheet.columnPropsCount(); ++c) {

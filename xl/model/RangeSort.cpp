@@ -22,10 +22,11 @@ namespace {
 }
 
 // A cell's value as the sort compares it; `text` is what a text sorts by (its reading where
-// the sort goes by readings and the cell has one).
+// the sort goes by readings and the cell has one), `key` the collation key of that text.
 struct SortValue {
     Value value;
     QString text;
+    std::optional<QCollatorSortKey> key;
 };
 
 // Ascending, numbers come first, then texts, then booleans, then error values.
@@ -53,6 +54,13 @@ public:
         collator_.setCaseSensitivity(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     }
 
+    // A text's collation key, made once so that comparing two texts compares bytes instead of
+    // collating both again (the order is the collator's own).
+    void prepare(SortValue& v) const {
+        if (v.value.isText())
+            v.key = collator_.sortKey(v.text);
+    }
+
     // Negative when `a` goes before `b`. Empty cells go last in either order.
     int compare(const SortValue& a, const SortValue& b, SortOrder order) const {
         const bool aEmpty = a.value.isEmpty(), bEmpty = b.value.isEmpty();
@@ -65,7 +73,7 @@ public:
                 c = a.value.number() < b.value.number() ? -1 : b.value.number() < a.value.number();
                 break;
             case Value::Type::Text:
-                c = collator_.compare(a.text, b.text);
+                c = a.key->compare(*b.key);
                 break;
             case Value::Type::Boolean:
                 c = int(a.value.boolean()) - int(b.value.boolean());
@@ -96,11 +104,10 @@ struct Lines {
     CellPos at(int line, int across) const {
         return rows ? CellPos{line, across} : CellPos{across, line};
     }
-    int across(CellPos p) const { return rows ? p.column : p.row; }
 };
 
 SortValue sortValue(const Worksheet& sheet, CellPos p, bool byReading) {
-    SortValue v{sheet.cellValue(p.row, p.column), {}};
+    SortValue v{sheet.cellValue(p.row, p.column), {}, {}};
     if (v.value.isText()) {
         v.text = v.value.text();
         if (byReading)
@@ -165,66 +172,112 @@ std::vector<SortKey> keysOf(const SortOptions& o, const Worksheet& sheet, const 
     return keys;
 }
 
-// Moves the cells of the lines into the order `order` (order[i]: the line that goes i-th), with
-// their formats, formulas and phonetic texts.
-void permuteLines(Worksheet& sheet, const Lines& lines, const std::vector<int>& order) {
+// Phonetic texts left from values overwritten earlier must not come to belong to a cell that
+// moves in with the same text. Afterwards each text in the block belongs to a cell flagged as
+// having one.
+void dropStalePhonetics(Worksheet& sheet, const Rect& block) {
+    PhoneticTexts& phonetics = sheet.features().phonetics;
+    std::vector<PhoneticTexts::Key> stale;
+    for (const auto& [key, text] : phonetics.all())
+        if (block.contains(key.first, key.second) && !phoneticTextOf(sheet, key.first, key.second))
+            stale.push_back(key);
+    for (const auto& key : stale)
+        phonetics.erase(key.first, key.second);
+}
+
+// Moves whole row segments: each row's cells of the block leave and enter its record at once,
+// not one search and shift per cell.
+void permuteRows(Worksheet& sheet, const Rect& block, const std::vector<int>& order) {
+    CellStore& cells = sheet.cellStore();
+    PhoneticTexts& phonetics = sheet.features().phonetics;
+    struct TakenRow {
+        std::vector<Cell> cells;
+        std::vector<std::pair<int, PhoneticText>> phonetics; // by column
+    };
+    const int count = block.rowCount();
+    std::vector<TakenRow> taken(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int row = block.top + i;
+        TakenRow& out = taken[std::size_t(i)];
+        if (const Row* record = cells.row(row))
+            for (auto it = CellStore::lowerBound(*record, block.left);
+                 it != record->cells.end() && it->column <= block.right; ++it)
+                if (it->flags & Cell::HasPhonetic)
+                    if (const PhoneticText* t = phoneticTextOf(sheet, row, it->column)) {
+                        out.phonetics.emplace_back(it->column, *t);
+                        phonetics.erase(row, it->column);
+                    }
+        out.cells = cells.takeCells(row, block.left, block.right);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int row = block.top + i;
+        TakenRow& in = taken[std::size_t(order[std::size_t(i)])];
+        cells.putCells(row, std::move(in.cells));
+        for (auto& [column, text] : in.phonetics)
+            phonetics.set(row, column, std::move(text));
+    }
+}
+
+// Moves the cells of the columns one by one (a column's cells lie in many row records).
+void permuteColumns(Worksheet& sheet, const Rect& block, const std::vector<int>& order) {
     struct Taken {
-        int across;
+        int row;
         Cell cell;
         std::optional<PhoneticText> phonetic;
     };
     CellStore& cells = sheet.cellStore();
     PhoneticTexts& phonetics = sheet.features().phonetics;
-    // Phonetic texts left from values overwritten earlier must not come to belong to a cell
-    // that moves in with the same text.
-    std::vector<PhoneticTexts::Key> stale;
-    for (const auto& [key, text] : phonetics.all())
-        if (lines.block.contains(key.first, key.second) &&
-            !phoneticTextOf(sheet, key.first, key.second))
-            stale.push_back(key);
-    for (const auto& key : stale)
-        phonetics.erase(key.first, key.second);
-    std::vector<std::vector<Taken>> taken(std::size_t(lines.count()));
-    for (int i = 0; i < lines.count(); ++i) {
-        const int line = lines.first() + i;
+    const int count = block.columnCount();
+    std::vector<std::vector<Taken>> taken(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int column = block.left + i;
         std::vector<Taken>& out = taken[std::size_t(i)];
-        cells.forEach(lines.line(line), [&](int row, const Cell& cell) {
-            const CellPos p{row, cell.column};
-            std::optional<PhoneticText> phonetic;
-            if (const PhoneticText* t = phoneticTextOf(sheet, p.row, p.column))
-                phonetic = *t;
-            out.push_back({lines.across(p), cell, std::move(phonetic)});
-        });
+        cells.forEach(Rect{block.top, column, block.bottom, column},
+                      [&](int row, const Cell& cell) {
+                          std::optional<PhoneticText> phonetic;
+                          if (const PhoneticText* t = phoneticTextOf(sheet, row, column))
+                              phonetic = *t;
+                          out.push_back({row, cell, std::move(phonetic)});
+                      });
         for (const Taken& t : out) {
-            const CellPos p = lines.at(line, t.across);
-            cells.erase(p.row, p.column);
-            phonetics.erase(p.row, p.column);
+            cells.erase(t.row, column);
+            phonetics.erase(t.row, column);
         }
     }
-    for (int i = 0; i < lines.count(); ++i)
+    for (int i = 0; i < count; ++i)
         for (Taken& t : taken[std::size_t(order[std::size_t(i)])]) {
-            const CellPos p = lines.at(lines.first() + i, t.across);
-            Cell& cell = cells.ensure(p.row, p.column);
+            const int column = block.left + i;
+            Cell& cell = cells.ensure(t.row, column);
             cell.value = std::move(t.cell.value);
             cell.format = t.cell.format;
             cell.formula = t.cell.formula;
             cell.flags = t.cell.flags;
             if (t.phonetic)
-                phonetics.set(p.row, p.column, std::move(*t.phonetic));
+                phonetics.set(t.row, column, std::move(*t.phonetic));
         }
 }
 
+// Moves the cells of the lines into the order `order` (order[i]: the line that goes i-th), with
+// their formats, formulas and phonetic texts.
+void permuteLines(Worksheet& sheet, const Lines& lines, const std::vector<int>& order) {
+    dropStalePhonetics(sheet, lines.block);
+    if (lines.rows)
+        permuteRows(sheet, lines.block, order);
+    else
+        permuteColumns(sheet, lines.block, order);
+}
+
 // The calculation learns that the block's cells changed: formulas that moved keep their
-// records, which stay relative to their cells.
+// records, which stay relative to their cells. One batch, so that the formulas reading the
+// block are gathered once rather than once for each moved formula.
 void recalculateBlock(Worksheet& sheet, const Rect& block) {
     WorkbookCalculation& calc = sheet.parent().calculation();
-    const int id = static_cast<int>(sheet.id());
-    calc.calculator().rangeChanged(id, block);
+    std::vector<formula::DependencyGraph::PlacedFormula> formulas;
     sheet.cellStore().forEach(block, [&](int row, const Cell& cell) {
         if (cell.formula)
-            calc.calculator().formulaSet(id, CellPos{row, cell.column},
-                                         calc.formulas().at(cell.formula));
+            formulas.push_back({CellPos{row, cell.column}, calc.formulas().at(cell.formula)});
     });
+    calc.calculator().blockRewritten(static_cast<int>(sheet.id()), block, formulas);
 }
 
 } // namespace
@@ -253,15 +306,17 @@ void Range::sort(const SortOptions& options) const {
             invalidSort(u"the range holds merged cells."_s);
 
     const bool byReading = options.method == SortMethod::PinYin;
+    const SortComparison comparison(options);
     std::vector<std::vector<SortValue>> values(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
-        for (const SortKey& k : keys)
+        for (const SortKey& k : keys) {
             values[std::size_t(i)].push_back(
                 sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
+            comparison.prepare(values[std::size_t(i)].back());
+        }
     std::vector<int> order(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
         order[std::size_t(i)] = i;
-    const SortComparison comparison(options);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (const int c = comparison.compare(values[std::size_t(a)][k],

@@ -599,23 +599,41 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
         c->formula, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, CellPos{row, column});
 }
 
+bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {
+    const bool hadContent = !c.value.isEmpty() || c.formula != 0;
+    if (contents) {
+        c.value = Value();
+        c.formula = 0;
+        c.flags &= static_cast<std::uint8_t>(~Cell::HasPhonetic);
+    }
+    if (formats)
+        c.format = 0;
+    return contents && hadContent;
+}
+
 void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
     Cell* c = cells_.find(row, column);
     if (!c)
         return;
-    const bool hadContent = !c->value.isEmpty() || c->formula != 0;
     const bool hadFormula = c->formula != 0;
-    if (contents) {
-        c->value = Value();
-        c->formula = 0;
-        c->flags &= static_cast<std::uint8_t>(~Cell::HasPhonetic);
-    }
-    if (formats)
-        c->format = 0;
+    const bool lostContent = clearCellParts(*c, contents, formats);
     if (c->isBlank())
         cells_.erase(row, column);
-    if (contents && hadContent)
+    if (lostContent)
         contentChanged(row, column, hadFormula);
+}
+
+void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
+    std::optional<Rect> cleared;
+    cells_.forEachMutable(area, [&](int r, Cell& c) {
+        if (clearCellParts(c, contents, formats))
+            cleared = cleared ? cleared->united(Rect::cell(r, c.column)) : Rect::cell(r, c.column);
+    });
+    cells_.eraseBlanks(area);
+    if (!cleared)
+        return;
+    parent_->setSaved(false);
+    parent_->calculation().calculator().rangeChanged(static_cast<int>(id_), *cleared);
 }
 
 void Worksheet::applyFormat(const Rect& area,

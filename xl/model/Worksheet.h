@@ -149,6 +149,9 @@ public:
     // Writes of the model's own layers; each checks protection for `kind` on its cell.
     void writeValue(int row, int column, const Value& value);
     void clearCell(int row, int column, bool contents, bool formats);
+    // The same for every cell record of a block; the calculation hears of the block once, so
+    // that what reads it is gathered once rather than once for each cell.
+    void clearCells(const Rect& area, bool contents, bool formats);
     // Puts the workbook's formula record `id` (see Calculation) into a cell.
     void writeFormula(int row, int column, std::uint32_t id);
     // The formula of a cell as text with its "=", in A1 or R1C1 notation; "" for none.
@@ -184,6 +187,9 @@ private:
     bool anyLocked(const Rect& area) const;
     // Tells the calculation that a cell's content changed.
     void contentChanged(int row, int column, bool hadFormula);
+    // Clears parts of a cell's record in place, without telling the calculation; whether it
+    // lost a value or formula.
+    static bool clearCellParts(Cell& cell, bool contents, bool formats);
 
     Workbook* parent_;
     Id id_;

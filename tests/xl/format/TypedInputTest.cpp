@@ -1,6 +1,7 @@
 #include "xl/format/TypedInput.h"
 
 #include "FormatTestSupport.h"
+#include "xl/format/DateTimeText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -249,4 +250,19 @@ TEST(TextToNumber, CoercesNumberDateAndTimeTexts) {
     for (const auto* text : {u"abc", u"", u" ", u"TRUE", u"#N/A", u"1,23", u"2024/2/30"})
         EXPECT_FALSE(textToNumber(qs(text), kToday).has_value())
             << QString::fromUtf16(text).toStdString();
+}
+
+TEST(TypedInputDates, OnlyATextWithADigitCanBeADateOrATime) {
+    // The writer asks the clock for today's year only where this says a date may be typed.
+    for (const char16_t* text : {u"1/5", u"１月５日", u"令和元年5月1日", u"R6.1.5", u"12:30 PM",
+                                 u"12時30分", u"2024/1/5 9:05"}) {
+        EXPECT_TRUE(mayBeDateOrTime(QString::fromUtf16(text)))
+            << QString::fromUtf16(text).toStdString();
+        EXPECT_TRUE(parseDateTimeText(QString::fromUtf16(text), QDate(2024, 6, 1)));
+    }
+    for (const char16_t* text : {u"山田", u"令和元年", u"元年", u"PM", u"時分", u"ー", u""}) {
+        EXPECT_FALSE(mayBeDateOrTime(QString::fromUtf16(text)))
+            << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(parseDateTimeText(QString::fromUtf16(text), QDate(2024, 6, 1)));
+    }
 }

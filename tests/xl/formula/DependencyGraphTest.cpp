@@ -182,3 +182,86 @@ TEST_F(DependencyTracking, RemovingFormulasAndSheetsUnwiresThem) {
     EXPECT_EQ(graph.formulaCount(), 2u) << "the removed sheet's formulas are forgotten";
     EXPECT_EQ(dirty(), (std::vector<CellKey>{{kOther, {1, 1}}})) << "its readers must recompute";
 }
+
+TEST_F(DependencyTracking, RewritingABlockWiresAndDirtiesAsSettingEachFormulaDoes) {
+    // The block A1:C4 is rewritten at once (as a sort does) in `graph`, and cleared and given
+    // its formulas one by one in `oneByOne`; both must read and dirty the same afterwards.
+    DependencyGraph oneByOne{names};
+    // Records as a filled column shares them: relative to whichever cell holds them.
+    const FormulaPtr twice = compile(u"=RC[-2]*2"_s, {1, 3}, Notation::R1C1),
+                     thrice = compile(u"=RC[-2]*3"_s, {1, 3}, Notation::R1C1),
+                     rowBelow = compile(u"=R[1]C[-1]"_s, {2, 2}, Notation::R1C1),
+                     countInBlock =
+                         compile(u"=COUNTIF(R1C1:R4C1,RC[-1])"_s, {4, 2}, Notation::R1C1);
+    const auto setBoth = [&](const CellKey& cell, const FormulaPtr& f) {
+        graph.setFormula(cell, f);
+        oneByOne.setFormula(cell, f);
+    };
+    for (int row = 1; row <= 4; ++row)
+        setBoth({kSheet, {row, 3}}, twice);
+    setBoth(key(u"B2"), rowBelow);
+    setBoth(key(u"B4"), countInBlock);
+    setBoth(key(u"E1"), compile(u"=VLOOKUP(1,A1:C4,3,FALSE)"_s, at(u"E1")));
+    setBoth(key(u"E2"), compile(u"=E1+1"_s, at(u"E2")));
+    setBoth(key(u"E3"), compile(u"=C2"_s, at(u"E3")));
+    setBoth(key(u"E4"), compile(u"=NOW()"_s, at(u"E4")));
+    setBoth(key(u"E5"), compile(u"=A10"_s, at(u"E5")));
+    setBoth(key(u"E6"), compile(u"=B1"_s, at(u"E6")));
+    setBoth({kOther, {1, 1}}, compile(u"=Sheet1!B3+1"_s, {1, 1}));
+    const auto cleanBoth = [&] {
+        cleanAll();
+        for (const CellKey& c : oneByOne.dirtyCells())
+            oneByOne.markClean(c);
+    };
+    cleanBoth();
+
+    // Column C keeps its record but in C4; B2's formula moves to B3, B4's to B1.
+    const Rect block{1, 1, 4, 3};
+    const std::vector<DependencyGraph::PlacedFormula> after = {
+        {{1, 2}, countInBlock}, {{1, 3}, twice}, {{2, 3}, twice},
+        {{3, 2}, rowBelow},     {{3, 3}, twice}, {{4, 3}, thrice}};
+    graph.blockRewritten(kSheet, block, after);
+    oneByOne.rangeChanged(kSheet, block);
+    for (const auto& [cell, formula] : after)
+        oneByOne.setFormula({kSheet, cell}, formula);
+
+    const auto sorted = [](std::vector<CellKey> cells) {
+        std::sort(cells.begin(), cells.end(), [](const CellKey& a, const CellKey& b) {
+            return std::tie(a.sheet, a.row, a.column) < std::tie(b.sheet, b.row, b.column);
+        });
+        return cells;
+    };
+    EXPECT_EQ(graph.formulaCount(), oneByOne.formulaCount());
+    EXPECT_EQ(sorted(graph.dirtyCells()), sorted(oneByOne.dirtyCells()));
+    EXPECT_FALSE(graph.isDirty(key(u"E5"))) << "nothing it reads moved";
+    EXPECT_FALSE(graph.hasFormula(key(u"B2")) || graph.hasFormula(key(u"B4")));
+    // Each cell of the sheet's corner changed on its own reaches the same formulas.
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 6; ++column) {
+            const CellKey cell{kSheet, {row, column}};
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+            EXPECT_EQ(graph.directDependents(cell), oneByOne.directDependents(cell));
+            if (graph.hasFormula(cell))
+                continue;
+            cleanBoth();
+            graph.cellChanged(cell);
+            oneByOne.cellChanged(cell);
+            EXPECT_EQ(sorted(graph.dirtyCells()), sorted(oneByOne.dirtyCells()));
+        }
+}
+
+TEST_F(DependencyTracking, AReaderJoiningABlockWhoseReadersAreAllDirtyIsStillReached) {
+    put(u"B1", u"=SUM(A1:A3)"_s);
+    cleanAll();
+    graph.cellChanged(key(u"A1")); // B1 dirty: the block's readers are all dirty
+    put(u"B2", u"=SUM(A1:A3)+1"_s);
+    put(u"B3", u"=A2+B2"_s);
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
+    graph.markClean(key(u"B2"));
+    graph.markClean(key(u"B3"));
+    graph.cellChanged(key(u"A2"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"})) << "B2 joined while the others were dirty";
+    cleanAll();
+    graph.cellChanged(key(u"A3"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace xl;
+using namespace Qt::StringLiterals;
 
 TEST(CellStore, KeepsCellsInColumnOrderAndFindsThem) {
     CellStore store;
@@ -58,4 +59,54 @@ TEST(CellStore, ForEachVisitsOnlyRecordsInsideTheRectangle) {
         seen.push_back(static_cast<int>(cell.value.number()));
     });
     EXPECT_EQ(seen, (std::vector<int>{23, 24, 33, 34}));
+}
+
+TEST(CellStore, ASegmentOfARowLeavesAndEntersAtOnce) {
+    CellStore store;
+    for (int c : {1, 3, 4, 6, 9})
+        store.ensure(2, c).value = Value(c);
+    store.ensure(5, 4).value = Value(u"only"_s);
+    std::vector<Cell> middle = store.takeCells(2, 2, 6);
+    ASSERT_EQ(middle.size(), 3u);
+    EXPECT_EQ(middle.front().value, Value(3));
+    EXPECT_EQ(store.row(2)->cells.size(), 2u);
+    std::vector<Cell> lone = store.takeCells(5, 1, 10);
+    EXPECT_EQ(store.nextRow(3), 0) << "a row left empty has no record";
+    EXPECT_EQ(store.extent(), (Rect{2, 1, 2, 9}));
+    EXPECT_TRUE(store.takeCells(7, 1, 10).empty());
+
+    // Into the emptied row, and back between the cells left in row 2.
+    store.putCells(5, std::move(middle));
+    store.putCells(2, std::move(lone));
+    EXPECT_EQ(store.extent(), (Rect{2, 1, 5, 9}));
+    std::vector<int> row2, row5;
+    for (const Cell& c : store.row(2)->cells)
+        row2.push_back(c.column);
+    for (const Cell& c : store.row(5)->cells)
+        row5.push_back(c.column);
+    EXPECT_EQ(row2, (std::vector<int>{1, 4, 9}));
+    EXPECT_EQ(row5, (std::vector<int>{3, 4, 6}));
+    EXPECT_EQ(store.find(2, 4)->value, Value(u"only"_s));
+    EXPECT_EQ(store.find(5, 6)->value, Value(6));
+}
+
+TEST(CellStore, BlankRecordsOfABlockAreDroppedAtOnce) {
+    CellStore store;
+    for (int c = 1; c <= 6; ++c) {
+        store.ensure(1, c).value = c % 2 ? Value(c) : Value();
+        store.ensure(2, c); // blank records only
+    }
+    store.ensure(2, 9).value = Value(9);
+    store.eraseBlanks(Rect{1, 2, 2, 6});
+    std::vector<int> row1;
+    for (const Cell& c : store.row(1)->cells)
+        row1.push_back(c.column);
+    EXPECT_EQ(row1, (std::vector<int>{1, 3, 5}));
+    ASSERT_EQ(store.row(2)->cells.size(), 2u) << "column 1 lies outside the block";
+    EXPECT_EQ(store.row(2)->cells.back().column, 9);
+    store.eraseBlanks(Rect{2, 1, 2, 1});
+    store.find(2, 9)->value = Value();
+    store.eraseBlanks(Rect{1, 1, 3, 16384});
+    EXPECT_EQ(store.nextRow(2), 0) << "a row left empty has no record";
+    EXPECT_EQ(store.extent(), (Rect{1, 1, 1, 5}));
 }

@@ -41,6 +41,26 @@ TEST_F(ModelTest, ValuesAreCurrentRightAfterTheWriteEvenUnderManualCalculation) 
     EXPECT_EQ(sheet->range(u"C1").value(), Value(20));
 }
 
+TEST_F(ModelTest, ClearingABlockReachesEveryFormulaThatReadsIt) {
+    for (int r = 1; r <= 4; ++r)
+        sheet->cells(r, 1).setValue(Value(r));
+    sheet->range(u"B1:B4").setFormulaR1C1(u"=RC[-1]*2"_s);
+    sheet->range(u"C1").setFormula(u"=SUM(B1:B4)"_s);
+    sheet->range(u"C2").setFormula(u"=B3"_s);
+    sheet->range(u"C3").setFormula(u"=A4+1"_s);
+    sheet->range(u"D1").setFormula(u"=C1+C2"_s);
+    const auto values = [&] {
+        return std::vector<Value>{sheet->range(u"C1").value(), sheet->range(u"C2").value(),
+                                  sheet->range(u"C3").value(), sheet->range(u"D1").value()};
+    };
+    EXPECT_EQ(values(), (std::vector<Value>{20, 6, 5, 26}));
+    sheet->range(u"A2:B3").clearContents(); // constants and formulas at once
+    EXPECT_FALSE(sheet->range(u"B2").hasFormula());
+    EXPECT_EQ(values(), (std::vector<Value>{10, 0, 5, 10}));
+    sheet->range(u"A1").setValue(Value(5)); // what is left still reads its cells
+    EXPECT_EQ(values(), (std::vector<Value>{18, 0, 5, 18}));
+}
+
 TEST_F(ModelTest, AFormulaWrittenToABlockIsRelativeInEachCell) {
     sheet->range(u"A1:A3").setValue(Value(1));
     sheet->range(u"A2").setValue(Value(2));

@@ -29,6 +29,19 @@ TEST_F(ModelTest, TypedTextConvertsAsTypedInput) {
     }
 }
 
+TEST_F(ModelTest, ADateTypedWithoutItsYearTakesTheYearOfTheApplicationsClock) {
+    int asked = 0;
+    app.setClock([&] {
+        ++asked;
+        return QDateTime(QDate(2031, 3, 1), QTime(9, 0));
+    });
+    sheet->range(u"A1:A3").setValue(Value(u"12/24"_s));
+    EXPECT_EQ(sheet->range(u"A3").value(),
+              Value(double(QDate(1899, 12, 30).daysTo(QDate(2031, 12, 24)))));
+    sheet->range(u"B1").setValue(Value(u"山田 太郎"_s));
+    EXPECT_EQ(asked, 1) << "once for the block, never for a text that cannot be a date";
+}
+
 TEST_F(ModelTest, ApostropheTextKeepsItsPrefixInTheFormula) {
     Range cell = sheet->range(u"B2");
     cell.setValue(Value(u"'=A1"_s));

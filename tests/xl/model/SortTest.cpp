@@ -2,6 +2,10 @@
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/SortOptions.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 using namespace xl;
 
 namespace {
@@ -223,4 +227,86 @@ TEST_F(SortTest, ACellSortsItsRegionAndBadSortsAreRefused) {
     app.setActingAsUser(false);
     sheet->range(u"A1:B2").sort(byColumn(u"A1"_s, SortOrder::Descending)); // the program may
     EXPECT_EQ(column(2, 2), (QStringList{u"b"_s, u"a"_s}));
+}
+
+TEST_F(SortTest, EveryFormulaIsCurrentAfterEachSort) {
+    // A list of five guests (number, name) with formulas in its rows, and another sheet whose
+    // formulas look into it; every value is read before each sort, so that each must be
+    // computed again.
+    sheet->setName(u"List"_s);
+    const int numbers[] = {3, 1, 5, 2, 4};
+    for (int r = 1; r <= 5; ++r) {
+        sheet->cells(r, 1).setValue(Value(numbers[r - 1]));
+        sheet->cells(r, 2).setValue(Value(QString(QChar(u'a' + numbers[r - 1] - 1))));
+    }
+    sheet->range(u"C1:C5").setFormulaR1C1(u"=RC1*10"_s);                       // its own row
+    sheet->range(u"D1:D5").setFormulaR1C1(u"=R[1]C2"_s);                       // the row below
+    sheet->range(u"E1:E5").setFormulaR1C1(u"=COUNTIF(R1C1:R5C1,\">\"&RC1)"_s); // the whole list
+    auto seats = book->addSheet(nullptr, sheet.get(), u"Seats"_s);
+    seats->range(u"A1").setFormula(u"=VLOOKUP(3,List!$A$1:$B$5,2,FALSE)"_s);
+    seats->range(u"A2").setFormula(u"=MATCH(\"e\",List!$B$1:$B$5,0)"_s);
+    seats->range(u"A3").setFormula(u"=INDEX(List!$C$1:$C$5,1)"_s);
+    seats->range(u"A4").setFormula(u"=List!D1"_s);
+    seats->range(u"A5").setFormula(u"=A3+1"_s);
+    const auto listColumn = [&](int column) {
+        return this->column(column, 5);
+    };
+    const auto seatValues = [&] {
+        QStringList texts;
+        for (int r = 1; r <= 5; ++r)
+            texts << seats->cells(r, 1).text();
+        return texts;
+    };
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"3"_s, u"30"_s, u"a"_s, u"31"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"2"_s, u"4"_s, u"0"_s, u"3"_s, u"1"_s}));
+
+    sheet->range(u"A1:E5").sort(byColumn(u"A1"_s));
+    EXPECT_EQ(listColumn(1), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    EXPECT_EQ(listColumn(3), (QStringList{u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s}));
+    // A formula reading another row keeps reading the row at the same distance.
+    EXPECT_EQ(listColumn(4), (QStringList{u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"0"_s}));
+    EXPECT_EQ(sheet->range(u"D1").formula(), u"=$B2");
+    EXPECT_EQ(listColumn(5), (QStringList{u"4"_s, u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"5"_s, u"10"_s, u"b"_s, u"11"_s}));
+
+    sheet->range(u"A1:E5").sort(byColumn(u"A1"_s, SortOrder::Descending));
+    EXPECT_EQ(listColumn(2), (QStringList{u"e"_s, u"d"_s, u"c"_s, u"b"_s, u"a"_s}));
+    EXPECT_EQ(listColumn(3), (QStringList{u"50"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s}));
+    EXPECT_EQ(listColumn(4), (QStringList{u"d"_s, u"c"_s, u"b"_s, u"a"_s, u"0"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(seatValues(), (QStringList{u"c"_s, u"1"_s, u"50"_s, u"d"_s, u"51"_s}));
+
+    // The moved formulas and the lookups still follow the cells they read.
+    sheet->range(u"A1").setValue(Value(7));
+    EXPECT_EQ(listColumn(3), (QStringList{u"70"_s, u"40"_s, u"30"_s, u"20"_s, u"10"_s}));
+    EXPECT_EQ(listColumn(5), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    sheet->range(u"B3").setValue(Value(u"x"_s));
+    EXPECT_EQ(seatValues(), (QStringList{u"x"_s, u"1"_s, u"70"_s, u"d"_s, u"71"_s}));
+    EXPECT_EQ(sheet->range(u"D2").text(), u"x");
+}
+
+TEST_F(SortTest, TextsSortInTheCollatorsOrder) {
+    // Texts that collate alike or close (kana of both widths and scripts, voiced and small
+    // kana, the long-vowel mark, case, digits inside texts, blanks) in the Japanese collator's
+    // own order; equal ones keep their rows.
+    const QStringList texts = {
+        u"さとう"_s, u"サトウ"_s, u"ｻﾄｳ"_s,  u"佐藤"_s,   u"ざとう"_s,  u"さとー"_s, u"さっと"_s,
+        u"Sato"_s,   u"sato"_s,   u"SATO"_s, u"sato 2"_s, u"sato10"_s,  u"sato9"_s,  u"ｓａｔｏ"_s,
+        u"きゃく"_s, u"きやく"_s, u"客1"_s,  u"客10"_s,   u"客2"_s,     u"阿部"_s,   u"あべ"_s,
+        u"アベ"_s,   u" あべ"_s,  u"ー"_s,   u"・"_s,     u"ヴ"_s,      u"ゔ"_s,     u"ﾞ"_s,
+        u"高橋"_s,   u"髙橋"_s,   u"渡辺"_s, u"渡邊"_s,   u"わたなべ"_s};
+    for (int r = 0; r < texts.size(); ++r) {
+        sheet->cells(r + 1, 1).setLiteral(texts[r]);
+        sheet->cells(r + 1, 2).setValue(Value(r));
+    }
+    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    SortOptions o = byColumn(u"A1"_s);
+    o.header = SortHeader::No;
+    sheet->range(u"A1:B%1"_s.arg(texts.size())).sort(o);
+    EXPECT_EQ(column(1, int(texts.size())), expected);
 }

@@ -2,6 +2,7 @@
 // the full calculation and the recalculation after one changed cell, beside LibreOffice's time
 // to recalculate the same workbook when it loads it.
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
@@ -68,6 +69,29 @@ void RecalculationAfterOneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(RecalculationAfterOneChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Two columns of 10,000 formulas pasted at once, row by row: a mark per row, and a count of
+// equal marks over the whole mark column, so that each pasted mark lies in the block that
+// every count pasted before it reads.
+void PasteFormulasReadingEachOther(benchmark::State& state) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    auto sheet = book->sheet(1);
+    for (int r = 1; r <= kGuests; ++r)
+        sheet->cells(r, 1).setValue(xl::Value(r % 5000));
+    sheet->range(u"B1:B10000"_s).setFormulaR1C1(u"=RC1*2"_s);
+    sheet->range(u"C1:C10000"_s).setFormulaR1C1(u"=COUNTIF(R1C[-1]:R10000C[-1],RC[-1])"_s);
+    book->calculate(); // the copy takes the values too
+    for (auto _ : state) {
+        sheet->range(u"B1:C10000"_s).copy(sheet->range(u"E1"_s));
+        if (sheet->range(u"F5000"_s).value() != xl::Value(2))
+            state.SkipWithError("the counts are wrong");
+        state.PauseTiming();
+        sheet->range(u"E1:F10000"_s).clearContents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PasteFormulasReadingEachOther)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // LibreOffice loading the saved workbook with and without recalculating it: the difference is
 // its time for the full calculation.
