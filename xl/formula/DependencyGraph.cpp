@@ -369,27 +369,13 @@ std::vector<CellKey> DependencyGraph::directDependents(const CellKey& cell) cons
     return out;
 }
 
-std::vector<CellKey> DependencyGraph::dirtyPrecedents(const CellKey& cell) const {
-    std::vector<CellKey> out;
-    const std::uint32_t id = idOf(cell);
-    if (id == kNoId)
-        return out;
-    const Entry& entry = entries_[id];
-    const auto readAreas = std::span(entry.reads).first(entry.pickedStart);
-    // The single cells first, then the blocks.
-    for (const Area& area : readAreas)
-        if (area.rect.isSingleCell() && isDirty(CellKey(area.sheet, area.rect.topLeft())))
-            out.emplace_back(area.sheet, area.rect.topLeft());
-    for (const Area& area : readAreas)
-        if (!area.rect.isSingleCell()) {
-            const auto inside = dirtyCellsIn(area.sheet, area.rect);
-            out.insert(out.end(), inside.begin(), inside.end());
-        }
-    return out;
-}
-
 // Tarjan's strongly connected components, without recursion so that long chains of formulas
 // cannot exhaust the stack. Components come out with the cells they read before them.
+//
+// A block that formulas read stands in the walk as a node of its own between them and the dirty
+// formulas inside it, so that its cells are listed once however many formulas read it (thousands
+// of lookups into one list would otherwise list the list's formulas once each). Block nodes take
+// part in finding circles (a formula reading a block it lies in is circular) but are not steps.
 std::vector<DependencyGraph::Step> DependencyGraph::evaluationOrder(const CellKey& cell) const {
     return evaluationOrder(std::vector<CellKey>{cell});
 }
@@ -403,20 +389,67 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
         bool onStack;
     };
     struct Frame {
-        CellKey cell;
+        CellKey node;
         std::vector<CellKey> next;
         std::size_t position = 0;
     };
+    // A block node is keyed by row 0, which no cell has, and its number in `blocks`.
+    struct AreaHash {
+        std::size_t operator()(const Area& a) const {
+            return CellKeyHash()(CellKey(a.sheet, a.rect.topLeft())) ^
+                   (std::size_t(unsigned(a.rect.bottom)) << 20) ^
+                   std::size_t(unsigned(a.rect.right));
+        }
+    };
+    std::vector<Area> blocks;
+    std::unordered_map<Area, int, AreaHash> blockNumbers;
+    const auto blockNode = [&](const Area& area) {
+        const auto [it, added] = blockNumbers.try_emplace(area, int(blocks.size()));
+        if (added)
+            blocks.push_back(area);
+        CellKey node;
+        node.sheet = area.sheet;
+        node.row = 0;
+        node.column = it->second;
+        return node;
+    };
+    const auto isBlock = [](const CellKey& node) {
+        return node.row == 0;
+    };
+    // What a node reads that is dirty: a formula's dirty cells and its blocks, a block's dirty
+    // formulas.
+    const auto next = [&](const CellKey& node) {
+        std::vector<CellKey> out;
+        if (isBlock(node)) {
+            const Area& area = blocks[std::size_t(node.column)];
+            out = dirtyCellsIn(area.sheet, area.rect);
+            return out;
+        }
+        const std::uint32_t id = idOf(node);
+        if (id == kNoId)
+            return out;
+        const Entry& entry = entries_[id];
+        const auto readAreas = std::span(entry.reads).first(entry.pickedStart);
+        // The single cells first, then the blocks.
+        for (const Area& area : readAreas)
+            if (area.rect.isSingleCell() && isDirty(CellKey(area.sheet, area.rect.topLeft())))
+                out.emplace_back(area.sheet, area.rect.topLeft());
+        for (const Area& area : readAreas)
+            if (!area.rect.isSingleCell())
+                out.push_back(blockNode(area));
+        return out;
+    };
+
     std::unordered_map<CellKey, Visit, CellKeyHash> visits;
     std::vector<CellKey> stack;
     std::vector<Frame> frames;
     std::unordered_set<CellKey, CellKeyHash> selfReaders;
     int counter = 0;
-    const auto enter = [&](const CellKey& cell) {
-        visits[cell] = {counter, counter, true};
+    const auto enter = [&](const CellKey& node) {
+        visits[node] = {counter, counter, true};
         ++counter;
-        stack.push_back(cell);
-        frames.push_back({cell, dirtyPrecedents(cell)});
+        stack.push_back(node);
+        frames.push_back({node, next(node)});
     };
     for (const CellKey& start : cells) {
         if (!isDirty(start) || visits.contains(start))
@@ -425,33 +458,34 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
         while (!frames.empty()) {
             Frame& frame = frames.back();
             if (frame.position < frame.next.size()) {
-                const CellKey next = frame.next[frame.position++];
-                if (next == frame.cell)
-                    selfReaders.insert(next);
-                const auto seen = visits.find(next);
+                const CellKey following = frame.next[frame.position++];
+                if (following == frame.node)
+                    selfReaders.insert(following);
+                const auto seen = visits.find(following);
                 if (seen == visits.end()) {
-                    enter(next);
+                    enter(following);
                 } else if (seen->second.onStack) {
-                    Visit& v = visits[frame.cell];
+                    Visit& v = visits[frame.node];
                     v.lowLink = std::min(v.lowLink, seen->second.index);
                 }
                 continue;
             }
-            const CellKey cell = frame.cell;
+            const CellKey node = frame.node;
             frames.pop_back();
-            const Visit v = visits[cell];
+            const Visit v = visits[node];
             if (v.lowLink == v.index) {
-                // The component is the top of the stack down to `cell`.
-                const auto first = std::find(stack.rbegin(), stack.rend(), cell).base() - 1;
-                const bool circular = stack.end() - first > 1 || selfReaders.contains(cell);
+                // The component is the top of the stack down to `node`.
+                const auto first = std::find(stack.rbegin(), stack.rend(), node).base() - 1;
+                const bool circular = stack.end() - first > 1 || selfReaders.contains(node);
                 for (auto it = first; it != stack.end(); ++it) {
                     visits[*it].onStack = false;
-                    order.push_back({*it, circular});
+                    if (!isBlock(*it))
+                        order.push_back({*it, circular});
                 }
                 stack.erase(first, stack.end());
             }
             if (!frames.empty()) {
-                Visit& parent = visits[frames.back().cell];
+                Visit& parent = visits[frames.back().node];
                 parent.lowLink = std::min(parent.lowLink, v.lowLink);
             }
         }

@@ -129,7 +129,6 @@ private:
     void addVolatile(std::vector<std::uint32_t>& out) const;
     void setDirty(std::uint32_t id, bool dirty);
     std::vector<CellKey> cellsOf(const std::vector<std::uint32_t>& ids) const;
-    std::vector<CellKey> dirtyPrecedents(const CellKey& cell) const;
 
     const NameResolver& names_;
     std::vector<Entry> entries_;

@@ -153,6 +153,36 @@ TEST_F(DependencyTracking, EvaluationOrderPutsPrecedentsFirstAndMarksCircles) {
     EXPECT_TRUE(self[0].circular);
 }
 
+// Many formulas reading one block with formulas in it (lookups into a list): the block's formulas
+// come once, before every reader; a formula inside a block it reads is circular, its readers not.
+TEST_F(DependencyTracking, ABlockReadByManyFormulasIsOrderedOnceBeforeThem) {
+    const int listRows = 200, readers = 300;
+    const FormulaPtr itemOfRow = compile(u"=RC[-1]*2"_s, {1, 2}, Notation::R1C1);
+    for (int row = 1; row <= listRows; ++row)
+        graph.setFormula({kSheet, {row, 2}}, itemOfRow);
+    const FormulaPtr lookup =
+        compile(u"=VLOOKUP(RC[-1],R1C1:R200C2,2,FALSE)"_s, {1, 5}, Notation::R1C1);
+    std::vector<CellKey> all;
+    for (int row = 1; row <= readers; ++row) {
+        graph.setFormula({kSheet, {row, 5}}, lookup);
+        all.push_back({kSheet, {row, 5}});
+    }
+    const auto order = graph.evaluationOrder(all);
+    ASSERT_EQ(order.size(), std::size_t(listRows + readers));
+    for (int i = 0; i < listRows; ++i)
+        EXPECT_EQ(order[std::size_t(i)].cell.column, 2) << i;
+    EXPECT_TRUE(std::none_of(order.begin(), order.end(), [](const auto& s) { return s.circular; }));
+
+    put(u"B7", u"=SUM(B1:B200)"_s); // inside the block the lookups read
+    const auto circle = graph.evaluationOrder(key(u"E1"));
+    const auto b7 = std::find_if(circle.begin(), circle.end(),
+                                 [&](const auto& s) { return s.cell == key(u"B7"); });
+    ASSERT_NE(b7, circle.end());
+    EXPECT_TRUE(b7->circular);
+    EXPECT_EQ(circle.back().cell, key(u"E1"));
+    EXPECT_FALSE(circle.back().circular);
+}
+
 TEST_F(DependencyTracking, LongChainsAreOrderedWithoutRecursion) {
     const int length = 20000;
     const FormulaPtr previousPlusOne = compile(u"=R[-1]C+1"_s, {2, 1}, Notation::R1C1);
