@@ -32,27 +32,46 @@ using workbook::Sheet;
 
 namespace {
 
+using benchmarks::BenchmarkPlanner;
 using benchmarks::LargestEvent;
 using benchmarks::ProgramSession;
 
-// Every case starts from a session of its own on the event, made untimed.
-std::unique_ptr<ProgramSession> openedSession(benchmark::State& state) {
-    state.PauseTiming();
-    auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
-    state.ResumeTiming();
-    return session;
-}
-
-bool failed(benchmark::State& state, bool ok, const char* what, const ProgramSession* session) {
-    if (ok && (!session || session->planner.warnings.isEmpty()))
-        return false;
-    std::string message = what;
-    if (session && !session->planner.warnings.isEmpty())
-        message += ": " + session->planner.warnings.join(u" / "_s).toStdString();
+void reportFailure(benchmark::State& state, const QString& what, const ProgramSession* session) {
+    std::string message = what.toStdString();
+    // What the command told: its warnings, or else everything it showed.
+    if (session) {
+        const BenchmarkPlanner& planner = session->planner;
+        const QStringList& told = planner.warnings.isEmpty() ? planner.texts : planner.warnings;
+        if (!told.isEmpty())
+            message += ": " + told.join(u" / "_s).toStdString();
+    }
     // The report keeps the pointer: the texts live as long as the process.
     static std::deque<std::string> reasons;
     state.SkipWithError(reasons.emplace_back(std::move(message)).c_str());
-    return true;
+}
+
+// One case: its constructor prepares the command in the session untimed, run() is the command,
+// done() tells whether it did its work (failure() says what is missing otherwise). The session
+// is opened before and the case and the session are taken down after, both untimed.
+template <typename Case> void runCase(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
+        bool done = false;
+        {
+            Case command(*session);
+            state.ResumeTiming();
+            command.run();
+            state.PauseTiming();
+            done = command.done();
+            if (!done)
+                reportFailure(state, command.failure(), session.get());
+        }
+        session.reset();
+        state.ResumeTiming();
+        if (!done)
+            break;
+    }
 }
 
 // The main window's opening: the engine's file handler reads the event's file.
@@ -67,232 +86,248 @@ void OpenEventFile(benchmark::State& state) {
             session->edited().names().find(u"TblArea%1"_s.arg(benchmarks::kTables)) != nullptr;
         session.reset();
         state.ResumeTiming();
-        if (failed(state, opened, "the event opened without its last table's block", nullptr))
+        if (!opened) {
+            reportFailure(state, u"the event opened without its last table's block"_s, nullptr);
             break;
+        }
     }
 }
 
 // The main window's save: the engine's file handler writes the whole event.
-void SaveEventFile(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        const QDateTime before = QFileInfo(session->eventPath()).lastModified();
-        session->edited().save();
-        state.PauseTiming();
-        const QFileInfo saved(session->eventPath());
-        const bool written = saved.size() > 0 && saved.lastModified() > before;
-        session.reset();
-        state.ResumeTiming();
-        if (failed(state, written, "the event was not written", nullptr))
-            break;
+struct SaveEvent {
+    explicit SaveEvent(ProgramSession& s)
+        : session(s)
+        , before(QFileInfo(s.eventPath()).lastModified()) {}
+    void run() { session.edited().save(); }
+    bool done() const {
+        const QFileInfo saved(session.eventPath());
+        return saved.size() > 0 && saved.lastModified() > before;
     }
+    QString failure() const { return u"the event was not written"_s; }
+
+    ProgramSession& session;
+    QDateTime before;
+};
+
+// The large-grid dialog over the session's event, as the main window opens it without a window:
+// the edited workbook bound, so that the dialog takes over the counters of the drawn layout.
+workbook::Bindings& boundForDialog(ProgramSession& session) {
+    session.state.bindings.hensyuuFileSet();
+    return session.state.bindings;
 }
 
-// The large-grid dialog over the session's event, as the main window opens it without a window.
 struct LargeGridDialog {
     explicit LargeGridDialog(ProgramSession& session)
-        : windowless(session.state, session.commands, tableplan::largeGridPlan(),
+        : bindings(boundForDialog(session))
+        , windowless(session.state, session.commands, tableplan::largeGridPlan(),
                      [this](const QString& line) { history << line; }) {}
+    ~LargeGridDialog() { bindings.hensyuuFileNothing(); }
+    LargeGridDialog(const LargeGridDialog&) = delete;
+    LargeGridDialog& operator=(const LargeGridDialog&) = delete;
 
     tableplan::Arrangement& arrangement() { return windowless.arrangement(); }
+    // The history names the seat-input sheet or the drawing once all of it is made.
+    bool historyNamesEveryTable() const {
+        return history.size() == 1 && history.front().contains(u"ﾃｰﾌﾞﾙ数:625"_s);
+    }
 
+    workbook::Bindings& bindings;
     QStringList history;
     app::wiring::WindowlessArrangement windowless;
 };
 
-void LargeGridArrangementLoad(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        LargeGridDialog dialog(*session);
-        state.ResumeTiming();
-        const bool loaded = dialog.arrangement().load();
-        if (failed(state, loaded && dialog.arrangement().grid().tableCount() == benchmarks::kTables,
-                   "the arrangement did not load its 625 tables", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
+struct ArrangementLoad {
+    explicit ArrangementLoad(ProgramSession& session)
+        : dialog(session) {}
+    void run() { loaded = dialog.arrangement().load(); }
+    bool done() {
+        return loaded && dialog.arrangement().grid().tableCount() == benchmarks::kTables;
     }
-}
+    QString failure() const { return u"the arrangement did not load its 625 tables"_s; }
 
-void LargeGridArrangementSave(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        LargeGridDialog dialog(*session);
-        const bool loaded = dialog.arrangement().load();
-        state.ResumeTiming();
-        const bool saved = loaded && dialog.arrangement().save();
-        if (failed(state, saved, "the arrangement was not saved", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
-    }
-}
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
+
+struct ArrangementSave {
+    explicit ArrangementSave(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {}
+    void run() { saved = loaded && dialog.arrangement().save(); }
+    bool done() const { return saved; }
+    QString failure() const { return u"the arrangement was not saved"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+    bool saved = false;
+};
 
 // ③ 「3.席次入力」 of the large-grid dialog: the seat-input sheet of 625 tables, the layout drawing
 // declined.
-void SeatInputGeneration(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        LargeGridDialog dialog(*session);
-        const bool loaded = dialog.arrangement().load();
-        session->planner.answer(ui::Answer::Ok).answer(ui::Answer::No);
-        state.ResumeTiming();
+struct SeatInput {
+    explicit SeatInput(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {
+        session.planner.answer(ui::Answer::Ok).answer(ui::Answer::No);
+    }
+    void run() {
         if (loaded)
             dialog.arrangement().generateSeatSheet();
-        const bool built = loaded && dialog.history.size() == 1 &&
-                           dialog.history.front().contains(u"ﾃｰﾌﾞﾙ数:625"_s);
-        if (failed(state, built, "the seat-input sheet was not built", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
     }
-}
+    bool done() const { return loaded && dialog.historyNamesEveryTable(); }
+    QString failure() const { return u"the seat-input sheet was not built"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
 
 // The layout drawing of the 625 tables from the large-grid dialog (its 「テーブルレイアウト」).
-void LayoutDrawing(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        LargeGridDialog dialog(*session);
-        const bool loaded = dialog.arrangement().load();
-        session->commands.arrangement.tablesDrawn = 0;
-        state.ResumeTiming();
+struct Layout {
+    explicit Layout(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {}
+    void run() {
         if (loaded)
             dialog.arrangement().tableLayout();
-        const bool drawn = session->commands.arrangement.tablesDrawn >= benchmarks::kTables;
-        if (failed(state, loaded && drawn, "the layout was not drawn", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
     }
-}
+    bool done() const { return loaded && dialog.historyNamesEveryTable(); }
+    QString failure() const { return u"the layout was not drawn"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
 
 // ⑥ the guest-information check, as the main window's command runs it on the bound event.
-void GuestInformationCheck(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        std::optional<guestcheck::CheckReport> report;
-        {
-            const workbook::EditedFileScope edited(session->state.bindings);
-            report = guestcheck::runCheckCommand(
-                guestcheck::CheckSheets::fromBound(session->state.bindings.edited),
-                app::wiring::guestCheckSettings(session->state, true), session->planner, {});
-        }
-        bool clean = report && report->checked;
-        if (clean)
-            for (int fault : report->faults)
-                clean = clean && fault == 0;
-        if (failed(state, clean,
-                   report ? qPrintable(u"the check found: "_s + report->resultMessage)
-                          : "the check did not run",
-                   session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
+struct GuestCheck {
+    explicit GuestCheck(ProgramSession& s)
+        : session(s)
+        , edited(s.state.bindings) {}
+    void run() {
+        report = guestcheck::runCheckCommand(
+            guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
+            app::wiring::guestCheckSettings(session.state, true), session.planner, {});
     }
+    bool done() const {
+        if (!report || !report->checked)
+            return false;
+        for (int fault : report->faults)
+            if (fault != 0)
+                return false;
+        return true;
+    }
+    QString failure() const {
+        return report ? u"the check found: "_s + report->resultMessage : u"the check did not run"_s;
+    }
+
+    ProgramSession& session;
+    const workbook::EditedFileScope edited;
+    std::optional<guestcheck::CheckReport> report;
+};
+
+seatnamedlayout::SeatNamedBook seatNamedBook(const ProgramSession& session) {
+    seatnamedlayout::SeatNamedBook book;
+    book.edited = session.editedHandle();
+    book.seatInputPassword = session.state.sheetPasswords.password(install::SheetRole::SeatInput);
+    book.guestColumns = app::wiring::guestColumns(session.state.settings.guestColMap);
+    return book;
 }
 
 // 描画開始 of the seat-named layout: the 625 tables with their guests' names.
-void SeatNamedLayoutDrawing(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        workbook::Bindings& bindings = session->state.bindings;
-        const workbook::EditedFileScope edited(bindings);
-        seatnamedlayout::SeatNamedBook book;
-        book.edited = session->editedHandle();
-        book.seatInputPassword =
-            session->state.sheetPasswords.password(install::SheetRole::SeatInput);
-        book.guestColumns = app::wiring::guestColumns(session->state.settings.guestColMap);
-        seatnamedlayout::SeatNamedLayout layout(book, session->planner);
-        const bool loaded = layout.load();
-        state.ResumeTiming();
-        const bool drawn = loaded && layout.draw();
-        if (failed(state, drawn && layout.lastOutcome().tablesDrawn == benchmarks::kTables,
-                   "the seat-named layout was not drawn", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
+struct SeatNamed {
+    explicit SeatNamed(ProgramSession& session)
+        : edited(session.state.bindings)
+        , layout(seatNamedBook(session), session.planner)
+        , loaded(layout.load()) {}
+    void run() { drawn = loaded && layout.draw(); }
+    bool done() const { return drawn && layout.lastOutcome().tablesDrawn == benchmarks::kTables; }
+    QString failure() const { return u"the seat-named layout was not drawn"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatnamedlayout::SeatNamedLayout layout;
+    bool loaded = false;
+    bool drawn = false;
+};
+
+// The date settings' write lock over the bound event.
+struct Lock {
+    explicit Lock(ProgramSession& s)
+        : session(s)
+        , edited(s.state.bindings)
+        , lock(s.state.bindings.edited,
+               {false, s.state.pathFile.curFieldConfigCode, s.commands.tableNameColumn},
+               [](const QString&) {}) {}
+    bool noticeShown() const {
+        return !session.state.bindings.edited.sheet(Sheet::Kihon).range(u"F2").text().isEmpty();
     }
-}
 
-datesettings::LockSettings lockSettings(const ProgramSession& session) {
-    return {false, session.state.pathFile.curFieldConfigCode, session.commands.tableNameColumn};
-}
+    ProgramSession& session;
+    const workbook::EditedFileScope edited;
+    datesettings::WriteLock lock;
+};
 
-bool lockNoticeShown(ProgramSession& session) {
-    return !session.state.bindings.edited.sheet(Sheet::Kihon).range(u"F2").text().isEmpty();
-}
+// 書込を禁止する.
+struct LockOn : Lock {
+    using Lock::Lock;
+    void run() { lock.lock(); }
+    bool done() const { return noticeShown(); }
+    QString failure() const { return u"the lock left no notice"_s; }
+};
 
-// 書込を禁止する of the date settings.
-void WriteLockOn(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        bool locked = false;
-        {
-            const workbook::EditedFileScope edited(session->state.bindings);
-            datesettings::WriteLock(session->state.bindings.edited, lockSettings(*session),
-                                    [](const QString&) {})
-                .lock();
-            state.PauseTiming();
-            locked = lockNoticeShown(*session);
-        }
-        session.reset();
-        state.ResumeTiming();
-        if (failed(state, locked, "the lock left no notice", nullptr))
-            break;
+// 書込禁止の解除, on the locked event.
+struct LockRelease : Lock {
+    explicit LockRelease(ProgramSession& s)
+        : Lock(s) {
+        lock.lock();
     }
-}
-
-// 書込禁止の解除 of the date settings, on the locked event.
-void WriteLockRelease(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        bool released = false;
-        {
-            state.PauseTiming();
-            const workbook::EditedFileScope edited(session->state.bindings);
-            datesettings::WriteLock lock(session->state.bindings.edited, lockSettings(*session),
-                                         [](const QString&) {});
-            lock.lock();
-            state.ResumeTiming();
-            lock.release();
-            state.PauseTiming();
-            released = !lockNoticeShown(*session);
-        }
-        session.reset();
-        state.ResumeTiming();
-        if (failed(state, released, "the release left the notice", nullptr))
-            break;
-    }
-}
+    void run() { lock.release(); }
+    bool done() const { return !noticeShown(); }
+    QString failure() const { return u"the release left the notice"_s; }
+};
 
 // The seat plan editor's opening: the table list and the first table's seats.
+struct SeatPlanOpen {
+    explicit SeatPlanOpen(ProgramSession& session)
+        : edited(session.state.bindings)
+        , editor(session.state.bindings.edited,
+                 app::wiring::guestColumns(session.state.settings.guestColMap)) {}
+    void run() { opened = editor.open(); }
+    bool done() const { return opened && editor.tableList().size() == benchmarks::kTables; }
+    QString failure() const { return u"the seat plan editor did not open"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatplan::SeatPlan editor;
+    bool opened = false;
+};
+
+void SaveEventFile(benchmark::State& state) {
+    runCase<SaveEvent>(state);
+}
+void LargeGridArrangementLoad(benchmark::State& state) {
+    runCase<ArrangementLoad>(state);
+}
+void LargeGridArrangementSave(benchmark::State& state) {
+    runCase<ArrangementSave>(state);
+}
+void SeatInputGeneration(benchmark::State& state) {
+    runCase<SeatInput>(state);
+}
+void LayoutDrawing(benchmark::State& state) {
+    runCase<Layout>(state);
+}
+void GuestInformationCheck(benchmark::State& state) {
+    runCase<GuestCheck>(state);
+}
+void SeatNamedLayoutDrawing(benchmark::State& state) {
+    runCase<SeatNamed>(state);
+}
+void WriteLockOn(benchmark::State& state) {
+    runCase<LockOn>(state);
+}
+void WriteLockRelease(benchmark::State& state) {
+    runCase<LockRelease>(state);
+}
 void SeatPlanOpening(benchmark::State& state) {
-    for (auto _ : state) {
-        auto session = openedSession(state);
-        state.PauseTiming();
-        const workbook::EditedFileScope edited(session->state.bindings);
-        seatplan::SeatPlan editor(session->state.bindings.edited,
-                                  app::wiring::guestColumns(session->state.settings.guestColMap));
-        state.ResumeTiming();
-        const bool opened = editor.open();
-        if (failed(state, opened && editor.tableList().size() == benchmarks::kTables,
-                   "the seat plan editor did not open", session.get()))
-            break;
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
-    }
+    runCase<SeatPlanOpen>(state);
 }
 
 // Each command once a run (repetitions give the medians): every run makes a session of its own,
