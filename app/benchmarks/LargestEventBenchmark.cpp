@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <functional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +54,9 @@ void reportFailure(benchmark::State& state, const QString& what, const ProgramSe
 // One case: its constructor prepares the command in the session untimed, run() is the command,
 // done() tells whether it did its work (failure() says what is missing otherwise). The session
 // is opened before and the case and the session are taken down after, both untimed.
-template <typename Case> void runCase(benchmark::State& state) {
+// `counted` reads what a done run reports beside its time.
+template <typename Case>
+void runCase(benchmark::State& state, const std::function<void(const Case&)>& counted = {}) {
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
@@ -66,11 +69,13 @@ template <typename Case> void runCase(benchmark::State& state) {
             done = command.done();
             if (!done)
                 reportFailure(state, command.failure(), session.get());
+            else if (counted)
+                counted(command);
         }
         session.reset();
-        state.ResumeTiming();
         if (!done)
-            break;
+            break; // a failed run's timer stays stopped
+        state.ResumeTiming();
     }
 }
 
@@ -207,17 +212,15 @@ struct GuestCheck {
             guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
             app::wiring::guestCheckSettings(session.state, true), session.planner, {});
     }
-    bool done() const {
-        if (!report || !report->checked)
-            return false;
+    // The check's findings are its work too: the run counts them beside its time.
+    bool done() const { return report && report->checked; }
+    int findings() const {
+        int found = 0;
         for (int fault : report->faults)
-            if (fault != 0)
-                return false;
-        return true;
+            found += fault;
+        return found;
     }
-    QString failure() const {
-        return report ? u"the check found: "_s + report->resultMessage : u"the check did not run"_s;
-    }
+    QString failure() const { return u"the check did not run"_s; }
 
     ProgramSession& session;
     const workbook::EditedFileScope edited;
@@ -246,6 +249,21 @@ struct SeatNamed {
     seatnamedlayout::SeatNamedLayout layout;
     bool loaded = false;
     bool drawn = false;
+};
+
+// The seat-named layout window's opening on an event without its sheet: the settings read and
+// the sheet made as a copy of "3.席次入力".
+struct SeatNamedOpen {
+    explicit SeatNamedOpen(ProgramSession& session)
+        : edited(session.state.bindings)
+        , layout(seatNamedBook(session), session.planner) {}
+    void run() { loaded = layout.load(); }
+    bool done() const { return loaded && layout.sheet() != nullptr; }
+    QString failure() const { return u"the seat-named layout's sheet was not made"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatnamedlayout::SeatNamedLayout layout;
+    bool loaded = false;
 };
 
 // The date settings' write lock over the bound event.
@@ -315,7 +333,13 @@ void LayoutDrawing(benchmark::State& state) {
     runCase<Layout>(state);
 }
 void GuestInformationCheck(benchmark::State& state) {
-    runCase<GuestCheck>(state);
+    runCase<GuestCheck>(state, [&state](const GuestCheck& check) {
+        state.counters["findings"] = check.findings();
+        state.counters["attendees"] = check.report->attendees;
+    });
+}
+void SeatNamedLayoutOpening(benchmark::State& state) {
+    runCase<SeatNamedOpen>(state);
 }
 void SeatNamedLayoutDrawing(benchmark::State& state) {
     runCase<SeatNamed>(state);
@@ -348,6 +372,10 @@ BENCHMARK(SeatInputGeneration)
     ->MeasureProcessCPUTime();
 BENCHMARK(LayoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(GuestInformationCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(SeatNamedLayoutOpening)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime();
