@@ -65,7 +65,8 @@ install::DemoEvent weddingOfTheDemo() {
 }
 
 // Guest number `number` (5 and on) as a planner enters one: names of their own, the sides
-// table by table, relations, categories, dishes, gifts, some children and some lodging.
+// table by table, relations, categories, the ceremony, dishes, gifts, some children and some
+// lodging.
 install::DemoGuest guestNumbered(int number) {
     static const std::array<std::array<QString, 2>, 10> surnames{{{u"佐藤"_s, u"サトウ"_s},
                                                                   {u"鈴木"_s, u"スズキ"_s},
@@ -93,7 +94,8 @@ install::DemoGuest guestNumbered(int number) {
     guest.relatives = guest.category == u"親族"_s ? u"親戚"_s : QString();
     guest.side = table % 2 == 1 ? u"新郎側"_s : u"新婦側"_s;
     guest.attendance = u"○"_s;
-    guest.ceremony = guest.relatives.isEmpty() ? QString() : u"親紹"_s;
+    // Every attending guest has a ceremony entry, as the check asks while the column is shown.
+    guest.ceremony = guest.relatives.isEmpty() ? u"○"_s : u"親紹"_s;
     const bool child = number % 25 == 0;
     guest.child = child ? u"子"_s : QString();
     guest.dish = child ? u"子"_s : (number % 3 == 0 ? u"和"_s : u"洋"_s);

@@ -3,9 +3,10 @@
 // The largest event a hall plans, made from the wedding master the build installed: 625 tables
 // on the 25 × 25 grid of the large-grid arrangement, 16 seats a table, the guest list lengthened
 // to its last possible row and every guest seated, the seat-input sheet and the layout built by
-// the ③ road. It is made once per process and saved to a temporary file; each benchmark opens it
-// afresh in a session of the program (ProgramSession) and times one command there. The variable
-// FESTERIA_LARGEST_EVENT may name a file that keeps the event between runs (for profiles).
+// the ③ road. The guest-information check finds nothing on it. It is made once per process and
+// saved to a temporary file; each benchmark opens it afresh in a session of the program
+// (ProgramSession) and times one command there. The variable FESTERIA_LARGEST_EVENT may name a file
+// that keeps the event between runs (for profiles).
 
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"

@@ -212,15 +212,25 @@ struct GuestCheck {
             guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
             app::wiring::guestCheckSettings(session.state, true), session.planner, {});
     }
-    // The check's findings are its work too: the run counts them beside its time.
-    bool done() const { return report && report->checked; }
+    // The event is made clean (every attending guest seated once, every field filled in): a
+    // finding, or a seat the collection could not read, is a broken fixture or a broken check.
+    bool done() const {
+        return report && report->checked && findings() == 0 && report->readWarnings.isEmpty();
+    }
     int findings() const {
         int found = 0;
         for (int fault : report->faults)
             found += fault;
         return found;
     }
-    QString failure() const { return u"the check did not run"_s; }
+    // What the check showed (its result's lines, what it could not read) follows this.
+    QString failure() const {
+        if (!report || !report->checked)
+            return u"the check did not run"_s;
+        return u"the check found %1 faults and %2 seats it could not read on a clean event"_s
+            .arg(findings())
+            .arg(report->readWarnings.size());
+    }
 
     ProgramSession& session;
     const workbook::EditedFileScope edited;
