@@ -153,31 +153,61 @@ layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, Command
     };
 }
 
+struct WindowlessArrangement::Parts {
+    Parts(ProgramState& state, CommandState& commands, const tableplan::PlanParameters& plan,
+          std::function<void(const QString&)> history)
+        : generator(state.bindings, state.sheetPasswords,
+                    [&state, &commands] { return seatSheetSettings(state, commands); })
+        , book(state.bindings)
+        , drawing({
+              book,
+              commands.pages,
+              commands.drawingSettings,
+              commands.arrangement,
+              [] { return true; },
+              {},
+              {},
+              {},
+              {},
+              {},
+          })
+        , drawingPort(drawing)
+        , arrangement(plan, state.bindings, commands.arrangement,
+                      collaborators(std::move(history))) {}
+
+    tableplan::Collaborators collaborators(std::function<void(const QString&)> history) {
+        tableplan::Collaborators c;
+        c.generator = &generator;
+        c.drawing = &drawingPort;
+        c.appendHistory = std::move(history);
+        return c;
+    }
+
+    seatsheet::SeatSheetCommand generator;
+    layout::BoundLayoutBook book;
+    layout::ArrangementDrawing drawing;
+    LayoutDrawingPort drawingPort;
+    tableplan::Arrangement arrangement;
+};
+
+WindowlessArrangement::WindowlessArrangement(ProgramState& state, CommandState& commands,
+                                             const tableplan::PlanParameters& plan,
+                                             std::function<void(const QString&)> history) {
+    shareSettings(state, commands, nullptr, 0);
+    parts_ = std::make_unique<Parts>(state, commands, plan, std::move(history));
+}
+
+WindowlessArrangement::~WindowlessArrangement() = default;
+
+tableplan::Arrangement& WindowlessArrangement::arrangement() {
+    return parts_->arrangement;
+}
+
 bool buildStoredArrangement(ProgramState& state, CommandState& commands,
                             std::function<void(const QString&)> history) {
-    shareSettings(state, commands, nullptr, 0);
-    seatsheet::SeatSheetCommand generator(state.bindings, state.sheetPasswords,
-                                          [&] { return seatSheetSettings(state, commands); });
-    layout::BoundLayoutBook book(state.bindings);
-    layout::ArrangementDrawing drawing({
-        book,
-        commands.pages,
-        commands.drawingSettings,
-        commands.arrangement,
-        [] { return true; },
-        {},
-        {},
-        {},
-        {},
-        {},
-    });
-    tableplan::Collaborators collaborators;
-    collaborators.generator = &generator;
-    LayoutDrawingPort drawingPort(drawing);
-    collaborators.drawing = &drawingPort;
-    collaborators.appendHistory = std::move(history);
-    tableplan::Arrangement arrangement(tableplan::standardPlan(), state.bindings,
-                                       commands.arrangement, collaborators);
+    WindowlessArrangement windowless(state, commands, tableplan::standardPlan(),
+                                     std::move(history));
+    tableplan::Arrangement& arrangement = windowless.arrangement();
     if (!arrangement.load())
         return false;
     arrangement.generateSeatSheet();

@@ -4,10 +4,15 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace app {
 struct ProgramState;
 }
+namespace tableplan {
+class Arrangement;
+struct PlanParameters;
+} // namespace tableplan
 namespace app::mainwindow {
 class FrmMain;
 }
@@ -40,6 +45,25 @@ void openThreePageDialog(ProgramState& state, CommandState& commands,
 bool openSimulationArrangementDialog(ProgramState& state, CommandState& commands,
                                      mainwindow::FrmMain* mainWindow, int openMode,
                                      bool layoutImported, std::function<void()> closeOpener);
+
+// The arrangement dialog of `plan` without a window, over the bound edited workbook: the
+// program's seat-input generator and layout drawing as its collaborators, the questions answered
+// by ui::prompt(), the history to `history` (none when empty). Load it before any command.
+class WindowlessArrangement {
+public:
+    WindowlessArrangement(ProgramState& state, CommandState& commands,
+                          const tableplan::PlanParameters& plan,
+                          std::function<void(const QString&)> history);
+    ~WindowlessArrangement();
+    WindowlessArrangement(const WindowlessArrangement&) = delete;
+    WindowlessArrangement& operator=(const WindowlessArrangement&) = delete;
+
+    tableplan::Arrangement& arrangement();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
 
 // The arrangement stored in the bound edited workbook built as the dialog's 「3.席次入力」 builds
 // it, without a window: the seat-input sheet from the arrangement and then the layout drawing,

@@ -1,0 +1,413 @@
+// The program's commands on the largest event (LargestEvent.h): each case opens the event afresh,
+// untimed, and times one command through the service or controller that its window or the
+// main window's command calls. A case fails unless the command did its work.
+
+#include "app/benchmarks/LargestEvent.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "features/datesettings/WriteLock.h"
+#include "features/guestcheck/CheckCommand.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/seatnamedlayout/SeatNamedLayout.h"
+#include "features/seatplan/SeatPlan.h"
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/PlanParameters.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <deque>
+#include <functional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using workbook::Sheet;
+
+namespace {
+
+using benchmarks::BenchmarkPlanner;
+using benchmarks::LargestEvent;
+using benchmarks::ProgramSession;
+
+void reportFailure(benchmark::State& state, const QString& what, const ProgramSession* session) {
+    std::string message = what.toStdString();
+    // What the command told: its warnings, or else everything it showed.
+    if (session) {
+        const BenchmarkPlanner& planner = session->planner;
+        const QStringList& told = planner.warnings.isEmpty() ? planner.texts : planner.warnings;
+        if (!told.isEmpty())
+            message += ": " + told.join(u" / "_s).toStdString();
+    }
+    // The report keeps the pointer: the texts live as long as the process.
+    static std::deque<std::string> reasons;
+    state.SkipWithError(reasons.emplace_back(std::move(message)).c_str());
+}
+
+// One case: its constructor prepares the command in the session untimed, run() is the command,
+// done() tells whether it did its work (failure() says what is missing otherwise). The session
+// is opened before and the case and the session are taken down after, both untimed.
+// `counted` reads what a done run reports beside its time.
+template <typename Case>
+void runCase(benchmark::State& state, const std::function<void(const Case&)>& counted = {}) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
+        bool done = false;
+        {
+            Case command(*session);
+            state.ResumeTiming();
+            command.run();
+            state.PauseTiming();
+            done = command.done();
+            if (!done)
+                reportFailure(state, command.failure(), session.get());
+            else if (counted)
+                counted(command);
+        }
+        session.reset();
+        if (!done)
+            break; // a failed run's timer stays stopped
+        state.ResumeTiming();
+    }
+}
+
+// The main window's opening: the engine's file handler reads the event's file.
+void OpenEventFile(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = ProgramSession::withoutEvent(LargestEvent::instance().path());
+        state.ResumeTiming();
+        session->openFile();
+        state.PauseTiming();
+        const bool opened =
+            session->edited().names().find(u"TblArea%1"_s.arg(benchmarks::kTables)) != nullptr;
+        session.reset();
+        state.ResumeTiming();
+        if (!opened) {
+            reportFailure(state, u"the event opened without its last table's block"_s, nullptr);
+            break;
+        }
+    }
+}
+
+// The main window's save: the engine's file handler writes the whole event.
+struct SaveEvent {
+    explicit SaveEvent(ProgramSession& s)
+        : session(s)
+        , before(QFileInfo(s.eventPath()).lastModified()) {}
+    void run() { session.edited().save(); }
+    bool done() const {
+        const QFileInfo saved(session.eventPath());
+        return saved.size() > 0 && saved.lastModified() > before;
+    }
+    QString failure() const { return u"the event was not written"_s; }
+
+    ProgramSession& session;
+    QDateTime before;
+};
+
+// The large-grid dialog over the session's event, as the main window opens it without a window:
+// the edited workbook bound, so that the dialog takes over the counters of the drawn layout.
+workbook::Bindings& boundForDialog(ProgramSession& session) {
+    session.state.bindings.hensyuuFileSet();
+    return session.state.bindings;
+}
+
+struct LargeGridDialog {
+    explicit LargeGridDialog(ProgramSession& session)
+        : bindings(boundForDialog(session))
+        , windowless(session.state, session.commands, tableplan::largeGridPlan(),
+                     [this](const QString& line) { history << line; }) {}
+    ~LargeGridDialog() { bindings.hensyuuFileNothing(); }
+    LargeGridDialog(const LargeGridDialog&) = delete;
+    LargeGridDialog& operator=(const LargeGridDialog&) = delete;
+
+    tableplan::Arrangement& arrangement() { return windowless.arrangement(); }
+    // The history names the seat-input sheet or the drawing once all of it is made.
+    bool historyNamesEveryTable() const {
+        return history.size() == 1 && history.front().contains(u"ﾃｰﾌﾞﾙ数:625"_s);
+    }
+
+    workbook::Bindings& bindings;
+    QStringList history;
+    app::wiring::WindowlessArrangement windowless;
+};
+
+struct ArrangementLoad {
+    explicit ArrangementLoad(ProgramSession& session)
+        : dialog(session) {}
+    void run() { loaded = dialog.arrangement().load(); }
+    bool done() {
+        return loaded && dialog.arrangement().grid().tableCount() == benchmarks::kTables;
+    }
+    QString failure() const { return u"the arrangement did not load its 625 tables"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
+
+struct ArrangementSave {
+    explicit ArrangementSave(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {}
+    void run() { saved = loaded && dialog.arrangement().save(); }
+    bool done() const { return saved; }
+    QString failure() const { return u"the arrangement was not saved"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+    bool saved = false;
+};
+
+// ③ 「3.席次入力」 of the large-grid dialog: the seat-input sheet of 625 tables, the layout drawing
+// declined.
+struct SeatInput {
+    explicit SeatInput(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {
+        session.planner.answer(ui::Answer::Ok).answer(ui::Answer::No);
+    }
+    void run() {
+        if (loaded)
+            dialog.arrangement().generateSeatSheet();
+    }
+    bool done() const { return loaded && dialog.historyNamesEveryTable(); }
+    QString failure() const { return u"the seat-input sheet was not built"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
+
+// The layout drawing of the 625 tables from the large-grid dialog (its 「テーブルレイアウト」).
+struct Layout {
+    explicit Layout(ProgramSession& session)
+        : dialog(session)
+        , loaded(dialog.arrangement().load()) {}
+    void run() {
+        if (loaded)
+            dialog.arrangement().tableLayout();
+    }
+    bool done() const { return loaded && dialog.historyNamesEveryTable(); }
+    QString failure() const { return u"the layout was not drawn"_s; }
+
+    LargeGridDialog dialog;
+    bool loaded = false;
+};
+
+// ⑥ the guest-information check, as the main window's command runs it on the bound event.
+struct GuestCheck {
+    explicit GuestCheck(ProgramSession& s)
+        : session(s)
+        , edited(s.state.bindings) {}
+    void run() {
+        report = guestcheck::runCheckCommand(
+            guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
+            app::wiring::guestCheckSettings(session.state, true), session.planner, {});
+    }
+    // The event is made clean (every attending guest seated once, every field filled in): a
+    // finding, or a seat the collection could not read, is a broken fixture or a broken check.
+    bool done() const {
+        return report && report->checked && findings() == 0 && report->readWarnings.isEmpty();
+    }
+    int findings() const {
+        int found = 0;
+        for (int fault : report->faults)
+            found += fault;
+        return found;
+    }
+    // What the check showed (its result's lines, what it could not read) follows this.
+    QString failure() const {
+        if (!report || !report->checked)
+            return u"the check did not run"_s;
+        return u"the check found %1 faults and %2 seats it could not read on a clean event"_s
+            .arg(findings())
+            .arg(report->readWarnings.size());
+    }
+
+    ProgramSession& session;
+    const workbook::EditedFileScope edited;
+    std::optional<guestcheck::CheckReport> report;
+};
+
+seatnamedlayout::SeatNamedBook seatNamedBook(const ProgramSession& session) {
+    seatnamedlayout::SeatNamedBook book;
+    book.edited = session.editedHandle();
+    book.seatInputPassword = session.state.sheetPasswords.password(install::SheetRole::SeatInput);
+    book.guestColumns = app::wiring::guestColumns(session.state.settings.guestColMap);
+    return book;
+}
+
+// 描画開始 of the seat-named layout: the 625 tables with their guests' names.
+struct SeatNamed {
+    explicit SeatNamed(ProgramSession& session)
+        : edited(session.state.bindings)
+        , layout(seatNamedBook(session), session.planner)
+        , loaded(layout.load()) {}
+    void run() { drawn = loaded && layout.draw(); }
+    bool done() const { return drawn && layout.lastOutcome().tablesDrawn == benchmarks::kTables; }
+    QString failure() const { return u"the seat-named layout was not drawn"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatnamedlayout::SeatNamedLayout layout;
+    bool loaded = false;
+    bool drawn = false;
+};
+
+// The seat-named layout window's opening on an event without its sheet: the settings read and
+// the sheet made as a copy of "3.席次入力".
+struct SeatNamedOpen {
+    explicit SeatNamedOpen(ProgramSession& session)
+        : edited(session.state.bindings)
+        , layout(seatNamedBook(session), session.planner) {}
+    void run() { loaded = layout.load(); }
+    bool done() const { return loaded && layout.sheet() != nullptr; }
+    QString failure() const { return u"the seat-named layout's sheet was not made"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatnamedlayout::SeatNamedLayout layout;
+    bool loaded = false;
+};
+
+// The date settings' write lock over the bound event.
+struct Lock {
+    explicit Lock(ProgramSession& s)
+        : session(s)
+        , edited(s.state.bindings)
+        , lock(s.state.bindings.edited,
+               {false, s.state.pathFile.curFieldConfigCode, s.commands.tableNameColumn},
+               [](const QString&) {}) {}
+    bool noticeShown() const {
+        return !session.state.bindings.edited.sheet(Sheet::Kihon).range(u"F2").text().isEmpty();
+    }
+
+    ProgramSession& session;
+    const workbook::EditedFileScope edited;
+    datesettings::WriteLock lock;
+};
+
+// 書込を禁止する.
+struct LockOn : Lock {
+    using Lock::Lock;
+    void run() { lock.lock(); }
+    bool done() const { return noticeShown(); }
+    QString failure() const { return u"the lock left no notice"_s; }
+};
+
+// 書込禁止の解除, on the locked event.
+struct LockRelease : Lock {
+    explicit LockRelease(ProgramSession& s)
+        : Lock(s) {
+        lock.lock();
+    }
+    void run() { lock.release(); }
+    bool done() const { return !noticeShown(); }
+    QString failure() const { return u"the release left the notice"_s; }
+};
+
+// The seat plan editor's opening: the table list and the first table's seats.
+struct SeatPlanOpen {
+    explicit SeatPlanOpen(ProgramSession& session)
+        : edited(session.state.bindings)
+        , editor(session.state.bindings.edited,
+                 app::wiring::guestColumns(session.state.settings.guestColMap)) {}
+    void run() { opened = editor.open(); }
+    bool done() const { return opened && editor.tableList().size() == benchmarks::kTables; }
+    QString failure() const { return u"the seat plan editor did not open"_s; }
+
+    const workbook::EditedFileScope edited;
+    seatplan::SeatPlan editor;
+    bool opened = false;
+};
+
+void SaveEventFile(benchmark::State& state) {
+    runCase<SaveEvent>(state);
+}
+void LargeGridArrangementLoad(benchmark::State& state) {
+    runCase<ArrangementLoad>(state);
+}
+void LargeGridArrangementSave(benchmark::State& state) {
+    runCase<ArrangementSave>(state);
+}
+void SeatInputGeneration(benchmark::State& state) {
+    runCase<SeatInput>(state);
+}
+void LayoutDrawing(benchmark::State& state) {
+    runCase<Layout>(state);
+}
+void GuestInformationCheck(benchmark::State& state) {
+    runCase<GuestCheck>(state, [&state](const GuestCheck& check) {
+        state.counters["findings"] = check.findings();
+        state.counters["attendees"] = check.report->attendees;
+    });
+}
+void SeatNamedLayoutOpening(benchmark::State& state) {
+    runCase<SeatNamedOpen>(state);
+}
+void SeatNamedLayoutDrawing(benchmark::State& state) {
+    runCase<SeatNamed>(state);
+}
+void WriteLockOn(benchmark::State& state) {
+    runCase<LockOn>(state);
+}
+void WriteLockRelease(benchmark::State& state) {
+    runCase<LockRelease>(state);
+}
+void SeatPlanOpening(benchmark::State& state) {
+    runCase<SeatPlanOpen>(state);
+}
+
+// Each command once a run (repetitions give the medians): every run makes a session of its own,
+// and the CPU time is the process's, the engine's threads included.
+BENCHMARK(OpenEventFile)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(SaveEventFile)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(LargeGridArrangementLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(LargeGridArrangementSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(SeatInputGeneration)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(LayoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(GuestInformationCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(SeatNamedLayoutOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(SeatNamedLayoutDrawing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(WriteLockOn)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(WriteLockRelease)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(SeatPlanOpening)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // The event is made before the first case, so that no case's figure holds it.
+    benchmarks::LargestEvent::instance();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
