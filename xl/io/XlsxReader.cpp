@@ -320,15 +320,6 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                 package.keepRelationships(workbookPart, workbookRels, kModelledByWorkbook,
                                           book->kept(), seen);
             }
-            // Every sheet exists before any is read, so that formulas may name later sheets.
-            for (const auto& [sheet, part] : sheetParts) {
-                readSheetPart(package.zip, part, *sheet, strings, formats, warnings);
-                const Relationships sheetRels = package.relationshipsOf(part);
-                readShapes(package, part, sheetRels, *sheet, seen);
-                package.keepRelationships(part, sheetRels,
-                                          {QString::fromUtf16(drawing::kDrawingRelationshipType)},
-                                          sheet->kept(), seen);
-            }
         } else if (n == "definedNames") {
             while (r.nextChild()) {
                 if (r.is("definedName")) {
@@ -386,6 +377,18 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         }
         Name& name = book->names().addDefinition(nr.name, scope, !nr.hidden);
         name.setDefinition(nr.definition);
+    }
+
+    // The sheets' cells last: every sheet exists before any is read, so that formulas may name
+    // later sheets, and every name is defined, so that each formula is linked to what its names
+    // refer to once, not again as each name is defined.
+    for (const auto& [sheet, part] : sheetParts) {
+        readSheetPart(package.zip, part, *sheet, strings, formats, warnings);
+        const Relationships sheetRels = package.relationshipsOf(part);
+        readShapes(package, part, sheetRels, *sheet, seen);
+        package.keepRelationships(part, sheetRels,
+                                  {QString::fromUtf16(drawing::kDrawingRelationshipType)},
+                                  sheet->kept(), seen);
     }
 
     applyWindows(*book, windows, sheetOfFileIndex);
