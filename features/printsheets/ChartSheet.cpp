@@ -223,51 +223,33 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
     }
 }
 
-void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartInputs& inputs,
-                const PrintTable& table, const BuildOptions& options, bool headTable,
-                const ChartCallbacks& callbacks) {
-    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
-    const ChartTable plan = chartTable(inputs, table);
+// One table's blocks and its drawing. A table drawn without its group: the planner is told; the
+// standard chart builds the other tables, the three-page chart stops. The three-page chart's
+// drawings sit 10 points left of their cell and carry no copy mark.
+void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
+                const BuildOptions& options, bool headTable, const ChartCallbacks& callbacks) {
+    const bool joined = book.layout.joinsPages;
+    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(plan.number));
     if (plan.parts.empty())
         return;
     writeChartParts(book, sheet, plan, options);
     if (options.keepTableDrawings)
         return;
     try {
-        copyDrawing(book, sheet, table.number, headTable, plan.drawingCell);
+        copyDrawing(book, sheet, plan.number, headTable, plan.drawingCell);
     } catch (const xl::Error&) {
-        // A table drawn without its group: the planner is told, the other tables are built.
         if (callbacks.drawingMissing)
-            callbacks.drawingMissing(table.number);
+            callbacks.drawingMissing(plan.number);
+        if (joined)
+            throw BuildStopped{};
         return;
     }
-    if (options.copyGuard)
+    if (joined)
+        sheet.shapes()
+            .item(texts::kDrawingPrefix.toString() + QString::number(plan.number))
+            .incrementLeft(-10);
+    else if (options.copyGuard)
         drawWatermark(sheet, plan.watermarkCell.row, plan.watermarkCell.column);
-}
-
-// A table of the three-page chart: its blocks read the seat-input blocks by name, and its
-// drawing, 10 points left of its cell, carries no copy mark. A table drawn without its group stops
-// the build once the planner is told.
-void joinedTableBlock(const PrintBook& book, xl::Worksheet& sheet, const JoinedChartInputs& inputs,
-                      const PrintTable& table, const BuildOptions& options, bool headTable,
-                      const ChartCallbacks& callbacks) {
-    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(table.number));
-    const ChartTable plan = joinedChartTable(inputs, table);
-    if (plan.parts.empty())
-        return;
-    writeChartParts(book, sheet, plan, options);
-    if (options.keepTableDrawings)
-        return;
-    try {
-        copyDrawing(book, sheet, table.number, headTable, plan.drawingCell);
-    } catch (const xl::Error&) {
-        if (callbacks.drawingMissing)
-            callbacks.drawingMissing(table.number);
-        throw BuildStopped{};
-    }
-    sheet.shapes()
-        .item(texts::kDrawingPrefix.toString() + QString::number(table.number))
-        .incrementLeft(-10);
 }
 
 } // namespace
@@ -405,10 +387,9 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         const JoinedChartInputs joinedInputs{*arrangement.geometry, joinedHeader.layoutColumns};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
-            if (joined)
-                joinedTableBlock(book, sheet, joinedInputs, table, options, headTable, callbacks);
-            else
-                tableBlock(book, sheet, inputs, table, options, headTable, callbacks);
+            tableBlock(book, sheet,
+                       joined ? joinedChartTable(joinedInputs, table) : chartTable(inputs, table),
+                       options, headTable, callbacks);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;

@@ -32,6 +32,14 @@ void formatsFrom(xl::Worksheet& sheet, QStringView source, QStringView target) {
     sheet.range(target).pasteSpecial(xl::PasteType::Formats);
 }
 
+// A block of "7.集計表" brought over with its formats, then its formulas.
+void fromSummary(xl::Worksheet& summary, QStringView source, xl::Worksheet& sheet,
+                 QStringView target) {
+    summary.range(source).copy();
+    sheet.range(target).pasteSpecial(xl::PasteType::Formats);
+    sheet.range(target).pasteSpecial(xl::PasteType::Formulas);
+}
+
 void sheetSizes(xl::Worksheet& sheet) {
     sheet.columns(u"C:AZ").setColumnWidth(9);
     sheet.columns(u"A:A").setColumnWidth(3);
@@ -47,9 +55,7 @@ void sheetSizes(xl::Worksheet& sheet) {
 }
 
 void combinations(xl::Worksheet& sheet, xl::Worksheet& summary, bool thirty) {
-    summary.range(u"F5:P16").copy();
-    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formats);
-    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formulas);
+    fromSummary(summary, u"F5:P16", sheet, u"M2");
     sheet.range(u"Q2").clearContents();
     lockHidden(sheet.range(u"M2:W13"));
     formatsFrom(sheet, u"M4:W13", u"M14");
@@ -86,9 +92,7 @@ void combinations(xl::Worksheet& sheet, xl::Worksheet& summary, bool thirty) {
 // The three-page layout's combination table: the ten combinations of "7.集計表" and their totals
 // right below them.
 void combinationsOfTen(xl::Worksheet& sheet, xl::Worksheet& summary) {
-    summary.range(u"F5:P16").copy();
-    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formats);
-    sheet.range(u"M2").pasteSpecial(xl::PasteType::Formulas);
+    fromSummary(summary, u"F5:P16", sheet, u"M2");
     lockHidden(sheet.range(u"M2:W13"));
     formatsFrom(sheet, u"N3:O13", u"X3");
     formatsFrom(sheet, u"M11:Y13", u"M14");
@@ -104,9 +108,7 @@ void combinationsOfTen(xl::Worksheet& sheet, xl::Worksheet& summary) {
 }
 
 void products(xl::Worksheet& sheet, xl::Worksheet& summary) {
-    summary.range(u"J25:Q56").copy();
-    sheet.range(u"B3").pasteSpecial(xl::PasteType::Formats);
-    sheet.range(u"B3").pasteSpecial(xl::PasteType::Formulas);
+    fromSummary(summary, u"J25:Q56", sheet, u"B3");
     lockHidden(sheet.range(u"B3:I34"));
     formatsFrom(sheet, u"G3:H34", u"J3");
     for (int i = 1; i <= 30; ++i) {

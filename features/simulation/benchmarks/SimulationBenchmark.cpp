@@ -17,6 +17,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace simulation;
@@ -159,61 +160,66 @@ void BM_SimulationWizard(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationWizard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Step ① on the largest event: the side sheets with their look-ups, the counts and proposals.
-void BM_ReadGuestList10000Guests(benchmark::State& state) {
+// The wizard's steps in their order. A case on the largest event times one of them, the steps
+// before it run untimed on the same fresh workbook; `failure` names what went wrong, or is null.
+using WizardStep = void (SimulationWizard::*)();
+constexpr WizardStep kWizardSteps[] = {&SimulationWizard::readGuestList,
+                                       &SimulationWizard::checkAndStore, &SimulationWizard::layout,
+                                       &SimulationWizard::seatGuests};
+
+void timeLargestEventStep(
+    benchmark::State& state, std::size_t step,
+    const std::function<const char*(Run&, const ui::testing::ScriptedPrompt&)>& failure) {
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
     for (auto _ : state) {
         state.PauseTiming();
         Run run(kLargestEvent);
+        for (std::size_t before = 0; before < step; ++before)
+            (run.wizard.*kWizardSteps[before])();
         state.ResumeTiming();
-        run.wizard.readGuestList();
-        if (run.wizard.state() != WizardState::Input || !prompt.messageTexts().isEmpty() ||
-            run.wizard.grid().side(Side::Groom).sheetGuests == 0)
-            state.SkipWithError("step one did not read the guest list");
+        (run.wizard.*kWizardSteps[step])();
+        state.PauseTiming();
+        const char* error = failure(run, prompt);
+        state.ResumeTiming();
+        if (error)
+            state.SkipWithError(error);
     }
+}
+
+// Step ① on the largest event: the side sheets with their look-ups, the counts and proposals.
+void BM_ReadGuestList10000Guests(benchmark::State& state) {
+    timeLargestEventStep(state, 0, [](Run& run, const ui::testing::ScriptedPrompt& prompt) {
+        return run.wizard.state() != WizardState::Input || !prompt.messageTexts().isEmpty() ||
+                       run.wizard.grid().side(Side::Groom).sheetGuests == 0
+                   ? "step one did not read the guest list"
+                   : nullptr;
+    });
 }
 BENCHMARK(BM_ReadGuestList10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Step ② on the largest event: the seat orders stored and both side sheets sorted by them.
 void BM_StoreSeatOrders10000Guests(benchmark::State& state) {
-    ui::testing::ScriptedPrompt prompt;
-    ui::ServiceOverride services{prompt};
-    for (auto _ : state) {
-        state.PauseTiming();
-        Run run(kLargestEvent);
-        run.wizard.readGuestList();
-        state.ResumeTiming();
-        run.wizard.checkAndStore();
-        if (run.wizard.state() != WizardState::Layout || !prompt.messageTexts().isEmpty())
-            state.SkipWithError("step two did not store the seat orders");
-    }
+    timeLargestEventStep(state, 1, [](Run& run, const ui::testing::ScriptedPrompt& prompt) {
+        return run.wizard.state() != WizardState::Layout || !prompt.messageTexts().isEmpty()
+                   ? "step two did not store the seat orders"
+                   : nullptr;
+    });
 }
 BENCHMARK(BM_StoreSeatOrders10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Step ④ on the largest event: every guest seated on the guest list, the side sheets and the
 // seat cells of the 135 tables.
 void BM_SeatGuests10000Guests(benchmark::State& state) {
-    ui::testing::ScriptedPrompt prompt;
-    ui::ServiceOverride services{prompt};
-    for (auto _ : state) {
-        state.PauseTiming();
-        Run run(kLargestEvent);
-        run.wizard.readGuestList();
-        run.wizard.checkAndStore();
-        run.wizard.layout();
-        state.ResumeTiming();
-        run.wizard.seatGuests();
-        state.PauseTiming();
+    timeLargestEventStep(state, 3, [](Run& run, const ui::testing::ScriptedPrompt& prompt) {
         const guestcheck::GuestColumns& c = run.event.settings.columns;
         xl::Worksheet& guests =
             *run.event.app.workbooks().front()->sheet(workbook::names::kSyoutai.toString());
         const bool lastSeated =
             !guests.cellValue(c.firstRow() + kLargestEvent.guests - 1, c.seat()).isEmpty();
-        state.ResumeTiming();
-        if (!seated(prompt, run.wizard) || !lastSeated)
-            state.SkipWithError("step four did not seat every guest");
-    }
+        return !seated(prompt, run.wizard) || !lastSeated ? "step four did not seat every guest"
+                                                          : nullptr;
+    });
 }
 BENCHMARK(BM_SeatGuests10000Guests)->Unit(benchmark::kMillisecond)->Iterations(2);
 
