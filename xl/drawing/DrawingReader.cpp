@@ -5,10 +5,10 @@
 #include "xl/drawing/DrawingNames.h"
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/DrawingUnits.h"
+#include "xl/drawing/DrawingXmlReader.h"
 #include "xl/drawing/PresetShapes.h"
 #include "xl/drawing/Shapes.h"
 
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 
@@ -55,81 +55,55 @@ constexpr std::array<double, 3> kThemeLineWidths = {0.75, 2.0, 3.0};
 class DrawingReader {
 public:
     DrawingReader(QByteArrayView xml, const SheetGeometry& geometry, const MediaResolver& media)
-        : r_(xml.toByteArray())
+        : r_(xml)
         , geometry_(geometry)
         , media_(media) {}
 
     std::vector<NodePtr> read() {
         std::vector<NodePtr> shapes;
-        if (!readRootElement() || r_.name() != u"wsDr")
-            failRead(u"the root element is not a drawing"_s);
+        if (!r_.readRootElement() || !r_.is("wsDr"))
+            failDrawingRead(u"the root element is not a drawing"_s);
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"twoCellAnchor" || name == u"oneCellAnchor" || name == u"absoluteAnchor")
+            if (r_.is("twoCellAnchor") || r_.is("oneCellAnchor") || r_.is("absoluteAnchor"))
                 anchor(shapes);
             else
                 r_.skipCurrentElement();
         }
-        if (r_.hasError())
-            failRead(r_.errorString());
         return shapes;
     }
 
 private:
-    [[noreturn]] static void failRead(const QString& why) {
-        fail(ErrorNumber::ApplicationDefined, u"The drawing part cannot be read: %1."_s.arg(why));
-    }
-
-    // Moves to the root element, refusing a document type declaration: no drawing has one, and
-    // it is the door to entity expansion (Qt's reader expands internal entities).
-    bool readRootElement() {
-        while (!r_.atEnd()) {
-            const QXmlStreamReader::TokenType token = r_.readNext();
-            if (token == QXmlStreamReader::DTD)
-                failRead(u"a document type declaration is not allowed"_s);
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-        }
-        return false;
-    }
-
     // Which properties the file states; the others come from the style.
     struct Explicit {
         bool fill = false;
         bool line = false;
     };
 
-    QString attribute(QLatin1StringView name) const {
-        return r_.attributes().value(name).toString();
-    }
-    qint64 emuAttribute(QLatin1StringView name) const {
-        return r_.attributes().value(name).toLongLong();
-    }
+    QString attribute(const char* name) const { return r_.attribute(name); }
+    qint64 emuAttribute(const char* name) const { return r_.value(name).toLongLong(); }
 
     // --- anchors ---
 
     void anchor(std::vector<NodePtr>& shapes) {
-        const QStringView kind = r_.name();
-        const Placement placement = kind == u"absoluteAnchor" ? Placement::FreeFloating
-                                    : kind == u"oneCellAnchor"
-                                        ? Placement::Move
-                                        : placementOf(r_.attributes().value("editAs"_L1));
+        const QByteArrayView kind = r_.name();
+        const Placement placement = kind == "absoluteAnchor"  ? Placement::FreeFloating
+                                    : kind == "oneCellAnchor" ? Placement::Move
+                                                              : placementOf(r_.value("editAs"));
         std::optional<CellMarker> from;
         std::optional<CellMarker> to;
         std::optional<Point> position;
         std::optional<Point> extent;
         NodePtr node;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"from")
+            if (r_.is("from"))
                 from = marker();
-            else if (name == u"to")
+            else if (r_.is("to"))
                 to = marker();
-            else if (name == u"pos")
-                position = pointAttributes("x"_L1, "y"_L1);
-            else if (name == u"ext")
-                extent = pointAttributes("cx"_L1, "cy"_L1);
-            else if (name == u"AlternateContent")
+            else if (r_.is("pos"))
+                position = pointAttributes("x", "y");
+            else if (r_.is("ext"))
+                extent = pointAttributes("cx", "cy");
+            else if (r_.is("AlternateContent"))
                 node = alternateContent().value_or(node);
             else if (NodePtr n = shapeElement())
                 node = n;
@@ -158,21 +132,21 @@ private:
     CellMarker marker() {
         CellMarker m;
         while (r_.readNextStartElement()) {
-            const QString name = r_.name().toString(); // reading the text moves past it
+            const QByteArrayView name = r_.name(); // a view of the part, kept past the text
             const qint64 v = r_.readElementText().trimmed().toLongLong();
-            if (name == u"col")
+            if (name == "col")
                 m.column = static_cast<int>(std::clamp<qint64>(v, 0, kMaxColumns - 1)) + 1;
-            else if (name == u"colOff")
+            else if (name == "colOff")
                 m.columnOffset = fromEmu(v);
-            else if (name == u"row")
+            else if (name == "row")
                 m.row = static_cast<int>(std::clamp<qint64>(v, 0, kMaxRows - 1)) + 1;
-            else if (name == u"rowOff")
+            else if (name == "rowOff")
                 m.rowOffset = fromEmu(v);
         }
         return m;
     }
 
-    Point pointAttributes(QLatin1StringView x, QLatin1StringView y) {
+    Point pointAttributes(const char* x, const char* y) {
         const Point p{fromEmu(emuAttribute(x)), fromEmu(emuAttribute(y))};
         r_.skipCurrentElement();
         return p;
@@ -182,7 +156,7 @@ private:
     std::optional<NodePtr> alternateContent() {
         std::optional<NodePtr> chosen;
         while (r_.readNextStartElement()) {
-            const bool fallback = r_.name() == u"Fallback";
+            const bool fallback = r_.is("Fallback");
             if (chosen && !fallback) {
                 r_.skipCurrentElement();
                 continue;
@@ -198,14 +172,13 @@ private:
 
     // Reads the element at the reader if it is a shape; skips it and gives null otherwise.
     NodePtr shapeElement() {
-        const QStringView name = r_.name();
-        if (name == u"sp")
+        if (r_.is("sp"))
             return sp();
-        if (name == u"grpSp")
+        if (r_.is("grpSp"))
             return grpSp();
-        if (name == u"cxnSp")
+        if (r_.is("cxnSp"))
             return sp();
-        if (name == u"pic")
+        if (r_.is("pic"))
             return pic();
         r_.skipCurrentElement();
         return nullptr;
@@ -218,14 +191,13 @@ private:
         Explicit given;
         StyleRefs style;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"nvSpPr" || name == u"nvCxnSpPr")
+            if (r_.is("nvSpPr") || r_.is("nvCxnSpPr"))
                 nonVisual(*n, &textBox);
-            else if (name == u"spPr")
+            else if (r_.is("spPr"))
                 shapeProperties(*n, prst, given);
-            else if (name == u"style")
+            else if (r_.is("style"))
                 style = styleRefs();
-            else if (name == u"txBody")
+            else if (r_.is("txBody"))
                 n->text = textBody(style.fontColor);
             else
                 r_.skipCurrentElement();
@@ -255,12 +227,11 @@ private:
         QString prst;
         Explicit given;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"nvPicPr")
+            if (r_.is("nvPicPr"))
                 nonVisual(*n, nullptr);
-            else if (name == u"blipFill")
+            else if (r_.is("blipFill"))
                 blipFill(*n);
-            else if (name == u"spPr")
+            else if (r_.is("spPr"))
                 shapeProperties(*n, prst, given);
             else
                 r_.skipCurrentElement();
@@ -271,7 +242,7 @@ private:
 
     NodePtr grpSp() {
         if (groupDepth_ >= kMaxGroupDepth)
-            failRead(u"groups are nested more than %1 deep"_s.arg(kMaxGroupDepth));
+            failDrawingRead(u"groups are nested more than %1 deep"_s.arg(kMaxGroupDepth));
         ++groupDepth_;
         const struct Leave {
             int& depth;
@@ -283,17 +254,16 @@ private:
         n->fill.visible = false;
         n->line.visible = false;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"nvGrpSpPr") {
+            if (r_.is("nvGrpSpPr")) {
                 nonVisual(*n, nullptr);
-            } else if (name == u"grpSpPr") {
+            } else if (r_.is("grpSpPr")) {
                 while (r_.readNextStartElement()) {
-                    if (r_.name() == u"xfrm")
+                    if (r_.is("xfrm"))
                         xfrm(n->frame, &n->childBox);
                     else
                         r_.skipCurrentElement();
                 }
-            } else if (name == u"AlternateContent") {
+            } else if (r_.is("AlternateContent")) {
                 if (const auto child = alternateContent())
                     adoptChild(*n, *child);
             } else if (NodePtr child = shapeElement()) {
@@ -310,13 +280,12 @@ private:
 
     void nonVisual(ShapeNode& n, bool* textBox) {
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"cNvPr") {
-                n.id = r_.attributes().value("id"_L1).toInt();
-                n.name = attribute("name"_L1);
-                n.visible = !isTrue(r_.attributes().value("hidden"_L1));
-            } else if (name == u"cNvSpPr" && textBox) {
-                *textBox = isTrue(r_.attributes().value("txBox"_L1));
+            if (r_.is("cNvPr")) {
+                n.id = r_.value("id").toInt();
+                n.name = attribute("name");
+                n.visible = !isTrue(r_.value("hidden"));
+            } else if (r_.is("cNvSpPr") && textBox) {
+                *textBox = isTrue(r_.value("txBox"));
             }
             r_.skipCurrentElement();
         }
@@ -324,13 +293,9 @@ private:
 
     void blipFill(ShapeNode& n) {
         while (r_.readNextStartElement()) {
-            if (r_.name() == u"blip") {
-                const QString id =
-                    r_.attributes()
-                        .value(
-                            "http://schemas.openxmlformats.org/officeDocument/2006/relationships"_L1,
-                            "embed"_L1)
-                        .toString();
+            if (r_.is("blip")) {
+                const QString id = r_.attribute(
+                    "http://schemas.openxmlformats.org/officeDocument/2006/relationships", "embed");
                 if (media_)
                     n.image = media_(id).value_or(QByteArray());
             }
@@ -340,21 +305,20 @@ private:
 
     void shapeProperties(ShapeNode& n, QString& prst, Explicit& given) {
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"xfrm") {
+            if (r_.is("xfrm")) {
                 xfrm(n.frame, nullptr);
-            } else if (name == u"prstGeom") {
-                prst = attribute("prst"_L1);
+            } else if (r_.is("prstGeom")) {
+                prst = attribute("prst");
                 readGuides();
-            } else if (name == u"noFill") {
+            } else if (r_.is("noFill")) {
                 n.fill.visible = false;
                 given.fill = true;
                 r_.skipCurrentElement();
-            } else if (name == u"solidFill") {
+            } else if (r_.is("solidFill")) {
                 const ReadColor c = solidFill().value_or(ReadColor{});
                 n.fill = {true, {c.rgb, std::nullopt}, n.fill.backColor, c.transparency};
                 given.fill = true;
-            } else if (name == u"ln") {
+            } else if (r_.is("ln")) {
                 line(n.line);
                 given.line = true;
             } else {
@@ -364,26 +328,24 @@ private:
     }
 
     void xfrm(Frame& frame, Box* childBox) {
-        frame.rotation =
-            normalizedDegrees(r_.attributes().value("rot"_L1).toLongLong() / kAngleUnitsPerDegree);
-        frame.flipH = isTrue(r_.attributes().value("flipH"_L1));
-        frame.flipV = isTrue(r_.attributes().value("flipV"_L1));
+        frame.rotation = normalizedDegrees(r_.value("rot").toLongLong() / kAngleUnitsPerDegree);
+        frame.flipH = isTrue(r_.value("flipH"));
+        frame.flipV = isTrue(r_.value("flipV"));
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"off") {
-                const Point p = pointAttributes("x"_L1, "y"_L1);
+            if (r_.is("off")) {
+                const Point p = pointAttributes("x", "y");
                 frame.box.left = p.x;
                 frame.box.top = p.y;
-            } else if (name == u"ext") {
-                const Point p = pointAttributes("cx"_L1, "cy"_L1);
+            } else if (r_.is("ext")) {
+                const Point p = pointAttributes("cx", "cy");
                 frame.box.width = p.x;
                 frame.box.height = p.y;
-            } else if (name == u"chOff" && childBox) {
-                const Point p = pointAttributes("x"_L1, "y"_L1);
+            } else if (r_.is("chOff") && childBox) {
+                const Point p = pointAttributes("x", "y");
                 childBox->left = p.x;
                 childBox->top = p.y;
-            } else if (name == u"chExt" && childBox) {
-                const Point p = pointAttributes("cx"_L1, "cy"_L1);
+            } else if (r_.is("chExt") && childBox) {
+                const Point p = pointAttributes("cx", "cy");
                 childBox->width = p.x;
                 childBox->height = p.y;
             } else {
@@ -396,12 +358,12 @@ private:
     void readGuides() {
         guides_.clear();
         while (r_.readNextStartElement()) {
-            if (r_.name() == u"avLst") {
+            if (r_.is("avLst")) {
                 while (r_.readNextStartElement()) {
-                    if (r_.name() == u"gd") {
-                        const QString formula = attribute("fmla"_L1);
+                    if (r_.is("gd")) {
+                        const QString formula = attribute("fmla");
                         if (formula.startsWith(u"val "))
-                            guides_.emplace_back(attribute("name"_L1),
+                            guides_.emplace_back(attribute("name"),
                                                  formula.mid(4).toDouble() / kAdjustmentScale);
                     }
                     r_.skipCurrentElement();
@@ -425,21 +387,19 @@ private:
 
     void line(LineSpec& spec) {
         spec.visible = true;
-        if (r_.attributes().hasAttribute("w"_L1))
-            spec.weight = fromEmu(emuAttribute("w"_L1));
-        spec.style = compoundFromName(r_.attributes().value("cmpd"_L1)).value_or(LineStyle::Single);
+        if (r_.hasAttribute("w"))
+            spec.weight = fromEmu(emuAttribute("w"));
+        spec.style = compoundFromName(r_.value("cmpd")).value_or(LineStyle::Single);
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"noFill") {
+            if (r_.is("noFill")) {
                 spec.visible = false;
                 r_.skipCurrentElement();
-            } else if (name == u"solidFill") {
+            } else if (r_.is("solidFill")) {
                 const ReadColor c = solidFill().value_or(ReadColor{});
                 spec.foreColor = {c.rgb, std::nullopt};
                 spec.transparency = c.transparency;
-            } else if (name == u"prstDash") {
-                spec.dashStyle =
-                    dashFromName(r_.attributes().value("val"_L1)).value_or(LineDash::Solid);
+            } else if (r_.is("prstDash")) {
+                spec.dashStyle = dashFromName(r_.value("val")).value_or(LineDash::Solid);
                 r_.skipCurrentElement();
             } else {
                 r_.skipCurrentElement();
@@ -450,15 +410,14 @@ private:
     StyleRefs styleRefs() {
         StyleRefs s;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            const int index = r_.attributes().value("idx"_L1).toInt();
-            if (name == u"lnRef") {
+            const int index = r_.value("idx").toInt();
+            if (r_.is("lnRef")) {
                 s.lineIndex = index;
                 s.lineColor = colorInside();
-            } else if (name == u"fillRef") {
+            } else if (r_.is("fillRef")) {
                 s.fillIndex = index;
                 s.fillColor = colorInside();
-            } else if (name == u"fontRef") {
+            } else if (r_.is("fontRef")) {
                 s.fontColor = colorInside();
             } else {
                 r_.skipCurrentElement();
@@ -496,31 +455,29 @@ private:
     std::optional<ReadColor> solidFill() { return colorInside(); }
 
     std::optional<ReadColor> colorElement() {
-        const QStringView name = r_.name();
         std::optional<int> rgb;
-        if (name == u"srgbClr")
-            rgb = colorFromHex(r_.attributes().value("val"_L1));
-        else if (name == u"sysClr")
-            rgb = colorFromHex(r_.attributes().value("lastClr"_L1));
-        else if (name == u"schemeClr")
-            rgb = themeColor(r_.attributes().value("val"_L1));
-        else if (name == u"prstClr")
-            rgb = presetColor(r_.attributes().value("val"_L1));
+        if (r_.is("srgbClr"))
+            rgb = colorFromHex(r_.value("val"));
+        else if (r_.is("sysClr"))
+            rgb = colorFromHex(r_.value("lastClr"));
+        else if (r_.is("schemeClr"))
+            rgb = themeColor(r_.value("val"));
+        else if (r_.is("prstClr"))
+            rgb = presetColor(r_.value("val"));
         ReadColor c{rgb.value_or(kBlack), 0};
         double lumMod = 1;
         double lumOff = 0;
         while (r_.readNextStartElement()) {
-            const QStringView modifier = r_.name();
-            const double v = r_.attributes().value("val"_L1).toDouble() / kPercentUnits;
-            if (modifier == u"alpha")
+            const double v = r_.value("val").toDouble() / kPercentUnits;
+            if (r_.is("alpha"))
                 c.transparency = std::clamp(1 - v, 0.0, 1.0);
-            else if (modifier == u"lumMod")
+            else if (r_.is("lumMod"))
                 lumMod = v;
-            else if (modifier == u"lumOff")
+            else if (r_.is("lumOff"))
                 lumOff = v;
-            else if (modifier == u"shade")
+            else if (r_.is("shade"))
                 c.rgb = shaded(c.rgb, v);
-            else if (modifier == u"tint")
+            else if (r_.is("tint"))
                 c.rgb = tinted(c.rgb, v);
             r_.skipCurrentElement();
         }
@@ -541,10 +498,9 @@ private:
         bool first = true;
         FontSpec paragraphEnd = base;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"bodyPr") {
+            if (r_.is("bodyPr")) {
                 bodyProperties(body);
-            } else if (name == u"p") {
+            } else if (r_.is("p")) {
                 if (!first)
                     body.append(u"\n"_s, paragraphEnd);
                 paragraphEnd = paragraph(body, base, first);
@@ -558,21 +514,20 @@ private:
     }
 
     void bodyProperties(TextBody& body) {
-        const QXmlStreamAttributes a = r_.attributes();
         body.orientation =
-            verticalTextFromName(a.value("vert"_L1)).value_or(TextOrientation::Horizontal);
-        body.verticalAlignment = anchorFromName(a.value("anchor"_L1)).value_or(Align::Top);
-        auto inset = [&](QLatin1StringView name, double fallback) {
-            return a.hasAttribute(name) ? fromEmu(a.value(name).toLongLong()) : fallback;
+            verticalTextFromName(r_.value("vert")).value_or(TextOrientation::Horizontal);
+        body.verticalAlignment = anchorFromName(r_.value("anchor")).value_or(Align::Top);
+        auto inset = [&](const char* name, double fallback) {
+            return r_.hasAttribute(name) ? fromEmu(r_.value(name).toLongLong()) : fallback;
         };
-        body.marginLeft = inset("lIns"_L1, body.marginLeft);
-        body.marginTop = inset("tIns"_L1, body.marginTop);
-        body.marginRight = inset("rIns"_L1, body.marginRight);
-        body.marginBottom = inset("bIns"_L1, body.marginBottom);
-        const bool unwrapped = a.value("wrap"_L1) == u"none";
+        body.marginLeft = inset("lIns", body.marginLeft);
+        body.marginTop = inset("tIns", body.marginTop);
+        body.marginRight = inset("rIns", body.marginRight);
+        body.marginBottom = inset("bIns", body.marginBottom);
+        const bool unwrapped = r_.value("wrap") == u"none";
         body.autoSize = false;
         while (r_.readNextStartElement()) {
-            if (r_.name() == u"spAutoFit")
+            if (r_.is("spAutoFit"))
                 body.autoSize = true;
             r_.skipCurrentElement();
         }
@@ -585,39 +540,37 @@ private:
         std::optional<FontSpec> end;
         FontSpec last = base;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"pPr") {
+            if (r_.is("pPr")) {
                 if (first) {
                     body.horizontalAlignment =
-                        paragraphAlignFromName(r_.attributes().value("algn"_L1))
-                            .value_or(Align::Left);
-                    if (isTrue(r_.attributes().value("rtl"_L1)))
+                        paragraphAlignFromName(r_.value("algn")).value_or(Align::Left);
+                    if (isTrue(r_.value("rtl")))
                         body.readingOrder = ReadingOrder::RightToLeft;
                 }
                 r_.skipCurrentElement();
-            } else if (name == u"r" || name == u"fld") {
+            } else if (r_.is("r") || r_.is("fld")) {
                 FontSpec font = base;
                 QString text;
                 while (r_.readNextStartElement()) {
-                    if (r_.name() == u"rPr")
+                    if (r_.is("rPr"))
                         font = runProperties(base);
-                    else if (r_.name() == u"t")
+                    else if (r_.is("t"))
                         text = r_.readElementText();
                     else
                         r_.skipCurrentElement();
                 }
                 body.append(text, font);
                 last = font;
-            } else if (name == u"br") {
+            } else if (r_.is("br")) {
                 FontSpec font = base;
                 while (r_.readNextStartElement()) {
-                    if (r_.name() == u"rPr")
+                    if (r_.is("rPr"))
                         font = runProperties(base);
                     else
                         r_.skipCurrentElement();
                 }
                 body.append(u"\n"_s, font);
-            } else if (name == u"endParaRPr") {
+            } else if (r_.is("endParaRPr")) {
                 end = runProperties(base);
             } else {
                 r_.skipCurrentElement();
@@ -628,33 +581,31 @@ private:
 
     FontSpec runProperties(const FontSpec& base) {
         FontSpec f = base;
-        const QXmlStreamAttributes a = r_.attributes();
-        if (a.hasAttribute("sz"_L1))
-            f.size = a.value("sz"_L1).toDouble() / kFontSizeUnitsPerPoint;
-        if (a.hasAttribute("b"_L1))
-            f.bold = isTrue(a.value("b"_L1));
-        if (a.hasAttribute("i"_L1))
-            f.italic = isTrue(a.value("i"_L1));
-        if (a.hasAttribute("u"_L1))
-            f.underline = underlineFromName(a.value("u"_L1)).value_or(Underline::Single);
-        if (a.hasAttribute("strike"_L1))
-            f.strikethrough = a.value("strike"_L1) != u"noStrike";
-        if (a.hasAttribute("baseline"_L1))
-            f.baseline = static_cast<int>(a.value("baseline"_L1).toInt() / 1000);
+        if (r_.hasAttribute("sz"))
+            f.size = r_.value("sz").toDouble() / kFontSizeUnitsPerPoint;
+        if (r_.hasAttribute("b"))
+            f.bold = isTrue(r_.value("b"));
+        if (r_.hasAttribute("i"))
+            f.italic = isTrue(r_.value("i"));
+        if (r_.hasAttribute("u"))
+            f.underline = underlineFromName(r_.value("u")).value_or(Underline::Single);
+        if (r_.hasAttribute("strike"))
+            f.strikethrough = r_.value("strike") != u"noStrike";
+        if (r_.hasAttribute("baseline"))
+            f.baseline = static_cast<int>(r_.value("baseline").toInt() / 1000);
         std::optional<QString> latin;
         std::optional<QString> eastAsian;
         while (r_.readNextStartElement()) {
-            const QStringView name = r_.name();
-            if (name == u"solidFill") {
+            if (r_.is("solidFill")) {
                 if (const auto c = solidFill())
                     f.color = c->rgb;
                 continue;
             }
-            const QString typeface = attribute("typeface"_L1);
+            const QString typeface = attribute("typeface");
             const bool themeFont = typeface.startsWith(u'+') || typeface.isEmpty();
-            if (name == u"latin" && !themeFont)
+            if (r_.is("latin") && !themeFont)
                 latin = typeface;
-            else if (name == u"ea" && !themeFont)
+            else if (r_.is("ea") && !themeFont)
                 eastAsian = typeface;
             r_.skipCurrentElement();
         }
@@ -665,7 +616,7 @@ private:
         return f;
     }
 
-    QXmlStreamReader r_;
+    DrawingXmlReader r_;
     const SheetGeometry& geometry_;
     const MediaResolver& media_;
     std::vector<std::pair<QString, double>> guides_;

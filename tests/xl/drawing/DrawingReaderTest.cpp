@@ -192,3 +192,121 @@ TEST(DrawingReader, RefusesDocumentTypeDeclarationsAndEntities) {
         << readFailure(withDtd).toStdString();
     EXPECT_FALSE(readFailure(part(shapeNamed)).isEmpty());
 }
+
+namespace {
+
+// One shape in the common spelling; each case below spells the same drawing another way XML
+// allows.
+const QByteArray kShapeAnchor = R"(<xdr:twoCellAnchor editAs="oneCell">
+ <xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>
+ <xdr:to><xdr:col>3</xdr:col><xdr:colOff>12700</xdr:colOff><xdr:row>6</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="7" name="A&amp; B&#x3042;"/><xdr:cNvSpPr/></xdr:nvSpPr>
+  <xdr:spPr><a:prstGeom prst="roundRect"><a:avLst><a:gd name="adj" fmla="val 30000"/></a:avLst></a:prstGeom>
+   <a:solidFill><a:srgbClr val="FF8000"/></a:solidFill></xdr:spPr>
+  <xdr:txBody><a:bodyPr anchor="ctr"/><a:p><a:r><a:rPr sz="1200"/><a:t>x&lt;y
+z</a:t></a:r></a:p></xdr:txBody>
+ </xdr:sp><xdr:clientData/>
+</xdr:twoCellAnchor>)";
+
+QByteArray replaced(QByteArray xml, const std::vector<std::pair<QByteArray, QByteArray>>& edits) {
+    for (const auto& [from, to] : edits)
+        xml.replace(from, to);
+    return xml;
+}
+
+// The drawing as the writer puts it: equal for drawings read alike.
+QByteArray rewritten(const QByteArray& xml) {
+    GridGeometry geometry(48, 13.5);
+    return writeDrawing(read(xml, geometry), geometry).xml;
+}
+
+QByteArray utf16WithMark(const QByteArray& utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+} // namespace
+
+TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
+    const QByteArray plain = part(kShapeAnchor);
+    const QByteArray expected = rewritten(plain);
+    ASSERT_TRUE(expected.contains("name=\"A&amp; B\xE3\x81\x82\"")) << expected.toStdString();
+    ASSERT_TRUE(expected.contains("<a:t>x&lt;y</a:t>")) << expected.toStdString();
+    const std::vector<std::pair<const char*, QByteArray>> spellings = {
+        {"character references",
+         replaced(plain, {{"A&amp; B&#x3042;", "A&#38;&#32;B&#12354;"}, {"&lt;y", "&#x3C;y"}})},
+        {"character data section, comments and a processing instruction",
+         replaced(plain, {{"x&lt;y\nz", "<![CDATA[x<y]]><!-- a <comment> -->\nz"},
+                          {"<xdr:clientData/>", "<?note keep?><!----><xdr:clientData/>"}})},
+        {"other prefixes, single quotes and blanks inside tags",
+         replaced(plain, {{"xdr:", "s:"},
+                          {"xmlns:xdr=", "xmlns:s="},
+                          {"<s:cNvPr id=\"7\"", "<s:cNvPr\n id = '7'"},
+                          {"</s:sp>", "</s:sp >"}})},
+        {"a prefix declared where it is used",
+         replaced(plain, {{"<a:prstGeom ", "<g:prstGeom xmlns:g=\"http://schemas.openxmlformats."
+                                           "org/drawingml/2006/main\" "},
+                          {"</a:prstGeom>", "</g:prstGeom>"}})},
+        {"line ends of another system", replaced(plain, {{"\n", "\r\n"}})},
+        {"old line ends", replaced(plain, {{"\n", "\r"}})},
+        {"blanks in an attribute value", replaced(plain, {{"A&amp; B", "A&amp;\tB"}})},
+        {"a byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"UTF-16", utf16WithMark(replaced(plain, {{"UTF-8", "UTF-16"}}))},
+        {"a declared single-byte encoding",
+         replaced(plain, {{"UTF-8", "ISO-8859-1"}, {"&#x3042;", "&#12354;"}})},
+    };
+    for (const auto& [label, xml] : spellings) {
+        try {
+            EXPECT_EQ(rewritten(xml), expected) << label;
+        } catch (const xl::Error& e) {
+            ADD_FAILURE() << label << ": " << e.message().toStdString();
+        }
+    }
+}
+
+// Each fault ends the read with the drawing's error, wherever it lies (also in what the reader
+// otherwise passes over), as the part is refused whole.
+TEST(DrawingReader, RefusesMalformedXmlWithTheDrawingsError) {
+    const QByteArray plain = part(kShapeAnchor);
+    const std::vector<std::pair<const char*, QByteArray>> faults = {
+        {"an end tag that does not match", replaced(plain, {{"</xdr:sp>", "</xdr:pic>"}})},
+        {"an element left open", replaced(plain, {{"</xdr:wsDr>", ""}})},
+        {"an entity never declared, in an attribute not read",
+         replaced(plain, {{"<xdr:sp>", "<xdr:sp macro=\"&e;\">"}})},
+        {"a bare ampersand", replaced(plain, {{"x&lt;y", "x & y"}})},
+        {"an invalid character reference", replaced(plain, {{"&#x3042;", "&#0;"}})},
+        {"\"<\" in an attribute value", replaced(plain, {{"name=\"A", "name=\"<A"}})},
+        {"an attribute given twice", replaced(plain, {{"id=\"7\"", "id=\"7\" id=\"8\""}})},
+        {"attributes without a blank between them",
+         replaced(plain, {{"id=\"7\" name", "id=\"7\"name"}})},
+        {"an attribute value without quotes", replaced(plain, {{"id=\"7\"", "id=7"}})},
+        {"a prefix never declared", replaced(plain, {{"<xdr:clientData/>", "<q:clientData/>"}})},
+        {"an element where text belongs", replaced(plain, {{"<xdr:col>1", "<xdr:col><a/>1"}})},
+        {"bytes that are not UTF-8", replaced(plain, {{"B&#x3042;", "B\xE3\x81"}})},
+        {"a control character", replaced(plain, {{"x&lt;y", "x\x01y"}})},
+        {"text before the root element", "text" + plain},
+        {"a comment that never ends", replaced(plain, {{"<xdr:clientData/>", "<!-- "}})},
+        {"a character data section that never ends", replaced(plain, {{"x&lt;y", "<![CDATA[x"}})},
+        {"an encoding the reader does not know", replaced(plain, {{"UTF-8", "no-such-code"}})},
+    };
+    for (const auto& [label, xml] : faults) {
+        const QString why = readFailure(xml);
+        EXPECT_TRUE(why.startsWith(u"The drawing part cannot be read: "))
+            << label << ": " << why.toStdString();
+    }
+}
+
+// The reader works on the caller's bytes without a terminating copy: every truncation of a part
+// must be refused without reading past its end (the sanitizers watch the exact-size buffer).
+TEST(DrawingReader, RefusesEveryTruncationOfAPart) {
+    const QByteArray plain = part(kShapeAnchor);
+    for (qsizetype size = 0; size < plain.size(); ++size) {
+        const std::vector<char> bytes(plain.begin(), plain.begin() + size);
+        Shapes shapes;
+        GridGeometry geometry;
+        EXPECT_XL_ERROR(readDrawing(QByteArrayView(bytes.data(), size), geometry, {}, shapes),
+                        ErrorNumber::ApplicationDefined);
+    }
+}
