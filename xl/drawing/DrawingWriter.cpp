@@ -2,12 +2,12 @@
 #include "xl/drawing/DrawingNames.h"
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/DrawingUnits.h"
+#include "xl/drawing/DrawingXmlWriter.h"
 #include "xl/drawing/ImageFile.h"
 #include "xl/drawing/PresetShapes.h"
 #include "xl/drawing/Shapes.h"
 
 #include <QHash>
-#include <QXmlStreamWriter>
 
 using namespace Qt::StringLiterals;
 
@@ -15,13 +15,9 @@ namespace xl::drawing {
 
 namespace {
 
-const QString kXdr = u"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"_s;
-const QString kA = u"http://schemas.openxmlformats.org/drawingml/2006/main"_s;
-const QString kR = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships"_s;
-
-QString number(qint64 n) {
-    return QString::number(n);
-}
+constexpr char kXdr[] = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
+constexpr char kA[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr char kR[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 qint64 angleUnits(double degrees) {
     return std::llround(normalizedDegrees(degrees) * kAngleUnitsPerDegree) %
@@ -32,13 +28,22 @@ qint64 percentUnits(double fraction) {
     return std::llround(fraction * kPercentUnits);
 }
 
-// Characters that XML 1.0 cannot carry are left out; tabs and line feeds stay.
+// Characters that XML 1.0 cannot carry are left out (also half of a surrogate pair, which has no
+// UTF-8 form); tabs and line feeds stay.
 QString xmlSafe(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        if (c.isSurrogate())
             continue;
         out += c;
     }
@@ -75,42 +80,42 @@ public:
     DrawingWriter(const SheetGeometry& geometry, DrawingPart& part)
         : geometry_(geometry)
         , part_(part)
-        , w_(&part.xml) {}
+        , w_(part.xml) {}
 
     void wsDr(const Shapes& shapes) {
-        w_.writeStartDocument(u"1.0"_s, true);
-        w_.writeNamespace(kXdr, u"xdr"_s);
-        w_.writeNamespace(kA, u"a"_s);
-        w_.writeNamespace(kR, u"r"_s);
-        w_.writeStartElement(kXdr, u"wsDr"_s);
+        w_.startDocument();
+        w_.startElement("xdr:wsDr");
+        w_.attribute("xmlns:xdr", kXdr);
+        w_.attribute("xmlns:a", kA);
+        w_.attribute("xmlns:r", kR);
         for (const NodePtr& node : shapes.topLevel())
             twoCellAnchor(*node);
-        w_.writeEndElement();
-        w_.writeEndDocument();
+        w_.endElement();
+        w_.endDocument();
     }
 
 private:
     void twoCellAnchor(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"twoCellAnchor"_s);
+        w_.startElement("xdr:twoCellAnchor");
         if (node.placement == Placement::Move)
-            w_.writeAttribute(u"editAs"_s, u"oneCell"_s);
+            w_.attribute("editAs", "oneCell");
         else if (node.placement == Placement::FreeFloating)
-            w_.writeAttribute(u"editAs"_s, u"absolute"_s);
+            w_.attribute("editAs", "absolute");
         const CellAnchor anchor = anchorOf(anchorBox(node.frame), geometry_);
-        marker(u"from"_s, anchor.from);
-        marker(u"to"_s, anchor.to);
+        marker("xdr:from", anchor.from);
+        marker("xdr:to", anchor.to);
         shape(node);
         clientData();
-        w_.writeEndElement();
+        w_.endElement();
     }
 
-    void marker(const QString& element, const CellMarker& m) {
-        w_.writeStartElement(kXdr, element);
-        w_.writeTextElement(kXdr, u"col"_s, number(m.column - 1));
-        w_.writeTextElement(kXdr, u"colOff"_s, number(toEmu(m.columnOffset)));
-        w_.writeTextElement(kXdr, u"row"_s, number(m.row - 1));
-        w_.writeTextElement(kXdr, u"rowOff"_s, number(toEmu(m.rowOffset)));
-        w_.writeEndElement();
+    void marker(const char* element, const CellMarker& m) {
+        w_.startElement(element);
+        w_.textElement("xdr:col", qint64(m.column - 1));
+        w_.textElement("xdr:colOff", qint64(toEmu(m.columnOffset)));
+        w_.textElement("xdr:row", qint64(m.row - 1));
+        w_.textElement("xdr:rowOff", qint64(toEmu(m.rowOffset)));
+        w_.endElement();
     }
 
     void shape(const ShapeNode& node) {
@@ -132,250 +137,252 @@ private:
     }
 
     void sp(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"sp"_s);
-        w_.writeStartElement(kXdr, u"nvSpPr"_s);
+        w_.startElement("xdr:sp");
+        w_.startElement("xdr:nvSpPr");
         cNvPr(node);
-        w_.writeStartElement(kXdr, u"cNvSpPr"_s);
+        w_.startElement("xdr:cNvSpPr");
         if (node.kind == NodeKind::TextBox)
-            w_.writeAttribute(u"txBox"_s, u"1"_s);
-        w_.writeEndElement();
-        w_.writeEndElement();
+            w_.attribute("txBox", "1");
+        w_.endElement();
+        w_.endElement();
         spPr(node);
         if (node.text)
             txBody(*node.text);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void cxnSp(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"cxnSp"_s);
-        w_.writeStartElement(kXdr, u"nvCxnSpPr"_s);
+        w_.startElement("xdr:cxnSp");
+        w_.startElement("xdr:nvCxnSpPr");
         cNvPr(node);
-        w_.writeEmptyElement(kXdr, u"cNvCxnSpPr"_s);
-        w_.writeEndElement();
+        w_.emptyElement("xdr:cNvCxnSpPr");
+        w_.endElement();
         spPr(node);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void pic(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"pic"_s);
-        w_.writeStartElement(kXdr, u"nvPicPr"_s);
+        w_.startElement("xdr:pic");
+        w_.startElement("xdr:nvPicPr");
         cNvPr(node);
-        w_.writeStartElement(kXdr, u"cNvPicPr"_s);
-        w_.writeEmptyElement(kA, u"picLocks"_s);
-        w_.writeAttribute(u"noChangeAspect"_s, u"1"_s);
-        w_.writeEndElement();
-        w_.writeEndElement();
+        w_.startElement("xdr:cNvPicPr");
+        w_.emptyElement("a:picLocks");
+        w_.attribute("noChangeAspect", "1");
+        w_.endElement();
+        w_.endElement();
         blipFill(node);
         spPr(node);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void grpSp(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"grpSp"_s);
-        w_.writeStartElement(kXdr, u"nvGrpSpPr"_s);
+        w_.startElement("xdr:grpSp");
+        w_.startElement("xdr:nvGrpSpPr");
         cNvPr(node);
-        w_.writeEmptyElement(kXdr, u"cNvGrpSpPr"_s);
-        w_.writeEndElement();
-        w_.writeStartElement(kXdr, u"grpSpPr"_s);
+        w_.emptyElement("xdr:cNvGrpSpPr");
+        w_.endElement();
+        w_.startElement("xdr:grpSpPr");
         xfrm(node.frame, &node.childBox);
-        w_.writeEndElement();
+        w_.endElement();
         for (const NodePtr& child : node.children)
             shape(*child);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void cNvPr(const ShapeNode& node) {
-        w_.writeEmptyElement(kXdr, u"cNvPr"_s);
-        w_.writeAttribute(u"id"_s, number(node.id));
-        w_.writeAttribute(u"name"_s, xmlSafe(node.name));
+        w_.emptyElement("xdr:cNvPr");
+        w_.attribute("id", qint64(node.id));
+        w_.attribute("name", xmlSafe(node.name));
         if (!node.visible)
-            w_.writeAttribute(u"hidden"_s, u"1"_s);
+            w_.attribute("hidden", "1");
     }
 
     void blipFill(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"blipFill"_s);
-        w_.writeEmptyElement(kA, u"blip"_s);
+        w_.startElement("xdr:blipFill");
+        w_.emptyElement("a:blip");
         if (!node.image.isEmpty()) // a picture whose image could not be read keeps no link
-            w_.writeAttribute(kR, u"embed"_s, mediaId(node.image));
-        w_.writeStartElement(kA, u"stretch"_s);
-        w_.writeEmptyElement(kA, u"fillRect"_s);
-        w_.writeEndElement();
-        w_.writeEndElement();
+            w_.attribute("r:embed", mediaId(node.image));
+        w_.startElement("a:stretch");
+        w_.emptyElement("a:fillRect");
+        w_.endElement();
+        w_.endElement();
     }
 
     void spPr(const ShapeNode& node) {
-        w_.writeStartElement(kXdr, u"spPr"_s);
+        w_.startElement("xdr:spPr");
         xfrm(node.frame, nullptr);
         prstGeom(node);
         if (node.kind != NodeKind::Line)
             fill(node.fill);
         ln(node.line);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     // a:xfrm, with the child space for a group.
     void xfrm(const Frame& frame, const Box* childBox) {
-        w_.writeStartElement(kA, u"xfrm"_s);
+        w_.startElement("a:xfrm");
         if (const qint64 rot = angleUnits(frame.rotation))
-            w_.writeAttribute(u"rot"_s, number(rot));
+            w_.attribute("rot", qint64(rot));
         if (frame.flipH)
-            w_.writeAttribute(u"flipH"_s, u"1"_s);
+            w_.attribute("flipH", "1");
         if (frame.flipV)
-            w_.writeAttribute(u"flipV"_s, u"1"_s);
-        pointElement(u"off"_s, u"x"_s, u"y"_s, frame.box.left, frame.box.top);
-        pointElement(u"ext"_s, u"cx"_s, u"cy"_s, frame.box.width, frame.box.height);
+            w_.attribute("flipV", "1");
+        pointElement("a:off", "x", "y", frame.box.left, frame.box.top);
+        pointElement("a:ext", "cx", "cy", frame.box.width, frame.box.height);
         if (childBox) {
-            pointElement(u"chOff"_s, u"x"_s, u"y"_s, childBox->left, childBox->top);
-            pointElement(u"chExt"_s, u"cx"_s, u"cy"_s, childBox->width, childBox->height);
+            pointElement("a:chOff", "x", "y", childBox->left, childBox->top);
+            pointElement("a:chExt", "cx", "cy", childBox->width, childBox->height);
         }
-        w_.writeEndElement();
+        w_.endElement();
     }
 
-    void pointElement(const QString& element, const QString& xName, const QString& yName, double x,
+    void pointElement(const char* element, const char* xName, const char* yName, double x,
                       double y) {
-        w_.writeEmptyElement(kA, element);
-        w_.writeAttribute(xName, number(toEmu(x)));
-        w_.writeAttribute(yName, number(toEmu(y)));
+        w_.emptyElement(element);
+        w_.attribute(xName, qint64(toEmu(x)));
+        w_.attribute(yName, qint64(toEmu(y)));
     }
 
     void prstGeom(const ShapeNode& node) {
         const PresetShape* preset =
             node.kind == NodeKind::AutoShape ? presetByType(node.autoShapeType) : nullptr;
-        QString name = u"rect"_s;
+        QStringView name = u"rect";
         if (node.kind == NodeKind::Line)
-            name = u"line"_s;
+            name = u"line";
         else if (preset)
-            name = preset->drawingName.toString();
+            name = preset->drawingName;
         else if (!node.unknownPreset.isEmpty())
             name = node.unknownPreset;
-        w_.writeStartElement(kA, u"prstGeom"_s);
-        w_.writeAttribute(u"prst"_s, name);
-        w_.writeStartElement(kA, u"avLst"_s);
+        w_.startElement("a:prstGeom");
+        w_.attribute("prst", name);
+        w_.startElement("a:avLst");
         if (preset) {
             const size_t n = std::min(node.adjustments.size(), preset->adjustmentNames.size());
             for (size_t i = 0; i < n; ++i) {
-                w_.writeEmptyElement(kA, u"gd"_s);
-                w_.writeAttribute(u"name"_s, preset->adjustmentNames[i].toString());
-                w_.writeAttribute(u"fmla"_s, u"val "_s + number(percentUnits(node.adjustments[i])));
+                w_.emptyElement("a:gd");
+                w_.attribute("name", preset->adjustmentNames[i]);
+                w_.attribute("fmla",
+                             u"val "_s + QString::number(percentUnits(node.adjustments[i])));
             }
         }
-        w_.writeEndElement();
-        w_.writeEndElement();
+        w_.endElement();
+        w_.endElement();
     }
 
     void fill(const FillSpec& spec) {
         if (spec.visible)
             solidFill(spec.foreColor.rgb, spec.transparency);
         else
-            w_.writeEmptyElement(kA, u"noFill"_s);
+            w_.emptyElement("a:noFill");
     }
 
     void solidFill(int rgb, double transparency) {
-        w_.writeStartElement(kA, u"solidFill"_s);
+        w_.startElement("a:solidFill");
         srgbClr(rgb, transparency);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void srgbClr(int rgb, double transparency) {
-        const QString hex = u"%1%2%3"_s.arg(redOf(rgb), 2, 16, QLatin1Char('0'))
-                                .arg(greenOf(rgb), 2, 16, QLatin1Char('0'))
-                                .arg(blueOf(rgb), 2, 16, QLatin1Char('0'))
-                                .toUpper();
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        const char hex[] = {kDigits[(redOf(rgb) >> 4) & 15],
+                            kDigits[redOf(rgb) & 15],
+                            kDigits[(greenOf(rgb) >> 4) & 15],
+                            kDigits[greenOf(rgb) & 15],
+                            kDigits[(blueOf(rgb) >> 4) & 15],
+                            kDigits[blueOf(rgb) & 15],
+                            0};
         if (transparency <= 0) {
-            w_.writeEmptyElement(kA, u"srgbClr"_s);
-            w_.writeAttribute(u"val"_s, hex);
+            w_.emptyElement("a:srgbClr");
+            w_.attribute("val", hex);
             return;
         }
-        w_.writeStartElement(kA, u"srgbClr"_s);
-        w_.writeAttribute(u"val"_s, hex);
-        w_.writeEmptyElement(kA, u"alpha"_s);
-        w_.writeAttribute(u"val"_s, number(percentUnits(1 - transparency)));
-        w_.writeEndElement();
+        w_.startElement("a:srgbClr");
+        w_.attribute("val", hex);
+        w_.emptyElement("a:alpha");
+        w_.attribute("val", qint64(percentUnits(1 - transparency)));
+        w_.endElement();
     }
 
     void ln(const LineSpec& spec) {
-        w_.writeStartElement(kA, u"ln"_s);
+        w_.startElement("a:ln");
         if (!spec.visible) {
-            w_.writeEmptyElement(kA, u"noFill"_s);
-            w_.writeEndElement();
+            w_.emptyElement("a:noFill");
+            w_.endElement();
             return;
         }
-        w_.writeAttribute(u"w"_s, number(toEmu(spec.weight)));
-        w_.writeAttribute(u"cmpd"_s, compoundName(spec.style).value_or(u"sng").toString());
+        w_.attribute("w", qint64(toEmu(spec.weight)));
+        w_.attribute("cmpd", compoundName(spec.style).value_or(u"sng"));
         solidFill(spec.foreColor.rgb, spec.transparency);
-        w_.writeEmptyElement(kA, u"prstDash"_s);
-        w_.writeAttribute(u"val"_s, dashName(spec.dashStyle).value_or(u"solid").toString());
-        w_.writeEndElement();
+        w_.emptyElement("a:prstDash");
+        w_.attribute("val", dashName(spec.dashStyle).value_or(u"solid"));
+        w_.endElement();
     }
 
     void txBody(const TextBody& body) {
-        w_.writeStartElement(kXdr, u"txBody"_s);
+        w_.startElement("xdr:txBody");
         bodyPr(body);
-        w_.writeEmptyElement(kA, u"lstStyle"_s);
+        w_.emptyElement("a:lstStyle");
         for (const Paragraph& p : paragraphsOf(body))
             paragraph(p, body);
-        w_.writeEndElement();
+        w_.endElement();
     }
 
     void bodyPr(const TextBody& body) {
-        w_.writeStartElement(kA, u"bodyPr"_s);
-        w_.writeAttribute(u"vertOverflow"_s, u"clip"_s);
-        w_.writeAttribute(u"horzOverflow"_s, u"clip"_s);
-        w_.writeAttribute(u"vert"_s,
-                          verticalTextName(body.orientation).value_or(u"horz").toString());
-        w_.writeAttribute(u"wrap"_s, body.wordWrap && !body.autoSize ? u"square"_s : u"none"_s);
-        w_.writeAttribute(u"lIns"_s, number(toEmu(body.marginLeft)));
-        w_.writeAttribute(u"tIns"_s, number(toEmu(body.marginTop)));
-        w_.writeAttribute(u"rIns"_s, number(toEmu(body.marginRight)));
-        w_.writeAttribute(u"bIns"_s, number(toEmu(body.marginBottom)));
-        w_.writeAttribute(u"rtlCol"_s, u"0"_s);
-        w_.writeAttribute(u"anchor"_s,
-                          anchorName(body.verticalAlignment).value_or(u"t").toString());
-        w_.writeEmptyElement(kA, body.autoSize ? u"spAutoFit"_s : u"noAutofit"_s);
-        w_.writeEndElement();
+        w_.startElement("a:bodyPr");
+        w_.attribute("vertOverflow", "clip");
+        w_.attribute("horzOverflow", "clip");
+        w_.attribute("vert", verticalTextName(body.orientation).value_or(u"horz"));
+        w_.attribute("wrap", body.wordWrap && !body.autoSize ? "square" : "none");
+        w_.attribute("lIns", qint64(toEmu(body.marginLeft)));
+        w_.attribute("tIns", qint64(toEmu(body.marginTop)));
+        w_.attribute("rIns", qint64(toEmu(body.marginRight)));
+        w_.attribute("bIns", qint64(toEmu(body.marginBottom)));
+        w_.attribute("rtlCol", "0");
+        w_.attribute("anchor", anchorName(body.verticalAlignment).value_or(u"t"));
+        w_.emptyElement(body.autoSize ? "a:spAutoFit" : "a:noAutofit");
+        w_.endElement();
     }
 
     void paragraph(const Paragraph& p, const TextBody& body) {
-        w_.writeStartElement(kA, u"p"_s);
-        w_.writeEmptyElement(kA, u"pPr"_s);
-        w_.writeAttribute(u"algn"_s,
-                          paragraphAlignName(body.horizontalAlignment).value_or(u"l").toString());
+        w_.startElement("a:p");
+        w_.emptyElement("a:pPr");
+        w_.attribute("algn", paragraphAlignName(body.horizontalAlignment).value_or(u"l"));
         if (body.readingOrder == ReadingOrder::RightToLeft)
-            w_.writeAttribute(u"rtl"_s, u"1"_s);
+            w_.attribute("rtl", "1");
         for (const TextRun& run : p.runs) {
-            w_.writeStartElement(kA, u"r"_s);
-            rPr(u"rPr"_s, run.font);
-            w_.writeTextElement(kA, u"t"_s, xmlSafe(run.text));
-            w_.writeEndElement();
+            w_.startElement("a:r");
+            rPr("a:rPr", run.font);
+            w_.textElement("a:t", xmlSafe(run.text));
+            w_.endElement();
         }
-        rPr(u"endParaRPr"_s, p.end);
-        w_.writeEndElement();
+        rPr("a:endParaRPr", p.end);
+        w_.endElement();
     }
 
     // a:rPr and a:endParaRPr share their type.
-    void rPr(const QString& element, const FontSpec& font) {
-        w_.writeStartElement(kA, element);
-        w_.writeAttribute(u"lang"_s, u"ja-JP"_s);
-        w_.writeAttribute(u"altLang"_s, u"en-US"_s);
-        w_.writeAttribute(u"sz"_s, number(std::llround(font.size * kFontSizeUnitsPerPoint)));
-        w_.writeAttribute(u"b"_s, font.bold ? u"1"_s : u"0"_s);
-        w_.writeAttribute(u"i"_s, font.italic ? u"1"_s : u"0"_s);
+    void rPr(const char* element, const FontSpec& font) {
+        w_.startElement(element);
+        w_.attribute("lang", "ja-JP");
+        w_.attribute("altLang", "en-US");
+        w_.attribute("sz", qint64(std::llround(font.size * kFontSizeUnitsPerPoint)));
+        w_.attribute("b", font.bold ? "1" : "0");
+        w_.attribute("i", font.italic ? "1" : "0");
         if (font.underline != Underline::None)
-            w_.writeAttribute(u"u"_s, underlineName(font.underline).value_or(u"sng").toString());
+            w_.attribute("u", underlineName(font.underline).value_or(u"sng"));
         if (font.strikethrough)
-            w_.writeAttribute(u"strike"_s, u"sngStrike"_s);
+            w_.attribute("strike", "sngStrike");
         if (font.baseline != 0)
-            w_.writeAttribute(u"baseline"_s, number(font.baseline * 1000));
+            w_.attribute("baseline", qint64(font.baseline * 1000));
         if (font.color)
             solidFill(*font.color, 0);
-        w_.writeEmptyElement(kA, u"latin"_s);
-        w_.writeAttribute(u"typeface"_s, xmlSafe(font.name));
-        w_.writeEmptyElement(kA, u"ea"_s);
-        w_.writeAttribute(u"typeface"_s, xmlSafe(font.name));
-        w_.writeEndElement();
+        w_.emptyElement("a:latin");
+        w_.attribute("typeface", xmlSafe(font.name));
+        w_.emptyElement("a:ea");
+        w_.attribute("typeface", xmlSafe(font.name));
+        w_.endElement();
     }
 
-    void clientData() { w_.writeEmptyElement(kXdr, u"clientData"_s); }
+    void clientData() { w_.emptyElement("xdr:clientData"); }
 
     QString mediaId(const QByteArray& bytes) {
         if (const auto it = mediaIds_.constFind(bytes); it != mediaIds_.cend())
@@ -390,7 +397,7 @@ private:
 
     const SheetGeometry& geometry_;
     DrawingPart& part_;
-    QXmlStreamWriter w_;
+    DrawingXmlWriter w_;
     QHash<QByteArray, QString> mediaIds_;
 };
 

@@ -213,6 +213,37 @@ TEST(DrawingPart, RoundTripsEveryKindAndMember) {
     EXPECT_GT(back.addShape(AutoShape::Oval, 0, 0, 1, 1).id(), shapes.item(u"GrpCopy1").id());
 }
 
+// The bytes of a drawing part stay those the engine has always written, also once read back.
+TEST(DrawingPart, WritesTheBytesItHasAlwaysWritten) {
+    GridGeometry geometry(48, 13.5);
+    geometry.setColumnWidth(3, 120);
+    geometry.setRowHeight(5, 40);
+    Shapes shapes;
+    buildSheet(shapes);
+    QFile file(QStringLiteral(FESTERIA_TEST_DATA_DIR "/drawing/engine-written-drawing.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const DrawingPart part = writeDrawing(shapes, geometry);
+    EXPECT_EQ(part.xml, written);
+    EXPECT_EQ(writeDrawing(readBack(part, geometry), geometry).xml, written);
+}
+
+// Half of a surrogate pair has no UTF-8 form: it is left out like the characters XML cannot
+// carry, and the part stays readable.
+TEST(DrawingPart, LeavesOutHalvesOfSurrogatePairs) {
+    GridGeometry geometry;
+    Shapes shapes;
+    const QString pair = u"\U0001F600"_s;
+    Shape box = shapes.addTextbox(TextOrientation::Horizontal, 0, 0, 50, 20);
+    box.setName(u"a"_s + pair.front() + u"b"_s + pair + pair.back());
+    box.textFrame().characters().setText(pair.back() + u"c"_s + pair);
+    const DrawingPart part = writeDrawing(shapes, geometry);
+    Shapes back = readBack(part, geometry);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.item(1).name(), u"ab"_s + pair);
+    EXPECT_EQ(back.item(1).textFrame().characters().text(), u"c"_s + pair);
+}
+
 TEST(DrawingPart, ValidatesAgainstTheSchema) {
     GridGeometry geometry;
     Shapes shapes;
