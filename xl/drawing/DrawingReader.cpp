@@ -80,7 +80,7 @@ private:
     };
 
     QString attribute(const char* name) const { return r_.attribute(name); }
-    qint64 emuAttribute(const char* name) const { return r_.value(name).toLongLong(); }
+    qint64 emuAttribute(const char* name) const { return r_.toLongLong(name); }
 
     // --- anchors ---
 
@@ -281,7 +281,7 @@ private:
     void nonVisual(ShapeNode& n, bool* textBox) {
         while (r_.readNextStartElement()) {
             if (r_.is("cNvPr")) {
-                n.id = r_.value("id").toInt();
+                n.id = r_.toInt("id");
                 n.name = attribute("name");
                 n.visible = !isTrue(r_.value("hidden"));
             } else if (r_.is("cNvSpPr") && textBox) {
@@ -328,7 +328,7 @@ private:
     }
 
     void xfrm(Frame& frame, Box* childBox) {
-        frame.rotation = normalizedDegrees(r_.value("rot").toLongLong() / kAngleUnitsPerDegree);
+        frame.rotation = normalizedDegrees(r_.toLongLong("rot") / kAngleUnitsPerDegree);
         frame.flipH = isTrue(r_.value("flipH"));
         frame.flipV = isTrue(r_.value("flipV"));
         while (r_.readNextStartElement()) {
@@ -410,7 +410,7 @@ private:
     StyleRefs styleRefs() {
         StyleRefs s;
         while (r_.readNextStartElement()) {
-            const int index = r_.value("idx").toInt();
+            const int index = r_.toInt("idx");
             if (r_.is("lnRef")) {
                 s.lineIndex = index;
                 s.lineColor = colorInside();
@@ -468,7 +468,7 @@ private:
         double lumMod = 1;
         double lumOff = 0;
         while (r_.readNextStartElement()) {
-            const double v = r_.value("val").toDouble() / kPercentUnits;
+            const double v = r_.toDouble("val") / kPercentUnits;
             if (r_.is("alpha"))
                 c.transparency = std::clamp(1 - v, 0.0, 1.0);
             else if (r_.is("lumMod"))
@@ -518,7 +518,7 @@ private:
             verticalTextFromName(r_.value("vert")).value_or(TextOrientation::Horizontal);
         body.verticalAlignment = anchorFromName(r_.value("anchor")).value_or(Align::Top);
         auto inset = [&](const char* name, double fallback) {
-            return r_.hasAttribute(name) ? fromEmu(r_.value(name).toLongLong()) : fallback;
+            return r_.hasAttribute(name) ? fromEmu(r_.toLongLong(name)) : fallback;
         };
         body.marginLeft = inset("lIns", body.marginLeft);
         body.marginTop = inset("tIns", body.marginTop);
@@ -582,7 +582,7 @@ private:
     FontSpec runProperties(const FontSpec& base) {
         FontSpec f = base;
         if (r_.hasAttribute("sz"))
-            f.size = r_.value("sz").toDouble() / kFontSizeUnitsPerPoint;
+            f.size = r_.toDouble("sz") / kFontSizeUnitsPerPoint;
         if (r_.hasAttribute("b"))
             f.bold = isTrue(r_.value("b"));
         if (r_.hasAttribute("i"))
@@ -592,7 +592,7 @@ private:
         if (r_.hasAttribute("strike"))
             f.strikethrough = r_.value("strike") != u"noStrike";
         if (r_.hasAttribute("baseline"))
-            f.baseline = static_cast<int>(r_.value("baseline").toInt() / 1000);
+            f.baseline = static_cast<int>(r_.toInt("baseline") / 1000);
         std::optional<QString> latin;
         std::optional<QString> eastAsian;
         while (r_.readNextStartElement()) {

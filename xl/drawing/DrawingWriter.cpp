@@ -79,11 +79,9 @@ class DrawingWriter {
 public:
     DrawingWriter(const SheetGeometry& geometry, DrawingPart& part)
         : geometry_(geometry)
-        , part_(part)
-        , w_(part.xml) {}
+        , part_(part) {}
 
     void wsDr(const Shapes& shapes) {
-        w_.startDocument();
         w_.startElement("xdr:wsDr");
         w_.attribute("xmlns:xdr", kXdr);
         w_.attribute("xmlns:a", kA);
@@ -91,7 +89,7 @@ public:
         for (const NodePtr& node : shapes.topLevel())
             twoCellAnchor(*node);
         w_.endElement();
-        w_.endDocument();
+        part_.xml = w_.endDocument();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,9 +46,9 @@ QByteArrayView localPart(QByteArrayView qualified) {
     return colon < 0 ? qualified : qualified.sliced(colon + 1);
 }
 
-bool isDeclaration(QByteArrayView attributeName) {
-    return attributeName.startsWith("xmlns") &&
-           (attributeName.size() == 5 || attributeName[5] == ':');
+bool isDeclaration(QByteArrayView n) {
+    return n.size() >= 5 && n[0] == 'x' && n[1] == 'm' && n[2] == 'l' && n[3] == 'n' &&
+           n[4] == 's' && (n.size() == 5 || n[5] == ':');
 }
 
 bool isXmlCharacter(char32_t u) {
@@ -396,11 +397,13 @@ void DrawingXmlReader::closeElement() {
 
 void DrawingXmlReader::checkPrefix(QByteArrayView qualified) const {
     const QByteArrayView prefix = prefixOf(qualified);
-    if (prefix.isNull() || prefix == "xml")
+    if (prefix.isNull())
         return;
     for (const Namespace& n : namespaces_)
         if (sameBytes(n.prefix, prefix))
             return;
+    if (prefix == "xml")
+        return;
     malformed(u"the prefix \"%1\" is not declared"_s.arg(QString::fromUtf8(prefix)));
 }
 
@@ -481,6 +484,45 @@ QStringView DrawingXmlReader::value(const char* name) const {
         scratch_ = QString::fromUtf8(decoded);
     }
     return scratch_;
+}
+
+namespace {
+
+// Digits with a sign or a point only: the forms whose value every conversion agrees on.
+bool isPlainNumber(QByteArrayView v) {
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '.';
+    });
+}
+
+template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
+    Number n{};
+    if (!isPlainNumber(v))
+        return std::nullopt;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+qint64 DrawingXmlReader::toLongLong(const char* name) const {
+    if (const auto n = plainNumber<qint64>(rawAttribute(name)))
+        return *n;
+    return value(name).toLongLong();
+}
+
+int DrawingXmlReader::toInt(const char* name) const {
+    if (const auto n = plainNumber<int>(rawAttribute(name)))
+        return *n;
+    return value(name).toInt();
+}
+
+double DrawingXmlReader::toDouble(const char* name) const {
+    if (const auto n = plainNumber<double>(rawAttribute(name)))
+        return *n;
+    return value(name).toDouble();
 }
 
 QString DrawingXmlReader::attribute(QByteArrayView namespaceUri, QByteArrayView localName) const {

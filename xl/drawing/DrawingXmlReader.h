@@ -43,6 +43,11 @@ public:
     // The value decoded, in a buffer the next call reuses: for a look-up right away.
     QStringView value(const char* name) const;
     QString attribute(const char* name) const { return value(name).toString(); }
+    // Numbers as QStringView's conversions read the value (0 when it is none), the plain
+    // decimal forms without going through the locale.
+    qint64 toLongLong(const char* name) const;
+    int toInt(const char* name) const;
+    double toDouble(const char* name) const;
     // An attribute by namespace and local name (r:embed under any prefix).
     QString attribute(QByteArrayView namespaceUri, QByteArrayView localName) const;
 

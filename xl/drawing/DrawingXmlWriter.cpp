@@ -4,15 +4,16 @@
 
 namespace xl::drawing {
 
-void DrawingXmlWriter::startDocument() {
+DrawingXmlWriter::DrawingXmlWriter() {
     out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
 }
 
-void DrawingXmlWriter::endDocument() {
+QByteArray DrawingXmlWriter::endDocument() {
     while (!open_.empty())
         endElement();
     finishStartTag();
-    out_.append('\n');
+    out_.append(1, '\n');
+    return QByteArray(out_.data(), qsizetype(out_.size()));
 }
 
 void DrawingXmlWriter::finishStartTag() {
@@ -25,14 +26,14 @@ void DrawingXmlWriter::finishStartTag() {
 
 void DrawingXmlWriter::startElement(const char* qualifiedName) {
     finishStartTag();
-    out_.append('<').append(qualifiedName);
+    out_.append(1, '<').append(qualifiedName);
     open_.push_back(qualifiedName);
     inStartTag_ = true;
 }
 
 void DrawingXmlWriter::emptyElement(const char* qualifiedName) {
     finishStartTag();
-    out_.append('<').append(qualifiedName);
+    out_.append(1, '<').append(qualifiedName);
     inStartTag_ = true;
     inEmptyElement_ = true;
 }
@@ -43,7 +44,7 @@ void DrawingXmlWriter::endElement() {
         inStartTag_ = false;
     } else {
         finishStartTag();
-        out_.append("</").append(open_.back()).append('>');
+        out_.append("</").append(open_.back()).append(1, '>');
     }
     open_.pop_back();
 }
@@ -63,32 +64,34 @@ void DrawingXmlWriter::textElement(const char* qualifiedName, qint64 n) {
 }
 
 void DrawingXmlWriter::attribute(const char* name, QStringView value) {
-    out_.append(' ').append(name).append("=\"");
+    out_.append(1, ' ').append(name).append("=\"");
     escaped(value, true);
-    out_.append('"');
+    out_.append(1, '"');
 }
 
 void DrawingXmlWriter::attribute(const char* name, const char* value) {
-    out_.append(' ').append(name).append("=\"").append(value).append('"');
+    out_.append(1, ' ').append(name).append("=\"").append(value).append(1, '"');
 }
 
 void DrawingXmlWriter::attribute(const char* name, qint64 n) {
-    out_.append(' ').append(name).append("=\"");
+    out_.append(1, ' ').append(name).append("=\"");
     number(n);
-    out_.append('"');
+    out_.append(1, '"');
 }
 
 void DrawingXmlWriter::number(qint64 n) {
     char digits[24];
     const auto r = std::to_chars(digits, digits + sizeof digits, n);
-    out_.append(digits, r.ptr - digits);
+    out_.append(digits, std::size_t(r.ptr - digits));
 }
 
 void DrawingXmlWriter::escaped(QStringView text, bool inAttribute) {
     qsizetype from = 0;
     const auto flush = [&](qsizetype to) {
-        if (to > from)
-            out_.append(text.sliced(from, to - from).toUtf8());
+        if (to > from) {
+            const QByteArray utf8 = text.sliced(from, to - from).toUtf8();
+            out_.append(utf8.constData(), std::size_t(utf8.size()));
+        }
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char* reference = nullptr;

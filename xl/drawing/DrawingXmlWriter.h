@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <string>
 #include <vector>
 
 namespace xl::drawing {
@@ -15,12 +16,10 @@ namespace xl::drawing {
 // back as written.
 class DrawingXmlWriter {
 public:
-    explicit DrawingXmlWriter(QByteArray& out)
-        : out_(out) {}
+    DrawingXmlWriter();
 
-    void startDocument();
-    // Closes every open element.
-    void endDocument();
+    // Closes every open element; gives the part.
+    QByteArray endDocument();
 
     void startElement(const char* qualifiedName);
     // An element without content; its attributes may follow.
@@ -39,7 +38,7 @@ private:
     void escaped(QStringView text, bool inAttribute);
     void number(qint64 n);
 
-    QByteArray& out_;
+    std::string out_;               // appends cheaper than QByteArray's general insert
     std::vector<const char*> open_; // qualified names, which are literals
     bool inStartTag_ = false;
     bool inEmptyElement_ = false;

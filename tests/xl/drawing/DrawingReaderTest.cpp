@@ -201,7 +201,8 @@ const QByteArray kShapeAnchor = R"(<xdr:twoCellAnchor editAs="oneCell">
  <xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>
  <xdr:to><xdr:col>3</xdr:col><xdr:colOff>12700</xdr:colOff><xdr:row>6</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>
  <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="7" name="A&amp; B&#x3042;"/><xdr:cNvSpPr/></xdr:nvSpPr>
-  <xdr:spPr><a:prstGeom prst="roundRect"><a:avLst><a:gd name="adj" fmla="val 30000"/></a:avLst></a:prstGeom>
+  <xdr:spPr><a:xfrm rot="5400000"><a:off x="12700" y="25400"/><a:ext cx="254000" cy="127000"/></a:xfrm>
+   <a:prstGeom prst="roundRect"><a:avLst><a:gd name="adj" fmla="val 30000"/></a:avLst></a:prstGeom>
    <a:solidFill><a:srgbClr val="FF8000"/></a:solidFill></xdr:spPr>
   <xdr:txBody><a:bodyPr anchor="ctr"/><a:p><a:r><a:rPr sz="1200"/><a:t>x&lt;y
 z</a:t></a:r></a:p></xdr:txBody>
@@ -252,6 +253,13 @@ TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
         {"line ends of another system", replaced(plain, {{"\n", "\r\n"}})},
         {"old line ends", replaced(plain, {{"\n", "\r"}})},
         {"blanks in an attribute value", replaced(plain, {{"A&amp; B", "A&amp;\tB"}})},
+        {"numbers with blanks, signs, points and references",
+         replaced(plain, {{"rot=\"5400000\"", "rot=\"+5400000\""},
+                          {"x=\"12700\"", "x=\" 12700 \""},
+                          {"cx=\"254000\"", "cx=\"&#50;54000\""},
+                          {"<xdr:col>1<", "<xdr:col> 1\n<"},
+                          {"sz=\"1200\"", "sz=\"1200.0\""},
+                          {"val 30000", "val 30000.0"}})},
         {"a byte-order mark", "\xEF\xBB\xBF" + plain},
         {"UTF-16", utf16WithMark(replaced(plain, {{"UTF-8", "UTF-16"}}))},
         {"a declared single-byte encoding",

@@ -30,6 +30,8 @@ void BM_WriteDrawing(benchmark::State& state) {
         bytes = part.xml.size();
         benchmark::DoNotOptimize(part.xml.data());
     }
+    if (bytes < kTables * kChairsPerTable * 500)
+        state.SkipWithError("the drawing part is too small to hold the layout");
     state.counters["xml_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_WriteDrawing)->Unit(benchmark::kMillisecond);
@@ -44,6 +46,11 @@ void BM_ReadDrawing(benchmark::State& state) {
         readDrawing(part.xml, geometry, {}, back);
         benchmark::DoNotOptimize(back.count());
     }
+    Shapes back;
+    readDrawing(part.xml, geometry, {}, back);
+    if (writeDrawing(back, geometry).xml != part.xml)
+        state.SkipWithError("the layout did not read back as written");
+    state.counters["xml_bytes"] = static_cast<double>(part.xml.size());
 }
 BENCHMARK(BM_ReadDrawing)->Unit(benchmark::kMillisecond);
 
