@@ -124,9 +124,12 @@ QByteArray declaredEncoding(QByteArrayView xml) {
     if (at < 0)
         return {};
     at = declaration.indexOf('=', at);
-    while (at >= 0 && ++at < declaration.size() && isSpace(declaration[at])) {
-    }
-    if (at < 0 || at >= declaration.size())
+    if (at < 0)
+        return {};
+    do
+        ++at;
+    while (at < declaration.size() && isSpace(declaration[at]));
+    if (at >= declaration.size())
         return {};
     const char quote = declaration[at];
     const qsizetype close = declaration.indexOf(quote, at + 1);
