@@ -37,24 +37,28 @@ enum class TokenKind : unsigned char {
 struct SheetPrefix {
     enum class Kind : unsigned char { None, Named, Deleted };
     Kind kind = Kind::None;
-    QString name;
-    QString lastName;
+    QStringView name;
+    QStringView lastName;
 };
 
+// The texts of a token are views: into the formula text, which must outlive its tokens, or into
+// `unquoted` where quotes were doubled. Most formulas are split without an allocation per token.
 struct Token {
     TokenKind kind = TokenKind::End;
-    qsizetype position = 0;
-    QString spacing; // whitespace typed before the token
-    QString text;
+    qsizetype position = 0; // offset in the formula text
+    QStringView spacing;    // whitespace typed before the token
+    QStringView text;
     double number = 0;
     bool boolean = false;
     ErrorValue error = ErrorValue::Value;
     SheetPrefix sheet;
     ValueArray array;
+    QString unquoted; // a quoted text or sheet name with its doubled quotes made single
 };
 
-// The tokens of `text` (without its leading "="), ending with an End token; nullopt and `error`
-// when the text cannot be split.
-std::optional<std::vector<Token>> tokenize(QStringView text, Notation notation, ParseError& error);
+// The tokens of `text` from offset `start` (after a leading "="), ending with an End token;
+// nullopt and `error` when the text cannot be split. Positions are offsets in `text`.
+std::optional<std::vector<Token>> tokenize(QStringView text, qsizetype start, Notation notation,
+                                           ParseError& error);
 
 } // namespace xl::formula

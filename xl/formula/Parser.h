@@ -15,11 +15,13 @@
 // function with the wrong number of arguments and a text over 8192 characters are.
 
 #include "xl/formula/Formula.h"
+#include "xl/formula/Lexer.h"
 #include "xl/formula/SheetDirectory.h"
 #include "xl/formula/Syntax.h"
 
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace xl::formula {
 
@@ -32,5 +34,18 @@ struct ParseOptions {
 // `text` may start with "="; it is not part of the formula.
 std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
                                     ParseError* error = nullptr);
+
+// parseFormula in two steps, for a caller that looks at the tokens first: the tokens view
+// `text`, which must outlive them.
+std::optional<std::vector<Token>> tokenizeFormula(QStringView text, Notation notation,
+                                                  ParseError* error = nullptr);
+std::optional<Formula> parseTokens(std::vector<Token> tokens, const ParseOptions& options,
+                                   ParseError* error = nullptr);
+
+// A key of A1 formula text and its tokens at `host` that is equal for two texts exactly when
+// their tokens are, but for the cells' references, which are equal as compiled (offsets from
+// their hosts): texts that compile to one record wherever they stand, given the same sheets.
+// Null when a reference does not read.
+QString hostFreeKey(QStringView text, const std::vector<Token>& tokens, CellPos host);
 
 } // namespace xl::formula

@@ -96,11 +96,16 @@ bool startsLikeR1C1(QStringView name) {
 } // namespace
 
 bool isNameStart(QChar c) {
-    return c.isLetter() || c == u'_' || c == u'\\';
+    if (c.unicode() < 0x80) // most formula text: no look-up in the character tables
+        return isAsciiLetter(c) || c == u'_' || c == u'\\';
+    return c.isLetter();
 }
 
 bool isNameChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'\\' || c == u'?';
+    if (c.unicode() < 0x80)
+        return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' ||
+               c == u'?';
+    return c.isLetterOrNumber();
 }
 
 qsizetype scanA1Reference(QStringView text) {
@@ -121,8 +126,8 @@ bool isValidName(QStringView text) {
     for (QChar c : text)
         if (!isNameChar(c))
             return false;
-    if (text.compare(u"TRUE", Qt::CaseInsensitive) == 0 ||
-        text.compare(u"FALSE", Qt::CaseInsensitive) == 0)
+    if ((text.size() == 4 && text.compare(u"TRUE", Qt::CaseInsensitive) == 0) ||
+        (text.size() == 5 && text.compare(u"FALSE", Qt::CaseInsensitive) == 0))
         return false;
     return !looksLikeReference(text);
 }

@@ -59,9 +59,9 @@ constexpr qsizetype kMaxCompiledTexts = 100'000;
 } // namespace
 
 const WorkbookCalculation::CompiledText*
-WorkbookCalculation::compiledBefore(const QString& text) const {
-    const auto it = compiledR1C1_.constFind(text);
-    if (it == compiledR1C1_.cend())
+WorkbookCalculation::compiledBefore(const CompiledTexts& texts, const QString& key) const {
+    const auto it = texts.constFind(key);
+    if (it == texts.cend())
         return nullptr;
     for (const auto& [name, id] : it->sheets)
         if (findSheet(name) != id)
@@ -69,31 +69,57 @@ WorkbookCalculation::compiledBefore(const QString& text) const {
     return &*it;
 }
 
+void WorkbookCalculation::remember(CompiledTexts& texts, const QString& key,
+                                   CompiledText compiled) {
+    if (texts.size() >= kMaxCompiledTexts)
+        texts.clear();
+    texts.insert(key, std::move(compiled));
+}
+
+namespace {
+
+[[noreturn]] void failInvalid(const QString& text, const formula::ParseError& error) {
+    fail(ErrorNumber::ApplicationDefined,
+         u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
+}
+
+} // namespace
+
 std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notation notation,
                                            const Worksheet& sheet, CellPos host) {
     (void)sheet;
     const bool r1c1 = notation == formula::Notation::R1C1;
     if (r1c1)
-        if (const CompiledText* before = compiledBefore(text))
+        if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+    formula::ParseError error;
+    std::optional<std::vector<formula::Token>> tokens =
+        formula::tokenizeFormula(text, notation, &error);
+    if (!tokens)
+        failInvalid(text, error);
+    // A1 text compiled before at another host, its references as far from it: its record.
+    QString hostFree;
+    if (!r1c1) {
+        hostFree = formula::hostFreeKey(text, *tokens, host);
+        if (!hostFree.isNull())
+            if (const CompiledText* before = compiledBefore(compiledA1_, hostFree))
+                return before->id;
+    }
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
-    formula::ParseError error;
     std::optional<formula::Formula> parsed =
-        formula::parseFormula(text, {notation, host, &directory}, &error);
+        formula::parseTokens(std::move(*tokens), {notation, host, &directory}, &error);
     if (!parsed)
-        fail(ErrorNumber::ApplicationDefined,
-             u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
+        failInvalid(text, error);
     // R1C1 text compiles alike at every host, so it can key its record as written; other text
     // is keyed by its R1C1 print, so that the same formula written at other cells shares one.
     const QString key =
         r1c1 ? text : formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
     const std::uint32_t id = table_.intern(std::move(*parsed), key);
-    if (r1c1) {
-        if (compiledR1C1_.size() >= kMaxCompiledTexts)
-            compiledR1C1_.clear();
-        compiledR1C1_.insert(text, {id, std::move(seen)});
-    }
+    if (r1c1)
+        remember(compiledR1C1_, text, {id, std::move(seen)});
+    else if (!hostFree.isNull())
+        remember(compiledA1_, hostFree, {id, std::move(seen)});
     return id;
 }
 
