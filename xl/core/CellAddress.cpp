@@ -31,7 +31,11 @@ int columnNumber(QStringView letters) {
         return 0;
     int n = 0;
     for (QChar c : letters) {
-        const char16_t u = c.toUpper().unicode();
+        // ASCII, as nearly every reference is, without the character tables.
+        const char16_t u = c.unicode() >= 0x80 ? c.toUpper().unicode()
+                           : c.unicode() >= u'a' && c.unicode() <= u'z'
+                               ? char16_t(c.unicode() - 0x20)
+                               : c.unicode();
         if (u < u'A' || u > u'Z')
             return 0;
         n = n * 26 + (u - u'A' + 1);

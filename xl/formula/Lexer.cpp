@@ -27,19 +27,15 @@ public:
         , notation_(notation)
         , error_(error) {}
 
-    std::optional<std::vector<Token>> run() {
-        std::vector<Token> tokens;
-        // Tokens are large; a formula's text has about one token in four characters, so most
-        // formulas never move theirs.
-        tokens.reserve(std::size_t((s_.size() - i_) / 4 + 8));
+    // Each token is read in its place in `tokens`.
+    bool run(std::vector<Token>& tokens) {
+        tokens.clear();
         for (;;) {
-            Token t;
+            Token& t = tokens.emplace_back();
             if (!next(t))
-                return std::nullopt;
-            const bool end = t.kind == TokenKind::End;
-            tokens.push_back(std::move(t));
-            if (end)
-                return tokens;
+                return false;
+            if (t.kind == TokenKind::End)
+                return true;
         }
     }
 
@@ -383,9 +379,9 @@ private:
 
 } // namespace
 
-std::optional<std::vector<Token>> tokenize(QStringView text, qsizetype start, Notation notation,
-                                           ParseError& error) {
-    return Lexer(text, start, notation, error).run();
+bool tokenize(QStringView text, qsizetype start, Notation notation, std::vector<Token>& tokens,
+              ParseError& error) {
+    return Lexer(text, start, notation, error).run(tokens);
 }
 
 } // namespace xl::formula

@@ -56,9 +56,10 @@ struct Token {
     QString unquoted; // a quoted text or sheet name with its doubled quotes made single
 };
 
-// The tokens of `text` from offset `start` (after a leading "="), ending with an End token;
-// nullopt and `error` when the text cannot be split. Positions are offsets in `text`.
-std::optional<std::vector<Token>> tokenize(QStringView text, qsizetype start, Notation notation,
-                                           ParseError& error);
+// Fills `tokens` with the tokens of `text` from offset `start` (after a leading "="), ending with
+// an End token; false and `error` when the text cannot be split. Positions are offsets in `text`.
+// The vector's room is kept from one formula to the next by a caller that splits many.
+bool tokenize(QStringView text, qsizetype start, Notation notation, std::vector<Token>& tokens,
+              ParseError& error);
 
 } // namespace xl::formula

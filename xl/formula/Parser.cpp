@@ -32,8 +32,8 @@ struct Failure {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, const ParseOptions& options)
-        : tokens_(std::move(tokens))
+    Parser(std::span<const Token> tokens, const ParseOptions& options)
+        : tokens_(tokens)
         , options_(options) {}
 
     Formula run() {
@@ -337,7 +337,7 @@ private:
                     : builder_.addFunction(FunctionId::Unknown, name.toString(), arguments);
     }
 
-    std::vector<Token> tokens_;
+    std::span<const Token> tokens_;
     const ParseOptions& options_;
     FormulaBuilder builder_;
     std::size_t pos_ = 0;
@@ -348,21 +348,21 @@ private:
 
 } // namespace
 
-std::optional<std::vector<Token>> tokenizeFormula(QStringView text, Notation notation,
-                                                  ParseError* error) {
+bool tokenizeFormula(QStringView text, Notation notation, std::vector<Token>& tokens,
+                     ParseError* error) {
     const qsizetype offset = text.startsWith(u'=') ? 1 : 0;
     ParseError failure{kMaxLength + offset, u"the formula is longer than 8192 characters"_s};
-    auto tokens =
-        text.size() > kMaxLength ? std::nullopt : tokenize(text, offset, notation, failure);
-    if (!tokens && error)
+    if (text.size() <= kMaxLength && tokenize(text, offset, notation, tokens, failure))
+        return true;
+    if (error)
         *error = failure;
-    return tokens;
+    return false;
 }
 
-std::optional<Formula> parseTokens(std::vector<Token> tokens, const ParseOptions& options,
+std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOptions& options,
                                    ParseError* error) {
     try {
-        return Parser(std::move(tokens), options).run();
+        return Parser(tokens, options).run();
     } catch (const Failure& f) {
         if (error)
             *error = f.error;
@@ -370,7 +370,7 @@ std::optional<Formula> parseTokens(std::vector<Token> tokens, const ParseOptions
     return std::nullopt;
 }
 
-QString hostFreeKey(QStringView text, const std::vector<Token>& tokens, CellPos host) {
+QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
     // The mark starts a reference's cells, or doubled stands for itself in the text between:
     // the cells' first character is above U+00FF, so no two texts run together into one key.
     constexpr QChar kMark = u'\x01';
@@ -417,10 +417,10 @@ QString hostFreeKey(QStringView text, const std::vector<Token>& tokens, CellPos 
 
 std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
                                     ParseError* error) {
-    auto tokens = tokenizeFormula(text, options.notation, error);
-    if (!tokens)
+    std::vector<Token> tokens;
+    if (!tokenizeFormula(text, options.notation, tokens, error))
         return std::nullopt;
-    return parseTokens(std::move(*tokens), options, error);
+    return parseTokens(tokens, options, error);
 }
 
 } // namespace xl::formula

@@ -21,6 +21,7 @@
 
 #include <QStringView>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace xl::formula {
@@ -35,17 +36,17 @@ struct ParseOptions {
 std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
                                     ParseError* error = nullptr);
 
-// parseFormula in two steps, for a caller that looks at the tokens first: the tokens view
-// `text`, which must outlive them.
-std::optional<std::vector<Token>> tokenizeFormula(QStringView text, Notation notation,
-                                                  ParseError* error = nullptr);
-std::optional<Formula> parseTokens(std::vector<Token> tokens, const ParseOptions& options,
+// parseFormula in two steps, for a caller that looks at the tokens first or splits many
+// formulas into one vector: the tokens view `text`, which must outlive them.
+bool tokenizeFormula(QStringView text, Notation notation, std::vector<Token>& tokens,
+                     ParseError* error = nullptr);
+std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOptions& options,
                                    ParseError* error = nullptr);
 
 // A key of A1 formula text and its tokens at `host` that is equal for two texts exactly when
 // their tokens are, but for the cells' references, which are equal as compiled (offsets from
 // their hosts): texts that compile to one record wherever they stand, given the same sheets.
 // Null when a reference does not read.
-QString hostFreeKey(QStringView text, const std::vector<Token>& tokens, CellPos host);
+QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host);
 
 } // namespace xl::formula

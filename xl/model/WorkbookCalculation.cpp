@@ -93,14 +93,12 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
         if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
     formula::ParseError error;
-    std::optional<std::vector<formula::Token>> tokens =
-        formula::tokenizeFormula(text, notation, &error);
-    if (!tokens)
+    if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
     // A1 text compiled before at another host, its references as far from it: its record.
     QString hostFree;
     if (!r1c1) {
-        hostFree = formula::hostFreeKey(text, *tokens, host);
+        hostFree = formula::hostFreeKey(text, tokens_, host);
         if (!hostFree.isNull())
             if (const CompiledText* before = compiledBefore(compiledA1_, hostFree))
                 return before->id;
@@ -108,14 +106,10 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
-        formula::parseTokens(std::move(*tokens), {notation, host, &directory}, &error);
+        formula::parseTokens(tokens_, {notation, host, &directory}, &error);
     if (!parsed)
         failInvalid(text, error);
-    // R1C1 text compiles alike at every host, so it can key its record as written; other text
-    // is keyed by its R1C1 print, so that the same formula written at other cells shares one.
-    const QString key =
-        r1c1 ? text : formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
-    const std::uint32_t id = table_.intern(std::move(*parsed), key);
+    const std::uint32_t id = table_.intern(std::move(*parsed));
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
     else if (!hostFree.isNull())
@@ -127,8 +121,7 @@ std::uint32_t WorkbookCalculation::keepUncompiled(const QString& text) {
     formula::FormulaBuilder b;
     b.addMissing();
     b.keepText(text);
-    // No R1C1 text starts with a control character, so kept texts never share a key with one.
-    return table_.intern(std::move(b).build(), u'\x01' + text);
+    return table_.intern(std::move(b).build());
 }
 
 QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
@@ -137,12 +130,10 @@ QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
 }
 
 std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::uint32_t id,
-                                          CellPos host) {
+                                          CellPos /*host*/) {
     if (&from == this)
         return id;
-    formula::Formula rebound = formula::rebindSheets(*from.table_.at(id), from, *this);
-    const QString key = formula::printFormula(rebound, formula::Notation::R1C1, host, this);
-    return table_.intern(std::move(rebound), key);
+    return table_.intern(formula::rebindSheets(*from.table_.at(id), from, *this));
 }
 
 Value WorkbookCalculation::value(const Worksheet& sheet, int row, int column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/formula/Calculator.h"
+#include "xl/formula/Lexer.h"
 #include "xl/formula/Syntax.h"
 #include "xl/model/FormulaTable.h"
 
@@ -91,6 +92,8 @@ private:
     // same formula down a column or in every block: each is compiled once.
     CompiledTexts compiledR1C1_;
     CompiledTexts compiledA1_;
+    // The tokens of the formula being compiled, their room kept from one formula to the next.
+    std::vector<formula::Token> tokens_;
 };
 
 } // namespace xl

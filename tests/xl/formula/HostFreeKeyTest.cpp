@@ -21,9 +21,10 @@ struct Written {
 
 QString keyOf(const Written& w) {
     ParseError error;
-    const auto tokens = tokenizeFormula(w.text, Notation::A1, &error);
-    EXPECT_TRUE(tokens) << error.message.toStdString();
-    return tokens ? hostFreeKey(w.text, *tokens, w.host) : QString();
+    std::vector<Token> tokens;
+    const bool split = tokenizeFormula(w.text, Notation::A1, tokens, &error);
+    EXPECT_TRUE(split) << error.message.toStdString();
+    return split ? hostFreeKey(w.text, tokens, w.host) : QString();
 }
 
 std::optional<Formula> parsed(const Written& w) {
