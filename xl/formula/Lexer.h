@@ -44,6 +44,9 @@ struct SheetPrefix {
 // The texts of a token are views: into the formula text, which must outlive its tokens, or into
 // `unquoted` where quotes were doubled. Most formulas are split without an allocation per token.
 struct Token {
+    // Provided, so that a token made in place is not first zero-filled whole.
+    Token() {}
+
     TokenKind kind = TokenKind::End;
     qsizetype position = 0; // offset in the formula text
     QStringView spacing;    // whitespace typed before the token
