@@ -37,12 +37,13 @@ qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
     const qsizetype first = scanEnd(text, 0);
     if (first == 0)
         return 0;
+    // The cheap test first: a function name ("IF(") is no reference, whatever its letters.
     if (is(text, first, u':')) {
         const qsizetype second = scanEnd(text, first + 1);
-        if (second > first + 1 && valid(text.first(second)) && endsCleanly(text, second))
+        if (second > first + 1 && endsCleanly(text, second) && valid(text.first(second)))
             return second;
     }
-    return valid(text.first(first)) && endsCleanly(text, first) ? first : 0;
+    return endsCleanly(text, first) && valid(text.first(first)) ? first : 0;
 }
 
 qsizetype scanA1End(QStringView s, qsizetype i) {

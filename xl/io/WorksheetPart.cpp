@@ -194,8 +194,8 @@ struct SharedFormulaCounter {
     int next = 0;
 };
 
-void writeFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
-                  SharedFormulaCounter& shared) {
+void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
+                      SharedFormulaCounter& shared) {
     SharedFormulaRuns::Run* run = shared.runs.at(row, cell.column);
     if (run && run->top != row) {
         w.start("f");
@@ -295,7 +295,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
     }
     out.append('>');
     if (cell.formula)
-        writeFormula(w, sheet, row, cell, shared);
+        writeCellFormula(w, sheet, row, cell, shared);
     switch (v.type()) {
     case Value::Type::Empty:
         break;
