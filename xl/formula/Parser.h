@@ -43,10 +43,10 @@ bool tokenizeFormula(QStringView text, Notation notation, std::vector<Token>& to
 std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOptions& options,
                                    ParseError* error = nullptr);
 
-// A key of A1 formula text and its tokens at `host` that is equal for two texts exactly when
-// their tokens are, but for the cells' references, which are equal as compiled (offsets from
-// their hosts): texts that compile to one record wherever they stand, given the same sheets.
-// Null when a reference does not read.
+// A key of A1 formula text and its tokens at `host`: the text as written, each cell reference
+// replaced by its compiled form (a relative part as its offset from the host). Two texts with one
+// key compile to one record wherever they stand, given the same sheets; texts that compile alike
+// may still differ ("1.0" and "1"). Null when a reference does not read.
 QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host);
 
 } // namespace xl::formula
