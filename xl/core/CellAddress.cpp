@@ -26,12 +26,24 @@ QString columnLetters(int column) {
     return s;
 }
 
+namespace {
+
+// QChar::toUpper, without the character tables for ASCII, which nearly every reference is.
+char16_t upperCase(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+        return c.toUpper().unicode();
+    return u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u;
+}
+
+} // namespace
+
 int columnNumber(QStringView letters) {
     if (letters.isEmpty() || letters.size() > 3)
         return 0;
     int n = 0;
     for (QChar c : letters) {
-        const char16_t u = c.toUpper().unicode();
+        const char16_t u = upperCase(c);
         if (u < u'A' || u > u'Z')
             return 0;
         n = n * 26 + (u - u'A' + 1);
@@ -69,7 +81,7 @@ struct Cursor {
     bool atEnd() const { return i >= s.size(); }
     QChar peek() const { return atEnd() ? QChar() : s[i]; }
     bool take(char16_t c) {
-        if (!atEnd() && s[i].toUpper() == QChar(c)) {
+        if (!atEnd() && upperCase(s[i]) == c) {
             ++i;
             return true;
         }

@@ -21,24 +21,21 @@ constexpr QStringView kRefError = u"#REF!";
 
 class Lexer {
 public:
-    Lexer(QStringView text, Notation notation, ParseError& error)
+    Lexer(QStringView text, qsizetype start, Notation notation, ParseError& error)
         : s_(text)
+        , i_(start)
         , notation_(notation)
         , error_(error) {}
 
-    std::optional<std::vector<Token>> run() {
-        std::vector<Token> tokens;
-        // Tokens are large; a formula's text has about one token in four characters, so most
-        // formulas never move theirs.
-        tokens.reserve(std::size_t(s_.size() / 4 + 8));
+    // Each token is read in its place in `tokens`.
+    bool run(std::vector<Token>& tokens) {
+        tokens.clear();
         for (;;) {
-            Token t;
+            Token& t = tokens.emplace_back();
             if (!next(t))
-                return std::nullopt;
-            const bool end = t.kind == TokenKind::End;
-            tokens.push_back(std::move(t));
-            if (end)
-                return tokens;
+                return false;
+            if (t.kind == TokenKind::End)
+                return true;
         }
     }
 
@@ -65,7 +62,7 @@ private:
         const qsizetype spaceStart = i_;
         while (!atEnd() && isSpace(peek()))
             ++i_;
-        t.spacing = s_.sliced(spaceStart, i_ - spaceStart).toString();
+        t.spacing = s_.sliced(spaceStart, i_ - spaceStart);
         t.position = i_;
         if (atEnd()) {
             t.kind = TokenKind::End;
@@ -94,7 +91,7 @@ private:
             return true;
         if (const qsizetype length = scanReference(rest())) {
             t.kind = TokenKind::Reference;
-            t.text = rest().first(length).toString();
+            t.text = rest().first(length);
             i_ += length;
             return true;
         }
@@ -111,49 +108,61 @@ private:
         return true;
     }
 
-    // An operator's text refers to the static table: no allocation per operator.
+    // The operator's text is a view of the formula text.
     bool readOperator(Token& t) {
-        static constexpr char16_t kPairs[] = u"<><=>=";
-        static constexpr char16_t kSingles[] = u"+-*/^&%=<>:";
-        for (qsizetype k = 0; k < 6; k += 2) {
-            const QStringView op(kPairs + k, 2);
-            if (rest().startsWith(op)) {
-                t.kind = TokenKind::Operator;
-                t.text = QString::fromRawData(reinterpret_cast<const QChar*>(op.utf16()), 2);
-                i_ += 2;
-                return true;
-            }
+        qsizetype length = 1;
+        switch (peek().unicode()) {
+        case u'<':
+            length = peek(1) == u'>' || peek(1) == u'=' ? 2 : 1;
+            break;
+        case u'>':
+            length = peek(1) == u'=' ? 2 : 1;
+            break;
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'^':
+        case u'&':
+        case u'%':
+        case u'=':
+        case u':':
+            break;
+        default:
+            return false;
         }
-        if (const qsizetype k = QStringView(kSingles).indexOf(peek()); k >= 0) {
-            t.kind = TokenKind::Operator;
-            t.text = QString::fromRawData(reinterpret_cast<const QChar*>(kSingles + k), 1);
-            ++i_;
-            return true;
-        }
-        return false;
+        t.kind = TokenKind::Operator;
+        t.text = s_.sliced(i_, length);
+        i_ += length;
+        return true;
     }
 
-    // "text" with "" standing for one quote; leaves the content in `out`.
-    bool readQuoted(QChar quote, QString& out) {
+    // "text" with "" standing for one quote; `out` views the content, in the formula text or,
+    // where quotes were doubled, in `storage`.
+    bool readQuoted(QChar quote, QString& storage, QStringView& out) {
         const qsizetype start = i_++;
+        bool doubled = false;
         for (;;) {
             if (atEnd())
                 return fail(start, u"unterminated quoted text"_s);
-            const QChar c = s_[i_++];
-            if (c != quote) {
-                out += c;
-            } else if (peek() == quote) {
-                out += c;
-                ++i_;
-            } else {
-                return true;
-            }
+            if (s_[i_++] != quote)
+                continue;
+            if (peek() != quote)
+                break;
+            doubled = true;
+            ++i_;
         }
+        out = s_.sliced(start + 1, i_ - start - 2);
+        if (doubled) {
+            storage = out.toString().replace(QString(2, quote), QString(quote));
+            out = storage;
+        }
+        return true;
     }
 
     bool readText(Token& t) {
         t.kind = TokenKind::Text;
-        return readQuoted(u'"', t.text);
+        return readQuoted(u'"', t.unquoted, t.text);
     }
 
     bool readNumber(Token& t) {
@@ -188,21 +197,21 @@ private:
         return at > start && at < s_.size() && s_[at] == u'!';
     }
 
-    QString readNameChars() {
+    QStringView readNameChars() {
         const qsizetype start = i_;
         while (!atEnd() && isNameChar(peek()))
             ++i_;
-        return s_.sliced(start, i_ - start).toString();
+        return s_.sliced(start, i_ - start);
     }
 
     bool readIdentifier(Token& t) {
         const qsizetype start = i_;
-        QString word = readNameChars();
+        const QStringView word = readNameChars();
         if (peek() == u':' && isReferenceAcrossSheets(i_ + 1)) {
             ++i_;
-            QString last = readNameChars();
+            const QStringView last = readNameChars();
             ++i_; // the "!"
-            return readQualified(t, {SheetPrefix::Kind::Named, std::move(word), std::move(last)});
+            return readQualified(t, {SheetPrefix::Kind::Named, word, last});
         }
         if (peek() == u'!') {
             ++i_;
@@ -214,54 +223,55 @@ private:
             t.text = word;
             return true;
         }
-        if (word.compare(u"TRUE", Qt::CaseInsensitive) == 0 ||
-            word.compare(u"FALSE", Qt::CaseInsensitive) == 0) {
+        if ((word.size() == 4 && word.compare(u"TRUE", Qt::CaseInsensitive) == 0) ||
+            (word.size() == 5 && word.compare(u"FALSE", Qt::CaseInsensitive) == 0)) {
             t.kind = TokenKind::Boolean;
             t.boolean = word.size() == 4;
             return true;
         }
-        return makeName(t, start, std::move(word));
+        return makeName(t, start, word);
     }
 
-    bool makeName(Token& t, qsizetype start, QString word) {
+    bool makeName(Token& t, qsizetype start, QStringView word) {
         if (!isValidName(word))
             return fail(start, u"'%1' is not a valid name"_s.arg(word));
         t.kind = TokenKind::Name;
-        t.text = std::move(word);
+        t.text = word;
         return true;
     }
 
     bool readQuotedSheet(Token& t) {
         const qsizetype start = i_;
-        QString name;
-        if (!readQuoted(u'\'', name))
+        QStringView name;
+        if (!readQuoted(u'\'', t.unquoted, name))
             return false;
         if (peek() != u'!')
             return fail(i_, u"'!' expected after a quoted sheet name"_s);
         ++i_;
         // No sheet name holds a colon: 'First sheet:Last'!A1 names two.
         if (const qsizetype colon = name.indexOf(u':'); colon >= 0) {
-            QString last = name.sliced(colon + 1);
+            const QStringView last = name.sliced(colon + 1);
             name.truncate(colon);
             if (name.isEmpty() || last.isEmpty() || last.contains(u':'))
-                return fail(start, u"malformed sheet names '%1:%2'"_s.arg(name, last));
-            return readQualified(t, {SheetPrefix::Kind::Named, std::move(name), std::move(last)});
+                return fail(start, u"malformed sheet names '%1:%2'"_s.arg(name.toString(),
+                                                                          last.toString()));
+            return readQualified(t, {SheetPrefix::Kind::Named, name, last});
         }
-        return readQualified(t, {SheetPrefix::Kind::Named, std::move(name), {}});
+        return readQualified(t, {SheetPrefix::Kind::Named, name, {}});
     }
 
     // What follows "Sheet!": a reference, #REF! or a name.
     bool readQualified(Token& t, SheetPrefix sheet) {
-        t.sheet = std::move(sheet);
+        t.sheet = sheet;
         if (const qsizetype length = scanReference(rest())) {
             t.kind = TokenKind::Reference;
-            t.text = rest().first(length).toString();
+            t.text = rest().first(length);
             i_ += length;
             return true;
         }
         if (!t.sheet.lastName.isEmpty())
-            return fail(i_, u"cells expected after the sheets '%1:%2'"_s.arg(t.sheet.name,
-                                                                             t.sheet.lastName));
+            return fail(i_, u"cells expected after the sheets '%1:%2'"_s.arg(
+                                t.sheet.name.toString(), t.sheet.lastName.toString()));
         if (startsWith(kRefError)) {
             t.kind = TokenKind::ReferenceError;
             i_ += kRefError.size();
@@ -295,10 +305,11 @@ private:
     bool readArrayElement(Value& out) {
         const QChar c = peek();
         if (c == u'"') {
-            QString text;
-            if (!readQuoted(u'"', text))
+            QString storage;
+            QStringView text;
+            if (!readQuoted(u'"', storage, text))
                 return false;
-            out = text;
+            out = text.toString();
             return true;
         }
         if (c == u'#') {
@@ -368,8 +379,9 @@ private:
 
 } // namespace
 
-std::optional<std::vector<Token>> tokenize(QStringView text, Notation notation, ParseError& error) {
-    return Lexer(text, notation, error).run();
+bool tokenize(QStringView text, qsizetype start, Notation notation, std::vector<Token>& tokens,
+              ParseError& error) {
+    return Lexer(text, start, notation, error).run(tokens);
 }
 
 } // namespace xl::formula

@@ -37,24 +37,32 @@ enum class TokenKind : unsigned char {
 struct SheetPrefix {
     enum class Kind : unsigned char { None, Named, Deleted };
     Kind kind = Kind::None;
-    QString name;
-    QString lastName;
+    QStringView name;
+    QStringView lastName;
 };
 
+// The texts of a token are views: into the formula text, which must outlive its tokens, or into
+// `unquoted` where quotes were doubled. Most formulas are split without an allocation per token.
 struct Token {
+    // Provided, so that a token made in place is not first zero-filled whole.
+    Token() {}
+
     TokenKind kind = TokenKind::End;
-    qsizetype position = 0;
-    QString spacing; // whitespace typed before the token
-    QString text;
+    qsizetype position = 0; // offset in the formula text
+    QStringView spacing;    // whitespace typed before the token
+    QStringView text;
     double number = 0;
     bool boolean = false;
     ErrorValue error = ErrorValue::Value;
     SheetPrefix sheet;
     ValueArray array;
+    QString unquoted; // a quoted text or sheet name with its doubled quotes made single
 };
 
-// The tokens of `text` (without its leading "="), ending with an End token; nullopt and `error`
-// when the text cannot be split.
-std::optional<std::vector<Token>> tokenize(QStringView text, Notation notation, ParseError& error);
+// Fills `tokens` with the tokens of `text` from offset `start` (after a leading "="), ending with
+// an End token; false and `error` when the text cannot be split. Positions are offsets in `text`.
+// The vector's room is kept from one formula to the next by a caller that splits many.
+bool tokenize(QStringView text, qsizetype start, Notation notation, std::vector<Token>& tokens,
+              ParseError& error);
 
 } // namespace xl::formula

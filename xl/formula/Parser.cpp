@@ -15,6 +15,16 @@ constexpr int kMaxNesting = 100;
 // The application's limit on the length of a formula; it also bounds the depth of the tree.
 constexpr qsizetype kMaxLength = 8192;
 
+// The cells of a reference token at `host`, without its sheets.
+std::optional<AreaRef> referenceOf(const Token& t, Notation notation, CellPos host) {
+    const auto area = notation == Notation::A1 ? parseA1Area(t.text) : parseR1C1Area(t.text, host);
+    if (!area)
+        return std::nullopt;
+    AreaRef ref = AreaRef::fromArea(*area, host);
+    ref.twoEnded = area->kind == AreaReference::Kind::Cells && t.text.contains(u':');
+    return ref;
+}
+
 // Thrown inside the parser only, to unwind the recursive descent on the first error.
 struct Failure {
     ParseError error;
@@ -22,8 +32,8 @@ struct Failure {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, const ParseOptions& options)
-        : tokens_(std::move(tokens))
+    Parser(std::span<const Token> tokens, const ParseOptions& options)
+        : tokens_(tokens)
         , options_(options) {}
 
     Formula run() {
@@ -46,7 +56,7 @@ private:
     void recordSpacing(std::size_t ordinal) {
         const Token& t = tokens_[ordinal];
         if (!t.spacing.isEmpty() && ordinal != intersectionToken_)
-            builder_.addSpacing(int(ordinal), t.spacing);
+            builder_.addSpacing(int(ordinal), t.spacing.toString());
     }
     [[noreturn]] void fail(const QString& message) const {
         throw Failure{{peek().position, message}};
@@ -199,7 +209,7 @@ private:
         case TokenKind::Number:
             return builder_.addNumber(take().number);
         case TokenKind::Text:
-            return builder_.addText(take().text);
+            return builder_.addText(take().text.toString());
         case TokenKind::Boolean:
             return builder_.addBoolean(take().boolean);
         case TokenKind::Error:
@@ -212,7 +222,7 @@ private:
             return builder_.addReferenceError(sheetOf(take()));
         case TokenKind::Name: {
             const SheetId sheet = sheetOf(t);
-            return builder_.addName(take().text, sheet);
+            return builder_.addName(take().text.toString(), sheet);
         }
         case TokenKind::Function:
             return functionCall();
@@ -237,7 +247,7 @@ private:
         return sheetNamed(t.sheet.name);
     }
 
-    SheetId sheetNamed(const QString& name) const {
+    SheetId sheetNamed(QStringView name) const {
         if (options_.sheets)
             if (const auto id = options_.sheets->findSheet(name))
                 return *id;
@@ -247,16 +257,14 @@ private:
     int reference() {
         const Token& t = peek();
         const SheetId sheet = sheetOf(t);
-        const auto area = options_.notation == Notation::A1 ? parseA1Area(t.text)
-                                                            : parseR1C1Area(t.text, options_.host);
-        if (!area)
+        auto ref = referenceOf(t, options_.notation, options_.host);
+        if (!ref)
             fail(u"malformed reference '%1'"_s.arg(t.text));
-        AreaRef ref = AreaRef::fromArea(*area, options_.host, sheet);
+        ref->sheet = sheet;
         if (!t.sheet.lastName.isEmpty())
-            ref.lastSheet = sheetNamed(t.sheet.lastName);
-        ref.twoEnded = area->kind == AreaReference::Kind::Cells && t.text.contains(u':');
+            ref->lastSheet = sheetNamed(t.sheet.lastName);
         take();
-        return builder_.addReference(ref);
+        return builder_.addReference(*ref);
     }
 
     struct NestingGuard {
@@ -297,7 +305,7 @@ private:
 
     int functionCall() {
         NestingGuard guard(*this);
-        const QString name = take().text;
+        const QStringView name = take().text;
         const FunctionInfo* info = findFunction(name);
         std::vector<int> arguments;
         if (peek().kind == TokenKind::CloseParen) {
@@ -324,10 +332,12 @@ private:
         if (info && (int(arguments.size()) < info->minArguments ||
                      int(arguments.size()) > info->maxArguments))
             fail(u"wrong number of arguments to %1"_s.arg(QString::fromUtf16(info->name)));
-        return builder_.addFunction(info ? info->id : FunctionId::Unknown, name, arguments);
+        // Only an unknown function keeps its name.
+        return info ? builder_.addFunction(info->id, QString(), arguments)
+                    : builder_.addFunction(FunctionId::Unknown, name.toString(), arguments);
     }
 
-    std::vector<Token> tokens_;
+    std::span<const Token> tokens_;
     const ParseOptions& options_;
     FormulaBuilder builder_;
     std::size_t pos_ = 0;
@@ -338,25 +348,79 @@ private:
 
 } // namespace
 
-std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
-                                    ParseError* error) {
+bool tokenizeFormula(QStringView text, Notation notation, std::vector<Token>& tokens,
+                     ParseError* error) {
     const qsizetype offset = text.startsWith(u'=') ? 1 : 0;
-    ParseError failure{kMaxLength, u"the formula is longer than 8192 characters"_s};
-    auto tokens = text.size() > kMaxLength
-                      ? std::nullopt
-                      : tokenize(text.sliced(offset), options.notation, failure);
-    if (tokens) {
-        try {
-            return Parser(std::move(*tokens), options).run();
-        } catch (const Failure& f) {
-            failure = f.error;
-        }
-    }
-    if (error) {
+    ParseError failure{kMaxLength + offset, u"the formula is longer than 8192 characters"_s};
+    if (text.size() <= kMaxLength && tokenize(text, offset, notation, tokens, failure))
+        return true;
+    if (error)
         *error = failure;
-        error->position += offset;
+    return false;
+}
+
+std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOptions& options,
+                                   ParseError* error) {
+    try {
+        return Parser(tokens, options).run();
+    } catch (const Failure& f) {
+        if (error)
+            *error = f.error;
     }
     return std::nullopt;
+}
+
+QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
+    // The mark starts a reference's cells, or doubled stands for itself in the text between:
+    // the cells' first character is above U+00FF, so no two texts run together into one key.
+    constexpr QChar kMark = u'\x01';
+    QString key;
+    key.reserve(text.size() + 16);
+    const auto appendText = [&](QStringView part) {
+        if (!part.contains(kMark)) {
+            key += part;
+            return;
+        }
+        for (const QChar c : part) {
+            if (c == kMark)
+                key += kMark;
+            key += c;
+        }
+    };
+    const auto appendIndex = [&](const RefIndex& index) {
+        const auto bits = static_cast<std::uint32_t>(index.value);
+        key += QChar(char16_t(bits & 0xFFFF));
+        key += QChar(char16_t(bits >> 16));
+    };
+    qsizetype from = tokens.front().position - tokens.front().spacing.size();
+    for (const Token& t : tokens) {
+        if (t.kind != TokenKind::Reference)
+            continue;
+        const auto ref = referenceOf(t, Notation::A1, host);
+        if (!ref)
+            return {};
+        const qsizetype at = t.text.data() - text.data();
+        appendText(text.sliced(from, at - from));
+        from = at + t.text.size();
+        key += kMark;
+        key +=
+            QChar(char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
+                           int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
+                           int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6));
+        for (const RefIndex* index :
+             {&ref->firstRow, &ref->firstColumn, &ref->lastRow, &ref->lastColumn})
+            appendIndex(*index);
+    }
+    appendText(text.sliced(from));
+    return key;
+}
+
+std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
+                                    ParseError* error) {
+    std::vector<Token> tokens;
+    if (!tokenizeFormula(text, options.notation, tokens, error))
+        return std::nullopt;
+    return parseTokens(tokens, options, error);
 }
 
 } // namespace xl::formula

@@ -15,11 +15,14 @@
 // function with the wrong number of arguments and a text over 8192 characters are.
 
 #include "xl/formula/Formula.h"
+#include "xl/formula/Lexer.h"
 #include "xl/formula/SheetDirectory.h"
 #include "xl/formula/Syntax.h"
 
 #include <QStringView>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace xl::formula {
 
@@ -32,5 +35,18 @@ struct ParseOptions {
 // `text` may start with "="; it is not part of the formula.
 std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,
                                     ParseError* error = nullptr);
+
+// parseFormula in two steps, for a caller that looks at the tokens first or splits many
+// formulas into one vector: the tokens view `text`, which must outlive them.
+bool tokenizeFormula(QStringView text, Notation notation, std::vector<Token>& tokens,
+                     ParseError* error = nullptr);
+std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOptions& options,
+                                   ParseError* error = nullptr);
+
+// A key of A1 formula text and its tokens at `host`: the text as written, each cell reference
+// replaced by its compiled form (a relative part as its offset from the host). Two texts with one
+// key compile to one record wherever they stand, given the same sheets; texts that compile alike
+// may still differ ("1.0" and "1"). Null when a reference does not read.
+QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host);
 
 } // namespace xl::formula

@@ -37,12 +37,13 @@ qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
     const qsizetype first = scanEnd(text, 0);
     if (first == 0)
         return 0;
+    // The cheap test first: a function name ("IF(") is no reference, whatever its letters.
     if (is(text, first, u':')) {
         const qsizetype second = scanEnd(text, first + 1);
-        if (second > first + 1 && valid(text.first(second)) && endsCleanly(text, second))
+        if (second > first + 1 && endsCleanly(text, second) && valid(text.first(second)))
             return second;
     }
-    return valid(text.first(first)) && endsCleanly(text, first) ? first : 0;
+    return endsCleanly(text, first) && valid(text.first(first)) ? first : 0;
 }
 
 qsizetype scanA1End(QStringView s, qsizetype i) {
@@ -96,11 +97,16 @@ bool startsLikeR1C1(QStringView name) {
 } // namespace
 
 bool isNameStart(QChar c) {
-    return c.isLetter() || c == u'_' || c == u'\\';
+    if (c.unicode() < 0x80) // most formula text: no look-up in the character tables
+        return isAsciiLetter(c) || c == u'_' || c == u'\\';
+    return c.isLetter();
 }
 
 bool isNameChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'\\' || c == u'?';
+    if (c.unicode() < 0x80)
+        return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' ||
+               c == u'?';
+    return c.isLetterOrNumber();
 }
 
 qsizetype scanA1Reference(QStringView text) {
@@ -121,8 +127,8 @@ bool isValidName(QStringView text) {
     for (QChar c : text)
         if (!isNameChar(c))
             return false;
-    if (text.compare(u"TRUE", Qt::CaseInsensitive) == 0 ||
-        text.compare(u"FALSE", Qt::CaseInsensitive) == 0)
+    if ((text.size() == 4 && text.compare(u"TRUE", Qt::CaseInsensitive) == 0) ||
+        (text.size() == 5 && text.compare(u"FALSE", Qt::CaseInsensitive) == 0))
         return false;
     return !looksLikeReference(text);
 }

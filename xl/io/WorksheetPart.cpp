@@ -4,6 +4,7 @@
 #include "xl/core/NumberRange.h"
 #include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
+#include "xl/io/SharedFormulaRuns.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
 #include "xl/io/XmlReader.h"
@@ -187,8 +188,41 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
         w.raw("</cols>");
 }
 
+// The cell's formula, or its part in a run of shared formulas.
+struct SharedFormulaCounter {
+    SharedFormulaRuns runs;
+    int next = 0;
+};
+
+void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
+                      SharedFormulaCounter& shared) {
+    SharedFormulaRuns::Run* run = shared.runs.at(row, cell.column);
+    if (run && run->top != row) {
+        w.start("f");
+        w.attribute("t", "shared");
+        w.attribute("si", run->index);
+        w.endEmpty();
+        return;
+    }
+    QString formula = sheet.formulaText(row, cell.column, false);
+    if (formula.startsWith(u'='))
+        formula.remove(0, 1);
+    if (!run) {
+        w.textElement("f", formula);
+        return;
+    }
+    run->index = shared.next++;
+    w.start("f");
+    w.attribute("t", "shared");
+    w.attribute("ref", sqref({Rect{row, cell.column, run->bottom, cell.column}}));
+    w.attribute("si", run->index);
+    w.endStart();
+    w.text(formula);
+    w.end("f");
+}
+
 void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
-               SharedStringsWriter& strings) {
+               SharedStringsWriter& strings, SharedFormulaCounter& shared) {
     QByteArray& out = w.buffer();
     // The common cells (a shared string, a number) are assembled here and appended at once.
     char head[96];
@@ -228,12 +262,6 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
         }
     }
     out.append(head, q - head);
-    QString formula;
-    if (cell.formula) {
-        formula = sheet.formulaText(row, cell.column, false);
-        if (formula.startsWith(u'='))
-            formula.remove(0, 1);
-    }
     switch (v.type()) {
     case Value::Type::Text:
         if (cell.formula)
@@ -267,7 +295,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
     }
     out.append('>');
     if (cell.formula)
-        w.textElement("f", formula);
+        writeCellFormula(w, sheet, row, cell, shared);
     switch (v.type()) {
     case Value::Type::Empty:
         break;
@@ -291,6 +319,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
 
 void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
     const CellStore& cells = sheet.cellStore();
+    SharedFormulaCounter shared{SharedFormulaRuns(sheet)};
     w.raw("<sheetData>");
     for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {
         const Row& row = *cells.row(r);
@@ -314,7 +343,7 @@ void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& s
         }
         w.endStart();
         for (const Cell& cell : row.cells)
-            writeCell(w, sheet, r, cell, strings);
+            writeCell(w, sheet, r, cell, strings, shared);
         w.end("row");
         w.flushIfFull();
     }

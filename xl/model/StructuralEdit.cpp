@@ -96,11 +96,8 @@ NewFormulas adjustFormulas(Workbook& book, const Edit& e) {
                 const formula::AdjustedFormula a = formula::adjustFormula(f, sid, {r, c.column}, e);
                 if (a.hostDeleted)
                     continue;
-                const QString key =
-                    formula::printFormula(a.formula, formula::Notation::R1C1, a.host.cell, &calc);
                 result[{static_cast<std::uint32_t>(a.host.sheet),
-                        {a.host.cell.row, a.host.cell.column}}] =
-                    calc.formulas().intern(a.formula, key);
+                        {a.host.cell.row, a.host.cell.column}}] = calc.formulas().intern(a.formula);
             }
     }
     return result;

@@ -59,9 +59,9 @@ constexpr qsizetype kMaxCompiledTexts = 100'000;
 } // namespace
 
 const WorkbookCalculation::CompiledText*
-WorkbookCalculation::compiledBefore(const QString& text) const {
-    const auto it = compiledR1C1_.constFind(text);
-    if (it == compiledR1C1_.cend())
+WorkbookCalculation::compiledBefore(const CompiledTexts& texts, const QString& key) const {
+    const auto it = texts.constFind(key);
+    if (it == texts.cend())
         return nullptr;
     for (const auto& [name, id] : it->sheets)
         if (findSheet(name) != id)
@@ -69,31 +69,51 @@ WorkbookCalculation::compiledBefore(const QString& text) const {
     return &*it;
 }
 
+void WorkbookCalculation::remember(CompiledTexts& texts, const QString& key,
+                                   CompiledText compiled) {
+    if (texts.size() >= kMaxCompiledTexts)
+        texts.clear();
+    texts.insert(key, std::move(compiled));
+}
+
+namespace {
+
+[[noreturn]] void failInvalid(const QString& text, const formula::ParseError& error) {
+    fail(ErrorNumber::ApplicationDefined,
+         u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
+}
+
+} // namespace
+
 std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notation notation,
                                            const Worksheet& sheet, CellPos host) {
     (void)sheet;
     const bool r1c1 = notation == formula::Notation::R1C1;
     if (r1c1)
-        if (const CompiledText* before = compiledBefore(text))
+        if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+    formula::ParseError error;
+    if (!formula::tokenizeFormula(text, notation, tokens_, &error))
+        failInvalid(text, error);
+    // A1 text compiled before at another host, its references as far from it: its record.
+    QString hostFree;
+    if (!r1c1) {
+        hostFree = formula::hostFreeKey(text, tokens_, host);
+        if (!hostFree.isNull())
+            if (const CompiledText* before = compiledBefore(compiledA1_, hostFree))
+                return before->id;
+    }
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
-    formula::ParseError error;
     std::optional<formula::Formula> parsed =
-        formula::parseFormula(text, {notation, host, &directory}, &error);
+        formula::parseTokens(tokens_, {notation, host, &directory}, &error);
     if (!parsed)
-        fail(ErrorNumber::ApplicationDefined,
-             u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
-    // R1C1 text compiles alike at every host, so it can key its record as written; other text
-    // is keyed by its R1C1 print, so that the same formula written at other cells shares one.
-    const QString key =
-        r1c1 ? text : formula::printFormula(*parsed, formula::Notation::R1C1, host, this);
-    const std::uint32_t id = table_.intern(std::move(*parsed), key);
-    if (r1c1) {
-        if (compiledR1C1_.size() >= kMaxCompiledTexts)
-            compiledR1C1_.clear();
-        compiledR1C1_.insert(text, {id, std::move(seen)});
-    }
+        failInvalid(text, error);
+    const std::uint32_t id = table_.intern(std::move(*parsed));
+    if (r1c1)
+        remember(compiledR1C1_, text, {id, std::move(seen)});
+    else if (!hostFree.isNull())
+        remember(compiledA1_, hostFree, {id, std::move(seen)});
     return id;
 }
 
@@ -101,8 +121,7 @@ std::uint32_t WorkbookCalculation::keepUncompiled(const QString& text) {
     formula::FormulaBuilder b;
     b.addMissing();
     b.keepText(text);
-    // No R1C1 text starts with a control character, so kept texts never share a key with one.
-    return table_.intern(std::move(b).build(), u'\x01' + text);
+    return table_.intern(std::move(b).build());
 }
 
 QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
@@ -111,12 +130,10 @@ QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
 }
 
 std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::uint32_t id,
-                                          CellPos host) {
+                                          CellPos /*host*/) {
     if (&from == this)
         return id;
-    formula::Formula rebound = formula::rebindSheets(*from.table_.at(id), from, *this);
-    const QString key = formula::printFormula(rebound, formula::Notation::R1C1, host, this);
-    return table_.intern(std::move(rebound), key);
+    return table_.intern(formula::rebindSheets(*from.table_.at(id), from, *this));
 }
 
 Value WorkbookCalculation::value(const Worksheet& sheet, int row, int column) {

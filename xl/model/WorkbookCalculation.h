@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/formula/Calculator.h"
+#include "xl/formula/Lexer.h"
 #include "xl/formula/Syntax.h"
 #include "xl/model/FormulaTable.h"
 
@@ -70,22 +71,29 @@ public:
     void storeResult(formula::SheetId sheet, CellPos cell, const Value& value) override;
 
 private:
-    // An R1C1 text compiled before: its record, and the sheets its references named with the ids
-    // they had. The parse of R1C1 text does not depend on the host cell, only on those sheets,
-    // which are looked up again on every use (a sheet renamed, added or deleted since).
+    // A text compiled before: its record, and the sheets its references named with the ids they
+    // had. The parse of R1C1 text does not depend on the host cell, nor that of A1 text keyed by
+    // formula::hostFreeKey, only on those sheets, which are looked up again on every use (a
+    // sheet renamed, added or deleted since).
     struct CompiledText {
         std::uint32_t id = 0;
         std::vector<std::pair<QString, std::optional<formula::SheetId>>> sheets;
     };
-    const CompiledText* compiledBefore(const QString& text) const;
+    using CompiledTexts = QHash<QString, CompiledText>;
+    const CompiledText* compiledBefore(const CompiledTexts& texts, const QString& key) const;
+    static void remember(CompiledTexts& texts, const QString& key, CompiledText compiled);
 
     Worksheet* sheetOf(formula::SheetId id) const;
 
     Workbook& book_;
     FormulaTable table_;
     formula::Calculator calculator_;
-    // A generated sheet writes the same relative formula into every block: it is compiled once.
-    QHash<QString, CompiledText> compiledR1C1_;
+    // A generated sheet writes the same relative formula into every block, and a file holds the
+    // same formula down a column or in every block: each is compiled once.
+    CompiledTexts compiledR1C1_;
+    CompiledTexts compiledA1_;
+    // The tokens of the formula being compiled, their room kept from one formula to the next.
+    std::vector<formula::Token> tokens_;
 };
 
 } // namespace xl

@@ -95,6 +95,21 @@ TEST(XlsxSchema, PartsWrittenAroundKeptContentValidate) {
     }
 }
 
+// A formula filled down a column is written as a shared formula, which validates.
+TEST(XlsxSchema, SharedFormulasValidate) {
+    if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    xl::Application app;
+    auto book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    sheet.range(u"B1:B4"_s).setFormula(u"=A1*2"_s);
+    sheet.range(u"C1:C3"_s).setFormula(u"=IF(B1>2,\"big\",\"\")"_s);
+    const QByteArray package = xl::io::writeXlsx(*book);
+    ASSERT_TRUE(packagePart(package, u"xl/worksheets/sheet1.xml"_s).contains("t=\"shared\""));
+    expectValidParts(package,
+                     [](const QString& part) { return part.startsWith(u"xl/worksheets/sheet"); });
+}
+
 // Name boxes as the seat-named layout draws them (lines with empty paragraphs, a run in another
 // font and size, automatic size, a hidden fill and outline, scheme colours) and a group pasted
 // at a cell validate, and read back with their runs.

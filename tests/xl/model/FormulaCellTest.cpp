@@ -164,6 +164,28 @@ TEST_F(ModelTest, AnR1C1TextWrittenAgainFollowsTheSheetsNamesAndItsOwnCell) {
     EXPECT_XL_ERROR(sheet->range(u"A4").setFormulaR1C1(text), ErrorNumber::ApplicationDefined);
 }
 
+// The same A1 formula written at another cell, its references as far from it, after the sheet it
+// names was renamed and another took its name, reads the sheet that has the name now.
+TEST_F(ModelTest, AnA1FormulaWrittenAgainElsewhereFollowsTheSheetsNames) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    other->range(u"A1").setValue(1.0);
+    other->range(u"A2").setValue(2.0);
+    sheet->range(u"A2").setFormula(u"=Other!A1+1"_s);
+    sheet->range(u"A3").setFormula(u"=Other!A2+1"_s);
+    EXPECT_EQ(sheet->range(u"A3").value(), xl::Value(3.0));
+
+    other->setName(u"Renamed"_s);
+    auto newcomer = book->addSheet(nullptr, other.get(), u"Other"_s);
+    newcomer->range(u"A3").setValue(100.0);
+    sheet->range(u"A4").setFormula(u"=Other!A3+1"_s);
+    EXPECT_EQ(sheet->range(u"A4").value(), xl::Value(101.0));
+    EXPECT_EQ(sheet->range(u"A3").formula(), u"=Renamed!A2+1");
+
+    newcomer->deleteSheet();
+    EXPECT_XL_ERROR(sheet->range(u"A5").setFormula(u"=Other!A4+1"_s),
+                    ErrorNumber::ApplicationDefined);
+}
+
 // Deleting or renaming another sheet leaves a name's text as it was, and its readers linked:
 // they still follow every change of the cells the name refers to.
 TEST_F(ModelTest, ANamesReadersFollowItsCellsAcrossSheetEdits) {
