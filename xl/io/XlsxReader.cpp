@@ -4,6 +4,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/ReadAhead.h"
 #include "xl/io/Relationships.h"
@@ -19,6 +20,7 @@
 #include "xl/model/SheetNames.h"
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
@@ -225,6 +227,22 @@ const std::set<QString> kModelledByWorkbook{
     QString::fromLatin1(relationType::worksheet), QString::fromLatin1(relationType::styles),
     QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
 
+// Whether the package is one this engine wrote, whose formulas' stored values are current: its
+// extended properties are the writer's, and its calculation properties the writer's too (no full
+// calculation asked for on loading).
+bool storesCurrentValues(PackageIn& package, const Relationships& root,
+                         bool ownCalculationProperties) {
+    if (!ownCalculationProperties)
+        return false;
+    const Relationship* properties =
+        root.firstOfType(QString::fromLatin1(relationType::extendedProperties));
+    if (!properties || properties->external)
+        return false;
+    const QString part = resolvePartName(QString(), properties->target);
+    return !part.isEmpty() && package.zip.contains(part) &&
+           isOwnExtendedProperties(package.zip.read(part));
+}
+
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
@@ -281,6 +299,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
     std::vector<WindowRead> windows;
     bool keptWorkbookParts = false;
+    bool ownCalculationProperties = false;
     std::set<QString> sheetNames; // case-folded: a lookup per sheet that stays cheap for many
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
@@ -343,6 +362,10 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         } else if (n == "workbookPr") {
             book->setDate1904(r.boolAttribute("date1904"));
             r.skip();
+        } else if (n == "calcPr") {
+            ownCalculationProperties =
+                r.rawAttribute("calcId") == kCalculationId && !r.boolAttribute("fullCalcOnLoad");
+            r.skip();
         } else if (n == "externalReferences" || n == "pivotCaches") {
             // They name kept relationships of the workbook (external links, pivot caches).
             book->kept().elements[u"workbook/"_s + QString::fromUtf8(n)] = r.capture();
@@ -392,6 +415,8 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     }
 
     applyWindows(*book, windows, sheetOfFileIndex);
+    if (storesCurrentValues(package, root, ownCalculationProperties))
+        book->calculation().calculator().keepStoredValues();
 
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).

@@ -2,6 +2,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
@@ -220,7 +221,9 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         }
         w.raw("</definedNames>");
     }
-    w.raw("<calcPr calcId=\"145621\"/>");
+    w.raw("<calcPr calcId=\"");
+    w.raw(kCalculationId);
+    w.raw("\"/>");
     keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();
@@ -247,18 +250,6 @@ QByteArray corePropertiesPart(const Workbook& book) {
     w.text(now);
     w.raw("</dcterms:modified>");
     w.end("cp:coreProperties");
-    return w.take();
-}
-
-QByteArray extendedPropertiesPart() {
-    XmlWriter w;
-    w.declaration();
-    w.start("Properties");
-    w.attribute("xmlns", ns::extendedProperties);
-    w.endStart();
-    w.textElement("Application", u"Microsoft Excel");
-    w.textElement("AppVersion", u"14.0300");
-    w.end("Properties");
     return w.take();
 }
 
