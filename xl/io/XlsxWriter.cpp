@@ -33,6 +33,9 @@ namespace {
 
 const QString kWorkbookPart = u"xl/workbook.xml"_s;
 constexpr qsizetype kDeflateBlock = 256 << 10; // a block of a sheet's part, deflated on its own
+// zlib's fast matching: the largest event's save deflates some 70 MB of XML, which at the
+// default level 6 costs more time than writing it (0.8 s against 0.3 s), for a file 15 % smaller.
+constexpr int kDeflateLevel = 3;
 
 // A relationship target as written in the source part's rels: relative to its folder.
 QString relativeTarget(const QString& sourcePart, const QString& targetPart) {
@@ -103,7 +106,7 @@ public:
 private:
     std::map<QString, QString> contentTypes_;
     std::set<QString> reserved_;
-    ZipWriter zip_{6};
+    ZipWriter zip_{kDeflateLevel};
 };
 
 // The sheet's shapes as a drawing part with its pictures; returns the sheet's relationship id of
