@@ -4,6 +4,10 @@
 // writes a file, so the values such a file stores for its formulas are current and reading it
 // need not compute them again; a file another program wrote may store values out of date (under
 // manual calculation) or none, and has its formulas computed as they are read.
+//
+// Files of earlier builds of the engine bear the same marks: a change to what the engine
+// computes for formulas it computed before must change these marks as well (the extended
+// properties' bytes), so that such files are computed whole once more.
 
 #include <QByteArray>
 #include <QByteArrayView>
