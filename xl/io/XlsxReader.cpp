@@ -300,6 +300,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<WindowRead> windows;
     bool keptWorkbookParts = false;
     bool ownCalculationProperties = false;
+    bool keptAll = true;          // every sheet and name: formulas read what they read when written
     std::set<QString> sheetNames; // case-folded: a lookup per sheet that stays cheap for many
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
@@ -317,6 +318,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                     r.malformed(u"the sheet name \"%1\" is not valid or repeats."_s.arg(name));
                 if (!rel || rel->type != QLatin1StringView(relationType::worksheet)) {
                     warnings << u"The sheet \"%1\" is not a worksheet and is not kept."_s.arg(name);
+                    keptAll = false;
                     sheetOfFileIndex.push_back(-1);
                     r.skip();
                     continue;
@@ -390,12 +392,15 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         Worksheet* scope = nullptr;
         if (nr.localSheet >= 0) {
             if (std::size_t(nr.localSheet) >= sheetOfFileIndex.size() ||
-                sheetOfFileIndex[std::size_t(nr.localSheet)] < 0)
+                sheetOfFileIndex[std::size_t(nr.localSheet)] < 0) {
+                keptAll = false;
                 continue; // local to a sheet that is not kept
+            }
             scope = book->sheets()[std::size_t(sheetOfFileIndex[std::size_t(nr.localSheet)])].get();
         }
         if (!Names::isValidName(nr.name)) {
             warnings << u"The name \"%1\" is not valid and is not kept."_s.arg(nr.name);
+            keptAll = false;
             continue;
         }
         Name& name = book->names().addDefinition(nr.name, scope, !nr.hidden);
@@ -415,7 +420,9 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     }
 
     applyWindows(*book, windows, sheetOfFileIndex);
-    if (storesCurrentValues(package, root, ownCalculationProperties))
+    // The values the engine's own file stored are kept, unless a sheet or name the formulas may
+    // read was dropped.
+    if (keptAll && storesCurrentValues(package, root, ownCalculationProperties))
         book->calculation().calculator().keepStoredValues();
 
     // The package's own parts besides the workbook and the properties the writer makes

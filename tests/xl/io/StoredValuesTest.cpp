@@ -135,6 +135,10 @@ TEST(StoredValues, OnlyTheEnginesOwnFileWithoutAFullCalculationAskedForKeepsThem
         {"the properties of the application itself",
          replacing(propertiesPart, "</AppVersion>", "</AppVersion><DocSecurity>0</DocSecurity>"),
          4242},
+        {"a name that is not kept",
+         replacing(workbookPart, "<definedNames>",
+                   "<definedNames><definedName name=\"1st\">List!$A$1</definedName>"),
+         4242},
         {"no extended properties",
          [=](const QString& name, QByteArray bytes) {
              return name == propertiesPart ? QByteArray() : bytes;
