@@ -86,8 +86,9 @@ TEST_P(InstalledWorkbookTest, OpensWithTheValuesAFullCalculationGives) {
     auto book = app->open(programFile(GetParam().file));
     const std::size_t toCompute = book->calculation().calculator().dirtyCount();
     const testsupport::FullCalculationCheck check = testsupport::compareWithFullCalculation(*book);
-    if (check.formulaCells > 0)
+    if (check.formulaCells > 0) {
         EXPECT_LT(toCompute, check.formulaCells / 2) << "the stored values were not kept";
+    }
     EXPECT_TRUE(check.differences.isEmpty())
         << check.differences.size() << " differences, the first:\n"
         << check.differences.mid(0, 20).join(u'\n').toStdString();
