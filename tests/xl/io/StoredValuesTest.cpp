@@ -150,5 +150,10 @@ TEST(StoredValues, OnlyTheEnginesOwnFileWithoutAFullCalculationAskedForKeepsThem
         auto book = io::readXlsx(app, edited(package, c.edit));
         app.registerWorkbook(book);
         EXPECT_EQ(book->sheet(u"Main"_s)->range(u"A2"_s).value(), Value(c.expected));
+        // The check of the installed workbooks finds a kept value out of date: A2, and A7,
+        // volatile, computed from it.
+        const auto check = testsupport::compareWithFullCalculation(*book);
+        EXPECT_EQ(check.differences.size(), c.expected == 1 ? 2 : 0)
+            << check.differences.join(u'\n').toStdString();
     }
 }
