@@ -3,12 +3,15 @@
 #include "install/DemoEvents.h"
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
+#include "support/FullCalculation.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,24 @@ TEST_P(InstalledWorkbookTest, HoldsEveryCellAndNameOfItsCellMap) {
     const QStringList differences = check.differences(*book, w.map());
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
                                        << differences.mid(0, 20).join(u'\n').toStdString();
+}
+
+// The installed files are the engine's own: opened, their formulas keep the values they were
+// saved with instead of being computed again, and those are what computing every formula anew
+// gives (the clock held still, so that NOW reads the same both times).
+TEST_P(InstalledWorkbookTest, OpensWithTheValuesAFullCalculationGives) {
+    auto app = xl::io::makeApplication();
+    const QDateTime now = QDateTime::currentDateTime();
+    app->setClock([now] { return now; });
+    auto book = app->open(programFile(GetParam().file));
+    const std::size_t toCompute = book->calculation().calculator().dirtyCount();
+    const testsupport::FullCalculationCheck check = testsupport::compareWithFullCalculation(*book);
+    if (check.formulaCells > 0) {
+        EXPECT_LT(toCompute, check.formulaCells / 2) << "the stored values were not kept";
+    }
+    EXPECT_TRUE(check.differences.isEmpty())
+        << check.differences.size() << " differences, the first:\n"
+        << check.differences.mid(0, 20).join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramFolder, InstalledWorkbookTest,

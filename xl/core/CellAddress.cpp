@@ -1,6 +1,7 @@
 #include "xl/core/CellAddress.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace xl {
 
@@ -203,26 +204,52 @@ std::optional<AreaReference> parseA1Area(QStringView text) {
 }
 
 namespace {
-QString a1Column(const CellReference& r) {
-    return (r.columnAbsolute ? QStringLiteral("$") : QString()) + columnLetters(r.column);
+void appendA1Column(QString& out, const CellReference& r) {
+    if (r.columnAbsolute)
+        out += u'$';
+    char16_t letters[8]; // 26^7 letters' worth exceeds any int
+    int count = 0;
+    for (int column = r.column; column > 0; column = (column - 1) / 26)
+        letters[count++] = char16_t(u'A' + (column - 1) % 26);
+    while (count > 0)
+        out += QChar(letters[--count]);
 }
-QString a1Row(const CellReference& r) {
-    return (r.rowAbsolute ? QStringLiteral("$") : QString()) + QString::number(r.row);
+void appendA1Row(QString& out, const CellReference& r) {
+    if (r.rowAbsolute)
+        out += u'$';
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, r.row).ptr;
+    out += QLatin1StringView(digits, end - digits);
 }
 } // namespace
 
-QString formatA1(const AreaReference& area) {
+void appendA1(QString& out, const AreaReference& area) {
     switch (area.kind) {
     case AreaReference::Kind::WholeColumns:
-        return a1Column(area.first) + u':' + a1Column(area.last);
+        appendA1Column(out, area.first);
+        out += u':';
+        appendA1Column(out, area.last);
+        return;
     case AreaReference::Kind::WholeRows:
-        return a1Row(area.first) + u':' + a1Row(area.last);
+        appendA1Row(out, area.first);
+        out += u':';
+        appendA1Row(out, area.last);
+        return;
     case AreaReference::Kind::Cells:
         break;
     }
-    QString s = a1Column(area.first) + a1Row(area.first);
-    if (area.first != area.last)
-        s += u':' + a1Column(area.last) + a1Row(area.last);
+    appendA1Column(out, area.first);
+    appendA1Row(out, area.first);
+    if (area.first != area.last) {
+        out += u':';
+        appendA1Column(out, area.last);
+        appendA1Row(out, area.last);
+    }
+}
+
+QString formatA1(const AreaReference& area) {
+    QString s;
+    appendA1(s, area);
     return s;
 }
 

@@ -81,6 +81,8 @@ struct AreaReference {
 // A1 notation: "B3", "$B$3", "B3:D9", "$A:$C", "2:5". No sheet part.
 std::optional<AreaReference> parseA1Area(QStringView text);
 QString formatA1(const AreaReference& area);
+// The same, appended to `out` (printing a formula's references without a string each).
+void appendA1(QString& out, const AreaReference& area);
 
 // R1C1 notation relative to a base cell: "R3C2", "R[-1]C", "RC[2]:R[3]C[4]", "C2:C4", "R1".
 // Relative references beyond the sheet's edge wrap around, as the application wraps them.

@@ -1,6 +1,7 @@
 #include "xl/core/Value.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -43,6 +44,12 @@ QString numberToText(double n) {
         return QStringLiteral("#NUM!");
     const double magnitude = std::fabs(n);
     char buf[64];
+    if (magnitude < 1e15 && n == std::trunc(n)) {
+        // A whole number is its digits (as %.15G gives them): the common literal of formulas,
+        // printed for every formula cell of a saved workbook, without the formatted printing.
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr;
+        return QString::fromLatin1(buf, end - buf);
+    }
     if (magnitude >= 1e15 || magnitude < 1e-9) {
         // Scientific: mantissa with up to 15 significant digits, exponent with sign and 2+ digits.
         std::snprintf(buf, sizeof buf, "%.14E", n);

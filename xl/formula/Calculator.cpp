@@ -70,6 +70,17 @@ void Calculator::recalculateAll() {
     bringUpToDate(graph_.dirtyCells());
 }
 
+void Calculator::keepStoredValues() {
+    graph_.keepCurrent([this](const CellKey& cell, const Formula& formula) {
+        return formula.keptText().isEmpty() && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty();
+    });
+}
+
+void Calculator::recalculateFull() {
+    graph_.markAllDirty();
+    recalculateAll();
+}
+
 void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
     for (const DependencyGraph::Step& step : graph_.evaluationOrder(cells)) {
         if (!graph_.isDirty(step.cell))

@@ -20,6 +20,8 @@
 //   calc.reset(); + formulaSet(...) for all  // after inserting or deleting rows, columns, cells
 //   Value v = calc.value(sheet, cell);       // the current value, evaluating what it needs
 //   calc.recalculateAll();                   // before saving
+//   calc.keepStoredValues();                 // after reading a file whose values are current
+//   calc.recalculateFull();                  // every formula computed anew
 //
 // Formulas that read one another in a circle get the value 0 and are listed in
 // circularCells(), as the application warns of them and shows 0. The dependency graph finds
@@ -65,6 +67,14 @@ public:
     void recalculateAll();
     // Marks NOW and TODAY formulas dirty (a requested full recalculation).
     void markVolatileDirty() { graph_.markVolatileDirty(); }
+    // After reading a file that stored every formula's current value (one this engine wrote,
+    // which computes all formulas before writing): a formula that came with a value keeps it
+    // instead of being computed again. A formula without a stored value, one kept as text, a
+    // volatile one and every formula that reads one of these, directly or through others, stay
+    // dirty.
+    void keepStoredValues();
+    // Computes every formula anew, whatever is stored (a full calculation).
+    void recalculateFull();
 
     bool isDirty(SheetId sheet, CellPos cell) const { return graph_.isDirty({sheet, cell}); }
     std::size_t dirtyCount() const { return graph_.dirtyCount(); }

@@ -258,6 +258,27 @@ void DependencyGraph::markVolatileDirty() {
     markDirty(std::move(seeds));
 }
 
+void DependencyGraph::keepCurrent(const CurrentValue& current) {
+    std::vector<std::uint32_t> stale;
+    for (std::uint32_t id = 0; id < entries_.size(); ++id) {
+        const Entry& entry = entries_[id];
+        if (!entry.live || !entry.dirty)
+            continue;
+        if (entry.isVolatile || !current(entry.cell, *entry.formula))
+            stale.push_back(id);
+        setDirty(id, false);
+    }
+    // Marking again from the stale ones makes everything that reads them dirty; every block's
+    // stamp is out of date, since formulas became clean above.
+    markDirty(std::move(stale));
+}
+
+void DependencyGraph::markAllDirty() {
+    for (std::uint32_t id = 0; id < entries_.size(); ++id)
+        if (entries_[id].live)
+            setDirty(id, true);
+}
+
 void DependencyGraph::addVolatile(std::vector<std::uint32_t>& out) const {
     out.insert(out.end(), volatile_.begin(), volatile_.end());
 }

@@ -14,6 +14,7 @@
 //   sheetRemoved(sheet)      its formulas are forgotten, the formulas that read it dirty
 //   sheetOrderChanged()      a sheet was added or moved: references across sheets cover others
 //   clear()                  after structural edits: forget all, then register every formula
+//   keepCurrent(current)     after reading a file whose values are current: formulas clean
 //   evaluationOrder(cell)    the dirty formulas a cell needs, in the order to evaluate them
 //
 // Formulas that call NOW or TODAY become dirty on every change.
@@ -35,6 +36,7 @@
 #include "xl/formula/ReaderList.h"
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -71,6 +73,14 @@ public:
     void clear();
     // Marks the formulas that call NOW or TODAY (and their dependents) dirty.
     void markVolatileDirty();
+    // Makes each dirty formula clean for which `current` holds (its stored value is what it
+    // computes), unless it is volatile or reads, directly or through others, a dirty formula
+    // that stays dirty: those keep being dirty, so that every formula depending on a dirty one
+    // is dirty as ever.
+    using CurrentValue = std::function<bool(const CellKey& cell, const Formula& formula)>;
+    void keepCurrent(const CurrentValue& current);
+    // Marks every formula dirty, to be computed anew.
+    void markAllDirty();
 
     bool isDirty(const CellKey& cell) const;
     void markClean(const CellKey& cell);

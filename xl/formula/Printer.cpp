@@ -1,5 +1,6 @@
 #include "xl/formula/Printer.h"
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -8,20 +9,29 @@ namespace xl::formula {
 
 namespace {
 
-QString quoteText(const QString& text) {
-    QString doubled = text;
-    doubled.replace(u"\""_s, u"\"\""_s);
-    return u'"' + doubled + u'"';
+void appendQuoted(QString& out, const QString& text) {
+    out += u'"';
+    if (text.contains(u'"')) {
+        QString doubled = text;
+        doubled.replace(u"\""_s, u"\"\""_s);
+        out += doubled;
+    } else {
+        out += text;
+    }
+    out += u'"';
 }
 
-QString literalText(const Value& v) {
+void appendLiteral(QString& out, const Value& v) {
     switch (v.type()) {
     case Value::Type::Text:
-        return quoteText(v.text());
+        appendQuoted(out, v.text());
+        return;
     case Value::Type::Number:
-        return numberToText(v.number());
+        out += numberToText(v.number());
+        return;
     default:
-        return v.toString();
+        out += v.toString();
+        return;
     }
 }
 
@@ -33,12 +43,14 @@ QString arrayText(const ValueArray& array) {
         for (int c = 0; c < array.columns; ++c) {
             if (c > 0)
                 s += u',';
-            s += literalText(array.at(r, c));
+            appendLiteral(s, array.at(r, c));
         }
     }
     return s + u'}';
 }
 
+// Prints into one string: each token is appended where it goes, with no string of its own, as
+// a workbook's save prints every formula cell.
 class Printer {
 public:
     Printer(const Formula& f, Notation notation, CellPos host, const SheetDirectory* sheets)
@@ -50,56 +62,76 @@ public:
     QString run() {
         if (!f_.keptText().isEmpty())
             return u'=' + f_.keptText();
-        out_ = u"="_s;
+        constexpr qsizetype kTypicalLength = 64;
+        out_.reserve(kTypicalLength);
+        out_ += u'=';
         print(f_.root());
-        out_ += spacingBefore(ordinal_);
-        return out_;
+        appendSpacing(ordinal_);
+        return std::move(out_);
     }
 
 private:
-    // Emits one token, preceded by whatever spacing the author typed before it.
-    void token(const QString& text) {
-        out_ += spacingBefore(ordinal_++);
+    // Starts one token: whatever spacing the author typed before it; its text follows.
+    void beginToken() { appendSpacing(ordinal_++); }
+    void token(QStringView text) {
+        beginToken();
         out_ += text;
     }
 
-    QString spacingBefore(int ordinal) {
+    void appendSpacing(int ordinal) {
         const auto& spacing = f_.spacing();
         while (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token < ordinal)
             ++spacingIndex_;
         if (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token == ordinal)
-            return spacing[spacingIndex_].text;
-        return {};
+            out_ += spacing[spacingIndex_].text;
     }
 
-    QString sheetPrefix(SheetId sheet) const {
+    // "Sheet!" or "'My sheet'!", looked up once per sheet and formula.
+    void appendSheetPrefix(SheetId sheet) {
         if (sheet == kThisSheet)
-            return {};
+            return;
+        for (const auto& [id, prefix] : prefixes_)
+            if (id == sheet) {
+                out_ += prefix;
+                return;
+            }
         const auto name =
             sheets_ && sheet != kDeletedSheet ? sheets_->sheetName(sheet) : std::nullopt;
-        return name ? quoteSheetName(*name) + u'!' : u"#REF!"_s;
+        prefixes_.emplace_back(sheet, name ? quoteSheetName(*name) + u'!' : u"#REF!"_s);
+        out_ += prefixes_.back().second;
     }
 
     // "Sheet1:Sheet3!", or "'First sheet:Last'!" quoted as one when either name needs quotes;
     // #REF! once either end is gone.
-    QString spanPrefix(const AreaRef& area) const {
+    void appendSpanPrefix(const AreaRef& area) {
         const auto first = sheets_ ? sheets_->sheetName(area.sheet) : std::nullopt;
         const auto last = sheets_ ? sheets_->sheetName(area.lastSheet) : std::nullopt;
-        if (!first || !last)
-            return u"#REF!"_s;
+        if (!first || !last) {
+            out_ += u"#REF!"_s;
+            return;
+        }
         const QString joined = *first + u':' + *last;
         if (quoteSheetName(*first) == *first && quoteSheetName(*last) == *last)
-            return joined + u'!';
-        return quoteSheetName(joined) + u'!';
+            out_ += joined;
+        else
+            out_ += quoteSheetName(joined);
+        out_ += u'!';
     }
 
-    QString areaText(const AreaRef& area) const {
+    void appendArea(const AreaRef& area) {
         const AreaReference written = area.at(host_);
-        const QString text =
-            notation_ == Notation::A1 ? formatA1(written) : formatR1C1(written, host_);
+        const qsizetype start = out_.size();
+        if (notation_ == Notation::A1)
+            appendA1(out_, written);
+        else
+            out_ += formatR1C1(written, host_);
         const bool collapsed =
             written.kind == AreaReference::Kind::Cells && written.first == written.last;
-        return area.twoEnded && collapsed ? text + u':' + text : text;
+        if (area.twoEnded && collapsed) {
+            const QString end = out_.mid(start);
+            out_ += u':';
+            out_ += end;
+        }
     }
 
     void print(const Node& n) {
@@ -108,21 +140,30 @@ private:
         case NodeKind::Text:
         case NodeKind::Boolean:
         case NodeKind::Error:
-            token(literalText(f_.literal(n)));
+            beginToken();
+            appendLiteral(out_, f_.literal(n));
             return;
         case NodeKind::Missing:
             return;
         case NodeKind::Reference: {
             const AreaRef& area = f_.area(n);
-            token((area.spansSheets() ? spanPrefix(area) : sheetPrefix(area.sheet)) +
-                  areaText(area));
+            beginToken();
+            if (area.spansSheets())
+                appendSpanPrefix(area);
+            else
+                appendSheetPrefix(area.sheet);
+            appendArea(area);
             return;
         }
         case NodeKind::ReferenceError:
-            token(sheetPrefix(n.sheet) + u"#REF!"_s);
+            beginToken();
+            appendSheetPrefix(n.sheet);
+            out_ += u"#REF!"_s;
             return;
         case NodeKind::Name:
-            token(sheetPrefix(n.sheet) + f_.text(n));
+            beginToken();
+            appendSheetPrefix(n.sheet);
+            out_ += f_.text(n);
             return;
         case NodeKind::Array:
             token(arrayText(f_.array(n)));
@@ -134,9 +175,9 @@ private:
             printBinary(n);
             return;
         case NodeKind::Parenthesis:
-            token(u"("_s);
+            token(u"(");
             print(f_.child(n, 0));
-            token(u")"_s);
+            token(u")");
             return;
         case NodeKind::Function:
             printCall(n);
@@ -178,16 +219,18 @@ private:
     }
 
     void printCall(const Node& n) {
-        const QString name = n.function == FunctionId::Unknown
-                                 ? f_.text(n)
-                                 : QString::fromUtf16(functionInfo(n.function).name);
-        token(name + u'(');
+        beginToken();
+        if (n.function == FunctionId::Unknown)
+            out_ += f_.text(n);
+        else
+            out_ += QStringView(functionInfo(n.function).name);
+        out_ += u'(';
         for (int i = 0; i < n.childCount; ++i) {
             if (i > 0)
-                token(u","_s);
+                token(u",");
             print(f_.child(n, i));
         }
-        token(u")"_s);
+        token(u")");
     }
 
     const Formula& f_;
@@ -197,6 +240,7 @@ private:
     QString out_;
     int ordinal_ = 0;
     std::size_t spacingIndex_ = 0;
+    std::vector<std::pair<SheetId, QString>> prefixes_;
 };
 
 } // namespace

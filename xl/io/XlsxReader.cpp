@@ -4,6 +4,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/ReadAhead.h"
 #include "xl/io/Relationships.h"
@@ -19,6 +20,7 @@
 #include "xl/model/SheetNames.h"
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
@@ -225,6 +227,22 @@ const std::set<QString> kModelledByWorkbook{
     QString::fromLatin1(relationType::worksheet), QString::fromLatin1(relationType::styles),
     QString::fromLatin1(relationType::sharedStrings), kCalcChainType};
 
+// Whether the package is one this engine wrote, whose formulas' stored values are current: its
+// extended properties are the writer's, and its calculation properties the writer's too (no full
+// calculation asked for on loading).
+bool storesCurrentValues(PackageIn& package, const Relationships& root,
+                         bool ownCalculationProperties) {
+    if (!ownCalculationProperties)
+        return false;
+    const Relationship* properties =
+        root.firstOfType(QString::fromLatin1(relationType::extendedProperties));
+    if (!properties || properties->external)
+        return false;
+    const QString part = resolvePartName(QString(), properties->target);
+    return !part.isEmpty() && package.zip.contains(part) &&
+           isOwnExtendedProperties(package.zip.read(part));
+}
+
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
@@ -281,6 +299,8 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
     std::vector<WindowRead> windows;
     bool keptWorkbookParts = false;
+    bool ownCalculationProperties = false;
+    bool keptAll = true;          // every sheet and name: formulas read what they read when written
     std::set<QString> sheetNames; // case-folded: a lookup per sheet that stays cheap for many
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
@@ -298,6 +318,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                     r.malformed(u"the sheet name \"%1\" is not valid or repeats."_s.arg(name));
                 if (!rel || rel->type != QLatin1StringView(relationType::worksheet)) {
                     warnings << u"The sheet \"%1\" is not a worksheet and is not kept."_s.arg(name);
+                    keptAll = false;
                     sheetOfFileIndex.push_back(-1);
                     r.skip();
                     continue;
@@ -343,6 +364,10 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         } else if (n == "workbookPr") {
             book->setDate1904(r.boolAttribute("date1904"));
             r.skip();
+        } else if (n == "calcPr") {
+            ownCalculationProperties =
+                r.rawAttribute("calcId") == kCalculationId && !r.boolAttribute("fullCalcOnLoad");
+            r.skip();
         } else if (n == "externalReferences" || n == "pivotCaches") {
             // They name kept relationships of the workbook (external links, pivot caches).
             book->kept().elements[u"workbook/"_s + QString::fromUtf8(n)] = r.capture();
@@ -367,12 +392,15 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         Worksheet* scope = nullptr;
         if (nr.localSheet >= 0) {
             if (std::size_t(nr.localSheet) >= sheetOfFileIndex.size() ||
-                sheetOfFileIndex[std::size_t(nr.localSheet)] < 0)
+                sheetOfFileIndex[std::size_t(nr.localSheet)] < 0) {
+                keptAll = false;
                 continue; // local to a sheet that is not kept
+            }
             scope = book->sheets()[std::size_t(sheetOfFileIndex[std::size_t(nr.localSheet)])].get();
         }
         if (!Names::isValidName(nr.name)) {
             warnings << u"The name \"%1\" is not valid and is not kept."_s.arg(nr.name);
+            keptAll = false;
             continue;
         }
         Name& name = book->names().addDefinition(nr.name, scope, !nr.hidden);
@@ -392,6 +420,10 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     }
 
     applyWindows(*book, windows, sheetOfFileIndex);
+    // The values the engine's own file stored are kept, unless a sheet or name the formulas may
+    // read was dropped.
+    if (keptAll && storesCurrentValues(package, root, ownCalculationProperties))
+        book->calculation().calculator().keepStoredValues();
 
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).

@@ -2,6 +2,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
@@ -32,6 +33,9 @@ namespace {
 
 const QString kWorkbookPart = u"xl/workbook.xml"_s;
 constexpr qsizetype kDeflateBlock = 256 << 10; // a block of a sheet's part, deflated on its own
+// zlib's fast matching: the largest event's save deflates some 70 MB of XML, which at the
+// default level 6 costs more time than writing it (0.8 s against 0.3 s), for a file 15 % smaller.
+constexpr int kDeflateLevel = 3;
 
 // A relationship target as written in the source part's rels: relative to its folder.
 QString relativeTarget(const QString& sourcePart, const QString& targetPart) {
@@ -102,7 +106,7 @@ public:
 private:
     std::map<QString, QString> contentTypes_;
     std::set<QString> reserved_;
-    ZipWriter zip_{6};
+    ZipWriter zip_{kDeflateLevel};
 };
 
 // The sheet's shapes as a drawing part with its pictures; returns the sheet's relationship id of
@@ -220,7 +224,9 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         }
         w.raw("</definedNames>");
     }
-    w.raw("<calcPr calcId=\"145621\"/>");
+    w.raw("<calcPr calcId=\"");
+    w.raw(kCalculationId);
+    w.raw("\"/>");
     keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();
@@ -247,18 +253,6 @@ QByteArray corePropertiesPart(const Workbook& book) {
     w.text(now);
     w.raw("</dcterms:modified>");
     w.end("cp:coreProperties");
-    return w.take();
-}
-
-QByteArray extendedPropertiesPart() {
-    XmlWriter w;
-    w.declaration();
-    w.start("Properties");
-    w.attribute("xmlns", ns::extendedProperties);
-    w.endStart();
-    w.textElement("Application", u"Microsoft Excel");
-    w.textElement("AppVersion", u"14.0300");
-    w.end("Properties");
     return w.take();
 }
 

@@ -1,7 +1,6 @@
 #include "xl/io/XmlWriter.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 namespace xl::io {
@@ -115,51 +114,64 @@ void XmlWriter::stringElement(const char* element, QStringView value) {
 }
 
 void XmlWriter::escaped(QStringView text, bool inAttribute) {
-    // Plain ASCII runs are copied as they are; everything else goes through UTF-8 or an escape.
+    // Written through a pointer into room made for the longest form (a "_x005F_" for each
+    // character): a save writes every formula and text this way.
+    constexpr qsizetype kLongestPerCharacter = 7;
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
+    const qsizetype before = buffer_.size();
+    buffer_.resize(before + n * kLongestPerCharacter);
+    char* out = buffer_.data() + before;
+    const auto put = [&out](const char* bytes, qsizetype size) {
+        std::memcpy(out, bytes, std::size_t(size));
+        out += size;
+    };
+    constexpr char kHex[] = "0123456789ABCDEF";
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (c == u'_' && isEscapeLike(p + i, n - i)) {
-            buffer_.append("_x005F_", 7); // keeps a literal "_x0041_" from reading as an escape
+            put("_x005F_", 7); // keeps a literal "_x0041_" from reading as an escape
             continue;
         }
         if (c >= 0x20 && c < 0x80 && c != u'<' && c != u'>' && c != u'&' && c != u'"') {
-            buffer_.append(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
             continue;
         }
         switch (c) {
         case u'<':
-            buffer_.append("&lt;", 4);
+            put("&lt;", 4);
             continue;
         case u'>':
-            buffer_.append("&gt;", 4);
+            put("&gt;", 4);
             continue;
         case u'&':
-            buffer_.append("&amp;", 5);
+            put("&amp;", 5);
             continue;
         case u'"':
-            buffer_.append("&quot;", 6);
+            put("&quot;", 6);
             continue;
         case u'\t':
+            put(inAttribute ? "&#9;" : "\t", inAttribute ? 4 : 1);
+            continue;
         case u'\n':
+            put(inAttribute ? "&#10;" : "\n", inAttribute ? 5 : 1);
+            continue;
         case u'\r':
-            if (inAttribute || c == u'\r') { // parsers turn a bare CR into LF
-                char ref[8];
-                const int len = std::snprintf(ref, sizeof ref, "&#%d;", int(c));
-                buffer_.append(ref, len);
-            } else {
-                buffer_.append(static_cast<char>(c));
-            }
+            put("&#13;", 5); // parsers turn a bare CR into LF
             continue;
         default:
             break;
         }
         if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) {
             // Not allowed in XML 1.0: the format's own escape.
-            char escape[10];
-            const int len = std::snprintf(escape, sizeof escape, "_x%04X_", unsigned(c));
-            buffer_.append(escape, len);
+            const char escape[7] = {'_',
+                                    'x',
+                                    kHex[(c >> 12) & 0xF],
+                                    kHex[(c >> 8) & 0xF],
+                                    kHex[(c >> 4) & 0xF],
+                                    kHex[c & 0xF],
+                                    '_'};
+            put(escape, 7);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
@@ -167,18 +179,19 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
             ++i;
             const char bytes[4] = {char(0xF0 | (u >> 18)), char(0x80 | ((u >> 12) & 0x3F)),
                                    char(0x80 | ((u >> 6) & 0x3F)), char(0x80 | (u & 0x3F))};
-            buffer_.append(bytes, 4);
+            put(bytes, 4);
         } else if (QChar::isSurrogate(c)) {
-            buffer_.append("\xEF\xBF\xBD", 3); // a lone surrogate: the replacement character
+            put("\xEF\xBF\xBD", 3); // a lone surrogate: the replacement character
         } else if (c < 0x800) {
             const char bytes[2] = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-            buffer_.append(bytes, 2);
+            put(bytes, 2);
         } else {
             const char bytes[3] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
                                    char(0x80 | (c & 0x3F))};
-            buffer_.append(bytes, 3);
+            put(bytes, 3);
         }
     }
+    buffer_.resize(out - buffer_.constData());
 }
 
 QByteArray formatDouble(double value) {

@@ -21,6 +21,12 @@ TEST(ValueText, NumbersConvertAsFormulasConvertThem) {
         {1e-10, u"1E-10"},
         {-1.25e-12, u"-1.25E-12"},
         {100, u"100"},
+        {-7, u"-7"},
+        {-0.0, u"0"},
+        {999999999999999, u"999999999999999"},
+        {-999999999999999, u"-999999999999999"},
+        {-1e15, u"-1E+15"},
+        {1e14 + 0.5, u"100000000000000"}, // 15 significant digits
     };
     for (const auto& c : cases)
         EXPECT_EQ(Value(c.n).toString(), QString::fromUtf16(c.text)) << c.n;

@@ -3,6 +3,7 @@
 #include "xl/formula/support/WorkbookFixture.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace xl;
@@ -168,6 +169,50 @@ TEST_F(Calculation, ClockFormulasRecalculateOnEveryChange) {
     book.setNow(QDateTime(QDate(2024, 1, 10), QTime(0, 0)));
     set(u"Z9", 1); // any change
     EXPECT_EQ(value(u"A2"), Value(u"late"_s));
+}
+
+// Values a file stored for its formulas are kept (here deliberately other than what the
+// formulas compute, to show which are kept) unless the formula is volatile, has none, or reads
+// one of those; after that every change reaches its readers as ever.
+TEST_F(Calculation, StoredValuesAreKeptUntilWhatTheyReadChanges) {
+    book.setNow(QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    set(u"A1", 1);
+    ASSERT_FALSE(book.defineName(u"Clock"_s, u"=NOW()"_s));
+    ASSERT_FALSE(book.defineName(u"First"_s, u"=Data!R1C1"_s));
+    struct Stored {
+        const char16_t* cell;
+        QString formula;
+        std::optional<double> stored; // none: the file gave no value
+        double expected;              // right after reading
+    };
+    const std::vector<Stored> cells{
+        {u"B1", u"=A1*2"_s, 20, 20},
+        {u"C1", u"=B1+1"_s, 30, 30},
+        {u"D1", u"=SUM(B1:C1)"_s, 40, 40},
+        {u"E1", u"=First+B1"_s, 50, 50},
+        {u"F1", u"=TODAY()-TODAY()+6"_s, 60, 6}, // volatile
+        {u"G1", u"=F1+1"_s, 70, 7},              // reads a volatile formula
+        {u"H1", u"=Clock*0+8"_s, 80, 8},         // reads a volatile name
+        {u"I1", u"=A1+8"_s, std::nullopt, 9},    // no stored value
+        {u"J1", u"=SUM(H1:I1)+1"_s, 100, 18},    // reads those through a block
+        {u"K1", u"=VLOOKUP(1,A1:J1,10,FALSE)"_s, 110, 18},
+    };
+    for (const Stored& c : cells)
+        formula(c.cell, c.formula);
+    for (const Stored& c : cells)
+        if (c.stored)
+            book.storeResult(sheet, at(c.cell), Value(*c.stored));
+    book.calculator().keepStoredValues();
+    EXPECT_EQ(book.calculator().dirtyCount(), 6u);
+    for (const Stored& c : cells)
+        EXPECT_EQ(value(c.cell), Value(c.expected)) << QString::fromUtf16(c.cell).toStdString();
+
+    set(u"A1", 2);
+    EXPECT_EQ(value(u"D1"), Value(4 + 5));
+    EXPECT_EQ(value(u"E1"), Value(2 + 4));
+    EXPECT_EQ(value(u"J1"), Value(8 + 10 + 1));
+    ASSERT_FALSE(book.defineName(u"First"_s, u"=Data!R1C3"_s));
+    EXPECT_EQ(value(u"E1"), Value(5 + 4));
 }
 
 TEST_F(Calculation, ClearingABlockRemovesItsFormulas) {

@@ -38,6 +38,21 @@ TEST(XmlWriter, EscapesWhatXmlCannotHoldAndReadsItBack) {
     }
 }
 
+TEST(XmlWriter, WritesEscapesInTheirExactForm) {
+    QString text = u"a<b>&\"\t\n\r\x01_x0041_é😀"_s;
+    text += QChar(0xFFFE);
+    text += QChar(0xD800); // a lone surrogate
+    XmlWriter w;
+    w.start("r");
+    w.attribute("a", text);
+    w.endStart();
+    w.text(text);
+    w.end("r");
+    const QByteArray tail = "_x0001__x005F_x0041_\xC3\xA9\xF0\x9F\x98\x80_xFFFE_\xEF\xBF\xBD";
+    EXPECT_EQ(w.bytes(), "<r a=\"a&lt;b&gt;&amp;&quot;&#9;&#10;&#13;" + tail +
+                             "\">a&lt;b&gt;&amp;&quot;\t\n&#13;" + tail + "</r>");
+}
+
 TEST(XmlWriter, NumbersReadBackExactly) {
     for (double d : {0.0, 1.0, -0.125, 0.1 + 0.2, 1e-12, 123456789012345.0, 1.7976931348623157e308})
         EXPECT_EQ(formatDouble(d).toDouble(), d);

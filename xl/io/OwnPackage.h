@@ -1,0 +1,26 @@
+#pragma once
+
+// What marks a package as one this engine wrote. The engine computes every formula before it
+// writes a file, so the values such a file stores for its formulas are current and reading it
+// need not compute them again; a file another program wrote may store values out of date (under
+// manual calculation) or none, and has its formulas computed as they are read.
+//
+// Files of earlier builds of the engine bear the same marks: a change to what the engine
+// computes for formulas it computed before must change these marks as well (the extended
+// properties' bytes), so that such files are computed whole once more.
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace xl::io {
+
+// The extended properties part (docProps/app.xml) the writer writes.
+QByteArray extendedPropertiesPart();
+
+// The calculation id the writer gives the workbook part's calculation properties (calcPr).
+inline constexpr const char* kCalculationId = "145621";
+
+// Whether a package's extended properties are exactly those the writer writes.
+bool isOwnExtendedProperties(QByteArrayView part);
+
+} // namespace xl::io
