@@ -220,11 +220,15 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             const CopiedBlock::Item& item = b.at(i, j);
             const int r = at.row + (transpose ? j : i), c = at.column + (transpose ? i : j);
             if (parts.formats || parts.numberFormats) {
-                const std::uint32_t there = to.effectiveFormat(r, c);
+                // The cell is looked up once: a long row of the sheet is searched each time.
+                Cell* cell = to.cellStore().find(r, c);
+                const std::uint32_t there = cell ? cell->format : to.effectiveFormat(r, c);
                 const std::uint32_t format = pastedFormat(item.format, there);
-                if (format != there || to.cellStore().find(r, c))
-                    to.cellStore().ensure(r, c).format = format;
-                if (Cell* cell = to.cellStore().find(r, c); cell && cell->isBlank())
+                if (!cell && format != there)
+                    cell = &to.cellStore().ensure(r, c);
+                if (cell)
+                    cell->format = format;
+                if (cell && cell->isBlank())
                     to.cellStore().erase(r, c);
             }
             if (!parts.contents || (skipBlanks && item.blank))
@@ -232,6 +236,8 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             if (parts.formulas && item.formula && op == PasteOperation::None) {
                 const CellPos source{b.rect.top + i, b.rect.left + j};
                 to.writeFormula(r, c, calc.import(fromBook.calculation(), item.formula, source));
+            } else if (op == PasteOperation::None) { // what was there does not count
+                to.writeValue(r, c, item.value);
             } else {
                 to.writeValue(r, c, combined(to.cellValue(r, c), item.value, op));
             }

@@ -570,11 +570,17 @@ void Worksheet::writeValue(int row, int column, const Value& value) {
         return;
     }
     const bool hadFormula = existing->formula != 0;
+    // Nothing over nothing (a formatted empty cell, as a pasted block leaves many) is a write
+    // that no formula has to hear of.
+    const bool unchanged = !hadFormula && existing->value.isEmpty() && value.isEmpty();
     existing->formula = 0;
     existing->value = value;
     if (existing->isBlank())
         cells_.erase(row, column);
-    contentChanged(row, column, hadFormula);
+    if (unchanged)
+        parent_->setSaved(false);
+    else
+        contentChanged(row, column, hadFormula);
 }
 
 void Worksheet::writeFormula(int row, int column, std::uint32_t id) {
