@@ -222,7 +222,7 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             if (parts.formats || parts.numberFormats) {
                 // The cell is looked up once: a long row of the sheet is searched each time.
                 Cell* cell = to.cellStore().find(r, c);
-                const std::uint32_t there = cell ? cell->format : to.effectiveFormat(r, c);
+                const std::uint32_t there = cell ? cell->format : to.unstoredFormat(r, c);
                 const std::uint32_t format = pastedFormat(item.format, there);
                 if (!cell && format != there)
                     cell = &to.cellStore().ensure(r, c);
