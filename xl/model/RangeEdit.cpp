@@ -64,25 +64,30 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
     if (qint64(b.storedRows) * rect.columnCount() > 20'000'000)
         fail(ErrorNumber::ApplicationDefined, u"The copied area is too large to paste."_s);
     b.items.resize(std::size_t(b.storedRows) * std::size_t(rect.columnCount()));
+    // Every cell as if not stored, then the stored ones from one walk of the block: a cell is not
+    // searched for in its row.
     for (int r = 0; r < b.storedRows; ++r)
         for (int c = 0; c < rect.columnCount(); ++c)
             b.items[std::size_t(r * rect.columnCount() + c)].format =
-                sheet.effectiveFormat(rect.top + r, rect.left + c);
+                sheet.unstoredFormat(rect.top + r, rect.left + c);
     const Rect stored{rect.top, rect.left, rect.top + b.storedRows - 1, rect.right};
+    std::vector<CellPos> formulaCells;
     if (b.storedRows > 0)
         sheet.cellStore().forEach(stored, [&](int r, const Cell& cell) {
             CopiedBlock::Item& item = b.items[std::size_t((r - rect.top) * rect.columnCount() +
                                                           (cell.column - rect.left))];
+            item.format = cell.format;
             item.formula = cell.formula;
             item.blank = cell.value.isEmpty() && !cell.formula;
+            if (cell.formula)
+                formulaCells.push_back({r, cell.column});
+            else
+                item.value = cell.value;
         });
-    for (int r = 0; r < b.storedRows; ++r)
-        for (int c = 0; c < rect.columnCount(); ++c) {
-            CopiedBlock::Item& item = b.items[std::size_t(r * rect.columnCount() + c)];
-            if (!item.blank)
-                item.value =
-                    sheet.cellValue(rect.top + r, rect.left + c); // current formula results
-        }
+    // The formulas' current results, computed once the walk is over.
+    for (const CellPos& cell : formulaCells)
+        b.items[std::size_t((cell.row - rect.top) * rect.columnCount() + cell.column - rect.left)]
+            .value = sheet.cellValue(cell.row, cell.column);
     for (const Rect& m : sheet.merges())
         if (rect.contains(m))
             b.merges.push_back(m);
