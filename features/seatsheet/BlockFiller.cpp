@@ -58,7 +58,8 @@ BlockFiller::BlockFiller(const BlockGeometry& geometry, const FillerChoices& cho
                          const EventSheets& sheets)
     : geometry_(geometry)
     , choices_(choices)
-    , sheets_(sheets) {}
+    , sheets_(sheets)
+    , seatTexts_{seatTexts(Side::Left), seatTexts(Side::Right)} {}
 
 void BlockFiller::fill(const PartPlan& part) const {
     const int parts = part.link.partsAcross();
@@ -178,49 +179,69 @@ void BlockFiller::writeStoredGuest(xl::Worksheet& sheet, xl::CellPos cell, int t
     setStoredGuest(sheet, cell, stored);
 }
 
+BlockFiller::SeatTexts BlockFiller::seatTexts(Side side) const {
+    const SeatCells cells = geometry_.seatCells(side);
+    const f::GuestColumns& g = choices_.guest;
+    const auto guest = [&](BlockOffset from) {
+        return ref(from, cells.guestNumber);
+    };
+    SeatTexts t;
+    t.title = choices_.readingForTitle
+                  ? f::lookup(guest(cells.title), g.reading)
+                  : f::titleLookup(guest(cells.title), g.title, choices_.titleCut);
+    t.childMark = f::lookup(guest(cells.childMark), g.childMark);
+    t.dish = f::lookup(guest(cells.dish), g.dish);
+    t.gift = f::lookup(guest(cells.gift), g.gift);
+    t.occupied = f::occupied(guest(cells.occupied));
+    if (cells.reading)
+        t.reading = f::lookup(guest(*cells.reading), g.reading);
+    t.nameLine = f::nameLine(guest(cells.nameLine), g);
+    const QString childMark = ref(cells.childFlag, cells.childMark);
+    t.childFlag = choices_.childFlagByMark ? f::childMarkFlag(childMark) : f::childFlag(childMark);
+    if (cells.initials) {
+        const BlockOffset second{cells.initials->row + 1, cells.initials->column};
+        t.firstInitial = f::firstInitial(guest(*cells.initials), g.title);
+        t.secondInitial = f::secondInitial(guest(second), g.title, choices_.initialFromRight);
+    }
+    if (cells.fieldLetter)
+        t.fieldLetter = f::fieldLetter(guest(*cells.fieldLetter), g.field17);
+    if (cells.twoLetters)
+        t.twoLetters = f::twoLetters(guest(*cells.twoLetters), g.beforeTable());
+    return t;
+}
+
 void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
     xl::Worksheet& sheet = c.sheet;
     const SeatCells cells = geometry_.seatCells(side);
-    const f::GuestColumns& g = choices_.guest;
+    const SeatTexts& t = seatTexts_[side == Side::Left ? 0 : 1];
     const int top = geometry_.pairRowOffset(pair);
     const auto in = [&](BlockOffset o) {
         return c.at(top + o.row, o.column);
     };
-    const auto guest = [&](BlockOffset from) {
-        return ref(from, cells.guestNumber);
-    };
     const int seat = geometry_.seatNumber({c.part.part, pair, side}, c.part.link);
 
     writeStoredGuest(sheet, in(cells.guestNumber), c.part.table, seat);
-    write(sheet, in(cells.title),
-          choices_.readingForTitle
-              ? f::lookup(guest(cells.title), g.reading)
-              : f::titleLookup(guest(cells.title), g.title, choices_.titleCut));
+    write(sheet, in(cells.title), t.title);
     if (choices_.seatNumbers && cells.seatLabel)
         writeText(sheet, in(*cells.seatLabel), QString::number(seat));
-    write(sheet, in(cells.childMark), f::lookup(guest(cells.childMark), g.childMark));
-    write(sheet, in(cells.dish), f::lookup(guest(cells.dish), g.dish));
-    write(sheet, in(cells.gift), f::lookup(guest(cells.gift), g.gift));
-    write(sheet, in(cells.occupied), f::occupied(guest(cells.occupied)));
+    write(sheet, in(cells.childMark), t.childMark);
+    write(sheet, in(cells.dish), t.dish);
+    write(sheet, in(cells.gift), t.gift);
+    write(sheet, in(cells.occupied), t.occupied);
     if (cells.reading)
-        write(sheet, in(*cells.reading), f::lookup(guest(*cells.reading), g.reading));
-    write(sheet, in(cells.nameLine), f::nameLine(guest(cells.nameLine), g));
-    const QString childMark = ref(cells.childFlag, cells.childMark);
-    write(sheet, in(cells.childFlag),
-          choices_.childFlagByMark ? f::childMarkFlag(childMark) : f::childFlag(childMark));
+        write(sheet, in(*cells.reading), t.reading);
+    write(sheet, in(cells.nameLine), t.nameLine);
+    write(sheet, in(cells.childFlag), t.childFlag);
     if (cells.initials && choices_.initials) {
-        const BlockOffset second{cells.initials->row + 1, cells.initials->column};
-        write(sheet, in(*cells.initials), f::firstInitial(guest(*cells.initials), g.title));
-        write(sheet, in(second),
-              f::secondInitial(guest(second), g.title, choices_.initialFromRight));
+        write(sheet, in(*cells.initials), t.firstInitial);
+        write(sheet, in({cells.initials->row + 1, cells.initials->column}), t.secondInitial);
     }
     if (!choices_.fieldLetters)
         return;
     if (cells.fieldLetter)
-        write(sheet, in(*cells.fieldLetter), f::fieldLetter(guest(*cells.fieldLetter), g.field17));
+        write(sheet, in(*cells.fieldLetter), t.fieldLetter);
     if (cells.twoLetters)
-        write(sheet, in(*cells.twoLetters),
-              f::twoLetters(guest(*cells.twoLetters), g.beforeTable()));
+        write(sheet, in(*cells.twoLetters), t.twoLetters);
 }
 
 void BlockFiller::writeGifts(const PartContext& c) const {

@@ -10,6 +10,9 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 #include "xl/core/Value.h"
 
+#include <QString>
+#include <array>
+
 namespace seatsheet {
 
 class BlockFiller {
@@ -21,6 +24,13 @@ public:
 
 private:
     struct PartContext;
+    // The formulas of every seat on one side: each refers to the seat's guest number relatively,
+    // so that they are built once for the run rather than for every seat.
+    struct SeatTexts {
+        QString title, childMark, dish, gift, occupied, reading, nameLine, childFlag, firstInitial,
+            secondInitial, fieldLetter, twoLetters;
+    };
+    SeatTexts seatTexts(Side side) const;
     void writeName(const PartContext& c) const;
     void writeHeadCounts(const PartContext& c) const;
     void writeDishes(const PartContext& c) const;
@@ -31,6 +41,7 @@ private:
     BlockGeometry geometry_;
     FillerChoices choices_;
     EventSheets sheets_;
+    std::array<SeatTexts, 2> seatTexts_; // the left side's and the right side's
 };
 
 // Sets a seat cell to a guest number kept on "8.ﾃｰﾌﾞﾙ属性": a number stays a number (0 empties

@@ -53,6 +53,17 @@ void clearSeatSheet(xl::Worksheet& seats) {
     area.setFormulaHidden(false);
 }
 
+// Every block name and the head table's, which goes with its block (a run that draws it names
+// it again).
+void removeBlockNames(xl::Names& names) {
+    std::vector<xl::Name*> blocks;
+    for (const std::unique_ptr<xl::Name>& name : names.all())
+        if (!name->scope() &&
+            (isBlockName(name->localName()) || name->localName() == kHeadTableName))
+            blocks.push_back(name.get());
+    names.remove(blocks);
+}
+
 } // namespace
 
 bool isBlockName(const QString& name) {
@@ -72,13 +83,6 @@ void SheetGenerator::clearEarlierOutput() {
     for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
         if (page)
             clearSeatSheet(*page);
-    xl::Names& names = seats.parent().names();
-    for (int i = names.count(); i >= 1; --i) {
-        xl::Name& name = names.item(i);
-        // The head table's name goes with its block; a run that draws it names it again.
-        if (!name.scope() && (isBlockName(name.localName()) || name.localName() == kHeadTableName))
-            names.remove(name);
-    }
     xl::Worksheet& summary = *sheets_.summary;
     const xl::CellPos summaryCorner = usedCorner(summary);
     if (summaryCorner.column >= kFirstSummaryColumn)
@@ -93,6 +97,8 @@ void SheetGenerator::clearEarlierOutput() {
             .range(cards.cells(TableClosing::kFirstCardRow, 1),
                    cards.cells(cardCorner.row + 10, kLastCardColumn))
             .clear();
+    // The names last, at once: the cleared formulas that read them need no linking again.
+    removeBlockNames(seats.parent().names());
 }
 
 SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,

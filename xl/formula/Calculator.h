@@ -15,6 +15,7 @@
 //   calc.blockRewritten(sheet, rect, fs);    // after rewriting a whole block (a sort), fs its
 //                                            // formulas now
 //   calc.nameChanged(name);                  // after adding, changing or deleting a name
+//   calc.namesChanged(names);                // after deleting several names at once
 //   calc.sheetRemoved(sheet);                // after deleting a sheet
 //   calc.sheetOrderChanged();                // after adding or moving a sheet
 //   calc.reset(); + formulaSet(...) for all  // after inserting or deleting rows, columns, cells
@@ -59,6 +60,7 @@ public:
     void blockRewritten(SheetId sheet, const Rect& rect,
                         const std::vector<DependencyGraph::PlacedFormula>& formulas);
     void nameChanged(QStringView name);
+    void namesChanged(const std::vector<QString>& names) { graph_.namesChanged(names); }
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged() { graph_.sheetOrderChanged(); }
     void reset();

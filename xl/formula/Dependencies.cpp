@@ -92,6 +92,10 @@ QString nameKey(QStringView name) {
     return name.toString().toCaseFolded();
 }
 
+QString nameKey(const QString& name) {
+    return name.toCaseFolded();
+}
+
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names) {
     Dependencies out;

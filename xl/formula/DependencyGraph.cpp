@@ -208,6 +208,19 @@ void DependencyGraph::nameChanged(QStringView name) {
     relink(ids);
 }
 
+// A formula that reads several of the names is linked once, to what they all are now, instead
+// of once for each name.
+void DependencyGraph::namesChanged(const std::vector<QString>& names) {
+    std::vector<std::uint32_t> ids;
+    for (const QString& name : names)
+        if (const auto it = nameReaders_.find(nameKey(name)); it != nameReaders_.end())
+            it->second.forEach([&](std::uint32_t id) { ids.push_back(id); });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (!ids.empty())
+        relink(ids);
+}
+
 void DependencyGraph::sheetOrderChanged() {
     if (!spanning_.empty())
         relink(std::vector<std::uint32_t>(spanning_.begin(), spanning_.end()));

@@ -11,6 +11,7 @@
 //   cellChanged(cell)        a constant changed: its dependents become dirty
 //   blockRewritten(block, f) a block's cells were all rewritten at once (a sort moved them)
 //   nameChanged(name)        a name was defined, redefined or deleted
+//   namesChanged(names)      several were at once: each formula reading any is linked once
 //   sheetRemoved(sheet)      its formulas are forgotten, the formulas that read it dirty
 //   sheetOrderChanged()      a sheet was added or moved: references across sheets cover others
 //   clear()                  after structural edits: forget all, then register every formula
@@ -68,6 +69,7 @@ public:
     void blockRewritten(SheetId sheet, const Rect& rect,
                         const std::vector<PlacedFormula>& formulas);
     void nameChanged(QStringView name);
+    void namesChanged(const std::vector<QString>& names);
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged();
     void clear();

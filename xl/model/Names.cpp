@@ -278,6 +278,26 @@ void Names::remove(Name& name) {
     book_.calculation().calculator().nameChanged(removed);
 }
 
+void Names::remove(const std::vector<Name*>& names) {
+    if (names.empty())
+        return;
+    std::vector<QString> removed;
+    removed.reserve(names.size());
+    for (const Name* name : names)
+        removed.push_back(name->name_);
+    std::vector<const Name*> doomed(names.begin(), names.end());
+    std::sort(doomed.begin(), doomed.end());
+    names_.erase(std::remove_if(names_.begin(), names_.end(),
+                                [&](const auto& n) {
+                                    return std::binary_search(doomed.begin(), doomed.end(),
+                                                              n.get());
+                                }),
+                 names_.end());
+    indexCurrent_ = false;
+    book_.setSaved(false);
+    book_.calculation().calculator().namesChanged(removed);
+}
+
 void Names::removeScope(const Worksheet* scope) {
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n->scope_ == scope; }),

@@ -71,6 +71,8 @@ public:
     // A name with a definition already in stored form (for the file formats and sheet copies).
     Name& addDefinition(const QString& localName, Worksheet* scope, bool visible = true);
     void remove(Name& name);
+    // Removes the names as one change: a formula that reads several of them is linked again once.
+    void remove(const std::vector<Name*>& names);
     void removeScope(const Worksheet* scope); // the local names of a sheet that is deleted
     const std::vector<std::unique_ptr<Name>>& all() const { return names_; }
 

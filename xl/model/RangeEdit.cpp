@@ -64,25 +64,30 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
     if (qint64(b.storedRows) * rect.columnCount() > 20'000'000)
         fail(ErrorNumber::ApplicationDefined, u"The copied area is too large to paste."_s);
     b.items.resize(std::size_t(b.storedRows) * std::size_t(rect.columnCount()));
+    // Every cell as if not stored, then the stored ones from one walk of the block: a cell is not
+    // searched for in its row.
     for (int r = 0; r < b.storedRows; ++r)
         for (int c = 0; c < rect.columnCount(); ++c)
             b.items[std::size_t(r * rect.columnCount() + c)].format =
-                sheet.effectiveFormat(rect.top + r, rect.left + c);
+                sheet.unstoredFormat(rect.top + r, rect.left + c);
     const Rect stored{rect.top, rect.left, rect.top + b.storedRows - 1, rect.right};
+    std::vector<CellPos> formulaCells;
     if (b.storedRows > 0)
         sheet.cellStore().forEach(stored, [&](int r, const Cell& cell) {
             CopiedBlock::Item& item = b.items[std::size_t((r - rect.top) * rect.columnCount() +
                                                           (cell.column - rect.left))];
+            item.format = cell.format;
             item.formula = cell.formula;
             item.blank = cell.value.isEmpty() && !cell.formula;
+            if (cell.formula)
+                formulaCells.push_back({r, cell.column});
+            else
+                item.value = cell.value;
         });
-    for (int r = 0; r < b.storedRows; ++r)
-        for (int c = 0; c < rect.columnCount(); ++c) {
-            CopiedBlock::Item& item = b.items[std::size_t(r * rect.columnCount() + c)];
-            if (!item.blank)
-                item.value =
-                    sheet.cellValue(rect.top + r, rect.left + c); // current formula results
-        }
+    // The formulas' current results, computed once the walk is over.
+    for (const CellPos& cell : formulaCells)
+        b.items[std::size_t((cell.row - rect.top) * rect.columnCount() + cell.column - rect.left)]
+            .value = sheet.cellValue(cell.row, cell.column);
     for (const Rect& m : sheet.merges())
         if (rect.contains(m))
             b.merges.push_back(m);
@@ -220,11 +225,15 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             const CopiedBlock::Item& item = b.at(i, j);
             const int r = at.row + (transpose ? j : i), c = at.column + (transpose ? i : j);
             if (parts.formats || parts.numberFormats) {
-                const std::uint32_t there = to.effectiveFormat(r, c);
+                // The cell is looked up once: a long row of the sheet is searched each time.
+                Cell* cell = to.cellStore().find(r, c);
+                const std::uint32_t there = cell ? cell->format : to.unstoredFormat(r, c);
                 const std::uint32_t format = pastedFormat(item.format, there);
-                if (format != there || to.cellStore().find(r, c))
-                    to.cellStore().ensure(r, c).format = format;
-                if (Cell* cell = to.cellStore().find(r, c); cell && cell->isBlank())
+                if (!cell && format != there)
+                    cell = &to.cellStore().ensure(r, c);
+                if (cell)
+                    cell->format = format;
+                if (cell && cell->isBlank())
                     to.cellStore().erase(r, c);
             }
             if (!parts.contents || (skipBlanks && item.blank))
@@ -232,6 +241,8 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             if (parts.formulas && item.formula && op == PasteOperation::None) {
                 const CellPos source{b.rect.top + i, b.rect.left + j};
                 to.writeFormula(r, c, calc.import(fromBook.calculation(), item.formula, source));
+            } else if (op == PasteOperation::None) { // what was there does not count
+                to.writeValue(r, c, item.value);
             } else {
                 to.writeValue(r, c, combined(to.cellValue(r, c), item.value, op));
             }

@@ -528,12 +528,15 @@ double Worksheet::rowTopPoints(int row) const {
 // Cells.
 
 std::uint32_t Worksheet::effectiveFormat(int row, int column) const {
-    if (const Row* r = cells_.row(row)) {
+    if (const Row* r = cells_.row(row))
         if (const Cell* c = r->find(column))
             return c->format;
-        if (r->props.customFormat)
-            return r->props.format;
-    }
+    return unstoredFormat(row, column);
+}
+
+std::uint32_t Worksheet::unstoredFormat(int row, int column) const {
+    if (const Row* r = cells_.row(row); r && r->props.customFormat)
+        return r->props.format;
     const ColumnProps& cp = columnProps(column);
     return cp.customFormat ? cp.format : 0;
 }
@@ -562,7 +565,7 @@ void Worksheet::writeValue(int row, int column, const Value& value) {
     if (!existing) {
         if (value.isEmpty())
             return;
-        const std::uint32_t format = effectiveFormat(row, column);
+        const std::uint32_t format = unstoredFormat(row, column);
         Cell& c = cells_.ensure(row, column);
         c.format = format;
         c.value = value;
@@ -570,21 +573,28 @@ void Worksheet::writeValue(int row, int column, const Value& value) {
         return;
     }
     const bool hadFormula = existing->formula != 0;
+    // Nothing over nothing (a formatted empty cell, as a pasted block leaves many) is a write
+    // that no formula has to hear of.
+    const bool unchanged = !hadFormula && existing->value.isEmpty() && value.isEmpty();
     existing->formula = 0;
     existing->value = value;
     if (existing->isBlank())
         cells_.erase(row, column);
-    contentChanged(row, column, hadFormula);
+    if (unchanged)
+        parent_->setSaved(false);
+    else
+        contentChanged(row, column, hadFormula);
 }
 
 void Worksheet::writeFormula(int row, int column, std::uint32_t id) {
-    const bool existed = cells_.find(row, column) != nullptr;
-    const std::uint32_t format = effectiveFormat(row, column);
-    Cell& c = cells_.ensure(row, column);
-    if (!existed)
-        c.format = format;
-    c.formula = id;
-    c.value = Value();
+    Cell* c = cells_.find(row, column);
+    if (!c) {
+        const std::uint32_t format = unstoredFormat(row, column);
+        c = &cells_.ensure(row, column);
+        c->format = format;
+    }
+    c->formula = id;
+    c->value = Value();
     parent_->setSaved(false);
     WorkbookCalculation& calc = parent_->calculation();
     calc.calculator().formulaSet(static_cast<int>(id_), CellPos{row, column},
@@ -686,7 +696,7 @@ void Worksheet::applyFormat(const Rect& area,
     for (int r = area.top; r <= area.bottom; ++r)
         for (int c = area.left; c <= area.right; ++c) {
             Cell* cell = cells_.find(r, c);
-            const std::uint32_t from = cell ? cell->format : effectiveFormat(r, c);
+            const std::uint32_t from = cell ? cell->format : unstoredFormat(r, c);
             const std::uint32_t to = changed(from);
             if (cell) {
                 cell->format = to;

@@ -140,8 +140,10 @@ public:
     const SheetView& view() const { return view_; }
     SheetProtection& protectionRecord() { return protection_; }
     StyleTable& styles() const;
-    // The format an empty cell shows: its row's, else its column's.
+    // The format a cell shows: its own; for a cell not stored, its row's, else its column's.
     std::uint32_t effectiveFormat(int row, int column) const;
+    // The format of a cell known not to be stored, without searching its row for it.
+    std::uint32_t unstoredFormat(int row, int column) const;
     // The value of a cell (computed for a formula).
     Value cellValue(int row, int column) const;
     bool cellHasFormula(int row, int column) const;

@@ -81,3 +81,74 @@ TEST_F(ModelTest, NamesAreFoundWithoutRegardToCaseAmongManyAndAfterRemovals) {
     sheet->range(u"D1").setFormula(u"=TBLAREA17*2"_s);
     EXPECT_EQ(sheet->range(u"D1").value(), xl::Value(10.0));
 }
+
+namespace {
+
+// A book whose formulas read names directly, together, through another name and beside a
+// sheet's own name of the same spelling; every formula evaluated before the removal.
+struct NamedBook {
+    explicit NamedBook(Application& app)
+        : book(app.addWorkbook())
+        , sheet(book->sheet(1)) {
+        for (int row = 1; row <= 3; ++row)
+            sheet->cells(row, 1).setValue(double(row));
+        Names& names = book->names();
+        names.add(u"TblArea1"_s, u"=Sheet1!$A$1"_s);
+        names.add(u"TblArea2"_s, u"=Sheet1!$A$2"_s);
+        names.add(u"TblArea3"_s, u"=Sheet1!$A$3"_s);
+        names.add(u"Sheet1!TblArea3"_s, u"=Sheet1!$A$1:$A$3"_s);
+        names.add(u"Kept"_s, u"=Sheet1!$A$1:$A$3"_s);
+        names.add(u"Through"_s, u"=TblArea1*10"_s);
+        const std::vector<QString> formulas{
+            u"=TblArea1+TblArea2"_s,          u"=SUM(Kept)+1"_s,   u"=Through*2"_s,
+            u"=IFERROR(TblArea2,\"gone\")"_s, u"=SUM(TblArea3)"_s, u"=ISERROR(TblArea1)"_s};
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            sheet->cells(int(i) + 1, 4).setFormula(formulas[i]);
+        for (int row = 1; row <= int(formulas.size()); ++row)
+            (void)sheet->cells(row, 4).value();
+    }
+    std::vector<Name*> workbookBlockNames() {
+        std::vector<Name*> found;
+        for (const auto& name : book->names().all())
+            if (!name->scope() && name->localName().startsWith(u"TblArea"_s))
+                found.push_back(name.get());
+        return found;
+    }
+    std::vector<std::pair<QString, Value>> readers() const {
+        std::vector<std::pair<QString, Value>> out;
+        for (int row = 1; row <= 6; ++row)
+            out.emplace_back(sheet->cells(row, 4).formula(), sheet->cells(row, 4).value());
+        return out;
+    }
+    std::shared_ptr<Workbook> book;
+    std::shared_ptr<Worksheet> sheet;
+};
+
+} // namespace
+
+TEST_F(ModelTest, RemovingNamesAtOnceLeavesTheirReadersAsRemovingThemOneByOne) {
+    NamedBook atOnce(app), oneByOne(app);
+    atOnce.book->names().remove(atOnce.workbookBlockNames());
+    for (Name* name : oneByOne.workbookBlockNames())
+        oneByOne.book->names().remove(*name);
+
+    EXPECT_EQ(atOnce.readers(), oneByOne.readers());
+    const Value nameError(ErrorValue::Name);
+    EXPECT_EQ(atOnce.readers()[0].second, nameError);
+    EXPECT_EQ(atOnce.readers()[1].second, Value(7.0)); // reads only a kept name
+    EXPECT_EQ(atOnce.readers()[2].second, nameError);  // through a kept name to a removed one
+    EXPECT_EQ(atOnce.readers()[3].second, Value(u"gone"_s));
+    EXPECT_EQ(atOnce.readers()[4].second, Value(6.0)); // the sheet's own name stays
+    EXPECT_EQ(atOnce.readers()[5].second, Value(true));
+    EXPECT_EQ(atOnce.book->names().count(), 3);
+
+    // A name defined again is read again, and follows its cells.
+    for (NamedBook* named : {&atOnce, &oneByOne}) {
+        named->book->names().add(u"TblArea1"_s, u"=Sheet1!$A$3"_s);
+        named->book->names().add(u"TblArea2"_s, u"=Sheet1!$A$3"_s);
+        named->sheet->range(u"A3").setValue(4.0);
+    }
+    EXPECT_EQ(atOnce.readers(), oneByOne.readers());
+    EXPECT_EQ(atOnce.readers()[0].second, Value(8.0));
+    EXPECT_EQ(atOnce.readers()[2].second, Value(80.0));
+}
