@@ -165,18 +165,14 @@ DrawingXmlReader::DrawingXmlReader(QByteArrayView xml)
         auto decoder = QStringDecoder(encoding.constData());
         if (!decoder.isValid())
             malformed(u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(encoding)));
-        converted_ = QString(decoder(xml)).toUtf8();
-        if (decoder.hasError())
-            malformed(u"bytes that are not %1"_s.arg(QString::fromLatin1(encoding)));
+        converted_ = QString(decoder(xml)).toUtf8(); // what it cannot decode reads as U+FFFD
         bytes = converted_;
     }
     begin_ = bytes.data();
     p_ = begin_;
     end_ = begin_ + bytes.size();
-    if (const qsizetype faulty = firstFaultyByte(bytes); faulty >= 0) {
-        p_ = begin_ + faulty;
-        malformed(u"a byte that is not UTF-8 or a character XML cannot carry"_s);
-    }
+    if (const qsizetype faulty = firstFaultyByte(bytes); faulty >= 0)
+        firstFault_ = begin_ + faulty;
 }
 
 void DrawingXmlReader::malformed(const QString& why) const {
@@ -347,7 +343,7 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (quoted.contains('&'))
             resolve(quoted, nullptr, true);
         for (const Attribute& a : attributes_)
-            if (sameBytes(a.name, attributeName))
+            if (sameBytes(a.name, attributeName) && !isDeclaration(attributeName))
                 malformed(
                     u"the attribute \"%1\" is given twice"_s.arg(QString::fromUtf8(attributeName)));
         attributes_.push_back({attributeName, quoted});
@@ -396,6 +392,11 @@ void DrawingXmlReader::closeElement() {
     name_ = localPart(open_.back());
     open_.pop_back();
     rootEnded_ = open_.empty();
+    // What follows the root element is never read, as by other readers: a fault counts before.
+    if (rootEnded_ && firstFault_ && firstFault_ < p_) {
+        p_ = firstFault_;
+        malformed(u"a byte that is not UTF-8 or a character XML cannot carry"_s);
+    }
 }
 
 void DrawingXmlReader::checkPrefix(QByteArrayView qualified) const {

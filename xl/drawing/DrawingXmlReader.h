@@ -78,8 +78,8 @@ private:
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;
         for (; i < name.size(); ++i)
-            if (name[i] != wanted[i])
-                return false; // also where `wanted` ends early
+            if (wanted[i] == 0 || name[i] != wanted[i])
+                return false; // a name may hold a NUL byte until the part is refused
         return wanted[i] == 0;
     }
     // Resolves the references of raw character data and normalises its line ends (and, in an
@@ -96,6 +96,7 @@ private:
     std::vector<Namespace> namespaces_;
     bool emptyElement_ = false; // the current start tag was "<x/>": its end comes next
     bool rootEnded_ = false;
+    const char* firstFault_ = nullptr; // the first byte that is not UTF-8 or not an XML character
     mutable QString scratch_;
 };
 
