@@ -138,7 +138,49 @@ QByteArray declaredEncoding(QByteArrayView xml) {
     return declaration.sliced(at + 1, close - at - 1).toByteArray();
 }
 
+// Digits with a sign or a point only: the forms whose value every conversion agrees on.
+bool isPlainNumber(QByteArrayView v) {
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '.';
+    });
+}
+
+template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
+    Number n{};
+    if (!isPlainNumber(v))
+        return std::nullopt;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+        return std::nullopt;
+    return n;
+}
+
+// The same for text already decoded (short: a number's).
+template <typename Number> std::optional<Number> plainNumber(QStringView text) {
+    char bytes[32];
+    if (text.size() > qsizetype(sizeof bytes))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7F)
+            return std::nullopt;
+        bytes[i] = char(text[i].unicode());
+    }
+    return plainNumber<Number>(QByteArrayView(bytes, text.size()));
+}
+
 } // namespace
+
+qint64 integerOf(QStringView text) {
+    if (const auto n = plainNumber<qint64>(text))
+        return *n;
+    return text.toLongLong();
+}
+
+double decimalOf(QStringView text) {
+    if (const auto n = plainNumber<double>(text))
+        return *n;
+    return text.toDouble();
+}
 
 void failDrawingRead(const QString& why) {
     fail(ErrorNumber::ApplicationDefined, u"The drawing part cannot be read: %1."_s.arg(why));
@@ -489,27 +531,6 @@ QStringView DrawingXmlReader::value(const char* name) const {
     }
     return scratch_;
 }
-
-namespace {
-
-// Digits with a sign or a point only: the forms whose value every conversion agrees on.
-bool isPlainNumber(QByteArrayView v) {
-    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-' || c == '.';
-    });
-}
-
-template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
-    Number n{};
-    if (!isPlainNumber(v))
-        return std::nullopt;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
-        return std::nullopt;
-    return n;
-}
-
-} // namespace
 
 qint64 DrawingXmlReader::toLongLong(const char* name) const {
     if (const auto n = plainNumber<qint64>(rawAttribute(name)))

@@ -11,6 +11,11 @@ namespace xl::drawing {
 // Fails with the error of a drawing part that cannot be read, saying why.
 [[noreturn]] void failDrawingRead(const QString& why);
 
+// A number as QStringView's toLongLong and toDouble read it, the plain decimal forms without
+// going through the locale.
+qint64 integerOf(QStringView text);
+double decimalOf(QStringView text);
+
 // A pull reader over a drawing part, working on its UTF-8 bytes without copying them: a layout
 // of hundreds of tables is a part of several megabytes. Its moves are those of a stream reader
 // (start element, end element; an empty element is both), element names are local names, and
