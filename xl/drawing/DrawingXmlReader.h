@@ -24,7 +24,8 @@ double decimalOf(QStringView text);
 // It checks what makes the part well formed (nesting, tags, references, declared prefixes,
 // UTF-8, characters XML cannot carry), refuses document type declarations (no drawing has one,
 // and they are the door to entity expansion), and fails with xl::Error (ApplicationDefined) at
-// the first fault.
+// the first fault; a byte that is not UTF-8 or not an XML character is found before reading and
+// refused once the root element ends before it, as what follows the root is never read.
 class DrawingXmlReader {
 public:
     explicit DrawingXmlReader(QByteArrayView xml);
@@ -56,8 +57,6 @@ public:
     // An attribute by namespace and local name (r:embed under any prefix).
     QString attribute(QByteArrayView namespaceUri, QByteArrayView localName) const;
 
-    [[noreturn]] void malformed(const QString& why) const;
-
 private:
     struct Attribute {
         QByteArrayView name;  // as written, with its prefix
@@ -70,6 +69,7 @@ private:
     };
     enum class Token { Start, End, None };
 
+    [[noreturn]] void malformed(const QString& why) const;
     // The next start or end tag; character data on the way is appended to `text` when given.
     Token next(QByteArray* text);
     Token startTag();
