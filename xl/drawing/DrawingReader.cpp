@@ -133,7 +133,7 @@ private:
         CellMarker m;
         while (r_.readNextStartElement()) {
             const QByteArrayView name = r_.name(); // a view of the part, kept past the text
-            const qint64 v = r_.readElementText().trimmed().toLongLong();
+            const qint64 v = integerOf(r_.readElementText().trimmed());
             if (name == "col")
                 m.column = static_cast<int>(std::clamp<qint64>(v, 0, kMaxColumns - 1)) + 1;
             else if (name == "colOff")
@@ -364,7 +364,8 @@ private:
                         const QString formula = attribute("fmla");
                         if (formula.startsWith(u"val "))
                             guides_.emplace_back(attribute("name"),
-                                                 formula.mid(4).toDouble() / kAdjustmentScale);
+                                                 decimalOf(QStringView(formula).sliced(4)) /
+                                                     kAdjustmentScale);
                     }
                     r_.skipCurrentElement();
                 }

@@ -138,7 +138,49 @@ QByteArray declaredEncoding(QByteArrayView xml) {
     return declaration.sliced(at + 1, close - at - 1).toByteArray();
 }
 
+// Digits with a sign or a point only: the forms whose value every conversion agrees on.
+bool isPlainNumber(QByteArrayView v) {
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '.';
+    });
+}
+
+template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
+    Number n{};
+    if (!isPlainNumber(v))
+        return std::nullopt;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
+        return std::nullopt;
+    return n;
+}
+
+// The same for text already decoded (short: a number's).
+template <typename Number> std::optional<Number> plainNumber(QStringView text) {
+    char bytes[32];
+    if (text.size() > qsizetype(sizeof bytes))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7F)
+            return std::nullopt;
+        bytes[i] = char(text[i].unicode());
+    }
+    return plainNumber<Number>(QByteArrayView(bytes, text.size()));
+}
+
 } // namespace
+
+qint64 integerOf(QStringView text) {
+    if (const auto n = plainNumber<qint64>(text))
+        return *n;
+    return text.toLongLong();
+}
+
+double decimalOf(QStringView text) {
+    if (const auto n = plainNumber<double>(text))
+        return *n;
+    return text.toDouble();
+}
 
 void failDrawingRead(const QString& why) {
     fail(ErrorNumber::ApplicationDefined, u"The drawing part cannot be read: %1."_s.arg(why));
@@ -165,18 +207,14 @@ DrawingXmlReader::DrawingXmlReader(QByteArrayView xml)
         auto decoder = QStringDecoder(encoding.constData());
         if (!decoder.isValid())
             malformed(u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(encoding)));
-        converted_ = QString(decoder(xml)).toUtf8();
-        if (decoder.hasError())
-            malformed(u"bytes that are not %1"_s.arg(QString::fromLatin1(encoding)));
+        converted_ = QString(decoder(xml)).toUtf8(); // what it cannot decode reads as U+FFFD
         bytes = converted_;
     }
     begin_ = bytes.data();
     p_ = begin_;
     end_ = begin_ + bytes.size();
-    if (const qsizetype faulty = firstFaultyByte(bytes); faulty >= 0) {
-        p_ = begin_ + faulty;
-        malformed(u"a byte that is not UTF-8 or a character XML cannot carry"_s);
-    }
+    if (const qsizetype faulty = firstFaultyByte(bytes); faulty >= 0)
+        firstFault_ = begin_ + faulty;
 }
 
 void DrawingXmlReader::malformed(const QString& why) const {
@@ -347,7 +385,7 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (quoted.contains('&'))
             resolve(quoted, nullptr, true);
         for (const Attribute& a : attributes_)
-            if (sameBytes(a.name, attributeName))
+            if (sameBytes(a.name, attributeName) && !isDeclaration(attributeName))
                 malformed(
                     u"the attribute \"%1\" is given twice"_s.arg(QString::fromUtf8(attributeName)));
         attributes_.push_back({attributeName, quoted});
@@ -396,6 +434,11 @@ void DrawingXmlReader::closeElement() {
     name_ = localPart(open_.back());
     open_.pop_back();
     rootEnded_ = open_.empty();
+    // What follows the root element is never read, as by other readers: a fault counts before.
+    if (rootEnded_ && firstFault_ && firstFault_ < p_) {
+        p_ = firstFault_;
+        malformed(u"a byte that is not UTF-8 or a character XML cannot carry"_s);
+    }
 }
 
 void DrawingXmlReader::checkPrefix(QByteArrayView qualified) const {
@@ -488,27 +531,6 @@ QStringView DrawingXmlReader::value(const char* name) const {
     }
     return scratch_;
 }
-
-namespace {
-
-// Digits with a sign or a point only: the forms whose value every conversion agrees on.
-bool isPlainNumber(QByteArrayView v) {
-    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-' || c == '.';
-    });
-}
-
-template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
-    Number n{};
-    if (!isPlainNumber(v))
-        return std::nullopt;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size())
-        return std::nullopt;
-    return n;
-}
-
-} // namespace
 
 qint64 DrawingXmlReader::toLongLong(const char* name) const {
     if (const auto n = plainNumber<qint64>(rawAttribute(name)))

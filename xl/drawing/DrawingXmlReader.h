@@ -11,6 +11,11 @@ namespace xl::drawing {
 // Fails with the error of a drawing part that cannot be read, saying why.
 [[noreturn]] void failDrawingRead(const QString& why);
 
+// A number as QStringView's toLongLong and toDouble read it, the plain decimal forms without
+// going through the locale.
+qint64 integerOf(QStringView text);
+double decimalOf(QStringView text);
+
 // A pull reader over a drawing part, working on its UTF-8 bytes without copying them: a layout
 // of hundreds of tables is a part of several megabytes. Its moves are those of a stream reader
 // (start element, end element; an empty element is both), element names are local names, and
@@ -19,7 +24,8 @@ namespace xl::drawing {
 // It checks what makes the part well formed (nesting, tags, references, declared prefixes,
 // UTF-8, characters XML cannot carry), refuses document type declarations (no drawing has one,
 // and they are the door to entity expansion), and fails with xl::Error (ApplicationDefined) at
-// the first fault.
+// the first fault; a byte that is not UTF-8 or not an XML character is found before reading and
+// refused once the root element ends before it, as what follows the root is never read.
 class DrawingXmlReader {
 public:
     explicit DrawingXmlReader(QByteArrayView xml);
@@ -51,8 +57,6 @@ public:
     // An attribute by namespace and local name (r:embed under any prefix).
     QString attribute(QByteArrayView namespaceUri, QByteArrayView localName) const;
 
-    [[noreturn]] void malformed(const QString& why) const;
-
 private:
     struct Attribute {
         QByteArrayView name;  // as written, with its prefix
@@ -65,6 +69,7 @@ private:
     };
     enum class Token { Start, End, None };
 
+    [[noreturn]] void malformed(const QString& why) const;
     // The next start or end tag; character data on the way is appended to `text` when given.
     Token next(QByteArray* text);
     Token startTag();
@@ -78,8 +83,8 @@ private:
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;
         for (; i < name.size(); ++i)
-            if (name[i] != wanted[i])
-                return false; // also where `wanted` ends early
+            if (wanted[i] == 0 || name[i] != wanted[i])
+                return false; // a name may hold a NUL byte until the part is refused
         return wanted[i] == 0;
     }
     // Resolves the references of raw character data and normalises its line ends (and, in an
@@ -96,6 +101,7 @@ private:
     std::vector<Namespace> namespaces_;
     bool emptyElement_ = false; // the current start tag was "<x/>": its end comes next
     bool rootEnded_ = false;
+    const char* firstFault_ = nullptr; // the first byte that is not UTF-8 or not an XML character
     mutable QString scratch_;
 };
 

@@ -260,6 +260,12 @@ TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
                           {"<xdr:col>1<", "<xdr:col> 1\n<"},
                           {"sz=\"1200\"", "sz=\"1200.0\""},
                           {"val 30000", "val 30000.0"}})},
+        {"a namespace declared twice",
+         replaced(plain, {{"<xdr:sp>", "<xdr:sp xmlns:a=\"http://schemas.openxmlformats.org/"
+                                       "drawingml/2006/main\" xmlns:a=\"http://schemas."
+                                       "openxmlformats.org/drawingml/2006/main\">"}})},
+        {"bytes after the root element, which no reader looks at",
+         plain + QByteArray("\0\0<not xml", 11)},
         {"a byte-order mark", "\xEF\xBB\xBF" + plain},
         {"UTF-16", utf16WithMark(replaced(plain, {{"UTF-8", "UTF-16"}}))},
         {"a declared single-byte encoding",
