@@ -111,6 +111,22 @@ TEST(SharedFormulas, ARunDownAColumnIsWrittenOnceAndReadBackCellByCell) {
     EXPECT_EQ(cells.find(6, 3)->formula, cells.find(2, 3)->formula);
 }
 
+// At the sheet's foot a run is shared while its last cell's reference stays on the sheet.
+TEST(SharedFormulas, ARunReadingBelowTheLastRowIsWrittenCellByCell) {
+    Application app;
+    auto book = app.addWorkbook();
+    auto sheet = book->sheet(1);
+    sheet->range(u"A1048574:A1048575"_s).setFormulaR1C1(u"=R[1]C[1]+1"_s);
+    sheet->range(u"B1048575:B1048576"_s).setFormulaR1C1(u"=R[1]C[1]+1"_s);
+    const QByteArray part = packagePart(io::writeXlsx(*book), u"xl/worksheets/sheet1.xml"_s);
+    EXPECT_EQ(
+        formulaElements(part, u"A"_s),
+        (QStringList{u"1048574 <f t=\"shared\" ref=\"A1048574:A1048575\" si=\"0\">B1048575+1</f>"_s,
+                     u"1048575 <f t=\"shared\" si=\"0\"/>"_s}));
+    EXPECT_EQ(formulaElements(part, u"B"_s),
+              (QStringList{u"1048575 <f>C1048576+1</f>"_s, u"1048576 <f>C1+1</f>"_s}));
+}
+
 // What LibreOffice and openpyxl read in each cell of a file with shared formulas: the formula
 // the engine has there.
 TEST(SharedFormulas, OtherReadersReadEachCellsOwnFormula) {
