@@ -106,8 +106,8 @@ private:
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;
         for (; i < name.size(); ++i)
-            if (name[i] != wanted[i])
-                return false; // also where `wanted` ends early
+            if (wanted[i] == 0 || name[i] != wanted[i])
+                return false; // `wanted` ends early (a name may hold a NUL byte)
         return wanted[i] == 0;
     }
     QByteArray scratch_;

@@ -32,14 +32,31 @@ CellStore::~CellStore() = default;
 CellStore::CellStore(CellStore&&) noexcept = default;
 CellStore& CellStore::operator=(CellStore&&) noexcept = default;
 
-std::vector<Cell>::const_iterator CellStore::lowerBound(const Row& row, int column) {
-    return std::lower_bound(row.cells.begin(), row.cells.end(), column,
+namespace {
+
+// Where `column` is or would go among a row's cells. A row whose cells run without a gap from its
+// first (a block of formatted cells, as a sheet's unlocked area is) holds it at its distance from
+// the first: that place is tried before the binary search, which in a row of hundreds of cells
+// reads another part of memory at each step.
+template <typename Cells> auto lowerBoundIn(Cells& cells, int column) {
+    if (!cells.empty()) {
+        const std::ptrdiff_t offset = column - int(cells.front().column);
+        if (offset >= 0 && offset < std::ptrdiff_t(cells.size()) &&
+            cells[std::size_t(offset)].column == column)
+            return cells.begin() + offset;
+    }
+    return std::lower_bound(cells.begin(), cells.end(), column,
                             [](const Cell& c, int col) { return c.column < col; });
 }
 
+} // namespace
+
+std::vector<Cell>::const_iterator CellStore::lowerBound(const Row& row, int column) {
+    return lowerBoundIn(row.cells, column);
+}
+
 std::vector<Cell>::iterator CellStore::lowerBound(Row& row, int column) {
-    return std::lower_bound(row.cells.begin(), row.cells.end(), column,
-                            [](const Cell& c, int col) { return c.column < col; });
+    return lowerBoundIn(row.cells, column);
 }
 
 CellStore::Page* CellStore::page(int row) const {

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const fixtures::FixedSheets& sheets() {
+const fixtures::FixedSheets& keySheets() {
     static const fixtures::FixedSheets s{{1, u"Sheet1"_s}, {2, u"Sheet2"_s}, {3, u"Sheet3"_s}};
     return s;
 }
@@ -28,7 +28,7 @@ QString keyOf(const Written& w) {
 }
 
 std::optional<Formula> parsed(const Written& w) {
-    return parseFormula(w.text, {Notation::A1, w.host, &sheets()});
+    return parseFormula(w.text, {Notation::A1, w.host, &keySheets()});
 }
 
 struct Pair {

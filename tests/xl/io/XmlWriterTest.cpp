@@ -96,6 +96,13 @@ TEST(XmlReader, WalksNestedAndEmptyElements) {
     EXPECT_EQ(seen, (QStringList{u"a"_s, u"d"_s, u"e"_s, u"g"_s}));
 }
 
+TEST(XmlReader, ANameWithANulByteIsNotTheNameBeforeIt) {
+    // The name is compared with a literal: a NUL inside it must not read past the literal's end.
+    const QByteArray xml("<ws\0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx/>", 46);
+    XmlReader r(xml, u"test"_s);
+    EXPECT_THROW(r.enterRoot("ws"), xl::Error);
+}
+
 TEST(XmlReader, RefusesMalformedDocuments) {
     for (const char* bad : {"<r><a></b></r>", "<r><a>", "<r a=1/>", "<r a=\"<\"/>", "<r", "",
                             "<r><!ENTITY x \"y\"></r>"}) {

@@ -19,6 +19,36 @@ TEST(CellStore, KeepsCellsInColumnOrderAndFindsThem) {
     EXPECT_EQ(store.find(8, 3), nullptr);
 }
 
+TEST(CellStore, FindsCellsOfRowsWithAndWithoutGaps) {
+    // Row 1 without a gap from its first cell, row 2 the same with one, row 3 with gaps between
+    // all: each cell is found where it is, and a column without a cell is not.
+    CellStore store;
+    for (int c = 3; c <= 40; ++c) {
+        store.ensure(1, c).value = Value(c);
+        if (c != 20)
+            store.ensure(2, c).value = Value(c);
+        store.ensure(3, c * 7).value = Value(c * 7);
+    }
+    const auto stored = [](int row, int column) {
+        if (row == 3)
+            return column % 7 == 0 && column >= 21 && column <= 280;
+        return column >= 3 && column <= 40 && (row == 1 || column != 20);
+    };
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 300; ++column) {
+            const Cell* cell = store.find(row, column);
+            ASSERT_EQ(cell != nullptr, stored(row, column)) << row << "," << column;
+            if (cell) {
+                EXPECT_EQ(cell->value, Value(column));
+            }
+        }
+    // Filling the gap puts the cell in its place.
+    store.ensure(2, 20).value = Value(20);
+    for (int c = 3; c <= 40; ++c)
+        EXPECT_EQ(store.row(2)->cells[std::size_t(c - 3)].column, c);
+    EXPECT_EQ(store.find(2, 20)->value, Value(20));
+}
+
 TEST(CellStore, WalksRowsAcrossPagesBothWays) {
     CellStore store;
     const int rows[] = {1, 63, 64, 65, 1023, 1024, 1025, 2048, 500000, kMaxRows};
