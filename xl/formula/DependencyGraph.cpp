@@ -8,6 +8,9 @@ namespace xl::formula {
 
 namespace {
 constexpr std::uint32_t kNoId = ReaderList::kNone;
+// Patterns kept at most, so that a long session of edits does not keep every record it ever
+// linked alive; past it they are collected anew.
+constexpr std::size_t kMaxPatterns = 1 << 16;
 
 template <typename T> void appendUnique(std::vector<T>& list, std::size_t from, const T& value) {
     if (std::find(list.begin() + std::ptrdiff_t(from), list.end(), value) == list.end())
@@ -42,19 +45,32 @@ std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
     return id;
 }
 
+std::size_t DependencyGraph::PatternKeyHash::operator()(const PatternKey& k) const {
+    return std::hash<const Formula*>()(k.formula) ^ (std::size_t(std::uint32_t(k.sheet)) << 1);
+}
+
+const DependencyPattern& DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
+    if (patterns_.size() >= kMaxPatterns)
+        patterns_.clear();
+    const auto [it, added] = patterns_.try_emplace(PatternKey{formula.get(), sheet});
+    if (added)
+        it->second = {formula, collectDependencyPattern(*formula, sheet, names_)};
+    return it->second.pattern;
+}
+
 void DependencyGraph::link(std::uint32_t id) {
     Entry& entry = entries_[id];
-    Dependencies d =
-        collectDependencies(*entry.formula, entry.cell.sheet, entry.cell.pos(), names_);
+    const DependencyPattern& d = patternOf(entry.formula, entry.cell.sheet);
+    const CellPos host = entry.cell.pos();
     entry.reads.clear();
-    for (const Area& area : d.areas)
-        appendUnique(entry.reads, 0, area);
+    for (const SheetAreaRef& area : d.areas)
+        appendUnique(entry.reads, 0, Area{area.sheet, area.ref.rect(host)});
     entry.pickedStart = std::uint32_t(entry.reads.size());
-    for (const Area& area : d.pickedAreas)
-        appendUnique(entry.reads, entry.pickedStart, area);
+    for (const SheetAreaRef& area : d.pickedAreas)
+        appendUnique(entry.reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
     for (const Area& area : entry.reads)
         addReader(area, id);
-    entry.names = std::move(d.names);
+    entry.names = d.names;
     for (const QString& name : entry.names)
         nameReaders_[name].insert(id);
     entry.isVolatile = d.isVolatile;
@@ -131,6 +147,11 @@ void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
     // dependents dirty too even when it was dirty already.
     setDirty(id, true);
     link(id);
+    // While every formula is dirty (as while a workbook is read, one formula after another)
+    // there is none to mark. Blocks then keep their stamps, which only means a later change
+    // walks their readers once more.
+    if (dirtyCount_ == ids_.size())
+        return;
     std::vector<std::uint32_t> seeds;
     addDependentsOf(cell, seeds);
     addVolatile(seeds);
@@ -200,6 +221,7 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
 }
 
 void DependencyGraph::nameChanged(QStringView name) {
+    patterns_.clear();
     const auto it = nameReaders_.find(nameKey(name));
     if (it == nameReaders_.end())
         return;
@@ -211,6 +233,7 @@ void DependencyGraph::nameChanged(QStringView name) {
 // A formula that reads several of the names is linked once, to what they all are now, instead
 // of once for each name.
 void DependencyGraph::namesChanged(const std::vector<QString>& names) {
+    patterns_.clear();
     std::vector<std::uint32_t> ids;
     for (const QString& name : names)
         if (const auto it = nameReaders_.find(nameKey(name)); it != nameReaders_.end())
@@ -222,6 +245,7 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
 }
 
 void DependencyGraph::sheetOrderChanged() {
+    patterns_.clear();
     if (!spanning_.empty())
         relink(std::vector<std::uint32_t>(spanning_.begin(), spanning_.end()));
 }
@@ -236,6 +260,7 @@ void DependencyGraph::relink(const std::vector<std::uint32_t>& ids) {
 }
 
 void DependencyGraph::sheetRemoved(SheetId sheet) {
+    patterns_.clear();
     std::vector<std::uint32_t> readers;
     blockReaders_.forEachReaderOfSheet(sheet, [&](std::uint32_t id) { readers.push_back(id); });
     cellReaders_.forEach([&](const CellKey& read, const ReaderList& list) {
@@ -257,6 +282,7 @@ void DependencyGraph::clear() {
     cellReaders_.clear();
     blockReaders_.clear();
     nameReaders_.clear();
+    patterns_.clear();
     volatile_.clear();
     spanning_.clear();
     dirtyCount_ = 0;

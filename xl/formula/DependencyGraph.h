@@ -123,6 +123,22 @@ private:
         bool spansSheets = false;
     };
 
+    // What a record reads on a sheet, collected once for all the cells that share the record.
+    // The patterns depend on the names and the tab order, and are forgotten when either changes.
+    struct PatternKey {
+        const Formula* formula;
+        SheetId sheet;
+        friend bool operator==(const PatternKey&, const PatternKey&) = default;
+    };
+    struct PatternKeyHash {
+        std::size_t operator()(const PatternKey& k) const;
+    };
+    struct CachedPattern {
+        FormulaPtr formula; // keeps the record, and so its address, alive
+        DependencyPattern pattern;
+    };
+    const DependencyPattern& patternOf(const FormulaPtr& formula, SheetId sheet);
+
     std::uint32_t idOf(const CellKey& cell) const;
     std::uint32_t newEntry(const CellKey& cell);
     void link(std::uint32_t id);
@@ -149,6 +165,7 @@ private:
     CellMap<ReaderList> cellReaders_;
     RangeIndex blockReaders_;
     std::unordered_map<QString, ReaderList> nameReaders_;
+    std::unordered_map<PatternKey, CachedPattern, PatternKeyHash> patterns_;
     std::unordered_set<std::uint32_t> volatile_;
     std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets
     std::size_t dirtyCount_ = 0;
