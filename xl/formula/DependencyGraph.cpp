@@ -28,7 +28,11 @@ bool DependencyGraph::isDirty(const CellKey& cell) const {
     return id != kNoId && entries_[id].dirty;
 }
 
-std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
+std::uint32_t DependencyGraph::entryOf(const CellKey& cell, bool& added) {
+    const auto [slot, isNew] = ids_.tryEmplace(cell);
+    added = isNew;
+    if (!isNew)
+        return *slot;
     std::uint32_t id;
     if (freeIds_.empty()) {
         id = std::uint32_t(entries_.size());
@@ -37,10 +41,10 @@ std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
         id = freeIds_.back();
         freeIds_.pop_back();
     }
+    *slot = id;
     Entry& entry = entries_[id];
     entry.cell = cell;
     entry.live = true;
-    *ids_.tryEmplace(cell).first = id;
     formulaCells_.insert(cell);
     return id;
 }
@@ -137,10 +141,9 @@ void DependencyGraph::forget(std::uint32_t id) {
 }
 
 void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
-    std::uint32_t id = idOf(cell);
-    if (id == kNoId)
-        id = newEntry(cell);
-    else
+    bool added = false;
+    const std::uint32_t id = entryOf(cell, added);
+    if (!added)
         unlink(id);
     entries_[id].formula = std::move(formula);
     // Dirty before it is linked, so that the blocks it reads keep their stamps; and its
@@ -193,11 +196,10 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
     placed.reserve(formulas.size());
     for (const PlacedFormula& f : formulas) {
         const CellKey cell(sheet, f.cell);
-        std::uint32_t id = idOf(cell);
-        const bool keepsLinks = id != kNoId && entries_[id].formula == f.formula;
-        if (id == kNoId)
-            id = newEntry(cell);
-        else if (!keepsLinks)
+        bool added = false;
+        const std::uint32_t id = entryOf(cell, added);
+        const bool keepsLinks = !added && entries_[id].formula == f.formula;
+        if (!added && !keepsLinks)
             unlink(id);
         // Dirty (before linking, as in setFormula); what reads it is found below, through the
         // block.

@@ -140,7 +140,8 @@ private:
     const DependencyPattern& patternOf(const FormulaPtr& formula, SheetId sheet);
 
     std::uint32_t idOf(const CellKey& cell) const;
-    std::uint32_t newEntry(const CellKey& cell);
+    // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
+    std::uint32_t entryOf(const CellKey& cell, bool& added);
     void link(std::uint32_t id);
     // Links the formulas again to what they read now, and marks them and their dependents dirty.
     void relink(const std::vector<std::uint32_t>& ids);
