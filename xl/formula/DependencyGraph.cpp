@@ -54,6 +54,10 @@ std::size_t DependencyGraph::PatternKeyHash::operator()(const PatternKey& k) con
 }
 
 const DependencyPattern& DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
+    if (dirtyCount_ != ids_.size()) {
+        unkeptPattern_ = collectDependencyPattern(*formula, sheet, names_);
+        return unkeptPattern_;
+    }
     if (patterns_.size() >= kMaxPatterns)
         patterns_.clear();
     const auto [it, added] = patterns_.try_emplace(PatternKey{formula.get(), sheet});
@@ -335,6 +339,8 @@ void DependencyGraph::setDirty(std::uint32_t id, bool dirty) {
     } else {
         --dirtyCount_;
         ++cleanings_;
+        if (!patterns_.empty())
+            patterns_.clear();
         dirtyByColumn_.erase(entry.cell);
     }
 }

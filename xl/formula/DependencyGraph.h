@@ -125,6 +125,9 @@ private:
 
     // What a record reads on a sheet, collected once for all the cells that share the record.
     // The patterns depend on the names and the tab order, and are forgotten when either changes.
+    // They are kept only while every formula is dirty (a workbook being read, or every formula
+    // set again after a structural edit), when the cells sharing a record arrive together; the
+    // first formula to become clean ends that and frees them.
     struct PatternKey {
         const Formula* formula;
         SheetId sheet;
@@ -167,6 +170,7 @@ private:
     RangeIndex blockReaders_;
     std::unordered_map<QString, ReaderList> nameReaders_;
     std::unordered_map<PatternKey, CachedPattern, PatternKeyHash> patterns_;
+    DependencyPattern unkeptPattern_;
     std::unordered_set<std::uint32_t> volatile_;
     std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets
     std::size_t dirtyCount_ = 0;
