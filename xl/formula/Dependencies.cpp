@@ -110,11 +110,20 @@ Dependencies DependencyPattern::at(CellPos host) const {
     return out;
 }
 
+void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const NameResolver& names,
+                              DependencyPattern& out) {
+    out.areas.clear();
+    out.pickedAreas.clear();
+    out.names.clear();
+    out.isVolatile = out.spansSheets = false;
+    std::vector<NameUse> followed;
+    collect(formula, false, hostSheet, names, followed, out);
+}
+
 DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
                                            const NameResolver& names) {
     DependencyPattern out;
-    std::vector<NameUse> followed;
-    collect(formula, false, hostSheet, names, followed, out);
+    collectDependencyPattern(formula, hostSheet, names, out);
     return out;
 }
 

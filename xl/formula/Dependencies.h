@@ -59,6 +59,9 @@ struct DependencyPattern {
 
 DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
                                            const NameResolver& names);
+// The same into `out`, whose lists keep their room.
+void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const NameResolver& names,
+                              DependencyPattern& out);
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names);
 

@@ -8,9 +8,6 @@ namespace xl::formula {
 
 namespace {
 constexpr std::uint32_t kNoId = ReaderList::kNone;
-// Patterns kept at most, so that a long session of edits does not keep every record it ever
-// linked alive; past it they are collected anew.
-constexpr std::size_t kMaxPatterns = 1 << 16;
 
 template <typename T> void appendUnique(std::vector<T>& list, std::size_t from, const T& value) {
     if (std::find(list.begin() + std::ptrdiff_t(from), list.end(), value) == list.end())
@@ -49,26 +46,13 @@ std::uint32_t DependencyGraph::entryOf(const CellKey& cell, bool& added) {
     return id;
 }
 
-std::size_t DependencyGraph::PatternKeyHash::operator()(const PatternKey& k) const {
-    return std::hash<const Formula*>()(k.formula) ^ (std::size_t(std::uint32_t(k.sheet)) << 1);
-}
-
-const DependencyPattern& DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
-    if (dirtyCount_ != ids_.size()) {
-        unkeptPattern_ = collectDependencyPattern(*formula, sheet, names_);
-        return unkeptPattern_;
-    }
-    if (patterns_.size() >= kMaxPatterns)
-        patterns_.clear();
-    const auto [it, added] = patterns_.try_emplace(PatternKey{formula.get(), sheet});
-    if (added)
-        it->second = {formula, collectDependencyPattern(*formula, sheet, names_)};
-    return it->second.pattern;
+PatternCache::View DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
+    return patterns_.get(formula, sheet, names_, dirtyCount_ == ids_.size());
 }
 
 void DependencyGraph::link(std::uint32_t id) {
     Entry& entry = entries_[id];
-    const DependencyPattern& d = patternOf(entry.formula, entry.cell.sheet);
+    const PatternCache::View d = patternOf(entry.formula, entry.cell.sheet);
     const CellPos host = entry.cell.pos();
     entry.reads.clear();
     for (const SheetAreaRef& area : d.areas)
@@ -78,7 +62,7 @@ void DependencyGraph::link(std::uint32_t id) {
         appendUnique(entry.reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
     for (const Area& area : entry.reads)
         addReader(area, id);
-    entry.names = d.names;
+    entry.names.assign(d.names.begin(), d.names.end());
     for (const QString& name : entry.names)
         nameReaders_[name].insert(id);
     entry.isVolatile = d.isVolatile;

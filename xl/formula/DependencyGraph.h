@@ -33,6 +33,7 @@
 #include "xl/formula/CellKey.h"
 #include "xl/formula/CellMap.h"
 #include "xl/formula/Dependencies.h"
+#include "xl/formula/PatternCache.h"
 #include "xl/formula/RangeIndex.h"
 #include "xl/formula/ReaderList.h"
 
@@ -128,19 +129,7 @@ private:
     // They are kept only while every formula is dirty (a workbook being read, or every formula
     // set again after a structural edit), when the cells sharing a record arrive together; the
     // first formula to become clean ends that and frees them.
-    struct PatternKey {
-        const Formula* formula;
-        SheetId sheet;
-        friend bool operator==(const PatternKey&, const PatternKey&) = default;
-    };
-    struct PatternKeyHash {
-        std::size_t operator()(const PatternKey& k) const;
-    };
-    struct CachedPattern {
-        FormulaPtr formula; // keeps the record, and so its address, alive
-        DependencyPattern pattern;
-    };
-    const DependencyPattern& patternOf(const FormulaPtr& formula, SheetId sheet);
+    PatternCache::View patternOf(const FormulaPtr& formula, SheetId sheet);
 
     std::uint32_t idOf(const CellKey& cell) const;
     // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
@@ -169,8 +158,7 @@ private:
     CellMap<ReaderList> cellReaders_;
     RangeIndex blockReaders_;
     std::unordered_map<QString, ReaderList> nameReaders_;
-    std::unordered_map<PatternKey, CachedPattern, PatternKeyHash> patterns_;
-    DependencyPattern unkeptPattern_;
+    PatternCache patterns_;
     std::unordered_set<std::uint32_t> volatile_;
     std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets
     std::size_t dirtyCount_ = 0;
