@@ -44,8 +44,8 @@ std::vector<bool> pickedPositions(const Formula& formula, bool rootPicked) {
     return picked;
 }
 
-void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos host,
-             const NameResolver& names, std::vector<NameUse>& followed, Dependencies& out) {
+void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const NameResolver& names,
+             std::vector<NameUse>& followed, DependencyPattern& out) {
     out.isVolatile = out.isVolatile || formula.isVolatile();
     const std::vector<bool> picked = pickedPositions(formula, rootPicked);
     for (int i = 0; i < formula.nodeCount(); ++i) {
@@ -62,12 +62,12 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos
                     continue;
                 }
                 for (const SheetId sheet : sheets)
-                    into.push_back({sheet, area.rect(host)});
+                    into.push_back({sheet, area});
                 continue;
             }
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet != kDeletedSheet)
-                into.push_back({sheet, area.rect(host)});
+                into.push_back({sheet, area});
             continue;
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)
@@ -82,7 +82,7 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, CellPos
             out.names.push_back(key);
         followed.push_back(use);
         if (const FormulaPtr definition = names.definedName(formula.text(n), n.sheet, hostSheet))
-            collect(*definition, std::get<2>(use), hostSheet, host, names, followed, out);
+            collect(*definition, std::get<2>(use), hostSheet, names, followed, out);
     }
 }
 
@@ -96,12 +96,40 @@ QString nameKey(const QString& name) {
     return name.toCaseFolded();
 }
 
+Dependencies DependencyPattern::at(CellPos host) const {
+    Dependencies out;
+    out.areas.reserve(areas.size());
+    for (const SheetAreaRef& a : areas)
+        out.areas.push_back({a.sheet, a.ref.rect(host)});
+    out.pickedAreas.reserve(pickedAreas.size());
+    for (const SheetAreaRef& a : pickedAreas)
+        out.pickedAreas.push_back({a.sheet, a.ref.rect(host)});
+    out.names = names;
+    out.isVolatile = isVolatile;
+    out.spansSheets = spansSheets;
+    return out;
+}
+
+void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const NameResolver& names,
+                              DependencyPattern& out) {
+    out.areas.clear();
+    out.pickedAreas.clear();
+    out.names.clear();
+    out.isVolatile = out.spansSheets = false;
+    std::vector<NameUse> followed;
+    collect(formula, false, hostSheet, names, followed, out);
+}
+
+DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
+                                           const NameResolver& names) {
+    DependencyPattern out;
+    collectDependencyPattern(formula, hostSheet, names, out);
+    return out;
+}
+
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names) {
-    Dependencies out;
-    std::vector<NameUse> followed;
-    collect(formula, false, hostSheet, host, names, followed, out);
-    return out;
+    return collectDependencyPattern(formula, hostSheet, names).at(host);
 }
 
 } // namespace xl::formula

@@ -5,6 +5,12 @@
 //
 //   Dependencies d = collectDependencies(formula, hostSheet, host, names);
 //
+// or in two steps, the first of which does not depend on the host cell, so that the many cells
+// sharing one compiled record (a column of filled formulas) share it:
+//
+//   DependencyPattern p = collectDependencyPattern(formula, hostSheet, names);
+//   Dependencies d = p.at(host);
+//
 // An area that stands only where a function takes a reference and reads just the cells it
 // picks (INDEX's range) or none (ROW's) is listed apart, in `pickedAreas`: a change in it still
 // reaches the formula, but the formula does not need all of it computed first, and does not
@@ -13,6 +19,7 @@
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/Formula.h"
 #include "xl/formula/Operand.h"
+#include "xl/formula/Reference.h"
 
 #include <QString>
 #include <vector>
@@ -30,6 +37,31 @@ struct Dependencies {
     bool spansSheets = false;
 };
 
+// A reference as compiled (relative parts are offsets from the host cell), on the sheet it
+// resolves to from the host's sheet.
+struct SheetAreaRef {
+    SheetId sheet = 0;
+    AreaRef ref;
+};
+
+// What a formula reads before it is placed at a host cell. It depends on the formula, the host's
+// sheet, the names' definitions and the tab order, but not on the host cell.
+struct DependencyPattern {
+    std::vector<SheetAreaRef> areas;
+    std::vector<SheetAreaRef> pickedAreas;
+    std::vector<QString> names;
+    bool isVolatile = false;
+    bool spansSheets = false;
+
+    // The dependencies of the formula at `host` (on the sheet the pattern was collected for).
+    Dependencies at(CellPos host) const;
+};
+
+DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
+                                           const NameResolver& names);
+// The same into `out`, whose lists keep their room.
+void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const NameResolver& names,
+                              DependencyPattern& out);
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names);
 

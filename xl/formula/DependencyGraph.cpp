@@ -25,7 +25,11 @@ bool DependencyGraph::isDirty(const CellKey& cell) const {
     return id != kNoId && entries_[id].dirty;
 }
 
-std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
+std::uint32_t DependencyGraph::entryOf(const CellKey& cell, bool& added) {
+    const auto [slot, isNew] = ids_.tryEmplace(cell);
+    added = isNew;
+    if (!isNew)
+        return *slot;
     std::uint32_t id;
     if (freeIds_.empty()) {
         id = std::uint32_t(entries_.size());
@@ -34,27 +38,31 @@ std::uint32_t DependencyGraph::newEntry(const CellKey& cell) {
         id = freeIds_.back();
         freeIds_.pop_back();
     }
+    *slot = id;
     Entry& entry = entries_[id];
     entry.cell = cell;
     entry.live = true;
-    *ids_.tryEmplace(cell).first = id;
     formulaCells_.insert(cell);
     return id;
 }
 
+PatternCache::View DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
+    return patterns_.get(formula, sheet, names_, dirtyCount_ == ids_.size());
+}
+
 void DependencyGraph::link(std::uint32_t id) {
     Entry& entry = entries_[id];
-    Dependencies d =
-        collectDependencies(*entry.formula, entry.cell.sheet, entry.cell.pos(), names_);
+    const PatternCache::View d = patternOf(entry.formula, entry.cell.sheet);
+    const CellPos host = entry.cell.pos();
     entry.reads.clear();
-    for (const Area& area : d.areas)
-        appendUnique(entry.reads, 0, area);
+    for (const SheetAreaRef& area : d.areas)
+        appendUnique(entry.reads, 0, Area{area.sheet, area.ref.rect(host)});
     entry.pickedStart = std::uint32_t(entry.reads.size());
-    for (const Area& area : d.pickedAreas)
-        appendUnique(entry.reads, entry.pickedStart, area);
+    for (const SheetAreaRef& area : d.pickedAreas)
+        appendUnique(entry.reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
     for (const Area& area : entry.reads)
         addReader(area, id);
-    entry.names = std::move(d.names);
+    entry.names.assign(d.names.begin(), d.names.end());
     for (const QString& name : entry.names)
         nameReaders_[name].insert(id);
     entry.isVolatile = d.isVolatile;
@@ -121,16 +129,20 @@ void DependencyGraph::forget(std::uint32_t id) {
 }
 
 void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
-    std::uint32_t id = idOf(cell);
-    if (id == kNoId)
-        id = newEntry(cell);
-    else
+    bool added = false;
+    const std::uint32_t id = entryOf(cell, added);
+    if (!added)
         unlink(id);
     entries_[id].formula = std::move(formula);
     // Dirty before it is linked, so that the blocks it reads keep their stamps; and its
     // dependents dirty too even when it was dirty already.
     setDirty(id, true);
     link(id);
+    // While every formula is dirty (as while a workbook is read, one formula after another)
+    // there is none to mark. Blocks then keep their stamps, which only means a later change
+    // walks their readers once more.
+    if (dirtyCount_ == ids_.size())
+        return;
     std::vector<std::uint32_t> seeds;
     addDependentsOf(cell, seeds);
     addVolatile(seeds);
@@ -172,11 +184,10 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
     placed.reserve(formulas.size());
     for (const PlacedFormula& f : formulas) {
         const CellKey cell(sheet, f.cell);
-        std::uint32_t id = idOf(cell);
-        const bool keepsLinks = id != kNoId && entries_[id].formula == f.formula;
-        if (id == kNoId)
-            id = newEntry(cell);
-        else if (!keepsLinks)
+        bool added = false;
+        const std::uint32_t id = entryOf(cell, added);
+        const bool keepsLinks = !added && entries_[id].formula == f.formula;
+        if (!added && !keepsLinks)
             unlink(id);
         // Dirty (before linking, as in setFormula); what reads it is found below, through the
         // block.
@@ -200,6 +211,7 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
 }
 
 void DependencyGraph::nameChanged(QStringView name) {
+    patterns_.clear();
     const auto it = nameReaders_.find(nameKey(name));
     if (it == nameReaders_.end())
         return;
@@ -211,6 +223,7 @@ void DependencyGraph::nameChanged(QStringView name) {
 // A formula that reads several of the names is linked once, to what they all are now, instead
 // of once for each name.
 void DependencyGraph::namesChanged(const std::vector<QString>& names) {
+    patterns_.clear();
     std::vector<std::uint32_t> ids;
     for (const QString& name : names)
         if (const auto it = nameReaders_.find(nameKey(name)); it != nameReaders_.end())
@@ -222,6 +235,7 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
 }
 
 void DependencyGraph::sheetOrderChanged() {
+    patterns_.clear();
     if (!spanning_.empty())
         relink(std::vector<std::uint32_t>(spanning_.begin(), spanning_.end()));
 }
@@ -236,6 +250,7 @@ void DependencyGraph::relink(const std::vector<std::uint32_t>& ids) {
 }
 
 void DependencyGraph::sheetRemoved(SheetId sheet) {
+    patterns_.clear();
     std::vector<std::uint32_t> readers;
     blockReaders_.forEachReaderOfSheet(sheet, [&](std::uint32_t id) { readers.push_back(id); });
     cellReaders_.forEach([&](const CellKey& read, const ReaderList& list) {
@@ -257,6 +272,7 @@ void DependencyGraph::clear() {
     cellReaders_.clear();
     blockReaders_.clear();
     nameReaders_.clear();
+    patterns_.clear();
     volatile_.clear();
     spanning_.clear();
     dirtyCount_ = 0;
@@ -307,6 +323,8 @@ void DependencyGraph::setDirty(std::uint32_t id, bool dirty) {
     } else {
         --dirtyCount_;
         ++cleanings_;
+        if (!patterns_.empty())
+            patterns_.clear();
         dirtyByColumn_.erase(entry.cell);
     }
 }

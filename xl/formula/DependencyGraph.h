@@ -33,6 +33,7 @@
 #include "xl/formula/CellKey.h"
 #include "xl/formula/CellMap.h"
 #include "xl/formula/Dependencies.h"
+#include "xl/formula/PatternCache.h"
 #include "xl/formula/RangeIndex.h"
 #include "xl/formula/ReaderList.h"
 
@@ -123,8 +124,16 @@ private:
         bool spansSheets = false;
     };
 
+    // What a record reads on a sheet, collected once for all the cells that share the record.
+    // The patterns depend on the names and the tab order, and are forgotten when either changes.
+    // They are kept only while every formula is dirty (a workbook being read, or every formula
+    // set again after a structural edit), when the cells sharing a record arrive together; the
+    // first formula to become clean ends that and frees them.
+    PatternCache::View patternOf(const FormulaPtr& formula, SheetId sheet);
+
     std::uint32_t idOf(const CellKey& cell) const;
-    std::uint32_t newEntry(const CellKey& cell);
+    // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
+    std::uint32_t entryOf(const CellKey& cell, bool& added);
     void link(std::uint32_t id);
     // Links the formulas again to what they read now, and marks them and their dependents dirty.
     void relink(const std::vector<std::uint32_t>& ids);
@@ -149,6 +158,7 @@ private:
     CellMap<ReaderList> cellReaders_;
     RangeIndex blockReaders_;
     std::unordered_map<QString, ReaderList> nameReaders_;
+    PatternCache patterns_;
     std::unordered_set<std::uint32_t> volatile_;
     std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets
     std::size_t dirtyCount_ = 0;

@@ -295,3 +295,101 @@ TEST_F(DependencyTracking, AReaderJoiningABlockWhoseReadersAreAllDirtyIsStillRea
     graph.cellChanged(key(u"A3"));
     EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
 }
+
+TEST_F(DependencyTracking, ARecordSharedByManyCellsReadsAtEachCellItsOwnCells) {
+    // One record down two columns of two sheets, reading the cell to its left (directly and
+    // through a name relative to the cell that uses it), the block above it on its own sheet and
+    // a fixed cell of the other sheet.
+    names.define(u"Left"_s, compile(u"=RC[-2]"_s, {1, 1}, Notation::R1C1));
+    const FormulaPtr shared =
+        compile(u"=RC[-1]+Left+SUM(R1C1:R[-1]C1)+Sheet2!R1C5"_s, {2, 3}, Notation::R1C1);
+    for (const SheetId sheet : {kSheet, kOther})
+        for (int row = 2; row <= 400; ++row)
+            graph.setFormula({sheet, {row, 3}}, shared);
+    cleanAll();
+    const auto dirtyAfter = [&](const CellKey& changed) {
+        cleanAll();
+        graph.cellChanged(changed);
+        return graph.dirtyCells().size();
+    };
+    for (const SheetId sheet : {kSheet, kOther})
+        for (const int row : {2, 57, 400}) {
+            SCOPED_TRACE(testing::Message() << "sheet " << sheet << ", row " << row);
+            EXPECT_EQ(graph.directDependents({sheet, {row, 2}}),
+                      std::vector<CellKey>{CellKey(sheet, {row, 3})});
+            // The name's cell: the host's row, two columns to the left.
+            EXPECT_EQ(graph.directDependents({sheet, {row, 1}}).front(), CellKey(sheet, {row, 3}));
+            // A1 of a row is in the blocks of every row below it, and read through the name
+            // by the formula on its own row.
+            EXPECT_EQ(dirtyAfter({sheet, {row, 1}}), std::size_t(400 - row + 1));
+        }
+    EXPECT_EQ(dirtyAfter({kOther, {1, 5}}), std::size_t(2 * 399));
+    EXPECT_EQ(dirtyAfter({kSheet, {1, 5}}), 0u);
+}
+
+TEST_F(DependencyTracking, CellsLinkedAfterANameChangesFollowItsNewDefinition) {
+    const FormulaPtr readsTarget = compile(u"=Target+1"_s, {1, 2});
+    // Used before it is defined, then defined, then redefined: each cell linked at any time
+    // reads what the name refers to now.
+    graph.setFormula(key(u"B1"), readsTarget);
+    names.define(u"Target"_s, compile(u"=Sheet1!$A$5"_s, {1, 1}));
+    graph.nameChanged(u"Target");
+    graph.setFormula(key(u"B2"), readsTarget);
+    cleanAll();
+    graph.cellChanged(key(u"A5"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2"}));
+    names.define(u"Target"_s, compile(u"=Sheet1!$A$6"_s, {1, 1}));
+    graph.namesChanged({u"Target"_s});
+    graph.setFormula(key(u"B3"), readsTarget);
+    cleanAll();
+    graph.cellChanged(key(u"A5"));
+    EXPECT_TRUE(dirty().empty());
+    graph.cellChanged(key(u"A6"));
+    EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
+}
+
+TEST_F(DependencyTracking, FormulasSetWhileAllAreDirtyAreReachedAsWhenSetOneByOne) {
+    // A workbook being read sets every formula while all are dirty, readers before and after
+    // what they read; then its values are taken as current. Every later change must reach what
+    // it reaches in a graph whose formulas were each set among clean ones.
+    DependencyGraph amongClean{names};
+    const CellKey sentinel{kOther, {1, 1}};
+    amongClean.setFormula(sentinel, compile(u"=1"_s, {1, 1}));
+    amongClean.markClean(sentinel);
+    const FormulaPtr runningTotal = compile(u"=R[-1]C+RC[-2]"_s, {2, 3}, Notation::R1C1);
+    const auto setBoth = [&](const CellKey& cell, const FormulaPtr& f) {
+        graph.setFormula(cell, f);
+        amongClean.setFormula(cell, f);
+        amongClean.markClean(cell);
+    };
+    setBoth(key(u"E1"), compile(u"=SUM(C1:C20)+D3"_s, at(u"E1")));
+    setBoth(key(u"E2"), compile(u"=VLOOKUP(E1,A1:C20,3,FALSE)"_s, at(u"E2")));
+    for (int row = 2; row <= 20; ++row)
+        setBoth({kSheet, {row, 3}}, runningTotal);
+    setBoth(key(u"D3"), compile(u"=C20*2"_s, at(u"D3")));
+    setBoth(key(u"E3"), compile(u"=INDEX(C1:C20,2)"_s, at(u"E3")));
+    EXPECT_EQ(graph.dirtyCount(), graph.formulaCount());
+    cleanAll();
+    for (const CellKey& c : amongClean.dirtyCells())
+        amongClean.markClean(c);
+    for (int row = 1; row <= 21; ++row)
+        for (int column = 1; column <= 5; ++column) {
+            const CellKey cell{kSheet, {row, column}};
+            if (graph.hasFormula(cell))
+                continue;
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+            graph.cellChanged(cell);
+            amongClean.cellChanged(cell);
+            EXPECT_EQ(dirty(), [&] {
+                auto cells = amongClean.dirtyCells();
+                std::erase(cells, sentinel);
+                std::sort(cells.begin(), cells.end(), [](const CellKey& a, const CellKey& b) {
+                    return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+                });
+                return cells;
+            }());
+            cleanAll();
+            for (const CellKey& c : amongClean.dirtyCells())
+                amongClean.markClean(c);
+        }
+}

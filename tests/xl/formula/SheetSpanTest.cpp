@@ -151,3 +151,15 @@ TEST_F(SheetSpan, ASpanOfHundredsOfSheetsStillSeesEveryChange) {
     book.removeSheet(many[299]);
     EXPECT_EQ(value(u"A1"), Value(ErrorValue::Ref));
 }
+
+TEST_F(SheetSpan, ACellLinkedAfterTheTabOrderChangedReadsTheSpanAsItIsNow) {
+    // Both cells share one record, the second linked after After moved into the span.
+    formula(u"A1", u"=SUM(Jan:Mar!$A$1)"_s);
+    EXPECT_EQ(value(u"A1"), Value(6));
+    book.moveSheet(after, 2);
+    formula(u"A2", u"=SUM(Jan:Mar!$A$1)"_s);
+    EXPECT_EQ(value(u"A2"), Value(106));
+    put(after, u"A1", 200);
+    EXPECT_EQ(value(u"A1"), Value(206));
+    EXPECT_EQ(value(u"A2"), Value(206));
+}
