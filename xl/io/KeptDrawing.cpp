@@ -27,6 +27,14 @@ bool holdsUnmodelledContent(const QByteArray& anchor, const QByteArray& anchorNa
     return unmodelled;
 }
 
+// Most drawings hold shapes and pictures only. A part whose bytes never spell either element
+// (an element's name cannot be written with character references) has no anchor to keep; a
+// UTF-16 part is walked, since its bytes spell names otherwise.
+bool mayHoldUnmodelledContent(const QByteArray& drawingXml) {
+    const bool utf16 = drawingXml.startsWith("\xFF\xFE") || drawingXml.startsWith("\xFE\xFF");
+    return utf16 || drawingXml.contains("graphicFrame") || drawingXml.contains("contentPart");
+}
+
 QByteArray quoted(const QString& id) {
     return '"' + id.toUtf8() + '"';
 }
@@ -44,6 +52,8 @@ QString relativeTo(const QString& sourcePart, const QString& targetPart) {
 void keepUnmodelledAnchors(const QByteArray& drawingXml, const QString& drawingPart,
                            const Relationships& drawingRels, KeptContent& kept,
                            const std::function<void(const QString& part)>& keepPart) {
+    if (!mayHoldUnmodelledContent(drawingXml))
+        return;
     XmlReader r(drawingXml, drawingPart);
     r.enterRoot("wsDr");
     while (r.nextChild()) {
