@@ -434,20 +434,22 @@ QByteArrayView XmlReader::textBytes() {
     }
     if (open_.empty())
         malformed(u"no element is open to read text from."_s);
-    // The common case: plain text and the element's own end tag.
+    // The common case: character data and the element's own end tag, returned as written when
+    // it holds no reference or line end, else decoded at once.
+    scratch_.truncate(0); // its room is kept from one text to the next
     const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
     if (lt && lt + 1 < end_ && lt[1] == '/') {
         const QByteArrayView raw(p_, lt - p_);
-        if (!raw.contains('&') && !raw.contains('\r')) {
-            const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
-            if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
-                p_ = gt + 1;
-                popOpen();
-                return raw;
-            }
+        const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
+        if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
+            const bool plain = !raw.contains('&') && !raw.contains('\r');
+            if (!plain)
+                appendDecoded(scratch_, raw); // faults before the reader moves, as nextTag's
+            p_ = gt + 1;
+            popOpen();
+            return plain ? raw : QByteArrayView(scratch_);
         }
     }
-    scratch_.clear();
     const std::size_t depth = open_.size() - 1;
     while (open_.size() > depth)
         nextTag(&scratch_);
