@@ -76,6 +76,22 @@ qsizetype scanR1C1End(QStringView s, qsizetype i) {
     return i;
 }
 
+// "$A$1", "b12": an optional "$", one to three letters, an optional "$" and digits.
+bool hasA1CellShape(QStringView s) {
+    qsizetype i = is(s, 0, u'$') ? 1 : 0;
+    const qsizetype letters = i;
+    while (i < s.size() && isAsciiLetter(s[i]))
+        ++i;
+    if (i == letters || i - letters > 3)
+        return false;
+    if (is(s, i, u'$'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < s.size() && isAsciiDigit(s[i]))
+        ++i;
+    return i > digits && i == s.size();
+}
+
 bool isA1Area(QStringView text) {
     return parseA1Area(text).has_value();
 }
@@ -110,7 +126,11 @@ bool isNameChar(QChar c) {
 }
 
 qsizetype scanA1Reference(QStringView text) {
-    return scanArea(text, scanA1End, isA1Area);
+    return scanArea(text, scanA1End, [](QStringView area) {
+        // One end alone is a reference only as a cell: most words tried here (names, numbers,
+        // TRUE) fail this test of its shape without being parsed.
+        return (area.contains(u':') || hasA1CellShape(area)) && isA1Area(area);
+    });
 }
 
 qsizetype scanR1C1Reference(QStringView text) {

@@ -36,24 +36,6 @@ bool endTagMatches(QByteArrayView inTag, QByteArrayView open) {
     return inTag.trimmed() == open;
 }
 
-void appendUtf8(QByteArray& out, char32_t u) {
-    if (u < 0x80) {
-        out.append(char(u));
-    } else if (u < 0x800) {
-        out.append(char(0xC0 | (u >> 6)));
-        out.append(char(0x80 | (u & 0x3F)));
-    } else if (u < 0x10000) {
-        out.append(char(0xE0 | (u >> 12)));
-        out.append(char(0x80 | ((u >> 6) & 0x3F)));
-        out.append(char(0x80 | (u & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (u >> 18)));
-        out.append(char(0x80 | ((u >> 12) & 0x3F)));
-        out.append(char(0x80 | ((u >> 6) & 0x3F)));
-        out.append(char(0x80 | (u & 0x3F)));
-    }
-}
-
 // The part as UTF-8: a UTF-16 part (with its byte-order mark) is converted once.
 QByteArray asUtf8(const QByteArray& xml) {
     if (xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF")) {
@@ -203,19 +185,49 @@ const char* XmlReader::skipPast(const char* terminator) {
     }
 }
 
+namespace {
+
+// Writes UTF-8 of `u` at `out`; returns the end.
+char* putUtf8(char* out, char32_t u) {
+    if (u < 0x80) {
+        *out++ = char(u);
+    } else if (u < 0x800) {
+        *out++ = char(0xC0 | (u >> 6));
+        *out++ = char(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        *out++ = char(0xE0 | (u >> 12));
+        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *out++ = char(0x80 | (u & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (u >> 18));
+        *out++ = char(0x80 | ((u >> 12) & 0x3F));
+        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *out++ = char(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
 void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
+    // Decoded text is never longer than the raw: a line end becomes one byte, a reference at
+    // most the four bytes of UTF-8 that its own length exceeds. It is written in place.
+    const qsizetype before = out.size();
+    out.resize(before + raw.size());
+    char* put = out.data() + before;
     const char* s = raw.data();
     const char* e = s + raw.size();
     while (s < e) {
         const char* special = s;
         while (special < e && *special != '&' && *special != '\r')
             ++special;
-        out.append(s, special - s);
+        std::memcpy(put, s, std::size_t(special - s));
+        put += special - s;
         if (special == e)
             break;
         if (*special == '\r') {
             // Line ends read as a line feed, as XML requires.
-            out.append('\n');
+            *put++ = '\n';
             s = special + 1 < e && special[1] == '\n' ? special + 2 : special + 1;
             continue;
         }
@@ -225,15 +237,15 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             malformed(u"an unterminated character reference."_s);
         const QByteArrayView entity(special + 1, semicolon - special - 1);
         if (entity == "lt")
-            out.append('<');
+            *put++ = '<';
         else if (entity == "gt")
-            out.append('>');
+            *put++ = '>';
         else if (entity == "amp")
-            out.append('&');
+            *put++ = '&';
         else if (entity == "quot")
-            out.append('"');
+            *put++ = '"';
         else if (entity == "apos")
-            out.append('\'');
+            *put++ = '\'';
         else if (entity.startsWith('#')) {
             unsigned code = 0;
             const bool hex = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X');
@@ -243,12 +255,13 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             if (r.ec != std::errc() || r.ptr != entity.data() + entity.size() || code == 0 ||
                 code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
                 malformed(u"an invalid character reference."_s);
-            appendUtf8(out, code);
+            put = putUtf8(put, code);
         } else {
             malformed(u"the entity \"&%1;\" is not defined."_s.arg(QString::fromUtf8(entity)));
         }
         s = semicolon + 1;
     }
+    out.truncate(put - out.constData());
 }
 
 const char16_t* XmlReader::parseStartTag() {
