@@ -31,9 +31,10 @@ bool endsCleanly(QStringView text, qsizetype length) {
     return !isNameChar(next) && next != u'(' && next != u'!' && next != u'[';
 }
 
-// Tries "first:second" and then "first" alone; returns the longest that `valid` accepts.
-template <typename Scan, typename Valid>
-qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
+// Tries "first:second" and then "first" alone; returns the longest that `valid` accepts, trying
+// "first" alone only where `mayBeOneEnd` lets it.
+template <typename Scan, typename Valid, typename OneEnd>
+qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid, OneEnd mayBeOneEnd) {
     const qsizetype first = scanEnd(text, 0);
     if (first == 0)
         return 0;
@@ -43,7 +44,9 @@ qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
         if (second > first + 1 && endsCleanly(text, second) && valid(text.first(second)))
             return second;
     }
-    return endsCleanly(text, first) && valid(text.first(first)) ? first : 0;
+    return endsCleanly(text, first) && mayBeOneEnd(text.first(first)) && valid(text.first(first))
+               ? first
+               : 0;
 }
 
 qsizetype scanA1End(QStringView s, qsizetype i) {
@@ -126,15 +129,13 @@ bool isNameChar(QChar c) {
 }
 
 qsizetype scanA1Reference(QStringView text) {
-    return scanArea(text, scanA1End, [](QStringView area) {
-        // One end alone is a reference only as a cell: most words tried here (names, numbers,
-        // TRUE) fail this test of its shape without being parsed.
-        return (area.contains(u':') || hasA1CellShape(area)) && isA1Area(area);
-    });
+    // One end alone is a reference only as a cell: most words tried here (names, numbers, TRUE)
+    // fail the test of its shape without being parsed.
+    return scanArea(text, scanA1End, isA1Area, hasA1CellShape);
 }
 
 qsizetype scanR1C1Reference(QStringView text) {
-    return scanArea(text, scanR1C1End, isR1C1Area);
+    return scanArea(text, scanR1C1End, isR1C1Area, [](QStringView) { return true; });
 }
 
 bool looksLikeReference(QStringView text) {

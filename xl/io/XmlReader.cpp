@@ -594,7 +594,10 @@ QString XmlReader::attribute(const char* name) const {
 }
 
 int XmlReader::intAttribute(const char* name, int fallback) const {
-    const QByteArrayView v = rawAttribute(name).trimmed();
+    QByteArrayView v = rawAttribute(name);
+    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
+        return fallback;
+    v = v.trimmed();
     if (v.isEmpty())
         return fallback;
     int n = 0;
@@ -623,7 +626,10 @@ double XmlReader::doubleAttribute(const char* name, double fallback) const {
 }
 
 bool XmlReader::boolAttribute(const char* name, bool fallback) const {
-    const QByteArrayView v = rawAttribute(name).trimmed();
+    QByteArrayView v = rawAttribute(name);
+    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
+        return fallback;
+    v = v.trimmed();
     if (v.isEmpty())
         return fallback;
     return v == "1" || v == "true";
