@@ -51,7 +51,7 @@ std::size_t hashOf(const formula::Formula& f) {
 namespace {
 
 // The first slot of a hash in a table of `size` (a power of two) slots: its high bits, mixed.
-std::size_t home(std::size_t hash, std::size_t size) {
+std::size_t firstSlotOf(std::size_t hash, std::size_t size) {
     return (hash * 0x9e3779b97f4a7c15ULL) >> (64 - std::countr_zero(size));
 }
 
@@ -61,7 +61,7 @@ std::uint32_t FormulaTable::intern(formula::Formula formula) {
     const std::size_t hash = hashOf(formula);
     if (!slots_.empty()) {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = home(hash, slots_.size()); slots_[i].id; i = (i + 1) & mask)
+        for (std::size_t i = firstSlotOf(hash, slots_.size()); slots_[i].id; i = (i + 1) & mask)
             if (slots_[i].hash == hash && *entries_[slots_[i].id - 1] == formula)
                 return slots_[i].id;
     }
@@ -82,7 +82,7 @@ void FormulaTable::insert(std::size_t hash, std::uint32_t id) {
                 insert(s.hash, s.id);
     }
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = home(hash, slots_.size());
+    std::size_t i = firstSlotOf(hash, slots_.size());
     while (slots_[i].id)
         i = (i + 1) & mask;
     slots_[i] = {hash, id};

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-formula::Formula compiled(const QString& text) {
+formula::Formula compiledRecord(const QString& text) {
     auto f = formula::parseFormula(text, {formula::Notation::A1, CellPos{1, 1}, nullptr});
     EXPECT_TRUE(f) << text.toStdString();
     return std::move(f).value();
@@ -23,16 +23,17 @@ TEST(FormulaTable, EqualRecordsShareAnIdAcrossGrowth) {
     FormulaTable table;
     std::vector<std::uint32_t> ids;
     for (int i = 0; i < 5000; ++i)
-        ids.push_back(table.intern(compiled(u"INDEX(TblArea1,%1,2)+A%2"_s.arg(i).arg(i % 7 + 1))));
+        ids.push_back(
+            table.intern(compiledRecord(u"INDEX(TblArea1,%1,2)+A%2"_s.arg(i).arg(i % 7 + 1))));
     EXPECT_EQ(table.size(), 5000u);
     for (int i = 0; i < 5000; ++i) {
         EXPECT_EQ(ids[std::size_t(i)], i + 1);
         const formula::Formula again =
-            compiled(u"INDEX(TblArea1,%1,2)+A%2"_s.arg(i).arg(i % 7 + 1));
+            compiledRecord(u"INDEX(TblArea1,%1,2)+A%2"_s.arg(i).arg(i % 7 + 1));
         EXPECT_TRUE(*table.at(ids[std::size_t(i)]) == again);
         EXPECT_EQ(table.intern(again), ids[std::size_t(i)]);
     }
     // Texts that compile alike are one record.
-    EXPECT_EQ(table.intern(compiled(u"INDEX(TblArea1,3.0,2)+A4"_s)), ids[3]);
+    EXPECT_EQ(table.intern(compiledRecord(u"INDEX(TblArea1,3.0,2)+A4"_s)), ids[3]);
     EXPECT_EQ(table.size(), 5000u);
 }
