@@ -109,8 +109,9 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     const std::uint32_t id = table_.intern(std::move(*parsed));
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
-    else if (keyed)
-        remember(compiledA1_, hostFreeKey_, {id, std::move(seen)});
+    else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
+        remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()),
+                 {id, std::move(seen)});
     return id;
 }
 
