@@ -18,6 +18,8 @@ bool isDigit(QChar c) {
 constexpr std::array kErrorLiterals{u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!",
                                     u"#NAME?", u"#NUM!",   u"#N/A"};
 constexpr QStringView kRefError = u"#REF!";
+// Whole numbers of up to this many digits are below 2^53: every step of their sum is exact.
+constexpr qsizetype kExactDigits = 15;
 
 class Lexer {
 public:
@@ -183,8 +185,17 @@ private:
             while (isDigit(peek()))
                 ++i_;
         }
-        bool ok = false;
         t.kind = TokenKind::Number;
+        // Most numbers in formulas are small whole numbers (a column index, a count): their
+        // digits give the value exactly, without the general conversion.
+        if (i_ - start == digits && digits <= kExactDigits) {
+            double value = 0;
+            for (qsizetype k = start; k < i_; ++k)
+                value = value * 10 + (s_[k].unicode() - u'0');
+            t.number = value;
+            return true;
+        }
+        bool ok = false;
         t.number = s_.sliced(start, i_ - start).toDouble(&ok);
         return ok ? true : fail(start, u"number out of range"_s);
     }
@@ -229,7 +240,13 @@ private:
             t.boolean = word.size() == 4;
             return true;
         }
-        return makeName(t, start, word);
+        // The word starts and goes on with name characters and is no TRUE or FALSE: of the
+        // checks of a valid name only that it looks like no reference remains.
+        if (looksLikeReference(word))
+            return fail(start, u"'%1' is not a valid name"_s.arg(word));
+        t.kind = TokenKind::Name;
+        t.text = word;
+        return true;
     }
 
     bool makeName(Token& t, qsizetype start, QStringView word) {

@@ -3,6 +3,7 @@
 #include "xl/formula/Lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -370,12 +371,11 @@ std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOpt
     return std::nullopt;
 }
 
-QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
+bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key) {
     // The mark starts a reference's cells, or doubled stands for itself in the text between:
     // the cells' first character is above U+00FF, so no two texts run together into one key.
     constexpr QChar kMark = u'\x01';
-    QString key;
-    key.reserve(text.size() + 16);
+    key.truncate(0); // the room of the key before stays
     const auto appendText = [&](QStringView part) {
         if (!part.contains(kMark)) {
             key += part;
@@ -387,32 +387,39 @@ QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos hos
             key += c;
         }
     };
-    const auto appendIndex = [&](const RefIndex& index) {
-        const auto bits = static_cast<std::uint32_t>(index.value);
-        key += QChar(char16_t(bits & 0xFFFF));
-        key += QChar(char16_t(bits >> 16));
-    };
     qsizetype from = tokens.front().position - tokens.front().spacing.size();
     for (const Token& t : tokens) {
         if (t.kind != TokenKind::Reference)
             continue;
         const auto ref = referenceOf(t, Notation::A1, host);
         if (!ref)
-            return {};
+            return false;
         const qsizetype at = t.text.data() - text.data();
         appendText(text.sliced(from, at - from));
         from = at + t.text.size();
-        key += kMark;
-        key +=
-            QChar(char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
-                           int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
-                           int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6));
+        // The reference's cells, appended at once: the mark, its kind and four indexes.
+        std::array<char16_t, 10> cells;
+        cells[0] = kMark.unicode();
+        cells[1] = char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
+                            int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
+                            int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6);
+        std::size_t n = 2;
         for (const RefIndex* index :
-             {&ref->firstRow, &ref->firstColumn, &ref->lastRow, &ref->lastColumn})
-            appendIndex(*index);
+             {&ref->firstRow, &ref->firstColumn, &ref->lastRow, &ref->lastColumn}) {
+            const auto bits = static_cast<std::uint32_t>(index->value);
+            cells[n++] = char16_t(bits & 0xFFFF);
+            cells[n++] = char16_t(bits >> 16);
+        }
+        key += QStringView(cells.data(), qsizetype(n));
     }
     appendText(text.sliced(from));
-    return key;
+    return true;
+}
+
+QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
+    QString key;
+    key.reserve(text.size() + 16);
+    return hostFreeKey(text, tokens, host, key) ? key : QString();
 }
 
 std::optional<Formula> parseFormula(QStringView text, const ParseOptions& options,

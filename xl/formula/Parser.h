@@ -48,5 +48,8 @@ std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOpt
 // key compile to one record wherever they stand, given the same sheets; texts that compile alike
 // may still differ ("1.0" and "1"). Null when a reference does not read.
 QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host);
+// The same key written into `key`, whose room is kept from one formula to the next; false (and
+// `key` unspecified) when a reference does not read.
+bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key);
 
 } // namespace xl::formula

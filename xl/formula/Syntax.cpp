@@ -31,9 +31,10 @@ bool endsCleanly(QStringView text, qsizetype length) {
     return !isNameChar(next) && next != u'(' && next != u'!' && next != u'[';
 }
 
-// Tries "first:second" and then "first" alone; returns the longest that `valid` accepts.
-template <typename Scan, typename Valid>
-qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
+// Tries "first:second" and then "first" alone; returns the longest that `valid` accepts, trying
+// "first" alone only where `mayBeOneEnd` lets it.
+template <typename Scan, typename Valid, typename OneEnd>
+qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid, OneEnd mayBeOneEnd) {
     const qsizetype first = scanEnd(text, 0);
     if (first == 0)
         return 0;
@@ -43,7 +44,9 @@ qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid) {
         if (second > first + 1 && endsCleanly(text, second) && valid(text.first(second)))
             return second;
     }
-    return endsCleanly(text, first) && valid(text.first(first)) ? first : 0;
+    return endsCleanly(text, first) && mayBeOneEnd(text.first(first)) && valid(text.first(first))
+               ? first
+               : 0;
 }
 
 qsizetype scanA1End(QStringView s, qsizetype i) {
@@ -74,6 +77,22 @@ qsizetype scanR1C1End(QStringView s, qsizetype i) {
     if (isOneOf(s, i, u'C', u'c'))
         i = scanR1C1Axis(s, i + 1);
     return i;
+}
+
+// "$A$1", "b12": an optional "$", one to three letters, an optional "$" and digits.
+bool hasA1CellShape(QStringView s) {
+    qsizetype i = is(s, 0, u'$') ? 1 : 0;
+    const qsizetype letters = i;
+    while (i < s.size() && isAsciiLetter(s[i]))
+        ++i;
+    if (i == letters || i - letters > 3)
+        return false;
+    if (is(s, i, u'$'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < s.size() && isAsciiDigit(s[i]))
+        ++i;
+    return i > digits && i == s.size();
 }
 
 bool isA1Area(QStringView text) {
@@ -110,11 +129,13 @@ bool isNameChar(QChar c) {
 }
 
 qsizetype scanA1Reference(QStringView text) {
-    return scanArea(text, scanA1End, isA1Area);
+    // One end alone is a reference only as a cell: most words tried here (names, numbers, TRUE)
+    // fail the test of its shape without being parsed.
+    return scanArea(text, scanA1End, isA1Area, hasA1CellShape);
 }
 
 qsizetype scanR1C1Reference(QStringView text) {
-    return scanArea(text, scanR1C1End, isR1C1Area);
+    return scanArea(text, scanR1C1End, isR1C1Area, [](QStringView) { return true; });
 }
 
 bool looksLikeReference(QStringView text) {

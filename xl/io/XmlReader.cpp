@@ -36,24 +36,6 @@ bool endTagMatches(QByteArrayView inTag, QByteArrayView open) {
     return inTag.trimmed() == open;
 }
 
-void appendUtf8(QByteArray& out, char32_t u) {
-    if (u < 0x80) {
-        out.append(char(u));
-    } else if (u < 0x800) {
-        out.append(char(0xC0 | (u >> 6)));
-        out.append(char(0x80 | (u & 0x3F)));
-    } else if (u < 0x10000) {
-        out.append(char(0xE0 | (u >> 12)));
-        out.append(char(0x80 | ((u >> 6) & 0x3F)));
-        out.append(char(0x80 | (u & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (u >> 18)));
-        out.append(char(0x80 | ((u >> 12) & 0x3F)));
-        out.append(char(0x80 | ((u >> 6) & 0x3F)));
-        out.append(char(0x80 | (u & 0x3F)));
-    }
-}
-
 // The part as UTF-8: a UTF-16 part (with its byte-order mark) is converted once.
 QByteArray asUtf8(const QByteArray& xml) {
     if (xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF")) {
@@ -203,19 +185,49 @@ const char* XmlReader::skipPast(const char* terminator) {
     }
 }
 
+namespace {
+
+// Writes UTF-8 of `u` at `out`; returns the end.
+char* putUtf8(char* out, char32_t u) {
+    if (u < 0x80) {
+        *out++ = char(u);
+    } else if (u < 0x800) {
+        *out++ = char(0xC0 | (u >> 6));
+        *out++ = char(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        *out++ = char(0xE0 | (u >> 12));
+        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *out++ = char(0x80 | (u & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (u >> 18));
+        *out++ = char(0x80 | ((u >> 12) & 0x3F));
+        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *out++ = char(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+} // namespace
+
 void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
+    // Decoded text is never longer than the raw: a line end becomes one byte, a reference at
+    // most the four bytes of UTF-8 that its own length exceeds. It is written in place.
+    const qsizetype before = out.size();
+    out.resize(before + raw.size());
+    char* put = out.data() + before;
     const char* s = raw.data();
     const char* e = s + raw.size();
     while (s < e) {
         const char* special = s;
         while (special < e && *special != '&' && *special != '\r')
             ++special;
-        out.append(s, special - s);
+        std::memcpy(put, s, std::size_t(special - s));
+        put += special - s;
         if (special == e)
             break;
         if (*special == '\r') {
             // Line ends read as a line feed, as XML requires.
-            out.append('\n');
+            *put++ = '\n';
             s = special + 1 < e && special[1] == '\n' ? special + 2 : special + 1;
             continue;
         }
@@ -225,15 +237,15 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             malformed(u"an unterminated character reference."_s);
         const QByteArrayView entity(special + 1, semicolon - special - 1);
         if (entity == "lt")
-            out.append('<');
+            *put++ = '<';
         else if (entity == "gt")
-            out.append('>');
+            *put++ = '>';
         else if (entity == "amp")
-            out.append('&');
+            *put++ = '&';
         else if (entity == "quot")
-            out.append('"');
+            *put++ = '"';
         else if (entity == "apos")
-            out.append('\'');
+            *put++ = '\'';
         else if (entity.startsWith('#')) {
             unsigned code = 0;
             const bool hex = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X');
@@ -243,12 +255,13 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             if (r.ec != std::errc() || r.ptr != entity.data() + entity.size() || code == 0 ||
                 code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
                 malformed(u"an invalid character reference."_s);
-            appendUtf8(out, code);
+            put = putUtf8(put, code);
         } else {
             malformed(u"the entity \"&%1;\" is not defined."_s.arg(QString::fromUtf8(entity)));
         }
         s = semicolon + 1;
     }
+    out.truncate(put - out.constData());
 }
 
 const char16_t* XmlReader::parseStartTag() {
@@ -434,20 +447,22 @@ QByteArrayView XmlReader::textBytes() {
     }
     if (open_.empty())
         malformed(u"no element is open to read text from."_s);
-    // The common case: plain text and the element's own end tag.
+    // The common case: character data and the element's own end tag, returned as written when
+    // it holds no reference or line end, else decoded at once.
+    scratch_.truncate(0); // its room is kept from one text to the next
     const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
     if (lt && lt + 1 < end_ && lt[1] == '/') {
         const QByteArrayView raw(p_, lt - p_);
-        if (!raw.contains('&') && !raw.contains('\r')) {
-            const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
-            if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
-                p_ = gt + 1;
-                popOpen();
-                return raw;
-            }
+        const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
+        if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
+            const bool plain = !raw.contains('&') && !raw.contains('\r');
+            if (!plain)
+                appendDecoded(scratch_, raw); // faults before the reader moves, as nextTag's
+            p_ = gt + 1;
+            popOpen();
+            return plain ? raw : QByteArrayView(scratch_);
         }
     }
-    scratch_.clear();
     const std::size_t depth = open_.size() - 1;
     while (open_.size() > depth)
         nextTag(&scratch_);
@@ -579,7 +594,10 @@ QString XmlReader::attribute(const char* name) const {
 }
 
 int XmlReader::intAttribute(const char* name, int fallback) const {
-    const QByteArrayView v = rawAttribute(name).trimmed();
+    QByteArrayView v = rawAttribute(name);
+    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
+        return fallback;
+    v = v.trimmed();
     if (v.isEmpty())
         return fallback;
     int n = 0;
@@ -608,7 +626,10 @@ double XmlReader::doubleAttribute(const char* name, double fallback) const {
 }
 
 bool XmlReader::boolAttribute(const char* name, bool fallback) const {
-    const QByteArrayView v = rawAttribute(name).trimmed();
+    QByteArrayView v = rawAttribute(name);
+    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
+        return fallback;
+    v = v.trimmed();
     if (v.isEmpty())
         return fallback;
     return v == "1" || v == "true";

@@ -1,7 +1,10 @@
 #include "xl/model/FormulaTable.h"
 
 #include <QHash>
+#include <algorithm>
+#include <bit>
 #include <functional>
+#include <utility>
 
 namespace xl {
 
@@ -45,16 +48,44 @@ std::size_t hashOf(const formula::Formula& f) {
 
 } // namespace
 
+namespace {
+
+// The first slot of a hash in a table of `size` (a power of two) slots: its high bits, mixed.
+std::size_t firstSlotOf(std::size_t hash, std::size_t size) {
+    return (hash * 0x9e3779b97f4a7c15ULL) >> (64 - std::countr_zero(size));
+}
+
+} // namespace
+
 std::uint32_t FormulaTable::intern(formula::Formula formula) {
     const std::size_t hash = hashOf(formula);
-    const auto [first, last] = byHash_.equal_range(hash);
-    for (auto it = first; it != last; ++it)
-        if (*entries_[it->second - 1] == formula)
-            return it->second;
+    if (!slots_.empty()) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = firstSlotOf(hash, slots_.size()); slots_[i].id; i = (i + 1) & mask)
+            if (slots_[i].hash == hash && *entries_[slots_[i].id - 1] == formula)
+                return slots_[i].id;
+    }
     entries_.push_back(std::make_shared<const formula::Formula>(std::move(formula)));
     const auto id = static_cast<std::uint32_t>(entries_.size());
-    byHash_.emplace(hash, id);
+    insert(hash, id);
     return id;
+}
+
+void FormulaTable::insert(std::size_t hash, std::uint32_t id) {
+    // At most half full, so that a probe ends soon at a free slot.
+    if (2 * entries_.size() > slots_.size()) {
+        std::vector<Slot> old = std::exchange(
+            slots_,
+            std::vector<Slot>(std::bit_ceil(std::max<std::size_t>(64, 4 * entries_.size()))));
+        for (const Slot& s : old)
+            if (s.id)
+                insert(s.hash, s.id);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = firstSlotOf(hash, slots_.size());
+    while (slots_[i].id)
+        i = (i + 1) & mask;
+    slots_[i] = {hash, id};
 }
 
 } // namespace xl

@@ -3,7 +3,6 @@
 #include "xl/formula/Formula.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace xl {
@@ -19,9 +18,17 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::uint32_t id = 0; // 0: free
+    };
+    void insert(std::size_t hash, std::uint32_t id);
+
     std::vector<formula::FormulaPtr> entries_;
-    // The ids by a hash of their records: records are compared, never printed, to find one.
-    std::unordered_multimap<std::size_t, std::uint32_t> byHash_;
+    // The ids by a hash of their records, in open addressing (a load interns tens of thousands,
+    // each looked up once): records are compared, never printed, to find one. Records whose
+    // hashes are equal take the next free slots.
+    std::vector<Slot> slots_;
 };
 
 } // namespace xl

@@ -96,13 +96,10 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
     // A1 text compiled before at another host, its references as far from it: its record.
-    QString hostFree;
-    if (!r1c1) {
-        hostFree = formula::hostFreeKey(text, tokens_, host);
-        if (!hostFree.isNull())
-            if (const CompiledText* before = compiledBefore(compiledA1_, hostFree))
-                return before->id;
-    }
+    const bool keyed = !r1c1 && formula::hostFreeKey(text, tokens_, host, hostFreeKey_);
+    if (keyed)
+        if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
+            return before->id;
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
@@ -112,8 +109,9 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     const std::uint32_t id = table_.intern(std::move(*parsed));
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
-    else if (!hostFree.isNull())
-        remember(compiledA1_, hostFree, {id, std::move(seen)});
+    else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
+        remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()),
+                 {id, std::move(seen)});
     return id;
 }
 

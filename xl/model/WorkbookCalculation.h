@@ -94,6 +94,8 @@ private:
     CompiledTexts compiledA1_;
     // The tokens of the formula being compiled, their room kept from one formula to the next.
     std::vector<formula::Token> tokens_;
+    // The host-free key of the A1 formula being compiled, its room kept likewise.
+    QString hostFreeKey_;
 };
 
 } // namespace xl

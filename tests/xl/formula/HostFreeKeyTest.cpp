@@ -94,4 +94,23 @@ TEST(HostFreeKey, IsSharedExactlyByTextsThatCompileAlike) {
     }
 }
 
+// One buffer filled formula after formula, as a workbook's load does, holds each text's own key,
+// whatever the text before it held or whether its key could be made.
+TEST(HostFreeKey, AReusedBufferHoldsEachTextsOwnKey) {
+    const std::vector<Written> texts = {
+        {u"IF(A1<>\"\",VLOOKUP(A1,List,5,FALSE),\"\")"_s, {3, 4}},
+        {u"1"_s, {1, 1}},
+        {u"SUM($B$2:C9)*\"\x01\""_s, {10, 2}},
+        {u"A1"_s, {1, 1}},
+    };
+    QString buffer;
+    for (const Written& w : texts) {
+        SCOPED_TRACE(w.text.toStdString());
+        std::vector<Token> tokens;
+        ASSERT_TRUE(tokenizeFormula(w.text, Notation::A1, tokens));
+        ASSERT_TRUE(hostFreeKey(w.text, tokens, w.host, buffer));
+        EXPECT_EQ(buffer, keyOf(w));
+    }
+}
+
 } // namespace

@@ -157,6 +157,11 @@ TEST(FormulaText, TellsReferencesFromNames) {
         {u"=TBL1"_s, Notation::A1, NodeKind::Reference},
         {u"=TblArea1"_s, Notation::A1, NodeKind::Name},
         {u"=TblArea7.2"_s, Notation::A1, NodeKind::Name},
+        {u"=$b$12"_s, Notation::A1, NodeKind::Reference},
+        {u"=XFD1048576"_s, Notation::A1, NodeKind::Reference},
+        {u"=XFE1"_s, Notation::A1, NodeKind::Name},
+        {u"=AAAA1"_s, Notation::A1, NodeKind::Name},
+        {u"=A1B"_s, Notation::A1, NodeKind::Name},
         {u"=R1C1"_s, Notation::R1C1, NodeKind::Reference},
         {u"=RC"_s, Notation::R1C1, NodeKind::Reference},
         {u"=Rate"_s, Notation::R1C1, NodeKind::Name},
@@ -169,6 +174,21 @@ TEST(FormulaText, TellsReferencesFromNames) {
         const auto f = parse(c.text, c.notation, {1, 1});
         ASSERT_TRUE(f) << str(c.text);
         EXPECT_EQ(f->root().kind, c.kind) << str(c.text);
+    }
+}
+
+// Whole numbers of few digits are read from their digits, the others by the general conversion:
+// both give the double that the text names.
+TEST(FormulaText, ReadsNumbersAsTheirTextNamesThem) {
+    for (const QString& number :
+         {u"0"_s, u"007"_s, u"31"_s, u"123456789012345"_s, u"999999999999999"_s,
+          u"1234567890123456"_s, u"9007199254740993"_s, u"123456789012345678901234567890"_s,
+          u"1.5"_s, u".25"_s, u"10.0"_s, u"1e3"_s, u"2E-2"_s, u"0000000000000000001"_s}) {
+        SCOPED_TRACE(str(number));
+        const auto f = parse(u"="_s + number, Notation::A1, {1, 1});
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->root().kind, NodeKind::Number);
+        EXPECT_EQ(f->root().number, number.toDouble());
     }
 }
 

@@ -111,6 +111,31 @@ TEST(StreamedXmlReader, ReadsAsTheWholeBufferDoesAtAnyBoundary) {
     }
 }
 
+// A text of one run of character data is decoded at once (the form of every formula with quotes
+// or "&"); each text is read whole, a shorter one after a longer, and a fault stops the read.
+TEST(StreamedXmlReader, TextsWithReferencesAreDecodedWhole) {
+    const QByteArray xml = "<root><f>IF(A1&lt;&gt;&quot;&quot;,B1&amp;&quot;&#12354;&quot;,1)</f>"
+                           "<f>x\r\ny&apos;</f><f>&amp;</f><f>plain</f><f>a&amp;<![CDATA[<b>]]></f>"
+                           "<f>&#0;</f></root>";
+    const QStringList expected = {u"IF(A1<>\"\",B1&\"\u3042\",1)"_s, u"x\ny'"_s, u"&"_s, u"plain"_s,
+                                  u"a&<b>"_s};
+    for (const qsizetype chunk : {qsizetype(3), xml.size()}) {
+        SCOPED_TRACE(chunk);
+        XmlReader r(chunked(xml, chunk), u"test"_s);
+        r.enterRoot("root");
+        QStringList texts;
+        try {
+            while (r.nextChild())
+                texts << r.text();
+            ADD_FAILURE() << "the invalid character reference was read";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(u"invalid character reference"_s))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(texts, expected);
+    }
+}
+
 TEST(StreamedXmlReader, FaultsAreFoundAndPlacedAsInTheWholeBuffer) {
     QByteArray lines = "<root>";
     for (int i = 0; i < 5000; ++i)
