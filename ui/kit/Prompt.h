@@ -84,6 +84,16 @@ public:
     std::optional<QFont> chooseFont(const FontRequest&) override { return std::nullopt; }
 };
 
+// A prompt for a road run without a user that agrees to everything: a question is answered Yes,
+// any other box OK.
+class AgreeingPrompt : public MessagesOnlyPrompt {
+public:
+    Answer message(const Message& m) override {
+        return m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                                : Answer::Ok;
+    }
+};
+
 // The answers of a box's buttons, in the order the box shows them.
 std::vector<Answer> buttonAnswers(Buttons buttons);
 // The position of the box's default button; the first when the box has fewer buttons.

@@ -30,17 +30,6 @@ constexpr int kSeats = 16;
 constexpr int kGridColumns = 25;
 constexpr int kBlockRows = kSeats / 2 * 3 + 4;
 
-// A prompt that answers every message box with one button, Yes or OK as the box has.
-struct AgreeingPrompt : ui::MessagesOnlyPrompt {
-    ui::Answer message(const ui::Message& m) override {
-        ++messages;
-        return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
-                   ? ui::Answer::Yes
-                   : ui::Answer::Ok;
-    }
-    int messages = 0;
-};
-
 struct Event {
     xl::Application app;
     std::shared_ptr<xl::Workbook> book = app.addWorkbook();
@@ -255,7 +244,7 @@ void BM_GuestRowsAdd990(benchmark::State& state) {
     Event event(kListed);
     RowsTarget target(event);
     QuietRowsView view;
-    AgreeingPrompt prompt;
+    ui::AgreeingPrompt prompt;
     guestlist::GuestRows rows(target, event.columns, view, prompt);
     if (!rows.load()) {
         state.SkipWithError("the guest list could not be read");

@@ -28,17 +28,6 @@ constexpr int kLargeGuests = 10000;
 constexpr int kLargeTables = 625;
 constexpr int kLargeSeats = 16;
 
-// A prompt that answers every message box with one button, Yes or OK as the box has.
-struct AgreeingPrompt : ui::MessagesOnlyPrompt {
-    ui::Answer message(const ui::Message& m) override {
-        ++messages;
-        return m.buttons == ui::Buttons::YesNo || m.buttons == ui::Buttons::YesNoCancel
-                   ? ui::Answer::Yes
-                   : ui::Answer::Ok;
-    }
-    int messages = 0;
-};
-
 struct Event {
     xl::Application app;
     std::shared_ptr<xl::Workbook> book;
@@ -245,7 +234,7 @@ void BM_RunningOrderSetUp10000(benchmark::State& state) {
     parts.showRunningOrderDialog = [&] {
         ++dialogs;
     };
-    AgreeingPrompt prompt;
+    ui::AgreeingPrompt prompt;
     for (auto _ : state) {
         const bool reached = rosters::setUpRunningOrder(*event.book, u"1.ご婚礼情報"_s,
                                                         event.settings, parts, prompt);
