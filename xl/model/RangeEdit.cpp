@@ -239,8 +239,7 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
             if (!parts.contents || (skipBlanks && item.blank))
                 continue;
             if (parts.formulas && item.formula && op == PasteOperation::None) {
-                const CellPos source{b.rect.top + i, b.rect.left + j};
-                to.writeFormula(r, c, calc.import(fromBook.calculation(), item.formula, source));
+                to.writeFormula(r, c, calc.import(fromBook.calculation(), item.formula));
             } else if (op == PasteOperation::None) { // what was there does not count
                 to.writeValue(r, c, item.value);
             } else {

@@ -56,7 +56,7 @@ std::shared_ptr<Worksheet> copyWorksheet(Worksheet& source, Workbook& target, in
             d.format = translate(c.format);
             if (c.formula) {
                 // Another workbook's formulas bind to its sheets of the same names.
-                d.formula = calc.import(from.calculation(), c.formula, CellPos{r, c.column});
+                d.formula = calc.import(from.calculation(), c.formula);
                 formulaCells.push_back({r, c.column});
             }
         }

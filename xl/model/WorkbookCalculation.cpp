@@ -127,8 +127,7 @@ QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
     return formula::printFormula(*table_.at(id), notation, host, this);
 }
 
-std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::uint32_t id,
-                                          CellPos /*host*/) {
+std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::uint32_t id) {
     if (&from == this)
         return id;
     return table_.intern(formula::rebindSheets(*from.table_.at(id), from, *this));

@@ -44,7 +44,7 @@ public:
     // The formula of record `id` as text at `host`, with its leading "=".
     QString print(std::uint32_t id, formula::Notation notation, CellPos host) const;
     // A record of another workbook carried into this one: its sheets bound by name.
-    std::uint32_t import(const WorkbookCalculation& from, std::uint32_t id, CellPos host);
+    std::uint32_t import(const WorkbookCalculation& from, std::uint32_t id);
 
     // The current value of a cell of `sheet`.
     Value value(const Worksheet& sheet, int row, int column);
