@@ -375,14 +375,20 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
             malformed(u"an attribute value without quotes"_s);
         const char quote = *p_++;
-        const char* valueEnd =
-            static_cast<const char*>(std::memchr(p_, quote, std::size_t(end_ - p_)));
-        if (!valueEnd)
+        // One pass over the value, which is short, for its end, a '<' and references.
+        const char* valueEnd = p_;
+        bool hasLessThan = false;
+        bool hasReference = false;
+        for (; valueEnd < end_ && *valueEnd != quote; ++valueEnd) {
+            hasLessThan |= *valueEnd == '<';
+            hasReference |= *valueEnd == '&';
+        }
+        if (valueEnd == end_)
             malformed(u"the part ends inside an attribute value"_s);
         const QByteArrayView quoted(p_, valueEnd - p_);
-        if (quoted.contains('<'))
+        if (hasLessThan)
             malformed(u"\"<\" inside an attribute value"_s);
-        if (quoted.contains('&'))
+        if (hasReference)
             resolve(quoted, nullptr, true);
         for (const Attribute& a : attributes_)
             if (sameBytes(a.name, attributeName) && !isDeclaration(attributeName))
@@ -429,8 +435,10 @@ DrawingXmlReader::Token DrawingXmlReader::endTag() {
 
 void DrawingXmlReader::closeElement() {
     const int depth = int(open_.size());
-    while (!namespaces_.empty() && namespaces_.back().depth == depth)
+    while (!namespaces_.empty() && namespaces_.back().depth == depth) {
         namespaces_.pop_back();
+        declaredPrefix_ = {};
+    }
     name_ = localPart(open_.back());
     open_.pop_back();
     rootEnded_ = open_.empty();
@@ -445,9 +453,13 @@ void DrawingXmlReader::checkPrefix(QByteArrayView qualified) const {
     const QByteArrayView prefix = prefixOf(qualified);
     if (prefix.isNull())
         return;
+    if (!declaredPrefix_.isNull() && sameBytes(declaredPrefix_, prefix))
+        return;
     for (const Namespace& n : namespaces_)
-        if (sameBytes(n.prefix, prefix))
+        if (sameBytes(n.prefix, prefix)) {
+            declaredPrefix_ = prefix;
             return;
+        }
     if (prefix == "xml")
         return;
     malformed(u"the prefix \"%1\" is not declared"_s.arg(QString::fromUtf8(prefix)));

@@ -99,6 +99,9 @@ private:
     std::vector<Attribute> attributes_;
     std::vector<QByteArrayView> open_; // qualified names of the open elements
     std::vector<Namespace> namespaces_;
+    // The prefix found declared last, while no declaration has gone out of scope since: most
+    // names of a part share two or three prefixes.
+    mutable QByteArrayView declaredPrefix_;
     bool emptyElement_ = false; // the current start tag was "<x/>": its end comes next
     bool rootEnded_ = false;
     const char* firstFault_ = nullptr; // the first byte that is not UTF-8 or not an XML character

@@ -297,6 +297,8 @@ TEST(DrawingReader, RefusesMalformedXmlWithTheDrawingsError) {
          replaced(plain, {{"id=\"7\" name", "id=\"7\"name"}})},
         {"an attribute value without quotes", replaced(plain, {{"id=\"7\"", "id=7"}})},
         {"a prefix never declared", replaced(plain, {{"<xdr:clientData/>", "<q:clientData/>"}})},
+        {"a prefix used after the element declaring it ended",
+         replaced(plain, {{"<xdr:clientData/>", "<q:a xmlns:q=\"urn:q\"/><q:clientData/>"}})},
         {"an element where text belongs", replaced(plain, {{"<xdr:col>1", "<xdr:col><a/>1"}})},
         {"bytes that are not UTF-8", replaced(plain, {{"B&#x3042;", "B\xE3\x81"}})},
         {"a control character", replaced(plain, {{"x&lt;y", "x\x01y"}})},
