@@ -62,6 +62,27 @@ public:
     int intAttribute(const char* name, int fallback = 0) const;
     double doubleAttribute(const char* name, double fallback = 0) const;
     bool boolAttribute(const char* name, bool fallback = false) const;
+    // Several attributes in one pass over the tag's: values[i] is rawAttribute(names[i]). For
+    // a hot loop that reads most of an element's attributes.
+    template <std::size_t N>
+    void rawAttributes(const char* const (&names)[N], QByteArrayView (&values)[N]) const {
+        for (QByteArrayView& v : values)
+            v = {};
+        for (const Attribute& a : attributes_)
+            for (std::size_t i = 0; i < N; ++i)
+                if (sameName(a.name, names[i])) {
+                    if (values[i].isNull()) // the first of equal names, as rawAttribute
+                        values[i] = a.value;
+                    break;
+                }
+    }
+    // What intAttribute, doubleAttribute and boolAttribute make of an attribute's raw value
+    // (null when absent); `name` for the message of a fault.
+    int intValue(QByteArrayView raw, const char* name, int fallback = 0) const;
+    double doubleValue(QByteArrayView raw, const char* name, double fallback = 0) const;
+    static bool boolValue(QByteArrayView raw, bool fallback = false);
+    // Whether raw character data holds a reference or a line end for decoded() to resolve.
+    static bool needsDecoding(QByteArrayView raw);
     const QString& partName() const { return part_; }
     [[noreturn]] void malformed(const QString& why) const;
 
@@ -75,6 +96,9 @@ private:
     bool nextTag(QByteArray* text);
     // Parses the start tag after p_; null when it is complete, else why the bytes ran out.
     const char16_t* parseStartTag();
+    // parseStartTag's ends where its own cursor stops: p_ moved there, for the message's line.
+    const char16_t* stopAt(const char* p, const char16_t* why);
+    [[noreturn]] void malformedAt(const char* p, const QString& why);
     void appendDecoded(QByteArray& out, QByteArrayView raw) const;
     // Moves past the next `terminator`; returns where the skipped bytes begin.
     const char* skipPast(const char* terminator);
