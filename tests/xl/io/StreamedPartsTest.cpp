@@ -160,6 +160,46 @@ TEST(StreamedXmlReader, FaultsAreFoundAndPlacedAsInTheWholeBuffer) {
     }
 }
 
+// A value ends at its own quote: a '<' before it is a fault, one after it text; a value whose
+// quote never comes ends the part. The reason and its line are those of the whole part, however
+// the bytes arrive.
+TEST(StreamedXmlReader, AnAttributeValueEndsAtItsQuoteAtAnyBoundary) {
+    const struct {
+        QByteArray tag;
+        const char* reason; // nullptr: read without fault
+    } cases[] = {
+        {"<c a=\"x<y\"/>", "\"<\" inside an attribute value"},
+        {"<c a='x\"<y'/>", "\"<\" inside an attribute value"},
+        {"<c a=\"x'\"><t>a<b/></t></c>", nullptr},
+        {"<c a=\"x\n<y", "line 2: the part ends inside an attribute"},
+        {"<c a=\"xy", "the part ends inside an attribute"},
+        {"<c a=\"x\" b='<'/>", "\"<\" inside an attribute value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag.toStdString());
+        const QByteArray xml = "<root>\n" + c.tag + "</root>";
+        const auto read = [](XmlReader&& r) {
+            QStringList trace;
+            try {
+                r.enterRoot("root");
+                walk(r, trace);
+            } catch (const Error& e) {
+                trace << e.message();
+            }
+            return trace;
+        };
+        const QStringList whole = read(XmlReader(xml, u"bad"_s));
+        ASSERT_FALSE(whole.isEmpty());
+        if (c.reason)
+            EXPECT_TRUE(whole.back().contains(QString::fromUtf8(c.reason)))
+                << whole.back().toStdString();
+        else
+            EXPECT_FALSE(whole.back().contains(u"damaged"_s)) << whole.back().toStdString();
+        for (const qsizetype chunk : {1, 2, 3, 5, 8})
+            EXPECT_EQ(read(XmlReader(chunked(xml, chunk), u"bad"_s)), whole) << chunk;
+    }
+}
+
 TEST(StreamedSheetRead, CellsAreTheSameAsFromTheWholePart) {
     auto app = makeApplication();
     const QByteArray package = writeXlsx(*makeSampleWorkbook(*app));
