@@ -654,7 +654,7 @@ void collectUnknownFunctions(const formula::Formula& f, std::set<QString>& names
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
 void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigits, int& column) {
-    static constexpr const char* kNames[] = {"r", "s", "t", "ph"};
+    static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
     QByteArrayView attributes[std::size(kNames)];
     r.rawAttributes(kNames, attributes);
     const auto& [ref, style, typeName, phoneticShownName] = attributes;
@@ -760,8 +760,8 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             r.skip();
             continue;
         }
-        static constexpr const char* kNames[] = {"r",  "customFormat", "s",
-                                                 "ht", "customHeight", "hidden"};
+        static constexpr QByteArrayView kNames[] = {"r",  "customFormat", "s",
+                                                    "ht", "customHeight", "hidden"};
         QByteArrayView attributes[std::size(kNames)];
         r.rawAttributes(kNames, attributes);
         const auto& [number, customFormat, style, height, customHeight, hidden] = attributes;

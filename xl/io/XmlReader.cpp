@@ -4,8 +4,10 @@
 #include "xl/core/NumberRange.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -44,6 +46,26 @@ constexpr std::array<unsigned char, 256> kByteClasses = [] {
 
 unsigned char classOf(char c) {
     return kByteClasses[static_cast<unsigned char>(c)];
+}
+
+// The first `quote` or '<' from `p` on, or `end`: one pass for a value's end and the fault
+// before it. Values are short; eight bytes are looked at together where the window holds them.
+const char* valueStop(const char* p, const char* end, char quote) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t quotes = kOnes * static_cast<unsigned char>(quote);
+    const std::uint64_t lessThans = kOnes * static_cast<unsigned char>('<');
+    const auto zeroBytes = [](std::uint64_t x) { // exact up to the first zero byte
+        return (x - kOnes) & ~x & kHighs;
+    };
+    for (; end - p >= 8; p += 8) {
+        const std::uint64_t word = qFromLittleEndian<quint64>(p); // the first byte lowest
+        if (const std::uint64_t found = zeroBytes(word ^ quotes) | zeroBytes(word ^ lessThans))
+            return p + std::countr_zero(found) / 8;
+    }
+    while (p < end && *p != quote && *p != '<')
+        ++p;
+    return p;
 }
 
 const char* skipBlanks(const char* p, const char* end) {
@@ -381,22 +403,21 @@ const char16_t* XmlReader::parseStartTag() {
                 attributeLocal = p + 1;
         }
         const QByteArrayView attributeName(attributeStart, p - attributeStart);
-        p = skipBlanks(p, end);
+        if (p >= end || *p != '=') // blanks around '=' are allowed, and rare
+            p = skipBlanks(p, end);
         if (p >= end)
             return stopAt(p, u"a malformed attribute.");
         if (attributeName.isEmpty() || *p != '=')
             malformedAt(p, u"a malformed attribute."_s);
         ++p;
-        p = skipBlanks(p, end);
+        if (p >= end || (*p != '"' && *p != '\''))
+            p = skipBlanks(p, end);
         if (p >= end)
             return stopAt(p, u"an attribute value without quotes.");
         if (*p != '"' && *p != '\'')
             malformedAt(p, u"an attribute value without quotes."_s);
         const char quote = *p++;
-        // One pass for the closing quote and a '<' before it (values are short).
-        const char* valueEnd = p;
-        while (valueEnd < end && *valueEnd != quote && *valueEnd != '<')
-            ++valueEnd;
+        const char* valueEnd = valueStop(p, end, quote);
         if (valueEnd < end && *valueEnd == '<') {
             // A fault once the value's end is in sight, as the whole part would show it.
             if (!std::memchr(valueEnd, quote, std::size_t(end - valueEnd)))
@@ -504,7 +525,7 @@ void XmlReader::enterRoot(const char* localName) {
     // Only blanks, comments and processing instructions may stand before it.
     if (!before.trimmed().isEmpty())
         malformed(u"there is text before the root element."_s);
-    if (!is(localName))
+    if (!sameName(name_, localName))
         malformed(u"expected the element <%1>, found <%2>."_s.arg(QString::fromLatin1(localName),
                                                                   QString::fromUtf8(name_)));
 }
@@ -697,20 +718,7 @@ bool XmlReader::boolAttribute(const char* name, bool fallback) const {
     return boolValue(rawAttribute(name), fallback);
 }
 
-int XmlReader::intValue(QByteArrayView raw, const char* name, int fallback) const {
-    // The common form, a few digits (a style's index), read at once.
-    if (raw.size() > 0 && raw.size() <= 9) {
-        int n = 0;
-        for (const char c : raw) {
-            if (unsigned(c - '0') > 9) {
-                n = -1;
-                break;
-            }
-            n = n * 10 + (c - '0');
-        }
-        if (n >= 0)
-            return n;
-    }
+int XmlReader::anyIntValue(QByteArrayView raw, const char* name, int fallback) const {
     const QByteArrayView v = trimmedValue(raw);
     if (v.isEmpty())
         return fallback;

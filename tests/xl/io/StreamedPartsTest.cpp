@@ -200,6 +200,32 @@ TEST(StreamedXmlReader, AnAttributeValueEndsAtItsQuoteAtAnyBoundary) {
     }
 }
 
+// Values of every length up to a few words, the quote or a '<' at each place in them.
+TEST(StreamedXmlReader, ValuesOfAnyLengthEndAtTheirQuote) {
+    for (int length = 0; length <= 19; ++length) {
+        for (int lessThan = -1; lessThan < length; ++lessThan) {
+            QByteArray value(length, 'v');
+            if (lessThan >= 0)
+                value[lessThan] = '<';
+            const QByteArray xml = "<root><c a=\"" + value + "\" b='" + value + "\"'/></root>";
+            for (const qsizetype chunk : {qsizetype(3), xml.size()}) {
+                SCOPED_TRACE(xml.toStdString() + " by " + std::to_string(chunk));
+                XmlReader r(chunked(xml, chunk), u"test"_s);
+                r.enterRoot("root");
+                if (lessThan >= 0) {
+                    EXPECT_THROW(r.nextChild(), Error);
+                    continue;
+                }
+                ASSERT_TRUE(r.nextChild());
+                EXPECT_EQ(r.rawAttribute("a"), value);
+                EXPECT_EQ(r.rawAttribute("b"), value + '"');
+                r.skip();
+                EXPECT_FALSE(r.nextChild());
+            }
+        }
+    }
+}
+
 TEST(StreamedSheetRead, CellsAreTheSameAsFromTheWholePart) {
     auto app = makeApplication();
     const QByteArray package = writeXlsx(*makeSampleWorkbook(*app));

@@ -131,13 +131,14 @@ TEST(XmlReader, AttributesReadInOnePassAreThoseReadOneByOne) {
     const QByteArray xml = "<r xmlns:p=\"urn:p\"><c p:r=\"B2\" s=\" 3 \" t=\"\" s=\"9\" "
                            "ph = '1'/><c/><c x:y:t=\"str\" r=\"1.0\"/></r>";
     static constexpr const char* kNames[] = {"r", "s", "t", "ph", "missing"};
+    static constexpr QByteArrayView kViews[] = {"r", "s", "t", "ph", "missing"};
     XmlReader r(xml, u"test"_s);
     r.enterRoot("r");
     int elements = 0;
     while (r.nextChild()) {
         ++elements;
         QByteArrayView values[std::size(kNames)];
-        r.rawAttributes(kNames, values);
+        r.rawAttributes(kViews, values);
         for (std::size_t i = 0; i < std::size(kNames); ++i) {
             SCOPED_TRACE(kNames[i]);
             const QByteArrayView one = r.rawAttribute(kNames[i]);
