@@ -497,8 +497,8 @@ std::vector<Rect> parseSqref(XmlReader& r, QStringView text) {
 }
 
 // `raw` is the style attribute's value, `name` its name.
-std::uint32_t formatOf(const XmlReader& r, const std::vector<std::uint32_t>& formats,
-                       QByteArrayView raw, const char* name) {
+inline std::uint32_t formatOf(const XmlReader& r, const std::vector<std::uint32_t>& formats,
+                              QByteArrayView raw, const char* name) {
     const int s = r.intValue(raw, name);
     if (s < 0 || std::size_t(s) >= formats.size())
         return 0; // an unknown style index reads as the default, as other readers do

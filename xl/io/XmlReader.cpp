@@ -68,6 +68,14 @@ const char* valueStop(const char* p, const char* end, char quote) {
     return p;
 }
 
+// A few bytes compared in place (a call to memcmp costs more than the comparison).
+bool sameBytes(const char* a, const char* b, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 const char* skipBlanks(const char* p, const char* end) {
     while (p < end && (classOf(*p) & kBlank))
         ++p;
@@ -619,7 +627,7 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
     const QByteArrayView close = openBack(); // held apart from the window
     for (;;) {
         const qsizetype have = end_ - p_;
-        if (std::memcmp(p_, before.data(), std::size_t(std::min(have, before.size()))) != 0)
+        if (!sameBytes(p_, before.data(), std::min(have, before.size())))
             return {};
         if (have >= before.size()) {
             const char* text = p_ + before.size();
@@ -628,9 +636,8 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
             const qsizetype tail = after.size() + close.size() + 3; // after, "</", name, ">"
             if (lt && end_ - lt >= tail) {
                 const char* endTag = lt + after.size();
-                if (std::memcmp(lt, after.data(), std::size_t(after.size())) != 0 ||
-                    endTag[0] != '<' || endTag[1] != '/' ||
-                    std::memcmp(endTag + 2, close.data(), std::size_t(close.size())) != 0 ||
+                if (!sameBytes(lt, after.data(), after.size()) || endTag[0] != '<' ||
+                    endTag[1] != '/' || !sameBytes(endTag + 2, close.data(), close.size()) ||
                     endTag[2 + close.size()] != '>')
                     return {};
                 const QByteArrayView raw(text, lt - text);
