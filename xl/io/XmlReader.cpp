@@ -48,22 +48,22 @@ unsigned char classOf(char c) {
     return kByteClasses[static_cast<unsigned char>(c)];
 }
 
-// The first `quote` or '<' from `p` on, or `end`: one pass for a value's end and the fault
-// before it. Values are short; eight bytes are looked at together where the window holds them.
-const char* valueStop(const char* p, const char* end, char quote) {
+// The first `a` or `b` from `p` on, or `end`. The spans searched (an attribute value, the text
+// between two references) are short: eight bytes are looked at together, without a call.
+const char* firstOf(const char* p, const char* end, char a, char b) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighs = 0x8080808080808080;
-    const std::uint64_t quotes = kOnes * static_cast<unsigned char>(quote);
-    const std::uint64_t lessThans = kOnes * static_cast<unsigned char>('<');
+    const std::uint64_t as = kOnes * static_cast<unsigned char>(a);
+    const std::uint64_t bs = kOnes * static_cast<unsigned char>(b);
     const auto zeroBytes = [](std::uint64_t x) { // exact up to the first zero byte
         return (x - kOnes) & ~x & kHighs;
     };
     for (; end - p >= 8; p += 8) {
         const std::uint64_t word = qFromLittleEndian<quint64>(p); // the first byte lowest
-        if (const std::uint64_t found = zeroBytes(word ^ quotes) | zeroBytes(word ^ lessThans))
+        if (const std::uint64_t found = zeroBytes(word ^ as) | zeroBytes(word ^ bs))
             return p + std::countr_zero(found) / 8;
     }
-    while (p < end && *p != quote && *p != '<')
+    while (p < end && *p != a && *p != b)
         ++p;
     return p;
 }
@@ -303,20 +303,8 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
     char* put = out.data() + before;
     const char* s = raw.data();
     const char* e = s + raw.size();
-    // The next '&' and the next '\r', each searched again only once passed: a formula's text
-    // holds several references and seldom a line end.
-    const auto next = [e](const char* from, char c) {
-        const void* at = std::memchr(from, c, std::size_t(e - from));
-        return at ? static_cast<const char*>(at) : e;
-    };
-    const char* ampersand = next(s, '&');
-    const char* carriageReturn = next(s, '\r');
     while (s < e) {
-        if (ampersand < s)
-            ampersand = next(s, '&');
-        if (carriageReturn < s)
-            carriageReturn = next(s, '\r');
-        const char* special = std::min(ampersand, carriageReturn);
+        const char* special = firstOf(s, e, '&', '\r');
         std::memcpy(put, s, std::size_t(special - s));
         put += special - s;
         if (special == e)
@@ -327,9 +315,11 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             s = special + 1 < e && special[1] == '\n' ? special + 2 : special + 1;
             continue;
         }
-        const char* semicolon = static_cast<const char*>(
-            std::memchr(special, ';', std::size_t(std::min<qsizetype>(e - special, 12))));
-        if (!semicolon)
+        const char* const limit = special + std::min<qsizetype>(e - special, 12);
+        const char* semicolon = special;
+        while (semicolon < limit && *semicolon != ';')
+            ++semicolon;
+        if (semicolon == limit)
             malformed(u"an unterminated character reference."_s);
         const QByteArrayView entity(special + 1, semicolon - special - 1);
         if (equals(entity, "lt"))
@@ -425,7 +415,8 @@ const char16_t* XmlReader::parseStartTag() {
         if (*p != '"' && *p != '\'')
             malformedAt(p, u"an attribute value without quotes."_s);
         const char quote = *p++;
-        const char* valueEnd = valueStop(p, end, quote);
+        // One pass for the value's end and a '<' before it, a fault.
+        const char* valueEnd = firstOf(p, end, quote, '<');
         if (valueEnd < end && *valueEnd == '<') {
             // A fault once the value's end is in sight, as the whole part would show it.
             if (!std::memchr(valueEnd, quote, std::size_t(end - valueEnd)))

@@ -136,8 +136,10 @@ Cell* CellStore::find(int r, int column) {
 Cell& CellStore::ensure(int r, int column) {
     Row& rw = ensureRow(r);
     if (rw.cells.empty() || rw.cells.back().column < column) {
-        // Appending, as a row is read and filled: no search and no move of later cells.
-        grow(r, column);
+        // Appending, as a row is read and filled: no search and no move of later cells, and
+        // mostly inside the extent already.
+        if (!extentValid_ || !extent_ || !extent_->contains(r, column))
+            grow(r, column);
         Cell& c = rw.cells.emplace_back();
         c.column = static_cast<std::uint16_t>(column);
         return c;

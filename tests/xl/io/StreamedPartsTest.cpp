@@ -226,6 +226,34 @@ TEST(StreamedXmlReader, ValuesOfAnyLengthEndAtTheirQuote) {
     }
 }
 
+// Texts of every length up to a few words, a line end or a reference at each place in them.
+TEST(StreamedXmlReader, TextsOfAnyLengthHaveLineEndsAndReferencesResolvedAnywhere) {
+    for (int length = 1; length <= 19; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const auto& [special, meant] : {std::pair<QByteArray, QString>{"\r\n", u"\n"_s},
+                                                 {"\r", u"\n"_s},
+                                                 {"&amp;", u"&"_s},
+                                                 {"&#x41;", u"A"_s}}) {
+                const QByteArray plain(length, 'v');
+                const QByteArray text = plain.left(at) + special + plain.mid(at);
+                const QString expected = QString::fromLatin1(plain.left(at)) + meant +
+                                         QString::fromLatin1(plain.mid(at));
+                const QByteArray xml = "<root><t>" + text + "</t><t>" + text + text + "</t></root>";
+                for (const qsizetype chunk : {qsizetype(3), xml.size()}) {
+                    SCOPED_TRACE(xml.toStdString() + " by " + std::to_string(chunk));
+                    XmlReader r(chunked(xml, chunk), u"test"_s);
+                    r.enterRoot("root");
+                    ASSERT_TRUE(r.nextChild());
+                    EXPECT_EQ(r.text(), expected);
+                    ASSERT_TRUE(r.nextChild());
+                    EXPECT_EQ(r.text(), expected + expected);
+                    EXPECT_FALSE(r.nextChild());
+                }
+            }
+        }
+    }
+}
+
 TEST(StreamedSheetRead, CellsAreTheSameAsFromTheWholePart) {
     auto app = makeApplication();
     const QByteArray package = writeXlsx(*makeSampleWorkbook(*app));
