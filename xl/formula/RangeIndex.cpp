@@ -55,6 +55,16 @@ template <typename F> void RangeIndex::forEachBucket(SheetId sheet, int level, c
 }
 
 void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty) {
+    // A block in use has readers; a free one has none.
+    if (lastAdded_ >= 0) {
+        Block& last = blocks_[std::size_t(lastAdded_)];
+        if (last.area == area && !last.readers.empty()) {
+            last.readers.insert(reader);
+            if (!readerIsDirty)
+                last.stamp = 0;
+            return;
+        }
+    }
     auto [it, inserted] = ids_.try_emplace(area, 0);
     if (inserted) {
         int id;
@@ -71,8 +81,11 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
         b.level = levelFor(area.rect);
         forEachBucket(area.sheet, b.level, area.rect,
                       [&](BucketKey k) { buckets_[k].push_back(id); });
-        bySheet_[area.sheet].insert(id);
+        std::vector<int>& onSheet = bySheet_[area.sheet];
+        b.sheetSlot = int(onSheet.size());
+        onSheet.push_back(id);
     }
+    lastAdded_ = it->second;
     Block& b = blocks_[std::size_t(it->second)];
     b.readers.insert(reader);
     if (!readerIsDirty)
@@ -96,8 +109,13 @@ void RangeIndex::remove(const Area& area, std::uint32_t reader) {
             buckets_.erase(bucket);
     });
     if (auto sheet = bySheet_.find(area.sheet); sheet != bySheet_.end()) {
-        sheet->second.erase(id);
-        if (sheet->second.empty())
+        // The sheet's last block takes the place of this one.
+        std::vector<int>& onSheet = sheet->second;
+        const int moved = onSheet.back();
+        onSheet[std::size_t(b.sheetSlot)] = moved;
+        blocks_[std::size_t(moved)].sheetSlot = b.sheetSlot;
+        onSheet.pop_back();
+        if (onSheet.empty())
             bySheet_.erase(sheet);
     }
     ids_.erase(it);
@@ -111,6 +129,7 @@ void RangeIndex::clear() {
     ids_.clear();
     buckets_.clear();
     bySheet_.clear();
+    lastAdded_ = -1;
 }
 
 template <typename F>

@@ -46,6 +46,7 @@ private:
     struct Block {
         Area area;
         int level = 0;
+        int sheetSlot = 0; // its place in bySheet_
         ReaderList readers;
         std::uint64_t stamp = 0;
     };
@@ -61,7 +62,9 @@ private:
     std::vector<int> freeBlocks_;
     std::unordered_map<Area, int, AreaHash> ids_;
     std::unordered_map<BucketKey, std::vector<int>> buckets_;
-    std::unordered_map<SheetId, std::unordered_set<int>> bySheet_;
+    std::unordered_map<SheetId, std::vector<int>> bySheet_; // in no order
+    // The block added to last: a filled column's formulas add to the same block one after another.
+    int lastAdded_ = -1;
 };
 
 } // namespace xl::formula
