@@ -21,11 +21,13 @@ constexpr qint64 kLargeChange = 4096;
 
 } // namespace
 
-std::size_t RangeIndex::AreaHash::operator()(const Area& a) const {
-    std::size_t h = std::hash<int>()(a.sheet);
-    for (int v : {a.rect.top, a.rect.left, a.rect.bottom, a.rect.right})
-        h = h * 1000003u ^ std::hash<int>()(v);
-    return h;
+std::uint64_t RangeIndex::AreaBits::operator()(const Area& a) const {
+    const auto pair = [](int high, int low) {
+        return (std::uint64_t(std::uint32_t(high)) << 32) | std::uint32_t(low);
+    };
+    return pair(a.rect.top, a.rect.left) ^
+           (pair(a.rect.bottom, a.rect.right) * 0xFF51AFD7ED558CCDull) ^
+           (std::uint64_t(std::uint32_t(a.sheet)) * 0xC2B2AE3D27D4EB4Full);
 }
 
 Rect RangeIndex::bucketSpan(int level, const Rect& r) {
@@ -65,7 +67,7 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
             return;
         }
     }
-    auto [it, inserted] = ids_.try_emplace(area, 0);
+    auto [slot, inserted] = ids_.tryEmplace(area);
     if (inserted) {
         int id;
         if (freeBlocks_.empty()) {
@@ -75,7 +77,7 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
             id = freeBlocks_.back();
             freeBlocks_.pop_back();
         }
-        it->second = id;
+        *slot = id;
         Block& b = blocks_[std::size_t(id)];
         b.area = area;
         b.level = levelFor(area.rect);
@@ -85,18 +87,18 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
         b.sheetSlot = int(onSheet.size());
         onSheet.push_back(id);
     }
-    lastAdded_ = it->second;
-    Block& b = blocks_[std::size_t(it->second)];
+    lastAdded_ = *slot;
+    Block& b = blocks_[std::size_t(*slot)];
     b.readers.insert(reader);
     if (!readerIsDirty)
         b.stamp = 0;
 }
 
 void RangeIndex::remove(const Area& area, std::uint32_t reader) {
-    const auto it = ids_.find(area);
-    if (it == ids_.end())
+    const int* found = ids_.find(area);
+    if (!found)
         return;
-    const int id = it->second;
+    const int id = *found;
     Block& b = blocks_[std::size_t(id)];
     b.readers.erase(reader);
     if (!b.readers.empty())
@@ -118,7 +120,7 @@ void RangeIndex::remove(const Area& area, std::uint32_t reader) {
         if (onSheet.empty())
             bySheet_.erase(sheet);
     }
-    ids_.erase(it);
+    ids_.erase(area);
     b = Block{};
     freeBlocks_.push_back(id);
 }

@@ -8,6 +8,7 @@
 // knows to be dirty already (see DependencyGraph::markDirty).
 
 #include "xl/formula/CellKey.h"
+#include "xl/formula/CellMap.h"
 #include "xl/formula/Operand.h"
 #include "xl/formula/ReaderList.h"
 
@@ -40,8 +41,8 @@ public:
     std::size_t blockCount() const { return ids_.size(); }
 
 private:
-    struct AreaHash {
-        std::size_t operator()(const Area& a) const;
+    struct AreaBits {
+        std::uint64_t operator()(const Area& a) const;
     };
     struct Block {
         Area area;
@@ -60,7 +61,7 @@ private:
 
     std::vector<Block> blocks_;
     std::vector<int> freeBlocks_;
-    std::unordered_map<Area, int, AreaHash> ids_;
+    FlatMap<Area, int, AreaBits> ids_;
     std::unordered_map<BucketKey, std::vector<int>> buckets_;
     std::unordered_map<SheetId, std::vector<int>> bySheet_; // in no order
     // The block added to last: a filled column's formulas add to the same block one after another.
