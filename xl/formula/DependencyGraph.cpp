@@ -290,6 +290,9 @@ void DependencyGraph::markVolatileDirty() {
 }
 
 void DependencyGraph::keepCurrent(const CurrentValue& current) {
+    // Every dirty formula becomes clean below: none is left in the index of dirty cells, which
+    // so is emptied at once rather than cell by cell.
+    dirtyByColumn_.clear();
     std::vector<std::uint32_t> stale;
     for (std::uint32_t id = 0; id < entries_.size(); ++id) {
         const Entry& entry = entries_[id];
