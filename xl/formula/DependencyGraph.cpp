@@ -102,8 +102,12 @@ void DependencyGraph::unlink(std::uint32_t id) {
     // An area both read and picked from was added twice and is removed once for each.
     for (const Area& area : reads_[id])
         removeReader(area, id);
-    for (const std::uint32_t name : readNames_[id])
-        nameReaders_[name].erase(id);
+    for (const std::uint32_t name : readNames_[id]) {
+        ReaderList& readers = nameReaders_[name];
+        readers.erase(id);
+        if (readers.empty())
+            readers = ReaderList{}; // gives back the room of a name many formulas read
+    }
     if (entry.isVolatile)
         volatile_.erase(id);
     if (entry.spansSheets)
