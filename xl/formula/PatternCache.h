@@ -5,8 +5,9 @@
 // dropping thousands of them frees a handful of blocks rather than scattering small ones over
 // the heap for the next large allocations to sort out.
 //
-//   PatternCache::View p = cache.get(record, hostSheet, names, nameIds, keep);  // collected when
-//   new cache.clear();                                 // after the names or the tab order changed
+//   PatternCache::View p = cache.get(record, hostSheet, names, nameIds, keep);
+//                                                  // collected when new
+//   cache.clear();                                 // after the names or the tab order changed
 
 #include "xl/formula/Dependencies.h"
 #include "xl/formula/NameIds.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace xl::formula {
 
@@ -57,7 +58,8 @@ template <typename F> void RangeIndex::forEachBucket(SheetId sheet, int level, c
 }
 
 void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty) {
-    // A block in use has readers; a free one has none.
+    // The block added to last, found without hashing (a block in use has readers, a free one
+    // none).
     if (lastAdded_ >= 0) {
         Block& last = blocks_[std::size_t(lastAdded_)];
         if (last.area == area && !last.readers.empty()) {
