@@ -3,7 +3,6 @@
 #include "xl/formula/Lexer.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
