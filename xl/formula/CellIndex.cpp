@@ -2,12 +2,27 @@
 
 namespace xl::formula {
 
+namespace {
+
+// The first page of the column numbered `number` or after.
+template <typename Column> auto pageFrom(Column& column, int number) {
+    return std::lower_bound(column.begin(), column.end(), number,
+                            [](const auto& page, int n) { return page.number < n; });
+}
+
+} // namespace
+
 void CellIndex::insert(const CellKey& cell) {
     Columns& columns = sheets_[cell.sheet];
     if (std::size_t(cell.column) >= columns.size())
         columns.resize(std::size_t(cell.column) + 1);
-    const int row = cell.row - 1;
-    columns[std::size_t(cell.column)][row / kPageRows].set(std::size_t(row % kPageRows));
+    const int row = cell.row - 1, number = row / kPageRows;
+    Column& column = columns[std::size_t(cell.column)];
+    auto page =
+        column.empty() || column.back().number < number ? column.end() : pageFrom(column, number);
+    if (page == column.end() || page->number != number)
+        page = column.insert(page, Page{number, {}});
+    page->rows.set(std::size_t(row % kPageRows));
 }
 
 void CellIndex::erase(const CellKey& cell) {
@@ -18,12 +33,12 @@ void CellIndex::erase(const CellKey& cell) {
     if (std::size_t(cell.column) >= columns.size())
         return;
     Column& column = columns[std::size_t(cell.column)];
-    const int row = cell.row - 1;
-    const auto page = column.find(row / kPageRows);
-    if (page == column.end())
+    const int row = cell.row - 1, number = row / kPageRows;
+    const auto page = pageFrom(column, number);
+    if (page == column.end() || page->number != number)
         return;
-    page->second.reset(std::size_t(row % kPageRows));
-    if (page->second.none())
+    page->rows.reset(std::size_t(row % kPageRows));
+    if (page->rows.none())
         column.erase(page);
     // The vector ends with a column in use, or the sheet goes.
     while (!columns.empty() && columns.back().empty())
@@ -42,13 +57,13 @@ std::vector<CellKey> CellIndex::cellsIn(SheetId sheet, const Rect& rect) const {
     const int last = std::min(rect.right, int(columns.size()) - 1);
     for (int c = rect.left; c <= last; ++c) {
         const Column& pages = columns[std::size_t(c)];
-        for (auto p = pages.lower_bound(top / kPageRows);
-             p != pages.end() && p->first <= bottom / kPageRows; ++p) {
-            const int base = p->first * kPageRows;
+        for (auto p = pageFrom(pages, top / kPageRows);
+             p != pages.end() && p->number <= bottom / kPageRows; ++p) {
+            const int base = p->number * kPageRows;
             const int from = std::max(top, base) - base;
             const int to = std::min(bottom, base + kPageRows - 1) - base;
             for (int r = from; r <= to; ++r)
-                if (p->second.test(std::size_t(r)))
+                if (p->rows.test(std::size_t(r)))
                     found.emplace_back(sheet, CellPos{base + r + 1, c});
         }
     }

@@ -3,13 +3,14 @@
 // A set of cells kept by sheet, column and row, for the dependency graph's questions by block
 // (the formula cells, or the dirty ones, inside a rectangle). A sheet's columns are a vector by
 // column number (up to the last one used), a column's rows bits in pages of 256 rows, so that
-// marking a cell costs no allocation once its page exists.
+// marking a cell costs no allocation once its page exists. A column's pages lie in one vector by
+// page number: cells arrive mostly row after row, so pages are mostly appended, and finding one
+// walks no tree of nodes scattered over the heap.
 
 #include "xl/formula/CellKey.h"
 
 #include <algorithm>
 #include <bitset>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,11 @@ public:
 
 private:
     static constexpr int kPageRows = 256;
-    using Page = std::bitset<kPageRows>;
-    using Column = std::map<int, Page>;  // by page number, rows counted from 0
+    struct Page {
+        int number; // rows counted from 0, kPageRows a page
+        std::bitset<kPageRows> rows;
+    };
+    using Column = std::vector<Page>;    // by page number ascending
     using Columns = std::vector<Column>; // by column number
     std::unordered_map<SheetId, Columns> sheets_;
 };

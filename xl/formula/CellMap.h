@@ -1,9 +1,10 @@
 #pragma once
 
-// A map from cells to small values in one flat table (open addressing, linear probing): the
-// dependency graph looks up cells tens of thousands of times per generated sheet, and a node per
-// entry (std::unordered_map) costs an allocation on insert and a free on erase and teardown.
-// Pointers to values are invalidated by the next insertion.
+// A map from small keys (cells, blocks) to small values in one flat table (open addressing,
+// linear probing): the dependency graph looks up cells tens of thousands of times per generated
+// sheet, and a node per entry (std::unordered_map) costs an allocation on insert, a free on erase
+// and teardown, and a cache miss more on each look-up. Pointers to values are invalidated by the
+// next insertion. `KeyBits` turns a key into 64 bits that Fibonacci hashing spreads.
 
 #include "xl/formula/CellKey.h"
 
@@ -14,23 +15,23 @@
 
 namespace xl::formula {
 
-template <typename V> class CellMap {
+template <typename K, typename V, typename KeyBits> class FlatMap {
 public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    V* find(const CellKey& key) {
+    V* find(const K& key) {
         const std::size_t i = indexOf(key);
         return i == kNotFound ? nullptr : &slots_[i].value;
     }
-    const V* find(const CellKey& key) const {
+    const V* find(const K& key) const {
         const std::size_t i = indexOf(key);
         return i == kNotFound ? nullptr : &slots_[i].value;
     }
-    bool contains(const CellKey& key) const { return indexOf(key) != kNotFound; }
+    bool contains(const K& key) const { return indexOf(key) != kNotFound; }
 
     // The value of `key`, default-made when it is new; `second` says whether it is.
-    std::pair<V*, bool> tryEmplace(const CellKey& key) {
+    std::pair<V*, bool> tryEmplace(const K& key) {
         if ((size_ + 1) * 4 > slots_.size() * 3)
             grow();
         for (std::size_t i = home(key);; i = (i + 1) & mask()) {
@@ -46,7 +47,7 @@ public:
         }
     }
 
-    bool erase(const CellKey& key) {
+    bool erase(const K& key) {
         std::size_t hole = indexOf(key);
         if (hole == kNotFound)
             return false;
@@ -80,21 +81,18 @@ public:
 
 private:
     struct Slot {
-        CellKey key;
+        K key;
         V value{};
         bool used = false;
     };
     static constexpr std::size_t kNotFound = ~std::size_t(0);
 
     std::size_t mask() const { return slots_.size() - 1; }
-    // Fibonacci hashing: the product's high bits mix row, column and sheet.
-    std::size_t home(const CellKey& k) const {
-        const std::uint64_t x =
-            ((std::uint64_t(std::uint32_t(k.row)) << 32) | std::uint32_t(k.column)) ^
-            (std::uint64_t(std::uint32_t(k.sheet)) * 0xC2B2AE3D27D4EB4Full);
-        return std::size_t((x * 0x9E3779B97F4A7C15ull) >> shift_);
+    // Fibonacci hashing: the product's high bits mix all of the key's bits.
+    std::size_t home(const K& k) const {
+        return std::size_t((KeyBits()(k) * 0x9E3779B97F4A7C15ull) >> shift_);
     }
-    std::size_t indexOf(const CellKey& key) const {
+    std::size_t indexOf(const K& key) const {
         if (size_ == 0)
             return kNotFound;
         for (std::size_t i = home(key);; i = (i + 1) & mask()) {
@@ -120,5 +118,14 @@ private:
     std::size_t size_ = 0;
     int shift_ = 64;
 };
+
+struct CellKeyBits {
+    std::uint64_t operator()(const CellKey& k) const {
+        return ((std::uint64_t(std::uint32_t(k.row)) << 32) | std::uint32_t(k.column)) ^
+               (std::uint64_t(std::uint32_t(k.sheet)) * 0xC2B2AE3D27D4EB4Full);
+    }
+};
+
+template <typename V> using CellMap = FlatMap<CellKey, V, CellKeyBits>;
 
 } // namespace xl::formula

@@ -88,12 +88,41 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
 
 } // namespace
 
+bool keepsCaseFolded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u < u'A' || u > u'Z';
+    // Punctuation, kana, CJK ideographs, Yi and Vai; Hangul; full-width signs and digits,
+    // full-width small letters and half-width kana. None of them has a case.
+    return (u >= 0x3000 && u < 0xA640) || (u >= 0xAC00 && u < 0xD800) ||
+           (u >= 0xFF00 && u < 0xFF21) || (u >= 0xFF3B && u < 0xFFF0);
+}
+
 QString nameKey(QStringView name) {
     return name.toString().toCaseFolded();
 }
 
+// Most names are Latin letters, digits, kana and ideographs, whose folding is known without the
+// character tables the general folding looks each character up in: Latin capitals become small,
+// the rest stay.
 QString nameKey(const QString& name) {
-    return name.toCaseFolded();
+    const auto isAsciiCapital = [](QChar c) {
+        return c >= u'A' && c <= u'Z';
+    };
+    qsizetype capitals = 0;
+    for (const QChar c : name) {
+        if (isAsciiCapital(c))
+            ++capitals;
+        else if (!keepsCaseFolded(c))
+            return name.toCaseFolded();
+    }
+    if (capitals == 0)
+        return name;
+    QString key = name;
+    for (QChar& c : key)
+        if (isAsciiCapital(c))
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
 }
 
 Dependencies DependencyPattern::at(CellPos host) const {

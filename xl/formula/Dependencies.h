@@ -67,6 +67,9 @@ Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, Cell
 
 // The form of a name under which names are compared (they ignore case).
 QString nameKey(QStringView name);
+// Whether case folding leaves the character as it is, known without the character tables (false
+// also for some that it leaves).
+bool keepsCaseFolded(QChar c);
 // The same, sharing the name's text when it is its own key (as most names are), so that linking
 // a formula to the names it reads allocates no text.
 QString nameKey(const QString& name);

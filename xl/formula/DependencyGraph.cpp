@@ -47,23 +47,27 @@ std::uint32_t DependencyGraph::entryOf(const CellKey& cell, bool& added) {
 }
 
 PatternCache::View DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
-    return patterns_.get(formula, sheet, names_, dirtyCount_ == ids_.size());
+    return patterns_.get(formula, sheet, names_, nameIds_, dirtyCount_ == ids_.size());
 }
 
 void DependencyGraph::link(std::uint32_t id) {
     Entry& entry = entries_[id];
     const PatternCache::View d = patternOf(entry.formula, entry.cell.sheet);
     const CellPos host = entry.cell.pos();
-    entry.reads.clear();
+    std::vector<Area>& reads = linking_;
+    reads.clear();
     for (const SheetAreaRef& area : d.areas)
-        appendUnique(entry.reads, 0, Area{area.sheet, area.ref.rect(host)});
-    entry.pickedStart = std::uint32_t(entry.reads.size());
+        appendUnique(reads, 0, Area{area.sheet, area.ref.rect(host)});
+    entry.pickedStart = std::uint32_t(reads.size());
     for (const SheetAreaRef& area : d.pickedAreas)
-        appendUnique(entry.reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
-    for (const Area& area : entry.reads)
+        appendUnique(reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
+    reads_.assign(id, reads);
+    for (const Area& area : reads)
         addReader(area, id);
-    entry.names.assign(d.names.begin(), d.names.end());
-    for (const QString& name : entry.names)
+    readNames_.assign(id, d.names);
+    if (nameReaders_.size() < nameIds_.size())
+        nameReaders_.resize(nameIds_.size());
+    for (const std::uint32_t name : d.names)
         nameReaders_[name].insert(id);
     entry.isVolatile = d.isVolatile;
     if (entry.isVolatile)
@@ -96,22 +100,20 @@ void DependencyGraph::removeReader(const Area& area, std::uint32_t reader) {
 void DependencyGraph::unlink(std::uint32_t id) {
     Entry& entry = entries_[id];
     // An area both read and picked from was added twice and is removed once for each.
-    for (const Area& area : entry.reads)
+    for (const Area& area : reads_[id])
         removeReader(area, id);
-    for (const QString& name : entry.names) {
-        const auto it = nameReaders_.find(name);
-        if (it == nameReaders_.end())
-            continue;
-        it->second.erase(id);
-        if (it->second.empty())
-            nameReaders_.erase(it);
+    for (const std::uint32_t name : readNames_[id]) {
+        ReaderList& readers = nameReaders_[name];
+        readers.erase(id);
+        if (readers.empty())
+            readers = ReaderList{}; // gives back the room of a name many formulas read
     }
     if (entry.isVolatile)
         volatile_.erase(id);
     if (entry.spansSheets)
         spanning_.erase(id);
-    entry.reads.clear();
-    entry.names.clear();
+    reads_.clear(id);
+    readNames_.clear(id);
     entry.isVolatile = entry.spansSheets = false;
 }
 
@@ -212,12 +214,13 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
 
 void DependencyGraph::nameChanged(QStringView name) {
     patterns_.clear();
-    const auto it = nameReaders_.find(nameKey(name));
-    if (it == nameReaders_.end())
+    const std::uint32_t number = nameIds_.find(nameKey(name));
+    if (number >= nameReaders_.size())
         return;
     std::vector<std::uint32_t> ids;
-    it->second.forEach([&](std::uint32_t id) { ids.push_back(id); });
-    relink(ids);
+    nameReaders_[number].forEach([&](std::uint32_t id) { ids.push_back(id); });
+    if (!ids.empty())
+        relink(ids);
 }
 
 // A formula that reads several of the names is linked once, to what they all are now, instead
@@ -226,8 +229,8 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
     patterns_.clear();
     std::vector<std::uint32_t> ids;
     for (const QString& name : names)
-        if (const auto it = nameReaders_.find(nameKey(name)); it != nameReaders_.end())
-            it->second.forEach([&](std::uint32_t id) { ids.push_back(id); });
+        if (const std::uint32_t number = nameIds_.find(nameKey(name)); number < nameReaders_.size())
+            nameReaders_[number].forEach([&](std::uint32_t id) { ids.push_back(id); });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!ids.empty())
@@ -267,11 +270,14 @@ void DependencyGraph::sheetRemoved(SheetId sheet) {
 
 void DependencyGraph::clear() {
     entries_.clear();
+    reads_.clear();
+    readNames_.clear();
     freeIds_.clear();
     ids_.clear();
     cellReaders_.clear();
     blockReaders_.clear();
     nameReaders_.clear();
+    nameIds_.clear();
     patterns_.clear();
     volatile_.clear();
     spanning_.clear();
@@ -288,6 +294,9 @@ void DependencyGraph::markVolatileDirty() {
 }
 
 void DependencyGraph::keepCurrent(const CurrentValue& current) {
+    // Every dirty formula becomes clean below: none is left in the index of dirty cells, which
+    // so is emptied at once rather than cell by cell.
+    dirtyByColumn_.clear();
     std::vector<std::uint32_t> stale;
     for (std::uint32_t id = 0; id < entries_.size(); ++id) {
         const Entry& entry = entries_[id];
@@ -480,8 +489,7 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
         const std::uint32_t id = idOf(node);
         if (id == kNoId)
             return out;
-        const Entry& entry = entries_[id];
-        const auto readAreas = std::span(entry.reads).first(entry.pickedStart);
+        const auto readAreas = reads_[id].first(entries_[id].pickedStart);
         // The single cells first, then the blocks.
         for (const Area& area : readAreas)
             if (area.rect.isSingleCell() && isDirty(CellKey(area.sheet, area.rect.topLeft())))

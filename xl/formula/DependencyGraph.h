@@ -33,6 +33,8 @@
 #include "xl/formula/CellKey.h"
 #include "xl/formula/CellMap.h"
 #include "xl/formula/Dependencies.h"
+#include "xl/formula/FlatLists.h"
+#include "xl/formula/NameIds.h"
 #include "xl/formula/PatternCache.h"
 #include "xl/formula/RangeIndex.h"
 #include "xl/formula/ReaderList.h"
@@ -109,15 +111,14 @@ public:
 
 private:
     // Formulas are known inside by a dense id, an index into entries_ (ids of removed formulas
-    // are reused): readers are lists of ids, and dirtiness a flag of the entry.
+    // are reused): readers are lists of ids, and dirtiness a flag of the entry. What a formula
+    // reads is kept by id too, in reads_ and readNames_.
     struct Entry {
         CellKey cell;
-        FormulaPtr formula;
-        // What it reads: single cells and blocks, then from `pickedStart` on the areas it only
+        // reads_[id] holds single cells and blocks, then from `pickedStart` on the areas it only
         // picks cells from (INDEX's range).
-        std::vector<Area> reads;
         std::uint32_t pickedStart = 0;
-        std::vector<QString> names;
+        FormulaPtr formula;
         bool live = false;
         bool dirty = false;
         bool isVolatile = false;
@@ -153,11 +154,15 @@ private:
 
     const NameResolver& names_;
     std::vector<Entry> entries_;
+    FlatLists<Area> reads_;              // by formula id
+    FlatLists<std::uint32_t> readNames_; // by formula id, numbered by nameIds_
+    std::vector<Area> linking_;          // what link() gathers, kept for its room
     std::vector<std::uint32_t> freeIds_;
     CellMap<std::uint32_t> ids_;
     CellMap<ReaderList> cellReaders_;
     RangeIndex blockReaders_;
-    std::unordered_map<QString, ReaderList> nameReaders_;
+    NameIds nameIds_;
+    std::vector<ReaderList> nameReaders_; // by name number
     PatternCache patterns_;
     std::unordered_set<std::uint32_t> volatile_;
     std::unordered_set<std::uint32_t> spanning_; // formulas reading across sheets

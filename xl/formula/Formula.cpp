@@ -144,6 +144,11 @@ int FormulaBuilder::addFunction(FunctionId function, const QString& name,
     return add(n, arguments);
 }
 
+void FormulaBuilder::reserve(std::size_t nodes) {
+    f_.nodes_.reserve(nodes);
+    f_.children_.reserve(nodes);
+}
+
 void FormulaBuilder::addSpacing(int token, const QString& text) {
     f_.spacing_.push_back({token, text});
 }

@@ -162,6 +162,8 @@ public:
     void keepText(const QString& text);
 
     const Node& node(int index) const { return f_.node(index); }
+    // Room for about this many nodes, so that a record is not grown node by node.
+    void reserve(std::size_t nodes);
     Formula build() &&;
 
 private:

@@ -1,6 +1,8 @@
 #include "xl/formula/Functions.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace xl::formula {
 
@@ -64,9 +66,100 @@ constexpr bool isIndexedById() {
 }
 static_assert(isIndexedById(), "kFunctions must list the functions in FunctionId order");
 
+// Function names are looked up once per call in every formula compiled: an open-addressed table
+// over the upper-case ASCII names, built at compile time, replaces a scan of the catalogue.
+constexpr std::size_t kMaxNameLength = 16;
+
+struct FoldedName {
+    std::array<char16_t, kMaxNameLength> chars{};
+    std::size_t size = 0;
+};
+
+// The ASCII name in upper case; nullopt when it holds a character beyond ASCII. A name longer
+// than any known one is given empty: it names no function.
+std::optional<FoldedName> foldAscii(QStringView name) {
+    FoldedName folded;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        if (folded.size == kMaxNameLength)
+            continue; // too long: only whether it is ASCII is still asked
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        folded.chars[folded.size++] = u;
+    }
+    if (std::size_t(name.size()) > kMaxNameLength)
+        folded.size = 0;
+    return folded;
+}
+
+constexpr std::size_t hashOf(const char16_t* chars, std::size_t size) {
+    std::size_t h = 14695981039346656037ull;
+    for (std::size_t i = 0; i < size; ++i)
+        h = (h ^ chars[i]) * 1099511628211ull;
+    return h;
+}
+
+constexpr std::size_t lengthOf(const char16_t* s) {
+    std::size_t n = 0;
+    while (s[n])
+        ++n;
+    return n;
+}
+
+class NameTable {
+public:
+    constexpr NameTable() {
+        for (std::size_t i = 1; i < kFunctions.size(); ++i) {
+            const char16_t* name = kFunctions[i].name;
+            std::size_t slot = hashOf(name, lengthOf(name)) % kSlots;
+            while (slots_[slot] != 0)
+                slot = (slot + 1) % kSlots;
+            slots_[slot] = std::uint8_t(i);
+        }
+    }
+
+    const FunctionInfo* find(const FoldedName& folded) const {
+        for (std::size_t slot = hashOf(folded.chars.data(), folded.size) % kSlots;
+             slots_[slot] != 0; slot = (slot + 1) % kSlots) {
+            const FunctionInfo& f = kFunctions[slots_[slot]];
+            if (std::u16string_view(f.name) ==
+                std::u16string_view(folded.chars.data(), folded.size))
+                return &f;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128; // under half full: short probes
+    static_assert(kFunctions.size() * 2 < kSlots);
+    std::array<std::uint8_t, kSlots> slots_{}; // an index into kFunctions; 0 is an empty slot
+};
+
+constexpr NameTable kNameTable;
+
+constexpr bool namesFitTheTable() {
+    for (std::size_t i = 1; i < kFunctions.size(); ++i) {
+        const std::size_t length = lengthOf(kFunctions[i].name);
+        if (length == 0 || length > kMaxNameLength)
+            return false;
+        for (std::size_t k = 0; k < length; ++k)
+            if (kFunctions[i].name[k] >= 0x80 ||
+                (kFunctions[i].name[k] >= u'a' && kFunctions[i].name[k] <= u'z'))
+                return false;
+    }
+    return true;
+}
+static_assert(namesFitTheTable(), "function names must be upper-case ASCII");
+
 } // namespace
 
 const FunctionInfo* findFunction(QStringView name) {
+    if (const auto folded = foldAscii(name))
+        return kNameTable.find(*folded);
+    // Outside ASCII, case folding may still turn the name into a known one ("\u017FUM" is SUM):
+    // the general comparison decides.
     for (std::size_t i = 1; i < kFunctions.size(); ++i)
         if (name.compare(QStringView(kFunctions[i].name), Qt::CaseInsensitive) == 0)
             return &kFunctions[i];

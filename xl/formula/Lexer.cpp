@@ -59,6 +59,19 @@ private:
     qsizetype scanReference(QStringView text) const {
         return notation_ == Notation::A1 ? scanA1Reference(text) : scanR1C1Reference(text);
     }
+    // The reference at the start of the rest into `t`, with its area where it was read (A1).
+    bool readReference(Token& t) {
+        if (notation_ == Notation::A1 && !mayStartA1Reference(rest()))
+            return false;
+        const qsizetype length =
+            notation_ == Notation::A1 ? scanA1Reference(rest(), t.area) : scanR1C1Reference(rest());
+        if (length == 0)
+            return false;
+        t.kind = TokenKind::Reference;
+        t.text = rest().first(length);
+        i_ += length;
+        return true;
+    }
 
     bool next(Token& t) {
         const qsizetype spaceStart = i_;
@@ -89,14 +102,8 @@ private:
         default:
             break;
         }
-        if (readOperator(t))
+        if (readOperator(t) || readFunctionName(t) || readReference(t))
             return true;
-        if (const qsizetype length = scanReference(rest())) {
-            t.kind = TokenKind::Reference;
-            t.text = rest().first(length);
-            i_ += length;
-            return true;
-        }
         if (isDigit(c) || c == u'.')
             return readNumber(t);
         if (isNameStart(c))
@@ -208,6 +215,22 @@ private:
         return at > start && at < s_.size() && s_[at] == u'!';
     }
 
+    // A name followed by "(": the name of a function. No reference runs on into a name
+    // character or a "(", so the name is not tried as one.
+    bool readFunctionName(Token& t) {
+        if (!isNameStart(peek()))
+            return false;
+        qsizetype end = i_ + 1;
+        while (end < s_.size() && isNameChar(s_[end]))
+            ++end;
+        if (end == s_.size() || s_[end] != u'(')
+            return false;
+        t.kind = TokenKind::Function;
+        t.text = s_.sliced(i_, end - i_);
+        i_ = end + 1;
+        return true;
+    }
+
     QStringView readNameChars() {
         const qsizetype start = i_;
         while (!atEnd() && isNameChar(peek()))
@@ -234,8 +257,7 @@ private:
             t.text = word;
             return true;
         }
-        if ((word.size() == 4 && word.compare(u"TRUE", Qt::CaseInsensitive) == 0) ||
-            (word.size() == 5 && word.compare(u"FALSE", Qt::CaseInsensitive) == 0)) {
+        if (isBooleanWord(word)) {
             t.kind = TokenKind::Boolean;
             t.boolean = word.size() == 4;
             return true;
@@ -280,12 +302,8 @@ private:
     // What follows "Sheet!": a reference, #REF! or a name.
     bool readQualified(Token& t, SheetPrefix sheet) {
         t.sheet = sheet;
-        if (const qsizetype length = scanReference(rest())) {
-            t.kind = TokenKind::Reference;
-            t.text = rest().first(length);
-            i_ += length;
+        if (readReference(t))
             return true;
-        }
         if (!t.sheet.lastName.isEmpty())
             return fail(i_, u"cells expected after the sheets '%1:%2'"_s.arg(
                                 t.sheet.name.toString(), t.sheet.lastName.toString()));

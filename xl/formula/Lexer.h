@@ -55,6 +55,9 @@ struct Token {
     bool boolean = false;
     ErrorValue error = ErrorValue::Value;
     SheetPrefix sheet;
+    // The cells of an A1 reference, read as the reference was recognised, so that they are not
+    // read again from its text; empty in R1C1, where they depend on the host cell.
+    std::optional<AreaReference> area;
     ValueArray array;
     QString unquoted; // a quoted text or sheet name with its doubled quotes made single
 };

@@ -3,7 +3,6 @@
 #include "xl/formula/Lexer.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -18,11 +17,15 @@ constexpr qsizetype kMaxLength = 8192;
 
 // The cells of a reference token at `host`, without its sheets.
 std::optional<AreaRef> referenceOf(const Token& t, Notation notation, CellPos host) {
-    const auto area = notation == Notation::A1 ? parseA1Area(t.text) : parseR1C1Area(t.text, host);
+    const auto area = notation == Notation::R1C1 ? parseR1C1Area(t.text, host)
+                      : t.area                   ? t.area
+                                                 : parseA1Area(t.text);
     if (!area)
         return std::nullopt;
     AreaRef ref = AreaRef::fromArea(*area, host);
-    ref.twoEnded = area->kind == AreaReference::Kind::Cells && t.text.contains(u':');
+    // A reference is a few characters: a plain search, rather than the general one.
+    ref.twoEnded = area->kind == AreaReference::Kind::Cells &&
+                   std::find(t.text.begin(), t.text.end(), u':') != t.text.end();
     return ref;
 }
 
@@ -38,6 +41,8 @@ public:
         , options_(options) {}
 
     Formula run() {
+        // About a node a token: each operand, operator and call makes one.
+        builder_.reserve(tokens_.size());
         expression();
         if (peek().kind != TokenKind::End)
             fail(u"unexpected text after the end of the formula"_s);
@@ -308,18 +313,20 @@ private:
         NestingGuard guard(*this);
         const QStringView name = take().text;
         const FunctionInfo* info = findFunction(name);
-        std::vector<int> arguments;
+        // The arguments go on the stack shared by the calls of the formula, nested ones above.
+        const std::size_t first = arguments_.size();
+        if (arguments_.capacity() == 0)
+            arguments_.reserve(16); // room for most formulas at once
         if (peek().kind == TokenKind::CloseParen) {
             take();
         } else {
             CommaMeaning comma(*this, false);
             for (;;) {
                 const TokenKind k = peek().kind;
-                if (k == TokenKind::Comma || k == TokenKind::CloseParen) {
-                    arguments.push_back(builder_.addMissing());
-                } else {
-                    arguments.push_back(expression());
-                }
+                const int argument = k == TokenKind::Comma || k == TokenKind::CloseParen
+                                         ? builder_.addMissing()
+                                         : expression();
+                arguments_.push_back(argument);
                 if (peek().kind == TokenKind::Comma) {
                     take();
                     continue;
@@ -330,17 +337,22 @@ private:
                 break;
             }
         }
+        const std::span<const int> arguments(arguments_.data() + first, arguments_.size() - first);
         if (info && (int(arguments.size()) < info->minArguments ||
                      int(arguments.size()) > info->maxArguments))
             fail(u"wrong number of arguments to %1"_s.arg(QString::fromUtf16(info->name)));
         // Only an unknown function keeps its name.
-        return info ? builder_.addFunction(info->id, QString(), arguments)
-                    : builder_.addFunction(FunctionId::Unknown, name.toString(), arguments);
+        const int call =
+            info ? builder_.addFunction(info->id, QString(), arguments)
+                 : builder_.addFunction(FunctionId::Unknown, name.toString(), arguments);
+        arguments_.resize(first);
+        return call;
     }
 
     std::span<const Token> tokens_;
     const ParseOptions& options_;
     FormulaBuilder builder_;
+    std::vector<int> arguments_;
     std::size_t pos_ = 0;
     std::size_t intersectionToken_ = std::size_t(-1);
     bool commaIsUnion_ = true;
@@ -374,17 +386,22 @@ std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOpt
 bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key) {
     // The mark starts a reference's cells, or doubled stands for itself in the text between:
     // the cells' first character is above U+00FF, so no two texts run together into one key.
-    constexpr QChar kMark = u'\x01';
-    key.truncate(0); // the room of the key before stays
+    constexpr char16_t kMark = u'\x01';
+    constexpr qsizetype kCellsLength = 10; // the mark, the kind and four indexes of two halves
+    // The key is written in place, into room for its longest form, and cut to length at the end.
+    const bool marked = text.contains(QChar(kMark));
+    key.resize((marked ? 2 : 1) * text.size() + kCellsLength * qsizetype(tokens.size()));
+    char16_t* const begin = reinterpret_cast<char16_t*>(key.data());
+    char16_t* out = begin;
     const auto appendText = [&](QStringView part) {
-        if (!part.contains(kMark)) {
-            key += part;
+        if (!marked) {
+            out = std::copy(part.utf16(), part.utf16() + part.size(), out);
             return;
         }
         for (const QChar c : part) {
             if (c == kMark)
-                key += kMark;
-            key += c;
+                *out++ = kMark;
+            *out++ = c.unicode();
         }
     };
     qsizetype from = tokens.front().position - tokens.front().spacing.size();
@@ -397,22 +414,19 @@ bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, 
         const qsizetype at = t.text.data() - text.data();
         appendText(text.sliced(from, at - from));
         from = at + t.text.size();
-        // The reference's cells, appended at once: the mark, its kind and four indexes.
-        std::array<char16_t, 10> cells;
-        cells[0] = kMark.unicode();
-        cells[1] = char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
-                            int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
-                            int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6);
-        std::size_t n = 2;
+        *out++ = kMark;
+        *out++ = char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
+                          int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
+                          int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6);
         for (const RefIndex* index :
              {&ref->firstRow, &ref->firstColumn, &ref->lastRow, &ref->lastColumn}) {
             const auto bits = static_cast<std::uint32_t>(index->value);
-            cells[n++] = char16_t(bits & 0xFFFF);
-            cells[n++] = char16_t(bits >> 16);
+            *out++ = char16_t(bits & 0xFFFF);
+            *out++ = char16_t(bits >> 16);
         }
-        key += QStringView(cells.data(), qsizetype(n));
     }
     appendText(text.sliced(from));
+    key.truncate(out - begin); // the room of the key stays for the next
     return true;
 }
 

@@ -10,8 +10,13 @@ namespace {
 constexpr std::size_t kMaxKeptPatterns = 1 << 16;
 } // namespace
 
-PatternCache::View PatternCache::viewOf(const DependencyPattern& p) {
-    return {p.areas, p.pickedAreas, p.names, p.isVolatile, p.spansSheets};
+// The pattern just collected, its names numbered.
+PatternCache::View PatternCache::scratchView(NameIds& nameIds) {
+    scratchNames_.clear();
+    for (const QString& name : scratch_.names)
+        scratchNames_.push_back(nameIds.intern(name));
+    return {scratch_.areas, scratch_.pickedAreas, scratchNames_, scratch_.isVolatile,
+            scratch_.spansSheets};
 }
 
 PatternCache::View PatternCache::viewOf(const Kept& k) const {
@@ -44,10 +49,10 @@ void PatternCache::grow() {
 }
 
 PatternCache::View PatternCache::get(const FormulaPtr& formula, SheetId sheet,
-                                     const NameResolver& names, bool keep) {
+                                     const NameResolver& names, NameIds& nameIds, bool keep) {
     if (!keep) {
         collectDependencyPattern(*formula, sheet, names, scratch_);
-        return viewOf(scratch_);
+        return scratchView(nameIds);
     }
     if (kept_.size() >= kMaxKeptPatterns)
         clear();
@@ -56,7 +61,9 @@ PatternCache::View PatternCache::get(const FormulaPtr& formula, SheetId sheet,
     Slot* slot = slotFor(formula.get(), sheet);
     if (slot->formula)
         return viewOf(kept_[slot->pattern]);
-    collectDependencyPattern(*formula, sheet, names, scratch_);
+    definitions_.use(names);
+    collectDependencyPattern(*formula, sheet, definitions_, scratch_);
+    const View collected = scratchView(nameIds);
     Kept k;
     k.formula = formula;
     k.areasBegin = std::uint32_t(areas_.size());
@@ -65,8 +72,8 @@ PatternCache::View PatternCache::get(const FormulaPtr& formula, SheetId sheet,
     areas_.insert(areas_.end(), scratch_.areas.begin(), scratch_.areas.end());
     areas_.insert(areas_.end(), scratch_.pickedAreas.begin(), scratch_.pickedAreas.end());
     k.namesBegin = std::uint32_t(names_.size());
-    k.nameCount = std::uint32_t(scratch_.names.size());
-    names_.insert(names_.end(), scratch_.names.begin(), scratch_.names.end());
+    k.nameCount = std::uint32_t(collected.names.size());
+    names_.insert(names_.end(), collected.names.begin(), collected.names.end());
     k.isVolatile = scratch_.isVolatile;
     k.spansSheets = scratch_.spansSheets;
     *slot = {formula.get(), sheet, std::uint32_t(kept_.size())};
@@ -80,6 +87,7 @@ void PatternCache::clear() {
     kept_ = {};
     areas_ = {};
     names_ = {};
+    definitions_.forget();
 }
 
 } // namespace xl::formula

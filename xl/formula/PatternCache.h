@@ -5,10 +5,13 @@
 // dropping thousands of them frees a handful of blocks rather than scattering small ones over
 // the heap for the next large allocations to sort out.
 //
-//   PatternCache::View p = cache.get(record, hostSheet, names, keep);  // collected when new
+//   PatternCache::View p = cache.get(record, hostSheet, names, nameIds, keep);
+//                                                  // collected when new
 //   cache.clear();                                 // after the names or the tab order changed
 
 #include "xl/formula/Dependencies.h"
+#include "xl/formula/NameIds.h"
+#include "xl/formula/RememberedNames.h"
 
 #include <cstdint>
 #include <span>
@@ -21,14 +24,16 @@ public:
     struct View {
         std::span<const SheetAreaRef> areas;
         std::span<const SheetAreaRef> pickedAreas;
-        std::span<const QString> names;
+        std::span<const std::uint32_t> names; // numbered by the NameIds passed to get()
         bool isVolatile = false;
         bool spansSheets = false;
     };
 
     // The pattern of `formula` on `sheet`; when it is not kept, it is collected, and kept if
-    // `keep` (else the view lasts until the next call).
-    View get(const FormulaPtr& formula, SheetId sheet, const NameResolver& names, bool keep);
+    // `keep` (else the view lasts until the next call). The names it reads are numbered in
+    // `nameIds`, which must be the same for every call until clear().
+    View get(const FormulaPtr& formula, SheetId sheet, const NameResolver& names, NameIds& nameIds,
+             bool keep);
     bool empty() const { return kept_.empty(); }
     void clear();
 
@@ -49,7 +54,7 @@ private:
         bool spansSheets = false;
     };
 
-    static View viewOf(const DependencyPattern& p);
+    View scratchView(NameIds& nameIds);
     View viewOf(const Kept& k) const;
     std::size_t home(const Formula* formula, SheetId sheet) const;
     Slot* slotFor(const Formula* formula, SheetId sheet);
@@ -58,8 +63,11 @@ private:
     std::vector<Slot> slots_; // open addressing, linear probing; a power of two long
     std::vector<Kept> kept_;
     std::vector<SheetAreaRef> areas_;
-    std::vector<QString> names_;
+    std::vector<std::uint32_t> names_;
     DependencyPattern scratch_;
+    std::vector<std::uint32_t> scratchNames_;
+    // The names' definitions, looked up once for all the patterns kept (they read the same few).
+    RememberedNames definitions_;
 };
 
 } // namespace xl::formula

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace xl::formula {
 
@@ -21,11 +22,13 @@ constexpr qint64 kLargeChange = 4096;
 
 } // namespace
 
-std::size_t RangeIndex::AreaHash::operator()(const Area& a) const {
-    std::size_t h = std::hash<int>()(a.sheet);
-    for (int v : {a.rect.top, a.rect.left, a.rect.bottom, a.rect.right})
-        h = h * 1000003u ^ std::hash<int>()(v);
-    return h;
+std::uint64_t RangeIndex::AreaBits::operator()(const Area& a) const {
+    const auto pair = [](int high, int low) {
+        return (std::uint64_t(std::uint32_t(high)) << 32) | std::uint32_t(low);
+    };
+    return pair(a.rect.top, a.rect.left) ^
+           (pair(a.rect.bottom, a.rect.right) * 0xFF51AFD7ED558CCDull) ^
+           (std::uint64_t(std::uint32_t(a.sheet)) * 0xC2B2AE3D27D4EB4Full);
 }
 
 Rect RangeIndex::bucketSpan(int level, const Rect& r) {
@@ -55,7 +58,18 @@ template <typename F> void RangeIndex::forEachBucket(SheetId sheet, int level, c
 }
 
 void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty) {
-    auto [it, inserted] = ids_.try_emplace(area, 0);
+    // The block added to last, found without hashing (a block in use has readers, a free one
+    // none).
+    if (lastAdded_ >= 0) {
+        Block& last = blocks_[std::size_t(lastAdded_)];
+        if (last.area == area && !last.readers.empty()) {
+            last.readers.insert(reader);
+            if (!readerIsDirty)
+                last.stamp = 0;
+            return;
+        }
+    }
+    auto [slot, inserted] = ids_.tryEmplace(area);
     if (inserted) {
         int id;
         if (freeBlocks_.empty()) {
@@ -65,25 +79,28 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
             id = freeBlocks_.back();
             freeBlocks_.pop_back();
         }
-        it->second = id;
+        *slot = id;
         Block& b = blocks_[std::size_t(id)];
         b.area = area;
         b.level = levelFor(area.rect);
         forEachBucket(area.sheet, b.level, area.rect,
                       [&](BucketKey k) { buckets_[k].push_back(id); });
-        bySheet_[area.sheet].insert(id);
+        std::vector<int>& onSheet = bySheet_[area.sheet];
+        b.sheetSlot = int(onSheet.size());
+        onSheet.push_back(id);
     }
-    Block& b = blocks_[std::size_t(it->second)];
+    lastAdded_ = *slot;
+    Block& b = blocks_[std::size_t(*slot)];
     b.readers.insert(reader);
     if (!readerIsDirty)
         b.stamp = 0;
 }
 
 void RangeIndex::remove(const Area& area, std::uint32_t reader) {
-    const auto it = ids_.find(area);
-    if (it == ids_.end())
+    const int* found = ids_.find(area);
+    if (!found)
         return;
-    const int id = it->second;
+    const int id = *found;
     Block& b = blocks_[std::size_t(id)];
     b.readers.erase(reader);
     if (!b.readers.empty())
@@ -96,11 +113,16 @@ void RangeIndex::remove(const Area& area, std::uint32_t reader) {
             buckets_.erase(bucket);
     });
     if (auto sheet = bySheet_.find(area.sheet); sheet != bySheet_.end()) {
-        sheet->second.erase(id);
-        if (sheet->second.empty())
+        // The sheet's last block takes the place of this one.
+        std::vector<int>& onSheet = sheet->second;
+        const int moved = onSheet.back();
+        onSheet[std::size_t(b.sheetSlot)] = moved;
+        blocks_[std::size_t(moved)].sheetSlot = b.sheetSlot;
+        onSheet.pop_back();
+        if (onSheet.empty())
             bySheet_.erase(sheet);
     }
-    ids_.erase(it);
+    ids_.erase(area);
     b = Block{};
     freeBlocks_.push_back(id);
 }
@@ -111,6 +133,7 @@ void RangeIndex::clear() {
     ids_.clear();
     buckets_.clear();
     bySheet_.clear();
+    lastAdded_ = -1;
 }
 
 template <typename F>

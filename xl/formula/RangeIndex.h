@@ -8,13 +8,13 @@
 // knows to be dirty already (see DependencyGraph::markDirty).
 
 #include "xl/formula/CellKey.h"
+#include "xl/formula/CellMap.h"
 #include "xl/formula/Operand.h"
 #include "xl/formula/ReaderList.h"
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace xl::formula {
@@ -40,12 +40,13 @@ public:
     std::size_t blockCount() const { return ids_.size(); }
 
 private:
-    struct AreaHash {
-        std::size_t operator()(const Area& a) const;
+    struct AreaBits {
+        std::uint64_t operator()(const Area& a) const;
     };
     struct Block {
         Area area;
         int level = 0;
+        int sheetSlot = 0; // its place in bySheet_
         ReaderList readers;
         std::uint64_t stamp = 0;
     };
@@ -59,9 +60,11 @@ private:
 
     std::vector<Block> blocks_;
     std::vector<int> freeBlocks_;
-    std::unordered_map<Area, int, AreaHash> ids_;
+    FlatMap<Area, int, AreaBits> ids_;
     std::unordered_map<BucketKey, std::vector<int>> buckets_;
-    std::unordered_map<SheetId, std::unordered_set<int>> bySheet_;
+    std::unordered_map<SheetId, std::vector<int>> bySheet_; // in no order
+    // The block added to last: a filled column's formulas add to the same block one after another.
+    int lastAdded_ = -1;
 };
 
 } // namespace xl::formula

@@ -2,6 +2,8 @@
 
 #include "xl/core/CellAddress.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace xl::formula {
@@ -9,17 +11,33 @@ namespace xl::formula {
 namespace {
 
 bool isAsciiLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    return detail::isAsciiLetter(c.unicode());
 }
 bool isAsciiDigit(QChar c) {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return detail::isAsciiDigit(c.unicode());
 }
 bool is(QStringView s, qsizetype i, char16_t c) {
     return i < s.size() && s[i] == QChar(c);
 }
 bool isOneOf(QStringView s, qsizetype i, char16_t a, char16_t b) {
     return is(s, i, a) || is(s, i, b);
+}
+
+// Whether `text` is `upper` (upper-case ASCII) in any case, as a case-insensitive comparison
+// finds; ASCII text is compared here, without the general comparison's case folding.
+bool equalsIgnoringCase(QStringView text, QStringView upper) {
+    if (text.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t u = text[i].unicode();
+        if (u >= 0x80)
+            return text.compare(upper, Qt::CaseInsensitive) == 0;
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        if (u != upper[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 // A reference may be followed by an operator, a separator or the end, never by more of a name,
@@ -31,28 +49,26 @@ bool endsCleanly(QStringView text, qsizetype length) {
     return !isNameChar(next) && next != u'(' && next != u'!' && next != u'[';
 }
 
-// Tries "first:second" and then "first" alone; returns the longest that `valid` accepts, trying
-// "first" alone only where `mayBeOneEnd` lets it.
-template <typename Scan, typename Valid, typename OneEnd>
-qsizetype scanArea(QStringView text, Scan scanEnd, Valid valid, OneEnd mayBeOneEnd) {
+// Tries "first:second" and then "first" alone; returns the longest that `parse` accepts, trying
+// "first" alone only where `mayBeOneEnd` lets it, and gives the area parsed in `area`.
+template <typename Scan, typename Parse, typename OneEnd>
+qsizetype scanArea(QStringView text, Scan scanEnd, Parse parse, OneEnd mayBeOneEnd,
+                   std::optional<AreaReference>& area) {
+    area.reset();
     const qsizetype first = scanEnd(text, 0);
     if (first == 0)
         return 0;
     // The cheap test first: a function name ("IF(") is no reference, whatever its letters.
     if (is(text, first, u':')) {
         const qsizetype second = scanEnd(text, first + 1);
-        if (second > first + 1 && endsCleanly(text, second) && valid(text.first(second)))
-            return second;
+        if (second > first + 1 && endsCleanly(text, second))
+            if ((area = parse(text.first(second))))
+                return second;
     }
-    return endsCleanly(text, first) && mayBeOneEnd(text.first(first)) && valid(text.first(first))
-               ? first
-               : 0;
-}
-
-qsizetype scanA1End(QStringView s, qsizetype i) {
-    while (i < s.size() && (s[i] == u'$' || isAsciiLetter(s[i]) || isAsciiDigit(s[i])))
-        ++i;
-    return i;
+    if (mayBeOneEnd(text.first(first)) && endsCleanly(text, first))
+        if ((area = parse(text.first(first))))
+            return first;
+    return 0;
 }
 
 // One R1C1 axis after its letter: nothing, digits, or a bracketed signed offset.
@@ -102,6 +118,26 @@ bool isR1C1Area(QStringView text) {
     return parseR1C1Area(text, CellPos{}).has_value();
 }
 
+// Whether the text may be an A1 area, one end or two, at all: most names fail this without being
+// parsed.
+bool mayBeA1Area(QStringView text) {
+    const qsizetype first = detail::scanA1End(text, 0);
+    if (first == 0)
+        return false;
+    return first == text.size() ||
+           (text[first] == u':' && detail::scanA1End(text, first + 1) == text.size());
+}
+// The same for R1C1: every R1C1 area starts with its R or its C, in either case.
+bool mayBeR1C1Area(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    const char16_t c = text[0].unicode();
+    if (c < 0x80)
+        return c == u'R' || c == u'r' || c == u'C' || c == u'c';
+    const QChar upper = text[0].toUpper(); // as the parser compares it
+    return upper == u'R' || upper == u'C';
+}
+
 // Whether the name begins like an R1C1 reference ("R1…", "C2…", "RC3…"), which the application
 // also quotes.
 bool startsLikeR1C1(QStringView name) {
@@ -113,33 +149,55 @@ bool startsLikeR1C1(QStringView name) {
     return i > 0 && (i == name.size() || isAsciiDigit(name[i]));
 }
 
-} // namespace
-
-bool isNameStart(QChar c) {
-    if (c.unicode() < 0x80) // most formula text: no look-up in the character tables
-        return isAsciiLetter(c) || c == u'_' || c == u'\\';
-    return c.isLetter();
+// The name classes of every UTF-16 unit, read once from the character tables: names in a
+// workbook's formulas are often Japanese, and a look-up here is cheaper than one there.
+const std::array<unsigned char, 0x10000>& nameClasses() {
+    static const auto classes = [] {
+        auto table = std::make_unique<std::array<unsigned char, 0x10000>>();
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const QChar c{char16_t(u)};
+            (*table)[u] = (c.isLetterOrNumber() ? detail::kNameChar : 0) |
+                          (c.isLetter() ? detail::kNameStart : 0);
+        }
+        return table;
+    }();
+    return *classes;
 }
 
-bool isNameChar(QChar c) {
-    if (c.unicode() < 0x80)
-        return isAsciiLetter(c) || isAsciiDigit(c) || c == u'_' || c == u'.' || c == u'\\' ||
-               c == u'?';
-    return c.isLetterOrNumber();
+} // namespace
+
+bool detail::isNameStartBeyondAscii(QChar c) {
+    return (nameClasses()[c.unicode()] & kNameStart) != 0;
+}
+
+bool detail::isNameCharBeyondAscii(QChar c) {
+    return (nameClasses()[c.unicode()] & kNameChar) != 0;
+}
+
+bool isBooleanWord(QStringView word) {
+    return equalsIgnoringCase(word, u"TRUE") || equalsIgnoringCase(word, u"FALSE");
 }
 
 qsizetype scanA1Reference(QStringView text) {
+    std::optional<AreaReference> area;
+    return scanA1Reference(text, area);
+}
+
+qsizetype scanA1Reference(QStringView text, std::optional<AreaReference>& area) {
     // One end alone is a reference only as a cell: most words tried here (names, numbers, TRUE)
     // fail the test of its shape without being parsed.
-    return scanArea(text, scanA1End, isA1Area, hasA1CellShape);
+    return scanArea(text, detail::scanA1End, parseA1Area, hasA1CellShape, area);
 }
 
 qsizetype scanR1C1Reference(QStringView text) {
-    return scanArea(text, scanR1C1End, isR1C1Area, [](QStringView) { return true; });
+    std::optional<AreaReference> area;
+    return scanArea(
+        text, scanR1C1End, [](QStringView end) { return parseR1C1Area(end, CellPos{}); },
+        [](QStringView) { return true; }, area);
 }
 
 bool looksLikeReference(QStringView text) {
-    return isA1Area(text) || isR1C1Area(text);
+    return (mayBeA1Area(text) && isA1Area(text)) || (mayBeR1C1Area(text) && isR1C1Area(text));
 }
 
 bool isValidName(QStringView text) {
@@ -148,10 +206,7 @@ bool isValidName(QStringView text) {
     for (QChar c : text)
         if (!isNameChar(c))
             return false;
-    if ((text.size() == 4 && text.compare(u"TRUE", Qt::CaseInsensitive) == 0) ||
-        (text.size() == 5 && text.compare(u"FALSE", Qt::CaseInsensitive) == 0))
-        return false;
-    return !looksLikeReference(text);
+    return !isBooleanWord(text) && !looksLikeReference(text);
 }
 
 QString quoteSheetName(const QString& name) {

@@ -444,16 +444,41 @@ namespace {
 
 // "B12" → row 12, column 2; nothing for anything else.
 std::optional<CellPos> parseCellReference(QByteArrayView ref) {
-    int column = 0, i = 0;
-    while (i < ref.size() && i < 3 && ref[i] >= 'A' && ref[i] <= 'Z')
-        column = column * 26 + (ref[i++] - 'A' + 1);
+    const char* p = ref.data();
+    const char* const end = p + ref.size();
+    const char* const lettersEnd = p + std::min<qsizetype>(ref.size(), 3);
+    int column = 0;
+    for (; p < lettersEnd && unsigned(*p - 'A') < 26; ++p)
+        column = column * 26 + (*p - 'A' + 1);
+    const char* const digitsEnd = p + std::min<qsizetype>(end - p, 8);
     int row = 0;
-    const int digitsStart = i;
-    while (i < ref.size() && ref[i] >= '0' && ref[i] <= '9' && i - digitsStart < 8)
-        row = row * 10 + (ref[i++] - '0');
-    if (i != ref.size() || column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows)
+    for (; p < digitsEnd && unsigned(*p - '0') < 10; ++p)
+        row = row * 10 + (*p - '0');
+    if (p != end || column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows)
         return std::nullopt;
     return CellPos{row, column};
+}
+
+// Whether `ref` is the reference of the cell at `row` and `column` as written ("LM3"): most
+// cells of a sheet follow the one before in their row, and comparing with the reference they
+// should carry spares parsing it. `rowDigits` is `row` in decimal.
+bool isReferenceOf(QByteArrayView ref, QByteArrayView rowDigits, int column) {
+    if (column < 1 || column > kMaxColumns)
+        return false;
+    char letters[3];
+    int count = 0;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters[2 - count++] = char('A' + (c - 1) % 26);
+    if (ref.size() != count + rowDigits.size())
+        return false;
+    const char* p = ref.data();
+    for (int i = 3 - count; i < 3; ++i)
+        if (*p++ != letters[i])
+            return false;
+    for (const char digit : rowDigits)
+        if (*p++ != digit)
+            return false;
+    return true;
 }
 
 std::optional<CellPos> parseCellReference(const QString& ref) {
@@ -471,11 +496,17 @@ std::vector<Rect> parseSqref(XmlReader& r, QStringView text) {
     return rects;
 }
 
-std::uint32_t formatOf(XmlReader& r, const std::vector<std::uint32_t>& formats, const char* name) {
-    const int s = r.intAttribute(name);
+// `raw` is the style attribute's value, `name` its name.
+inline std::uint32_t formatOf(const XmlReader& r, const std::vector<std::uint32_t>& formats,
+                              QByteArrayView raw, const char* name) {
+    const int s = r.intValue(raw, name);
     if (s < 0 || std::size_t(s) >= formats.size())
         return 0; // an unknown style index reads as the default, as other readers do
     return formats[std::size_t(s)];
+}
+
+std::uint32_t formatOf(XmlReader& r, const std::vector<std::uint32_t>& formats, const char* name) {
+    return formatOf(r, formats, r.rawAttribute(name), name);
 }
 
 struct SheetReadState {
@@ -494,18 +525,26 @@ struct SheetReadState {
 enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Other };
 
 CellType cellTypeOf(QByteArrayView t) {
-    if (t.isEmpty() || t == "n")
+    if (t.isEmpty())
         return CellType::Number;
-    if (t == "s")
-        return CellType::SharedString;
-    if (t == "inlineStr")
+    if (t.size() == 1) {
+        switch (t.front()) {
+        case 'n':
+            return CellType::Number;
+        case 's':
+            return CellType::SharedString;
+        case 'b':
+            return CellType::Boolean;
+        case 'e':
+            return CellType::Error;
+        default:
+            return CellType::Other;
+        }
+    }
+    if (t == QByteArrayView("inlineStr", 9))
         return CellType::InlineString;
-    if (t == "str")
+    if (t == QByteArrayView("str", 3))
         return CellType::FormulaString;
-    if (t == "b")
-        return CellType::Boolean;
-    if (t == "e")
-        return CellType::Error;
     return CellType::Other;
 }
 
@@ -614,8 +653,14 @@ void collectUnknownFunctions(const formula::Formula& f, std::set<QString>& names
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
-void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
-    if (const QByteArrayView ref = r.rawAttribute("r"); !ref.isEmpty()) {
+void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigits, int& column) {
+    static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
+    QByteArrayView attributes[std::size(kNames)];
+    r.rawAttributes(kNames, attributes);
+    const auto& [ref, style, typeName, phoneticShownName] = attributes;
+    if (isReferenceOf(ref, rowDigits, column + 1)) {
+        ++column;
+    } else if (!ref.isEmpty()) {
         const auto pos = parseCellReference(ref);
         if (!pos || pos->row != row)
             r.malformed(u"the cell reference \"%1\" is not in row %2."_s.arg(QString::fromUtf8(ref))
@@ -626,18 +671,19 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
         if (column > kMaxColumns)
             r.malformed(u"row %1 has more cells than a sheet has columns."_s.arg(row));
     }
-    const std::uint32_t format = formatOf(r, st.formats, "s");
-    const CellType type = cellTypeOf(r.rawAttribute("t"));
-    const bool phoneticShown = r.boolAttribute("ph");
+    const std::uint32_t format = formatOf(r, st.formats, style, "s");
+    const CellType type = cellTypeOf(typeName);
+    const bool phoneticShown = XmlReader::boolValue(phoneticShownName);
     const PhoneticText* phonetic = nullptr;
     Value value;
     QString formula;
     bool hasFormula = false;
+    bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
     // The common cells, taken whole: a value alone, or an inline string of one text.
     if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
-        if (raw.contains('&') || raw.contains('\r'))
+        if (XmlReader::needsDecoding(raw))
             readValue(r, st, type, r.decoded(raw), value, phonetic);
         else
             readValue(r, st, type, raw, value, phonetic);
@@ -649,10 +695,11 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
             if (r.is("v")) {
                 readValue(r, st, type, r.textBytes(), value, phonetic);
             } else if (r.is("f")) {
-                const bool shared = r.rawAttribute("t") == "shared";
+                const bool shared = r.rawAttribute("t") == QByteArrayView("shared", 6);
                 const int sharedIndex = r.intAttribute("si", -1);
                 formula = r.text();
-                if (shared && formula.trimmed().isEmpty()) {
+                formulaBlank = formula.trimmed().isEmpty();
+                if (shared && formulaBlank) {
                     // A cell of a shared formula: the master's record is relative and serves.
                     const auto it = st.sharedFormulas.find(sharedIndex);
                     if (it != st.sharedFormulas.end())
@@ -674,7 +721,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, int& column) {
     if (value.isEmpty() && !hasFormula && !sharedRecord && format == 0)
         return;
     std::uint32_t record = sharedRecord;
-    if (hasFormula && !formula.trimmed().isEmpty()) {
+    if (hasFormula && !formulaBlank) {
         WorkbookCalculation& calc = st.sheet.parent().calculation();
         try {
             record = calc.compile(formula, formula::Notation::A1, st.sheet, CellPos{row, column});
@@ -713,24 +760,32 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             r.skip();
             continue;
         }
-        const int next = r.hasAttribute("r") ? r.intAttribute("r") : row + 1;
+        static constexpr QByteArrayView kNames[] = {"r",  "customFormat", "s",
+                                                    "ht", "customHeight", "hidden"};
+        QByteArrayView attributes[std::size(kNames)];
+        r.rawAttributes(kNames, attributes);
+        const auto& [number, customFormat, style, height, customHeight, hidden] = attributes;
+        const int next = !number.isNull() ? r.intValue(number, "r") : row + 1;
         if (next < 1 || next > kMaxRows || next <= row)
             r.malformed(u"row %1 is out of order or outside the sheet."_s.arg(next));
         row = next;
+        char digits[12];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), row);
+        const QByteArrayView rowDigits(digits, written.ptr - digits);
         Row& props = st.sheet.cellStore().ensureRow(row);
         props.cells.reserve(lastRowCells);
-        if (r.boolAttribute("customFormat")) {
+        if (XmlReader::boolValue(customFormat)) {
             props.props.customFormat = true;
-            props.props.format = formatOf(r, st.formats, "s");
+            props.props.format = formatOf(r, st.formats, style, "s");
         }
-        if (r.hasAttribute("ht") && r.boolAttribute("customHeight"))
+        if (!height.isNull() && XmlReader::boolValue(customHeight))
             props.props.height =
-                static_cast<float>(std::clamp(r.doubleAttribute("ht"), 0.0, kMaxRowHeight));
-        props.props.hidden = r.boolAttribute("hidden");
+                static_cast<float>(std::clamp(r.doubleValue(height, "ht"), 0.0, kMaxRowHeight));
+        props.props.hidden = XmlReader::boolValue(hidden);
         int column = 0;
         while (r.nextChild()) {
             if (r.is("c"))
-                readCell(r, st, row, column);
+                readCell(r, st, row, rowDigits, column);
             else
                 r.skip();
         }

@@ -4,7 +4,10 @@
 #include "xl/core/NumberRange.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,11 +24,80 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-QByteArrayView localPart(QByteArrayView qualified) {
-    for (qsizetype i = qualified.size() - 1; i >= 0; --i)
-        if (qualified[i] == ':')
-            return qualified.sliced(i + 1);
-    return qualified;
+// What a byte means to the scans of a start tag, looked up once instead of compared one way
+// after another.
+enum : unsigned char {
+    kBlank = 1,
+    kEndsElementName = 2,   // blank, '/', '>'
+    kEndsAttributeName = 4, // blank, '=', '/', '>'
+    kColon = 8,
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\n', '\r'})
+        classes[static_cast<unsigned char>(c)] = kBlank | kEndsElementName | kEndsAttributeName;
+    classes['/'] = kEndsElementName | kEndsAttributeName;
+    classes['>'] = kEndsElementName | kEndsAttributeName;
+    classes['='] = kEndsAttributeName;
+    classes[':'] = kColon;
+    return classes;
+}();
+
+unsigned char classOf(char c) {
+    return kByteClasses[static_cast<unsigned char>(c)];
+}
+
+// The first `a` or `b` from `p` on, or `end`. The spans searched (an attribute value, the text
+// between two references) are short: eight bytes are looked at together, without a call.
+const char* firstOf(const char* p, const char* end, char a, char b) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t as = kOnes * static_cast<unsigned char>(a);
+    const std::uint64_t bs = kOnes * static_cast<unsigned char>(b);
+    const auto zeroBytes = [](std::uint64_t x) { // exact up to the first zero byte
+        return (x - kOnes) & ~x & kHighs;
+    };
+    for (; end - p >= 8; p += 8) {
+        const std::uint64_t word = qFromLittleEndian<quint64>(p); // the first byte lowest
+        if (const std::uint64_t found = zeroBytes(word ^ as) | zeroBytes(word ^ bs))
+            return p + std::countr_zero(found) / 8;
+    }
+    while (p < end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
+// A few bytes compared in place (a call to memcmp costs more than the comparison).
+bool sameBytes(const char* a, const char* b, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+const char* skipBlanks(const char* p, const char* end) {
+    while (p < end && (classOf(*p) & kBlank))
+        ++p;
+    return p;
+}
+
+// Compares with a literal by its known length (a view made from a literal measures it at run
+// time).
+template <std::size_t N> bool equals(QByteArrayView view, const char (&literal)[N]) {
+    return view.size() == qsizetype(N - 1) && std::memcmp(view.data(), literal, N - 1) == 0;
+}
+
+// The blanks QByteArrayView::trimmed takes off; trimming is asked of it only when an end holds
+// one, as few values do.
+bool isTrimmedBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView trimmedValue(QByteArrayView v) {
+    if (v.isEmpty() || (!isTrimmedBlank(v.front()) && !isTrimmedBlank(v.back())))
+        return v;
+    return v.trimmed();
 }
 
 // An end tag's name against the open element's: blanks may follow the name ("</c >").
@@ -99,7 +171,11 @@ bool XmlReader::more(const char*& anchor) {
     if (captureStart_)
         keep = std::min(keep, captureStart_);
     keep = std::max(keep, data_);
-    linesBefore_ += std::count(data_, keep, '\n');
+    // Line ends are counted for messages only; a part without them (as most are) costs one
+    // search.
+    for (const char* q = data_;
+         (q = static_cast<const char*>(std::memchr(q, '\n', std::size_t(keep - q)))); ++q)
+        ++linesBefore_;
     const qsizetype live = end_ - keep;
     // The live bytes move to the front of the window, which grows only for an element's start
     // tag or text larger than itself.
@@ -162,6 +238,16 @@ int XmlReader::lineAt(const char* p) const {
     return line;
 }
 
+const char16_t* XmlReader::stopAt(const char* p, const char16_t* why) {
+    p_ = p;
+    return why;
+}
+
+void XmlReader::malformedAt(const char* p, const QString& why) {
+    p_ = p;
+    malformed(why);
+}
+
 void XmlReader::malformed(const QString& why) const {
     fail(ErrorNumber::ApplicationDefined,
          u"The file is damaged: part \"%1\", line %2: %3"_s.arg(part_).arg(lineAt(p_)).arg(why));
@@ -218,9 +304,7 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
     const char* s = raw.data();
     const char* e = s + raw.size();
     while (s < e) {
-        const char* special = s;
-        while (special < e && *special != '&' && *special != '\r')
-            ++special;
+        const char* special = firstOf(s, e, '&', '\r');
         std::memcpy(put, s, std::size_t(special - s));
         put += special - s;
         if (special == e)
@@ -231,20 +315,22 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
             s = special + 1 < e && special[1] == '\n' ? special + 2 : special + 1;
             continue;
         }
-        const char* semicolon = static_cast<const char*>(
-            std::memchr(special, ';', std::size_t(std::min<qsizetype>(e - special, 12))));
-        if (!semicolon)
+        const char* const limit = special + std::min<qsizetype>(e - special, 12);
+        const char* semicolon = special;
+        while (semicolon < limit && *semicolon != ';')
+            ++semicolon;
+        if (semicolon == limit)
             malformed(u"an unterminated character reference."_s);
         const QByteArrayView entity(special + 1, semicolon - special - 1);
-        if (entity == "lt")
+        if (equals(entity, "lt"))
             *put++ = '<';
-        else if (entity == "gt")
+        else if (equals(entity, "gt"))
             *put++ = '>';
-        else if (entity == "amp")
+        else if (equals(entity, "amp"))
             *put++ = '&';
-        else if (entity == "quot")
+        else if (equals(entity, "quot"))
             *put++ = '"';
-        else if (entity == "apos")
+        else if (equals(entity, "apos"))
             *put++ = '\'';
         else if (entity.startsWith('#')) {
             unsigned code = 0;
@@ -265,71 +351,93 @@ void XmlReader::appendDecoded(QByteArray& out, QByteArrayView raw) const {
 }
 
 const char16_t* XmlReader::parseStartTag() {
-    // p_ is just past '<'.
-    const char* nameStart = p_;
-    while (p_ < end_ && !isSpace(*p_) && *p_ != '/' && *p_ != '>')
-        ++p_;
-    if (p_ >= end_)
-        return u"the part ends inside a tag.";
-    const QByteArrayView qualified(nameStart, p_ - nameStart);
+    // After '<'. The scans work on a local cursor (stored back in p_ where they stop, so that a
+    // fault is placed as before) and look each byte up once in kByteClasses; a local name is
+    // what follows the last ':' met on the way.
+    const char* p = p_;
+    const char* const end = end_;
+    const char* nameStart = p;
+    const char* localStart = p;
+    for (; p < end; ++p) {
+        const unsigned char c = classOf(*p);
+        if (c & kEndsElementName)
+            break;
+        if (c & kColon)
+            localStart = p + 1;
+    }
+    if (p >= end)
+        return stopAt(p, u"the part ends inside a tag.");
+    const QByteArrayView qualified(nameStart, p - nameStart);
     if (qualified.isEmpty())
-        malformed(u"an element without a name."_s);
-    name_ = localPart(qualified);
+        malformedAt(p, u"an element without a name."_s);
+    name_ = QByteArrayView(localStart, p - localStart);
     attributes_.clear();
     for (;;) {
-        while (p_ < end_ && isSpace(*p_))
-            ++p_;
-        if (p_ >= end_)
-            return u"the part ends inside a tag.";
-        if (*p_ == '>') {
-            ++p_;
+        p = skipBlanks(p, end);
+        if (p >= end)
+            return stopAt(p, u"the part ends inside a tag.");
+        if (*p == '>') {
+            ++p;
             emptyElement_ = false;
             break;
         }
         // Where the bytes run out, the reason is the one the whole part would give.
-        if (*p_ == '/') {
-            if (p_ + 1 >= end_)
-                return u"a malformed tag.";
-            if (p_[1] != '>')
-                malformed(u"a malformed tag."_s);
-            p_ += 2;
+        if (*p == '/') {
+            if (p + 1 >= end)
+                return stopAt(p, u"a malformed tag.");
+            if (p[1] != '>')
+                malformedAt(p, u"a malformed tag."_s);
+            p += 2;
             emptyElement_ = true;
             break;
         }
-        const char* attributeStart = p_;
-        while (p_ < end_ && !isSpace(*p_) && *p_ != '=' && *p_ != '>' && *p_ != '/')
-            ++p_;
-        const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && isSpace(*p_))
-            ++p_;
-        if (p_ >= end_)
-            return u"a malformed attribute.";
-        if (attributeName.isEmpty() || *p_ != '=')
-            malformed(u"a malformed attribute."_s);
-        ++p_;
-        while (p_ < end_ && isSpace(*p_))
-            ++p_;
-        if (p_ >= end_)
-            return u"an attribute value without quotes.";
-        if (*p_ != '"' && *p_ != '\'')
-            malformed(u"an attribute value without quotes."_s);
-        const char quote = *p_++;
-        const char* valueEnd =
-            static_cast<const char*>(std::memchr(p_, quote, std::size_t(end_ - p_)));
-        if (!valueEnd)
-            return u"the part ends inside an attribute.";
-        const QByteArrayView value(p_, valueEnd - p_);
-        if (value.contains('<'))
-            malformed(u"\"<\" inside an attribute value."_s);
-        p_ = valueEnd + 1;
+        const char* attributeStart = p;
+        const char* attributeLocal = p;
+        for (; p < end; ++p) {
+            const unsigned char c = classOf(*p);
+            if (c & kEndsAttributeName)
+                break;
+            if (c & kColon)
+                attributeLocal = p + 1;
+        }
+        const QByteArrayView attributeName(attributeStart, p - attributeStart);
+        if (p >= end || *p != '=') // blanks around '=' are allowed, and rare
+            p = skipBlanks(p, end);
+        if (p >= end)
+            return stopAt(p, u"a malformed attribute.");
+        if (attributeName.isEmpty() || *p != '=')
+            malformedAt(p, u"a malformed attribute."_s);
+        ++p;
+        if (p >= end || (*p != '"' && *p != '\''))
+            p = skipBlanks(p, end);
+        if (p >= end)
+            return stopAt(p, u"an attribute value without quotes.");
+        if (*p != '"' && *p != '\'')
+            malformedAt(p, u"an attribute value without quotes."_s);
+        const char quote = *p++;
+        // One pass for the value's end and a '<' before it, a fault.
+        const char* valueEnd = firstOf(p, end, quote, '<');
+        if (valueEnd < end && *valueEnd == '<') {
+            // A fault once the value's end is in sight, as the whole part would show it.
+            if (!std::memchr(valueEnd, quote, std::size_t(end - valueEnd)))
+                return stopAt(p, u"the part ends inside an attribute.");
+            malformedAt(p, u"\"<\" inside an attribute value."_s);
+        }
+        if (valueEnd >= end)
+            return stopAt(p, u"the part ends inside an attribute.");
+        const QByteArrayView value(p, valueEnd - p);
+        p = valueEnd + 1;
         const bool declaration = attributeName.size() >= 5 && attributeName[0] == 'x' &&
-                                 (attributeName == "xmlns" || attributeName.startsWith("xmlns:"));
-        attributes_.push_back({declaration ? attributeName : localPart(attributeName), value});
+                                 (equals(attributeName, "xmlns") ||
+                                  attributeName.startsWith(QByteArrayView("xmlns:", 6)));
+        const QByteArrayView local(attributeLocal, attributeName.end() - attributeLocal);
+        attributes_.push_back({declaration ? attributeName : local, value});
     }
+    p_ = p;
     // Complete: only now does the tag change the reader's state.
     if (open_.empty())
         for (const Attribute& a : attributes_)
-            if (a.name == "xmlns" || a.name.startsWith("xmlns:"))
+            if (equals(a.name, "xmlns") || a.name.startsWith(QByteArrayView("xmlns:", 6)))
                 rootNamespaces_.emplace_back(a.name.toByteArray(), a.value.toByteArray());
     if (!emptyElement_)
         pushOpen(qualified);
@@ -339,7 +447,11 @@ const char16_t* XmlReader::parseStartTag() {
 bool XmlReader::nextTag(QByteArray* text) {
     emptyElement_ = false; // set again when this tag is one
     for (;;) {
-        const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+        // Tags mostly follow one another directly: no search then.
+        const char* lt =
+            p_ < end_ && *p_ == '<'
+                ? p_
+                : static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
         if (!lt) {
             // In a streamed part the text runs on past the window: read more and look again.
             const char* from = p_;
@@ -412,7 +524,7 @@ void XmlReader::enterRoot(const char* localName) {
     // Only blanks, comments and processing instructions may stand before it.
     if (!before.trimmed().isEmpty())
         malformed(u"there is text before the root element."_s);
-    if (!is(localName))
+    if (!sameName(name_, localName))
         malformed(u"expected the element <%1>, found <%2>."_s.arg(QString::fromLatin1(localName),
                                                                   QString::fromUtf8(name_)));
 }
@@ -455,7 +567,7 @@ QByteArrayView XmlReader::textBytes() {
         const QByteArrayView raw(p_, lt - p_);
         const char* gt = static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)));
         if (gt && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
-            const bool plain = !raw.contains('&') && !raw.contains('\r');
+            const bool plain = !needsDecoding(raw);
             if (!plain)
                 appendDecoded(scratch_, raw); // faults before the reader moves, as nextTag's
             p_ = gt + 1;
@@ -506,7 +618,7 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
     const QByteArrayView close = openBack(); // held apart from the window
     for (;;) {
         const qsizetype have = end_ - p_;
-        if (std::memcmp(p_, before.data(), std::size_t(std::min(have, before.size()))) != 0)
+        if (!sameBytes(p_, before.data(), std::min(have, before.size())))
             return {};
         if (have >= before.size()) {
             const char* text = p_ + before.size();
@@ -515,9 +627,8 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
             const qsizetype tail = after.size() + close.size() + 3; // after, "</", name, ">"
             if (lt && end_ - lt >= tail) {
                 const char* endTag = lt + after.size();
-                if (std::memcmp(lt, after.data(), std::size_t(after.size())) != 0 ||
-                    endTag[0] != '<' || endTag[1] != '/' ||
-                    std::memcmp(endTag + 2, close.data(), std::size_t(close.size())) != 0 ||
+                if (!sameBytes(lt, after.data(), after.size()) || endTag[0] != '<' ||
+                    endTag[1] != '/' || !sameBytes(endTag + 2, close.data(), close.size()) ||
                     endTag[2 + close.size()] != '>')
                     return {};
                 const QByteArrayView raw(text, lt - text);
@@ -594,25 +705,34 @@ QString XmlReader::attribute(const char* name) const {
 }
 
 int XmlReader::intAttribute(const char* name, int fallback) const {
-    QByteArrayView v = rawAttribute(name);
-    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
-        return fallback;
-    v = v.trimmed();
+    return intValue(rawAttribute(name), name, fallback);
+}
+
+double XmlReader::doubleAttribute(const char* name, double fallback) const {
+    return doubleValue(rawAttribute(name), name, fallback);
+}
+
+bool XmlReader::boolAttribute(const char* name, bool fallback) const {
+    return boolValue(rawAttribute(name), fallback);
+}
+
+int XmlReader::anyIntValue(QByteArrayView raw, const char* name, int fallback) const {
+    const QByteArrayView v = trimmedValue(raw);
     if (v.isEmpty())
         return fallback;
     int n = 0;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
     if (r.ec == std::errc() && r.ptr == v.data() + v.size())
         return n;
-    const double d = doubleAttribute(name); // some writers put "1.0"
+    const double d = doubleValue(v, name); // some writers put "1.0"
     if (!fitsInt(d))
         malformed(u"the attribute %1=\"%2\" is not a number."_s.arg(QString::fromLatin1(name),
                                                                     QString::fromUtf8(v)));
     return static_cast<int>(d);
 }
 
-double XmlReader::doubleAttribute(const char* name, double fallback) const {
-    const QByteArrayView v = rawAttribute(name).trimmed();
+double XmlReader::doubleValue(QByteArrayView raw, const char* name, double fallback) const {
+    const QByteArrayView v = trimmedValue(raw);
     if (v.isEmpty())
         return fallback;
     double d = 0;
@@ -625,14 +745,21 @@ double XmlReader::doubleAttribute(const char* name, double fallback) const {
     return d;
 }
 
-bool XmlReader::boolAttribute(const char* name, bool fallback) const {
-    QByteArrayView v = rawAttribute(name);
-    if (v.isEmpty()) // the common case, an attribute not written: nothing to trim
-        return fallback;
-    v = v.trimmed();
+bool XmlReader::boolValue(QByteArrayView raw, bool fallback) {
+    const QByteArrayView v = trimmedValue(raw);
     if (v.isEmpty())
         return fallback;
-    return v == "1" || v == "true";
+    return equals(v, "1") || equals(v, "true");
+}
+
+bool XmlReader::needsDecoding(QByteArrayView raw) {
+    if (raw.size() > 32) // long: two vectorised searches beat a byte loop
+        return std::memchr(raw.data(), '&', std::size_t(raw.size())) ||
+               std::memchr(raw.data(), '\r', std::size_t(raw.size()));
+    for (const char c : raw)
+        if (c == '&' || c == '\r')
+            return true;
+    return false;
 }
 
 QString decodeEscapes(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -54,7 +55,10 @@ public:
     QByteArray capture();
 
     QByteArrayView name() const { return name_; }
-    bool is(const char* localName) const { return sameName(name_, localName); }
+    // Against a literal, by its length known when compiled (a name may hold a NUL byte).
+    template <std::size_t N> bool is(const char (&localName)[N]) const {
+        return name_.size() == qsizetype(N - 1) && std::memcmp(name_.data(), localName, N - 1) == 0;
+    }
     // An attribute by local name: decoded text, its raw bytes (for numbers and codes), presence.
     QString attribute(const char* name) const;
     QByteArrayView rawAttribute(const char* name) const;
@@ -62,6 +66,40 @@ public:
     int intAttribute(const char* name, int fallback = 0) const;
     double doubleAttribute(const char* name, double fallback = 0) const;
     bool boolAttribute(const char* name, bool fallback = false) const;
+    // Several attributes in one pass over the tag's: values[i] is rawAttribute(names[i]). For
+    // a hot loop that reads most of an element's attributes.
+    template <std::size_t N>
+    void rawAttributes(const QByteArrayView (&names)[N], QByteArrayView (&values)[N]) const {
+        for (QByteArrayView& v : values)
+            v = {};
+        for (const Attribute& a : attributes_)
+            for (std::size_t i = 0; i < N; ++i)
+                if (a.name.size() == names[i].size() &&
+                    std::memcmp(a.name.data(), names[i].data(), std::size_t(a.name.size())) == 0) {
+                    if (values[i].isNull()) // the first of equal names, as rawAttribute
+                        values[i] = a.value;
+                    break;
+                }
+    }
+    // What intAttribute, doubleAttribute and boolAttribute make of an attribute's raw value
+    // (null when absent); `name` for the message of a fault.
+    int intValue(QByteArrayView raw, const char* name, int fallback = 0) const {
+        // The common form, a few digits (a style's index), read here at once.
+        if (raw.size() > 0 && raw.size() <= 9) {
+            int n = 0;
+            for (const char c : raw) {
+                if (unsigned(c - '0') > 9)
+                    return anyIntValue(raw, name, fallback);
+                n = n * 10 + (c - '0');
+            }
+            return n;
+        }
+        return anyIntValue(raw, name, fallback);
+    }
+    double doubleValue(QByteArrayView raw, const char* name, double fallback = 0) const;
+    static bool boolValue(QByteArrayView raw, bool fallback = false);
+    // Whether raw character data holds a reference or a line end for decoded() to resolve.
+    static bool needsDecoding(QByteArrayView raw);
     const QString& partName() const { return part_; }
     [[noreturn]] void malformed(const QString& why) const;
 
@@ -75,7 +113,11 @@ private:
     bool nextTag(QByteArray* text);
     // Parses the start tag after p_; null when it is complete, else why the bytes ran out.
     const char16_t* parseStartTag();
+    // parseStartTag's ends where its own cursor stops: p_ moved there, for the message's line.
+    const char16_t* stopAt(const char* p, const char16_t* why);
+    [[noreturn]] void malformedAt(const char* p, const QString& why);
     void appendDecoded(QByteArray& out, QByteArrayView raw) const;
+    int anyIntValue(QByteArrayView raw, const char* name, int fallback) const;
     // Moves past the next `terminator`; returns where the skipped bytes begin.
     const char* skipPast(const char* terminator);
     int lineAt(const char* p) const;

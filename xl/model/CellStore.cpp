@@ -76,17 +76,6 @@ Row* CellStore::row(int r) {
     return p ? &p->rows[static_cast<std::size_t>(slot(r))] : nullptr;
 }
 
-void CellStore::markUsed(int r) {
-    Page& p = *pages_[static_cast<std::size_t>(pageIndex(r))];
-    const int s = slot(r);
-    std::uint64_t& word = p.used[static_cast<std::size_t>(s / 64)];
-    const std::uint64_t bit = std::uint64_t(1) << (s % 64);
-    if (!(word & bit)) {
-        word |= bit;
-        ++p.usedCount;
-    }
-}
-
 void CellStore::markUnused(int r) {
     auto& slotPage = pages_[static_cast<std::size_t>(pageIndex(r))];
     Page& p = *slotPage;
@@ -100,15 +89,29 @@ void CellStore::markUnused(int r) {
     }
 }
 
-Row& CellStore::ensureRow(int r) {
-    const auto index = static_cast<std::size_t>(pageIndex(r));
+CellStore::Page& CellStore::addPage(std::size_t index) {
     if (index >= pages_.size())
         pages_.resize(index + 1);
     auto& slotPage = pages_[index];
     if (!slotPage)
         slotPage = std::make_unique<Page>();
-    markUsed(r);
-    return slotPage->rows[static_cast<std::size_t>(slot(r))];
+    return *slotPage;
+}
+
+Row& CellStore::ensureRow(int r) {
+    // Called for every cell a sheet's reading stores: the page is mostly there already.
+    const auto index = static_cast<std::size_t>(pageIndex(r));
+    Page* p = index < pages_.size() ? pages_[index].get() : nullptr;
+    if (!p) [[unlikely]]
+        p = &addPage(index);
+    const int s = slot(r);
+    std::uint64_t& word = p->used[static_cast<std::size_t>(s / 64)];
+    const std::uint64_t bit = std::uint64_t(1) << (s % 64);
+    if (!(word & bit)) {
+        word |= bit;
+        ++p->usedCount;
+    }
+    return p->rows[static_cast<std::size_t>(s)];
 }
 
 void CellStore::compactRow(int r) {
@@ -133,8 +136,10 @@ Cell* CellStore::find(int r, int column) {
 Cell& CellStore::ensure(int r, int column) {
     Row& rw = ensureRow(r);
     if (rw.cells.empty() || rw.cells.back().column < column) {
-        // Appending, as a row is read and filled: no search and no move of later cells.
-        grow(r, column);
+        // Appending, as a row is read and filled: no search and no move of later cells, and
+        // mostly inside the extent already.
+        if (!extentValid_ || !extent_ || !extent_->contains(r, column))
+            grow(r, column);
         Cell& c = rw.cells.emplace_back();
         c.column = static_cast<std::uint16_t>(column);
         return c;
@@ -217,7 +222,7 @@ void CellStore::eraseBlanks(const Rect& rect) {
 }
 
 void CellStore::grow(int r, int column) {
-    if (!extentValid_)
+    if (!extentValid_ || (extent_ && extent_->contains(r, column)))
         return;
     const Rect cell = Rect::cell(r, column);
     extent_ = extent_ ? extent_->united(cell) : cell;

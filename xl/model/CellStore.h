@@ -113,7 +113,7 @@ private:
         int usedCount = 0;
     };
     Page* page(int row) const;
-    void markUsed(int row);
+    Page& addPage(std::size_t index);
     void markUnused(int row);
     void grow(int row, int column);
     void shrinkFrom(int row, int column);

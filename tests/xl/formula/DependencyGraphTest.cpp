@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 
 using namespace xl;
 using namespace xl::formula;
@@ -392,4 +393,98 @@ TEST_F(DependencyTracking, FormulasSetWhileAllAreDirtyAreReachedAsWhenSetOneByOn
             for (const CellKey& c : amongClean.dirtyCells())
                 amongClean.markClean(c);
         }
+}
+
+TEST_F(DependencyTracking, RelinkingOverAndOverLeavesExactlyWhatTheLastFormulasRead) {
+    // Cells get records reading more or fewer areas and names than before, lose them, and the
+    // names they read are redefined, many times over; then every cell must reach exactly the
+    // formulas it reaches in a graph given only the last formulas.
+    names.define(u"Span"_s, compile(u"=Sheet1!$A$1:$A$3"_s, {1, 1}));
+    names.define(u"One"_s, compile(u"=Sheet1!$B$2"_s, {1, 1}));
+    const std::vector<FormulaPtr> records = {
+        compile(u"=RC[-1]"_s, {5, 4}, Notation::R1C1),
+        compile(u"=SUM(R[-2]C[-1]:RC[-1])+R1C1"_s, {5, 4}, Notation::R1C1),
+        compile(u"=Span+One+RC[-2]"_s, {5, 4}, Notation::R1C1),
+        compile(u"=INDEX(R1C1:R20C2,2,1)+SUM(R1C2:R5C2)+RC[1]+R[1]C+Sheet2!R3C3"_s, {5, 4},
+                Notation::R1C1),
+        compile(u"=SUM(R1C1:R3C1)+One"_s, {5, 4}, Notation::R1C1),
+        compile(u"=1"_s, {5, 4}, Notation::R1C1)};
+    const std::vector<FormulaPtr> spans = {compile(u"=Sheet1!$A$1:$A$3"_s, {1, 1}),
+                                           compile(u"=Sheet1!$A$5:$B$9"_s, {1, 1}),
+                                           compile(u"=One+Sheet1!$C$1"_s, {1, 1})};
+    std::mt19937 random(17);
+    std::map<std::tuple<SheetId, int, int>, FormulaPtr> last;
+    for (int step = 0; step < 6000; ++step) {
+        const SheetId sheet = random() % 4 == 0 ? kOther : kSheet;
+        const CellKey cell{sheet, {int(random() % 40) + 3, int(random() % 4) + 3}};
+        const unsigned what = random() % 20;
+        if (what < 15) {
+            const FormulaPtr& record = records[random() % records.size()];
+            graph.setFormula(cell, record);
+            last[{cell.sheet, cell.row, cell.column}] = record;
+        } else if (what < 18) {
+            graph.removeFormula(cell);
+            last.erase({cell.sheet, cell.row, cell.column});
+        } else if (what < 19) {
+            names.define(u"Span"_s, spans[random() % spans.size()]);
+            graph.nameChanged(u"SPAN");
+        } else {
+            names.define(u"One"_s,
+                         compile(random() % 2 ? u"=Sheet1!$B$2"_s : u"=Sheet2!$D$4"_s, {1, 1}));
+            names.define(u"Span"_s, spans[random() % spans.size()]);
+            graph.namesChanged({u"One"_s, u"Span"_s});
+        }
+        if (step % 500 == 0)
+            cleanAll();
+    }
+    DependencyGraph fresh{names};
+    for (const auto& [cell, record] : last)
+        fresh.setFormula({std::get<0>(cell), {std::get<1>(cell), std::get<2>(cell)}}, record);
+    ASSERT_EQ(graph.formulaCount(), fresh.formulaCount());
+    const auto cleanBoth = [&] {
+        cleanAll();
+        for (const CellKey& c : fresh.dirtyCells())
+            fresh.markClean(c);
+    };
+    const auto sorted = [](std::vector<CellKey> cells) {
+        std::sort(cells.begin(), cells.end(), [](const CellKey& a, const CellKey& b) {
+            return std::tie(a.sheet, a.row, a.column) < std::tie(b.sheet, b.row, b.column);
+        });
+        return cells;
+    };
+    for (const SheetId sheet : {kSheet, kOther})
+        for (int row = 1; row <= 44; ++row)
+            for (int column = 1; column <= 7; ++column) {
+                const CellKey cell{sheet, {row, column}};
+                SCOPED_TRACE(testing::Message()
+                             << "sheet " << sheet << ", row " << row << ", column " << column);
+                ASSERT_EQ(graph.directDependents(cell), fresh.directDependents(cell));
+                if (graph.hasFormula(cell))
+                    continue;
+                cleanBoth();
+                graph.cellChanged(cell);
+                fresh.cellChanged(cell);
+                ASSERT_EQ(sorted(graph.dirtyCells()), sorted(fresh.dirtyCells()));
+            }
+    cleanBoth();
+    graph.sheetRemoved(kOther);
+    fresh.sheetRemoved(kOther);
+    EXPECT_EQ(graph.formulaCount(), fresh.formulaCount());
+    EXPECT_EQ(sorted(graph.dirtyCells()), sorted(fresh.dirtyCells()));
+}
+
+TEST(NameKeys, AreTheCaseFoldedNames) {
+    // Every character said to keep its case folding does.
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        const QString c{QChar(char16_t(u))};
+        if (keepsCaseFolded(c.front())) {
+            ASSERT_EQ(c.toCaseFolded(), c) << std::hex << unsigned(u);
+        }
+    }
+    for (const QString& name : {u"招待者ID"_s, u"TblArea12"_s, u"修正V3.0.0.8"_s,
+                                u"_xlnm.Print_Area"_s, u"ｻﾝﾌﾟﾙ"_s, u"ＡＢＣ表"_s, u"ΣΑΣ"_s,
+                                u"İstanbul"_s, u"Straße"_s, u"𐐀x"_s, u"already_folded"_s, u""_s}) {
+        EXPECT_EQ(nameKey(name), name.toCaseFolded()) << name.toStdString();
+        EXPECT_EQ(nameKey(QStringView(name)), name.toCaseFolded()) << name.toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "xl/formula/CellIndex.h"
 #include "xl/formula/CellMap.h"
+#include "xl/formula/FlatLists.h"
 #include "xl/formula/ReaderList.h"
 
 #include <algorithm>
@@ -104,4 +105,34 @@ TEST(CellIndex, FindsTheCellsInsideABlockInColumnOrder) {
                 want.emplace_back(SheetId(1), CellPos{row, column});
         EXPECT_EQ(index.cellsIn(1, rect), want);
     }
+}
+
+TEST(FlatLists, AgreesWithAVectorOfVectors) {
+    // Lists that shrink, grow past their room (moving to the table's end) and are cleared, long
+    // enough for the abandoned room to be compacted several times.
+    std::mt19937 random(5);
+    FlatLists<int> lists;
+    std::vector<std::vector<int>> expected(300);
+    for (int step = 0; step < 60000; ++step) {
+        const auto owner = std::uint32_t(random() % expected.size());
+        if (random() % 5 == 0) {
+            lists.clear(owner);
+            expected[owner].clear();
+        } else {
+            std::vector<int> values(random() % (step % 7 == 0 ? 40 : 6));
+            for (int& v : values)
+                v = int(random());
+            lists.assign(owner, values);
+            expected[owner] = values;
+        }
+        if (step % 1009 == 0)
+            for (std::uint32_t o = 0; o < expected.size(); ++o) {
+                const auto list = lists[o];
+                ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected[o])
+                    << "step " << step << ", owner " << o;
+            }
+    }
+    EXPECT_TRUE(lists[std::uint32_t(expected.size() + 10)].empty()) << "an owner never seen";
+    lists.clear();
+    EXPECT_TRUE(lists[0].empty());
 }

@@ -160,6 +160,100 @@ TEST(StreamedXmlReader, FaultsAreFoundAndPlacedAsInTheWholeBuffer) {
     }
 }
 
+// A value ends at its own quote: a '<' before it is a fault, one after it text; a value whose
+// quote never comes ends the part. The reason and its line are those of the whole part, however
+// the bytes arrive.
+TEST(StreamedXmlReader, AnAttributeValueEndsAtItsQuoteAtAnyBoundary) {
+    const struct {
+        QByteArray tag;
+        const char* reason; // nullptr: read without fault
+    } cases[] = {
+        {"<c a=\"x<y\"/>", "\"<\" inside an attribute value"},
+        {"<c a='x\"<y'/>", "\"<\" inside an attribute value"},
+        {"<c a=\"x'\"><t>a<b/></t></c>", nullptr},
+        {"<c a=\"x\n<y", "line 2: the part ends inside an attribute"},
+        {"<c a=\"xy", "the part ends inside an attribute"},
+        {"<c a=\"x\" b='<'/>", "\"<\" inside an attribute value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag.toStdString());
+        const QByteArray xml = "<root>\n" + c.tag + "</root>";
+        const auto read = [](XmlReader&& r) {
+            QStringList trace;
+            try {
+                r.enterRoot("root");
+                walk(r, trace);
+            } catch (const Error& e) {
+                trace << e.message();
+            }
+            return trace;
+        };
+        const QStringList whole = read(XmlReader(xml, u"bad"_s));
+        ASSERT_FALSE(whole.isEmpty());
+        if (c.reason)
+            EXPECT_TRUE(whole.back().contains(QString::fromUtf8(c.reason)))
+                << whole.back().toStdString();
+        else
+            EXPECT_FALSE(whole.back().contains(u"damaged"_s)) << whole.back().toStdString();
+        for (const qsizetype chunk : {1, 2, 3, 5, 8})
+            EXPECT_EQ(read(XmlReader(chunked(xml, chunk), u"bad"_s)), whole) << chunk;
+    }
+}
+
+// Values of every length up to a few words, the quote or a '<' at each place in them.
+TEST(StreamedXmlReader, ValuesOfAnyLengthEndAtTheirQuote) {
+    for (int length = 0; length <= 19; ++length) {
+        for (int lessThan = -1; lessThan < length; ++lessThan) {
+            QByteArray value(length, 'v');
+            if (lessThan >= 0)
+                value[lessThan] = '<';
+            const QByteArray xml = "<root><c a=\"" + value + "\" b='" + value + "\"'/></root>";
+            for (const qsizetype chunk : {qsizetype(3), xml.size()}) {
+                SCOPED_TRACE(xml.toStdString() + " by " + std::to_string(chunk));
+                XmlReader r(chunked(xml, chunk), u"test"_s);
+                r.enterRoot("root");
+                if (lessThan >= 0) {
+                    EXPECT_THROW(r.nextChild(), Error);
+                    continue;
+                }
+                ASSERT_TRUE(r.nextChild());
+                EXPECT_EQ(r.rawAttribute("a"), value);
+                EXPECT_EQ(r.rawAttribute("b"), value + '"');
+                r.skip();
+                EXPECT_FALSE(r.nextChild());
+            }
+        }
+    }
+}
+
+// Texts of every length up to a few words, a line end or a reference at each place in them.
+TEST(StreamedXmlReader, TextsOfAnyLengthHaveLineEndsAndReferencesResolvedAnywhere) {
+    for (int length = 1; length <= 19; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const auto& [special, meant] : {std::pair<QByteArray, QString>{"\r\n", u"\n"_s},
+                                                 {"\r", u"\n"_s},
+                                                 {"&amp;", u"&"_s},
+                                                 {"&#x41;", u"A"_s}}) {
+                const QByteArray plain(length, 'v');
+                const QByteArray text = plain.left(at) + special + plain.mid(at);
+                const QString expected = QString::fromLatin1(plain.left(at)) + meant +
+                                         QString::fromLatin1(plain.mid(at));
+                const QByteArray xml = "<root><t>" + text + "</t><t>" + text + text + "</t></root>";
+                for (const qsizetype chunk : {qsizetype(3), xml.size()}) {
+                    SCOPED_TRACE(xml.toStdString() + " by " + std::to_string(chunk));
+                    XmlReader r(chunked(xml, chunk), u"test"_s);
+                    r.enterRoot("root");
+                    ASSERT_TRUE(r.nextChild());
+                    EXPECT_EQ(r.text(), expected);
+                    ASSERT_TRUE(r.nextChild());
+                    EXPECT_EQ(r.text(), expected + expected);
+                    EXPECT_FALSE(r.nextChild());
+                }
+            }
+        }
+    }
+}
+
 TEST(StreamedSheetRead, CellsAreTheSameAsFromTheWholePart) {
     auto app = makeApplication();
     const QByteArray package = writeXlsx(*makeSampleWorkbook(*app));

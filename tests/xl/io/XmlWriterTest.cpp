@@ -124,3 +124,38 @@ TEST(XmlReader, RefusesMalformedDocuments) {
         EXPECT_THROW((void)r.text(), xl::Error);
     }
 }
+
+// The one-pass lookup a hot loop uses finds what the lookup by name finds: absent, empty,
+// prefixed, padded and repeated attributes.
+TEST(XmlReader, AttributesReadInOnePassAreThoseReadOneByOne) {
+    const QByteArray xml = "<r xmlns:p=\"urn:p\"><c p:r=\"B2\" s=\" 3 \" t=\"\" s=\"9\" "
+                           "ph = '1'/><c/><c x:y:t=\"str\" r=\"1.0\"/></r>";
+    static constexpr const char* kNames[] = {"r", "s", "t", "ph", "missing"};
+    static constexpr QByteArrayView kViews[] = {"r", "s", "t", "ph", "missing"};
+    XmlReader r(xml, u"test"_s);
+    r.enterRoot("r");
+    int elements = 0;
+    while (r.nextChild()) {
+        ++elements;
+        QByteArrayView values[std::size(kNames)];
+        r.rawAttributes(kViews, values);
+        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+            SCOPED_TRACE(kNames[i]);
+            const QByteArrayView one = r.rawAttribute(kNames[i]);
+            EXPECT_EQ(values[i].isNull(), one.isNull());
+            EXPECT_EQ(values[i].toByteArray(), one.toByteArray());
+            const auto number = [](auto read) {
+                try {
+                    return QString::number(read());
+                } catch (const xl::Error& e) {
+                    return e.message();
+                }
+            };
+            EXPECT_EQ(number([&] { return r.intValue(values[i], kNames[i], -7); }),
+                      number([&] { return r.intAttribute(kNames[i], -7); }));
+            EXPECT_EQ(XmlReader::boolValue(values[i], true), r.boolAttribute(kNames[i], true));
+        }
+        r.skip();
+    }
+    EXPECT_EQ(elements, 3);
+}

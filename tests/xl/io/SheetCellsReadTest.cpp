@@ -1,0 +1,134 @@
+// Where a sheet's cells land and what their attributes mean: the common forms are read by quick
+// paths (a reference compared with the one the next cell would carry, attributes in one pass),
+// which must place and format every cell as the general reading does.
+#include "xl/core/Error.h"
+#include "xl/io/SharedStrings.h"
+#include "xl/io/WorksheetPart.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+using namespace xl::io;
+
+namespace {
+
+const QByteArray kStart = "<worksheet><sheetData>";
+const QByteArray kEnd = "</sheetData></worksheet>";
+
+// Reads `rows` as a sheet's data with formats 0..9 mapped to 100..109.
+void readRows(Worksheet& sheet, const QByteArray& rows) {
+    std::vector<std::uint32_t> formats;
+    for (std::uint32_t f = 100; f < 110; ++f)
+        formats.push_back(f);
+    QStringList warnings;
+    readWorksheetPart(kStart + rows + kEnd, u"sheet"_s, sheet, SharedStringsRead{}, formats,
+                      warnings);
+}
+
+} // namespace
+
+// Each cell's value is the column it must land in; references run on, skip, restart after a
+// missing one, cross the letters' lengths and reach the last column, in canonical and other
+// forms the reading accepts.
+TEST(SheetCellsRead, CellsLandWhereTheirReferencesSay) {
+    const struct {
+        const char* ref; // nullptr: no reference, the cell after the one before
+        int column;
+    } cells[] = {
+        {"A7", 1},    {"B7", 2},     {nullptr, 3},   {"E7", 5},       {"Z7", 26},
+        {"AA7", 27},  {nullptr, 28}, {"AZ7", 52},    {"BA7", 53},     {"ZY7", 701},
+        {"ZZ7", 702}, {"AAA7", 703}, {"AAB07", 704}, {"XFC7", 16383}, {"XFD7", 16384},
+    };
+    QByteArray rows = "<row r=\"7\">";
+    for (const auto& c : cells) {
+        rows += c.ref ? "<c r=\"" + QByteArray(c.ref) + "\">" : QByteArray("<c>");
+        rows += "<v>" + QByteArray::number(c.column) + "</v></c>";
+    }
+    rows += "</row><row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c><c r=\"B1048576\"><v>2</v>"
+            "</c></row>";
+    auto app = makeApplication();
+    auto book = app->addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    readRows(sheet, rows);
+    EXPECT_EQ(sheet.cellStore().cellCount(), std::size(cells) + 2);
+    for (const auto& c : cells)
+        EXPECT_EQ(sheet.cellValue(7, c.column), Value(double(c.column))) << c.column;
+    EXPECT_EQ(sheet.cellValue(1048576, 1), Value(1.0));
+    EXPECT_EQ(sheet.cellValue(1048576, 2), Value(2.0));
+}
+
+TEST(SheetCellsRead, ReferencesOutsideTheirRowOrTheSheetAreRefused) {
+    const struct {
+        QByteArray row;
+        const char* reason;
+    } cases[] = {
+        {"<row r=\"3\"><c r=\"A3\"/><c r=\"B4\"/></row>", "\"B4\" is not in row 3"},
+        {"<row r=\"3\"><c r=\"A3\"/><c r=\"B33\"/></row>", "\"B33\" is not in row 3"},
+        {"<row r=\"3\"><c r=\"A3\"/><c r=\"b3\"/></row>", "\"b3\" is not in row 3"},
+        {"<row r=\"3\"><c r=\"XFD3\"/><c/></row>", "row 3 has more cells than a sheet has columns"},
+        {"<row r=\"3\"><c r=\"XFD3\"/><c r=\"XFE3\"/></row>", "\"XFE3\" is not in row 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        auto app = makeApplication();
+        auto book = app->addWorkbook();
+        try {
+            readRows(*book->sheet(1), c.row);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason)))
+                << e.message().toStdString();
+        }
+    }
+}
+
+// Styles, types and row properties read in one pass over the attributes, in any order and form
+// (a cell without a style has the file's first).
+TEST(SheetCellsRead, AttributesMeanTheSameInAnyOrderAndForm) {
+    const QByteArray rows =
+        "<row r=\"2\" customFormat=\"1\" s=\"4\" ht=\"30\" customHeight=\"true\" hidden=\"1\">"
+        "<c s=\"3\" r=\"A2\"><v>1</v></c><c r=\"B2\" s=\" 5 \"/><c r=\"C2\" s=\"2.0\"/>"
+        "<c r=\"D2\" s=\"99\"><v>2</v></c><c t=\"b\" r=\"E2\" s=\"1\"><v>1</v></c>"
+        "<c r=\"F2\" t=\"str\"><v>x</v></c><c r=\"G2\" t=\"e\"><v>#N/A</v></c></row>"
+        "<row r=\"3\" s=\"6\" ht=\"15\"><c r=\"A3\" s=\"\"><v>3</v></c></row>";
+    auto app = makeApplication();
+    auto book = app->addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    readRows(sheet, rows);
+    const CellStore& store = sheet.cellStore();
+    const struct {
+        int row, column;
+        std::uint32_t format;
+        Value value;
+    } expected[] = {
+        {2, 1, 103, Value(1.0)},
+        {2, 2, 105, Value()},
+        {2, 3, 102, Value()},
+        {2, 4, 0, Value(2.0)},
+        {2, 5, 101, Value(true)},
+        {2, 6, 100, Value(u"x"_s)},
+        {2, 7, 100, Value(ErrorValue::NA)},
+        {3, 1, 100, Value(3.0)},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(testing::Message() << e.row << "," << e.column);
+        const Cell* cell = store.find(e.row, e.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->format, e.format);
+        EXPECT_EQ(cell->value, e.value);
+    }
+    const RowProps& second = store.row(2)->props;
+    EXPECT_TRUE(second.customFormat);
+    EXPECT_EQ(second.format, 104u);
+    EXPECT_FLOAT_EQ(second.height, 30.0f);
+    EXPECT_TRUE(second.hidden);
+    const RowProps& third = store.row(3)->props;
+    EXPECT_FALSE(third.customFormat);
+    EXPECT_EQ(third.format, 0u);
+    EXPECT_LT(third.height, 0.0f); // a height not marked custom is the sheet's default
+    EXPECT_FALSE(third.hidden);
+}
