@@ -76,6 +76,20 @@ bool sameBytes(const char* a, const char* b, qsizetype n) {
     return true;
 }
 
+// Scans a name from `p` up to a byte of the class `ends` (or `end`); `local` is left where its
+// local part begins, past the last ':'.
+const char* scanName(const char* p, const char* end, unsigned char ends, const char*& local) {
+    local = p;
+    for (; p < end; ++p) {
+        const unsigned char c = classOf(*p);
+        if (c & ends)
+            break;
+        if (c & kColon)
+            local = p + 1;
+    }
+    return p;
+}
+
 const char* skipBlanks(const char* p, const char* end) {
     while (p < end && (classOf(*p) & kBlank))
         ++p;
@@ -357,14 +371,8 @@ const char16_t* XmlReader::parseStartTag() {
     const char* p = p_;
     const char* const end = end_;
     const char* nameStart = p;
-    const char* localStart = p;
-    for (; p < end; ++p) {
-        const unsigned char c = classOf(*p);
-        if (c & kEndsElementName)
-            break;
-        if (c & kColon)
-            localStart = p + 1;
-    }
+    const char* localStart = nullptr;
+    p = scanName(p, end, kEndsElementName, localStart);
     if (p >= end)
         return stopAt(p, u"the part ends inside a tag.");
     const QByteArrayView qualified(nameStart, p - nameStart);
@@ -392,14 +400,8 @@ const char16_t* XmlReader::parseStartTag() {
             break;
         }
         const char* attributeStart = p;
-        const char* attributeLocal = p;
-        for (; p < end; ++p) {
-            const unsigned char c = classOf(*p);
-            if (c & kEndsAttributeName)
-                break;
-            if (c & kColon)
-                attributeLocal = p + 1;
-        }
+        const char* attributeLocal = nullptr;
+        p = scanName(p, end, kEndsAttributeName, attributeLocal);
         const QByteArrayView attributeName(attributeStart, p - attributeStart);
         if (p >= end || *p != '=') // blanks around '=' are allowed, and rare
             p = skipBlanks(p, end);
