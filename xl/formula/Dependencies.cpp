@@ -99,7 +99,7 @@ bool keepsCaseFolded(QChar c) {
 }
 
 QString nameKey(QStringView name) {
-    return name.toString().toCaseFolded();
+    return nameKey(name.toString());
 }
 
 // Most names are Latin letters, digits, kana and ideographs, whose folding is known without the

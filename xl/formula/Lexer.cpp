@@ -251,12 +251,7 @@ private:
             ++i_;
             return readQualified(t, {SheetPrefix::Kind::Named, word, {}});
         }
-        if (peek() == u'(') {
-            ++i_;
-            t.kind = TokenKind::Function;
-            t.text = word;
-            return true;
-        }
+        // A word before "(" was taken as a function's name already (readFunctionName).
         if (isBooleanWord(word)) {
             t.kind = TokenKind::Boolean;
             t.boolean = word.size() == 4;
