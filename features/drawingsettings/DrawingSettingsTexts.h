@@ -11,7 +11,8 @@ inline constexpr QStringView kNotANumber =
 inline constexpr QStringView kEnterAgain = u"数値をもう一度入力しなおしてください。";
 inline constexpr QStringView kNotPositive = u"０またはマイナス値は入力できません。";
 inline constexpr QStringView kAboveMaximum = u"入力できる最大値を超えています。最大値は　";
-inline constexpr QStringView kUnitWordSuffix = u"　です。";
+// The unit's words that end the maximum message, by the unit's place in the list.
+inline constexpr QStringView kUnitWords[] = {u"mm　です。", u"cm　です。", u"m　です。"};
 inline constexpr QStringView kPerSideCounts = u"(汎用：椅子の配置数)";
 
 // The captions that the shape rules give the size labels.

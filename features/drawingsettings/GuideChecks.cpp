@@ -7,6 +7,7 @@
 #include "workbook/numbers/PanelNumbers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,12 @@ namespace {
 GuideRefusal notANumber(const QString& label) {
     return {GuideCode::NotANumber, ui::joinLines({texts::kNotANumber.toString(), QString(), label,
                                                   QString(), texts::kEnterAgain.toString()})};
+}
+
+QStringView unitWord(int unitIndex) {
+    return unitIndex >= 0 && unitIndex < int(std::size(texts::kUnitWords))
+               ? texts::kUnitWords[unitIndex]
+               : QStringView();
 }
 
 std::optional<double> numberOf(const GuideValue& value) {
@@ -57,8 +64,7 @@ std::optional<GuideRefusal> checkGuide(const std::vector<GuideGroup>& groups, in
                 return GuideRefusal{
                     GuideCode::AboveMaximum,
                     ui::joinLines({texts::kAboveMaximum.toString() + QString::number(*maximum) +
-                                       workbook::unitName(unitIndex) +
-                                       texts::kUnitWordSuffix.toString(),
+                                       unitWord(unitIndex).toString(),
                                    QString(), group.label})};
         }
     }

@@ -124,13 +124,14 @@ bool SpacingGuide::decide(const SpacingGuideForm& form) {
     return true;
 }
 
-// SetMainParam: the main window's simple set as typed; the shared values and the sheet in the
-// unit's precision, which the checks have made sure every value has (a length in metres keeps
-// its millimetres rather than becoming a whole number of metres).
+// SetMainParam: the main window's simple set as typed; the shared values and the sheet rounded
+// as whole numbers round, halves to even, in whole millimetres (a length in metres keeps its
+// millimetres rather than becoming a whole number of metres). The checks have made sure every
+// value is a number within the stored range.
 void SpacingGuide::writeBack(const SpacingGuideForm& form) {
     const int unit = panels_.variables().unitNo;
     const auto length = [unit](const QString& text) {
-        return workbook::roundToUnitPrecision(*workbook::singleLength(text), unit);
+        return workbook::wholeMillimetres(*workbook::singleLength(text), unit);
     };
     HeadTableSpacing values = shared_;
     values.startY = length(form.startY);

@@ -5,6 +5,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
+#include "workbook/numbers/LengthUnits.h"
 #include "workbook/numbers/PanelNumbers.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -41,6 +42,21 @@ QString linesOf(std::initializer_list<QStringView> lines) {
 
 void warnFileClosed() {
     ui::prompt().message({ui::fileClosedMessage(), ui::Buttons::Ok, ui::Icon::Exclamation});
+}
+
+// A shown value that its working list cannot keep: a count beyond the 16-bit whole numbers (the
+// page check bounds the seats but not, from below, the seats on the short sides).
+struct PageStoreFailed {};
+
+template <typename T> T storable(const std::optional<T>& value) {
+    if (!value)
+        throw PageStoreFailed{};
+    return *value;
+}
+
+void warnPageStoreFailed() {
+    ui::prompt().message(
+        {texts::kPageStoreFailed.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 } // namespace
@@ -195,13 +211,12 @@ void PerTableSettings::pageDataSave() {
             continue;
         TableAttributes& w = working_[std::size_t(tableOf(pageNo_, r))];
         w.name = shown.name;
-        w.chairTotal = workbook::wholeNumber16(shown.chairs).value_or(w.chairTotal);
-        w.chairsOnShortSides =
-            workbook::wholeNumber16(shown.sideChairs).value_or(w.chairsOnShortSides);
+        w.chairTotal = storable(workbook::wholeNumber16(shown.chairs));
+        w.chairsOnShortSides = storable(workbook::wholeNumber16(shown.sideChairs));
         w.shape = shown.shape;
-        w.width = workbook::singleLength(shown.width).value_or(w.width);
-        w.depth = workbook::singleLength(shown.depth).value_or(w.depth);
-        w.angle = workbook::singleLength(shown.angle).value_or(w.angle);
+        w.width = storable(workbook::singleLength(shown.width));
+        w.depth = storable(workbook::singleLength(shown.depth));
+        w.angle = storable(workbook::singleLength(shown.angle));
         // A table keeps only an arrangement of its own family's list: a shape changed without
         // leaving its box still gets one.
         const int shape = shapeIndex(shown.shape);
@@ -226,7 +241,8 @@ void PerTableSettings::pageDataDisplay() {
 void PerTableSettings::previousPage() {
     if (!pageInputCheck())
         return;
-    pageDataSave();
+    if (!storePage())
+        return;
     if (pageNo_ > 1)
         --pageNo_;
     pageDataDisplay();
@@ -240,10 +256,23 @@ void PerTableSettings::nextPage() {
         refresh();
         return;
     }
-    pageDataSave();
+    if (!storePage())
+        return;
     ++pageNo_;
     pageDataDisplay();
     refresh();
+}
+
+bool PerTableSettings::storePage() {
+    try {
+        pageDataSave();
+        return true;
+    } catch (const PageStoreFailed&) {
+        // The rows stored before the failing one stay stored; the page stays shown.
+        refresh();
+        warnPageStoreFailed();
+        return false;
+    }
 }
 
 // The page check -------------------------------------------------------------------------------
@@ -326,9 +355,9 @@ bool PerTableSettings::checkPage(CheckRun& check, bool forCommit) {
             check.rule(CheckRun::number(head_.spacingY, yBox) > 0, yBox, texts::kSpacingYPositive);
         }
         if (forCommit) {
-            // The commit stores these four as 16-bit whole numbers: a value that is none is
-            // refused here rather than written as something else. The gap may be 0, as the
-            // drawing allows.
+            // The commit stores the seats as a 16-bit whole number and the three lengths as
+            // whole millimetres within that range: a value that fits none is refused here rather
+            // than written as something else. The gap may be 0, as the drawing allows.
             const std::pair<const QString*, BoxId> wholes[] = {
                 {&head_.seats, {TextTakasago, 0}},
                 {&head_.gap, {TextBoxTakasagoSpYA, 0}},
@@ -635,7 +664,8 @@ void PerTableSettings::takeOverSeats() {
 void PerTableSettings::copyAttributes(const std::function<void()>& openCopy) {
     if (!pageInputCheck())
         return;
-    pageDataSave();
+    if (!storePage())
+        return;
     if (currentRow_ == 0)
         currentRow_ = 1;
     paint({TextNo, currentRow_}, kFailedColor);
@@ -676,15 +706,18 @@ void PerTableSettings::writeAll() {
     store.setCell(5, kAttributes, h.chairs);
     store.setText(5, kAttributes + 7, head_.tableColor);
     store.setText(5, kAttributes + 8, head_.chairColor);
-    const int gap = *workbook::wholeNumber16(head_.gap);
-    const int spacingX = *workbook::wholeNumber16(head_.spacingX);
-    const int spacingY = *workbook::wholeNumber16(head_.spacingY);
-    h.gap = float(gap);
-    h.spacingX = float(spacingX);
-    h.spacingY = float(spacingY);
-    store.setCell(2, kAttributes + 1, gap);
-    store.setCell(2, kAttributes + 3, spacingX);
-    store.setCell(2, kAttributes + 4, spacingY);
+    // Whole millimetres, halves to even, as the seating-chart guide stores them: a gap of 1.5 m
+    // stays 1.5 m, so that a commit without a change leaves the layout where it was.
+    const int unit = workbook::unitIndexOf(context_.unitName).value_or(0);
+    const auto length = [unit](const QString& text) {
+        return workbook::wholeMillimetres(*workbook::singleLength(text), unit);
+    };
+    h.gap = length(head_.gap);
+    h.spacingX = length(head_.spacingX);
+    h.spacingY = length(head_.spacingY);
+    store.setCell(2, kAttributes + 1, double(h.gap));
+    store.setCell(2, kAttributes + 3, double(h.spacingX));
+    store.setCell(2, kAttributes + 4, double(h.spacingY));
 }
 
 bool PerTableSettings::commit() {
@@ -693,7 +726,8 @@ bool PerTableSettings::commit() {
     refresh();
     if (inputError_)
         return false;
-    pageDataSave();
+    if (!storePage())
+        return false;
     if (!otherPagesPass()) {
         inputError_ = true;
         refresh();

@@ -151,7 +151,6 @@ public:
     void nextPage();
     // PageInputChk: true when the shown page passed.
     bool pageInputCheck();
-    void pageDataSave();
     void pageDataDisplay();
 
     // The focus handlers.
@@ -180,6 +179,11 @@ public:
 
 private:
     void refresh();
+    // PageDataSave: the shown rows into the working lists; throws when a shown value cannot be
+    // kept, which storePage reports.
+    void pageDataSave();
+    // The shown page stored; a value that cannot be kept ends the command with its message.
+    bool storePage();
     void paint(BoxId box, const QColor& color);
     CheckRun run(bool counting, bool quiet = false);
     // The checks of one row of the page; false when a box was no number (the check ends).

@@ -38,6 +38,9 @@ inline constexpr QStringView kErrorsFound = u"エラーが見つかりました�
 inline constexpr QStringView kHeadGapPositive =
     u"メインテーブルとゲストテーブルとのは間隔は　正の数に　に設定してください。";
 inline constexpr QStringView kNotANumber = u"数値を正しく入力してください。";
+// A page whose values cannot be stored (a count beyond the whole numbers kept).
+inline constexpr QStringView kPageStoreFailed =
+    u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。";
 inline constexpr QStringView kErrorCountFirst = u"エラーが　";
 inline constexpr QStringView kErrorCountLast = u"　箇所見つかりましたので修正してください。";
 inline constexpr QStringView kLandscapeHint = u"横長のテーブルの時は、横幅 を大きくしてください。";

@@ -1,5 +1,7 @@
 #include "workbook/numbers/PanelNumbers.h"
 
+#include "workbook/numbers/LengthUnits.h"
+
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -42,6 +44,15 @@ std::optional<float> singleLength(QStringView text) {
     if (!number || std::abs(*number) > std::numeric_limits<float>::max())
         return std::nullopt;
     return singleLength(*number);
+}
+
+float wholeMillimetres(double length, int unitIndex) {
+    const std::optional<int> perUnit = millimetresPerUnit(unitIndex);
+    if (!perUnit)
+        return float(length);
+    // The value's single-precision form decides, as it does for the value typed; nearbyint
+    // rounds a half to the even neighbour.
+    return float(std::nearbyint(double(float(length)) * *perUnit) / *perUnit);
 }
 
 } // namespace workbook

@@ -22,4 +22,9 @@ float singleLength(double number);
 // A text as a single-precision length; nothing for an empty or non-numeric text.
 std::optional<float> singleLength(QStringView text);
 
+// A length of the unit at `unitIndex` (0 mm, 1 cm, 2 m) rounded to whole millimetres as a whole
+// number rounds, a half to the even neighbour: a length in centimetres or metres keeps its
+// millimetres. The value unchanged for a unit outside the list.
+float wholeMillimetres(double length, int unitIndex);
+
 } // namespace workbook

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                          aboveMaximum(u"25000mm"_s, kHeadSize)},
         SpacingCheckCase{&SpacingGuideForm::depth, u"26"_s, 2, 13,
                          aboveMaximum(u"25m"_s, kHeadSize)},
+        SpacingCheckCase{&SpacingGuideForm::width, u"2501"_s, 1, 13,
+                         aboveMaximum(u"2500cm"_s, kHeadSize)},
         SpacingCheckCase{&SpacingGuideForm::depth, u""_s, 0, 11, notANumber(kHeadSize)},
         SpacingCheckCase{&SpacingGuideForm::width, u"abc"_s, 0, 11, notANumber(kHeadSize)},
         SpacingCheckCase{&SpacingGuideForm::width, u"0"_s, 0, 12, notPositive(kHeadSize)},
@@ -133,7 +135,7 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
     ASSERT_TRUE(g.decide(form));
     EXPECT_EQ(stored(u"CV2"), xl::Value(1000));
     EXPECT_EQ(stored(u"CW2"), xl::Value(1500));
-    EXPECT_EQ(stored(u"CX2"), xl::Value(1501)); // whole millimetres, halves up
+    EXPECT_EQ(stored(u"CX2"), xl::Value(1500)); // a whole number: the half to the even one
     EXPECT_EQ(stored(u"CY2"), xl::Value(2800));
     EXPECT_EQ(stored(u"CZ2"), xl::Value(2800));
     EXPECT_EQ(stored(u"CY5"), xl::Value(3600));
@@ -141,7 +143,7 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
     EXPECT_EQ(stored(u"CV5"), xl::Value(4));
     EXPECT_EQ(stored(u"DC5"), xl::Value(u"HFF0000"_s));
     EXPECT_EQ(stored(u"DD5"), xl::Value(u"H00FF00"_s));
-    EXPECT_EQ(head.startX, 1501);
+    EXPECT_EQ(head.startX, 1500);
     EXPECT_EQ(stored(u"CU2"), xl::Value(u"mm"_s));
     EXPECT_EQ(panels.text(PanelField::CopyXorgA), u"1500.5"_s);
     EXPECT_TRUE(prompt.messageTexts().isEmpty());

@@ -81,6 +81,29 @@ TEST_F(PerTableTest, AFailedCheckKeepsThePageAndStoresNothing) {
     EXPECT_EQ(m.boxColor(TextChairCnt, 1), kFailedColor);
 }
 
+// Seats on the short sides far below zero pass the page check but are no 16-bit whole number:
+// the page switch stops with its message, the page stays, and the rows before it are stored.
+TEST_F(PerTableTest, APageThatCannotBeStoredStopsThePageSwitchWithItsMessage) {
+    giveTables(16);
+    PerTableSettings& m = loaded();
+    m.row(1).chairs = u"10"_s;
+    m.row(2).sideChairs = u"-70000"_s;
+    okBoxes(1);
+    m.nextPage();
+    EXPECT_EQ(
+        prompt.messageTexts(),
+        QStringList{u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。"_s});
+    EXPECT_EQ(prompt.records().at(0).icon, ui::Icon::Exclamation);
+    EXPECT_EQ(m.pageNo(), 1);
+    EXPECT_EQ(m.row(2).sideChairs, u"-70000"_s);
+    EXPECT_EQ(m.working()[1].chairTotal, 10);
+    EXPECT_EQ(m.working()[2].chairsOnShortSides, 0);
+    // 決定 stops the same way and writes nothing.
+    okBoxes(1);
+    EXPECT_FALSE(m.commit());
+    EXPECT_EQ(shared.tables[1].chairTotal, 8);
+}
+
 struct TakeOver {
     const char* name;
     QString shape;
@@ -204,6 +227,38 @@ TEST_F(PerTableTest, CommitWritesTheTablesOfEveryPageAndTheHeadTable) {
     EXPECT_EQ(shared.head.spacingY, 2700.0f);
     EXPECT_EQ(m.headTableName(), u"メイン");
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
+}
+
+// The gap and the spacings are kept in whole millimetres rather than whole units (the recorded
+// mend of the whole-number store): a commit without a change leaves 1.5, 2.5 and 3.5 m as they
+// were, and a half millimetre goes to the even one.
+TEST_F(PerTableTest, AnUnchangedCommitLeavesTheGapAndSpacingsInMetresAsTheyWere) {
+    giveTables(2);
+    for (int n : {1, 2})
+        shared.tables[std::size_t(n)].width = shared.tables[std::size_t(n)].depth = 1.2f;
+    context.unitName = u"m"_s;
+    shared.head.gap = 1.5f;
+    shared.head.spacingX = 2.5f;
+    shared.head.spacingY = 3.5f;
+    for (const auto& [address, value] :
+         {std::pair{u"CW2"_s, 1.5}, std::pair{u"CY2"_s, 2.5}, std::pair{u"CZ2"_s, 3.5}})
+        tables().range(address).setValue(value);
+    PerTableSettings& m = loaded();
+    ASSERT_TRUE(m.commit()) << prompt.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(tables().range(u"CW2"_s).value(), xl::Value(1.5));
+    EXPECT_EQ(tables().range(u"CY2"_s).value(), xl::Value(2.5));
+    EXPECT_EQ(tables().range(u"CZ2"_s).value(), xl::Value(3.5));
+    EXPECT_EQ(shared.head.gap, 1.5f);
+    EXPECT_EQ(shared.head.spacingY, 3.5f);
+
+    resetModel();
+    context.unitName = u"mm"_s;
+    PerTableSettings& again = loaded();
+    again.head().gap = u"1500.5"_s;
+    again.head().spacingX = u"2501.5"_s;
+    ASSERT_TRUE(again.commit());
+    EXPECT_EQ(tables().range(u"CW2"_s).value(), xl::Value(1500.0));
+    EXPECT_EQ(tables().range(u"CY2"_s).value(), xl::Value(2502.0));
 }
 
 TEST_F(PerTableTest, CommitChecksTablesOnPagesNotShownBeforeWritingAnything) {

@@ -35,4 +35,28 @@ TEST(SingleLength, KeepsWhatSinglePrecisionKeepsAndRefusesWhatItCannot) {
     EXPECT_EQ(workbook::singleLength(u"1e300"_s), std::nullopt);
 }
 
+struct MillimetreCase {
+    double length;
+    int unit;
+    float expected;
+};
+
+class WholeMillimetres : public ::testing::TestWithParam<MillimetreCase> {};
+
+// A stored length rounds as a whole number does, halves to even, but in millimetres whatever the
+// unit: 1.5 m stays 1.5 m.
+TEST_P(WholeMillimetres, RoundHalvesToEvenAndKeepTheMillimetresOfEveryUnit) {
+    const MillimetreCase& c = GetParam();
+    EXPECT_FLOAT_EQ(workbook::wholeMillimetres(c.length, c.unit), c.expected)
+        << c.length << " in unit " << c.unit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeMillimetres,
+    ::testing::Values(MillimetreCase{1500.5, 0, 1500}, MillimetreCase{1501.5, 0, 1502},
+                      MillimetreCase{1500.4, 0, 1500}, MillimetreCase{150.25, 1, 150.2f},
+                      MillimetreCase{150.35, 1, 150.4f}, MillimetreCase{1.5, 2, 1.5f},
+                      MillimetreCase{2.5, 2, 2.5f}, MillimetreCase{3.5, 2, 3.5f},
+                      MillimetreCase{1.2344, 2, 1.234f}, MillimetreCase{7.25, 5, 7.25f}));
+
 } // namespace
