@@ -173,18 +173,21 @@ bool SheetDesign::decide(DesignForm& form) {
             choice_.rowsPerName = shared_.nameRowsPerSeat = form.rowsPerName;
         if (form.summaryWidth == 1 || form.summaryWidth == 2)
             shared_.summaryWidth = form.summaryWidth;
-        // The template set follows the preset chosen: 1 the normal fonts, 2 the largest.
-        choice_.templateSet = shared_.templateSet = form.fontPreset == 2 ? 2 : 1;
+        // The presets fill the boxes only: the sheet is built from the first template set
+        // whichever preset was chosen.
+        choice_.templateSet = shared_.templateSet = 1;
 
+        // The cells keep the sizes as typed ("10.5" stays 10.5), the program their whole
+        // numbers.
         xl::Worksheet& shikijo = *sheets_.shikijo;
-        shikijo.range(u"C4").setValue(*fonts[0]);
+        putTyped(shikijo, u"C4", form.dishFont);
         shared_.dishFontSize = *fonts[0];
-        shikijo.range(u"C15").setValue(*fonts[1]);
+        putTyped(shikijo, u"C15", form.quantityFont);
         shared_.quantityFontSize = *fonts[1];
-        shikijo.range(u"C21").setValue(*fonts[2]);
-        attributes.range(u"DB2").setValue(*fonts[2]);
+        putTyped(shikijo, u"C21", form.giftFont);
+        putTyped(attributes, u"DB2", form.giftFont);
         shared_.giftFontSize = *fonts[2];
-        shikijo.range(u"K34").setValue(*fonts[3]);
+        putTyped(shikijo, u"K34", form.titleFont);
         shared_.titleFontSize = *fonts[3];
 
         choice_.design = choice_.rowsPerName * 10 + choice_.color - 10;

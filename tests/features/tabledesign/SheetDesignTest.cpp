@@ -136,7 +136,7 @@ TEST_F(SheetDesignTest, RefusedInputsWriteNothing) {
     }
 }
 
-TEST_F(SheetDesignTest, DecideWritesTheDesignWithTheChosenTemplateSet) {
+TEST_F(SheetDesignTest, DecideWritesTheDesignAndAlwaysTheFirstTemplateSet) {
     DesignForm form = design().load();
     form.tableCount = u"-3"_s;
     form.chairCount = u"10"_s;
@@ -145,6 +145,7 @@ TEST_F(SheetDesignTest, DecideWritesTheDesignWithTheChosenTemplateSet) {
     form.summaryWidth = 2;
     design().applyPreset(form, 2);
     form.titleFont = u"99"_s;
+    form.dishFont = u"10.5"_s;
     form.seatNumbers = true;
     ASSERT_TRUE(design().decide(form));
     EXPECT_TRUE(prompt.records().empty()); // CV6 empty: no question
@@ -155,11 +156,12 @@ TEST_F(SheetDesignTest, DecideWritesTheDesignWithTheChosenTemplateSet) {
     EXPECT_EQ(shared.seatsPerTable, 10);
     EXPECT_EQ(choice.chairsPerTable, 10);
     EXPECT_EQ(choice.design, 12);
-    EXPECT_EQ(choice.templateSet, 2);
-    EXPECT_EQ(shared.templateSet, 2);
+    // The largest preset fills the boxes but chooses no template set of its own.
+    EXPECT_EQ(choice.templateSet, 1);
+    EXPECT_EQ(shared.templateSet, 1);
     EXPECT_EQ(shared.summaryWidth, 2);
     EXPECT_EQ(shared.titleFontSize, 99);
-    EXPECT_EQ(at(sheets.tables, u"P2"), xl::Value(2.0));
+    EXPECT_EQ(at(sheets.tables, u"P2"), xl::Value(1.0));
     EXPECT_EQ(at(sheets.tables, u"Q2"), xl::Value(3.4));
     EXPECT_EQ(at(sheets.tables, u"R2"), xl::Value(14.5));
     // The opener's size boxes get the texts of this dialog's boxes.
@@ -170,17 +172,14 @@ TEST_F(SheetDesignTest, DecideWritesTheDesignWithTheChosenTemplateSet) {
     EXPECT_EQ(at(sheets.tables, u"S2"), xl::Value(2.0));
     EXPECT_EQ(at(sheets.tables, u"T2"), xl::Value(1.0));
     EXPECT_EQ(at(sheets.tables, u"DB2"), xl::Value(14.0));
-    EXPECT_EQ(at(sheets.shikijo, u"C4"), xl::Value(14.0));
+    // The font cells keep what was typed; the program counts the whole number.
+    EXPECT_EQ(at(sheets.shikijo, u"C4"), xl::Value(10.5));
+    EXPECT_EQ(shared.dishFontSize, 10);
     EXPECT_EQ(at(sheets.shikijo, u"C15"), xl::Value(16.0));
     EXPECT_EQ(at(sheets.shikijo, u"K34"), xl::Value(99.0));
     EXPECT_EQ(at(sheets.settings, u"D201"), xl::Value(2.0));
     EXPECT_EQ(at(sheets.settings, u"D202"), xl::Value(2.0));
     EXPECT_EQ(at(sheets.settings, u"D203"), xl::Value(2.0));
-    EXPECT_EQ(at(sheets.settings, u"D204"), xl::Value(2.0));
-
-    design().applyPreset(form, 1);
-    ASSERT_TRUE(design().decide(form));
-    EXPECT_EQ(at(sheets.tables, u"P2"), xl::Value(1.0));
     EXPECT_EQ(at(sheets.settings, u"D204"), xl::Value(1.0));
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
 }
