@@ -82,11 +82,8 @@ std::optional<TableInfoForm> TableInfo::activate() {
                 attributes.range(u"T1").setValue(u"座席表示"_s);
                 attributes.range(u"T2").setValue(0);
                 design_.seatNumbers = 0;
-            } else if (const xl::Value shown = attributes.range(u"T2").value(); shown.isNumber()) {
-                // The workbook's own choice, so that 決定 does not overwrite a stored display;
-                // without one the choice of this run stays.
-                design_.seatNumbers = shown.number() == 1 ? 1 : 0;
             }
+            // T2 is not read back: the choice last made in this run stands (none after start).
             form.seatNumbers = design_.seatNumbers == 1;
         }
         edited.workbook().application().setScreenUpdating(true);

@@ -248,16 +248,17 @@ TEST_P(RoadTest, DecisionOpensTheDialogOfTheVersionAndTheStoredGrid) {
     EXPECT_TRUE(at(kKihonWedding, u"D19").isEmpty());
 }
 
-TEST_F(TableInfoTest, AStoredSeatDisplayIsReadBackAndKept) {
+// The seat display shown is the choice of this run, not the workbook's T2, and 決定 writes it.
+TEST_F(TableInfoTest, AStoredSeatDisplayIsNotReadBack) {
     sheet(kTblZokusei).range(u"T1").setValue(u"座席表示"_s);
     sheet(kTblZokusei).range(u"T2").setValue(1);
     design.seatNumbers = 0;
     TableInfo info = model();
     TableInfoForm form = *info.activate();
-    EXPECT_TRUE(form.seatNumbers);
+    EXPECT_FALSE(form.seatNumbers);
+    EXPECT_EQ(design.seatNumbers, 0);
     info.decide(form, prompt);
-    EXPECT_EQ(at(kTblZokusei, u"T2"), xl::Value(1));
-    EXPECT_EQ(design.seatNumbers, 1);
+    EXPECT_EQ(at(kTblZokusei, u"T2"), xl::Value(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
