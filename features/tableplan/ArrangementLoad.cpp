@@ -59,6 +59,13 @@ bool Arrangement::load() {
         shared_.chairsPerTable = shared_.seatsPerTable;
         if (collaborators_.showChairsPerTable)
             collaborators_.showChairsPerTable(shared_.chairsPerTable);
+        if (paged()) {
+            // The layout sheet of three grid pages: narrow columns as far as IO.
+            xl::Worksheet& layout = edited(Sheet::Layout);
+            layout.activate();
+            layout.columns(u"C:IO").setColumnWidth(2);
+            layout.range(u"A1").select();
+        }
         edited(Sheet::Sekiji).activate();
 
         loadSizesAndFonts();

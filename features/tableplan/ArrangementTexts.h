@@ -81,6 +81,21 @@ inline constexpr QStringView kPerTableConfirm =
     u"テーブル個別設定画面を表示する前に、現在のレイアウトを保存する必要がありますがよろしいですか"
     u"？\r\n保存するときは「ＯＫ」、保存しないときは「キャンセル」をクリックしてください。";
 
+// The tips of the dialog's buttons.
+inline constexpr QStringView kLinkTip = u"ﾃｰﾌﾞﾙを横や縦に複数連結することができます。";
+inline constexpr QStringView kInsertTip = u"追加/挿入　モードの切り替え";
+inline constexpr QStringView kRecoverTip = u"レイアウトを最初の状態に戻します。";
+// The size frame's tips, which the 27-column dialog shows.
+inline constexpr QStringView kColumnUpTip = u"列幅を増分量ずつ広げます。";
+inline constexpr QStringView kColumnDownTip = u"列幅を増分量ずつ狭くします。";
+inline constexpr QStringView kRowHeightTip =
+    u"肩書を３行表示したいときは　２１．０　以上に設定してください。";
+inline constexpr QStringView kRowUpTip = u"行の高さを増分量ずつ広げます。";
+inline constexpr QStringView kRowDownTip = u"行の高さを増分量ずつ狭くします。";
+inline constexpr QStringView kAdjustTip =
+    u"肩書きが全部表示されるように文字数に応じて列幅を自動調整します。";
+inline constexpr QStringView kDefaultsTip = u"列幅と行の高さを初期値に戻します。";
+
 // A command whose dialog is not part of the program yet.
 inline constexpr QStringView kNotYetAvailable = ui::kNotYetAvailable;
 

@@ -20,6 +20,20 @@ inline constexpr QStringView kFormalSeatSheetConfirm =
     u"\r\n　　　　　　　　　処理を実行してよろしいですか？\r\n\r\nなお、作成には時間を要しますが､"
     u"途中で他の処理を実行しないようにしてください｡ ";
 inline constexpr QStringView kFormalSeatSheetHistory = u"正餐型レイアウトを描画しました。";
+// The tips of the commands.
+inline constexpr QStringView kFormalClearTip =
+    u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」ｼｰﾄと「3.席次入力」ｼｰﾄをｸﾘｱします。";
+inline constexpr QStringView kFormalLayoutTip =
+    u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」ｼｰﾄにテーブルと椅子の図形を描画します。";
+inline constexpr QStringView kFormalSeatSheetTip = u"「3.席次入力」ｼｰﾄに席次表を作成します。";
+inline constexpr QStringView kFormalDetailsTip =
+    u"ﾃｰﾌﾞﾙと椅子の形状、ｻｲｽﾞ、色などを変更することができます。";
+inline constexpr QStringView kFormalDesignTip = u"「3.席次入力」ｼｰﾄのﾃﾞｻﾞｲﾝを変更できます。";
+inline constexpr QStringView kFormalColumnUpTip = u"列幅を0.01ﾎﾟｲﾝﾄずつ広げます。";
+inline constexpr QStringView kFormalColumnDownTip = u"列幅を0.01ﾎﾟｲﾝﾄずつ狭くします。";
+inline constexpr QStringView kFormalRowUpTip = u"行の高さを0.01ﾎﾟｲﾝﾄずつ広げます。";
+inline constexpr QStringView kFormalRowDownTip = u"行の高さを0.01ﾎﾟｲﾝﾄずつ狭くします。";
+
 // The main window's arrangement list: the formal dinner's entry.
 inline constexpr QStringView kFormalArrangementEntry = u"4.正餐型(少→多)";
 

@@ -209,6 +209,7 @@ void FrmTblPlan1V4::buildCommands() {
     textChairCnt_ = textBox(u"TextChairCnt"_s, 7000, 30, 600);
     textChairCnt_->setReadOnly(true);
     commandInsert_ = button(u"CommandInsert"_s, u"挿入へ"_s, 7700, 30, 1000, 330);
+    commandInsert_->setToolTip(texts::kInsertTip.toString());
     connect(commandInsert_, &QPushButton::clicked, this, &FrmTblPlan1V4::commandInsertClicked);
     if (p.screen.enabled) {
         commandWidth_ = button(u"CommandWidth"_s, kWidenCaption.toString(), 8820, 30, 1050, 330);
@@ -240,6 +241,7 @@ void FrmTblPlan1V4::buildCommands() {
         QString caption;
         bool shown;
         std::function<void()> run;
+        QStringView tip = {};
     };
     Arrangement& a = *arrangement_;
     const Command row1[] = {
@@ -255,10 +257,7 @@ void FrmTblPlan1V4::buildCommands() {
          [&a] {
              a.generateSeatSheet();
          }},
-        {u"CommandRecover"_s, u"復元"_s, c.recover,
-         [&a] {
-             a.recover();
-         }},
+        {u"CommandRecover"_s, u"復元"_s, c.recover, [&a] { a.recover(); }, texts::kRecoverTip},
     };
     const Command row2[] = {
         {u"CommandTblLayoutDisp"_s, u"ﾃｰﾌﾞﾙ間隔等"_s, c.spacing,
@@ -279,6 +278,7 @@ void FrmTblPlan1V4::buildCommands() {
         QPushButton* b =
             button(command.name, command.caption, left, 7000 - areaTop, 1700, 400, area);
         b->setVisible(command.shown);
+        b->setToolTip(command.tip.toString());
         connect(b, &QPushButton::clicked, this, command.run);
         left += 1750;
     }
@@ -292,6 +292,7 @@ void FrmTblPlan1V4::buildCommands() {
     }
     commandRenketsu_ =
         button(u"CommandRenketsu"_s, u"連結"_s, 5300, 7450 - areaTop, 1500, 400, area);
+    commandRenketsu_->setToolTip(texts::kLinkTip.toString());
     connect(commandRenketsu_, &QPushButton::clicked, this,
             [this] { showPanel(*frameRenketsu_, arrangement_->parameters().panels.linkShown); });
     commandRenketsu_->setVisible(c.link);
@@ -315,36 +316,47 @@ void FrmTblPlan1V4::buildCommands() {
     // Frame5 "列幅・行の調整".
     auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900 - areaTop, 8900, 480, area);
     sizes->setVisible(c.sizes);
-    label(u"列幅"_s, 100, 60, 480, sizes);
+    label(u"列幅"_s, 100, 60, 480, sizes)->setObjectName(u"Label7"_s);
     textColumnWide_ = textBox(u"TextColumnWide"_s, 600, 60, 700, sizes);
     textColumnWide_->setReadOnly(true);
-    connect(button(u"CmdColummUp"_s, u"▲"_s, 1330, 60, 330, 330, sizes), &QPushButton::clicked,
-            this, [this] { arrangement_->columnWidthStep(true); });
-    connect(button(u"CmdColummDown"_s, u"▼"_s, 1680, 60, 330, 330, sizes), &QPushButton::clicked,
-            this, [this] { arrangement_->columnWidthStep(false); });
-    label(u"行の高さ"_s, 2100, 60, 780, sizes);
+    QPushButton* columnUp = button(u"CmdColummUp"_s, u"▲"_s, 1330, 60, 330, 330, sizes);
+    connect(columnUp, &QPushButton::clicked, this, [this] { arrangement_->columnWidthStep(true); });
+    QPushButton* columnDown = button(u"CmdColummDown"_s, u"▼"_s, 1680, 60, 330, 330, sizes);
+    connect(columnDown, &QPushButton::clicked, this,
+            [this] { arrangement_->columnWidthStep(false); });
+    label(u"行の高さ"_s, 2100, 60, 780, sizes)->setObjectName(u"Label8"_s);
     textRowHight_ = textBox(u"TextRowHight"_s, 2900, 60, 700, sizes);
     textRowHight_->setReadOnly(true);
-    connect(button(u"CmdRowUp"_s, u"▲"_s, 3630, 60, 330, 330, sizes), &QPushButton::clicked, this,
-            [this] { arrangement_->rowHeightStep(true); });
-    connect(button(u"CmdRowDown"_s, u"▼"_s, 3980, 60, 330, 330, sizes), &QPushButton::clicked, this,
-            [this] { arrangement_->rowHeightStep(false); });
-    label(u"増分"_s, 4420, 60, 480, sizes);
+    QPushButton* rowUp = button(u"CmdRowUp"_s, u"▲"_s, 3630, 60, 330, 330, sizes);
+    connect(rowUp, &QPushButton::clicked, this, [this] { arrangement_->rowHeightStep(true); });
+    QPushButton* rowDown = button(u"CmdRowDown"_s, u"▼"_s, 3980, 60, 330, 330, sizes);
+    connect(rowDown, &QPushButton::clicked, this, [this] { arrangement_->rowHeightStep(false); });
+    label(p.captions.stepLabel, 4340, 60, 690, sizes)->setObjectName(u"Label4"_s);
     auto* delta1 = new QRadioButton(u"0.05"_s, sizes);
     delta1->setObjectName(u"OptionDelta1"_s);
-    place(*delta1, 4920, 60, 800, 330);
+    place(*delta1, 5040, 60, 800, 330);
     auto* delta2 = new QRadioButton(u"0.5"_s, sizes);
     delta2->setObjectName(u"OptionDelta2"_s);
-    place(*delta2, 5740, 60, 700, 330);
+    place(*delta2, 5850, 60, 700, 330);
     connect(delta1, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.05f); });
     connect(delta2, &QRadioButton::clicked, this, [this] { arrangement_->setAdjustStep(0.5f); });
-    connect(button(u"CommandAdjust"_s, u"部分変更"_s, 6470, 60, 1100, 330, sizes),
-            &QPushButton::clicked, this, [this] {
-                showPanel(*frameAdjust_, arrangement_->parameters().panels.adjustShown);
-                arrangement_->openAdjustPanel();
-            });
-    connect(button(u"CommandAutoDefault"_s, u"初期値"_s, 7620, 60, 1150, 330, sizes),
-            &QPushButton::clicked, this, [this] { arrangement_->sizeDefaults(); });
+    QPushButton* adjust = button(u"CommandAdjust"_s, u"部分変更"_s, 6570, 60, 1030, 330, sizes);
+    connect(adjust, &QPushButton::clicked, this, [this] {
+        showPanel(*frameAdjust_, arrangement_->parameters().panels.adjustShown);
+        arrangement_->openAdjustPanel();
+    });
+    QPushButton* defaults =
+        button(u"CommandAutoDefault"_s, u"初期値"_s, 7650, 60, 1120, 330, sizes);
+    connect(defaults, &QPushButton::clicked, this, [this] { arrangement_->sizeDefaults(); });
+    if (p.captions.sizeTips) {
+        const std::pair<QWidget*, QStringView> tips[] = {
+            {columnUp, texts::kColumnUpTip},       {columnDown, texts::kColumnDownTip},
+            {textRowHight_, texts::kRowHeightTip}, {rowUp, texts::kRowUpTip},
+            {rowDown, texts::kRowDownTip},         {adjust, texts::kAdjustTip},
+            {defaults, texts::kDefaultsTip}};
+        for (const auto& [control, tip] : tips)
+            control->setToolTip(tip.toString());
+    }
 }
 
 // The panel "列幅・行の高さの調整機能": the head table's rows and gift-summary font, the guests'
@@ -352,10 +364,13 @@ void FrmTblPlan1V4::buildCommands() {
 void FrmTblPlan1V4::buildAdjustPanel() {
     const TwipsPlace parked = arrangement_->parameters().panels.adjustParked;
     frameAdjust_ =
-        frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, parked.left, parked.top, 7000, 3650);
+        frame(u"FrameAdjust"_s, u"列幅・行の高さの調整機能"_s, parked.left, parked.top, 7100, 3500);
 
+    // The two row-height groups, typed into, in a frame of their own.
+    auto* rows = frame(u"FrameRowAdjust"_s, u"行の高さの調整（数値を直接入力して下さい）"_s, 60, 60,
+                       6980, 2020, frameAdjust_);
     auto* head = frame(u"Frame9"_s, arrangement_->parameters().captions.headRowsFrame, 100, 60,
-                       2300, 1450, frameAdjust_);
+                       2300, 1630, rows);
     label(u"高さ"_s, 100, 60, 550, head);
     textTakasagoRow_ = textBox(u"TextTakasagoRow"_s, 700, 60, 800, head);
     connect(textTakasagoRow_, &QLineEdit::textEdited, this,
@@ -367,18 +382,19 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     connect(button(u"CommandTakasagoRowChange"_s, u"変更"_s, 1550, 860, 650, 330, head),
             &QPushButton::clicked, this, [this] { arrangement_->headRowsChange(); });
 
-    auto* guests = frame(u"Frame10"_s, u"招待者"_s, 2500, 60, 4400, 2250, frameAdjust_);
+    // The guests' height and range on the left, the three presets beside them.
+    auto* guests = frame(u"Frame10"_s, u"招待者"_s, 2500, 60, 4400, 1630, rows);
     label(u"高さ"_s, 100, 60, 550, guests);
     textGuestRow_ = textBox(u"TextGuestRow"_s, 700, 60, 800, guests);
     connect(textGuestRow_, &QLineEdit::textEdited, this,
             [this](const QString& text) { arrangement_->setGuestRowText(text); });
-    connect(button(u"CommandGuestRowChange"_s, u"変更"_s, 3500, 60, 800, 330, guests),
+    connect(button(u"CommandGuestRowChange"_s, u"変更"_s, 3400, 1240, 900, 330, guests),
             &QPushButton::clicked, this, [this] { arrangement_->guestRowsChange(); });
-    label(u"<<行の範囲>>"_s, 100, 480, 2000, guests);
+    label(u"<<行の範囲>>"_s, 100, 480, 1500, guests);
     label(u"開始行"_s, 100, 860, 680, guests);
     textGuestFrom_ = textBox(u"TextGuestFrom"_s, 800, 860, 800, guests);
-    label(u"終了行"_s, 1800, 860, 680, guests);
-    textGuestTo_ = textBox(u"TextGuestTo"_s, 2500, 860, 800, guests);
+    label(u"終了行"_s, 100, 1240, 680, guests);
+    textGuestTo_ = textBox(u"TextGuestTo"_s, 800, 1240, 800, guests);
     for (QLineEdit* range : {textGuestFrom_, textGuestTo_})
         connect(range, &QLineEdit::textEdited, this, [this] {
             arrangement_->setGuestRangeTexts(textGuestFrom_->text(), textGuestTo_->text());
@@ -388,12 +404,12 @@ void FrmTblPlan1V4::buildAdjustPanel() {
     for (int i = 1; i <= 3; ++i) {
         auto* option = new QRadioButton(presets[i - 1], guests);
         ui::setIndexedName(*option, u"OptionAdjustRow"_s, i);
-        place(*option, 100, 1260 + 330 * (i - 1), 3000, 330);
+        place(*option, 1700, 60 + 330 * (i - 1), 2600, 330);
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { arrangement_->presetGuestRow(i); });
     }
 
-    auto* columns = frame(u"Frame3"_s, u"列幅自動調整"_s, 100, 1870, 2300, 760, frameAdjust_);
+    auto* columns = frame(u"Frame3"_s, u"列幅自動調整"_s, 100, 2410, 2300, 760, frameAdjust_);
     label(u"列幅"_s, 100, 60, 550, columns);
     textAdjustColumnWide_ = textBox(u"TextAdjustColumnWide"_s, 700, 60, 800, columns);
     textAdjustColumnWide_->setReadOnly(true);
@@ -405,8 +421,8 @@ void FrmTblPlan1V4::buildAdjustPanel() {
         frameAdjust_);
     adjustNote->setObjectName(u"Label21"_s);
     adjustNote->setWordWrap(true);
-    place(*adjustNote, 100, 2980, 5600, 600);
-    connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 5900, 3120, 900, 330, frameAdjust_),
+    place(*adjustNote, 2500, 2440, 3400, 900);
+    connect(button(u"CommandAdjustClose"_s, u"閉じる"_s, 6000, 3010, 900, 330, frameAdjust_),
             &QPushButton::clicked, this,
             [this] { parkPanel(*frameAdjust_, arrangement_->parameters().panels.adjustParked); });
 }

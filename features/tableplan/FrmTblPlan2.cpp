@@ -133,9 +133,10 @@ void FrmTblPlan2::buildGrid() {
 
 void FrmTblPlan2::buildCommands() {
     QList<QAbstractButton*> busy;
-    const auto command = [&](const QString& name, const QString& caption, int left, int top,
-                             int width, unsigned color, void (FormalDinner::*run)()) {
+    const auto command = [&](const QString& name, const QString& caption, QStringView tip, int left,
+                             int top, int width, unsigned color, void (FormalDinner::*run)()) {
         QPushButton* b = button(name, caption, left, top, width, 495);
+        b->setToolTip(tip.toString());
         QFont font = b->font();
         font.setBold(true);
         b->setFont(font);
@@ -148,16 +149,17 @@ void FrmTblPlan2::buildCommands() {
         busy << b;
         return b;
     };
-    command(u"CommandAllClear"_s, u"初期化"_s, 135, 7110, 720, 0, &FormalDinner::initialise);
-    command(u"CommandTblLayout"_s, u"ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s, 900, 7110, 1350, 0xFFFFC0,
-            &FormalDinner::tableLayout);
-    command(u"CommandLayoutCreate2"_s, u"席次入力シート"_s, 2295, 7110, 1530, 0xFF80FF,
-            &FormalDinner::generateSeatSheet);
-    command(u"CommandTblLayoutDisp"_s, u"ﾃｰﾌﾞﾙ詳細"_s, 900, 7650, 1350, 0x80FF80,
-            &FormalDinner::openTableDetails);
-    command(u"CommandDesignChange"_s, u"ﾃﾞｻﾞｲﾝ変更"_s, 2295, 7650, 1530, 0x00FFFF,
-            &FormalDinner::openDesign);
-    QPushButton* end = button(u"CommandEnd"_s, u"終了"_s, 6700, 7110, 1200, 495);
+    command(u"CommandAllClear"_s, u"初期化"_s, texts::kFormalClearTip, 135, 7155, 720, 0,
+            &FormalDinner::initialise);
+    command(u"CommandTblLayout"_s, u"ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s, texts::kFormalLayoutTip, 900, 7110, 1350,
+            0xFFFFC0, &FormalDinner::tableLayout);
+    command(u"CommandLayoutCreate2"_s, u"席次入力シート"_s, texts::kFormalSeatSheetTip, 2295, 7110,
+            1530, 0xFF80FF, &FormalDinner::generateSeatSheet);
+    command(u"CommandTblLayoutDisp"_s, u"ﾃｰﾌﾞﾙ詳細"_s, texts::kFormalDetailsTip, 900, 7650, 1350,
+            0x80FF80, &FormalDinner::openTableDetails);
+    command(u"CommandDesignChange"_s, u"ﾃﾞｻﾞｲﾝ変更"_s, texts::kFormalDesignTip, 2295, 7650, 1530,
+            0x00FFFF, &FormalDinner::openDesign);
+    QPushButton* end = button(u"CommandEnd"_s, u"終了"_s, 7110, 7110, 870, 495);
     connect(end, &QPushButton::clicked, this, [this] {
         if (formal_->end())
             unload();
@@ -198,10 +200,10 @@ void FrmTblPlan2::buildAdjustment() {
         place(*box, 900, top, 700, 330);
         QPushButton* upButton = button(up, u"▲"_s, 1650, top, 450, 330, frame);
         QPushButton* downButton = button(down, u"▼"_s, 2150, top, 450, 330, frame);
-        upButton->setToolTip(column ? u"列幅を0.01ﾎﾟｲﾝﾄずつ広げます。"_s
-                                    : u"行の高さを0.01ﾎﾟｲﾝﾄずつ広げます。"_s);
-        downButton->setToolTip(column ? u"列幅を0.01ﾎﾟｲﾝﾄずつ狭くします。"_s
-                                      : u"行の高さを0.01ﾎﾟｲﾝﾄずつ狭くします。"_s);
+        upButton->setToolTip(
+            (column ? texts::kFormalColumnUpTip : texts::kFormalRowUpTip).toString());
+        downButton->setToolTip(
+            (column ? texts::kFormalColumnDownTip : texts::kFormalRowDownTip).toString());
         connect(upButton, &QPushButton::clicked, this, [this, column] {
             column ? formal_->columnWidthStep(true) : formal_->rowHeightStep(true);
         });

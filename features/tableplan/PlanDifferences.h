@@ -12,6 +12,9 @@ namespace tableplan {
 struct PlanCaptions {
     QString seatInput = QStringLiteral("「3.席次入力」"); // CommandLayoutCreate2
     QString headRowsFrame = QStringLiteral("高砂（ﾒｲﾝ)"); // Frame9 of the adjustment panel
+    QString stepLabel = QStringLiteral("増分");           // Label4 before the step options
+    // The tips of the size frame's buttons and row height.
+    bool sizeTips = false;
     // The fixed labels of FrameLayoutMessage while the layout is drawn.
     QString layoutMessage =
         QStringLiteral("レイアウトを描画中です！！\nしばらくお待ちください．．．");

@@ -23,6 +23,7 @@ PlanParameters simulationPlan() {
     plan.commands.perTable = false;
     plan.commands.link = false;
     plan.seatSheetEnding = SeatSheetEnding::NextHint;
+    plan.captions.stepLabel = u"増分=>"_s;
     plan.generateAfterImport = true;
     return plan;
 }

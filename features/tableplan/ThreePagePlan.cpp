@@ -29,12 +29,16 @@ PlanParameters threePagePlan() {
     p.insertShown = {5000, 1035};
     p.layoutMessageShown = {2900, 3555};
 
+    plan.captions.headRowsFrame = u"高砂"_s;
+    plan.captions.sizeTips = true;
+
     // Every question and refusal of this dialog shows the exclamation icon.
     plan.informationIcon = ui::Icon::Exclamation;
     plan.icons.movePending = ui::Icon::Exclamation;
     plan.icons.seatSheetStart = ui::Icon::Exclamation;
     plan.icons.layoutStart = ui::Icon::Exclamation;
     plan.icons.sizeDefaults = ui::Icon::Exclamation;
+    plan.icons.layoutOffer = ui::Icon::Exclamation;
     // Two-seat tables take their row of the page table like every other arrangement.
     plan.fixedTwoSeatCardPage = false;
     plan.formWritesRowFlags = false;

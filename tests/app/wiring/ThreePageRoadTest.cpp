@@ -87,6 +87,10 @@ TEST_F(ThreePageRoadTest, EachPagesTablesStandOnItsPageSheetAndATypedGuestIsRead
     }
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history.front(), u"配列型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:3　椅子の数:10"_s);
+    // The layout's drawing is offered with the exclamation icon, as every question of the dialog.
+    ASSERT_EQ(prompt.records().size(), 2u);
+    EXPECT_TRUE(prompt.records().back().text.startsWith(u"続けて、テーブルレイアウトの描画"_s));
+    EXPECT_EQ(prompt.records().back().icon, ui::Icon::Exclamation);
     EXPECT_TRUE(view.commandsEnabled);
 
     // A guest typed into seat 3 of the page-2 block reaches the store at the next opening, and

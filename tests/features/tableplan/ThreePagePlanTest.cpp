@@ -180,6 +180,23 @@ TEST_F(ThreePagePlanTest, AStoredArrangementReopensOnItsPages) {
     EXPECT_EQ(again.highestPage(), 3);
 }
 
+// The opening gives the layout sheet's columns C to IO the width 2 and ends on "3.席次入力"; the
+// standard dialog's opening leaves the layout sheet's columns alone.
+TEST_F(ThreePagePlanTest, TheOpeningNarrowsTheLayoutSheetsColumnsCToIO) {
+    xl::Worksheet& layout = sheet(workbook::names::kLayout);
+    const double standardWidth = layout.columnWidth(3);
+    ASSERT_NE(standardWidth, 2.0);
+    loaded();
+    EXPECT_EQ(layout.columnWidth(3), standardWidth);
+
+    open();
+    for (const int column : {3, 100, 249})
+        EXPECT_EQ(layout.columnWidth(column), 2.0) << column;
+    EXPECT_EQ(layout.columnWidth(2), standardWidth);
+    EXPECT_EQ(layout.columnWidth(250), standardWidth);
+    EXPECT_EQ(edited->activeSheet().get(), &sheet(kSekiji));
+}
+
 // The drawing reads each table in the columns of the joined layout; the store's O and S keep the
 // columns within the pages, also when the drawing fails.
 TEST_F(ThreePagePlanTest, TheLayoutAsksThePageGapAndTheDrawingReadsJoinedColumns) {
