@@ -124,6 +124,10 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     auto* fixedMm = new QLabel(u"mm"_s, simpleAux);
     fixedMm->setObjectName(u"Label147"_s);
     auxGrid->addWidget(fixedMm, 9, 2);
+    // A chair-shape list that nothing fills: the chairs take the general page's shape.
+    auto* chairShapeA = new QComboBox(simpleAux);
+    chairShapeA->setObjectName(u"ComboBoxChairShpA"_s);
+    row(auxGrid, 10, u"椅子形状"_s, chairShapeA);
     simple->addWidget(simpleAux);
 
     // The simple page's re-apply.
@@ -221,6 +225,11 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     auto* fixedMmB = new QLabel(u"mm"_s, generalAux);
     fixedMmB->setObjectName(u"Label127"_s);
     generalAuxGrid->addWidget(fixedMmB, 0, 2);
+    // The width's caption and unit stand without a box of their own.
+    generalAuxGrid->addWidget(new QLabel(u"汎用直径W"_s, generalAux), 7, 0);
+    auto* fixedMmW = new QLabel(u"mm"_s, generalAux);
+    fixedMmW->setObjectName(u"Label129"_s);
+    generalAuxGrid->addWidget(fixedMmW, 7, 2);
     row(generalAuxGrid, 1, u"間隔X"_s, box(F::CopyXspB, 5, generalAux), u"LabelUnit7"_s);
     row(generalAuxGrid, 2, u"間隔Y"_s, box(F::CopyYspB, 5, generalAux), u"LabelUnit8"_s);
     row(generalAuxGrid, 3, u"傾斜⊿"_s, box(F::DeltaYB, 5, generalAux), u"LabelUnit9"_s);

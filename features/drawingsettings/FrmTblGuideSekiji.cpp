@@ -62,8 +62,13 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
                                {u"間隔X"_s, spaceX_},
                                {u"間隔Y"_s, spaceY_}}));
     auto* right = new QVBoxLayout;
-    right->addWidget(frameOf(this, u"FrameTakasago"_s, u"高砂の設定"_s,
-                             {{u"横幅"_s, width_}, {u"奥行き"_s, depth_}}));
+    // The head table's size in its group of the frame "高砂の設定".
+    auto* headFrame = new QGroupBox(u"高砂の設定"_s, this);
+    headFrame->setObjectName(u"FrameTakasago"_s);
+    auto* headGroups = new QVBoxLayout(headFrame);
+    headGroups->addWidget(frameOf(headFrame, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
+                                  {{u"横幅"_s, width_}, {u"奥行き"_s, depth_}}));
+    right->addWidget(headFrame);
     // The colour numbers of the general-purpose page, each set by its palette.
     const auto colourRow = [this](const QString& box, const QString& button, GuidePalette which) {
         auto* row = new QWidget(this);

@@ -47,24 +47,32 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
             return grid;
         };
 
+    // The table frame in two groups: the head table's size, the guest tables' shape and size.
     QGroupBox* table = guideFrame(u"FrameTable"_s, u"テーブルの設定"_s, this);
-    QGridLayout* tableGrid =
-        rows(table, {
+    auto* tableGroups = new QVBoxLayout(table);
+    QGroupBox* headTable = guideFrame(u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s, table);
+    rows(headTable, {
                         {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
                         {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
-                        {u"直径"_s, u"TextBoxFrmTblChokkei"_s, 5, &HeadForm::diameter},
-                        {u"横幅"_s, u"TextBoxFrmTblW"_s, 5, &HeadForm::width},
-                        {u"奥行き"_s, u"TextBoxFrmTblH"_s, 5, &HeadForm::depth},
-                        {u"回転角"_s, u"TextBoxFrmTblR"_s, 5, &HeadForm::angle},
                     });
+    tableGroups->addWidget(headTable);
+    QGroupBox* guestTable = guideFrame(u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s, table);
+    QGridLayout* tableGrid =
+        rows(guestTable, {
+                             {u"直径"_s, u"TextBoxFrmTblChokkei"_s, 5, &HeadForm::diameter},
+                             {u"横幅"_s, u"TextBoxFrmTblW"_s, 5, &HeadForm::width},
+                             {u"奥行き"_s, u"TextBoxFrmTblH"_s, 5, &HeadForm::depth},
+                             {u"回転角"_s, u"TextBoxFrmTblR"_s, 5, &HeadForm::angle},
+                         });
+    tableGroups->addWidget(guestTable);
     auto* shapeGroup = new QButtonGroup(this);
     const QStringList shapeCaptions = {u"1.円形ﾃｰﾌﾞﾙ"_s, u"2.矩形ﾃｰﾌﾞﾙ"_s};
     for (int k = 0; k < 2; ++k) {
-        auto* option = new QRadioButton(shapeCaptions[k], table);
+        auto* option = new QRadioButton(shapeCaptions[k], guestTable);
         option->setObjectName(u"OptionTbl%1"_s.arg(k + 1));
         shapeGroup->addButton(option, k);
         shapes_.push_back(option);
-        tableGrid->addWidget(option, 6 + k, 0, 1, 2);
+        tableGrid->addWidget(option, 4 + k, 0, 1, 2);
         connect(option, &QRadioButton::clicked, this, [this, k] {
             read();
             model_.chooseShape(form_, k);

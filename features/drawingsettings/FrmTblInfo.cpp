@@ -1,5 +1,6 @@
 #include "features/drawingsettings/FrmTblInfo.h"
 
+#include "ui/kit/FontScale.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -279,32 +280,39 @@ void FrmTblInfo::settingCancelClicked() {
 FrmTblMax::FrmTblMax() {
     setObjectName(u"FrmTblMax"_s);
     setWindowTitle(u"席次レイアウト最大描画範囲"_s);
-    // Laid out by Qt's layouts, so that every caption shows whole at any font size.
+    // Laid out by Qt's layouts in the order of the designed places, so that every caption shows
+    // whole at any font size: the heading, the two screens, the note, the two resolutions and,
+    // beside the last of them, OK at its designed size.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::twipsToPixels(240), ui::twipsToPixels(120),
-                               ui::twipsToPixels(240), ui::twipsToPixels(120));
+    layout->setContentsMargins(ui::twipsToPixels(180), ui::twipsToPixels(180),
+                               ui::twipsToPixels(240), ui::twipsToPixels(150));
     const auto indented = [layout](QWidget* w, int twips) {
         auto* row = new QHBoxLayout;
         row->addSpacing(ui::twipsToPixels(twips));
         row->addWidget(w);
+        row->addStretch();
         layout->addLayout(row);
+        return row;
     };
-    layout->addWidget(control<QLabel>(this, u"Label1"_s, u"席次レイアウト画面の選択"_s));
+    indented(control<QLabel>(this, u"Label1"_s, u"席次レイアウト画面の選択"_s), 45);
     optionStandard_ =
         control<QRadioButton>(this, u"OptionStandard"_s, u"標準画面：　９列×１５行"_s);
-    indented(optionStandard_, 120);
+    indented(optionStandard_, 0);
     indented(control<QRadioButton>(this, u"OptionMax"_s,
                                    u"大宴会画面：　２１列×２０行　または　２５列×２５列"_s),
-             120);
+             0);
     optionStandard_->setChecked(true);
-    layout->addWidget(control<QLabel>(
-        this, u"Label2"_s, u"※ディスプレイの解像度によって描画できる範囲が異なります。"_s));
-    indented(control<QLabel>(this, u"Label3"_s, u"1280×1024以上のとき：25列×25行"_s), 240);
-    indented(control<QLabel>(this, u"Label4"_s, u"1024×　800以下のとき：21列×20行"_s), 240);
+    indented(control<QLabel>(this, u"Label3"_s,
+                             u"※ディスプレイの解像度によって描画できる範囲が異なります。"_s),
+             225);
+    indented(control<QLabel>(this, u"Label2"_s, u"1024×　800以下のとき：21列×20行"_s), 315);
     auto* ok = control<QPushButton>(this, u"CommandOK"_s, u"OK"_s);
-    ok->setMinimumSize(ui::twipsToPixels(1320), ui::twipsToPixels(420));
-    layout->addSpacing(ui::twipsToPixels(120));
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    ok->setFixedSize(ui::twipsToPixels(735 * ui::fontScale()),
+                     ui::twipsToPixels(375 * ui::fontScale()));
+    QHBoxLayout* last =
+        indented(control<QLabel>(this, u"Label4"_s, u"1280×1024以上のとき：25列×25行"_s), 315);
+    last->addSpacing(ui::twipsToPixels(240));
+    last->addWidget(ok, 0, Qt::AlignBottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblMax::okClicked);
 }

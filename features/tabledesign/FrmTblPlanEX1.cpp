@@ -94,11 +94,30 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
     QGroupBox* frame1 = new QGroupBox(u"招待者テーブルの設定"_s, this);
     frame1->setObjectName(u"Frame1"_s);
     auto* grid = new QGridLayout(frame1);
-    const QStringList headings{
-        u"No."_s,  u"テーブル名"_s, u"テーブルの形状"_s, u"Ｘ"_s,    u"Ｙ"_s,  u"回転角"_s,
-        u"総数"_s, u"Ｙ側"_s,       u"椅子の配置"_s,     u"ﾃｰﾌﾞﾙ"_s, u"椅子"_s};
-    for (int c = 0; c < headings.size(); ++c)
-        grid->addWidget(new QLabel(headings[c], frame1), 0, c);
+    // The column headings, the size, seat and colour columns under a group heading each.
+    const struct Heading {
+        QString name;
+        QString caption;
+        int row, column, span;
+    } headings[] = {
+        {u"LabelSizeHeading"_s, u"（ﾃｰﾌﾞﾙｻｲｽﾞ）"_s, 0, 3, 2},
+        {u"LabelChairHeading"_s, u"（椅子の数）"_s, 0, 6, 2},
+        {u"LabelColorHeading"_s, u"（色）"_s, 0, 9, 2},
+        {u"LabelNoHeading"_s, u"No."_s, 1, 0, 1},
+        {u"LabelNameHeading"_s, u"テーブル名"_s, 1, 1, 1},
+        {u"LabelShapeHeading"_s, u"テーブルの形状"_s, 1, 2, 1},
+        {u"LabelXHeading"_s, u"Ｘ"_s, 1, 3, 1},
+        {u"LabelYHeading"_s, u"Ｙ"_s, 1, 4, 1},
+        {u"LabelAngleHeading"_s, u"回転角"_s, 1, 5, 1},
+        {u"LabelTotalHeading"_s, u"総数"_s, 1, 6, 1},
+        {u"LabelSideHeading"_s, u"Ｙ側"_s, 1, 7, 1},
+        {u"LabelArrangementHeading"_s, u"椅子の配置"_s, 1, 8, 1},
+        {u"LabelColorsHeading"_s, u"ﾃｰﾌﾞﾙ/椅子"_s, 1, 9, 2},
+    };
+    for (const Heading& h : headings)
+        grid->addWidget(ui::namedControl<QLabel>(frame1, h.name, h.caption), h.row, h.column, 1,
+                        h.span, h.span > 1 ? Qt::AlignHCenter : Qt::Alignment());
+    constexpr int kFirstRow = 2; // the grid row of the page's first table
     for (int r = 1; r <= PerTableSettings::kRowsPerPage; ++r) {
         Row& row = rows_[std::size_t(r - 1)];
         row.number = arrayBox(frame1, u"TextNo"_s, r, 450);
@@ -127,7 +146,7 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
                                     row.depth,       row.angle,      row.chairs,    row.sideChairs,
                                     row.arrangement, row.tableColor, row.chairColor};
         for (int c = 0; c < cells.size(); ++c)
-            grid->addWidget(cells[c], r, c);
+            grid->addWidget(cells[c], kFirstRow + r - 1, c);
         watch(row.name, TextTableName, r);
         watch(row.shape, ComboTableType, r);
         watch(row.width, TextX, r);

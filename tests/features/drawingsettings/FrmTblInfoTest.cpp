@@ -1,6 +1,7 @@
 #include "features/drawingsettings/FrmTblInfo.h"
 
 #include "features/tableplan/ArrangementFixture.h"
+#include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/kit/WindowTexts.h"
 #include "ui/testing/LayoutFaults.h"
@@ -145,6 +146,41 @@ TEST_P(DrawingSettingsLayout, NoControlCoversAnotherAFrameTitleOrItsOwnCaption) 
     screenChoice.show();
     const QString choiceFaults = ui::testing::layoutFaults(screenChoice).join(u'\n');
     EXPECT_TRUE(choiceFaults.isEmpty()) << choiceFaults.toStdString();
+}
+
+// The screen choice's texts on the controls that carry them, top to bottom: the note, the smaller
+// then the larger resolution, and OK at its designed size beside the last line.
+TEST_F(FrmTblInfoTest, TheScreenChoiceShowsItsTextsInTheDesignedOrder) {
+    FrmTblMax choice;
+    choice.show();
+    QCoreApplication::processEvents();
+    const struct {
+        const char* name;
+        QString text;
+    } texts[] = {{"Label1", u"席次レイアウト画面の選択"_s},
+                 {"OptionStandard", u"標準画面：　９列×１５行"_s},
+                 {"OptionMax", u"大宴会画面：　２１列×２０行　または　２５列×２５列"_s},
+                 {"Label3", u"※ディスプレイの解像度によって描画できる範囲が異なります。"_s},
+                 {"Label2", u"1024×　800以下のとき：21列×20行"_s},
+                 {"Label4", u"1280×1024以上のとき：25列×25行"_s},
+                 {"CommandOK", u"OK"_s}};
+    int previousTop = -1;
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        QWidget& control = child<QWidget>(choice, QString::fromLatin1(t.name));
+        const QString shown = control.property("text").toString();
+        EXPECT_EQ(shown, t.text);
+        if (qstrcmp(t.name, "CommandOK") != 0) {
+            EXPECT_GT(control.y(), previousTop) << "below the control before it";
+            previousTop = control.y();
+        }
+    }
+    const QWidget& ok = child<QWidget>(choice, u"CommandOK"_s);
+    const QWidget& last = child<QWidget>(choice, u"Label4"_s);
+    EXPECT_GT(ok.x(), last.geometry().right()) << "OK stands right of the last line";
+    EXPECT_TRUE(ok.geometry().intersects(QRect(0, last.y(), choice.width(), last.height())))
+        << "OK stands beside the last line";
+    EXPECT_EQ(ok.size(), QSize(ui::twipsToPixels(735), ui::twipsToPixels(375)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DrawingSettingsLayout, ::testing::Values(1.0, 1.25),

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +145,51 @@ TEST_F(FrmTblPlanEX1Test, EditsOnThreePagesAndACopyReachTheStoreCellForCell) {
         EXPECT_EQ(tables().cellValue(row, 107), xl::Value(a.tableColor));
         EXPECT_EQ(tables().cellValue(row, 108), xl::Value(a.chairColor));
     }
+}
+
+// The column headings by name: a group heading over the two size, seat and colour columns, and
+// one heading "ﾃｰﾌﾞﾙ/椅子" over both colour columns.
+TEST_F(FrmTblPlanEX1Test, TheGroupHeadingsStandOverTheirColumns) {
+    giveTables(2);
+    FrmTblPlanEX1& w = window();
+    QCoreApplication::processEvents();
+    const auto heading = [&w](const QString& name) -> QLabel& {
+        auto* label = w.findChild<QLabel*>(name);
+        if (!label)
+            throw std::runtime_error("no heading " + name.toStdString());
+        return *label;
+    };
+    const struct {
+        QString heading;
+        QString caption;
+        QString first, last; // the columns it stands over
+    } cases[] = {
+        {u"LabelSizeHeading"_s, u"（ﾃｰﾌﾞﾙｻｲｽﾞ）"_s, u"TextX"_s, u"TextY"_s},
+        {u"LabelChairHeading"_s, u"（椅子の数）"_s, u"TextChairCnt"_s, u"TextChairRightCnt"_s},
+        {u"LabelColorHeading"_s, u"（色）"_s, u"TextTableCol"_s, u"TextChairCol"_s},
+        {u"LabelColorsHeading"_s, u"ﾃｰﾌﾞﾙ/椅子"_s, u"TextTableCol"_s, u"TextChairCol"_s},
+        {u"LabelXHeading"_s, u"Ｘ"_s, u"TextX"_s, u"TextX"_s},
+        {u"LabelSideHeading"_s, u"Ｙ側"_s, u"TextChairRightCnt"_s, u"TextChairRightCnt"_s},
+    };
+    const QWidget* frame = w.findChild<QWidget*>(u"Frame1"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading.toStdString());
+        const QLabel& label = heading(c.heading);
+        EXPECT_EQ(label.text(), c.caption);
+        const QRect first = cell<QWidget>(c.first, 1)->geometry();
+        const QRect last = cell<QWidget>(c.last, 1)->geometry();
+        const QRect over = label.geometry();
+        EXPECT_LT(over.bottom(), first.top()) << "above the first row";
+        EXPECT_GE(over.center().x(), first.left());
+        EXPECT_LE(over.center().x(), last.right());
+        EXPECT_EQ(label.parentWidget(), frame);
+    }
+    EXPECT_LT(heading(u"LabelSizeHeading"_s).geometry().bottom(),
+              heading(u"LabelXHeading"_s).geometry().top())
+        << "the group heading above its columns' headings";
+    for (const QString& gone : {u"ﾃｰﾌﾞﾙ"_s, u"椅子"_s})
+        for (const QLabel* label : frame->findChildren<QLabel*>())
+            EXPECT_NE(label->text(), gone) << "the colour columns share one heading";
 }
 
 TEST_F(FrmTblPlanEX1Test, CancelWritesNothingAndTheCloseBoxIsRefused) {
