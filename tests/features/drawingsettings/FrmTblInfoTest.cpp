@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DrawingSettingsLayout, ::testing:
 
 // Which arrangement dialog 決定 opens: B324 "分類" offers the large grid, a stored arrangement
 // wider than nine columns opens it at once, else the screen choice decides; closing the choice
-// by its close box takes the choice it shows.
+// by its close box takes the choice it shows (a recorded mend).
 namespace {
 
 enum class ScreenAnswer { None, Standard, Large, CloseShowingStandard, CloseShowingLarge };

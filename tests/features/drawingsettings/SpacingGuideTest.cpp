@@ -149,6 +149,7 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
 }
 
+// Lengths are stored in whole millimetres, not whole units (a recorded mend): 1.5 m stays 1.5 m.
 TEST_F(SpacingGuideTest, LengthsStoredInAnotherUnitShowInTheUnitInForceAndKeepTheirFraction) {
     store().range(u"CU2").setLiteral(u"cm"_s);
     store().range(u"CW2").setValue(150);

@@ -261,6 +261,7 @@ TEST_F(PerTableTest, AnUnchangedCommitLeavesTheGapAndSpacingsInMetresAsTheyWere)
     EXPECT_EQ(tables().range(u"CY2"_s).value(), xl::Value(2502.0));
 }
 
+// 決定 checks the pages not shown as well (a recorded mend).
 TEST_F(PerTableTest, CommitChecksTablesOnPagesNotShownBeforeWritingAnything) {
     giveTables(20);
     summary().range(u"AO10").setValue(45); // table 19

@@ -127,7 +127,8 @@ TEST_F(SheetDesignTest, RefusedInputsWriteNothing) {
             prompt.answer(Answer::Ok);
         EXPECT_FALSE(design().decide(form));
         EXPECT_EQ(prompt.messageTexts(), c.messages);
-        // A font failure comes before anything is written: the counts stay as they were.
+        // A font failure comes before anything is written (a recorded mend): the counts stay as
+        // they were.
         EXPECT_EQ(at(sheets.kihon, u"I18"), xl::Value(3.0));
         EXPECT_EQ(at(sheets.kihon, u"I19"), xl::Value(8.0));
         EXPECT_TRUE(at(sheets.tables, u"P2").isEmpty());
