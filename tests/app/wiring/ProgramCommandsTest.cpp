@@ -503,8 +503,9 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
 namespace {
 
 // The arrangement dialog's design and per-table commands open their windows on the program's
-// state: the design's sizes reach the arrangement's boxes and its template set the store; a
-// table given its own shape in the per-table settings is stored, and the layout draws after.
+// state: the design's sizes reach the arrangement's boxes and the first template set the store
+// (the largest preset fills the boxes only); a table given its own shape in the per-table
+// settings is stored, and the layout draws after.
 TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheDrawing) {
     startOnDemo();
     QString columnWidth;
@@ -542,7 +543,7 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
         dialog.commandEndClicked();
     });
     EXPECT_EQ(columnWidth, u"3.40") << "the design dialog's box text, returned to its opener";
-    EXPECT_EQ(templateSet, xl::Value(2.0));
+    EXPECT_EQ(templateSet, xl::Value(1.0));
     EXPECT_EQ(shapeStored, u"2.矩形テーブル");
     EXPECT_TRUE(tablesDrawn.isNumber() && tablesDrawn.number() > 1) << "the layout was drawn";
 }
