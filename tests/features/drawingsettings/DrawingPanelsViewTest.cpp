@@ -6,6 +6,7 @@
 #include "ui/testing/ScriptedPrompt.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,30 @@ TEST_F(DrawingPanelsViewTest, TheUnitListConvertsAndFollowsTheModel) {
     EXPECT_EQ(child<QLabel>(u"Label127"_s)->text(), u"mm"_s) << "a fixed label keeps mm";
     panels.setListIndex(PanelList::Unit, 2);
     EXPECT_EQ(unitList.currentIndex(), 2);
+}
+
+// The auxiliary frames carry the chair-shape list that nothing fills and the diameter width's
+// caption with its fixed unit, without a box.
+TEST_F(DrawingPanelsViewTest, TheAuxiliaryFramesCarryTheirUnusedControls) {
+    const auto captions = [](const QWidget& frame) {
+        QStringList texts;
+        for (const QLabel* label : frame.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const auto* simple = child<QGroupBox>(u"FrameKonreiHojo"_s);
+    ASSERT_TRUE(simple);
+    const auto* chairShape = simple->findChild<QComboBox*>(u"ComboBoxChairShpA"_s);
+    ASSERT_TRUE(chairShape);
+    EXPECT_EQ(chairShape->count(), 0);
+    EXPECT_TRUE(captions(*simple).contains(u"椅子形状"_s));
+    const auto* general = child<QGroupBox>(u"FrameHanyouHojo"_s);
+    ASSERT_TRUE(general);
+    EXPECT_TRUE(captions(*general).contains(u"汎用直径W"_s));
+    const auto* unit = general->findChild<QLabel*>(u"Label129"_s);
+    ASSERT_TRUE(unit);
+    panels.setListIndex(PanelList::Unit, 2);
+    EXPECT_EQ(unit->text(), u"mm"_s) << "the fixed unit follows no unit switch";
 }
 
 } // namespace

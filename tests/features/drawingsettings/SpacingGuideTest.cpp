@@ -2,13 +2,16 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
+#include "features/drawingsettings/FrmTblGuideTaka.h"
 #include "features/tableplan/ArrangementFixture.h"
 #include "tests/features/drawingsettings/GuideMessages.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -230,5 +233,60 @@ TEST_F(SpacingGuideTest, ThePaletteButtonsShowTheNumberTheirPaletteChose) {
         bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
     EXPECT_FALSE(without.findChild<QPushButton*>(u"FrmCmdTblColor"_s)->isEnabled());
 }
+
+// The guide dialogs' groups by name: the head table's size in "高砂ﾃｰﾌﾞﾙ", and in the head-table
+// guide the guest tables' shape and size in "招待者用ﾃｰﾌﾞﾙ".
+TEST_F(SpacingGuideTest, TheGuidesGroupTheirTableBoxes) {
+    const auto expectGroup = [](const QWidget& window, const QString& group, const QString& title,
+                                const QStringList& controls) {
+        SCOPED_TRACE(group.toStdString());
+        const auto* frame = window.findChild<QGroupBox*>(group);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->title(), title);
+        for (const QString& name : controls)
+            EXPECT_TRUE(frame->findChild<QWidget*>(name)) << name.toStdString();
+    };
+    auto& chart = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
+    expectGroup(chart, u"FrameTakasago"_s, u"高砂の設定"_s, {u"FrameTakasagoTable"_s});
+    expectGroup(chart, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
+                {u"TextBoxFrmTakasagoW"_s, u"TextBoxFrmTakasagoH"_s});
+
+    auto& simple = ui::windows().load<FrmTblGuideTaka>(panels);
+    expectGroup(simple, u"FrameTable"_s, u"テーブルの設定"_s,
+                {u"FrameTakasagoTable"_s, u"FrameGuestTable"_s});
+    expectGroup(simple, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
+                {u"TextBoxFrmTakasagoW"_s, u"TextBoxFrmTakasagoH"_s});
+    expectGroup(simple, u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s,
+                {u"TextBoxFrmTblChokkei"_s, u"TextBoxFrmTblW"_s, u"TextBoxFrmTblH"_s,
+                 u"TextBoxFrmTblR"_s, u"OptionTbl1"_s, u"OptionTbl2"_s});
+}
+
+class DrawingSettingsLayoutOfGuides : public SpacingGuideTest,
+                                      public ::testing::WithParamInterface<double> {
+protected:
+    ui::testing::ScaledApplicationFont font{GetParam()};
+};
+
+// Both guides at the default font and at a 125 % larger one: no control covers another, a frame's
+// title or its own caption.
+TEST_P(DrawingSettingsLayoutOfGuides, NoControlCoversAnotherAFrameTitleOrItsOwnCaption) {
+    QWidget& simple = ui::windows().load<FrmTblGuideTaka>(panels);
+    QWidget& chart = ui::windows().load<FrmTblGuideSekiji>(
+        bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
+    for (QWidget* guide : {&simple, &chart}) {
+        guide->show();
+        QCoreApplication::processEvents();
+        const QString faults = ui::testing::layoutFaults(*guide).join(u'\n');
+        EXPECT_TRUE(faults.isEmpty()) << guide->objectName().toStdString() << ":\n"
+                                      << faults.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DrawingSettingsLayoutOfGuides,
+                         ::testing::Values(1.0, 1.25), [](const auto& tested) {
+                             return tested.param == 1.0 ? std::string("Default")
+                                                        : std::string("Scaled125");
+                         });
 
 } // namespace
