@@ -126,4 +126,26 @@ TEST(Installation, GivesTheDropDownListsTheirChoices) {
               u"=分類リスト");
 }
 
+// A guest at any table of the large grid's 625 is shown its table's name: the planner's name for
+// tables 1 to 135, the number beyond, never an error nor the optional fields' lists that stand
+// in column R's rows 255 to 286.
+TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
+    auto app = xl::io::makeApplication();
+    for (const Mode mode : {Mode::Wedding, Mode::Banquet}) {
+        auto master = app->open(programFile(Installation::masterFile(mode)));
+        xl::Worksheet& guests = *master->sheet(u"2.招待者一覧"_s);
+        master->sheet(u"6.式場・料理他"_s)->range(u"R5").setValue(u"桜"_s);
+        const std::pair<int, QString> tables[] = {{2, u"桜"_s},    {135, u"135"_s},
+                                                  {136, u"136"_s}, {252, u"252"_s},
+                                                  {283, u"283"_s}, {625, u"625"_s}};
+        int row = guestlist::kFirstGuestRow;
+        for (const auto& [table, name] : tables)
+            guests.cells(row++, guestlist::TableNumber).setValue(double(table));
+        row = guestlist::kFirstGuestRow;
+        for (const auto& [table, name] : tables)
+            EXPECT_EQ(guests.cells(row++, guestlist::TableName).value(), xl::Value(name))
+                << "table " << table;
+    }
+}
+
 } // namespace
