@@ -55,7 +55,13 @@ void runTableNames(const UpgradeBook& book) {
     settings.range(u"BB%1:BB%2"_s.arg(kFirstRow).arg(lastListed)).setFormulaR1C1(u"=RC18"_s);
     settings.range(u"BB%1:BB%2"_s.arg(lastListed + 1).arg(last))
         .setFormulaR1C1(u"=TEXT(RC[-1],\"0\")"_s);
+    // Hiding is no size the unit keeps: a roll-back shows the columns as they were.
+    const bool shown = !settings.columns(u"BA:BB").hidden();
     settings.columns(u"BA:BB").setHidden(true);
+    book.onRollBack([&settings, shown] {
+        if (shown)
+            settings.columns(u"BA:BB").setHidden(false);
+    });
     book.point(kTableNamesStep, 1);
     book.defineName(kNamesName, Sheet::Shikijo, u"BA%1:BB%2"_s.arg(kFirstRow).arg(last));
 }

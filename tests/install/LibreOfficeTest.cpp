@@ -5,6 +5,7 @@
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
+#include "install/SheetPasswords.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -62,6 +63,8 @@ TEST(InstalledWorkbooksInLibreOffice, NameTheTablesOfALargeGridEvent) {
         auto app = xl::io::makeApplication();
         auto master = app->open(programFile(Installation::masterFile(Mode::Wedding)));
         xl::Worksheet& guests = *master->sheet(u"2.招待者一覧"_s);
+        guests.unprotect(SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS))
+                             .password(SheetRole::GuestLists));
         int row = guestlist::kFirstGuestRow;
         for (int table : tables)
             guests.cells(row++, guestlist::TableNumber).setValue(double(table));
