@@ -173,9 +173,9 @@ TEST_F(WriteLockTest, LockClosesTheInputAreasAndReleaseOpensEveryInputCellOfANew
     // Every cell that a new workbook leaves open is open again, but for the principals' child
     // marks: the release's table leaves them closed.
     const QString guests = sheet(Sheet::Syoutai).name();
-    EXPECT_EQ(closedSince(before, after, {lockLine, releaseLine}),
-              (QStringList{guests + u"!X4"_s, guests + u"!X5"_s, guests + u"!X6"_s,
-                           guests + u"!X7"_s}));
+    EXPECT_EQ(
+        closedSince(before, after, {lockLine, releaseLine}),
+        (QStringList{guests + u"!X4"_s, guests + u"!X5"_s, guests + u"!X6"_s, guests + u"!X7"_s}));
     // The release opens the cells of its table, the counts of sheet 1 and the principals' rows
     // to the rank included.
     for (const QString& cell : {u"D19"_s, u"E12"_s, u"F20"_s, u"I18"_s, u"I19"_s, u"D5"_s})
