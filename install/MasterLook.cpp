@@ -221,6 +221,8 @@ void dressMasterSettings(Worksheet& sheet) {
     style::grid(sheet.range(u"C173:D187"));
     style::fill(sheet.range(u"D257:D286"), style::kInputFill);
     style::grid(sheet.range(u"D257:D286"));
+    // The table names of every table number (ﾃｰﾌﾞﾙ名2) are the program's, not the planner's.
+    sheet.columns(u"BA:BB").setHidden(true);
 }
 
 void dressSummary(Worksheet& sheet) {

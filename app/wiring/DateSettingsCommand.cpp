@@ -25,6 +25,9 @@ namespace {
 using workbook::Sheet;
 namespace dateTexts = datesettings::texts;
 
+// The guest-list map's entry of the rank (順位), the last column the write lock closes.
+constexpr int kRankEntry = 28;
+
 std::function<void(const QString&)> dateSettingsHistoryWriter(ProgramState& state) {
     return [&state](const QString& message) {
         xl::Application& engine = *state.engine.application;
@@ -64,7 +67,8 @@ void dateSettings(ProgramState& state, CommandState& commands) {
     c.release = [&editedFile] {
         editedFile.release();
     };
-    c.lock = {state.banquetMode(), state.pathFile.curFieldConfigCode, commands.tableNameColumn};
+    c.lock = {state.banquetMode(), state.pathFile.curFieldConfigCode, commands.tableNameColumn,
+              guestColumns(state.settings.guestColMap)[kRankEntry]};
     auto& window = ui::windows().load<datesettings::FrmDateSettings>(
         datesettings::Target::EditedFile, bindings.edited, c);
     if (window.controller().open())

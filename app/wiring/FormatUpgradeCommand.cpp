@@ -21,14 +21,14 @@ mainwindow::FormatUpgradeOutcome upgradeEditedFormat(ProgramState& state,
     settings.payeeOption = state.options.shiharai;
     settings.tableNameColumn = state.options.tblNameCol;
     if (optionGroups)
-        settings.optionGroups = [&optionGroups, &outcome](xl::Workbook&) {
-            if (optionGroups())
-                outcome.formulaRewritten = true;
+        settings.optionGroups = [&optionGroups](xl::Workbook&) {
+            return optionGroups();
         };
     const formatupgrade::OpeningUpgrade opening = formatupgrade::upgradeOnOpening(
         state.bindings.edited.workbook(), settings, appVersion(), appVersionSuffix());
     if (opening.refused)
         return outcome;
+    outcome.formulaRewritten = opening.report.lookupsRewritten;
     if (!opening.report.complete())
         ui::prompt().message({formatupgrade::failureMessage(opening.report), ui::Buttons::Ok,
                               ui::Icon::Exclamation});

@@ -185,8 +185,9 @@ void DateSettings::leaveDays() {
         days_ = *days;
         if (deadline) {
             deadline_ = deadline;
-            // Shown in the chosen format, as the reception date beside it is.
-            deadlineText_ = displayDate(*deadline_, format_);
+            // Shown in the format read at the opening, whatever format was chosen since: the
+            // next choice of a format shows both dates in it again.
+            deadlineText_ = displayDate(*deadline_, openingFormat_);
         }
     }
     if (view_)

@@ -1,100 +1,96 @@
 #include "features/datesettings/InputRanges.h"
 
 #include "workbook/firstsheet/HistoryRows.h"
-#include "workbook/guests/GuestVariants.h"
+#include "workbook/guests/GuestListRows.h"
 #include "xl/core/CellAddress.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace datesettings {
 namespace {
 
-constexpr int kPrincipalsRow = 4;
-constexpr int kThirdPrincipalRow = 6; // the go-between's row
+constexpr int kFirstPrincipalRow = 4;
+constexpr int kLastPrincipalRow = 7;
 constexpr int kFirstGuestRow = 8;
-constexpr int kLastGuestRow = 1003;
+constexpr int kLastGuestRow = 2000;
+constexpr int kFirstGuestColumn = 3; // C
 
-// The rows a field takes input in: from `weddingTop` (wedding) or `banquetTop` down to the last
-// guest. The wedding's principals' rows hold formulas of sheet 1 in some fields.
-struct InputField {
-    int firstColumn; // standard columns
-    int lastColumn;
-    int weddingTop;
-    int banquetTop;
+// The release's ranges of one optional-field variant: six ranges of the principals' rows, then
+// the principals' rows from `lastFrom` to `lastTo`, the rank's column, to which the guests' rows
+// reach from C. With the table-name column those two stand one column further right.
+struct ReleaseRow {
+    QStringView code;
+    std::array<QStringView, 6> principals;
+    QStringView lastFrom;
+    QStringView lastTo;
 };
 
-// The standard list's input fields ("環境設定" rows 144 to 172 give its columns).
-constexpr InputField kStandardInputFields[] = {
-    {3, 3, kFirstGuestRow, kFirstGuestRow},       // name (rows 4 to 7 from sheet 1)
-    {4, 5, kPrincipalsRow, kPrincipalsRow},       // honorific, category
-    {6, 6, kFirstGuestRow, kFirstGuestRow},       // reading
-    {7, 7, kPrincipalsRow, kPrincipalsRow},       // relatives mark
-    {8, 8, kThirdPrincipalRow, kPrincipalsRow},   // side
-    {9, 9, kFirstGuestRow, kPrincipalsRow},       // relation or title
-    {10, 15, kPrincipalsRow, kPrincipalsRow},     // postal code to post or hand delivery
-    {16, 16, kFirstGuestRow, kPrincipalsRow},     // attendance
-    {17, 17, kThirdPrincipalRow, kPrincipalsRow}, // ceremony
-    {18, 23, kPrincipalsRow, kPrincipalsRow},     // child mark to short name
-    {33, 36, kPrincipalsRow, kPrincipalsRow},     // rank, memos, remarks
+constexpr ReleaseRow kReleaseTable[] = {
+    {u"0", {u"D4:E7", u"G4:G7", u"H6:H7", u"J4:O7", u"Q4:Q7", u"S4:W7"}, u"Z", u"AG"},
+    {u"1", {u"D4:E7", u"G4:J7", u"K6:K7", u"M4:R7", u"T4:T7", u"V4:Z7"}, u"AC", u"AJ"},
+    {u"20", {u"D4:E7", u"G4:G7", u"H6:H7", u"J4:R7", u"T4:T7", u"V4:Z7"}, u"AC", u"AJ"},
+    {u"21", {u"D4:E7", u"G4:J7", u"K6:K7", u"M4:U7", u"W4:W7", u"Y4:AC7"}, u"AF", u"AM"},
+    {u"30", {u"D4:E7", u"G4:G7", u"H6:H7", u"J4:O7", u"Q4:Q7", u"S4:Y7"}, u"AB", u"AI"},
+    {u"31", {u"D4:E7", u"G4:J7", u"K6:K7", u"M4:R7", u"T4:T7", u"V4:AB7"}, u"AE", u"AL"},
+    {u"50", {u"D4:E7", u"G4:G7", u"H6:H7", u"J4:R7", u"T4:T7", u"V4:AB7"}, u"AE", u"AL"},
+    {u"51", {u"D4:E7", u"G4:J7", u"K6:K7", u"M4:U7", u"W4:W7", u"Y4:AE7"}, u"AH", u"AO"},
 };
 
-// Every field group of the variant takes input in its three columns from the principals' row.
-constexpr int kGroupFields = 3;
+QString rowsRange(int top, int bottom) {
+    return u"B%1:J%2"_s.arg(top).arg(bottom);
+}
 
-QString columnRange(int firstColumn, int lastColumn, int top, int bottom) {
+QString columnsRange(int firstColumn, int top, int lastColumn, int bottom) {
     return u"%1%2:%3%4"_s.arg(xl::columnLetters(firstColumn))
         .arg(top)
         .arg(xl::columnLetters(lastColumn))
         .arg(bottom);
 }
 
-QString rowsRange(int top, int bottom) {
-    return u"B%1:J%2"_s.arg(top).arg(bottom);
-}
-
 } // namespace
 
-QStringList firstSheetInputRanges(bool banquetMode) {
-    QStringList ranges{u"C3"_s,  u"D6:E6"_s,   u"H6:I6"_s, u"D9:E9"_s, u"H9:I9"_s,  u"D12"_s,
-                       u"F12"_s, u"D13:E13"_s, u"D14"_s,   u"D15"_s,   u"F15"_s,    u"D16:E16"_s,
-                       u"D17"_s, u"D18"_s,     u"D20"_s,   u"H20"_s,   u"B22:J27"_s};
-    if (banquetMode)
-        ranges.prepend(u"C2"_s); // the banquet's name
-    return ranges;
+QStringList firstSheetLockRanges(int lastLineRow) {
+    const int continuation = firstsheet::historyContinuationRow();
+    const int lastRow = std::max(firstsheet::lastLaidOutHistoryRow(), lastLineRow);
+    return {rowsRange(1, firstsheet::lastUpperHistoryRow()), rowsRange(continuation, lastRow)};
 }
 
-std::optional<QStringList> guestListInputRanges(QStringView variantCode, bool tableNameColumn,
-                                                bool banquetMode) {
-    const guestcheck::GuestVariant* variant = guestcheck::guestVariant(variantCode);
-    if (!variant)
+QStringList firstSheetReleaseRanges(bool banquetMode, int lastLineRow) {
+    QStringList ranges{u"C3"_s,      u"D5:E6"_s,   u"H5:I6"_s, u"D8:E9"_s,  u"H8:I9"_s,
+                       u"D12:F20"_s, u"I18:I19"_s, u"H20"_s,   u"B22:J27"_s}; // the remarks
+    if (banquetMode)
+        ranges.prepend(u"C2"_s); // the banquet's name
+    return ranges + unwrittenHistoryRanges(lastLineRow);
+}
+
+int lockedGuestRowsEnd(xl::Worksheet& guests) {
+    return std::max(kLastGuestRow, guestcheck::lastNumberedRow(guests));
+}
+
+QStringList guestListLockRanges(int lastColumn, int lastRow) {
+    if (lastColumn < kFirstGuestColumn)
+        return {};
+    return {columnsRange(kFirstGuestColumn, kFirstPrincipalRow, lastColumn, kLastPrincipalRow),
+            columnsRange(kFirstGuestColumn, kFirstGuestRow, lastColumn, lastRow)};
+}
+
+std::optional<QStringList> guestListReleaseRanges(QStringView variantCode, bool tableNameColumn,
+                                                  int lastRow) {
+    const auto row = std::find_if(std::begin(kReleaseTable), std::end(kReleaseTable),
+                                  [&](const ReleaseRow& r) { return r.code == variantCode; });
+    if (row == std::end(kReleaseTable))
         return std::nullopt;
-    // The top row of each column's input, by column.
-    std::map<int, int> tops;
-    for (const InputField& field : kStandardInputFields)
-        for (int standard = field.firstColumn; standard <= field.lastColumn; ++standard)
-            tops[guestcheck::variantColumn(*variant, tableNameColumn, standard)] =
-                banquetMode ? field.banquetTop : field.weddingTop;
-    for (const guestcheck::OptionGroup& group : guestcheck::optionGroups()) {
-        if (!variant->has(group))
-            continue;
-        const int first = guestcheck::groupPlacement(*variant, group).firstColumn;
-        for (int column = first; column < first + kGroupFields; ++column)
-            tops[column] = kPrincipalsRow;
-    }
-    // Neighbouring columns with the same rows make one range.
+    const int by = tableNameColumn ? 1 : 0;
     QStringList ranges;
-    for (auto it = tops.begin(); it != tops.end();) {
-        auto last = it;
-        while (std::next(last) != tops.end() && std::next(last)->first == last->first + 1 &&
-               std::next(last)->second == it->second)
-            ++last;
-        ranges << columnRange(it->first, last->first, it->second, kLastGuestRow);
-        it = std::next(last);
-    }
+    for (QStringView range : row->principals)
+        ranges << range.toString();
+    const int lastTo = xl::columnNumber(row->lastTo) + by;
+    ranges << columnsRange(xl::columnNumber(row->lastFrom) + by, kFirstPrincipalRow, lastTo,
+                           kLastPrincipalRow);
+    ranges << columnsRange(kFirstGuestColumn, kFirstGuestRow, lastTo, lastRow);
     return ranges;
 }
 

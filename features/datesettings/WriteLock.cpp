@@ -95,14 +95,22 @@ WriteLock::WriteLock(const workbook::BoundBook& edited, LockSettings settings,
     , settings_(std::move(settings))
     , history_(std::move(history)) {}
 
-std::vector<WriteLock::SheetRanges> WriteLock::inputRanges(bool forLock) const {
-    std::vector<SheetRanges> sheets;
-    QStringList first = firstSheetInputRanges(settings_.banquetMode);
-    const int lastLine = workbook::lastHistoryLineRow(edited_.sheet(Sheet::Kihon));
-    first << (forLock ? historyRanges(lastLine) : unwrittenHistoryRanges(lastLine));
-    sheets.push_back({Sheet::Kihon, first});
-    if (const std::optional<QStringList> guests = guestListInputRanges(
-            settings_.fieldConfigCode, settings_.tableNameColumn, settings_.banquetMode))
+std::vector<WriteLock::SheetRanges> WriteLock::lockRanges() const {
+    xl::Worksheet& guests = edited_.sheet(Sheet::Syoutai);
+    return {
+        {Sheet::Kihon,
+         firstSheetLockRanges(workbook::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))},
+        {Sheet::Syoutai, guestListLockRanges(settings_.rankColumn, lockedGuestRowsEnd(guests))}};
+}
+
+std::vector<WriteLock::SheetRanges> WriteLock::releaseRanges() const {
+    std::vector<SheetRanges> sheets{
+        {Sheet::Kihon,
+         firstSheetReleaseRanges(settings_.banquetMode,
+                                 workbook::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))}};
+    if (const std::optional<QStringList> guests =
+            guestListReleaseRanges(settings_.fieldConfigCode, settings_.tableNameColumn,
+                                   lockedGuestRowsEnd(edited_.sheet(Sheet::Syoutai))))
         sheets.push_back({Sheet::Syoutai, *guests});
     return sheets;
 }
@@ -119,7 +127,7 @@ void WriteLock::setSeatCells(const std::vector<PageSeatCells>& pages, bool locke
 
 void WriteLock::lock() {
     const std::vector<PageSeatCells> seats = seatInputCells(edited_);
-    const std::vector<SheetRanges> inputs = inputRanges(true);
+    const std::vector<SheetRanges> inputs = lockRanges();
     setSeatCells(seats, true);
     for (const SheetRanges& s : inputs)
         for (const QString& range : s.ranges)
@@ -141,7 +149,7 @@ void WriteLock::lock() {
 
 ReleaseOutcome WriteLock::release() {
     const std::vector<PageSeatCells> seats = seatInputCells(edited_);
-    const std::vector<SheetRanges> inputs = inputRanges(false);
+    const std::vector<SheetRanges> inputs = releaseRanges();
     ReleaseOutcome outcome;
     outcome.guestListLeft = inputs.size() < 2;
     setSeatCells(seats, false);

@@ -36,6 +36,7 @@ struct LockSettings {
     bool banquetMode = false;
     QString fieldConfigCode;      // FieldConfigCode: the guest list's optional-field variant
     bool tableNameColumn = false; // the guest list has the table-name column
+    int rankColumn = 0;           // the guest-list map's entry 28: the last column the lock closes
 };
 
 // What a release could not open.
@@ -52,11 +53,12 @@ public:
     using HistoryWriter = std::function<void(const QString& message)>;
     WriteLock(const workbook::BoundBook& edited, LockSettings settings, HistoryWriter history);
 
-    // 書込を禁止する: locks every input cell and history row, writes the notice into F2:H2 of
-    // sheet 1 and the history line.
+    // 書込を禁止する: locks sheet 1 with its history, the guest list from C to the rank and every
+    // seat cell, writes the notice into F2:H2 of sheet 1 and the history line.
     void lock();
-    // 書込禁止の解除: unlocks the same input cells and the history rows that hold no line yet,
-    // empties the notice and writes the history line.
+    // 書込禁止の解除: unlocks the seat cells, sheet 1's input cells and the history rows that hold
+    // no line yet, and the guest list's input cells of its variant; empties the notice and writes
+    // the history line.
     ReleaseOutcome release();
 
 private:
@@ -64,8 +66,9 @@ private:
         workbook::Sheet sheet;
         QStringList ranges;
     };
-    // The sheet-1 and guest-list ranges; nothing for the guest list of an unknown variant.
-    std::vector<SheetRanges> inputRanges(bool forLock) const;
+    std::vector<SheetRanges> lockRanges() const;
+    // Nothing for the guest list of an unknown variant.
+    std::vector<SheetRanges> releaseRanges() const;
     void setSeatCells(const std::vector<PageSeatCells>& pages, bool locked) const;
 
     const workbook::BoundBook& edited_;

@@ -13,6 +13,8 @@
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/Worksheet.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace formatupgrade::steps {
@@ -30,15 +32,21 @@ constexpr int kHistoryTitle = 22;
 // Where the history block goes: its title in row 22 and its lines from row 24, six rows above
 // where the remarks block later puts them; in a workbook whose remarks block is already there
 // (that step ran at an opening on which this one failed), right below it. The line rows stop
-// above the seat plan editor's blocks, which the format keeps on sheet 1.
+// above the seat plan editor's blocks, which the format keeps on sheet 1, and go on below them
+// in the continuation (from row 5101 once the remarks are in).
 struct HistoryPlace {
     int title, header, first, last;
+    int continuationFirst, continuationLast;
 };
 HistoryPlace historyPlace(const UpgradeBook& book) {
-    const int shift = book.hasName(u"備考欄") ? kRemarksRows : 0;
-    const int first = firstsheet::kFirstHistoryRow - kRemarksRows + shift;
-    return {kHistoryTitle + shift, first - 1, first,
-            firstsheet::lastUpperHistoryRow() - kRemarksRows + shift};
+    const int moved = (book.hasName(u"備考欄") ? kRemarksRows : 0) - kRemarksRows;
+    const int first = firstsheet::kFirstHistoryRow + moved;
+    return {kHistoryTitle + kRemarksRows + moved,
+            first - 1,
+            first,
+            firstsheet::lastUpperHistoryRow() + moved,
+            firstsheet::historyContinuationRow() + moved,
+            firstsheet::lastLaidOutHistoryRow() + moved};
 }
 
 bool managementNeeded(const UpgradeBook& book) {
@@ -57,6 +65,8 @@ void keepManagement(const UpgradeBook& book, StepUnit& unit) {
     const HistoryPlace place = historyPlace(book);
     unit.keepArea(sheet1, u"B%1:J%2"_s.arg(place.title).arg(place.last));
     unit.keepRows(sheet1, place.first, place.last);
+    unit.keepArea(sheet1, u"B%1:J%2"_s.arg(place.continuationFirst).arg(place.continuationLast));
+    unit.keepRows(sheet1, place.continuationFirst, place.continuationLast);
 }
 
 struct ReadingOption {
@@ -158,22 +168,26 @@ void historyBlock(xl::Worksheet& sheet1, const HistoryPlace& place) {
     change.setHorizontalAlignment(xl::HAlign::General);
     change.setVerticalAlignment(xl::VAlign::Center);
 
-    header.copy();
-    xl::Range lines = sheet1.range(u"B%1:J%2"_s.arg(place.first).arg(place.last));
-    lines.pasteSpecial(xl::PasteType::Formats);
-    lines.setLocked(false);
-    sheet1.application().setCutCopyMode(false);
-    styling::edges(lines, {W::Medium, W::Medium, W::Medium, W::Medium});
-    xl::RangeBorder rows = lines.borders(xl::BorderIndex::InsideHorizontal);
-    rows.setLineStyle(xl::LineStyle::Continuous);
-    rows.setWeight(W::Hairline);
-    rows.setColorIndex(xl::xlAutomatic);
-    xl::Range texts = sheet1.range(u"D%1:J%2"_s.arg(place.first).arg(place.last));
-    texts.setNumberFormatLocal(u"@"_s);
-    texts.setHorizontalAlignment(xl::HAlign::General);
-    texts.setVerticalAlignment(xl::VAlign::Center);
-    texts.setWrapText(true);
-    sheet1.rows(u"%1:%2"_s.arg(place.first).arg(place.last)).setRowHeight(24);
+    // The line rows above the seat blocks and their continuation below them alike.
+    for (const auto& [first, last] : {std::pair{place.first, place.last},
+                                      std::pair{place.continuationFirst, place.continuationLast}}) {
+        header.copy();
+        xl::Range lines = sheet1.range(u"B%1:J%2"_s.arg(first).arg(last));
+        lines.pasteSpecial(xl::PasteType::Formats);
+        lines.setLocked(false);
+        sheet1.application().setCutCopyMode(false);
+        styling::edges(lines, {W::Medium, W::Medium, W::Medium, W::Medium});
+        xl::RangeBorder rows = lines.borders(xl::BorderIndex::InsideHorizontal);
+        rows.setLineStyle(xl::LineStyle::Continuous);
+        rows.setWeight(W::Hairline);
+        rows.setColorIndex(xl::xlAutomatic);
+        xl::Range texts = sheet1.range(u"D%1:J%2"_s.arg(first).arg(last));
+        texts.setNumberFormatLocal(u"@"_s);
+        texts.setHorizontalAlignment(xl::HAlign::General);
+        texts.setVerticalAlignment(xl::VAlign::Center);
+        texts.setWrapText(true);
+        sheet1.rows(u"%1:%2"_s.arg(first).arg(last)).setRowHeight(24);
+    }
 }
 
 // Each typed reading goes onto the first two characters of the name below it. A reading cell

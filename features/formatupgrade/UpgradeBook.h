@@ -32,7 +32,9 @@ struct UpgradeSettings {
     QString masterPath;
     // OptionFieldAddAB and OptionFieldAddC on the edited workbook: the guest lists brought to the
     // groups of its variant once a step has defined the option lists (empty: not available).
-    std::function<void(xl::Workbook&)> optionGroups;
+    // True when that rewrote the rosters' lookups of a workbook with a stored arrangement
+    // (flgFormulaRewritten): the seat-input sheet is to be laid out again.
+    std::function<bool(xl::Workbook&)> optionGroups;
     // The installation's options: the form number (FormKanriNo), the payee option (flgShiharai)
     // and the table-name column (flgTblNameCol).
     QString formKanriCode;

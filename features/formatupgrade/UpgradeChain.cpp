@@ -75,7 +75,7 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
     const bool optionLists =
         report.done.contains(u"Conv3000Sht"_s) || report.done.contains(u"Conv3008to3010"_s);
     if (optionLists && settings.optionGroups)
-        settings.optionGroups(book);
+        report.lookupsRewritten = settings.optionGroups(book);
     if (const auto sheet1 = book.findSheet(upgrade.sheet1Name()))
         sheet1->activate();
     return report;

@@ -16,6 +16,8 @@ struct ChainReport {
     QStringList done;    // steps that ran whole
     QStringList failed;  // steps that failed and were rolled back; they run again next time
     QStringList reasons; // the engine's message of each failure, for the check log
+    // The option groups that followed the steps rewrote the rosters' lookups (flgFormulaRewritten).
+    bool lookupsRewritten = false;
     bool complete() const { return failed.isEmpty(); }
 };
 
@@ -26,7 +28,8 @@ struct ChainReport {
 // reported, and its test finds it needed again at the next opening. The chain stops at a failed
 // step: each step is written for the format the steps before it leave, so the later ones wait
 // for the next opening. Once a step has defined the option lists, `optionGroups` brings the
-// guest lists to them. Sheet 1 is active at the end.
+// guest lists to them, and the report passes on whether that rewrote the rosters' lookups.
+// Sheet 1 is active at the end.
 ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
                             const QString& stamp);
 

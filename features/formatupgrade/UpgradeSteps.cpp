@@ -9,7 +9,7 @@ std::span<const UpgradeStep> upgradeSteps() {
         steps::kManagementFields, steps::kLodgingCount,   steps::kHonorifics,
         steps::kRemarks,          steps::kSettingsBlocks, steps::kFieldLists,
         steps::kGuidanceNote,     steps::kPayeeFields,    steps::kControlCharacter,
-        steps::kChildColumn,
+        steps::kChildColumn,      steps::kTableNames,
     };
     return kChain;
 }

@@ -40,6 +40,7 @@ extern const UpgradeStep kPayeeFields;      // Conv3008to3010: group C and the l
 extern const UpgradeStep kControlCharacter; // Conv3010to3112: the display control character
 extern const UpgradeStep kChildColumn;      // Conv3112to3120: calligraphy, child breakdown
 extern const UpgradeStep kSettingsBlocks;   // Conv3000Sht: title rows and lists from the master
+extern const UpgradeStep kTableNames; // ConvTblName625: ﾃｰﾌﾞﾙ名2 for the large grid's tables
 } // namespace steps
 
 } // namespace formatupgrade

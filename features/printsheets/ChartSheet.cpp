@@ -305,19 +305,6 @@ void drawWatermark(xl::Worksheet& sheet, int row, int column) {
     step([&] { box.setName(texts::kWatermarkName.toString()); });
 }
 
-void writeFormalDinnerRows(const PrintBook& book) {
-    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
-    if (book.sheet1().range(u"D19").value().toString() != u"正餐型"_s ||
-        !attributes.range(u"U1").value().isEmpty())
-        return;
-    for (int k = 1; k <= 15; ++k) {
-        // The three-page layout labels its rows as the arrangement's save does (" 1行").
-        attributes.cells(1, k + 20).setValue(
-            book.layout.joinsPages ? u" %1行"_s.arg(k) : u"行 "_s + QString::number(k));
-        attributes.cells(2, k + 20).setValue(double(k % 2 == 1 ? 1 : 0));
-    }
-}
-
 bool hasTableGroup(xl::Worksheet& layout) {
     const xl::drawing::Shapes& shapes = layout.shapes();
     for (int i = 1; i <= shapes.count(); ++i) {
@@ -342,8 +329,6 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         keepDrawings(*fresh.previous(), sheet);
     xl::Application& app = sheet.application();
     const xl::ManualCalculation manual(app);
-    progress.procNo = 4;
-    writeFormalDinnerRows(book);
     progress.procNo = 5;
 
     // Title.
@@ -372,9 +357,14 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     progressBox(sheet, blocks);
     progress.procNo = 9;
     guidanceBlock(book, sheet, options, blocks);
-    const bool headTable = headTableDrawn(book);
+    // The three-page chart pastes its principals' block whatever the head-table switch says and
+    // leaves the switch as it stands; the switch still pairs each table with its drawn group.
+    const bool headTable =
+        joined
+            ? tableplan::headTableSwitch(book.sheet(workbook::names::kTblZokusei), book.banquetMode)
+            : headTableDrawn(book);
     progress.procNo = 10;
-    if (headTable)
+    if (headTable || joined)
         headTableBlock(book, sheet, options, blocks, header.headColumn);
     if (options.copyGuard)
         drawWatermark(sheet, 6, header.headColumn + blocks.principals.columnCount());

@@ -30,9 +30,6 @@ void protectChart(const PrintBook& book, xl::Worksheet& sheet);
 // transparent, behind the drawings. Failures of its finishing steps are passed over.
 void drawWatermark(xl::Worksheet& sheet, int row, int column);
 
-// The formal-dinner arrangement's grid-row labels and row-shift flags, written once.
-void writeFormalDinnerRows(const PrintBook& book);
-
 // Whether the layout sheet has a drawn table group ("Smb" followed by its number).
 bool hasTableGroup(xl::Worksheet& layout);
 

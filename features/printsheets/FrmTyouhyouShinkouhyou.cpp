@@ -123,9 +123,11 @@ bool FrmTyouhyouShinkouhyou::check() {
         fileClosedErrMsg();
         return false;
     }
-    showCheck();
     if (check_.noSlots)
         prompt.message({texts::kNoSlots.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
+    if (check_.manyEntries)
+        prompt.message({texts::kManyEntries.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
+    showCheck();
     return true;
 }
 

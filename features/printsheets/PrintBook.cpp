@@ -85,6 +85,19 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     return a;
 }
 
+void writeFormalDinnerRows(const PrintBook& book, RowLabel label) {
+    namespace store = tableplan::store;
+    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
+    if (book.sheet1().range(u"D19").value().toString() != u"正餐型"_s ||
+        !attributes.cells(1, store::kRowFlags).value().isEmpty())
+        return;
+    for (int k = 1; k <= 15; ++k) {
+        attributes.cells(1, store::kRowFlags + k - 1)
+            .setValue(label == RowLabel::NumberFirst ? u"%1行"_s.arg(k) : u"行 %1"_s.arg(k));
+        attributes.cells(2, store::kRowFlags + k - 1).setValue(double(k % 2 == 1 ? 1 : 0));
+    }
+}
+
 namespace {
 
 // Clears `rect` in strips of columns from its right edge leftwards. The engine drops every

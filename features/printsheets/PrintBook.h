@@ -67,6 +67,16 @@ struct Arrangement {
 // side, by the page-gap type of the store; the store itself is left as it is.
 Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages = false);
 
+// How a build labels the grid rows of a formal dinner: "行 1" as the standard sheets and the
+// three-page serving table write it, "1行" as the three-page chart writes it.
+enum class RowLabel { WordFirst, NumberFirst };
+
+// The formal-dinner arrangement's grid-row labels and row-shift flags (U1:AI2 of
+// "8.ﾃｰﾌﾞﾙ属性"): when sheet 1 D19 names the formal dinner and U1 is empty, every row labelled and
+// the odd rows shifted. A build writes them before it reads the arrangement, so that its first
+// run staggers the rows as every later one does.
+void writeFormalDinnerRows(const PrintBook& book, RowLabel label);
+
 // The options of a build that the dialog holds.
 struct BuildOptions {
     PrintFonts fonts;

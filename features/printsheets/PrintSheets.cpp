@@ -125,8 +125,9 @@ void PrintSheets::setCopyGuard(bool on) {
 void PrintSheets::chooseFont(FontGroup group) {
     FontBoxes& boxes = state_.fonts[std::size_t(group)];
     const QFont initial = dialogFont(group, boxes);
-    if (const std::optional<QFont> chosen = prompt_.chooseFont({QString(), initial}))
-        boxes = boxesOf(*chosen);
+    // The boxes take the dialog's font whichever button closed it: after a cancel the font it
+    // opened with, so that the size and the style word come back in their plain forms.
+    boxes = boxesOf(prompt_.chooseFont({QString(), initial}).value_or(initial));
     if (view_)
         view_->showState();
 }
@@ -144,6 +145,10 @@ bool PrintSheets::build(PrintSheet which) {
     progress_ = {};
     bool built = false;
     try {
+        if (which != PrintSheet::GiftOrder)
+            writeFormalDinnerRows(book_, which == PrintSheet::Chart && book_.layout.joinsPages
+                                             ? RowLabel::NumberFirst
+                                             : RowLabel::WordFirst);
         const Arrangement arrangement =
             readArrangement(book_.sheet(workbook::names::kTblZokusei), book_.layout.joinsPages);
         const BuildOptions options{state_.fonts,     state_.copyGuard, state_.keepTableDrawings,

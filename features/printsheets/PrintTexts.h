@@ -49,6 +49,8 @@ inline constexpr QStringView kDrawingPrefix = u"SekijiTbl";
 inline constexpr QStringView kRunningOrderCaption = u"進行表の作成処理";
 inline constexpr QStringView kNoSlots = u"進行表のテーブルに　挨拶　などが設定されていないので、「6"
                                         u".式場・料理他」ｼｰﾄの２５６行を確認してください！！";
+inline constexpr QStringView kManyEntries =
+    u"招待者の挨拶が重複していますのでデータを確認してください！！";
 inline constexpr QStringView kDuplicatesHeading =
     u"以下の方の挨拶が重複していますので確認してください！！";
 inline constexpr QStringView kUnmatchedHeading =

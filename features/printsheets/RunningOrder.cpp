@@ -39,17 +39,17 @@ std::array<QString, kSlots> RunningOrderCheck::storedIds() const {
 RunningOrderCheck checkRunningOrder(const std::array<QString, kSlots>& slotTexts,
                                     const std::vector<GuestEntry>& entries) {
     RunningOrderCheck check;
-    check.noSlots = true;
-    for (int n = 0; n < kSlots; ++n) {
-        check.slots[n].text = slotTexts[n];
-        if (!slotTexts[n].isEmpty())
-            check.noSlots = false;
-    }
+    for (int n = 0; n < kSlots; ++n)
+        check.slots[std::size_t(n)].text = slotTexts[std::size_t(n)];
+    while (check.consideredSlots < kSlots &&
+           !slotTexts[std::size_t(check.consideredSlots)].isEmpty())
+        ++check.consideredSlots;
+    check.noSlots = check.consideredSlots == 0;
+    check.manyEntries = entries.size() >= std::size_t(kEntriesWarned);
     // Slot by slot, the guests in guest-list order: the first guest naming a slot holds it.
     std::vector<bool> matched(entries.size(), false);
-    for (SlotState& slot : check.slots) {
-        if (slot.text.isEmpty())
-            continue;
+    for (int n = 0; n < check.consideredSlots; ++n) {
+        SlotState& slot = check.slots[std::size_t(n)];
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].entry != slot.text)
                 continue;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The running order's check as a pure rule: the thirty slot texts of "6.式場・料理他" B257:B286
-// against the running-order entries of the whole guest list. Every slot with a text takes part,
-// also after an empty one; the first guest whose entry names a slot holds it, every further one is
-// a duplicate, and a guest whose entry names no slot is listed as unmatched.
+// against the running-order entries of the whole guest list. The slots from slot 1 up to the
+// first empty one take part; the first guest whose entry names a slot holds it, every further one
+// is a duplicate, and a guest whose entry names no slot taking part is listed as unmatched.
 
 #include <QString>
 #include <array>
@@ -13,6 +13,9 @@
 namespace printsheets {
 
 inline constexpr int kSlots = 30;
+// The entry at which the check warns that guests' speeches overlap: thirty entries fill the
+// thirty slots.
+inline constexpr int kEntriesWarned = 30;
 inline constexpr int kFirstSlotRow = 257; // slot n stands in row 256 + n
 
 struct GuestEntry {
@@ -33,7 +36,9 @@ struct SlotState {
 
 struct RunningOrderCheck {
     std::array<SlotState, kSlots> slots;
-    bool noSlots = false; // no slot has a text
+    int consideredSlots = 0;  // slot 1 up to the slot before the first empty one
+    bool noSlots = false;     // slot 1 is empty: no slot takes part
+    bool manyEntries = false; // the guest list holds thirty entries or more
     std::vector<GuestEntry> duplicates;
     std::vector<GuestEntry> unmatched;
 

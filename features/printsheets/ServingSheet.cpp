@@ -156,7 +156,6 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     FreshSheet fresh(book, book.layout.servingSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
     const xl::ManualCalculation manual(sheet.application());
-    writeFormalDinnerRows(book);
     sheetLook(sheet);
     header(book, sheet);
     headTable(book, sheet);

@@ -87,8 +87,9 @@ void SeatNamedLayout::chooseFont(FontRole role) {
         points = withDefaults(role, {}).size.toDouble();
     ui::FontRequest request;
     request.initial = ui::dialogFontOf(boxes, points);
-    if (const std::optional<QFont> chosen = prompt_.chooseFont(request))
-        boxes = ui::boxesOf(*chosen);
+    // Whichever button closed the dialog: after a cancel the font it opened with, the size and
+    // the style word in their plain forms.
+    boxes = ui::boxesOf(prompt_.chooseFont(request).value_or(request.initial));
     if (view_)
         view_->showSettings();
 }

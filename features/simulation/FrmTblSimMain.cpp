@@ -1,6 +1,7 @@
 #include "features/simulation/FrmTblSimMain.h"
 
 #include "features/simulation/SimulationTexts.h"
+#include "ui/kit/Progress.h"
 #include "ui/kit/Twips.h"
 
 #include <QGridLayout>
@@ -242,7 +243,8 @@ void FrmTblSimMain::showState(WizardState state) {
 }
 
 void FrmTblSimMain::showStatus(const QString& text) {
-    status_->setText(text);
+    // The window repaints, so that the progress of a step shows while it works.
+    ui::showProgress(*status_, text);
 }
 
 void FrmTblSimMain::setWizardEnabled(bool on) {

@@ -1,5 +1,6 @@
 #include "features/simulation/SideSheets.h"
 
+#include "features/simulation/SimulationTexts.h"
 #include "xl/core/Error.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
@@ -36,7 +37,7 @@ QString sideText(xl::Worksheet& sheet, int row, int column) {
 } // namespace
 
 SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns& columns,
-                           bool headTable) {
+                           bool headTable, const StatusLine& status) {
     struct Listed {
         QString mark;
         QString side;
@@ -52,6 +53,8 @@ SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns
             if (!more)
                 break;
         }
+        if (status)
+            status(texts::kReading.toString() + QString::number(row));
         const bool attends = sideText(guests, row, columns.attendance()) == u"○" ||
                              !sideText(guests, row, columns.ceremony()).isEmpty();
         if (!attends)
@@ -224,9 +227,13 @@ std::shared_ptr<xl::Worksheet> freshSheet(xl::Workbook& book, xl::Worksheet& bef
 
 } // namespace
 
-SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before) {
+SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before, const StatusLine& status) {
     SideSheets sheets;
+    if (status)
+        status(texts::kGroomSheetMaking.toString());
     sheets.groom = freshSheet(book, before, {kGroomSheet, u"新郎側", 33});
+    if (status)
+        status(texts::kBrideSheetMaking.toString());
     sheets.bride = freshSheet(book, before, {kBrideSheet, u"新婦側", 38});
     return sheets;
 }

@@ -3,6 +3,7 @@
 #include "workbook/guests/GuestColumns.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,14 +36,18 @@ struct SideSheets {
     std::shared_ptr<xl::Worksheet> groom, bride;
 };
 
+// Shows the progress of step ① in the wizard's status line.
+using StatusLine = std::function<void(const QString& text)>;
+
 // The attending guests of each side in the order the side sheets list them before their sort:
 // relatives first (by mark, side and number), then the others by number. With the head table
 // drawn the couple and the go-betweens (numbers 1 to 4) sit there and are left out.
 struct SideGuests {
     std::vector<int> groom, bride;
 };
+// Every row read shows its number after "●　招待者情報読込処理中．．．".
 SideGuests attendingGuests(xl::Worksheet& guests, const guestcheck::GuestColumns& columns,
-                           bool headTable);
+                           bool headTable, const StatusLine& status = {});
 
 // The relatives' relationship ranks: the position (1 to 300) of their relationship in the
 // event's order list K37:K336 of "6.式場・料理他", written to the rank column.
@@ -59,8 +64,8 @@ void defineGuestListName(xl::Workbook& book, xl::Worksheet& guests,
                          const guestcheck::GuestColumns& columns);
 
 // Deletes the side sheets of an earlier run and adds both anew, laid out and empty, in front of
-// `before` ("3.席次入力").
-SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before);
+// `before` ("3.席次入力"), each announced in the status line.
+SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before, const StatusLine& status = {});
 
 // Lists `guests` on a side sheet with the look-up formulas, sorts them by group, priority and
 // rank, marks counted and uncounted guests by colour and locks the block.

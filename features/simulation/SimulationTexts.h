@@ -23,8 +23,14 @@ inline constexpr QStringView kSeatingDone = u"●　招待者の反映が完了�
 inline constexpr QStringView kNoGuests = u"「2."
                                          u"招待者一覧」に招待者情報が入力されていません。\r\n\r\n招"
                                          u"待者情報を入力したのちに実行してください。";
-inline constexpr QStringView kReading = u"●　招待者情報読込処理中．．．";
+inline constexpr QStringView kReading = u"●　招待者情報読込処理中．．．"; // and the guest's row
 inline constexpr QStringView kGroupRowsSetting = u"●　招待者情報　分類画面設定中．．．";
+inline constexpr QStringView kGroomSheetMaking = u"●　2.1新郎側シート　作成中．．．";
+inline constexpr QStringView kBrideSheetMaking = u"●　2.2新婦側シート　作成中．．．";
+inline constexpr QStringView kFormatting = u"●　書式設定中．．．";
+// Followed by the group's number.
+inline constexpr QStringView kCountingGroom = u"●　招待者情報　新郎側　分類集計中．．．";
+inline constexpr QStringView kCountingBride = u"●　招待者情報　新婦側　分類集計中．．．";
 inline constexpr QStringView kTooManyRows = u"設定画面の上限２５行を超過しました。";
 inline constexpr QStringView kTooManyEntries =
     u"グループ内の優先順位の上限個数１０件を超過しました。";
@@ -73,7 +79,10 @@ inline constexpr QStringView kNoLayout =
     u"席次入力シートに席次入力レイアウトが設定されていません。\r\n\r\n席次入力レイアウトを描画した"
     u"後に実行してください。";
 inline constexpr QStringView kTablesDiffer = u"テーブルの数が一致しませんので処理を中断します。";
+// Followed by the guest's position on the side sheet.
 inline constexpr QStringView kSeatingGroom = u"●　新郎側　招待者NO　反映中．．．";
 inline constexpr QStringView kSeatingBride = u"●　新婦側　招待者NO　反映中．．．";
+// Followed by the guest's row on the guest list.
+inline constexpr QStringView kSeatCells = u"●　「3.席次入力」シートへの　招待者NO　反映中．．．";
 
 } // namespace simulation::texts

@@ -195,6 +195,7 @@ void SimulationWizard::readGuestListStep() {
         view_->showStatus(texts::kReading.toString());
     }
     xl::Worksheet& settingsSheet = bindings_.edited.sheet(Sheet::Shikijo);
+    status(texts::kGroupRowsSetting.toString());
     QStringList groupCells, priorityCells;
     for (int k = 0; k < kGroupNames; ++k)
         groupCells.append(textAt(settingsSheet, kListFirstRow + k, 5));
@@ -252,13 +253,15 @@ bool SimulationWizard::readSides() {
     xl::ManualCalculation manual(book.application());
     defineGuestListName(book, guests, columns);
     closeWindows();
-    const SideSheets sheets = makeSideSheets(book, bindings_.edited.sheet(Sheet::Sekiji));
+    const SideSheets sheets =
+        makeSideSheets(book, bindings_.edited.sheet(Sheet::Sekiji), statusLine());
     if (bindings_.mainInstance) {
         openSideWindows(*bindings_.mainInstance, book);
         sideWindows_ = true;
     }
     writeRelationshipRanks(guests, bindings_.edited.sheet(Sheet::Shikijo), columns);
-    const SideGuests sides = attendingGuests(guests, columns, settings_.headTable);
+    const SideGuests sides = attendingGuests(guests, columns, settings_.headTable, statusLine());
+    status(texts::kFormatting.toString());
     listSideGuests(*sheets.groom, sides.groom);
     listSideGuests(*sheets.bride, sides.bride);
     // Counted before the sort, which carries the check marks along with their rows: a sort leaves
@@ -306,6 +309,16 @@ void SimulationWizard::countSide(xl::Worksheet& sheet, Side side) {
     SideGrid& grid = grid_.side(side);
     for (SideRow& row : grid.rows)
         row.count = 0;
+    // The count goes group by group.
+    int groups = 0;
+    QString group;
+    for (const GridRow& row : grid_.rows())
+        if (!row.group.isEmpty() && row.group != group) {
+            group = row.group;
+            status(
+                (side == Side::Groom ? texts::kCountingGroom : texts::kCountingBride).toString() +
+                QString::number(++groups));
+        }
     const int n = sideRows(sheet);
     std::map<int, xl::Value> checks;
     for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
@@ -448,10 +461,14 @@ void SimulationWizard::seatGuestsStep() {
             xl::Worksheet& sheet = sideSheet(book, side);
             std::vector<SeatingGuest>& list = side == Side::Groom ? input.groom : input.bride;
             const int n = sideRows(sheet);
-            for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r)
+            for (int r = kFirstSideRow; r < kFirstSideRow + n; ++r) {
+                status(
+                    (side == Side::Groom ? texts::kSeatingGroom : texts::kSeatingBride).toString() +
+                    QString::number(r - kFirstSideRow + 1));
                 list.push_back({numberAt(sheet, r, sidecol::kGuest),
                                 textAt(sheet, r, sidecol::kPriority),
                                 textAt(sheet, r, sidecol::kOrder)});
+            }
         }
         // The seats are gathered by row first and written a column at a time: every cell of
         // the guest list reaches the side sheets' look-ups through 招待者ﾘｽﾄ.
@@ -538,6 +555,7 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
     const int firstRow = columns.firstRow() + (settings_.headTable ? 4 : 0);
     const int lastRow = lastGuestRow(guests, columns);
     for (int r = firstRow; r <= lastRow; ++r) {
+        status(texts::kSeatCells.toString() + QString::number(r));
         const QString tableText = textAt(guests, r, columns.table()).trimmed();
         if (tableText.isEmpty() || tableText == u"高砂")
             continue;
@@ -557,6 +575,17 @@ void SimulationWizard::placeSeatCells(int chairsPerTable) {
         block->sheet->cells(block->origin.row + offset->row, block->origin.column + offset->column)
             .setValue(double(r - columns.firstRow() + 1));
     }
+}
+
+void SimulationWizard::status(const QString& text) {
+    if (view_)
+        view_->showStatus(text);
+}
+
+StatusLine SimulationWizard::statusLine() {
+    return [this](const QString& text) {
+        status(text);
+    };
 }
 
 void SimulationWizard::back() {

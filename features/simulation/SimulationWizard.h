@@ -28,6 +28,7 @@ public:
     virtual ~SimulationView() = default;
     virtual void showGrid() = 0; // every box of the grid from the model
     virtual void showState(WizardState state) = 0;
+    // The status line; during a step's long work it shows the step's progress.
     virtual void showStatus(const QString& text) = 0;
     virtual void setWizardEnabled(bool on) = 0;
     // The seat-order and table-count boxes and the base box are locked after a count mismatch.
@@ -92,6 +93,8 @@ private:
     void seatGuestsStep();
     void goTo(WizardState state);
     void warn(QStringView text);
+    void status(const QString& text);
+    StatusLine statusLine();
     bool readSides();
     void countSide(xl::Worksheet& sheet, Side side);
     void storeSeatOrders(xl::Worksheet& sheet, Side side);

@@ -21,8 +21,11 @@ void writeCaptions(TableStore& store, const ArrangementGrid& grid) {
     const QStringView captions[] = {u"連結ﾀｲﾌﾟ", u"連結個数", u"連結込MAX", u"予備２", u"予備３"};
     for (int k = 0; k < 5; ++k)
         store.setText(4, store::kLinkType + k, captions[k].toString());
+    // The 27-column dialog labels its rows "行1"; the others with the sign's blank, " 1行".
+    const bool threePages = grid.shape().pages > 1;
     for (int r = 1; r <= grid.shape().rows; ++r)
-        store.setText(1, store.shape().rowFlagsColumn + r - 1, signedNumberText(r) + u"行"_s);
+        store.setText(1, store.shape().rowFlagsColumn + r - 1,
+                      threePages ? u"行"_s + QString::number(r) : signedNumberText(r) + u"行"_s);
     store.writeRowFlags(grid);
 }
 

@@ -3,6 +3,7 @@
 #include "install/DemoEvents.h"
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
+#include "install/SheetPasswords.h"
 #include "support/FullCalculation.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
@@ -124,6 +125,31 @@ TEST(Installation, GivesTheDropDownListsTheirChoices) {
     auto banquet = app->open(programFile(Installation::masterFile(Mode::Banquet)));
     EXPECT_EQ(banquet->sheet(u"2.招待者一覧"_s)->range(u"K8").validation().formula1(),
               u"=分類リスト");
+}
+
+// A guest at any table of the large grid's 625 is shown its table's name: the planner's name for
+// tables 1 to 135, the number beyond, never an error nor the optional fields' lists that stand
+// in column R's rows 255 to 286.
+TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
+    const SheetPasswords passwords =
+        SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
+    auto app = xl::io::makeApplication();
+    for (const Mode mode : {Mode::Wedding, Mode::Banquet}) {
+        auto master = app->open(programFile(Installation::masterFile(mode)));
+        xl::Worksheet& guests = *master->sheet(u"2.招待者一覧"_s);
+        guests.unprotect(passwords.password(SheetRole::GuestLists));
+        master->sheet(u"6.式場・料理他"_s)->range(u"R5").setValue(u"桜"_s);
+        const std::pair<int, QString> tables[] = {{2, u"桜"_s},    {135, u"135"_s},
+                                                  {136, u"136"_s}, {252, u"252"_s},
+                                                  {283, u"283"_s}, {625, u"625"_s}};
+        int row = guestlist::kFirstGuestRow;
+        for (const auto& [table, name] : tables)
+            guests.cells(row++, guestlist::TableNumber).setValue(double(table));
+        row = guestlist::kFirstGuestRow;
+        for (const auto& [table, name] : tables)
+            EXPECT_EQ(guests.cells(row++, guestlist::TableName).value(), xl::Value(name))
+                << "table " << table;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
+#include "install/SheetPasswords.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -48,6 +49,39 @@ TEST(InstalledWorkbooksInLibreOffice, OpenEveryWorkbookAndComputeTheSameTableNam
     }
     EXPECT_EQ(guests.range(u"C4").value(), xl::Value(event.principals[0].fullName()));
     EXPECT_TRUE(guests.protectContents());
+}
+
+// LibreOffice computes the table names of an event on the large grid: every table number up to
+// 625 has its row in ﾃｰﾌﾞﾙ名2.
+TEST(InstalledWorkbooksInLibreOffice, NameTheTablesOfALargeGridEvent) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir in, out;
+    const QString event = in.filePath(u"大規模.xlsx"_s);
+    const int tables[] = {1, 135, 136, 252, 400, 625};
+    {
+        auto app = xl::io::makeApplication();
+        auto master = app->open(programFile(Installation::masterFile(Mode::Wedding)));
+        xl::Worksheet& guests = *master->sheet(u"2.招待者一覧"_s);
+        guests.unprotect(SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS))
+                             .password(SheetRole::GuestLists));
+        int row = guestlist::kFirstGuestRow;
+        for (int table : tables)
+            guests.cells(row++, guestlist::TableNumber).setValue(double(table));
+        master->saveAs(event);
+    }
+    const QString log = testsupport::convertWithLibreOffice(
+        {event}, u"xlsx:Calc MS Excel 2007 XML"_s, out.path(), true);
+    const QString converted = QDir(out.path()).filePath(QFileInfo(event).fileName());
+    ASSERT_TRUE(QFile::exists(converted)) << log.toStdString();
+    auto app = xl::io::makeApplication();
+    auto book = app->open(converted);
+    xl::Worksheet& guests = *book->sheet(u"2.招待者一覧"_s);
+    int row = guestlist::kFirstGuestRow;
+    for (int table : tables)
+        EXPECT_EQ(guests.cells(row++, guestlist::TableName).value().toString(),
+                  QString::number(table))
+            << "table " << table;
 }
 
 } // namespace

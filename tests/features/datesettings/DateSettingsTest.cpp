@@ -144,19 +144,23 @@ TEST_F(DateSettingsTest, ChangeWritesEverySettingTheDateFormatsTheReadingsAndAHi
     EXPECT_EQ(prompt.records().size(), 1u);
 }
 
-TEST_F(DateSettingsTest, TheRecomputedDeadlineIsShownInTheChosenFormat) {
-    datesettings::DateSettings& s = openedEvent();
-    s.chooseFormat(0); // ①
+TEST_F(DateSettingsTest, TheRecomputedDeadlineIsShownInTheOpeningFormatUntilTheNextChoice) {
+    datesettings::DateSettings& s = openedEvent(); // the demo opens in ④ (an era date)
+    s.chooseFormat(6);                             // ⑦yyyy/mm/dd
+    EXPECT_EQ(s.deadlineText()[4], u'/');
     s.typeDays(u"5"_s);
     s.leaveDays();
     const QString fiveDays = s.deadlineText();
-    EXPECT_TRUE(fiveDays.contains(u"月") && fiveDays.size() == 11) << fiveDays.toStdString();
-    s.chooseFormat(6); // ⑦
+    EXPECT_TRUE(fiveDays.contains(u"年") && !fiveDays.contains(u'/')) << fiveDays.toStdString();
+    EXPECT_EQ(s.receptionText()[4], u'/');
+    // The next choice shows the recomputed deadline in the chosen format.
+    s.chooseFormat(0); // ①yyyy年mm月dd日
+    EXPECT_EQ(s.deadlineText().size(), 11);
+    EXPECT_NE(s.deadlineText(), fiveDays);
+    s.chooseFormat(6);
     s.typeDays(u"-3"_s);
     s.leaveDays();
-    EXPECT_EQ(s.deadlineText().size(), 10);
-    EXPECT_EQ(s.deadlineText()[4], u'/');
-    EXPECT_EQ(s.receptionText()[4], u'/');
+    EXPECT_TRUE(s.deadlineText().contains(u"年")) << s.deadlineText().toStdString();
 }
 
 TEST_F(DateSettingsTest, ALetterInTheDayCountIsRefusedAndTheOpeningCountComesBack) {

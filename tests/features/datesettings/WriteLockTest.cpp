@@ -1,6 +1,6 @@
 // The write lock and its release on the installed demo wedding, whose seat-input sheet and
-// layout the build made: every input cell closed, the user's edits refused, and every cell back
-// in the state of a new workbook after the release.
+// layout the build made: the input areas closed, the user's edits refused, and every input cell
+// of a new workbook open again after the release.
 #include "features/datesettings/WriteLock.h"
 
 #include "EventFixture.h"
@@ -8,6 +8,8 @@
 #include "features/datesettings/DateSettingsTexts.h"
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/firstsheet/HistoryRows.h"
+#include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestListRows.h"
 #include "xl/core/Error.h"
 #include "xl/model/Constants.h"
 #include "xl/model/Range.h"
@@ -41,10 +43,15 @@ protected:
         c.appendHistory = [this](const QString& message) {
             appendHistory(message);
         };
-        c.lock = {false, variant, true}; // the installed wedding: "51" with the table-name column
+        // The installed wedding: "51" with the table-name column, its rank in AP.
+        c.lock = {false, variant, true, columns().entry[28]};
         settings_ = std::make_unique<datesettings::DateSettings>(datesettings::Target::EditedFile,
                                                                  *bound, c);
         return *settings_;
+    }
+
+    static guestcheck::GuestColumns columns() {
+        return guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"51", true);
     }
 
     std::vector<LockSnapshot::Area> areas() {
@@ -90,6 +97,21 @@ protected:
         }
         return cells;
     }
+    // The cells open in `a` and locked in `b`, except in rows `skipRows` of sheet 1.
+    QStringList closedSince(const LockSnapshot& a, const LockSnapshot& b,
+                            const std::vector<int>& skipRows) {
+        QStringList cells;
+        for (const QString& cell : differences(a, b, skipRows)) {
+            const QString name = cell.section(u'!', 0, 0);
+            for (const LockSnapshot::Area& area : a.areas)
+                if (sheet(area.sheet).name() == name &&
+                    sheet(area.sheet).range(cell.section(u'!', 1)).locked()) {
+                    cells << cell;
+                    break;
+                }
+        }
+        return cells;
+    }
     int unlockedIn(Sheet s, const QString& area) {
         int count = 0;
         const xl::Range range = sheet(s).range(area);
@@ -114,7 +136,7 @@ private:
     std::unique_ptr<datesettings::DateSettings> settings_;
 };
 
-TEST_F(WriteLockTest, LockClosesEveryInputCellAndReleaseBringsBackTheNewWorkbooksState) {
+TEST_F(WriteLockTest, LockClosesTheInputAreasAndReleaseOpensEveryInputCellOfANewWorkbook) {
     const LockSnapshot before = snapshot();
     const int lastLine = workbook::lastHistoryLineRow(sheet(Sheet::Kihon));
     const int lockLine = firstsheet::nextHistoryRow(lastLine);
@@ -124,12 +146,15 @@ TEST_F(WriteLockTest, LockClosesEveryInputCellAndReleaseBringsBackTheNewWorkbook
     const xl::CellPos seat = seats[0].cells.front();
     ASSERT_TRUE(userCanWrite(Sheet::Syoutai, 9, 3) && userCanWrite(Sheet::Kihon, 6, 4));
     ASSERT_TRUE(userCanWrite(Sheet::Sekiji, seat.row, seat.column));
+    ASSERT_FALSE(sheet(Sheet::Syoutai).range(u"AQ9"_s).locked()); // a memo: right of the rank
 
     prompt.answer(ui::Answer::Ok);
     settings().lockOn();
     EXPECT_EQ(unlockedIn(Sheet::Kihon, u"B1:J62"_s), 0);
     EXPECT_EQ(unlockedIn(Sheet::Kihon, u"B5101:J5244"_s), 0);
-    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"A1:AS2000"_s), 0);
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"C4:AP2000"_s), 0);
+    // Right of the rank the lock leaves the cells as they were.
+    EXPECT_FALSE(sheet(Sheet::Syoutai).range(u"AQ9"_s).locked());
     for (const xl::CellPos& cell : seats[0].cells)
         ASSERT_TRUE(sheet(Sheet::Sekiji).cells(cell.row, cell.column).locked());
     // The workbook window's edits are the user's: refused on every locked cell.
@@ -144,7 +169,20 @@ TEST_F(WriteLockTest, LockClosesEveryInputCellAndReleaseBringsBackTheNewWorkbook
 
     prompt.answer(ui::Answer::Ok);
     settings().lockOff();
-    EXPECT_EQ(differences(before, snapshot(), {lockLine, releaseLine}), QStringList());
+    const LockSnapshot after = snapshot();
+    // Every cell that a new workbook leaves open is open again, but for the principals' child
+    // marks: the release's table leaves them closed.
+    const QString guests = sheet(Sheet::Syoutai).name();
+    EXPECT_EQ(
+        closedSince(before, after, {lockLine, releaseLine}),
+        (QStringList{guests + u"!X4"_s, guests + u"!X5"_s, guests + u"!X6"_s, guests + u"!X7"_s}));
+    // The release opens the cells of its table, the counts of sheet 1 and the principals' rows
+    // to the rank included.
+    for (const QString& cell : {u"D19"_s, u"E12"_s, u"F20"_s, u"I18"_s, u"I19"_s, u"D5"_s})
+        EXPECT_FALSE(first.range(cell).locked()) << cell.toStdString();
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"AI4:AP7"_s), 32);
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"C8:AP2000"_s), 40 * 1993);
+    EXPECT_TRUE(first.range(u"C12"_s).locked()); // a label stays locked
     EXPECT_TRUE(first.range(u"B%1"_s.arg(releaseLine)).locked());
     EXPECT_TRUE(first.range(u"F2"_s).text().isEmpty());
     EXPECT_EQ(first.range(u"F2"_s).interior().colorIndex(), xl::xlNone);
@@ -152,6 +190,25 @@ TEST_F(WriteLockTest, LockClosesEveryInputCellAndReleaseBringsBackTheNewWorkbook
     EXPECT_EQ(historyMessages().back(), texts::kHistoryReleased);
     EXPECT_TRUE(userCanWrite(Sheet::Syoutai, 9, 3));
     EXPECT_TRUE(userCanWrite(Sheet::Sekiji, seat.row, seat.column));
+}
+
+// The rows command carries the list beyond row 2000: the lock closes the added rows too, and
+// the release opens them (the original closed and opened rows up to 2000 only).
+TEST_F(WriteLockTest, RowsAddedToTheGuestListAreLockedAndReleasedToo) {
+    xl::Worksheet& guests = sheet(Sheet::Syoutai);
+    const int lastRow = guestcheck::lastNumberedRow(guests);
+    const int newLast =
+        guestcheck::appendGuestRows(guests, columns(), lastRow, lastRow - 3, 2050 - lastRow);
+    ASSERT_EQ(newLast, 2050);
+    ASSERT_TRUE(userCanWrite(Sheet::Syoutai, 2050, 3));
+    prompt.answer(ui::Answer::Ok);
+    settings().lockOn();
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"C1004:AP2050"_s), 0);
+    EXPECT_FALSE(userCanWrite(Sheet::Syoutai, 2050, 3));
+    prompt.answer(ui::Answer::Ok);
+    settings().lockOff();
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"C2001:AP2050"_s), 40 * 50);
+    EXPECT_TRUE(userCanWrite(Sheet::Syoutai, 2050, 3));
 }
 
 TEST_F(WriteLockTest, LockingTwiceGivesTheSameCellsAndTwoHistoryLines) {
@@ -173,7 +230,7 @@ TEST_F(WriteLockTest, AnUnknownVariantLeavesTheGuestListAndSaysSo) {
     const LockSnapshot locked = snapshot();
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     settings(u"051"_s).lockOff();
-    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"A1:AS2000"_s), 0);
+    EXPECT_EQ(unlockedIn(Sheet::Syoutai, u"A1:AP2000"_s), 0);
     EXPECT_GT(unlockedIn(Sheet::Kihon, u"B1:J27"_s), 0);
     const QStringList messages = prompt.messageTexts();
     EXPECT_TRUE(messages.back().startsWith(texts::kUnknownVariant1))

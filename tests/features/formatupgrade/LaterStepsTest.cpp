@@ -112,6 +112,13 @@ const StepExpectation kExpectations[] = {
      {{u"6.式場・料理他", {u"B318"_s}}},
      // C25 and B318 are unlocked for the planner's choice, B318:C318 one unmerged option cell.
      {{u"6.式場・料理他", {u"B306"_s, u"B315"_s}}}},
+    // Every older format: the table names reach the large grid's 625 tables.
+    {u"ConvTblName625",
+     OldFormat::V3112,
+     {u"ﾃｰﾌﾞﾙ名2"_s},
+     {{u"6.式場・料理他", {u"BA3:BB628"_s}}},
+     {},
+     {{u"6.式場・料理他", {u"BA4"_s, u"BB628"_s}}}},
 };
 
 struct LaterCase {
@@ -367,8 +374,15 @@ TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
         const QString captions = list.range(u"A3:AM3").text() + list.range(u"G3").text() +
                                  list.range(u"J3").text() + list.range(u"AJ3").text();
         const int runs = optionGroupRuns;
-        const OpeningUpgrade result = upgrade(*book, settingsFor(spec));
+        UpgradeSettings settings = settingsFor(spec);
+        const auto counted = settings.optionGroups;
+        settings.optionGroups = [&counted](xl::Workbook& b) {
+            counted(b);
+            return true; // the groups rewrote the rosters' lookups
+        };
+        const OpeningUpgrade result = upgrade(*book, settings);
         EXPECT_EQ(optionGroupRuns, runs + 1) << "the guest lists are brought to the lists once";
+        EXPECT_TRUE(result.report.lookupsRewritten) << "the redraw notice is passed on";
         EXPECT_TRUE(result.report.complete()) << result.report.reasons.join(u',').toStdString();
         EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"D241").text(),
                   QString::fromUtf16(variant));

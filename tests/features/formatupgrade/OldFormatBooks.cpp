@@ -2,6 +2,7 @@
 
 #include "workbook/binding/ProtectionShapes.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/firstsheet/HistoryRows.h"
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/model/Application.h"
 #include "xl/model/FormatConditions.h"
@@ -39,6 +40,7 @@ public:
         toVariant();
         const int steps = stepsIn(spec_.format);
         // Each step's work, taken out from the last step down to the first the format lacks.
+        withoutLargeGridTableNames(); // every older format
         if (steps < 16)
             withoutChildChoices();
         if (steps < 15)
@@ -178,6 +180,14 @@ private:
         return s.range(s.cells(first, col), s.cells(last, col));
     }
 
+    // The table names reach table 135 only: the list of column R.
+    void withoutLargeGridTableNames() {
+        xl::Worksheet& settings = sheet(Sheet::Shikijo);
+        wipe(settings, u"BA3:BB628"_s);
+        settings.columns(u"BA:BB"_s).setHidden(false);
+        book_.names().add(u"ﾃｰﾌﾞﾙ名2"_s, u"='6.式場・料理他'!$Q$4:$R$138"_s);
+    }
+
     void withoutChildChoices() {
         for (QStringView name : {u"子供列選択", u"修正V3.1.2.0"})
             dropName(name);
@@ -279,7 +289,8 @@ private:
         sheet(Sheet::Syukei).range(u"D22").setFormula(u"=COUNTIF(宿泊,\"?*\")"_s);
     }
 
-    // The history block stands at B22:J56 once the remarks are out; the readings were typed.
+    // The history block stands at B22:J56 once the remarks are out, its continuation six rows
+    // above row 5101; the readings were typed.
     void withoutManagementFields() {
         for (QStringView name : {u"フリガナ表示", u"席札フリガナ表示", u"管理ID", u"パスワード",
                                  u"担当者", u"変更履歴"})
@@ -288,9 +299,13 @@ private:
         wipe(settings, u"A136:F136"_s);
         wipe(settings, u"A138:F138"_s);
         xl::Worksheet& sheet1 = sheet(Sheet::Kihon);
-        for (const QString& area : {u"B3:C3"_s, u"B20:H20"_s, u"B22:J56"_s})
+        const int continuation = firstsheet::historyContinuationRow() - 6;
+        const int continuationLast = firstsheet::lastLaidOutHistoryRow() - 6;
+        for (const QString& area : {u"B3:C3"_s, u"B20:H20"_s, u"B22:J56"_s,
+                                    u"B%1:J%2"_s.arg(continuation).arg(continuationLast)})
             wipe(sheet1, area);
-        sheet1.rows(u"22:56").setRowHeight(13.5);
+        sheet1.rows(u"22:56"_s).setRowHeight(13.5);
+        sheet1.rows(u"%1:%2"_s.arg(continuation).arg(continuationLast)).setRowHeight(13.5);
         const std::pair<QStringView, QStringView> principals[] = {
             {u"D5", u"ヤマダ"}, {u"E5", u"タロウ"}, {u"H5", u"スズキ"}, {u"I5", u""}};
         for (const auto& [reading, text] : principals) {

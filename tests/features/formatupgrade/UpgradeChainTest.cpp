@@ -21,11 +21,12 @@ using namespace Qt::StringLiterals;
 namespace formatupgrade::testing {
 namespace {
 
-const QStringList kAllSteps{
-    u"Conv203to210"_s,   u"ConvBaisyaku"_s,   u"Conv210to212"_s,   u"Conv212to2122"_s,
-    u"Conv2122to2123"_s, u"Conv2123to2124"_s, u"Conv2124to2200"_s, u"Conv2203to2204"_s,
-    u"Conv2210to2220"_s, u"Conv2310to3000"_s, u"Conv3000Sht"_s,    u"Conv3000to3003"_s,
-    u"Conv3007to3008"_s, u"Conv3008to3010"_s, u"Conv3010to3112"_s, u"Conv3112to3120"_s};
+const QStringList kAllSteps{u"Conv203to210"_s,   u"ConvBaisyaku"_s,   u"Conv210to212"_s,
+                            u"Conv212to2122"_s,  u"Conv2122to2123"_s, u"Conv2123to2124"_s,
+                            u"Conv2124to2200"_s, u"Conv2203to2204"_s, u"Conv2210to2220"_s,
+                            u"Conv2310to3000"_s, u"Conv3000Sht"_s,    u"Conv3000to3003"_s,
+                            u"Conv3007to3008"_s, u"Conv3008to3010"_s, u"Conv3010to3112"_s,
+                            u"Conv3112to3120"_s, u"ConvTblName625"_s};
 
 QString sheet1Name(bool banquet) {
     return banquet ? u"1.基本情報"_s : u"1.ご婚礼情報"_s;
@@ -300,7 +301,7 @@ int lastPoint(QStringView step) {
         {u"Conv2124to2200", 2}, {u"Conv2203to2204", 1}, {u"Conv2210to2220", 2},
         {u"Conv2310to3000", 2}, {u"Conv3000Sht", 2},    {u"Conv3000to3003", 2},
         {u"Conv3007to3008", 1}, {u"Conv3008to3010", 3}, {u"Conv3010to3112", 1},
-        {u"Conv3112to3120", 2}};
+        {u"Conv3112to3120", 2}, {u"ConvTblName625", 1}};
     for (const auto& [name, point] : points)
         if (name == step)
             return point;

@@ -65,6 +65,7 @@ UpgradeSettings UpgradeFixture::settingsFor(const OldBook& spec) const {
     // The option groups belong to their own subsystem: the chain's call is counted here.
     settings.optionGroups = [](xl::Workbook&) {
         ++optionGroupRuns;
+        return false;
     };
     return settings;
 }

@@ -49,6 +49,24 @@ protected:
     }
 };
 
+// A formal dinner without row flags: the first build labels the rows "行 1" and staggers the odd
+// rows as every later build does.
+TEST_F(PrintSheetsTest, AFormalDinnerIsStaggeredFromTheFirstBuild) {
+    controller->book().sheet1().range(u"D19").setValue(u"正餐型"_s);
+    xl::Worksheet& attributes = sheet(n::kTblZokusei);
+    attributes.range(u"U1:AI2").clearContents();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(attributes.range(u"U1").value().toString(), u"行 1"_s);
+    EXPECT_EQ(attributes.range(u"U2").value().number(), 1.0);
+    const int first = event->names().find(u"PrintTblArea1"_s)->refersToRange().column();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), first);
+    attributes.range(u"U2").setValue(0.0);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_LT(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), first);
+}
+
 TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
     sheet(n::kTblZokusei).range(u"DG2").setValue(1.0);
     sheet(n::kShikijo).range(u"D174").clearContents();
@@ -183,15 +201,27 @@ TEST_F(PrintSheetsTest, TheGiftOrderKeepsEveryTypedCountOnARebuild) {
     EXPECT_EQ(rebuilt.range(u"M33").value().number(), 30.0);
 }
 
-TEST_F(PrintSheetsTest, ACancelledFontDialogKeepsTheBoxes) {
+// The dialog's font comes back whichever button closed it: after a cancel the name stays and the
+// size and style return in their plain forms.
+TEST_F(PrintSheetsTest, ACancelledFontDialogWritesBackTheFontItOpenedWith) {
     open();
-    controller->boxes().fonts[1] = {u"游明朝"_s, u"10.5"_s, u"斜体"_s};
-    prompt.answerCancel();
-    controller->chooseFont(FontGroup::Guidance);
-    EXPECT_EQ(controller->state().fonts[1], (FontBoxes{u"游明朝"_s, u"10.5"_s, u"斜体"_s}));
+    const struct {
+        FontBoxes typed;
+        FontBoxes after;
+    } cases[] = {
+        {{u"游明朝"_s, u"10.50"_s, u"斜体"_s}, {u"游明朝"_s, u"10.5"_s, u"斜体"_s}},
+        {{u"游明朝"_s, u"12"_s, u"ボールド"_s}, {u"游明朝"_s, u"12"_s, u"標準"_s}},
+        {{u"游明朝"_s, QString(), u"太字 斜体"_s}, {u"游明朝"_s, u"16"_s, u"太字 斜体"_s}},
+    };
+    for (const auto& c : cases) {
+        controller->boxes().fonts[1] = c.typed;
+        prompt.answerCancel();
+        controller->chooseFont(FontGroup::Guidance);
+        EXPECT_EQ(controller->state().fonts[1], c.after) << c.typed.size.toStdString();
+    }
     ASSERT_TRUE(controller->end());
     EXPECT_EQ(value(n::kShikijo, u"D177").toString(), u"游明朝"_s);
-    EXPECT_EQ(value(n::kShikijo, u"D178").toString(), u"10.5"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D178").toString(), u"16"_s);
 }
 
 TEST_F(PrintSheetsTest, ACancelledConfirmationBuildsNothing) {
@@ -258,7 +288,8 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
     xl::Worksheet& settings = emptySlots();
     settings.range(u"B257").setValue(u"乾杯"_s);
     settings.range(u"B258").setValue(u"祝辞"_s);
-    settings.range(u"B262").setValue(u"余興"_s); // after a gap
+    settings.range(u"B259").setValue(u"余興"_s);
+    settings.range(u"B262").setValue(u"花束"_s); // after a gap: takes no part
     settings.range(u"D270").setValue(u"99"_s);   // an ID of an earlier write
     xl::Worksheet& guests = sheet(n::kSyoutai);
     const guestcheck::GuestColumns& c = book.columns;
@@ -267,19 +298,22 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
     const int first = c.firstRow();
     guests.cells(first + 5, entry).setValue(u"祝辞"_s);
     guests.cells(first + 7, entry).setValue(u"乾杯"_s);
-    guests.cells(first + 9, entry).setValue(u"祝電"_s); // no slot of that name
+    guests.cells(first + 9, entry).setValue(u"祝電"_s);  // no slot of that name
+    guests.cells(first + 10, entry).setValue(u"花束"_s); // a slot after the gap
     // Far below the guests the summary counts: still read.
     guests.cells(first + 300, c.id()).setValue(305.0);
     guests.cells(first + 300, entry).setValue(u"余興"_s);
     const RunningOrderCheck check = readRunningOrder(book);
-    ASSERT_TRUE(check.slots[5].guest);
-    EXPECT_EQ(check.slots[5].guest->id, 305);
+    ASSERT_TRUE(check.slots[2].guest);
+    EXPECT_EQ(check.slots[2].guest->id, 305);
     ASSERT_TRUE(check.slots[0].guest);
     EXPECT_EQ(check.slots[0].guest->row, first + 7);
-    ASSERT_EQ(check.unmatched.size(), 1U);
+    ASSERT_EQ(check.unmatched.size(), 2U);
     EXPECT_EQ(check.unmatched.front().entry, u"祝電"_s);
+    EXPECT_EQ(check.unmatched.back().entry, u"花束"_s);
     ASSERT_TRUE(writeRunningOrder(book, check));
-    EXPECT_EQ(value(n::kShikijo, u"D262").toString(), u"305"_s);
+    EXPECT_EQ(value(n::kShikijo, u"D259").toString(), u"305"_s);
+    EXPECT_TRUE(value(n::kShikijo, u"D262").toString().isEmpty());
     EXPECT_EQ(value(n::kShikijo, u"D257").toString(),
               tableplan::textOf(guests.cells(first + 7, c.id()).value()));
     EXPECT_TRUE(value(n::kShikijo, u"D270").toString().isEmpty());
@@ -320,7 +354,8 @@ TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefu
                                                 ++releases;
                                             }};
     xl::Worksheet& settings = emptySlots();
-    settings.range(u"B257").setValue(u"乾杯"_s);
+    for (int slot = 1; slot < 20; ++slot)
+        settings.cells(256 + slot, 2).setValue(u"挨拶%1"_s.arg(slot));
     settings.range(u"B276").setValue(u"謝辞"_s); // slot 20, on the second page
     const int first = book.columns.firstRow();
     xl::Worksheet& guests = sheet(n::kSyoutai);
@@ -348,6 +383,29 @@ TEST_F(PrintSheetsTest, TheRunningOrderWindowShowsTheSlotsListsADuplicateAndRefu
     window.write();
     EXPECT_EQ(prompt.messageTexts().last(), texts::kWriteRefused.toString());
     EXPECT_EQ(value(n::kShikijo, u"D257").toString(), u"keep"_s);
+    window.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An empty first slot and a thirtieth entry each bring their warning before the rows show.
+TEST_F(PrintSheetsTest, TheRunningOrderWindowWarnsOfAnEmptyFirstSlotAndOfThirtyEntries) {
+    ui::ServiceOverride services{prompt};
+    const RunningOrderBook book = runningOrderBook();
+    FrmTyouhyouShinkouhyou::Binding binding{
+        [&]() -> std::optional<RunningOrderBook> { return book; },
+        [] {
+        }};
+    xl::Worksheet& settings = emptySlots();
+    settings.range(u"B258").setValue(u"乾杯"_s);
+    xl::Worksheet& guests = sheet(n::kSyoutai);
+    for (int g = 0; g < kEntriesWarned; ++g)
+        guests.cells(book.columns.firstRow() + 4 + g, 13).setValue(u"乾杯"_s);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    auto& window = ui::windows().load<FrmTyouhyouShinkouhyou>(binding);
+    ASSERT_TRUE(window.check());
+    EXPECT_EQ(prompt.messageTexts(),
+              (QStringList{texts::kNoSlots.toString(), texts::kManyEntries.toString()}));
+    EXPECT_FALSE(window.lastCheck().slots[1].guest);
     window.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

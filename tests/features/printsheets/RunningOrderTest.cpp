@@ -1,5 +1,6 @@
-// The running order's check: every slot with a text takes part, the whole guest list is read,
-// duplicates and guests whose entry names no slot are listed.
+// The running order's check: the slots up to the first empty one take part, duplicates are
+// listed, and (an addition to the original check) so are the guests whose entry names no slot
+// that takes part.
 
 #include "features/printsheets/RunningOrder.h"
 
@@ -21,22 +22,24 @@ GuestEntry guest(int id, const QString& entry) {
     return {id + 4, id, u"名前%1"_s.arg(id), u"新郎側"_s, u"友人"_s, entry};
 }
 
-TEST(RunningOrderCheck, SlotsAfterAGapAreMatchedToo) {
+TEST(RunningOrderCheck, OnlyTheSlotsBeforeTheFirstEmptyOneTakePart) {
     auto texts =
         slots({{1, u"乾杯"_s}, {2, u"祝辞"_s}, {3, u"謝辞"_s}, {5, u"余興"_s}, {10, u"花束"_s}});
     const RunningOrderCheck check =
         checkRunningOrder(texts, {guest(3, u"余興"_s), guest(9, u"乾杯"_s), guest(12, u"花束"_s)});
-    ASSERT_TRUE(check.slots[4].guest);
-    EXPECT_EQ(check.slots[4].guest->id, 3);
-    EXPECT_EQ(check.slots[9].guest->id, 12);
+    EXPECT_EQ(check.consideredSlots, 3);
+    EXPECT_FALSE(check.noSlots);
     EXPECT_EQ(check.slots[0].guest->id, 9);
-    EXPECT_FALSE(check.slots[3].guest);
-    EXPECT_TRUE(check.unmatched.empty());
+    EXPECT_FALSE(check.slots[4].guest);
+    EXPECT_FALSE(check.slots[9].guest);
+    EXPECT_EQ(check.slots[4].text, u"余興"_s); // shown, not matched
+    ASSERT_EQ(check.unmatched.size(), 2U);
+    EXPECT_EQ(check.unmatched[0].id, 3);
+    EXPECT_EQ(check.unmatched[1].id, 12);
     const auto ids = check.storedIds();
     EXPECT_EQ(ids[0], u"9"_s);
-    EXPECT_EQ(ids[3], QString());
-    EXPECT_EQ(ids[4], u"3"_s);
-    EXPECT_EQ(ids[9], u"12"_s);
+    for (int n = 3; n < kSlots; ++n)
+        EXPECT_TRUE(ids[std::size_t(n)].isEmpty()) << n;
 }
 
 TEST(RunningOrderCheck, TheFirstGuestHoldsASlotAndLaterOnesAreDuplicates) {
@@ -60,15 +63,20 @@ TEST(RunningOrderCheck, GuestsWhoseEntryNamesNoSlotAreListed) {
     EXPECT_EQ(check.unmatchedText(), u"1:名前1　 友人　(乾杯 )\r\n3:名前3　 友人　(祝電)\r\n"_s);
 }
 
-TEST(RunningOrderCheck, ThirtyAndMoreEntriesAreAllMatched) {
+// The thirtieth entry brings the warning. Every entry is still matched (a deviation: the original
+// stopped reading at the thirtieth, so that a duplicate further down went unnoticed).
+TEST(RunningOrderCheck, TheThirtiethEntryIsWarnedAndEveryEntryIsMatched) {
     std::array<QString, kSlots> texts;
     std::vector<GuestEntry> entries;
     for (int n = 1; n <= kSlots; ++n) {
         texts[std::size_t(n - 1)] = u"挨拶%1"_s.arg(n);
         entries.push_back(guest(100 + n, texts[std::size_t(n - 1)]));
     }
+    EXPECT_FALSE(checkRunningOrder(texts, {entries.begin(), entries.end() - 1}).manyEntries);
+    EXPECT_TRUE(checkRunningOrder(texts, entries).manyEntries);
     entries.push_back(guest(200, u"挨拶30"_s)); // the 31st entry: a duplicate of slot 30
     const RunningOrderCheck check = checkRunningOrder(texts, entries);
+    EXPECT_TRUE(check.manyEntries);
     for (int n = 0; n < kSlots; ++n)
         EXPECT_EQ(check.slots[std::size_t(n)].guest->id, 101 + n);
     ASSERT_EQ(check.duplicates.size(), 1U);
@@ -76,12 +84,14 @@ TEST(RunningOrderCheck, ThirtyAndMoreEntriesAreAllMatched) {
     EXPECT_TRUE(check.slots[29].duplicated);
 }
 
-TEST(RunningOrderCheck, NoSlotTextIsReportedAndNothingIsHeld) {
-    const RunningOrderCheck check = checkRunningOrder({}, {guest(1, u"乾杯"_s)});
-    EXPECT_TRUE(check.noSlots);
-    EXPECT_EQ(check.unmatched.size(), 1U);
-    for (const QString& id : check.storedIds())
-        EXPECT_TRUE(id.isEmpty());
+TEST(RunningOrderCheck, AnEmptyFirstSlotIsReportedAndNothingIsHeld) {
+    for (const auto& texts : {slots({}), slots({{2, u"乾杯"_s}})}) {
+        const RunningOrderCheck check = checkRunningOrder(texts, {guest(1, u"乾杯"_s)});
+        EXPECT_TRUE(check.noSlots);
+        EXPECT_EQ(check.unmatched.size(), 1U);
+        for (const QString& id : check.storedIds())
+            EXPECT_TRUE(id.isEmpty());
+    }
 }
 
 } // namespace

@@ -162,6 +162,9 @@ TEST_F(ThreePageSheetsTest, TheHeadBlocksAreTheThreePageTemplates) {
     EXPECT_EQ(progress.mergeArea().address(), u"$C$3:$F$5"_s);
 }
 
+// The principals' block stands on the chart whatever the head-table switch holds. The drawings
+// follow the switch (a deviation: the original copied table n's drawing from the group Smb n + 1
+// in any case, which is another table's when no head table was drawn).
 TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
     xl::Worksheet& layout = sheet(n::kLayout);
     layout.shapes().item(u"Smb1"_s).remove();
@@ -173,6 +176,11 @@ TEST_F(ThreePageSheetsTest, WithoutADrawnHeadTableEveryTableTakesItsOwnGroup) {
     open();
     ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
     EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
+    const xl::Name* principals = event->names().find(u"メイン３．１"_s);
+    ASSERT_NE(principals, nullptr);
+    const int h = principals->refersToRange().column();
+    EXPECT_EQ(sheet(n::kPrintSekiji).cells(7, h + 4).formulaR1C1(), u"=新郎姓&\"　\"&新郎名"_s);
+    EXPECT_EQ(sheet(n::kTblZokusei).cells(2, 107).value().toString(), u"0"_s);
 }
 
 TEST_F(ThreePageSheetsTest, ATableDrawnWithoutItsGroupStopsTheBuildAfterTheMessage) {
@@ -217,16 +225,31 @@ TEST_F(ThreePageSheetsTest, TheGiftOrderHasTenCombinationsAndKeepsTheTypedCounts
     EXPECT_EQ(rebuilt.range(u"J34").formulaR1C1(), u"=SUM(R[-30]C:R[-1]C)"_s);
 }
 
-TEST_F(ThreePageSheetsTest, AFormalDinnerGetsItsRowLabelsAndStaggeredRows) {
+// A formal dinner without row flags: the first build writes them before it reads the
+// arrangement, so the odd grid rows are staggered from the first build on. The serving table
+// labels the rows "行 1", the chart "1行".
+TEST_F(ThreePageSheetsTest, AFormalDinnerIsStaggeredFromTheFirstBuild) {
     book1().range(u"D19").setValue(u"正餐型"_s);
-    sheet(n::kTblZokusei).range(u"U1:AI2").clearContents();
-    open();
-    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
     xl::Worksheet& attributes = sheet(n::kTblZokusei);
-    EXPECT_EQ(attributes.range(u"U1").value().toString(), u" 1行"_s);
-    EXPECT_EQ(attributes.range(u"AI1").value().toString(), u" 15行"_s);
+    attributes.range(u"U1:AI2").clearContents();
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    EXPECT_EQ(attributes.range(u"U1").value().toString(), u"行 1"_s);
+    EXPECT_EQ(attributes.range(u"AI1").value().toString(), u"行 15"_s);
+    // Table 1 stands in grid row 1: its name moves from D10 to G10.
+    xl::Worksheet& serving = sheet(n::kHaizen);
+    EXPECT_TRUE(serving.range(u"G10").formula().contains(u"TblArea1,"_s))
+        << serving.range(u"G10").formula().toStdString();
+    EXPECT_TRUE(serving.range(u"D10").formula().isEmpty());
+
+    attributes.range(u"U1:AI2").clearContents();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    EXPECT_EQ(attributes.range(u"U1").value().toString(), u"1行"_s);
+    EXPECT_EQ(attributes.range(u"AI1").value().toString(), u"15行"_s);
     EXPECT_EQ(attributes.range(u"U2").value().number(), 1.0);
     EXPECT_EQ(attributes.range(u"V2").value().number(), 0.0);
+    // Grid row 1, column 1 shifted: 5 columns right of the unshifted column C.
+    EXPECT_EQ(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), 8);
 }
 
 // On one page the serving table is the standard one, cell for cell.

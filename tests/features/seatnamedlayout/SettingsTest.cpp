@@ -104,13 +104,15 @@ TEST_F(SettingsTest, AnOffsetOutsideTheScrollBarsEndsTheLoadWithTheWarning) {
     EXPECT_EQ(loadedSettings().offsets.left, -3);
 }
 
-TEST_F(SettingsTest, TheFontDialogOpensOnTheBoxesAndACancelKeepsThem) {
+// A cancelled dialog writes back the font it opened with: the name, the size in its plain form
+// and one of the four style words.
+TEST_F(SettingsTest, TheFontDialogOpensOnTheBoxesAndACancelWritesThemBackPlain) {
     SeatNamedLayout& c = loaded();
-    c.settings().upperFont = {u"ＭＳ 明朝"_s, u"10.5"_s, u"太字"_s};
+    c.settings().upperFont = {u"ＭＳ 明朝"_s, u"10.50"_s, u"太字 "_s};
     c.settings().nameFont = {u"ＭＳ 明朝"_s, u""_s, u"標準"_s};
     prompt.answerCancel();
     c.chooseFont(FontRole::Upper);
-    EXPECT_EQ(c.settings().upperFont, (ui::FontBoxes{u"ＭＳ 明朝"_s, u"10.5"_s, u"太字"_s}));
+    EXPECT_EQ(c.settings().upperFont, (ui::FontBoxes{u"ＭＳ 明朝"_s, u"10.5"_s, u"標準"_s}));
     QFont chosen(u"ＭＳ ゴシック"_s);
     chosen.setPointSizeF(14);
     chosen.setItalic(true);

@@ -23,7 +23,10 @@ struct QuietLog : workbook::ProgressLog {
 struct RecordingView : simulation::SimulationView {
     void showGrid() override { ++gridShown; }
     void showState(simulation::WizardState s) override { state = s; }
-    void showStatus(const QString& text) override { status = text; }
+    void showStatus(const QString& text) override {
+        status = text;
+        statuses.append(text);
+    }
     void setWizardEnabled(bool on) override { enabled = on; }
     void setGridLocked(bool locked) override { gridLocked = locked; }
     void setBaseLocked(bool locked) override { baseLocked = locked; }
@@ -37,6 +40,7 @@ struct RecordingView : simulation::SimulationView {
     int gridShown = 0;
     simulation::WizardState state = simulation::WizardState::Read;
     QString status;
+    QStringList statuses; // every status line shown, in order
     bool enabled = true;
     bool gridLocked = false;
     bool baseLocked = false;

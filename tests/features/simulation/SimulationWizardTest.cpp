@@ -187,6 +187,40 @@ struct SeatingCase {
     bool goBetween;
 };
 
+// The status line follows the work of steps ① and ④: the group rows, each side sheet, every row
+// read, the formats, each group counted on each side, each side's guests seated and every guest
+// row whose number goes into its seat cell.
+TEST_F(SimulationWizardTest, TheStatusLineShowsTheProgressOfTheSteps) {
+    fillGuests(80);
+    layOutTables(8, 8);
+    readAndCheck();
+    wizard().layout();
+    ASSERT_EQ(wizard().state(), WizardState::Seat);
+    wizard().seatGuests();
+    const int first = columns.firstRow();
+    const QStringList expected{
+        texts::kGroupRowsSetting.toString(),
+        texts::kGroomSheetMaking.toString(),
+        texts::kBrideSheetMaking.toString(),
+        texts::kReading.toString() + QString::number(first),
+        texts::kReading.toString() + QString::number(guestRow(80)),
+        texts::kFormatting.toString(),
+        texts::kCountingGroom.toString() + u"1"_s,
+        texts::kCountingGroom.toString() + u"2"_s,
+        texts::kCountingBride.toString() + u"1"_s,
+        texts::kSeatingGroom.toString() + u"1"_s,
+        texts::kSeatingBride.toString() + u"1"_s,
+        texts::kSeatCells.toString() + QString::number(guestRow(80)),
+        texts::kSeatingDone.toString(),
+    };
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const qsizetype found = view.statuses.indexOf(line, at);
+        EXPECT_GE(found, at) << line.toStdString();
+        at = std::max(at, found);
+    }
+}
+
 class StepFour : public SimulationWizardTest, public ::testing::WithParamInterface<SeatingCase> {};
 
 TEST_P(StepFour, SeatsEveryAttendingGuestOnceInTheGuestListAndTheSeatCells) {

@@ -106,6 +106,9 @@ TEST_F(ThreePagePlanTest, TheSaveStoresPagesAndMaximaAndFollowsATableMovedBack) 
     EXPECT_EQ(number(u"CN3"), 6);
     EXPECT_EQ(a.highestPage(), 3);
     EXPECT_EQ(at(kTblZokusei, u"CL5"), xl::Value(u"ﾚｲｱｳﾄ頁"_s));
+    // The grid rows' labels: "行" and the number, no blank.
+    EXPECT_EQ(at(kTblZokusei, u"U1"), xl::Value(u"行1"_s));
+    EXPECT_EQ(at(kTblZokusei, u"AI1"), xl::Value(u"行15"_s));
     EXPECT_TRUE(hasSheet(kSekijiP2));
     EXPECT_TRUE(hasSheet(kSekijiP3));
     EXPECT_TRUE(bindings.edited.isBound(workbook::Sheet::SekijiP3));
