@@ -133,7 +133,7 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     commands.guestListImport = [&state, mainWindow] {
         guestListImportCommand(
-            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow); },
+            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow, true); },
                     [&state, mainWindow] {
                         guestInfoCheck(state, mainWindow);
                     }});

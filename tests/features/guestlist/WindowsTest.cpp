@@ -168,5 +168,46 @@ TEST_F(GuestListWindowsTest, theSeatNumberChangeTakesDestinationsAcrossPagesAndR
     EXPECT_EQ(mapping[60], 60);
 }
 
+// Every table of the largest layout the large grid allows has its page: the original window
+// stopped at table 135 (three pages, the third of 35 entries).
+TEST_F(GuestListWindowsTest, theSeatNumberChangePagesReachEveryTableOfTheLargestLayout) {
+    for (const int count : {200, 625}) {
+        auto& window = ui::windows().load<FrmSeatNoChange>(count, QStringList());
+        window.show();
+        const int lastPage = (count + 49) / 50;
+        for (int page = 2; page <= lastPage; ++page)
+            child<QPushButton>(window, u"CmdNext"_s).click();
+        EXPECT_EQ(window.page(), lastPage) << count;
+        child<QPushButton>(window, u"CmdNext"_s).click();
+        EXPECT_EQ(window.page(), lastPage) << "nothing beyond the last table";
+        const int lastEntry = (count - 1) % 50;
+        EXPECT_EQ(child<QLabel>(window, u"Label1_%1"_s.arg(lastEntry)).text(),
+                  QString::number(count));
+        EXPECT_FALSE(child<QLineEdit>(window, u"Text1_%1"_s.arg(lastEntry)).isReadOnly());
+        child<QLineEdit>(window, u"Text1_%1"_s.arg(lastEntry)).setText(u"1"_s);
+        child<QPushButton>(window, u"CmdPrev"_s).click();
+        // Table 1 takes the last table's number and the last table table 1's: no duplicate.
+        while (window.page() > 1)
+            child<QPushButton>(window, u"CmdPrev"_s).click();
+        child<QLineEdit>(window, u"Text1_0"_s).setText(QString::number(count));
+        prompt.answer(ui::Answer::Ok);
+        child<QPushButton>(window, u"CmdGo"_s).click();
+        EXPECT_FALSE(window.cancelled()) << count;
+        const std::vector<int> mapping = window.destinations().mapping();
+        EXPECT_EQ(mapping[std::size_t(count)], 1);
+        EXPECT_EQ(mapping[1], count);
+        EXPECT_EQ(mapping[136], 136);
+        ui::windows().unloadAll();
+    }
+}
+
+TEST_F(GuestListWindowsTest, theSeatNumberChangeAfterAGuestImportTellsTheUserToStart) {
+    ui::windows().load<FrmSeatNoChange>(3, QStringList(), true);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{u"「取込開始」ボタンをクリックしてください。"_s});
+    ui::windows().unloadAll();
+    ui::windows().load<FrmSeatNoChange>(3, QStringList());
+    EXPECT_EQ(prompt.messageTexts().size(), 1) << "no hint when the user opened it";
+}
+
 } // namespace
 } // namespace guestlist
