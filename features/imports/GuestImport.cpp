@@ -80,10 +80,10 @@ QString guestImportHistory(const QString& sourceName, const GuestNoRange& range)
 
 int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                  const GuestNoRange& range, const GuestImportStamp& stamp) {
+    // A variant without a list of its own (an empty code, a code of a later program) completes
+    // the import with the principals' rows as they are.
     const std::optional<guestcheck::PrincipalFillColumns> principals =
         guestcheck::principalFillColumns(form.fieldConfigCode, form.tableNameColumn);
-    if (!principals)
-        throw xl::Error(5, texts::kUnknownFieldConfig.toString());
     xl::Worksheet& source = sheets.sourceList;
     xl::Worksheet& edited = sheets.editedList;
     const int target = rowBelowLastName(edited);
@@ -100,8 +100,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     // What the import writes is kept first and put back when a step fails midway, so that the
     // edited file takes the import whole or not at all.
     int lastColumn = endColumn;
-    for (const int column : principals->columns)
-        lastColumn = std::max(lastColumn, column);
+    if (principals)
+        for (const int column : principals->columns)
+            lastColumn = std::max(lastColumn, column);
     BlockBackup kept(edited.parent());
     kept.keep(edited.range(edited.cells(std::min(target, lastNumbered + 1), 1),
                            edited.cells(target + range.count() - 1,
@@ -133,7 +134,8 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
         // The names arrive whole, with their formats and phonetic readings.
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
             .copy(edited.cells(target, kNameColumn));
-        guestcheck::fillPrincipalRows(source, edited, *principals);
+        if (principals)
+            guestcheck::fillPrincipalRows(source, edited, *principals);
         workbook::appendHistoryLine(sheets.editedSheet1,
                                     guestImportHistory(stamp.sourceName, range), stamp.userName,
                                     stamp.when);

@@ -41,9 +41,6 @@ inline constexpr QStringView kConfirmLayoutImport =
     u"要があります。";
 inline constexpr QStringView kAskGo = u"実行してよろしいですか？";
 inline constexpr QStringView kImportDone = u"取り込みが完了しました。";
-// An optional-field variant the principals' fill has no list for.
-inline constexpr QStringView kUnknownFieldConfig =
-    u"招待者一覧の項目構成が不明なため、取り込みできません。";
 
 // The import would lengthen the edited guest list to the row from which its end is found.
 inline constexpr QStringView kRowsShort =
