@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,10 @@ FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     auto* end = new QPushButton(u"終了"_s, this);
     end->setObjectName(u"CommandEnd"_s);
     end->setAutoDefault(false);
-    connect(end, &QPushButton::clicked, this, [this] { unload(); });
+    connect(end, &QPushButton::clicked, this, [this] {
+        ended_ = true;
+        unload();
+    });
     grid->addWidget(end, 6, 1, Qt::AlignRight);
     setCancelButton(end);
 }
@@ -92,6 +96,13 @@ void FrmHensyuuHojo::runHidden(const std::function<void()>& command) {
     setEnabled(false);
     command();
     setEnabled(true);
+}
+
+void FrmHensyuuHojo::showUntilEnded() {
+    const QPointer<FrmHensyuuHojo> self(this);
+    do
+        showModal();
+    while (self && !self->ended_ && self->isVisible());
 }
 
 } // namespace guestlist

@@ -35,11 +35,17 @@ public:
     // Runs an import command with the assistant out of reach behind the command's dialogs.
     void runHidden(const std::function<void()>& command);
 
+    // Shows the assistant modally until "終了". A command that hides the assistant while it works
+    // (the export behind its status window) ends one modal show; the assistant comes back modal
+    // when the command shows it again.
+    void showUntilEnded();
+
 private:
     QPushButton* button(const QString& caption, const QString& name,
                         const std::function<void()>& command, bool hideWhileRunning);
 
     AssistantCommands commands_;
+    bool ended_ = false;
 };
 
 } // namespace guestlist

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -615,12 +616,28 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
 // installation's 52 headings and a row for every seated guest, and LibreOffice reads it back.
 TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHeadings) {
     startOnDemo();
-    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+    QStringList duringExport;
+    whenShown<guestlist::FrmHensyuuHojo>([&](guestlist::FrmHensyuuHojo& assistant) {
         prompt.answer(Answer::Ok);
+        // Seen while the rows are worked through: the status window, the assistant out of sight.
+        QTimer::singleShot(0, &assistant, [&] {
+            const auto* status = ui::windows().find<FrmStatus>();
+            const auto* title = status ? status->findChild<QLabel*>(u"Label1"_s) : nullptr;
+            const auto* step = status ? status->findChild<QLabel*>(u"Label2"_s) : nullptr;
+            duringExport << (assistant.isVisible() ? u"assistant shown"_s : u"assistant hidden"_s)
+                         << (status && status->isVisible() ? u"status shown"_s : u"no status"_s)
+                         << (title ? title->text() : QString())
+                         << (step ? step->text().left(7) : QString());
+        });
         assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
-        assistant.unload();
+        EXPECT_TRUE(assistant.isVisible()) << "the assistant is back after the export";
+        const auto* status = ui::windows().find<FrmStatus>();
+        EXPECT_TRUE(!status || !status->isVisible());
+        assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
     });
     click(u"HensyuuHojoCmd"_s);
+    EXPECT_EQ(duringExport, (QStringList{u"assistant hidden"_s, u"status shown"_s,
+                                         u"Velkaro用一覧データ作成中..."_s, u"データ確認中　("_s}));
     const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);

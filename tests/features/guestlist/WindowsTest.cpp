@@ -19,8 +19,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +73,33 @@ TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommandAndAnswersForTheMissin
     child<QPushButton>(assistant, u"SekijiBookReMakeCmd"_s).click();
     EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
     EXPECT_TRUE(assistant.isEnabled());
+}
+
+// A command that works with the assistant out of sight (the export behind its status window)
+// gets it back modal: the assistant's caller goes on only at "終了".
+TEST_F(GuestListWindowsTest, theAssistantComesBackModalAfterACommandHidItUntilItsEnd) {
+    bool hiddenMeanwhile = false;
+    AssistantCommands commands;
+    QPointer<FrmHensyuuHojo> assistant;
+    commands.exportList = [&] {
+        assistant->hide();
+        hiddenMeanwhile = !assistant->isVisible();
+        assistant->show();
+    };
+    assistant = &ui::windows().load<FrmHensyuuHojo>(commands, false);
+    QStringList seen;
+    QTimer::singleShot(0, assistant, [&] {
+        child<QPushButton>(*assistant, u"VelkaroCmd"_s).click();
+        QTimer::singleShot(0, assistant, [&] {
+            seen << (assistant->isModal() && assistant->isVisible() ? u"modal"_s : u"not"_s);
+            child<QPushButton>(*assistant, u"CommandEnd"_s).click();
+        });
+    });
+    assistant->showUntilEnded();
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_EQ(seen, QStringList{u"modal"_s}) << "shown again modally after the command";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(assistant.isNull()) << "ended by 終了 and unloaded";
 }
 
 TEST_F(GuestListWindowsTest, theFormatsButtonNeedsTheExtendedRights) {
