@@ -102,6 +102,51 @@ TEST_F(GuestListWindowsTest, theAssistantComesBackModalAfterACommandHidItUntilIt
     EXPECT_TRUE(assistant.isNull()) << "ended by 終了 and unloaded";
 }
 
+// The captions keep their padding of full-width blanks, so that the buttons' texts line up; nine
+// buttons tell in a tool tip what their command can do, the others have none.
+TEST_F(GuestListWindowsTest, theAssistantsCaptionsToolTipsAndArrows) {
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, true);
+    const QString importTip =
+        u"外部の席次表ファイルの「2.招待者一覧」に入力されている招待者を取込むことができます。"_s;
+    const struct {
+        const char16_t *name, *caption, *tip;
+    } cases[] = {
+        {u"GuestListSortCmd", u"（1-1） 「2.招待者一覧」の並べ替え　　",
+         u"「2.招待者一覧」ｼｰﾄを指定した列を基準に並べ替えることができます。"},
+        {u"SekijiNoGetCmd", u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込　",
+         u"「2.招待者一覧」ｼｰﾄのﾃｰﾌﾞﾙNo.と座席No.の値を「3.席次入力」ｼｰﾄに取込むことができます。"},
+        {u"GuestRowAddCmd", u"（1-3） 「2.招待者一覧」の行追加/削除",
+         u"「2.招待者一覧」ｼｰﾄの行を追加したり削除することができます。"},
+        {u"GuestListGetCmd", u"（2-1） 招待者リストのインポート　　　　", nullptr},
+        {u"LayoutGetCmd", u"（2-2） レイアウト情報のインポート　　　",
+         u"外部の席次表ファイルから、テーブルレイアウトの情報を取込むことができます。"},
+        {u"KonreiJohoGetCmd", u"（2-3） 基本情報インポート＆一覧表示",
+         u"基本情報を既定のファイルから取込むことができます。"},
+        {u"VelkaroCmd", u"（2-4） Velkaroへのエクスポート ", u""},
+        {u"GuestListProtectRepairCmd", u"（3-1） 「2.招待者一覧」の保護修復　　", u""},
+        {u"SekijiBookReMakeCmd", u"（3-2） 席次表ファイルの修復（再作成）", nullptr},
+        {u"GuestListOnlyCmd", u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成",
+         u"「2.招待者一覧」シートのみを有効とした、「招待者リスト取込」専用ファイルを作成することが"
+         u"できます。"},
+        {u"SyoshikiChangeCmd", u"（9-1） シートの列幅・書式の変更　　 ", u""},
+        {u"MembersPutCmd", u"（2-4） ご婚礼情報の一覧表への保存",
+         u"ご婚礼情報を既定のファイルに書き出すことができます。"},
+        {u"CommandEnd", u"終了", u""},
+    };
+    int tips = 0;
+    for (const auto& c : cases) {
+        const QPushButton& button = child<QPushButton>(assistant, QString::fromUtf16(c.name));
+        EXPECT_EQ(button.text(), QString::fromUtf16(c.caption));
+        const QString tip = c.tip ? QString::fromUtf16(c.tip) : importTip;
+        EXPECT_EQ(button.toolTip(), tip) << button.objectName().toStdString();
+        tips += tip.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(tips, 9);
+    EXPECT_FALSE(child<QPushButton>(assistant, u"MembersPutCmd"_s).isVisibleTo(&assistant));
+    for (const QString& arrow : {u"Label4"_s, u"Label3"_s, u"Label1"_s})
+        EXPECT_EQ(child<QLabel>(assistant, arrow).text(), u"↓"_s);
+}
+
 TEST_F(GuestListWindowsTest, theFormatsButtonNeedsTheExtendedRights) {
     auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, false);
     assistant.show();
