@@ -168,6 +168,46 @@ TEST_F(GuestListWindowsTest, theRowsWindowAddsTheTypedCountOfRows) {
     EXPECT_TRUE(child<QPushButton>(window, u"CommandAddGo"_s).isEnabled());
 }
 
+// The master's window: its own caption, one row to add, "保存・終了" and "ｷｬﾝｾﾙ"; cancelling asks
+// first, and the change flag records an add or a delete even when they cancel out.
+TEST_F(GuestListWindowsTest, theMastersRowsWindowIsLeftSavedOrAfterAConfirmationDiscarded) {
+    book.addGuests(60);
+    testing::BookTarget target{book, false};
+    auto& window = ui::windows().load<FrmGuestRowAdd>(target, book.columns, RowsWindow::Master);
+    ASSERT_TRUE(window.loadList());
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u" （１-７） 「2.招待者一覧」の行の追加と削除"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextAddCnt"_s).text(), u"1"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextDeleteCnt"_s).text(), u"0"_s);
+    EXPECT_EQ(child<QPushButton>(window, u"CommandEnd"_s).text(), u"保存・終了"_s);
+    EXPECT_EQ(child<QPushButton>(window, u"CommandCancel"_s).text(), u"ｷｬﾝｾﾙ"_s);
+    EXPECT_FALSE(window.changed());
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandAddGo"_s).click();
+    child<QLineEdit>(window, u"TextDeleteCnt"_s).setText(u"1"_s);
+    child<QPushButton>(window, u"CommandDeleteGo"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(), u"60"_s);
+    EXPECT_TRUE(window.changed()) << "an add and a delete are changes, even back to 60";
+
+    prompt.answer(ui::Answer::Cancel);
+    child<QPushButton>(window, u"CommandCancel"_s).click();
+    EXPECT_TRUE(window.isVisible()) << "not confirmed: the window stays";
+    EXPECT_EQ(prompt.messageTexts().back(),
+              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandCancel"_s).click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.cancelled()) << "confirmed: the changes are discarded";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto& again = ui::windows().load<FrmGuestRowAdd>(target, book.columns, RowsWindow::Master);
+    ASSERT_TRUE(again.loadList());
+    again.show();
+    child<QPushButton>(again, u"CommandEnd"_s).click();
+    EXPECT_FALSE(again.cancelled()) << "保存・終了 ends committed, unchanged: nothing to ask";
+    EXPECT_FALSE(again.changed());
+}
+
 TEST_F(GuestListWindowsTest, theSortDialogSortsByItsKeysAndRestoresOnLeaving) {
     book.addGuests(8);
     auto withGuests = [this](const std::function<void(xl::Worksheet&)>& work) {
