@@ -17,6 +17,7 @@
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
 #include "features/maintenance/FrmSyoshikiChange.h"
+#include "features/maintenance/MaintenanceTexts.h"
 #include "install/SheetPasswords.h"
 #include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
@@ -28,6 +29,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,6 +256,33 @@ TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
     EXPECT_EQ(messages[0],
               guestlist::checkRowCount(guestlist::RowCountKind::Add, u"0"_s, first).message);
     EXPECT_EQ(lastRowOnDisk(), rowsBefore + 1);
+    EXPECT_TRUE(maintenance::masterIsFree(masterPath));
+}
+
+// The save question follows the change flag: a row added and deleted again is a change to ask
+// about, and declining it leaves the master on disk as it was.
+TEST_F(MaintenanceCommandTest, TheMastersRowsAskAboutSavingAfterAnyAddOrDelete) {
+    start();
+    state.rights.passwordOk = true;
+    const QString masterPath = state.folders.sysFolder + state.orgFileName;
+    const QDateTime before = QFileInfo(masterPath).lastModified();
+    whenShown<maintenance::FrmMastMent>([&](maintenance::FrmMastMent& menu) {
+        whenShown<guestlist::FrmGuestRowAdd>([&](guestlist::FrmGuestRowAdd& window) {
+            EXPECT_EQ(window.findChild<QLineEdit*>(u"TextAddCnt"_s)->text(), u"1"_s);
+            window.findChild<QPushButton*>(u"CommandAddGo"_s)->click();
+            window.findChild<QLineEdit*>(u"TextDeleteCnt"_s)->setText(u"1"_s);
+            window.findChild<QPushButton*>(u"CommandDeleteGo"_s)->click();
+            endMenuAfter<guestlist::FrmGuestRowAdd>(menu);
+            window.findChild<QPushButton*>(u"CommandEnd"_s)->click();
+        });
+        press(menu, u"MastGuestRowAddCmd"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Cancel);
+    commands.maintenance();
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 3) << messages.join(u"|"_s).toStdString();
+    EXPECT_TRUE(messages[2].startsWith(maintenance::texts::kSaveQuestion1.toString()));
+    EXPECT_EQ(QFileInfo(masterPath).lastModified(), before) << "declined: not saved";
     EXPECT_TRUE(maintenance::masterIsFree(masterPath));
 }
 
