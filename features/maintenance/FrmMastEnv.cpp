@@ -1,7 +1,9 @@
 #include "features/maintenance/FrmMastEnv.h"
 
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "features/maintenance/MaintenanceTexts.h"
 #include "ui/kit/TextSelectAll.h"
+#include "ui/kit/WindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -169,21 +171,15 @@ FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     layout->addLayout(buttons);
     setCancelButton(cancel);
 
-    connect(iniBrowse, &QPushButton::clicked, this, [this] {
+    const auto browse = [this](PickerMode mode) {
         takeForm();
-        settings_.browseIniFolder();
+        auto& picker = ui::windows().load<FrmMastEnvFile>(settings_, mode);
+        picker.showModal();
         showForm();
-    });
-    connect(orgBrowse, &QPushButton::clicked, this, [this] {
-        takeForm();
-        settings_.browseMasterName();
-        showForm();
-    });
-    connect(editBrowse, &QPushButton::clicked, this, [this] {
-        takeForm();
-        settings_.browseEditFolder();
-        showForm();
-    });
+    };
+    connect(iniBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::IniFolder); });
+    connect(orgBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::MasterName); });
+    connect(editBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::EditFolder); });
     connect(defaults, &QPushButton::clicked, this, [this] {
         takeForm();
         settings_.restoreDefaults();

@@ -14,6 +14,7 @@
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
 #include "features/maintenance/FrmSyoshikiChange.h"
@@ -101,9 +102,14 @@ TEST_F(MaintenanceCommandTest, ChangedFoldersAndPasswordReachThePathFileAtTheEnd
     state.rights.passwordOk = true;
     const QString events = root() + u"/events"_s;
     QDir().mkpath(events);
-    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
-        whenShown<maintenance::FrmMastEnv>([&menu](maintenance::FrmMastEnv& env) {
+    whenShown<maintenance::FrmMastMent>([&events](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmMastEnv>([&menu, &events](maintenance::FrmMastEnv& env) {
             env.findChild<QLineEdit*>(u"TextPassWord"_s)->setText(u"新しい合言葉"_s);
+            // The picker of ③: the folder opened in its lists and adopted.
+            whenShown<maintenance::FrmMastEnvFile>([&events](maintenance::FrmMastEnvFile& picker) {
+                picker.openFolder(events);
+                press(picker, u"CommandEnd"_s);
+            });
             press(env, u"CmdBridalFilePassChange"_s);
             endMenuAfter<maintenance::FrmMastEnv>(menu);
             press(env, u"CommandEnd"_s);
@@ -112,7 +118,7 @@ TEST_F(MaintenanceCommandTest, ChangedFoldersAndPasswordReachThePathFileAtTheEnd
     });
     whenShown<app::mainwindow::FrmEnd>(
         [](app::mainwindow::FrmEnd& dialog) { dialog.commandSaveClicked(); });
-    prompt.answerText(events)
+    prompt
         .answer(ui::Answer::Ok)      // save the settings
         .answer(ui::Answer::Ok)      // copy the files and restart
         .answer(ui::Answer::Cancel); // the end of work's copy offer
