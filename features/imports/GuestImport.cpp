@@ -67,12 +67,6 @@ bool guestRowsFit(xl::Worksheet& list, const GuestNoRange& range) {
     return missing <= 0 || guestcheck::rowsFitInList(last, missing);
 }
 
-QString guestRowsAddedHistory(int count, int lastNumber) {
-    return u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。"_s
-        .arg(count)
-        .arg(lastNumber);
-}
-
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range) {
     return sourceName + texts::kGuestHistoryOf.toString() + QString::number(range.start) + u"～"_s +
            QString::number(range.end) + texts::kGuestHistoryTail.toString();
@@ -121,9 +115,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                 edited, form.columns, lastNumbered,
                 lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - kRowOfNo,
                 missingRows);
-            workbook::appendHistoryLine(sheets.editedSheet1,
-                                        guestRowsAddedHistory(missingRows, newLast - kRowOfNo),
-                                        stamp.userName, stamp.when);
+            workbook::appendHistoryLine(
+                sheets.editedSheet1, guestcheck::rowsAddedHistory(missingRows, newLast - kRowOfNo),
+                stamp.userName, stamp.when);
         }
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
         edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
