@@ -66,9 +66,10 @@ inline constexpr QStringView kSeatImportConfirm =
     u"席次No.の取り込みを開始します。実行してもよろしいですか？";
 inline constexpr QStringView kSeatImportHistory = u"シートNoの取込を実行しました。";
 inline constexpr QStringView kStartHint = u"「取込開始」ボタンをクリックしてください。";
-// The start command stopped; the number is the guest-list row reached, 0 before the seat cells.
+// The start command stopped, followed by the guest-list row reached (0 before the seat cells)
+// and " )".
 inline constexpr QStringView kStartFailed =
-    u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。";
+    u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。(TblNo: ";
 inline constexpr QStringView kTableCountMismatch =
     u"テーブルの数が一致しませんので処理を中断します。";
 inline constexpr QStringView kNotASeatingBook =

@@ -96,7 +96,7 @@ bool isHeadTableOrEmpty(const xl::Value& value) {
 
 // The start command's stop: at row 0 before the seat cells, else at the guest-list row reached.
 QString startFailedAt(int row) {
-    return texts::kStartFailed.toString() + u"(TblNo: %1 )"_s.arg(row);
+    return texts::kStartFailed.toString() + QString::number(row) + u" )"_s;
 }
 
 } // namespace

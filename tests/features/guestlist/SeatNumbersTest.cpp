@@ -188,7 +188,7 @@ TEST_F(SeatNumbersTest, aGuestAboveTheTableCountOrAMissingBlockChangesNothing) {
     book.book->names().find(u"TblArea6"_s)->deleteName();
     outcome = renumberTables(seats, d, settings);
     EXPECT_FALSE(outcome.done);
-    EXPECT_EQ(outcome.warning, texts::kStartFailed.toString() + u"(TblNo: 0 )"_s)
+    EXPECT_EQ(outcome.warning, texts::kStartFailed.toString() + u"0 )"_s)
         << "checked before the seat cells: stopped at row 0";
     EXPECT_EQ(book.at(1, u"D21"), xl::Value(99));
     EXPECT_TRUE(book.basicInfo->cells(60000, 2).end(xl::Direction::Up).value().isEmpty());
