@@ -133,9 +133,14 @@ void FrmHensyuuHojo::runHidden(const std::function<void()>& command) {
 
 void FrmHensyuuHojo::showUntilEnded() {
     const QPointer<FrmHensyuuHojo> self(this);
-    do
+    for (;;) {
         showModal();
-    while (self && !self->ended_ && self->isVisible());
+        if (!self || ended_ || !isVisible())
+            return;
+        // Shown again by the command that hid it: hidden once more, so that the next modal show
+        // makes it modal (a window already shown takes no modality).
+        hide();
+    }
 }
 
 } // namespace guestlist
