@@ -262,7 +262,7 @@ TEST_F(EnvironmentSettingsTest, ThePickerOfTheMasterNameStaysOpenAfterARefusedNa
     prompt.answer(ui::Answer::Ok);
     child<QPushButton>(picker, u"CommandEnd"_s).click();
     EXPECT_EQ(prompt.messageTexts().last(), u"ＥＸＣＥＬファイルを選択してください。"_s);
-    emit files.itemClicked(files.item(0)); // the banquet master, in the wedding mode
+    Q_EMIT files.itemClicked(files.item(0)); // the banquet master, in the wedding mode
     EXPECT_EQ(path.text(), u"Festeria(OrgBQV4).xlsx"_s);
     prompt.answer(ui::Answer::Ok);
     child<QPushButton>(picker, u"CommandEnd"_s).click();
@@ -270,7 +270,7 @@ TEST_F(EnvironmentSettingsTest, ThePickerOfTheMasterNameStaysOpenAfterARefusedNa
     EXPECT_EQ(prompt.messageTexts().last(),
               u"席次表マスタファイル 【　Marivela(Org*).xlsx 】 を選択してください。"_s);
     EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV4).xlsx");
-    emit files.itemClicked(files.item(1));
+    Q_EMIT files.itemClicked(files.item(1));
     child<QPushButton>(picker, u"CommandEnd"_s).click();
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV5).xlsx");
@@ -289,10 +289,10 @@ TEST_F(EnvironmentSettingsTest, ThePickerOfTheEditFolderOpensFoldersAndCancelsWi
     auto& folders = child<QListWidget>(picker, u"Dir1"_s);
     const auto items = folders.findItems(u"2027"_s, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    emit folders.itemDoubleClicked(items[0]);
+    Q_EMIT folders.itemDoubleClicked(items[0]);
     const QString inside = QDir(places.dataFolder).canonicalPath() + u"/2027"_s;
     EXPECT_EQ(child<QLineEdit>(picker, u"TextDirPass"_s).text(), inside);
-    emit folders.itemDoubleClicked(folders.item(0)); // ".."
+    Q_EMIT folders.itemDoubleClicked(folders.item(0)); // ".."
     EXPECT_EQ(picker.folder(), QDir(places.dataFolder).canonicalPath());
     child<QPushButton>(picker, u"CommandCancel"_s).click();
     EXPECT_EQ(settings->form().editFolder, places.dataFolder);
