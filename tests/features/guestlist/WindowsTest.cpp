@@ -316,6 +316,7 @@ TEST_F(GuestListWindowsTest, theSeatNumberChangePagesReachEveryTableOfTheLargest
 }
 
 TEST_F(GuestListWindowsTest, theSeatNumberChangeAfterAGuestImportTellsTheUserToStart) {
+    prompt.answer(ui::Answer::Ok);
     ui::windows().load<FrmSeatNoChange>(3, QStringList(), true);
     EXPECT_EQ(prompt.messageTexts(), QStringList{u"「取込開始」ボタンをクリックしてください。"_s});
     ui::windows().unloadAll();
