@@ -485,7 +485,7 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     // when it opened the event, the demo is a complete event: every attending guest seated,
     // every side and attendance filled.
     guestcheck::CheckSettings check;
-    check.columns = app::wiring::guestColumns(state.settings.guestColMap);
+    check.columns = app::guestColumns(state.settings.guestColMap);
     check.headTableDrawn = mainWindow->headTableDrawn();
     check.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
     state.bindings.hensyuuFileSet();
@@ -583,7 +583,7 @@ TEST_F(ProgramCommandsTest, TheSeatingChartGuidesPaletteButtonSetsTheColourNumbe
 // stands in that seat's cell of the blocks the seat-input generator made, by its own number.
 TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTheirBlocks) {
     startOnDemo();
-    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     std::map<std::pair<int, int>, xl::Value> expected;
     xl::Worksheet& guests = editedSheet(workbook::names::kSyoutai);
     for (int row = columns.firstRow() + 4; guests.cellValue(row, columns.id()).isNumber(); ++row) {
@@ -621,7 +621,7 @@ TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHea
         prompt.answer(Answer::Ok);
         // Seen while the rows are worked through: the status window, the assistant out of sight.
         QTimer::singleShot(0, &assistant, [&] {
-            const auto* status = ui::windows().find<FrmStatus>();
+            const auto* status = ui::windows().find<app::FrmStatus>();
             const auto* title = status ? status->findChild<QLabel*>(u"Label1"_s) : nullptr;
             const auto* step = status ? status->findChild<QLabel*>(u"Label2"_s) : nullptr;
             duringExport << (assistant.isVisible() ? u"assistant shown"_s : u"assistant hidden"_s)
@@ -631,7 +631,7 @@ TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHea
         });
         assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
         EXPECT_TRUE(assistant.isVisible()) << "the assistant is back after the export";
-        const auto* status = ui::windows().find<FrmStatus>();
+        const auto* status = ui::windows().find<app::FrmStatus>();
         EXPECT_TRUE(!status || !status->isVisible());
         assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
     });
