@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -616,28 +617,34 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
 // installation's 52 headings and a row for every seated guest, and LibreOffice reads it back.
 TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHeadings) {
     startOnDemo();
-    QStringList duringExport;
+    // Seen while the rows are worked through: the status window with its title and progress,
+    // the assistant out of sight.
+    QSet<QString> duringExport;
     whenShown<guestlist::FrmHensyuuHojo>([&](guestlist::FrmHensyuuHojo& assistant) {
         prompt.answer(Answer::Ok);
-        // Seen while the rows are worked through: the status window, the assistant out of sight.
-        QTimer::singleShot(0, &assistant, [&] {
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &assistant, [&] {
             const auto* status = ui::windows().find<app::FrmStatus>();
-            const auto* title = status ? status->findChild<QLabel*>(u"Label1"_s) : nullptr;
-            const auto* step = status ? status->findChild<QLabel*>(u"Label2"_s) : nullptr;
+            if (!status || !status->isVisible())
+                return;
             duringExport << (assistant.isVisible() ? u"assistant shown"_s : u"assistant hidden"_s)
-                         << (status && status->isVisible() ? u"status shown"_s : u"no status"_s)
-                         << (title ? title->text() : QString())
-                         << (step ? step->text().left(7) : QString());
+                         << status->findChild<QLabel*>(u"Label1"_s)->text()
+                         << status->findChild<QLabel*>(u"Label2"_s)->text().left(8);
         });
+        watch.start();
         assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
+        watch.stop();
         EXPECT_TRUE(assistant.isVisible()) << "the assistant is back after the export";
         const auto* status = ui::windows().find<app::FrmStatus>();
         EXPECT_TRUE(!status || !status->isVisible());
         assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
     });
     click(u"HensyuuHojoCmd"_s);
-    EXPECT_EQ(duringExport, (QStringList{u"assistant hidden"_s, u"status shown"_s,
-                                         u"Velkaro用一覧データ作成中..."_s, u"データ確認中　("_s}));
+    EXPECT_TRUE(duringExport.contains(u"assistant hidden"_s));
+    EXPECT_FALSE(duringExport.contains(u"assistant shown"_s));
+    EXPECT_TRUE(duringExport.contains(u"Velkaro用一覧データ作成中..."_s));
+    EXPECT_TRUE(duringExport.contains(u"データ確認中　("_s)) << "the row progress";
     const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);
