@@ -1,6 +1,7 @@
 #include "features/maintenance/FrmMastEnvFile.h"
 
 #include "features/maintenance/MaintenanceTexts.h"
+#include "features/maintenance/NamedControls.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 
@@ -20,19 +21,6 @@ namespace maintenance {
 
 namespace {
 
-QLabel* pickerLabel(const QString& text, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* pickerButton(QStringView text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text.toString(), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The volume that holds `path`: the longest mount point it lies under.
 QString volumeOf(const QString& path) {
     return QStorageInfo(path).rootPath();
@@ -48,13 +36,13 @@ FrmMastEnvFile::FrmMastEnvFile(EnvironmentSettings& settings, PickerMode mode)
     setCloseBoxMessage(ui::kCloseBoxRefused);
     const PickerStart start = settings_.pickerStart(mode);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(pickerLabel(start.title, u"LabelTitle"_s, this), 0, 0, 1, 2);
-    grid->addWidget(pickerLabel(texts::kPickerDrive.toString(), u"Label1"_s, this), 1, 0, 1, 2);
+    grid->addWidget(namedLabel(start.title, u"LabelTitle"_s, this), 0, 0, 1, 2);
+    grid->addWidget(namedLabel(texts::kPickerDrive.toString(), u"Label1"_s, this), 1, 0, 1, 2);
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(u"Drive1"_s);
     grid->addWidget(drive1_, 2, 0, 1, 2);
-    grid->addWidget(pickerLabel(texts::kPickerFolders.toString(), u"Label2"_s, this), 3, 0);
-    grid->addWidget(pickerLabel(texts::kPickerFiles.toString(), u"Label3"_s, this), 3, 1);
+    grid->addWidget(namedLabel(texts::kPickerFolders.toString(), u"Label2"_s, this), 3, 0);
+    grid->addWidget(namedLabel(texts::kPickerFiles.toString(), u"Label3"_s, this), 3, 1);
     dir1_ = new QListWidget(this);
     dir1_->setObjectName(u"Dir1"_s);
     dir1_->setToolTip(texts::kPickerFoldersTip.toString());
@@ -62,17 +50,17 @@ FrmMastEnvFile::FrmMastEnvFile(EnvironmentSettings& settings, PickerMode mode)
     file1_ = new QListWidget(this);
     file1_->setObjectName(u"File1"_s);
     grid->addWidget(file1_, 4, 1);
-    grid->addWidget(pickerLabel(start.pathCaption, u"LabelPassName"_s, this), 5, 0, 1, 2);
+    grid->addWidget(namedLabel(start.pathCaption, u"LabelPassName"_s, this), 5, 0, 1, 2);
     textDirPass_ = new QLineEdit(this);
     textDirPass_->setObjectName(u"TextDirPass"_s);
     textDirPass_->setStyleSheet(u"background: rgb(255, 255, 128);"_s);
     grid->addWidget(textDirPass_, 6, 0, 1, 2);
-    grid->addWidget(pickerLabel(start.message, u"LabelMsg"_s, this), 7, 0, 1, 2);
+    grid->addWidget(namedLabel(start.message, u"LabelMsg"_s, this), 7, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    QPushButton* networkButton = pickerButton(texts::kPickerNetwork, u"CommandNetwork"_s, this);
+    QPushButton* networkButton = namedButton(texts::kPickerNetwork, u"CommandNetwork"_s, this);
     networkButton->setToolTip(texts::kPickerNetworkTip.toString());
-    QPushButton* end = pickerButton(texts::kPickerAdopt, u"CommandEnd"_s, this);
-    QPushButton* cancel = pickerButton(texts::kCancel, u"CommandCancel"_s, this);
+    QPushButton* end = namedButton(texts::kPickerAdopt, u"CommandEnd"_s, this);
+    QPushButton* cancel = namedButton(texts::kCancel, u"CommandCancel"_s, this);
     buttons->addWidget(networkButton);
     buttons->addStretch();
     buttons->addWidget(end);
