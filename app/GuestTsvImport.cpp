@@ -1,12 +1,16 @@
 #include "app/GuestTsvImport.h"
 
 #include "app/CellConversion.h"
+#include "app/Settings.h"
 #include "app/SharedState.h"
 #include "app/TextFile.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "workbook/binding/HistoryLine.h"
+#include "workbook/guests/GuestListRows.h"
 #include "xl/format/SerialDate.h"
+#include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -30,6 +34,8 @@ constexpr int kFirstGuestRow = 8; // rows 4 to 7 are the principals'
 constexpr int kHeadTableRows = 4;
 const QString kHeadTable = u"高砂"_s;
 const QString kReadError = u"招待者読込用ファイルを読み込み中にエラーが発生しました。"_s;
+const QString kListTooShort =
+    u"招待者が多すぎるため、「2.招待者一覧」シートの行を10000行目まで増やせません。"_s;
 
 // The table's name from the workbook name ﾃｰﾌﾞﾙ名2 by the number in AG, into AF.
 const QString kTableNameFormula = uR"(=IF(RC[1]<>"",INDEX(ﾃｰﾌﾞﾙ名2,RC[1],2),""))"_s;
@@ -165,6 +171,45 @@ private:
     int guests_ = 0;
 };
 
+// Where a line of the file goes: skipped (a wedding's head table), a principal's row, a banquet's
+// head-table row 4 to 7, or the next guest row from row 8 on.
+enum class Destination { Skipped, Principal, HeadTableRow, Guest };
+
+Destination destinationOf(const QStringList& fields, bool banquet, int headTableLines) {
+    const bool headTable = fields[kTableField] == kHeadTable;
+    if (!banquet) {
+        if (headTable)
+            return Destination::Skipped;
+        return principalOf(fields[kRoleField]) ? Destination::Principal : Destination::Guest;
+    }
+    return headTable && headTableLines < kHeadTableRows ? Destination::HeadTableRow
+                                                        : Destination::Guest;
+}
+
+// The guest rows the file fills from row 8, up to its first line too short to be read.
+int guestRowCount(const QStringList& lines, bool banquet) {
+    int guests = 0;
+    int headTableLines = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QStringList fields = lines[i].split(u'\t');
+        if (fields.size() < kFieldCount)
+            break;
+        switch (destinationOf(fields, banquet, headTableLines)) {
+        case Destination::HeadTableRow:
+            ++headTableLines;
+            break;
+        case Destination::Guest:
+            ++guests;
+            break;
+        default:
+            break;
+        }
+    }
+    return guests;
+}
+
 void fail(ProgramState& state, const QString& message, const QString& detail = {}) {
     QStringList lines{message, QString(), state.linked.guestFile};
     if (!detail.isEmpty())
@@ -173,6 +218,26 @@ void fail(ProgramState& state, const QString& message, const QString& detail = {
     state.linked.guestImportFailed = true;
     state.linked.importGuests = false;
     state.linked.noLayout = false;
+}
+
+// Lengthens the guest list so that its numbered rows reach `lastGuestRow`, with the history line
+// of the rows added. False, with nothing changed, when the list cannot grow that far.
+bool lengthenGuestList(ProgramState& state, xl::Worksheet& guests, int lastGuestRow) {
+    const int lastNumbered = guestcheck::lastNumberedRow(guests);
+    const int missing = lastGuestRow - lastNumbered;
+    if (missing <= 0)
+        return true;
+    if (!guestcheck::rowsFitInList(lastNumbered, missing))
+        return false;
+    const xl::Value lastNumber = guests.cells(lastNumbered, 1).value();
+    const int newLast = guestcheck::appendGuestRows(
+        guests, guestColumns(state.settings.guestColMap), lastNumbered,
+        lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - 3, missing);
+    xl::Application& engine = *state.engine.application;
+    workbook::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon),
+                                guestcheck::rowsAddedHistory(missing, newLast - 3),
+                                engine.userName(), engine.now());
+    return true;
 }
 
 } // namespace
@@ -197,6 +262,13 @@ void guestTsvRead(ProgramState& state) {
             xl::fail(62, u"Input past end of file"_s); // not even the header
         xl::Worksheet& guestList = bindings.edited.sheet(Sheet::Syoutai);
         guestList.activate();
+        // Every guest gets a numbered row inside the list, lengthened first as the rows command
+        // and the guest import lengthen it; a list that cannot grow so far takes no guest.
+        if (!lengthenGuestList(state, guestList,
+                               kFirstGuestRow + guestRowCount(lines, state.banquetMode()) - 1)) {
+            fail(state, kListTooShort);
+            return;
+        }
         GuestRows rows(guestList);
         int headTableLines = 0;
         for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -206,23 +278,26 @@ void guestTsvRead(ProgramState& state) {
             if (fields.size() < kFieldCount)
                 xl::fail(xl::ErrorNumber::SubscriptOutOfRange,
                          u"line %1 has %2 fields"_s.arg(i + 1).arg(fields.size()));
-            const bool headTable = fields[kTableField] == kHeadTable;
-            if (!state.banquetMode()) {
-                if (headTable)
-                    continue;
-                if (const Principal* principal = principalOf(fields[kRoleField])) {
-                    rows.writeFields(principal->row, fields);
-                    rows.writeCells(principal->row, principal->cells);
-                    rows.writeTableName(principal->row);
-                    continue;
-                }
-            } else if (headTable && headTableLines < kHeadTableRows) {
+            switch (destinationOf(fields, state.banquetMode(), headTableLines)) {
+            case Destination::Skipped:
+                break;
+            case Destination::Principal: {
+                const Principal* principal = principalOf(fields[kRoleField]);
+                rows.writeFields(principal->row, fields);
+                rows.writeCells(principal->row, principal->cells);
+                rows.writeTableName(principal->row);
+                break;
+            }
+            case Destination::HeadTableRow: {
                 const int row = 4 + headTableLines++;
                 rows.writeFields(row, fields);
                 rows.writeCells(row, headTableCells(row));
-                continue;
+                break;
             }
-            rows.writeGuest(fields);
+            case Destination::Guest:
+                rows.writeGuest(fields);
+                break;
+            }
         }
     } catch (const TextEncodingError& error) {
         fail(state, kReadError, unreadableTextMessage(error));

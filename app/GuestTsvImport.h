@@ -11,7 +11,9 @@ struct ProgramState;
 // the go-between and his wife, known by the role in field 11, take rows 4 to 7 with the fixed
 // formulas of those rows, and lines of the head table (field 32 "高砂") are skipped; in banquet
 // mode the first four head-table lines take rows 4 to 7, and further ones join the guests. Every
-// other line is a guest from row 8 on, in file order; empty lines are skipped.
+// other line is a guest from row 8 on, in file order; empty lines are skipped. A list too short
+// for the file's guests is lengthened first, as the rows command lengthens it (numbered rows, the
+// thirteen names, the history line); one that cannot grow so far takes no guest and says so.
 //
 // It binds the edited file, and leaves it bound for its caller to release. It answers through
 // state.linked: noLayout when the workbook has no table layout; on a missing or unreadable file

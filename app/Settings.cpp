@@ -14,6 +14,13 @@ using workbook::Sheet;
 
 namespace app {
 
+guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map) {
+    guestcheck::GuestColumns columns;
+    for (int k = 1; k <= int(map.size()); ++k)
+        columns.entry[std::size_t(k)] = map[std::size_t(k - 1)].number;
+    return columns;
+}
+
 void iniParamLoad(const workbook::BoundBook& environment, Settings& s, PathFileValues& pathFile,
                   QString& orgFileName) {
     xl::Worksheet& kanri = environment.sheet(Sheet::Kanri);
@@ -56,7 +63,7 @@ void iniParamLoad(const workbook::BoundBook& environment, Settings& s, PathFileV
     s.templateSetNo = toInteger16(cell(204, D));
     s.sekijiCellSize = {{{toText(cell(205, D)), toText(cell(206, D))}, {u"3.4"_s, u"14.5"_s}}};
     s.takasagoName = u"高砂"_s;
-    if (!pathFile.editFolder.isEmpty()) // none before the path file is read
+    if (!pathFile.editFolder.isEmpty())     // none before the path file is read
         QDir().mkpath(pathFile.editFolder); // a failure is passed over
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbook/guests/GuestColumns.h"
+
 #include <QString>
 #include <array>
 
@@ -23,6 +25,9 @@ struct GuestColumn {
     QString name;
     qint16 number = 0;
 };
+
+// The column numbers of a guest-list column map, as the guest check and the imports read them.
+guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map);
 
 // The installation's settings as start-up loads them from the environment workbook: the saved
 // main-window position, colours, drawing defaults, the palette, the sheet-hide defaults, the

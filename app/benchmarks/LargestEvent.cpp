@@ -134,7 +134,7 @@ void lengthenGuestList(ProgramSession& session) {
         if (!guestcheck::rowsFitInList(lastRow, count))
             fixtureFails(u"the guest list cannot take %1 rows more"_s.arg(count));
         guestcheck::appendGuestRows(guests,
-                                    app::wiring::guestColumns(session.state.settings.guestColMap),
+                                    app::guestColumns(session.state.settings.guestColMap),
                                     lastRow, lastNumber, count);
     }
     bindings.hensyuuFileNothing();

@@ -241,7 +241,7 @@ seatnamedlayout::SeatNamedBook seatNamedBook(const ProgramSession& session) {
     seatnamedlayout::SeatNamedBook book;
     book.edited = session.editedHandle();
     book.seatInputPassword = session.state.sheetPasswords.password(install::SheetRole::SeatInput);
-    book.guestColumns = app::wiring::guestColumns(session.state.settings.guestColMap);
+    book.guestColumns = app::guestColumns(session.state.settings.guestColMap);
     return book;
 }
 
@@ -317,7 +317,7 @@ struct SeatPlanOpen {
     explicit SeatPlanOpen(ProgramSession& session)
         : edited(session.state.bindings)
         , editor(session.state.bindings.edited,
-                 app::wiring::guestColumns(session.state.settings.guestColMap)) {}
+                 app::guestColumns(session.state.settings.guestColMap)) {}
     void run() { opened = editor.open(); }
     bool done() const { return opened && editor.tableList().size() == benchmarks::kTables; }
     QString failure() const { return u"the seat plan editor did not open"_s; }

@@ -253,7 +253,9 @@ void FrmMain::dropLinkedStart() {
 
 std::shared_ptr<xl::Workbook> FrmMain::openChosenWorkbook(const QString& path, bool fromRequest) {
     imports::OpenSettings settings{.window = imports::OpenWindow::SeatingPlan,
-                                   .editFolder = state_.pathFile.editFolder};
+                                   .editFolder = state_.pathFile.editFolder,
+                                   .basicInfoPath =
+                                       state_.folders.sysFolder + state_.folders.basicInfoUserFile};
     // Without a path the opener asks for the file in its own dialog.
     (fromRequest ? settings.requestedPath : settings.chosenPath) = path;
     return imports::openChosenWorkbook(*state_.engine.application, settings);

@@ -140,6 +140,7 @@ void basicInfoImport(ProgramState& state) {
     open.window = imports::OpenWindow::BasicInfo;
     open.orgFolder = state.pathFile.orgFolder;
     open.basicInfoUserFile = state.folders.basicInfoUserFile;
+    open.basicInfoPath = state.folders.sysFolder + state.folders.basicInfoUserFile;
     const std::shared_ptr<xl::Workbook> book = imports::openChosenWorkbook(engine, open);
     if (!book)
         return;
@@ -168,6 +169,7 @@ void bookRecreation(ProgramState& state) {
     imports::OpenSettings open;
     open.window = imports::OpenWindow::SeatingPlan;
     open.editFolder = state.pathFile.editFolder;
+    open.basicInfoPath = state.folders.sysFolder + state.folders.basicInfoUserFile;
     const std::shared_ptr<xl::Workbook> book = imports::openChosenWorkbook(engine, open);
     if (!book)
         return;

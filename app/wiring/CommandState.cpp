@@ -105,13 +105,6 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
     }
 }
 
-guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map) {
-    guestcheck::GuestColumns columns;
-    for (int k = 1; k <= int(map.size()); ++k)
-        columns.entry[std::size_t(k)] = map[std::size_t(k - 1)].number;
-    return columns;
-}
-
 bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn) {
     if (!edited.isBound(workbook::Sheet::Syoutai) || tableNumberColumn < 1)
         return false;

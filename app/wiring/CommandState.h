@@ -59,9 +59,6 @@ layout::DesignerDefaults installationDefaults(const Settings& settings);
 // its field configuration and form number. False, after the messages, when they cannot be read.
 bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openingRoad);
 
-// The column numbers of a guest-list column map, as the guest check reads them.
-guestcheck::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map);
-
 // Whether the bound edited workbook's guest list has the table-name column: "ﾃｰﾌﾞﾙ名" captioned
 // in row 3 at `tableNumberColumn`, the table number's column without it.
 bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn);

@@ -1,5 +1,6 @@
 #include "app/wiring/ImportAssistantCommand.h"
 
+#include "app/FrmStatus.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/MainWindowMessages.h"
@@ -24,6 +25,8 @@
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Worksheet.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -98,8 +101,20 @@ void exportList(ProgramState& state) {
         const guestlist::ExportBook book{
             &edited.workbook(), &edited.sheet(workbook::Sheet::Syoutai),
             &edited.sheet(workbook::Sheet::Shikijo), &edited.sheet(workbook::Sheet::TblZokusei)};
-        const guestlist::ExportOutcome outcome =
-            guestlist::exportGuestList(book, *sheet, guestColumns(state.settings.guestColMap));
+        // The work goes on behind the status window, the assistant out of sight.
+        auto* assistant = ui::windows().find<guestlist::FrmHensyuuHojo>();
+        if (assistant)
+            assistant->hide();
+        FrmStatus& status = ui::windows().load<FrmStatus>();
+        status.showTitle(u"Velkaro用一覧データ作成中..."_s);
+        const auto back = qScopeGuard([&status, assistant] {
+            status.hide();
+            if (assistant)
+                assistant->show();
+        });
+        const guestlist::ExportOutcome outcome = guestlist::exportGuestList(
+            book, *sheet, guestColumns(state.settings.guestColMap),
+            [&status](int row) { status.showStep(guestlist::exportProgressText(row)); });
         if (!outcome.done) {
             mainwindow::warnUser(outcome.warning);
         } else {
@@ -133,7 +148,7 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     commands.guestListImport = [&state, mainWindow] {
         guestListImportCommand(
-            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow); },
+            state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow, true); },
                     [&state, mainWindow] {
                         guestInfoCheck(state, mainWindow);
                     }});
@@ -158,7 +173,7 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     };
     auto& assistant =
         ui::windows().load<guestlist::FrmHensyuuHojo>(commands, state.rights.extended);
-    assistant.showModal();
+    assistant.showUntilEnded();
 }
 
 void giftGuidance(ProgramState& state, const guestcheck::CheckSheets& sheets,

@@ -74,6 +74,7 @@ Choice chooseSource(ProgramState& state, QStringView ask, imports::SourceNeeds n
     imports::OpenSettings open;
     open.window = imports::OpenWindow::ImportSource;
     open.editFolder = state.pathFile.editFolder;
+    open.basicInfoPath = state.folders.sysFolder + state.folders.basicInfoUserFile;
     const int before = engine.workbookCount();
     std::shared_ptr<xl::Workbook> book = imports::openChosenWorkbook(engine, open);
     if (!book)

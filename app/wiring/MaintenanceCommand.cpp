@@ -100,32 +100,25 @@ private:
     maintenance::MasterSession& session_;
 };
 
-// (1-7): the rows of the master's guest list; rows added or deleted are saved when the user
-// says so, and the master is closed on every road.
+// (1-7): the rows of the master's guest list. "保存・終了" asks about saving when rows were added
+// or deleted and closes the master saved or not; "ｷｬﾝｾﾙ" (after its confirmation) closes it
+// unsaved.
 void masterGuestRows(ProgramState& state, maintenance::MasterSession& session) {
     MasterRows target(session);
-    const auto lastRow = [&target] {
-        try {
-            const guestlist::GuestRowsBook bound = target.bind();
-            const int row = guestlist::GuestRows::findLastRow(*bound.guests);
-            target.release();
-            return row;
-        } catch (const xl::Error&) {
-            target.release();
-            return 0;
-        }
-    };
-    const int before = lastRow();
     auto& window = ui::windows().load<guestlist::FrmGuestRowAdd>(
-        target, guestColumns(state.settings.guestColMap));
-    if (window.loadList())
-        window.showModal();
+        target, guestColumns(state.settings.guestColMap), guestlist::RowsWindow::Master);
+    bool ended = false;
+    bool changed = false;
+    if (window.loadList()) {
+        ended = window.showModal();
+        changed = window.changed();
+    }
     if (auto* left = ui::windows().find<guestlist::FrmGuestRowAdd>())
         left->unload();
-    const int after = lastRow();
-    if (!session.isOpen() || after == before)
+    if (!session.isOpen())
         return;
     const bool save =
+        ended && changed &&
         ui::prompt().message({ui::joinLines({maintenance::texts::kSaveQuestion1.toString(),
                                              maintenance::texts::kSaveQuestion2.toString()}),
                               ui::Buttons::OkCancel, ui::Icon::Information}) == ui::Answer::Ok;

@@ -38,7 +38,8 @@ void warn(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
-bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, bool ask) {
+bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, bool ask,
+                       bool guestsImported) {
     xl::Application& engine = *state.engine.application;
     bool carried = false;
     try {
@@ -67,7 +68,8 @@ bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
                 const xl::Value name = book.tableAttributes->cellValue(t + 5, 12);
                 names.append(name.isNumber() && name.number() == 0 ? QString() : name.toString());
             }
-            auto& change = ui::windows().load<guestlist::FrmSeatNoChange>(layout.tableCount, names);
+            auto& change = ui::windows().load<guestlist::FrmSeatNoChange>(layout.tableCount, names,
+                                                                          guestsImported);
             if (!change.showModal())
                 return false;
             destinations = change.destinations();
@@ -94,11 +96,11 @@ bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
 } // namespace
 
 void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
-    importSeatNumbers(state, mainWindow, false);
+    importSeatNumbers(state, mainWindow, false, false);
 }
 
-bool seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow) {
-    return importSeatNumbers(state, mainWindow, true);
+bool seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow, bool guestsImported) {
+    return importSeatNumbers(state, mainWindow, true, guestsImported);
 }
 
 } // namespace app::wiring

@@ -17,7 +17,9 @@ void linkedSeatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow
 
 // The assistant's (1-2) 席次ﾚｲｱｳﾄへの席次No.取込: the same road after the seat-number change
 // window, where the user may give tables new numbers; nothing happens when it is cancelled.
-// Returns whether the numbers were carried into the layout (flgSeatNoImported).
-bool seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow);
+// Returns whether the numbers were carried into the layout (flgSeatNoImported). After a guest
+// import (`guestsImported`) the window tells the user to start it.
+bool seatNumberImport(ProgramState& state, mainwindow::FrmMain* mainWindow,
+                      bool guestsImported = false);
 
 } // namespace app::wiring

@@ -85,6 +85,7 @@ std::shared_ptr<xl::Workbook> chooseLayoutSource(ProgramState& state) {
     open.editFolder =
         QDir(state.folders.dataFolder).filePath(simlayout::texts::kLayoutFolder.toString());
     open.simulationMode = state.simulation.mode;
+    open.basicInfoPath = state.folders.sysFolder + state.folders.basicInfoUserFile;
     std::shared_ptr<xl::Workbook> source =
         imports::openChosenWorkbook(*state.engine.application, open);
     if (!source)

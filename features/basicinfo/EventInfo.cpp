@@ -1,9 +1,9 @@
 #include "features/basicinfo/EventInfo.h"
 
+#include "workbook/firstsheet/EventFields.h"
 #include "workbook/guests/NameReading.h"
 #include "xl/format/NumberFormat.h"
 #include "xl/format/SerialDate.h"
-#include "xl/format/TypedInput.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -28,32 +28,6 @@ QString shortDateText(double serial) {
                     .arg(seconds % 60, 2, 10, QChar(u'0'));
     }
     return text;
-}
-
-// A text field: stored as text, never converted.
-void writeTextField(xl::Range cell, const QString& text) {
-    // An empty value, not ClearContents: the top-left cell of a merged area may be emptied so.
-    if (text.isEmpty())
-        cell.setStoredValue(xl::Value());
-    else
-        cell.setLiteral(text);
-}
-
-// A date or number field: the text's date or number when it reads as one, else the text itself.
-void writeConvertedField(xl::Range cell, const QString& text) {
-    if (text.isEmpty()) {
-        cell.setStoredValue(xl::Value());
-        return;
-    }
-    const xl::TypedInput typed =
-        xl::interpretTypedInput(text, {.today = {}, .cellFormat = cell.numberFormat()});
-    if (typed.kind == xl::TypedInput::Kind::Value && typed.value.isNumber()) {
-        cell.setStoredValue(typed.value);
-        if (!typed.numberFormat.isEmpty())
-            cell.setNumberFormat(typed.numberFormat);
-        return;
-    }
-    cell.setLiteral(text);
 }
 
 } // namespace
@@ -94,34 +68,34 @@ void writeEventInfo(xl::Worksheet& sheet1, xl::Worksheet* venueSheet, const Even
     const auto cell = [&sheet1](QStringView address) {
         return sheet1.range(address);
     };
-    writeTextField(cell(u"C3"), info.managementId);
+    firstsheet::writeTextField(cell(u"C3"), info.managementId);
     if (banquetMode)
-        writeTextField(cell(u"C2"), info.eventName);
+        firstsheet::writeTextField(cell(u"C2"), info.eventName);
     for (std::size_t i = 0; i < 4; ++i) {
         const PrincipalCells& c = kPrincipalCells[i];
         const PrincipalInfo& p = info.principals[i];
-        writeTextField(cell(c.surname), p.surname);
-        writeTextField(cell(c.givenName), p.givenName);
+        firstsheet::writeTextField(cell(c.surname), p.surname);
+        firstsheet::writeTextField(cell(c.givenName), p.givenName);
         workbook::setNameReading(cell(c.surname), p.surnameReading);
         workbook::setNameReading(cell(c.givenName), p.givenNameReading);
     }
     const OccasionInfo& ceremony = info.occasions[0];
     const OccasionInfo& reception = info.occasions[1];
-    writeConvertedField(cell(u"D12"), ceremony.date);
-    writeTextField(cell(u"F12"), ceremony.weekday);
-    writeConvertedField(cell(u"D13"), ceremony.hour);
-    writeConvertedField(cell(u"E13"), ceremony.minute);
-    writeTextField(cell(u"D14"), ceremony.hall);
+    firstsheet::writeDateOrNumberField(cell(u"D12"), ceremony.date);
+    firstsheet::writeTextField(cell(u"F12"), ceremony.weekday);
+    firstsheet::writeDateOrNumberField(cell(u"D13"), ceremony.hour);
+    firstsheet::writeDateOrNumberField(cell(u"E13"), ceremony.minute);
+    firstsheet::writeTextField(cell(u"D14"), ceremony.hall);
     if (!ceremony.date.isEmpty() && reception.date != ceremony.date)
-        writeConvertedField(cell(u"D15"), reception.date);
-    writeTextField(cell(u"F15"), reception.weekday);
-    writeConvertedField(cell(u"D16"), reception.hour);
-    writeConvertedField(cell(u"E16"), reception.minute);
-    writeTextField(cell(u"D17"), reception.hall);
-    writeTextField(cell(u"H20"), info.personInCharge);
+        firstsheet::writeDateOrNumberField(cell(u"D15"), reception.date);
+    firstsheet::writeTextField(cell(u"F15"), reception.weekday);
+    firstsheet::writeDateOrNumberField(cell(u"D16"), reception.hour);
+    firstsheet::writeDateOrNumberField(cell(u"E16"), reception.minute);
+    firstsheet::writeTextField(cell(u"D17"), reception.hall);
+    firstsheet::writeTextField(cell(u"H20"), info.personInCharge);
     if (banquetMode && venueSheet) {
-        writeTextField(venueSheet->range(u"B326"), info.classification1);
-        writeTextField(venueSheet->range(u"B327"), info.classification2);
+        firstsheet::writeTextField(venueSheet->range(u"B326"), info.classification1);
+        firstsheet::writeTextField(venueSheet->range(u"B327"), info.classification2);
     }
 }
 

@@ -37,6 +37,16 @@ void freezeAsValues(xl::Worksheet& sheet, int column, int lastRow) {
     block.pasteSpecial(xl::PasteType::Values);
 }
 
+// The sample guest list takes the readings its reading column shows as the values of its name
+// column; the reading column keeps its formulas.
+void copyReadingsOverNames(xl::Worksheet& sample) {
+    sample
+        .range(sample.cells(kFirstGuestRow, kReadingColumn),
+               sample.cells(kFrozenLastRow, kReadingColumn))
+        .copy();
+    sample.cells(kFirstGuestRow, kNameColumn).pasteSpecial(xl::PasteType::Values);
+}
+
 } // namespace
 
 int lastNameRow(xl::Worksheet& guests) {
@@ -65,7 +75,7 @@ RecreationReport recreateGuestsAndLayout(const RecreationSheets& s,
     }
     freezeAsValues(s.guests, kReadingColumn, kFrozenLastRow);
     if (s.sample)
-        freezeAsValues(*s.sample, kReadingColumn, kFrozenLastRow);
+        copyReadingsOverNames(*s.sample);
 
     if (settings.tableNameColumn)
         for (int row = kFirstGuestRow; row <= report.pastedLastRow; ++row)

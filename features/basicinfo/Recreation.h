@@ -41,9 +41,10 @@ struct RecreationReport {
 // Re-creates the edited file's guests and layout from the source (SekijiBookReMakeCopy): the
 // edited guest rows from row 8 are emptied (their template formulas stay), the source's rows from
 // the name column to the seat-number column + 11 are pasted as formulas down to three rows below
-// its last name, the reading column of rows 8 to 403 becomes values, the sample's reading column
-// too, the table-name formula goes into the pasted rows, the principals' rows are completed, and
-// the layout (table and chair stores, table count and seats per table) is copied. A failure stops
+// its last name, the reading column of rows 8 to 403 becomes values, the sample's name column of
+// rows 8 to 403 takes the values its reading column shows, the table-name formula goes into the
+// pasted rows, the principals' rows are completed, and the layout (table and chair stores and the
+// seats per table) is copied. A failure stops
 // it where it happened: the caller reports it. Calculation is the caller's to hold manual.
 RecreationReport recreateGuestsAndLayout(const RecreationSheets& sheets,
                                          const RecreationSettings& settings);

@@ -55,8 +55,14 @@ xl::Worksheet& exportSheet(xl::Workbook& edited, xl::Worksheet* headings) {
     return *sheet;
 }
 
+QString exportProgressText(int row) {
+    return u"データ確認中　(%1)"_s.arg(row >= 0 ? u" "_s + QString::number(row)
+                                                : QString::number(row));
+}
+
 ExportOutcome exportGuestList(const ExportBook& book, xl::Worksheet& sheet,
-                              const guestcheck::GuestColumns& columns) {
+                              const guestcheck::GuestColumns& columns,
+                              const std::function<void(int row)>& onRow) {
     using namespace tableplan;
     xl::Worksheet& store = *book.tableAttributes;
     if (wholeOr(store.cellValue(2, store::kGridRow), 0) == 0)
@@ -91,6 +97,8 @@ ExportOutcome exportGuestList(const ExportBook& book, xl::Worksheet& sheet,
     const int relation = columns.title();
     int out = 2;
     for (int r = first; r <= lastRow + 10; ++r) {
+        if (onRow)
+            onRow(r);
         const xl::Value name = guests.cellValue(r, columns.name());
         const xl::Value table = guests.cellValue(r, columns.table());
         if (name.toString().isEmpty() || table.toString().isEmpty())

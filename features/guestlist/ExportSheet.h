@@ -3,6 +3,7 @@
 #include "workbook/guests/GuestColumns.h"
 
 #include <QString>
+#include <functional>
 
 namespace xl {
 class Workbook;
@@ -33,7 +34,12 @@ struct ExportOutcome {
 // The export: the old rows of the export sheet cleared and one row of 52 columns written for
 // every guest with a name and a table (the go-between and his wife only when attending). Reads
 // the workbook's own seats per table, and keeps every other sheet and shared value as it was.
+// `onRow` hears of every guest-list row the export looks at, for a progress display.
 ExportOutcome exportGuestList(const ExportBook& book, xl::Worksheet& sheet,
-                              const guestcheck::GuestColumns& columns);
+                              const guestcheck::GuestColumns& columns,
+                              const std::function<void(int row)>& onRow = {});
+
+// The progress of the export's row loop: "データ確認中　(" and the row as a signed number.
+QString exportProgressText(int row);
 
 } // namespace guestlist

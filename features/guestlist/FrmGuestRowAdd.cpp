@@ -1,6 +1,7 @@
 #include "features/guestlist/FrmGuestRowAdd.h"
 
 #include "features/guestlist/GuestListTexts.h"
+#include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 
 #include <QGridLayout>
@@ -20,9 +21,12 @@ void colour(QLineEdit* box, const QColor& background) {
 
 } // namespace
 
-FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestColumns& columns)
+FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestColumns& columns,
+                               RowsWindow window)
     : rows_(target, columns, *this, ui::prompt()) {
-    setWindowTitle(texts::kRowsCaption.toString());
+    const bool master = window == RowsWindow::Master;
+    setObjectName(master ? u"FrmMastGuestRowAdd"_s : u"FrmGuestRowAdd"_s);
+    setWindowTitle((master ? texts::kMasterRowsCaption : texts::kRowsCaption).toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* grid = new QGridLayout(this);
     auto label = [this](const QString& text, const QString& name) {
@@ -44,12 +48,12 @@ FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestC
     };
     textCurrentNo_ = box(u"No."_s, u"TextCurrentNo"_s);
     textCurrentNo_->setReadOnly(true);
-    textAddCnt_ = box(u"0"_s, u"TextAddCnt"_s);
+    textAddCnt_ = box(master ? u"1"_s : u"0"_s, u"TextAddCnt"_s);
     textDeleteCnt_ = box(u"0"_s, u"TextDeleteCnt"_s);
     QPushButton* addGo = button(u"追加実行"_s, u"CommandAddGo"_s);
     QPushButton* deleteGo = button(u"削除実行"_s, u"CommandDeleteGo"_s);
-    QPushButton* end = button(u"終了"_s, u"CommandEnd"_s);
-    QPushButton* cancel = button(u"戻る"_s, u"CommandCancel"_s);
+    QPushButton* end = button(master ? u"保存・終了"_s : u"終了"_s, u"CommandEnd"_s);
+    QPushButton* cancel = button(master ? u"ｷｬﾝｾﾙ"_s : u"戻る"_s, u"CommandCancel"_s);
     grid->addWidget(label(u"現在の最終行No. >>"_s, u"Label6_2"_s), 0, 0);
     grid->addWidget(textCurrentNo_, 0, 1);
     grid->addWidget(label(u"追加したい行数   >>"_s, u"Label6_4"_s), 1, 0);
@@ -68,11 +72,23 @@ FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestC
     connect(textDeleteCnt_, &QLineEdit::editingFinished, this,
             [this] { rows_.checkCount(RowCountKind::Delete, textDeleteCnt_->text()); });
     // Leaving a box checks its count, and the command checks it again.
-    connect(addGo, &QPushButton::clicked, this, [this] { rows_.add(textAddCnt_->text()); });
+    connect(addGo, &QPushButton::clicked, this,
+            [this] { changed_ = rows_.add(textAddCnt_->text()) || changed_; });
     connect(deleteGo, &QPushButton::clicked, this,
-            [this] { rows_.remove(textDeleteCnt_->text()); });
-    connect(end, &QPushButton::clicked, this, [this] { unload(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { unload(); });
+            [this] { changed_ = rows_.remove(textDeleteCnt_->text()) || changed_; });
+    connect(end, &QPushButton::clicked, this, [this] {
+        setCancelled(false);
+        unload();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this, master] {
+        // The master's changes are discarded only when the user agrees; else the window stays.
+        if (master &&
+            ui::prompt().message({texts::kMasterRowsCancelConfirm.toString(), ui::Buttons::OkCancel,
+                                  ui::Icon::Information}) != ui::Answer::Ok)
+            return;
+        setCancelled(true);
+        unload();
+    });
 }
 
 void FrmGuestRowAdd::showLastNumber(const QString& text) {

@@ -6,11 +6,20 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace guestlist {
+
+namespace {
+
+// The tool tips of the buttons, as they tell what each command can do.
+const QString kImportGuestsTip =
+    u"外部の席次表ファイルの「2.招待者一覧」に入力されている招待者を取込むことができます。"_s;
+
+} // namespace
 
 FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     : commands_(std::move(commands)) {
@@ -22,55 +31,83 @@ FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
         l->setObjectName(name);
         return l;
     };
+    auto arrow = [&label](const QString& name) {
+        QLabel* l = label(u"↓"_s, name);
+        l->setAlignment(Qt::AlignHCenter);
+        return l;
+    };
     const AssistantCommands& c = commands_;
     grid->addWidget(label(u"<１．編集対象ファイルの変更処理>"_s, u"Label2"_s), 0, 0);
     grid->addWidget(label(u"<２．インポート・エクスポート>"_s, u"LabelInpport"_s), 0, 1);
-    grid->addWidget(button(u"（1-1） 「2.招待者一覧」の並べ替え"_s, u"GuestListSortCmd"_s,
-                           c.guestListSort, false),
-                    1, 0);
-    grid->addWidget(button(u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込"_s, u"SekijiNoGetCmd"_s,
-                           c.seatNumberImport, false),
+    grid->addWidget(arrow(u"Label4"_s), 1, 0);
+    grid->addWidget(arrow(u"Label3"_s), 1, 1);
+    grid->addWidget(button(u"（1-1） 「2.招待者一覧」の並べ替え　　"_s, u"GuestListSortCmd"_s,
+                           c.guestListSort, false,
+                           u"「2.招待者一覧」ｼｰﾄを指定した列を基準に並べ替えることができます。"_s),
                     2, 0);
     grid->addWidget(
-        button(u"（1-3） 「2.招待者一覧」の行追加/削除"_s, u"GuestRowAddCmd"_s, c.guestRows, false),
+        button(
+            u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込　"_s, u"SekijiNoGetCmd"_s, c.seatNumberImport, false,
+            u"「2.招待者一覧」ｼｰﾄのﾃｰﾌﾞﾙNo.と座席No.の値を「3.席次入力」ｼｰﾄに取込むことができます。"_s),
         3, 0);
-    grid->addWidget(button(u"（2-1） 招待者リストのインポート"_s, u"GuestListGetCmd"_s,
-                           c.guestListImport, true),
-                    1, 1);
+    grid->addWidget(button(u"（1-3） 「2.招待者一覧」の行追加/削除"_s, u"GuestRowAddCmd"_s,
+                           c.guestRows, false,
+                           u"「2.招待者一覧」ｼｰﾄの行を追加したり削除することができます。"_s),
+                    4, 0);
+    grid->addWidget(button(u"（2-1） 招待者リストのインポート　　　　"_s, u"GuestListGetCmd"_s,
+                           c.guestListImport, true, kImportGuestsTip),
+                    2, 1);
     grid->addWidget(
-        button(u"（2-2） レイアウト情報のインポート"_s, u"LayoutGetCmd"_s, c.layoutImport, true), 2,
-        1);
+        button(u"（2-2） レイアウト情報のインポート　　　"_s, u"LayoutGetCmd"_s, c.layoutImport,
+               true,
+               u"外部の席次表ファイルから、テーブルレイアウトの情報を取込むことができます。"_s),
+        3, 1);
     grid->addWidget(button(u"（2-3） 基本情報インポート＆一覧表示"_s, u"KonreiJohoGetCmd"_s,
-                           c.basicInfoImport, true),
-                    3, 1);
+                           c.basicInfoImport, true,
+                           u"基本情報を既定のファイルから取込むことができます。"_s),
+                    4, 1);
     grid->addWidget(
-        button(u"（2-4） Velkaroへのエクスポート"_s, u"VelkaroCmd"_s, c.exportList, false), 4, 1);
-    grid->addWidget(label(u"<３．修復処理>"_s, u"Label5"_s), 4, 0);
-    grid->addWidget(button(u"（3-1） 「2.招待者一覧」の保護修復"_s, u"GuestListProtectRepairCmd"_s,
-                           c.protectionRepair, false),
-                    5, 0);
+        button(u"（2-4） Velkaroへのエクスポート "_s, u"VelkaroCmd"_s, c.exportList, false), 5, 1);
+    grid->addWidget(label(u"<３．修復処理>"_s, u"Label5"_s), 5, 0);
+    grid->addWidget(arrow(u"Label1"_s), 6, 0);
+    grid->addWidget(button(u"（3-1） 「2.招待者一覧」の保護修復　　"_s,
+                           u"GuestListProtectRepairCmd"_s, c.protectionRepair, false),
+                    7, 0);
     grid->addWidget(button(u"（3-2） 席次表ファイルの修復（再作成）"_s, u"SekijiBookReMakeCmd"_s,
-                           c.bookRecreation, true),
-                    6, 0);
-    grid->addWidget(button(u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成"_s, u"GuestListOnlyCmd"_s,
-                           c.guestOnlyFile, true),
-                    5, 1);
-    QPushButton* formats = button(u"（9-1） シートの列幅・書式の変更"_s, u"SyoshikiChangeCmd"_s,
-                                  c.columnFormats, false);
+                           c.bookRecreation, true, kImportGuestsTip),
+                    8, 0);
+    grid->addWidget(
+        button(
+            u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成"_s, u"GuestListOnlyCmd"_s, c.guestOnlyFile, true,
+            u"「2.招待者一覧」シートのみを有効とした、「招待者リスト取込」専用ファイルを作成することができます。"_s),
+        6, 1);
+    QPushButton* formats = button(u"（9-1） シートの列幅・書式の変更　　 "_s,
+                                  u"SyoshikiChangeCmd"_s, c.columnFormats, false);
     formats->setVisible(extendedRights);
-    grid->addWidget(formats, 7, 0);
+    grid->addWidget(formats, 9, 0);
+    // The entry in the bride-and-groom list is hidden as the window was designed: no step shows it.
+    QPushButton* membersPut =
+        button(u"（2-4） ご婚礼情報の一覧表への保存"_s, u"MembersPutCmd"_s, c.membersPut, true,
+               u"ご婚礼情報を既定のファイルに書き出すことができます。"_s);
+    membersPut->setVisible(false);
+    grid->addWidget(membersPut, 9, 1);
     auto* end = new QPushButton(u"終了"_s, this);
     end->setObjectName(u"CommandEnd"_s);
     end->setAutoDefault(false);
-    connect(end, &QPushButton::clicked, this, [this] { unload(); });
-    grid->addWidget(end, 6, 1, Qt::AlignRight);
+    connect(end, &QPushButton::clicked, this, [this] {
+        ended_ = true;
+        unload();
+    });
+    grid->addWidget(end, 7, 1, Qt::AlignRight);
     setCancelButton(end);
 }
 
 QPushButton* FrmHensyuuHojo::button(const QString& caption, const QString& name,
-                                    const std::function<void()>& command, bool hideWhileRunning) {
+                                    const std::function<void()>& command, bool hideWhileRunning,
+                                    const QString& toolTip) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
+    b->setToolTip(toolTip);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, command, hideWhileRunning] {
         if (!command) {
@@ -92,6 +129,18 @@ void FrmHensyuuHojo::runHidden(const std::function<void()>& command) {
     setEnabled(false);
     command();
     setEnabled(true);
+}
+
+void FrmHensyuuHojo::showUntilEnded() {
+    const QPointer<FrmHensyuuHojo> self(this);
+    for (;;) {
+        showModal();
+        if (!self || ended_ || !isVisible())
+            return;
+        // Shown again by the command that hid it: hidden once more, so that the next modal show
+        // makes it modal (a window already shown takes no modality).
+        hide();
+    }
 }
 
 } // namespace guestlist

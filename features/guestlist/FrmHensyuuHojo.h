@@ -22,6 +22,7 @@ struct AssistantCommands {
     std::function<void()> bookRecreation;   // (3-2)
     std::function<void()> guestOnlyFile; // (2-4) 「招待者取込専用ﾌｧｲﾙ」の作成
     std::function<void()> columnFormats; // (9-1) with the extended maintenance rights
+    std::function<void()> membersPut;    // the bride-and-groom list entry, hidden as designed
 };
 
 // "インポート　＆　編集補助": the menu of the guest-list editing and import commands for the
@@ -35,11 +36,18 @@ public:
     // Runs an import command with the assistant out of reach behind the command's dialogs.
     void runHidden(const std::function<void()>& command);
 
+    // Shows the assistant modally until "終了". A command that hides the assistant while it works
+    // (the export behind its status window) ends one modal show; the assistant comes back modal
+    // when the command shows it again.
+    void showUntilEnded();
+
 private:
     QPushButton* button(const QString& caption, const QString& name,
-                        const std::function<void()>& command, bool hideWhileRunning);
+                        const std::function<void()>& command, bool hideWhileRunning,
+                        const QString& toolTip = {});
 
     AssistantCommands commands_;
+    bool ended_ = false;
 };
 
 } // namespace guestlist

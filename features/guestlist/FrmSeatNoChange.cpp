@@ -24,7 +24,7 @@ void paint(QLineEdit* box, const char* colour) {
 
 } // namespace
 
-FrmSeatNoChange::FrmSeatNoChange(int tableCount, QStringList tableNames)
+FrmSeatNoChange::FrmSeatNoChange(int tableCount, QStringList tableNames, bool guestsImported)
     : destinations_(tableCount)
     , tableNames_(std::move(tableNames)) {
     setWindowTitle(u"席次Ｎｏの取込処理"_s);
@@ -93,6 +93,10 @@ FrmSeatNoChange::FrmSeatNoChange(int tableCount, QStringList tableNames)
     connect(go, &QPushButton::clicked, this, &FrmSeatNoChange::goClicked);
     setCancelButton(cancel);
     showPage();
+    // Right after a guest import the user only has to start.
+    if (guestsImported)
+        ui::prompt().message(
+            {texts::kStartHint.toString(), ui::Buttons::Ok, ui::Icon::Information});
 }
 
 void FrmSeatNoChange::takeOverPage() {
@@ -111,7 +115,7 @@ void FrmSeatNoChange::showPage() {
         const int table = TableDestinations::tableOfEntry(page_, k);
         QLineEdit* box = boxes_[std::size_t(k)];
         const QSignalBlocker quiet(box);
-        if (table > destinations_.tableCount() || (page_ == 3 && k >= 35)) {
+        if (table > destinations_.tableCount()) {
             box->clear();
             box->setReadOnly(true);
             box->setStyleSheet({});
@@ -140,12 +144,10 @@ void FrmSeatNoChange::boxEdited(int entry) {
 }
 
 void FrmSeatNoChange::nextClicked() {
-    const int count = destinations_.tableCount();
-    if ((page_ == 1 && count <= 50) || (page_ == 2 && count <= 100))
+    if (page_ >= destinations_.lastPage())
         return;
     takeOverPage();
-    if (page_ < TableDestinations::kLastPage)
-        ++page_;
+    ++page_;
     showPage();
 }
 

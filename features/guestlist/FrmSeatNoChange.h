@@ -11,15 +11,17 @@ class QLineEdit;
 
 namespace guestlist {
 
-// "席次Ｎｏの取込処理": the destinations of the tables (移動先No.), fifty a page, checked for
-// duplicates; 取込開始 ends it committed once no destination is given twice and the user agreed.
+// "席次Ｎｏの取込処理": the destinations of the tables (移動先No.), fifty a page over as many pages
+// as the layout has tables, checked for duplicates; 取込開始 ends it committed once no destination
+// is given twice and the user agreed.
 class FrmSeatNoChange : public ui::Form {
     Q_OBJECT
 public:
     static constexpr int kEntries = TableDestinations::kTablesPerPage;
 
     // `tableNames`: the names of tables 1 to the count ("8.ﾃｰﾌﾞﾙ属性" L of their rows).
-    FrmSeatNoChange(int tableCount, QStringList tableNames);
+    // `guestsImported`: the window follows a guest import, and tells the user to start it.
+    FrmSeatNoChange(int tableCount, QStringList tableNames, bool guestsImported = false);
 
     const TableDestinations& destinations() const { return destinations_; }
     int page() const { return page_; }

@@ -8,6 +8,10 @@ namespace guestlist::texts {
 
 // The rows window.
 inline constexpr QStringView kRowsCaption = u" 「2.招待者一覧」の行の追加と削除";
+// The same window on the master, from maintenance item (1-7).
+inline constexpr QStringView kMasterRowsCaption = u" （１-７） 「2.招待者一覧」の行の追加と削除";
+inline constexpr QStringView kMasterRowsCancelConfirm =
+    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
 inline constexpr QStringView kAddCountNegative =
     u"追加したい行数には　正の数　を入力してください。";
 inline constexpr QStringView kAddCountTooLarge =
@@ -61,6 +65,11 @@ inline constexpr QStringView kDuplicateDestinationsTail =
 inline constexpr QStringView kSeatImportConfirm =
     u"席次No.の取り込みを開始します。実行してもよろしいですか？";
 inline constexpr QStringView kSeatImportHistory = u"シートNoの取込を実行しました。";
+inline constexpr QStringView kStartHint = u"「取込開始」ボタンをクリックしてください。";
+// The start command stopped, followed by the guest-list row reached (0 before the seat cells)
+// and " )".
+inline constexpr QStringView kStartFailed =
+    u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。(TblNo: ";
 inline constexpr QStringView kTableCountMismatch =
     u"テーブルの数が一致しませんので処理を中断します。";
 inline constexpr QStringView kNotASeatingBook =

@@ -97,10 +97,7 @@ bool GuestRows::add(const QString& countText) {
         guests.activate();
         const int last = guestcheck::appendGuestRows(guests, columns_, lastRow_, lastNumber_, n);
         readLast(guests, last);
-        finish(
-            bound,
-            u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。"_s.arg(n)
-                .arg(lastNumber_));
+        finish(bound, guestcheck::rowsAddedHistory(n, lastNumber_));
         return true;
     } catch (const xl::Error&) {
         fileClosed();

@@ -94,8 +94,9 @@ bool isHeadTableOrEmpty(const xl::Value& value) {
            (value.isText() && (value.text().isEmpty() || value.text() == kHeadTable));
 }
 
-QString mismatchAt(int row) {
-    return texts::kTableCountMismatch.toString() + u"(TblNo: %1 )"_s.arg(row);
+// The start command's stop: at row 0 before the seat cells, else at the guest-list row reached.
+QString startFailedAt(int row) {
+    return texts::kStartFailed.toString() + QString::number(row) + u" )"_s;
 }
 
 } // namespace
@@ -112,8 +113,10 @@ SeatLayout readSeatLayout(const SeatBook& book) {
     return layout;
 }
 
-SeatOutcome renumberTables(const SeatBook& book, const TableDestinations& destinations,
-                           const SeatNumberSettings& settings) {
+namespace {
+
+SeatOutcome renumberTablesFrom(const SeatBook& book, const TableDestinations& destinations,
+                               const SeatNumberSettings& settings, int& reached) {
     const SeatLayout layout = readSeatLayout(book);
     const std::optional<seatsheet::BlockGeometry> geometry = seatGeometry(layout.sheet);
     if (!geometry)
@@ -126,7 +129,7 @@ SeatOutcome renumberTables(const SeatBook& book, const TableDestinations& destin
     for (int e = 1; e <= destinations.tableCount(); ++e) {
         const std::optional<Block> block = blocks.of(e);
         if (!block)
-            return {false, mismatchAt(0), {}};
+            return {false, startFailedAt(0), {}};
         tables.push_back(*block);
     }
     const guestcheck::GuestColumns& columns = settings.columns;
@@ -138,12 +141,13 @@ SeatOutcome renumberTables(const SeatBook& book, const TableDestinations& destin
     std::vector<Move> moves;
     const int end = lastGuestRow(book, columns);
     for (int row = columns.firstRow() + 4; row <= end; ++row) {
+        reached = row;
         const xl::Value cell = guests.cellValue(row, columns.table());
         if (isHeadTableOrEmpty(cell))
             continue;
         const std::optional<int> t = wholeOf(cell);
         if (!t || *t < 0 || *t > destinations.tableCount())
-            return {false, mismatchAt(row), {}};
+            return {false, startFailedAt(row), {}};
         if (*t != 0)
             moves.push_back({row, destinations.destination(*t)});
     }
@@ -166,6 +170,18 @@ SeatOutcome renumberTables(const SeatBook& book, const TableDestinations& destin
     book.basicInfo->activate();
     book.basicInfo->range(u"D6").select();
     return {true, {}, {}};
+}
+
+} // namespace
+
+SeatOutcome renumberTables(const SeatBook& book, const TableDestinations& destinations,
+                           const SeatNumberSettings& settings) {
+    int reached = 0;
+    try {
+        return renumberTablesFrom(book, destinations, settings, reached);
+    } catch (const xl::Error&) {
+        return {false, startFailedAt(reached), {}};
+    }
 }
 
 SeatOutcome transferSeatNumbers(const SeatBook& book, const SeatNumberSettings& settings) {

@@ -10,13 +10,15 @@ namespace guestlist {
 // number its guests move to. A blank destination is the table's own number once checked.
 class TableDestinations {
 public:
-    static constexpr int kMaxTables = 150;
+    // As many tables as the large grid holds (25 × 25), fifty a page.
+    static constexpr int kMaxTables = 625;
     static constexpr int kTablesPerPage = 50;
-    static constexpr int kLastPage = 3;
 
     explicit TableDestinations(int tableCount);
 
     int tableCount() const { return tableCount_; }
+    // The last page that shows a table: every table of the layout has its page.
+    int lastPage() const { return tableCount_ <= 0 ? 1 : (tableCount_ - 1) / kTablesPerPage + 1; }
     // 0 until given or checked; a table above the count has none (0).
     int destination(int table) const;
     void setDestination(int table, int destination);

@@ -67,12 +67,6 @@ bool guestRowsFit(xl::Worksheet& list, const GuestNoRange& range) {
     return missing <= 0 || guestcheck::rowsFitInList(last, missing);
 }
 
-QString guestRowsAddedHistory(int count, int lastNumber) {
-    return u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。"_s
-        .arg(count)
-        .arg(lastNumber);
-}
-
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range) {
     return sourceName + texts::kGuestHistoryOf.toString() + QString::number(range.start) + u"～"_s +
            QString::number(range.end) + texts::kGuestHistoryTail.toString();
@@ -80,10 +74,10 @@ QString guestImportHistory(const QString& sourceName, const GuestNoRange& range)
 
 int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                  const GuestNoRange& range, const GuestImportStamp& stamp) {
+    // A variant without a list of its own (an empty code, a code of a later program) completes
+    // the import with the principals' rows as they are.
     const std::optional<guestcheck::PrincipalFillColumns> principals =
         guestcheck::principalFillColumns(form.fieldConfigCode, form.tableNameColumn);
-    if (!principals)
-        throw xl::Error(5, texts::kUnknownFieldConfig.toString());
     xl::Worksheet& source = sheets.sourceList;
     xl::Worksheet& edited = sheets.editedList;
     const int target = rowBelowLastName(edited);
@@ -100,8 +94,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     // What the import writes is kept first and put back when a step fails midway, so that the
     // edited file takes the import whole or not at all.
     int lastColumn = endColumn;
-    for (const int column : principals->columns)
-        lastColumn = std::max(lastColumn, column);
+    if (principals)
+        for (const int column : principals->columns)
+            lastColumn = std::max(lastColumn, column);
     BlockBackup kept(edited.parent());
     kept.keep(edited.range(edited.cells(std::min(target, lastNumbered + 1), 1),
                            edited.cells(target + range.count() - 1,
@@ -120,9 +115,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                 edited, form.columns, lastNumbered,
                 lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - kRowOfNo,
                 missingRows);
-            workbook::appendHistoryLine(sheets.editedSheet1,
-                                        guestRowsAddedHistory(missingRows, newLast - kRowOfNo),
-                                        stamp.userName, stamp.when);
+            workbook::appendHistoryLine(
+                sheets.editedSheet1, guestcheck::rowsAddedHistory(missingRows, newLast - kRowOfNo),
+                stamp.userName, stamp.when);
         }
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
         edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
@@ -133,7 +128,8 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
         // The names arrive whole, with their formats and phonetic readings.
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, kNameColumn))
             .copy(edited.cells(target, kNameColumn));
-        guestcheck::fillPrincipalRows(source, edited, *principals);
+        if (principals)
+            guestcheck::fillPrincipalRows(source, edited, *principals);
         workbook::appendHistoryLine(sheets.editedSheet1,
                                     guestImportHistory(stamp.sourceName, range), stamp.userName,
                                     stamp.when);

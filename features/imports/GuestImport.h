@@ -44,13 +44,10 @@ bool guestRowsFit(xl::Worksheet& list, const GuestNoRange& range);
 // (seat number + 11), land below the edited list's last name as formulas bound to the edited file
 // (a reference to a sheet the edited file lacks becomes #REF!, never a link), then the name cells
 // whole; the table-name formula where the list has that column; the principals' rows completed
-// from the source; the history line. Fails with xl::Error 5 before writing anything when the
-// variant has no list of principals' columns. Returns the first row written.
+// from the source (none for a variant without a list of principals' columns); the history line.
+// Returns the first row written.
 int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                  const GuestNoRange& range, const GuestImportStamp& stamp);
-
-// The history line of the rows added for an import: the rows command's own.
-QString guestRowsAddedHistory(int count, int lastNumber);
 
 // The history line's message: "A.xlsx の 5～120 番の招待者リストを取込みました。"
 QString guestImportHistory(const QString& sourceName, const GuestNoRange& range);

@@ -43,12 +43,6 @@ bool GuestListImport::go(const QString& startText, const QString& endText) {
         return false;
     }
     const GuestNoRange range = std::get<GuestNoRange>(checked);
-    // Refused before anything is written: an import is whole or not at all.
-    if (!guestcheck::principalFillColumns(settings_.form.fieldConfigCode,
-                                          settings_.form.tableNameColumn)) {
-        warn(texts::kUnknownFieldConfig.toString());
-        return false;
-    }
     if (ui::prompt().message(
             {ui::joinLines({texts::kConfirmImport.toString(), QString(), texts::kAskGo.toString()}),
              ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)

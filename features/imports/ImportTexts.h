@@ -24,6 +24,23 @@ inline constexpr QStringView kEditedFileChosen =
 inline constexpr QStringView kAskPassword =
     u"「%1」はパスワードで保護されています。パスワードを入力してください。";
 inline constexpr QStringView kPasswordTitle = u"パスワード";
+inline constexpr QStringView kWrongPassword = u"パスワードが間違っています。再度入力してください。";
+
+// The file-open windows: what is read, and where a forgotten password is recorded.
+inline constexpr QStringView kReadingSeatingPlan = u"席次表ファイル読み込み中...";
+inline constexpr QStringView kReadingBasicInfo = u"CSVファイル読み込み中...";
+inline constexpr QStringView kUnknownPassword = u"パスワードが不明のときは、";
+inline constexpr QStringView kLookItUp = u"を調べてください。";
+// Their failures: a chosen file, an open request's file (%1 its path), a damaged file (followed by
+// the engine's reason).
+inline constexpr QStringView kChosenFileFailed =
+    u"パスワードが間違っているか、指定されたファイルが見つからないか、ファイルが使用中です。";
+inline constexpr QStringView kChosenFileAgain = u"再度、ファイルを選択してください。";
+inline constexpr QStringView kRequestedFileMissing =
+    u"指定されたファイルが見つかりません。（%1　）";
+inline constexpr QStringView kRequestedFileAgain =
+    u"ファイル名を確認して、再度、ファイルを選択してください。";
+inline constexpr QStringView kDamagedFile = u"ファイルが壊れているため、開くことができません。";
 
 // The guest-list import's Nos.
 inline constexpr QStringView kBadStartNo =
@@ -41,9 +58,6 @@ inline constexpr QStringView kConfirmLayoutImport =
     u"要があります。";
 inline constexpr QStringView kAskGo = u"実行してよろしいですか？";
 inline constexpr QStringView kImportDone = u"取り込みが完了しました。";
-// An optional-field variant the principals' fill has no list for.
-inline constexpr QStringView kUnknownFieldConfig =
-    u"招待者一覧の項目構成が不明なため、取り込みできません。";
 
 // The import would lengthen the edited guest list to the row from which its end is found.
 inline constexpr QStringView kRowsShort =

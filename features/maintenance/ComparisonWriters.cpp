@@ -51,7 +51,7 @@ std::optional<QString> writeSymbols(const SymbolTarget& target, const SymbolBloc
     if (block.gifts && !target.book.sheet(workbook::Sheet::Syukei).range(u"B59"_s).text().isEmpty())
         for (int row = 352; row <= 371; ++row) // symbols 11 to 30 of a thirty-symbol target
             entries.append(settings.cells(row, 2).text());
-    const SymbolList list = symbolList(entries, true);
+    const SymbolList list = symbolList(entries);
     const QString guidance = guidanceForWorkbook(typedGuidance);
     if (auto refused = refusal(list, guidance))
         return refused;

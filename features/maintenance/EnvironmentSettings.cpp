@@ -128,48 +128,59 @@ void EnvironmentSettings::followIniFolder() {
     form_.iniNameServed = !local;
 }
 
-void EnvironmentSettings::browseIniFolder() {
-    const auto chosen =
-        prompt_.chooseFolder({texts::kPickerIniFolder.toString(), values_.iniBookFolder, {}});
-    if (chosen) {
-        if (isUsableFolder(*chosen))
-            form_.iniFolder = *chosen;
-        else
-            warn(texts::kFolderUnusable.toString());
+PickerStart EnvironmentSettings::pickerStart(PickerMode mode) const {
+    switch (mode) {
+    case PickerMode::IniFolder:
+        return {texts::kPickerIniFolder.toString(),
+                values_.iniBookFolder,
+                texts::kPickerPathName.toString(),
+                texts::kPickerFolderMessage.toString(),
+                {}};
+    case PickerMode::MasterName:
+        // The masters lie in the environment folder.
+        return {texts::kPickerMaster.toString(),
+                values_.iniBookFolder,
+                texts::kPickerFileName.toString(),
+                texts::kPickerMasterMessage.toString(),
+                {u"*.xls"_s, u"*.xlsx"_s}};
+    case PickerMode::EditFolder:
+        return {texts::kPickerEditFolder.toString(),
+                values_.editFolder,
+                texts::kPickerPathName.toString(),
+                texts::kPickerFolderMessage.toString(),
+                {}};
     }
-    followIniFolder();
+    return {};
 }
 
-void EnvironmentSettings::browseMasterName() {
-    const auto chosen =
-        prompt_.openFile({texts::kPickerMaster.toString(),
-                          values_.iniBookFolder,
-                          {u"席次表マスタファイル ("_s + places_.masterMask + u")"_s}});
-    if (!chosen)
-        return;
-    const QString name = QFileInfo(*chosen).fileName();
-    if (!name.contains(u".xls")) {
-        prompt_.message({texts::kPickExcelFile.toString(), ui::Buttons::Ok, ui::Icon::Information});
-        return;
+bool EnvironmentSettings::adoptPicked(PickerMode mode, const QString& picked) {
+    if (mode == PickerMode::MasterName) {
+        if (!picked.contains(u".xls")) {
+            prompt_.message(
+                {texts::kPickExcelFile.toString(), ui::Buttons::Ok, ui::Icon::Information});
+            return false;
+        }
+        if (!isUsableMasterName(picked, places_.masterPrefix)) {
+            prompt_.message({texts::kPickMaster1.toString() + places_.masterMask +
+                                 texts::kPickMaster2.toString(),
+                             ui::Buttons::Ok, ui::Icon::Information});
+            return false;
+        }
+        form_.orgName = picked;
+        return true;
     }
-    if (!isUsableMasterName(name, places_.masterPrefix)) {
-        prompt_.message(
-            {texts::kPickMaster1.toString() + places_.masterMask + texts::kPickMaster2.toString(),
-             ui::Buttons::Ok, ui::Icon::Information});
-        return;
-    }
-    form_.orgName = name;
-}
-
-void EnvironmentSettings::browseEditFolder() {
-    const auto chosen =
-        prompt_.chooseFolder({texts::kPickerEditFolder.toString(), values_.editFolder, {}});
-    if (!chosen)
-        return;
-    if (isUsableFolder(*chosen))
-        form_.editFolder = *chosen;
-    else
+    // A folder the end of work cannot copy into is refused here rather than at the copy.
+    if (!isUsableFolder(picked)) {
         warn(texts::kFolderUnusable.toString());
+        return false;
+    }
+    if (mode == PickerMode::IniFolder) {
+        form_.iniFolder = picked;
+        followIniFolder();
+    } else {
+        form_.editFolder = picked;
+    }
+    return true;
 }
 
 void EnvironmentSettings::restoreDefaults() {

@@ -3,6 +3,7 @@
 #include "features/maintenance/MaintenanceFlags.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -96,8 +97,23 @@ bool isUsableMasterName(const QString& name, const QString& prefix);
 // A folder that the end of work may copy into: it exists and can be written.
 bool isUsableFolder(const QString& folder);
 
+// What "参照" of ①, ② or ③ lets the administrator choose in the folder and file picker
+// (FrmMastEnvFile): the environment workbook's folder, the master's file name, or the folder of
+// edited workbooks.
+enum class PickerMode { IniFolder = 1, MasterName = 2, EditFolder = 3 };
+
+// How the picker opens for a mode: its title, where it starts, the caption of its path box, its
+// instruction and the patterns of its file list.
+struct PickerStart {
+    QString title;
+    QString startFolder;
+    QString pathCaption;
+    QString message;
+    QStringList filePatterns;
+};
+
 // The environment settings editor without its window (FrmMastEnv) and its folder and file picker
-// (FrmMastEnvFile, here the prompt's folder and file choosers).
+// (FrmMastEnvFile).
 class EnvironmentSettings {
 public:
     EnvironmentSettings(workbook::Bindings& bindings, const EnvironmentPlaces& places,
@@ -109,10 +125,11 @@ public:
     bool load();
     EnvironmentForm& form() { return form_; }
 
-    // "参照" of ①, ② and ③: the choice, checked, goes into the form.
-    void browseIniFolder();
-    void browseMasterName();
-    void browseEditFolder();
+    // "参照" of ①, ② and ③: how the picker opens, and its "採用": the path box's text, checked,
+    // goes into the form. False when it was refused (the message has been shown; the picker
+    // stays open).
+    PickerStart pickerStart(PickerMode mode) const;
+    bool adoptPicked(PickerMode mode, const QString& picked);
     // "初期設定値に戻す".
     void restoreDefaults();
     // "保存・終了". True when the window closes.

@@ -1,7 +1,10 @@
 #include "features/maintenance/FrmMastEnv.h"
 
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "features/maintenance/MaintenanceTexts.h"
+#include "features/maintenance/NamedControls.h"
 #include "ui/kit/TextSelectAll.h"
+#include "ui/kit/WindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,19 +54,6 @@ QLineEdit* envBox(const QString& name, bool readOnly, QStringView tip, QWidget* 
     return box;
 }
 
-QPushButton* envButton(QStringView text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text.toString(), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* envLabel(QStringView text, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(text.toString(), parent);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
@@ -76,31 +66,31 @@ FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     auto* frame3 = new QGroupBox(texts::kFolderFrame.toString(), this);
     frame3->setObjectName(u"Frame3"_s);
     auto* folders = new QGridLayout(frame3);
-    folders->addWidget(envLabel(texts::kIniFolderCaption, u"Label4"_s, frame3), 0, 0, 1, 3);
-    folders->addWidget(envLabel(texts::kPathCaption, u"Label3"_s, frame3), 1, 0);
+    folders->addWidget(namedLabel(texts::kIniFolderCaption, u"Label4"_s, frame3), 0, 0, 1, 3);
+    folders->addWidget(namedLabel(texts::kPathCaption, u"Label3"_s, frame3), 1, 0);
     textIniPass_ = envBox(u"TextIniPass"_s, true, texts::kFolderTip, frame3);
     folders->addWidget(textIniPass_, 1, 1);
-    QPushButton* iniBrowse = envButton(texts::kBrowse, u"CmdIniPassChange"_s, frame3);
+    QPushButton* iniBrowse = namedButton(texts::kBrowse, u"CmdIniPassChange"_s, frame3);
     folders->addWidget(iniBrowse, 1, 2);
-    folders->addWidget(envLabel(texts::kNameCaption, u"Label7"_s, frame3), 2, 0);
+    folders->addWidget(namedLabel(texts::kNameCaption, u"Label7"_s, frame3), 2, 0);
     textIniName_ = envBox(u"TextIniName"_s, true, texts::kFolderTip, frame3);
     folders->addWidget(textIniName_, 2, 1);
-    folders->addWidget(envLabel(texts::kMasterNameCaption, u"Label2"_s, frame3), 3, 0, 1, 2);
-    labelMastFile_ = envLabel(u"", u"LabelMastFile"_s, frame3);
+    folders->addWidget(namedLabel(texts::kMasterNameCaption, u"Label2"_s, frame3), 3, 0, 1, 2);
+    labelMastFile_ = namedLabel(u"", u"LabelMastFile"_s, frame3);
     folders->addWidget(labelMastFile_, 3, 2);
-    folders->addWidget(envLabel(texts::kNameCaption, u"Label1"_s, frame3), 4, 0);
+    folders->addWidget(namedLabel(texts::kNameCaption, u"Label1"_s, frame3), 4, 0);
     textOrgName_ = envBox(u"TextOrgName"_s, false, texts::kNameTip, frame3);
     ui::selectAllOnFocus(*textOrgName_);
     folders->addWidget(textOrgName_, 4, 1);
-    QPushButton* orgBrowse = envButton(texts::kBrowse, u"CmdOrgNameChange"_s, frame3);
+    QPushButton* orgBrowse = namedButton(texts::kBrowse, u"CmdOrgNameChange"_s, frame3);
     folders->addWidget(orgBrowse, 4, 2);
-    folders->addWidget(envLabel(texts::kEditFolderCaption, u"Label5"_s, frame3), 5, 0, 1, 3);
-    folders->addWidget(envLabel(texts::kPathCaption, u"Label6"_s, frame3), 6, 0);
+    folders->addWidget(namedLabel(texts::kEditFolderCaption, u"Label5"_s, frame3), 5, 0, 1, 3);
+    folders->addWidget(namedLabel(texts::kPathCaption, u"Label6"_s, frame3), 6, 0);
     textBridalFilePass_ = envBox(u"TextBridalFilePass"_s, true, texts::kFolderTip, frame3);
     folders->addWidget(textBridalFilePass_, 6, 1);
-    QPushButton* editBrowse = envButton(texts::kBrowse, u"CmdBridalFilePassChange"_s, frame3);
+    QPushButton* editBrowse = namedButton(texts::kBrowse, u"CmdBridalFilePassChange"_s, frame3);
     folders->addWidget(editBrowse, 6, 2);
-    QPushButton* defaults = envButton(texts::kDefaults, u"CmdDefaultPassChange"_s, frame3);
+    QPushButton* defaults = namedButton(texts::kDefaults, u"CmdDefaultPassChange"_s, frame3);
     defaults->setToolTip(texts::kDefaultsTip.toString());
     folders->addWidget(defaults, 7, 2);
     layout->addWidget(frame3);
@@ -120,7 +110,7 @@ FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     auto* password = new QHBoxLayout(frame4);
     textPassWord_ = envBox(u"TextPassWord"_s, false, u"", frame4);
     textPassWord_->setEchoMode(QLineEdit::Password);
-    cmdPassWordChange_ = envButton(texts::kShow, u"CmdPassWordChange"_s, frame4);
+    cmdPassWordChange_ = namedButton(texts::kShow, u"CmdPassWordChange"_s, frame4);
     password->addWidget(textPassWord_);
     password->addWidget(cmdPassWordChange_);
     layout->addWidget(frame4);
@@ -161,29 +151,23 @@ FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     layout->addLayout(options);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* end = envButton(texts::kSaveEnd, u"CommandEnd"_s, this);
-    QPushButton* cancel = envButton(texts::kCancel, u"CommandCancel"_s, this);
+    QPushButton* end = namedButton(texts::kSaveEnd, u"CommandEnd"_s, this);
+    QPushButton* cancel = namedButton(texts::kCancel, u"CommandCancel"_s, this);
     buttons->addStretch();
     buttons->addWidget(end);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     setCancelButton(cancel);
 
-    connect(iniBrowse, &QPushButton::clicked, this, [this] {
+    const auto browse = [this](PickerMode mode) {
         takeForm();
-        settings_.browseIniFolder();
+        auto& picker = ui::windows().load<FrmMastEnvFile>(settings_, mode);
+        picker.showModal();
         showForm();
-    });
-    connect(orgBrowse, &QPushButton::clicked, this, [this] {
-        takeForm();
-        settings_.browseMasterName();
-        showForm();
-    });
-    connect(editBrowse, &QPushButton::clicked, this, [this] {
-        takeForm();
-        settings_.browseEditFolder();
-        showForm();
-    });
+    };
+    connect(iniBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::IniFolder); });
+    connect(orgBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::MasterName); });
+    connect(editBrowse, &QPushButton::clicked, this, [browse] { browse(PickerMode::EditFolder); });
     connect(defaults, &QPushButton::clicked, this, [this] {
         takeForm();
         settings_.restoreDefaults();

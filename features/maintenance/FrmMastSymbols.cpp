@@ -1,6 +1,7 @@
 #include "features/maintenance/FrmMastSymbols.h"
 
 #include "features/maintenance/MaintenanceTexts.h"
+#include "features/maintenance/NamedControls.h"
 #include "ui/kit/TextSelectAll.h"
 
 #include <QGridLayout>
@@ -30,19 +31,6 @@ QString symbolWindowName(SymbolKind kind) {
         break;
     }
     return u"FrmMastHikidemono"_s;
-}
-
-QLabel* namedLabel(QStringView text, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(text.toString(), parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* namedButton(QStringView text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text.toString(), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace

@@ -243,6 +243,19 @@ inline constexpr QStringView kPickerIniFolder = u"《 ①環境設定ファイ�
 inline constexpr QStringView kPickerMaster = u"《 ②席次表マスタファイル名の変更 》";
 inline constexpr QStringView kPickerEditFolder =
     u"《 ③編集済　席次表ファイルの保存フォルダーの変更 》";
+inline constexpr QStringView kPickerCaption = u"フォルダーの参照";
+inline constexpr QStringView kPickerDrive = u"ドライブ名：";
+inline constexpr QStringView kPickerFolders = u"<フォルダー一覧>";
+inline constexpr QStringView kPickerFoldersTip = u"ﾌｫﾙﾀﾞｰ名をﾀﾞﾌﾞﾙｸﾘｯｸするとｻﾌﾞﾌｫﾙﾀﾞｰが開きます。";
+inline constexpr QStringView kPickerFiles = u"<ファイル一覧>";
+inline constexpr QStringView kPickerPathName = u"パス名：";
+inline constexpr QStringView kPickerFileName = u"ﾌｧｲﾙ名：";
+inline constexpr QStringView kPickerFolderMessage =
+    u"変更後のドライブとフォルダーを選択してください。";
+inline constexpr QStringView kPickerMasterMessage = u"変更後のマスタファイルを選択してください。";
+inline constexpr QStringView kPickerNetwork = u"ネットワークに接続";
+inline constexpr QStringView kPickerNetworkTip = u"ﾈｯﾄﾜｰｸ上のﾌｫﾙﾀﾞｰと接続できます。";
+inline constexpr QStringView kPickerAdopt = u"採用";
 inline constexpr QStringView kPickExcelFile = u"ＥＸＣＥＬファイルを選択してください。";
 inline constexpr QStringView kPickMaster1 = u"席次表マスタファイル 【　";
 inline constexpr QStringView kPickMaster2 = u" 】 を選択してください。";

@@ -27,18 +27,14 @@ int symbolFontSize(int longest) {
     }
 }
 
-SymbolList symbolList(const QStringList& symbols, bool keepEmptyPlaces) {
+SymbolList symbolList(const QStringList& symbols) {
     SymbolList list;
-    QStringList entries;
     for (const QString& symbol : symbols) {
-        if (symbol.isEmpty() && !keepEmptyPlaces)
-            continue;
         if (symbol.contains(u','))
             list.refusal = SymbolList::Refusal::Comma;
-        entries.append(symbol);
         list.longest = std::max(list.longest, int(symbol.size()));
     }
-    list.text = entries.join(u',');
+    list.text = symbols.join(u',');
     if (list.refusal == SymbolList::Refusal::None && list.text.size() > kListTextLimit)
         list.refusal = SymbolList::Refusal::TooLong;
     return list;

@@ -23,10 +23,11 @@ std::optional<SymbolColumns> probeSymbolColumns(const QString& g3, const QString
 // characters: 12 for one, 11 for two, 10 for three, 9 for more or for no symbol at all.
 int symbolFontSize(int longest);
 
-// The drop-down list of a guest-list column: the non-empty symbols joined by "," (the comparison
-// windows keep every symbol in its place, empty ones included). A symbol that
-// holds "," would split into two entries, and the application keeps at most 255 characters of a
-// written-out list, so both are refused before anything is written.
+// The drop-down list of a guest-list column: every symbol in its place joined by ",", an empty
+// symbol an empty entry (ten symbols always give nine commas), so that the editors and the
+// comparison windows give one master the same list. A symbol that holds "," would split into two
+// entries, and the application keeps at most 255 characters of a written-out list, so both are
+// refused before anything is written.
 struct SymbolList {
     enum class Refusal { None, Comma, TooLong };
     QString text;
@@ -34,7 +35,7 @@ struct SymbolList {
     Refusal refusal = Refusal::None;
 };
 inline constexpr int kListTextLimit = 255;
-SymbolList symbolList(const QStringList& symbols, bool keepEmptyPlaces = false);
+SymbolList symbolList(const QStringList& symbols);
 
 // The input guidance: lines separated by a line feed in the workbook, by CR LF in the windows.
 QString guidanceForWindow(const QString& stored);

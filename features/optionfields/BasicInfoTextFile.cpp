@@ -1,6 +1,7 @@
 #include "features/optionfields/BasicInfoTextFile.h"
 
 #include "install/Cp932Text.h"
+#include "workbook/firstsheet/EventFields.h"
 #include "workbook/guests/NameReading.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
@@ -13,24 +14,30 @@ namespace {
 
 constexpr int kPasswordField = 29;
 
-// Field targets in the order they are written: a name's reading after the name's value.
+// Field targets in the order they are written: a name's reading after the name's value; the
+// dates, hours and minutes as the date or number their text reads as.
 struct Target {
     int field;
     const char16_t* cell;
-    enum Kind { Value, Reading, BanquetValue } kind;
+    enum Kind { Value, DateOrNumber, Reading, BanquetValue } kind;
 };
 
 constexpr Target kTargets[] = {
-    {0, u"C3", Target::Value},    {2, u"C2", Target::BanquetValue}, {3, u"D6", Target::Value},
-    {4, u"E6", Target::Value},    {5, u"D6", Target::Reading},      {6, u"E6", Target::Reading},
-    {7, u"H6", Target::Value},    {8, u"I6", Target::Value},        {9, u"H6", Target::Reading},
-    {10, u"I6", Target::Reading}, {11, u"D9", Target::Value},       {12, u"E9", Target::Value},
-    {13, u"D9", Target::Reading}, {14, u"E9", Target::Reading},     {15, u"H9", Target::Value},
-    {16, u"I9", Target::Value},   {17, u"H9", Target::Reading},     {18, u"I9", Target::Reading},
-    {19, u"D12", Target::Value},  {20, u"F12", Target::Value},      {21, u"D13", Target::Value},
-    {22, u"E13", Target::Value},  {23, u"D14", Target::Value},      {24, u"D15", Target::Value},
-    {25, u"F15", Target::Value},  {26, u"D16", Target::Value},      {27, u"E16", Target::Value},
-    {28, u"D17", Target::Value},  {30, u"H20", Target::Value},
+    {0, u"C3", Target::Value},          {2, u"C2", Target::BanquetValue},
+    {3, u"D6", Target::Value},          {4, u"E6", Target::Value},
+    {5, u"D6", Target::Reading},        {6, u"E6", Target::Reading},
+    {7, u"H6", Target::Value},          {8, u"I6", Target::Value},
+    {9, u"H6", Target::Reading},        {10, u"I6", Target::Reading},
+    {11, u"D9", Target::Value},         {12, u"E9", Target::Value},
+    {13, u"D9", Target::Reading},       {14, u"E9", Target::Reading},
+    {15, u"H9", Target::Value},         {16, u"I9", Target::Value},
+    {17, u"H9", Target::Reading},       {18, u"I9", Target::Reading},
+    {19, u"D12", Target::DateOrNumber}, {20, u"F12", Target::Value},
+    {21, u"D13", Target::DateOrNumber}, {22, u"E13", Target::DateOrNumber},
+    {23, u"D14", Target::Value},        {24, u"D15", Target::DateOrNumber},
+    {25, u"F15", Target::Value},        {26, u"D16", Target::DateOrNumber},
+    {27, u"E16", Target::DateOrNumber}, {28, u"D17", Target::Value},
+    {30, u"H20", Target::Value},
 };
 
 } // namespace
@@ -64,10 +71,10 @@ QString writeBasicInfo(xl::Worksheet& sheet1, const BasicInfoRecord& record, boo
                 break;
             [[fallthrough]];
         case Target::Value:
-            if (field.isEmpty())
-                cell.clearContents();
-            else
-                cell.setLiteral(field);
+            firstsheet::writeTextField(cell, field);
+            break;
+        case Target::DateOrNumber:
+            firstsheet::writeDateOrNumberField(cell, field);
             break;
         case Target::Reading:
             workbook::setNameReading(cell, field);

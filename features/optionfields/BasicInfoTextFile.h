@@ -24,9 +24,10 @@ struct BasicInfoRecord {
 // A record of fewer than 31 fields is refused whole, so nothing of it is written.
 BasicInfoRecord parseBasicInfoText(const QByteArray& bytes);
 
-// Writes a read record onto sheet 1 ("1.ご婚礼情報" or "1.基本情報"), every field as literal text
-// (an empty field empties its cell), the readings as the phonetic text of their whole names; the
-// banquet name only in the banquet mode. The workbook password of field 29 is a secret: it is not
+// Writes a read record onto sheet 1 ("1.ご婚礼情報" or "1.基本情報") as the basic-information import
+// windows write their boxes: the dates, hours and minutes as the date or number their text reads
+// as, every other field as literal text (an empty field empties its cell), the readings as the
+// phonetic text of their whole names; the banquet name only in the banquet mode. The workbook password of field 29 is a secret: it is not
 // written into the sheet but returned, for the save that encrypts the workbook with it.
 QString writeBasicInfo(xl::Worksheet& sheet1, const BasicInfoRecord& record, bool banquetMode);
 

@@ -8,6 +8,7 @@
 #include "install/Installation.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -166,6 +167,33 @@ TEST_F(GuestTsvImportTest, BanquetHeadTableLinesTakeRowsFourToSevenInFileOrder) 
     EXPECT_EQ(names(8, 9), u"来賓|高砂5");
     EXPECT_EQ(guestList().range(u"AF9").formulaR1C1(), kTableNameFormula);
     EXPECT_FALSE(state.linked.guestImportFailed);
+}
+
+// More guests than the list has rows: the list is lengthened first, so that every guest has a
+// number and lies inside 招待者ﾘｽﾄ, and the history tells of the rows added.
+TEST_F(GuestTsvImportTest, MoreGuestsThanTheListHoldsLengthenTheListFirst) {
+    openDemo(kWeddingDemo, false);
+    xl::Worksheet& list = guestList();
+    const int lastBefore = list.cells(10000, 1).end(xl::Direction::Up).row();
+    QStringList lines;
+    for (int i = 1; i <= 1500; ++i)
+        lines << guestLine(u"客%1"_s.arg(i));
+    writeGuests(lines);
+    guestTsvRead(state);
+    EXPECT_FALSE(state.linked.guestImportFailed);
+    EXPECT_TRUE(prompt.records().empty());
+    ASSERT_LT(lastBefore, 1507);
+    EXPECT_EQ(text(u"C1507"_s), u"客1500");
+    EXPECT_EQ(list.range(u"A1507").value(), xl::Value(1504.0)) << "the last guest has a number";
+    EXPECT_TRUE(text(u"A1508"_s).isEmpty());
+    const auto name = book->names().find(u"招待者ﾘｽﾄ"_s);
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->refersTo().contains(u"1507"_s)) << name->refersTo().toStdString();
+    const int historyRow = book->sheet(1)->cells(60000, 2).end(xl::Direction::Up).row();
+    EXPECT_EQ(
+        book->sheet(1)->cells(historyRow, 4).value().toString(),
+        u"「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　1504　行になりました。"_s.arg(
+            1507 - lastBefore));
 }
 
 TEST_F(GuestTsvImportTest, AnEmptyLineIsNoGuestAndEndsNothing) {

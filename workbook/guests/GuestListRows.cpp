@@ -35,4 +35,11 @@ int appendGuestRows(xl::Worksheet& guests, const GuestColumns& columns, int last
     return lastRow + count;
 }
 
+QString rowsAddedHistory(int count, int lastNumber) {
+    return QStringLiteral(
+               "「2.招待者一覧」ｼｰﾄ　に　%1　行追加しました。最終行は　%2　行になりました。")
+        .arg(count)
+        .arg(lastNumber);
+}
+
 } // namespace guestcheck

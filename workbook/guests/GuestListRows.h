@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace xl {
 class Worksheet;
 }
@@ -27,5 +29,9 @@ bool rowsFitInList(int lastRow, int count);
 // row. The caller checks `rowsFitInList` first.
 int appendGuestRows(xl::Worksheet& guests, const GuestColumns& columns, int lastRow, int lastNumber,
                     int count);
+
+// The history line of rows added to the guest list, by the rows command or for the guests an
+// import brings: "「2.招待者一覧」ｼｰﾄ　に　3　行追加しました。最終行は　1003　行になりました。"
+QString rowsAddedHistory(int count, int lastNumber);
 
 } // namespace guestcheck

@@ -23,12 +23,11 @@ void copyLayout(const LayoutSheets& from, const LayoutSheets& to) {
     to.tables.checkEdit(xl::EditKind::Contents, {1, 1, 2000, 131});
     to.tables.checkEdit(xl::EditKind::FormatCells, {6, 21, 499, 98});
     to.chairs.checkEdit(xl::EditKind::Contents, {1, 1, 12000, 26});
-    to.sheet1.checkEdit(xl::EditKind::Contents, {18, 9, 19, 9});
+    to.sheet1.checkEdit(xl::EditKind::Contents, {19, 9, 19, 9});
     pasteLayoutFormulas(from.tables, to.tables, u"A1:EA2000");
     to.tables.range(u"U6:CT499").clear();
     pasteLayoutFormulas(from.chairs, to.chairs, u"A1:Z12000");
-    for (QStringView cell : {u"I18", u"I19"})
-        to.sheet1.range(cell).setStoredValue(from.sheet1.range(cell).value());
+    to.sheet1.range(u"I19").setStoredValue(from.sheet1.range(u"I19").value());
 }
 
 } // namespace workbook

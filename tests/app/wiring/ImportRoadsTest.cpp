@@ -118,7 +118,8 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
             dialog.findChild<QLineEdit*>(u"TextSerNoTo"_s)->setText(u"5"_s);
             prompt.answer(Answer::Ok).answer(Answer::Ok);
             dialog.findChild<QAbstractButton*>(u"CommandGo"_s)->click();
-            prompt.answer(Answer::No).answer(Answer::Ok);
+            // No other file; the seat numbers follow; the seat-number change's start hint.
+            prompt.answer(Answer::No).answer(Answer::Ok).answer(Answer::Ok);
             dialog.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
         });
         whenShown<guestlist::FrmSeatNoChange>(
@@ -132,6 +133,8 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
     EXPECT_EQ(messages.value(0), imports::texts::kGuestImportQuestion.toString());
     EXPECT_TRUE(messages.contains(imports::texts::kSeatNumbersFollow.toString()))
         << messages.join(u"|"_s).toStdString();
+    EXPECT_TRUE(messages.contains(u"「取込開始」ボタンをクリックしてください。"_s))
+        << "the seat-number change after the import tells the user to start";
     xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
     EXPECT_EQ(list.cells(freedRow, 3).text(), sourceName);
     EXPECT_EQ(engine().workbookCount(), books) << "the source is closed again";

@@ -14,9 +14,11 @@
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
 #include "features/maintenance/FrmSyoshikiChange.h"
+#include "features/maintenance/MaintenanceTexts.h"
 #include "install/SheetPasswords.h"
 #include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
@@ -28,6 +30,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,9 +102,14 @@ TEST_F(MaintenanceCommandTest, ChangedFoldersAndPasswordReachThePathFileAtTheEnd
     state.rights.passwordOk = true;
     const QString events = root() + u"/events"_s;
     QDir().mkpath(events);
-    whenShown<maintenance::FrmMastMent>([](maintenance::FrmMastMent& menu) {
-        whenShown<maintenance::FrmMastEnv>([&menu](maintenance::FrmMastEnv& env) {
+    whenShown<maintenance::FrmMastMent>([&events](maintenance::FrmMastMent& menu) {
+        whenShown<maintenance::FrmMastEnv>([&menu, &events](maintenance::FrmMastEnv& env) {
             env.findChild<QLineEdit*>(u"TextPassWord"_s)->setText(u"新しい合言葉"_s);
+            // The picker of ③: the folder opened in its lists and adopted.
+            whenShown<maintenance::FrmMastEnvFile>([&events](maintenance::FrmMastEnvFile& picker) {
+                picker.openFolder(events);
+                press(picker, u"CommandEnd"_s);
+            });
             press(env, u"CmdBridalFilePassChange"_s);
             endMenuAfter<maintenance::FrmMastEnv>(menu);
             press(env, u"CommandEnd"_s);
@@ -110,7 +118,7 @@ TEST_F(MaintenanceCommandTest, ChangedFoldersAndPasswordReachThePathFileAtTheEnd
     });
     whenShown<app::mainwindow::FrmEnd>(
         [](app::mainwindow::FrmEnd& dialog) { dialog.commandSaveClicked(); });
-    prompt.answerText(events)
+    prompt
         .answer(ui::Answer::Ok)      // save the settings
         .answer(ui::Answer::Ok)      // copy the files and restart
         .answer(ui::Answer::Cancel); // the end of work's copy offer
@@ -254,6 +262,33 @@ TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
     EXPECT_EQ(messages[0],
               guestlist::checkRowCount(guestlist::RowCountKind::Add, u"0"_s, first).message);
     EXPECT_EQ(lastRowOnDisk(), rowsBefore + 1);
+    EXPECT_TRUE(maintenance::masterIsFree(masterPath));
+}
+
+// The save question follows the change flag: a row added and deleted again is a change to ask
+// about, and declining it leaves the master on disk as it was.
+TEST_F(MaintenanceCommandTest, TheMastersRowsAskAboutSavingAfterAnyAddOrDelete) {
+    start();
+    state.rights.passwordOk = true;
+    const QString masterPath = state.folders.sysFolder + state.orgFileName;
+    const QDateTime before = QFileInfo(masterPath).lastModified();
+    whenShown<maintenance::FrmMastMent>([&](maintenance::FrmMastMent& menu) {
+        whenShown<guestlist::FrmGuestRowAdd>([&](guestlist::FrmGuestRowAdd& window) {
+            EXPECT_EQ(window.findChild<QLineEdit*>(u"TextAddCnt"_s)->text(), u"1"_s);
+            window.findChild<QPushButton*>(u"CommandAddGo"_s)->click();
+            window.findChild<QLineEdit*>(u"TextDeleteCnt"_s)->setText(u"1"_s);
+            window.findChild<QPushButton*>(u"CommandDeleteGo"_s)->click();
+            endMenuAfter<guestlist::FrmGuestRowAdd>(menu);
+            window.findChild<QPushButton*>(u"CommandEnd"_s)->click();
+        });
+        press(menu, u"MastGuestRowAddCmd"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Cancel);
+    commands.maintenance();
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 3) << messages.join(u"|"_s).toStdString();
+    EXPECT_TRUE(messages[2].startsWith(maintenance::texts::kSaveQuestion1.toString()));
+    EXPECT_EQ(QFileInfo(masterPath).lastModified(), before) << "declined: not saved";
     EXPECT_TRUE(maintenance::masterIsFree(masterPath));
 }
 

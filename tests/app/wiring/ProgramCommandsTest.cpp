@@ -40,7 +40,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -484,7 +486,7 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     // when it opened the event, the demo is a complete event: every attending guest seated,
     // every side and attendance filled.
     guestcheck::CheckSettings check;
-    check.columns = app::wiring::guestColumns(state.settings.guestColMap);
+    check.columns = app::guestColumns(state.settings.guestColMap);
     check.headTableDrawn = mainWindow->headTableDrawn();
     check.guestListPassword = state.sheetPasswords.password(install::SheetRole::GuestLists);
     state.bindings.hensyuuFileSet();
@@ -583,7 +585,7 @@ TEST_F(ProgramCommandsTest, TheSeatingChartGuidesPaletteButtonSetsTheColourNumbe
 // stands in that seat's cell of the blocks the seat-input generator made, by its own number.
 TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTheirBlocks) {
     startOnDemo();
-    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     std::map<std::pair<int, int>, xl::Value> expected;
     xl::Worksheet& guests = editedSheet(workbook::names::kSyoutai);
     for (int row = columns.firstRow() + 4; guests.cellValue(row, columns.id()).isNumber(); ++row) {
@@ -616,12 +618,34 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
 // installation's 52 headings and a row for every seated guest, and LibreOffice reads it back.
 TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHeadings) {
     startOnDemo();
-    whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
+    // Seen while the rows are worked through: the status window with its title and progress,
+    // the assistant out of sight.
+    QSet<QString> duringExport;
+    whenShown<guestlist::FrmHensyuuHojo>([&](guestlist::FrmHensyuuHojo& assistant) {
         prompt.answer(Answer::Ok);
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &assistant, [&] {
+            const auto* status = ui::windows().find<app::FrmStatus>();
+            if (!status || !status->isVisible())
+                return;
+            duringExport << (assistant.isVisible() ? u"assistant shown"_s : u"assistant hidden"_s)
+                         << status->findChild<QLabel*>(u"Label1"_s)->text()
+                         << status->findChild<QLabel*>(u"Label2"_s)->text().left(8);
+        });
+        watch.start();
         assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
-        assistant.unload();
+        watch.stop();
+        EXPECT_TRUE(assistant.isVisible()) << "the assistant is back after the export";
+        const auto* status = ui::windows().find<app::FrmStatus>();
+        EXPECT_TRUE(!status || !status->isVisible());
+        assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
     });
     click(u"HensyuuHojoCmd"_s);
+    EXPECT_TRUE(duringExport.contains(u"assistant hidden"_s));
+    EXPECT_FALSE(duringExport.contains(u"assistant shown"_s));
+    EXPECT_TRUE(duringExport.contains(u"Velkaro用一覧データ作成中..."_s));
+    EXPECT_TRUE(duringExport.contains(u"データ確認中　("_s)) << "the row progress";
     const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);

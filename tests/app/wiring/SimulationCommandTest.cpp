@@ -79,7 +79,7 @@ void giveGroupsAndPriorities(app::ProgramState& state, xl::Workbook& book) {
                                       {u"会社"_s, u"4.同僚"_s},
                                       {u"友人"_s, u"2.友人"_s},
                                       {u"友人"_s, u"1.主賓"_s}};
-    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     xl::Worksheet& guests = *book.sheet(u"2.招待者一覧"_s);
     guests.unprotect(password(install::SheetRole::GuestLists));
     for (int row = columns.firstRow() + 4;
@@ -190,7 +190,7 @@ TEST_F(SimulationCommandTest, TheWholeRoadSeatsEveryAttendingGuestOnceAndLeavesT
     // Every attending guest sits once or is counted by the check as one without a seat; the
     // couple and the go-betweens sit at the drawn head table.
     const bool headTable = mainWindow->headTableDrawn();
-    const guestcheck::GuestColumns columns = app::wiring::guestColumns(state.settings.guestColMap);
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     xl::Worksheet& guests = *edited()->sheet(u"2.招待者一覧"_s);
     std::set<std::pair<int, int>> taken;
     int seated = 0;

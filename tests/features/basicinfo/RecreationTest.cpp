@@ -165,12 +165,16 @@ TEST_F(Recreation, AShorterSourceLeavesNoOldGuestBehind) {
     EXPECT_TRUE(list.cellValue(10, kTableColumn).isEmpty()) << "the old guest's table is gone";
 }
 
-TEST_F(Recreation, TheSampleKeepsItsNamesAndFreezesItsReadings) {
+TEST_F(Recreation, TheSampleTakesItsShownReadingsAsItsNames) {
     recreateGuestsAndLayout(sheets(), settings());
     xl::Worksheet& sample = *edited->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s);
-    EXPECT_EQ(sample.cellValue(8, 3), xl::Value(u"見本一"_s));
-    EXPECT_EQ(sample.cellValue(8, 6), xl::Value(u"ミホン1"_s));
-    EXPECT_FALSE(sample.cells(8, 6).hasFormula());
+    EXPECT_EQ(sample.cellValue(8, 3), xl::Value(u"ミホン1"_s));
+    EXPECT_EQ(sample.cellValue(9, 3), xl::Value(u"ミホン2"_s));
+    EXPECT_FALSE(sample.cells(8, 3).hasFormula());
+    EXPECT_EQ(sample.cellValue(10, 3).toString(), QString()) << "an empty reading, an empty name";
+    EXPECT_TRUE(sample.cells(8, 6).hasFormula()) << "the reading column keeps its formulas";
+    EXPECT_TRUE(sample.cells(403, 6).hasFormula());
+    EXPECT_EQ(guests(*edited).cellValue(8, 3), xl::Value(u"源一"_s)) << "the guest list's own";
 }
 
 TEST_F(Recreation, PrincipalsAndLayoutFollowTheSource) {

@@ -116,6 +116,21 @@ TEST_F(ExportSheetTest, eachColumnOfASeatedGuestsRow) {
     EXPECT_TRUE(cell(sheet, 9, 1).isEmpty());
 }
 
+// The status window hears of every row the export looks at: the guest rows and ten beyond.
+TEST_F(ExportSheetTest, theProgressNamesEveryRowLookedAt) {
+    xl::Worksheet& sheet = exportSheet(*book.book, kanri.get());
+    std::vector<int> rows;
+    ASSERT_TRUE(exportGuestList(exportBook, sheet, book.columns, [&rows](int row) {
+                    rows.push_back(row);
+                }).done);
+    const int last = book.guests->cells(65535, 3).end(xl::Direction::Up).row();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), book.columns.firstRow());
+    EXPECT_EQ(rows.back(), last + 10);
+    EXPECT_EQ(rows.size(), std::size_t(last + 10 - book.columns.firstRow() + 1));
+    EXPECT_EQ(exportProgressText(4), u"データ確認中　( 4)"_s);
+}
+
 TEST_F(ExportSheetTest, aSecondExportLeavesNoOldRowsAndNoOtherCellChanges) {
     xl::Worksheet& sheet = exportSheet(*book.book, kanri.get());
     ASSERT_TRUE(exportGuestList(exportBook, sheet, book.columns).done);

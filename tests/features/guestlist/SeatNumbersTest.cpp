@@ -178,7 +178,9 @@ TEST_F(SeatNumbersTest, aGuestAboveTheTableCountOrAMissingBlockChangesNothing) {
     d.check();
     SeatOutcome outcome = renumberTables(seats, d, settings);
     EXPECT_FALSE(outcome.done);
-    EXPECT_EQ(outcome.warning, texts::kTableCountMismatch.toString() + u"(TblNo: 8 )"_s);
+    EXPECT_EQ(
+        outcome.warning,
+        u"編集対象ファイルが閉じられたか、異常が発生しましたので処理を中断します。(TblNo: 8 )"_s);
     EXPECT_EQ(book.at(1, u"D21"), xl::Value(99));
     EXPECT_EQ(book.guests->cells(8, book.columns.table()).value(), xl::Value(7));
 
@@ -186,6 +188,8 @@ TEST_F(SeatNumbersTest, aGuestAboveTheTableCountOrAMissingBlockChangesNothing) {
     book.book->names().find(u"TblArea6"_s)->deleteName();
     outcome = renumberTables(seats, d, settings);
     EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(outcome.warning, texts::kStartFailed.toString() + u"0 )"_s)
+        << "checked before the seat cells: stopped at row 0";
     EXPECT_EQ(book.at(1, u"D21"), xl::Value(99));
     EXPECT_TRUE(book.basicInfo->cells(60000, 2).end(xl::Direction::Up).value().isEmpty());
 }

@@ -19,8 +19,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,78 @@ TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommandAndAnswersForTheMissin
     EXPECT_TRUE(assistant.isEnabled());
 }
 
+// A command that works with the assistant out of sight (the export behind its status window)
+// gets it back modal: the assistant's caller goes on only at "終了".
+TEST_F(GuestListWindowsTest, theAssistantComesBackModalAfterACommandHidItUntilItsEnd) {
+    bool hiddenMeanwhile = false;
+    AssistantCommands commands;
+    QPointer<FrmHensyuuHojo> assistant;
+    commands.exportList = [&] {
+        assistant->hide();
+        hiddenMeanwhile = !assistant->isVisible();
+        assistant->show();
+    };
+    assistant = &ui::windows().load<FrmHensyuuHojo>(commands, false);
+    QStringList seen;
+    QTimer::singleShot(0, assistant, [&] {
+        child<QPushButton>(*assistant, u"VelkaroCmd"_s).click();
+        QTimer::singleShot(0, assistant, [&] {
+            seen << (assistant->isModal() && assistant->isVisible() ? u"modal"_s : u"not"_s);
+            child<QPushButton>(*assistant, u"CommandEnd"_s).click();
+        });
+    });
+    assistant->showUntilEnded();
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_EQ(seen, QStringList{u"modal"_s}) << "shown again modally after the command";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(assistant.isNull()) << "ended by 終了 and unloaded";
+}
+
+// The captions keep their padding of full-width blanks, so that the buttons' texts line up; nine
+// buttons tell in a tool tip what their command can do, the others have none.
+TEST_F(GuestListWindowsTest, theAssistantsCaptionsToolTipsAndArrows) {
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, true);
+    const QString importTip =
+        u"外部の席次表ファイルの「2.招待者一覧」に入力されている招待者を取込むことができます。"_s;
+    const struct {
+        const char16_t *name, *caption, *tip;
+    } cases[] = {
+        {u"GuestListSortCmd", u"（1-1） 「2.招待者一覧」の並べ替え　　",
+         u"「2.招待者一覧」ｼｰﾄを指定した列を基準に並べ替えることができます。"},
+        {u"SekijiNoGetCmd", u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込　",
+         u"「2.招待者一覧」ｼｰﾄのﾃｰﾌﾞﾙNo.と座席No.の値を「3.席次入力」ｼｰﾄに取込むことができます。"},
+        {u"GuestRowAddCmd", u"（1-3） 「2.招待者一覧」の行追加/削除",
+         u"「2.招待者一覧」ｼｰﾄの行を追加したり削除することができます。"},
+        {u"GuestListGetCmd", u"（2-1） 招待者リストのインポート　　　　", nullptr},
+        {u"LayoutGetCmd", u"（2-2） レイアウト情報のインポート　　　",
+         u"外部の席次表ファイルから、テーブルレイアウトの情報を取込むことができます。"},
+        {u"KonreiJohoGetCmd", u"（2-3） 基本情報インポート＆一覧表示",
+         u"基本情報を既定のファイルから取込むことができます。"},
+        {u"VelkaroCmd", u"（2-4） Velkaroへのエクスポート ", u""},
+        {u"GuestListProtectRepairCmd", u"（3-1） 「2.招待者一覧」の保護修復　　", u""},
+        {u"SekijiBookReMakeCmd", u"（3-2） 席次表ファイルの修復（再作成）", nullptr},
+        {u"GuestListOnlyCmd", u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成",
+         u"「2.招待者一覧」シートのみを有効とした、「招待者リスト取込」専用ファイルを作成することが"
+         u"できます。"},
+        {u"SyoshikiChangeCmd", u"（9-1） シートの列幅・書式の変更　　 ", u""},
+        {u"MembersPutCmd", u"（2-4） ご婚礼情報の一覧表への保存",
+         u"ご婚礼情報を既定のファイルに書き出すことができます。"},
+        {u"CommandEnd", u"終了", u""},
+    };
+    int tips = 0;
+    for (const auto& c : cases) {
+        const QPushButton& button = child<QPushButton>(assistant, QString::fromUtf16(c.name));
+        EXPECT_EQ(button.text(), QString::fromUtf16(c.caption));
+        const QString tip = c.tip ? QString::fromUtf16(c.tip) : importTip;
+        EXPECT_EQ(button.toolTip(), tip) << button.objectName().toStdString();
+        tips += tip.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(tips, 9);
+    EXPECT_FALSE(child<QPushButton>(assistant, u"MembersPutCmd"_s).isVisibleTo(&assistant));
+    for (const QString& arrow : {u"Label4"_s, u"Label3"_s, u"Label1"_s})
+        EXPECT_EQ(child<QLabel>(assistant, arrow).text(), u"↓"_s);
+}
+
 TEST_F(GuestListWindowsTest, theFormatsButtonNeedsTheExtendedRights) {
     auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, false);
     assistant.show();
@@ -92,6 +166,46 @@ TEST_F(GuestListWindowsTest, theRowsWindowAddsTheTypedCountOfRows) {
     EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(), u"63"_s);
     EXPECT_EQ(book.guests->cells(66, 1).value(), xl::Value(63));
     EXPECT_TRUE(child<QPushButton>(window, u"CommandAddGo"_s).isEnabled());
+}
+
+// The master's window: its own caption, one row to add, "保存・終了" and "ｷｬﾝｾﾙ"; cancelling asks
+// first, and the change flag records an add or a delete even when they cancel out.
+TEST_F(GuestListWindowsTest, theMastersRowsWindowIsLeftSavedOrAfterAConfirmationDiscarded) {
+    book.addGuests(60);
+    testing::BookTarget target{book, false};
+    auto& window = ui::windows().load<FrmGuestRowAdd>(target, book.columns, RowsWindow::Master);
+    ASSERT_TRUE(window.loadList());
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u" （１-７） 「2.招待者一覧」の行の追加と削除"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextAddCnt"_s).text(), u"1"_s);
+    EXPECT_EQ(child<QLineEdit>(window, u"TextDeleteCnt"_s).text(), u"0"_s);
+    EXPECT_EQ(child<QPushButton>(window, u"CommandEnd"_s).text(), u"保存・終了"_s);
+    EXPECT_EQ(child<QPushButton>(window, u"CommandCancel"_s).text(), u"ｷｬﾝｾﾙ"_s);
+    EXPECT_FALSE(window.changed());
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandAddGo"_s).click();
+    child<QLineEdit>(window, u"TextDeleteCnt"_s).setText(u"1"_s);
+    child<QPushButton>(window, u"CommandDeleteGo"_s).click();
+    EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(), u"60"_s);
+    EXPECT_TRUE(window.changed()) << "an add and a delete are changes, even back to 60";
+
+    prompt.answer(ui::Answer::Cancel);
+    child<QPushButton>(window, u"CommandCancel"_s).click();
+    EXPECT_TRUE(window.isVisible()) << "not confirmed: the window stays";
+    EXPECT_EQ(prompt.messageTexts().back(),
+              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(window, u"CommandCancel"_s).click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.cancelled()) << "confirmed: the changes are discarded";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto& again = ui::windows().load<FrmGuestRowAdd>(target, book.columns, RowsWindow::Master);
+    ASSERT_TRUE(again.loadList());
+    again.show();
+    child<QPushButton>(again, u"CommandEnd"_s).click();
+    EXPECT_FALSE(again.cancelled()) << "保存・終了 ends committed, unchanged: nothing to ask";
+    EXPECT_FALSE(again.changed());
 }
 
 TEST_F(GuestListWindowsTest, theSortDialogSortsByItsKeysAndRestoresOnLeaving) {
@@ -166,6 +280,48 @@ TEST_F(GuestListWindowsTest, theSeatNumberChangeTakesDestinationsAcrossPagesAndR
     EXPECT_EQ(mapping[119], 120);
     EXPECT_EQ(mapping[120], 119);
     EXPECT_EQ(mapping[60], 60);
+}
+
+// Every table of the largest layout the large grid allows has its page: the original window
+// stopped at table 135 (three pages, the third of 35 entries).
+TEST_F(GuestListWindowsTest, theSeatNumberChangePagesReachEveryTableOfTheLargestLayout) {
+    for (const int count : {200, 625}) {
+        auto& window = ui::windows().load<FrmSeatNoChange>(count, QStringList());
+        window.show();
+        const int lastPage = (count + 49) / 50;
+        for (int page = 2; page <= lastPage; ++page)
+            child<QPushButton>(window, u"CmdNext"_s).click();
+        EXPECT_EQ(window.page(), lastPage) << count;
+        child<QPushButton>(window, u"CmdNext"_s).click();
+        EXPECT_EQ(window.page(), lastPage) << "nothing beyond the last table";
+        const int lastEntry = (count - 1) % 50;
+        EXPECT_EQ(child<QLabel>(window, u"Label1_%1"_s.arg(lastEntry)).text(),
+                  QString::number(count));
+        EXPECT_FALSE(child<QLineEdit>(window, u"Text1_%1"_s.arg(lastEntry)).isReadOnly());
+        child<QLineEdit>(window, u"Text1_%1"_s.arg(lastEntry)).setText(u"1"_s);
+        child<QPushButton>(window, u"CmdPrev"_s).click();
+        // Table 1 takes the last table's number and the last table table 1's: no duplicate.
+        while (window.page() > 1)
+            child<QPushButton>(window, u"CmdPrev"_s).click();
+        child<QLineEdit>(window, u"Text1_0"_s).setText(QString::number(count));
+        prompt.answer(ui::Answer::Ok);
+        child<QPushButton>(window, u"CmdGo"_s).click();
+        EXPECT_FALSE(window.cancelled()) << count;
+        const std::vector<int> mapping = window.destinations().mapping();
+        EXPECT_EQ(mapping[std::size_t(count)], 1);
+        EXPECT_EQ(mapping[1], count);
+        EXPECT_EQ(mapping[136], 136);
+        ui::windows().unloadAll();
+    }
+}
+
+TEST_F(GuestListWindowsTest, theSeatNumberChangeAfterAGuestImportTellsTheUserToStart) {
+    prompt.answer(ui::Answer::Ok);
+    ui::windows().load<FrmSeatNoChange>(3, QStringList(), true);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{u"「取込開始」ボタンをクリックしてください。"_s});
+    ui::windows().unloadAll();
+    ui::windows().load<FrmSeatNoChange>(3, QStringList());
+    EXPECT_EQ(prompt.messageTexts().size(), 1) << "no hint when the user opened it";
 }
 
 } // namespace

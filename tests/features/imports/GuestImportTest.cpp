@@ -60,11 +60,14 @@ TEST_F(GuestImport, WithoutTheTableNameColumnNoTableNameFormulaIsWritten) {
     EXPECT_FALSE(list(*edited).cells(13, form.columns.table() - 1).hasFormula());
 }
 
-TEST_F(GuestImport, AnUnknownVariantIsRefusedBeforeAnythingIsWritten) {
-    form.fieldConfigCode = u"52"_s;
-    EXPECT_THROW(importGuests(sheets(), form, {5, 7}, stamp()), xl::Error);
-    EXPECT_TRUE(list(*edited).cells(13, 3).value().isEmpty());
-    EXPECT_TRUE(list(*edited).cells(4, 4).value().isEmpty());
+TEST_F(GuestImport, AnUnknownVariantImportsTheGuestsAndFillsNoPrincipalRow) {
+    for (const char16_t* code : {u"52", u""}) {
+        form.fieldConfigCode = QString::fromUtf16(code);
+        list(*edited).range(u"C13:C20").clearContents();
+        EXPECT_EQ(importGuests(sheets(), form, {5, 7}, stamp()), 13);
+        EXPECT_FALSE(list(*edited).cells(13, 3).value().isEmpty()) << "the guests arrive";
+        EXPECT_TRUE(list(*edited).cells(4, 4).value().isEmpty()) << "no principal row filled";
+    }
 }
 
 // Every cell of the edited list's first rows as text: the formula where there is one.

@@ -77,7 +77,7 @@ TEST_F(GuestListImportTest, NextOffersTheSourcesNosAndGoImportsAfterTheConfirmat
     EXPECT_EQ(app.findWorkbook(u"元.xlsx"_s), nullptr);
 }
 
-TEST_F(GuestListImportTest, RefusedNosAndAnUnknownVariantChangeNothing) {
+TEST_F(GuestListImportTest, RefusedNosChangeNothing) {
     const struct {
         const char16_t *start, *end, *code;
         QStringView message;
@@ -85,8 +85,6 @@ TEST_F(GuestListImportTest, RefusedNosAndAnUnknownVariantChangeNothing) {
         {u"6", u"5", u"51", texts::kStartAfterEnd},
         {u"4", u"5", u"51", texts::kNoBelowFive},
         {u"x", u"5", u"51", texts::kBadStartNo},
-        {u"5", u"7", u"52", texts::kUnknownFieldConfig},
-        {u"5", u"7", u"", texts::kUnknownFieldConfig},
     };
     for (const auto& c : cases) {
         form.fieldConfigCode = QString::fromUtf16(c.code);

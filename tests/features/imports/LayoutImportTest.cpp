@@ -36,6 +36,7 @@ protected:
         edited->sheet(2)->range(u"CT499").setStoredValue(xl::Value(44.0));
         edited->sheet(2)->range(u"EB1").setStoredValue(xl::Value(2.0));
         edited->sheet(2)->range(u"K6").setNumberFormat(u"0.0"_s);
+        edited->sheet(1)->range(u"I18").setStoredValue(xl::Value(7.0)); // edited by the user
     }
     void run() {
         importLayout({*source->sheet(1), *source->sheet(2), *source->sheet(3), *edited->sheet(1),
@@ -56,7 +57,7 @@ protected:
     std::shared_ptr<xl::Workbook> source, edited;
 };
 
-TEST_F(LayoutImport, TheStoresArriveAsFormulasWithoutSeatedGuestsAndSheet1Agrees) {
+TEST_F(LayoutImport, TheStoresArriveAsFormulasWithoutSeatedGuestsAndSheet1TakesTheSeatsOnly) {
     run();
     xl::Worksheet& tables = *edited->sheet(2);
     EXPECT_EQ(tables.range(u"K6").value(), xl::Value(3.0));
@@ -66,7 +67,8 @@ TEST_F(LayoutImport, TheStoresArriveAsFormulasWithoutSeatedGuestsAndSheet1Agrees
     EXPECT_TRUE(tables.range(u"CT499").value().isEmpty());
     EXPECT_EQ(tables.range(u"EB1").value(), xl::Value(2.0));
     EXPECT_EQ(edited->sheet(3)->range(u"Z12000").value(), xl::Value(5.0));
-    EXPECT_EQ(edited->sheet(1)->range(u"I18").value(), xl::Value(12.0));
+    EXPECT_EQ(edited->sheet(1)->range(u"I18").value(), xl::Value(7.0))
+        << "the edited table count stays: only the seats per table come along";
     EXPECT_EQ(edited->sheet(1)->range(u"I19").value(), xl::Value(8.0));
     EXPECT_EQ(historyLines(), 1);
     EXPECT_EQ(source->sheet(2)->range(u"U6").value(), xl::Value(17.0)) << "the source is only read";

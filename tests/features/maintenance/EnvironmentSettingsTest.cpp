@@ -2,13 +2,17 @@
 
 #include "MaintenanceFixture.h"
 #include "features/maintenance/FrmMastEnv.h"
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -103,8 +107,7 @@ TEST_F(EnvironmentSettingsTest, ChangesAreSavedAndHandedToTheEndOfWork) {
     form.password = u"new-pass"_s;
     form.banquetStart = true;
     form.saveFormat = 2;
-    prompt.answerText(dir.path() + u"/server"_s);
-    settings->browseIniFolder();
+    EXPECT_TRUE(settings->adoptPicked(PickerMode::IniFolder, dir.path() + u"/server"_s));
     EXPECT_EQ(form.iniName, u"FesteriaIniV4-SV.xlsx");
     EXPECT_TRUE(form.iniNameServed);
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
@@ -139,14 +142,13 @@ TEST_F(EnvironmentSettingsTest, TheSameOrAnEmptyPasswordIsNoChange) {
 
 TEST_F(EnvironmentSettingsTest, FoldersAndNamesThatCannotBeCopiedAreRefused) {
     ASSERT_TRUE(settings->load());
-    prompt.answerText(dir.path() + u"/missing"_s).answer(ui::Answer::Ok);
-    settings->browseEditFolder();
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(settings->adoptPicked(PickerMode::EditFolder, dir.path() + u"/missing"_s));
     EXPECT_EQ(settings->form().editFolder, places.dataFolder);
-    prompt.answerText(dir.path() + u"/Festeria(OrgBQV4).xlsx"_s).answer(ui::Answer::Ok);
-    settings->browseMasterName();
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_FALSE(settings->adoptPicked(PickerMode::MasterName, u"Festeria(OrgBQV4).xlsx"_s));
     EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV4).xlsx");
-    prompt.answerText(dir.path() + u"/server/Marivela(OrgV5).xlsx"_s);
-    settings->browseMasterName();
+    EXPECT_TRUE(settings->adoptPicked(PickerMode::MasterName, u"Marivela(OrgV5).xlsx"_s));
     EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV5).xlsx");
     // A name typed with a folder is refused at the save, which then stays open.
     settings->form().orgName = u"../Marivela(OrgV5).xlsx"_s;
@@ -208,6 +210,98 @@ TEST_F(EnvironmentSettingsTest, TheCancelChangesNothing) {
     EXPECT_EQ(values.hide[1], 0);
     EXPECT_FALSE(flags.mustRestart);
     EXPECT_EQ(savedCell(u"D8"), xl::Value(u"old-clear"_s));
+}
+
+// The environment settings' five tool tips: where a path is changed and what the defaults do.
+TEST_F(EnvironmentSettingsTest, TheWindowsToolTipsTellHowToChangeThePaths) {
+    auto& window = ui::windows().load<FrmMastEnv>(*settings);
+    const QString folderTip = u"パスを変更するときは右の「参照」ボタンをクリックしてください。"_s;
+    const struct {
+        const char16_t* name;
+        QString tip;
+    } cases[] = {
+        {u"TextIniPass", folderTip},
+        {u"TextIniName", folderTip},
+        {u"TextOrgName",
+         u"ファイル名を直接入力することも「参照」ボタンをクリックして変更することも可能です。"_s},
+        {u"TextBridalFilePass", folderTip},
+        {u"CmdDefaultPassChange", u"インストール時の環境設定に戻します。"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(child<QWidget>(window, QString::fromUtf16(c.name)).toolTip(), c.tip);
+}
+
+// The picker of ②: its texts, a clicked file in the path box, names the mode does not take
+// refused with the window staying open, the adopted name handed to the settings.
+TEST_F(EnvironmentSettingsTest, ThePickerOfTheMasterNameStaysOpenAfterARefusedName) {
+    ASSERT_TRUE(settings->load());
+    for (const char16_t* name : {u"Marivela(OrgV5).xlsx", u"Festeria(OrgBQV4).xlsx", u"memo.txt"})
+        QFile(places.sysFolder + u"/"_s + QString::fromUtf16(name)).open(QIODevice::WriteOnly);
+    auto& picker = ui::windows().load<FrmMastEnvFile>(*settings, PickerMode::MasterName);
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), u"フォルダーの参照"_s);
+    EXPECT_EQ(child<QLabel>(picker, u"LabelTitle"_s).text(),
+              u"《 ②席次表マスタファイル名の変更 》"_s);
+    EXPECT_EQ(child<QLabel>(picker, u"Label1"_s).text(), u"ドライブ名："_s);
+    EXPECT_EQ(child<QLabel>(picker, u"LabelPassName"_s).text(), u"ﾌｧｲﾙ名："_s);
+    EXPECT_EQ(child<QLabel>(picker, u"LabelMsg"_s).text(),
+              u"変更後のマスタファイルを選択してください。"_s);
+    EXPECT_EQ(child<QWidget>(picker, u"Dir1"_s).toolTip(),
+              u"ﾌｫﾙﾀﾞｰ名をﾀﾞﾌﾞﾙｸﾘｯｸするとｻﾌﾞﾌｫﾙﾀﾞｰが開きます。"_s);
+    EXPECT_EQ(child<QPushButton>(picker, u"CommandNetwork"_s).toolTip(),
+              u"ﾈｯﾄﾜｰｸ上のﾌｫﾙﾀﾞｰと接続できます。"_s);
+    EXPECT_EQ(child<QPushButton>(picker, u"CommandEnd"_s).text(), u"採用"_s);
+    EXPECT_EQ(picker.folder(), QDir(places.sysFolder).canonicalPath());
+    auto& files = child<QListWidget>(picker, u"File1"_s);
+    QStringList listed;
+    for (int i = 0; i < files.count(); ++i)
+        listed << files.item(i)->text();
+    EXPECT_EQ(listed, (QStringList{u"Festeria(OrgBQV4).xlsx"_s, u"Marivela(OrgV5).xlsx"_s}));
+    auto& path = child<QLineEdit>(picker, u"TextDirPass"_s);
+    EXPECT_EQ(path.text(), picker.folder()) << "the folder until a file is clicked";
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(picker, u"CommandEnd"_s).click();
+    EXPECT_EQ(prompt.messageTexts().last(), u"ＥＸＣＥＬファイルを選択してください。"_s);
+    Q_EMIT files.itemClicked(files.item(0)); // the banquet master, in the wedding mode
+    EXPECT_EQ(path.text(), u"Festeria(OrgBQV4).xlsx"_s);
+    prompt.answer(ui::Answer::Ok);
+    child<QPushButton>(picker, u"CommandEnd"_s).click();
+    EXPECT_TRUE(picker.isVisible()) << "refused: the picker stays open";
+    EXPECT_EQ(prompt.messageTexts().last(),
+              u"席次表マスタファイル 【　Marivela(Org*).xlsx 】 を選択してください。"_s);
+    EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV4).xlsx");
+    Q_EMIT files.itemClicked(files.item(1));
+    child<QPushButton>(picker, u"CommandEnd"_s).click();
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(settings->form().orgName, u"Marivela(OrgV5).xlsx");
+}
+
+// The picker of ③: a double click opens a folder, ".." goes back up, the path box follows, and
+// "ｷｬﾝｾﾙ" hands nothing back.
+TEST_F(EnvironmentSettingsTest, ThePickerOfTheEditFolderOpensFoldersAndCancelsWithoutAChange) {
+    ASSERT_TRUE(settings->load());
+    QDir(places.dataFolder).mkdir(u"2027"_s);
+    auto& picker = ui::windows().load<FrmMastEnvFile>(*settings, PickerMode::EditFolder);
+    picker.show();
+    EXPECT_EQ(child<QLabel>(picker, u"LabelPassName"_s).text(), u"パス名："_s);
+    EXPECT_EQ(child<QLabel>(picker, u"LabelMsg"_s).text(),
+              u"変更後のドライブとフォルダーを選択してください。"_s);
+    auto& folders = child<QListWidget>(picker, u"Dir1"_s);
+    const auto items = folders.findItems(u"2027"_s, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    Q_EMIT folders.itemDoubleClicked(items[0]);
+    const QString inside = QDir(places.dataFolder).canonicalPath() + u"/2027"_s;
+    EXPECT_EQ(child<QLineEdit>(picker, u"TextDirPass"_s).text(), inside);
+    Q_EMIT folders.itemDoubleClicked(folders.item(0)); // ".."
+    EXPECT_EQ(picker.folder(), QDir(places.dataFolder).canonicalPath());
+    child<QPushButton>(picker, u"CommandCancel"_s).click();
+    EXPECT_EQ(settings->form().editFolder, places.dataFolder);
+
+    auto& again = ui::windows().load<FrmMastEnvFile>(*settings, PickerMode::EditFolder);
+    again.show();
+    again.openFolder(inside);
+    child<QPushButton>(again, u"CommandEnd"_s).click();
+    EXPECT_EQ(settings->form().editFolder, inside);
 }
 
 } // namespace

@@ -181,7 +181,8 @@ TEST_F(MaintenanceMenuTest, TheGiftEditorSavesNamesAndTheGuidanceSwitchThroughIt
     EXPECT_EQ(settings.range(u"D22").text(), u"カタログ");
     EXPECT_EQ(settings.range(u"C25").text(), u"使用しない");
     EXPECT_EQ(settings.range(u"C21").value(), xl::Value(12.0));
-    EXPECT_EQ(saved->sheet(u"2.招待者一覧"_s)->range(u"Z4").validation().formula1(), u"A,B");
+    EXPECT_EQ(saved->sheet(u"2.招待者一覧"_s)->range(u"Z4").validation().formula1(), u"A,B,,,,,,,,")
+        << "every symbol keeps its place";
 }
 
 TEST_F(MaintenanceMenuTest, TheVenueEditorsPagesShowTheirNumbersAndItsCancelDiscards) {

@@ -52,14 +52,18 @@ TEST(SymbolListText, HoldsTheNonEmptySymbolsAndRefusesWhatWouldBreakTheList) {
         thirty.append(n == 10 || n > 20 ? QString() : u"G%1"_s.arg(n));
     QStringList tooLong(10, QString(30, u'長'));
     const Case cases[] = {
-        {{u"A"_s, u"B"_s, u"C"_s, {}, {}, {}, {}, {}, {}, {}}, u"A,B,C"_s, 1, {}},
-        {{u"A"_s, {}, u"C"_s, {}, {}, {}, {}, {}, {}, {}}, u"A,C"_s, 1, {}},
-        {QStringList(10, QString()), QString(), 0, {}},
+        // Every symbol keeps its place: the editors and the comparison give the same list.
+        {{u"A"_s, u"B"_s, u"C"_s, {}, {}, {}, {}, {}, {}, {}}, u"A,B,C,,,,,,,"_s, 1, {}},
+        {{u"A"_s, {}, u"C"_s, {}, {}, {}, {}, {}, {}, {}}, u"A,,C,,,,,,,"_s, 1, {}},
+        {QStringList(10, QString()), u",,,,,,,,,"_s, 0, {}},
         {{u"洋"_s, u"和食"_s, u"子ども"_s, u"x"_s, u"y"_s, u"z"_s, u"p"_s, u"q"_s, u"r"_s, u"s"_s},
          u"洋,和食,子ども,x,y,z,p,q,r,s"_s,
          3,
          {}},
-        {thirty, u"G1,G2,G3,G4,G5,G6,G7,G8,G9,G11,G12,G13,G14,G15,G16,G17,G18,G19,G20"_s, 3, {}},
+        {thirty,
+         u"G1,G2,G3,G4,G5,G6,G7,G8,G9,,G11,G12,G13,G14,G15,G16,G17,G18,G19,G20,,,,,,,,,,"_s,
+         3,
+         {}},
         {{u"A,B"_s, u"C"_s}, u"A,B,C"_s, 3, SymbolList::Refusal::Comma},
         {tooLong, tooLong.join(u','), 30, SymbolList::Refusal::TooLong},
     };

@@ -76,7 +76,7 @@ TEST_F(SymbolEditorTest, DishChangeWritesSymbolsFontSizeAndBothGuestListsValidat
         EXPECT_EQ(inputMessage(guests, u"Y3"), u"一\n二\n三");
         for (QStringView cell : {u"Y4", u"Y1004"}) {
             EXPECT_EQ(guests.range(cell).validation().type(), xl::ValidationType::List);
-            EXPECT_EQ(guests.range(cell).validation().formula1(), u"洋,和食");
+            EXPECT_EQ(guests.range(cell).validation().formula1(), u"洋,和食,,,,,,,,");
             EXPECT_EQ(inputMessage(guests, cell), u"一\n二\n三");
         }
         EXPECT_THROW(guests.range(u"Y1005").validation().type(), xl::Error);
@@ -158,7 +158,9 @@ TEST_F(SymbolEditorTest, GiftsOfAThirtySymbolMasterPageAndKeepEveryPage) {
     EXPECT_EQ(settings.range(u"C21").value(), xl::Value(10.0));
     EXPECT_EQ(settings.range(u"C25").text(), u"使用しない");
     xl::Worksheet& guests = open(u"2.招待者一覧");
-    EXPECT_EQ(guests.range(u"Z4").validation().formula1(), u"A,BBB,Z");
+    // Every symbol in its place, as the comparison writes the list: 29 commas for thirty.
+    EXPECT_EQ(guests.range(u"Z4").validation().formula1(),
+              u"A,BBB"_s + QString(23, u',') + u"Z"_s + QString(5, u','));
     EXPECT_EQ(guests.range(u"Z3").validation().inputTitle(), u"引出物");
     EXPECT_EQ(inputMessage(guests, u"Z3"), u"案内");
 }

@@ -4,6 +4,7 @@
 #include "features/maintenance/FrmMastCompare.h"
 #include "features/maintenance/FrmMastCustomize.h"
 #include "features/maintenance/FrmMastEnv.h"
+#include "features/maintenance/FrmMastEnvFile.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/maintenance/FrmMastSymbols.h"
 #include "features/maintenance/FrmSyoshikiChange.h"
@@ -52,6 +53,12 @@ TEST_F(WindowLayoutTest, EveryWindowShowsItsControlsWhole) {
         }
         EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastEnv>(settings)), std::string())
             << scale;
+        for (const auto mode :
+             {maintenance::PickerMode::IniFolder, maintenance::PickerMode::MasterName,
+              maintenance::PickerMode::EditFolder})
+            EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastEnvFile>(settings, mode)),
+                      std::string())
+                << scale << " mode " << int(mode);
         for (const auto kind :
              {maintenance::ComparisonKind::OldMaster, maintenance::ComparisonKind::EditedFile}) {
             maintenance::Comparison comparison(

@@ -1,6 +1,7 @@
 #include "features/optionfields/BasicInfoTextFile.h"
 
 #include "install/Cp932Text.h"
+#include "xl/format/NumberFormat.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -39,7 +40,7 @@ protected:
     std::shared_ptr<xl::Worksheet> sheet;
 };
 
-TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneAsLiteralTextWithReadings) {
+TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneWithReadingsDatesAndNumbers) {
     const BasicInfoRecord r =
         optionfields::parseBasicInfoText(file(record(31, {{3, u"佐々木"_s},
                                                           {5, u"ササキ"_s},
@@ -47,7 +48,10 @@ TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneAsLiteralTextWithReadings) 
                                                           {6, u"タロウ"_s},
                                                           {7, u"=HYPERLINK(\"x\")"_s},
                                                           {19, u"2027/4/1"_s},
+                                                          {20, u"12"_s},
                                                           {21, u"11"_s},
+                                                          {24, u"2027/4/2"_s},
+                                                          {27, u"05"_s},
                                                           {28, u""_s},
                                                           {29, u"秘密"_s}})));
     ASSERT_EQ(r.state, BasicInfoRecord::State::Read);
@@ -60,8 +64,16 @@ TEST_F(BasicInfoTextFile, AWeddingRecordFillsSheetOneAsLiteralTextWithReadings) 
     EXPECT_EQ(xl::phoneticReading(*sheet, {6, 5}).value_or(QString()), u"タロウ");
     EXPECT_FALSE(sheet->range(u"H6").hasFormula()) << "outside text never becomes a formula";
     EXPECT_EQ(sheet->range(u"H6").text(), u"=HYPERLINK(\"x\")");
-    EXPECT_TRUE(sheet->range(u"D12").value().isText()) << "fields are kept as written";
-    EXPECT_TRUE(sheet->range(u"D13").value().isText());
+    // The dates, hours and minutes become what the import windows make of their boxes, so the
+    // date settings and the sheet's formats reach them; a text that reads as neither stays.
+    EXPECT_TRUE(sheet->range(u"D12").value().isNumber()) << "the ceremony date is a date";
+    EXPECT_EQ(sheet->range(u"D12").value().number(), 46478.0);
+    EXPECT_TRUE(xl::NumberFormat::of(sheet->range(u"D12").numberFormat())->isDateTime());
+    EXPECT_EQ(sheet->range(u"D13").value(), xl::Value(11.0)) << "the hour is a number";
+    EXPECT_EQ(sheet->range(u"E13").value(), xl::Value(u"f22"_s)) << "no number: kept as text";
+    EXPECT_EQ(sheet->range(u"D15").value(), xl::Value(46479.0));
+    EXPECT_EQ(sheet->range(u"E16").value(), xl::Value(5.0));
+    EXPECT_EQ(sheet->range(u"F12").value(), xl::Value(u"12"_s)) << "the weekday stays text";
     EXPECT_TRUE(sheet->range(u"D17").value().isEmpty()) << "an empty field empties its cell";
     EXPECT_EQ(sheet->range(u"D20").text(), u"前") << "the password is not written in clear";
     EXPECT_EQ(sheet->range(u"H20").text(), u"f30");
