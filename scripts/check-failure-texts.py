@@ -102,7 +102,7 @@ def main():
         if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", translation.text)):
             faults.append(f"{CATALOGUE}: the translation of {source!r} changes its arguments")
         if re.search(r"[A-Za-z]{4}", re.sub(r"%\d|LibreOffice|Range|Select|Activate|PasteSpecial"
-                                              r"|Cells|PHONETIC|AES|ZIP|JIS|XML|xlsx|xls", "",
+                                              r"|Cells|PHONETIC|Excel|AES|ZIP|JIS|XML|xlsx|xls", "",
                                               translation.text)):
             faults.append(f"{CATALOGUE}: the translation of {source!r} is still English")
     whole = set(sources)

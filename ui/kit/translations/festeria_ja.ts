@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>The workbook holds reading formulas (PHONETIC) that the .xls format cannot keep.</source>
-        <translation>ふりがなの数式(PHONETIC)は .xls 形式では保存できません。</translation>
+        <translation>ふりがなの数式(PHONETIC)があるため、Excel2003形式(.xls)では保存できません(保存するとふりがなが失われます)。Excel ブック(.xlsx)形式で保存してください。</translation>
     </message>
     <message>
         <source>unexpected character &apos;%1&apos;</source>
