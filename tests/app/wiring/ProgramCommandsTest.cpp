@@ -616,7 +616,7 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
 TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHeadings) {
     startOnDemo();
     whenShown<guestlist::FrmHensyuuHojo>([this](guestlist::FrmHensyuuHojo& assistant) {
-        prompt.answer(Answer::Ok);
+        prompt.answer(Answer::Ok).answer(Answer::Ok); // the announcement, the end
         assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
         assistant.unload();
     });
@@ -625,6 +625,8 @@ TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHea
     ASSERT_TRUE(sheet);
     EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);
     EXPECT_TRUE(sheet->range(u"A2").value().isNumber());
+    // The end is told: the original said nothing after a long export.
+    EXPECT_EQ(prompt.messageTexts().value(1), u"Velkaro用一覧データを作成しました。"_s);
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
