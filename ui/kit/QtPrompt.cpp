@@ -2,6 +2,7 @@
 
 #include "ui/kit/JapaneseLineBreaks.h"
 #include "ui/kit/StatusWindows.h"
+#include "ui/kit/WidgetServices.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -72,13 +73,36 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        if (auto* label = findChild<QLabel*>(u"qt_msgbox_label"_s))
-            label->setWordWrap(false);
+    // Qt sizes the box again, wrapping its label, when it is shown, when its style changes and at
+    // every layout request (a parent's font reaching the label after the box is shown): the lines
+    // are kept after each.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show)
+            bringToFront(
+                *this); // the keys reach the box also where no window manager gives it them
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+            keepLines();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+private:
+    void keepLines() {
+        auto* label = findChild<QLabel*>(u"qt_msgbox_label"_s);
+        if (label == nullptr || (!label->wordWrap() && width() >= minimumSizeHint().width()))
+            return;
+        label->setWordWrap(false);
         layout()->activate();
         const QSize needed = layout()->totalMinimumSize();
         setFixedSize(std::max(width(), needed.width()), needed.height());
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // as Qt's own sizing
     }
 };
 

@@ -99,6 +99,11 @@ TEST(QtPrompt, ALongJapaneseLineIsBrokenWhereJapaneseBreaksAndTheBoxKeepsItsLine
     int labelWidth = 0;
     int widestLine = 0;
     whenShown<QMessageBox>([&](QMessageBox& box) {
+        // A font that reaches the box after it is shown (its owner's) makes Qt size it again.
+        QFont larger = box.font();
+        larger.setPointSizeF(larger.pointSizeF() + 1);
+        box.setFont(larger);
+        QApplication::processEvents();
         shownLines = box.text().split(u'\n');
         const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
         ASSERT_NE(label, nullptr);
