@@ -1,6 +1,7 @@
 #include "app/FrmStatus.h"
 
 #include "ui/kit/Progress.h"
+#include "ui/kit/StatusWindows.h"
 #include "ui/kit/Twips.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ FrmStatus::FrmStatus() {
     setObjectName(u"FrmStatus"_s);
     setWindowTitle(u"処理中..."_s);
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    ui::markAsStatusWindow(*this); // a message the command shows is never under it
     title_ = new QLabel(this);
     title_->setObjectName(u"Label1"_s);
     step_ = new QLabel(this);

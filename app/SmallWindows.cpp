@@ -4,6 +4,7 @@
 #include "app/ProgramNames.h"
 #include "app/SharedState.h"
 #include "ui/kit/ScreenPlacement.h"
+#include "ui/kit/StatusWindows.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
 
@@ -41,6 +42,7 @@ StartUp::StartUp() {
 FrmMSG::FrmMSG(const QString& messageText) {
     setObjectName(u"FrmMSG"_s);
     setWindowTitle(u"処理中．．．"_s);
+    ui::markAsStatusWindow(*this);
     auto* label = new QLabel(messageText, this);
     label->setObjectName(u"LabelMSG"_s);
     label->setAlignment(Qt::AlignCenter);

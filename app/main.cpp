@@ -15,6 +15,7 @@
 #include "platform/OpenRequestStore.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SingleInstance.h"
+#include "ui/kit/FailureTexts.h"
 #include "ui/kit/QtTranslations.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/startup/FrmDDE.h"
@@ -69,11 +70,13 @@ int main(int argc, char** argv) {
     if (app::isRequestInvocation(argumentsOf(argc, argv)))
         return sendFromCommandLine(argc, argv);
 
+    ui::useJapaneseDateTexts();
     app::ProgramApplication application(argc, argv);
     QApplication::setApplicationName(app::appName());
     QApplication::setApplicationVersion(app::appVersion() + app::appVersionSuffix());
     ui::installJapaneseQtTexts(application);
-    xl::render::installQtTextMeasurer(); // text frames fit the text as the windows draw it
+    ui::installJapaneseFailureTexts(application); // the engine's descriptions in the user's words
+    xl::render::installQtTextMeasurer();          // text frames fit the text as the windows draw it
 
     const app::Invocation invocation = app::parseInvocation(QApplication::arguments());
     if (invocation.mode == app::Invocation::Mode::Help) {

@@ -17,6 +17,8 @@ namespace install {
 namespace {
 
 constexpr double kPointsPerInch = 72;
+// The seat-input sheet's print scale: its 9-point captions print at about 6 points.
+constexpr int kSeatSheetZoom = 65;
 
 struct SheetPage {
     QStringView sheet; // empty: sheet 1, whose name depends on the mode
@@ -24,6 +26,7 @@ struct SheetPage {
     xl::PageOrientation orientation;
     std::optional<int> pagesTall; // nullopt: as many as the area takes
     QStringView titleRows = {};
+    std::optional<int> zoom = {}; // a fixed scale instead of fitting to pages
 };
 
 QString guestListArea(int lastColumn, int lastRow) {
@@ -34,13 +37,16 @@ QString guestListArea(int lastColumn, int lastRow) {
 constexpr int kGuestListRows = 60;
 
 void setUp(xl::Worksheet& sheet, const QString& printArea, xl::PageOrientation orientation,
-           std::optional<int> pagesTall, const QString& titleRows) {
+           std::optional<int> pagesTall, const QString& titleRows,
+           std::optional<int> zoom = std::nullopt) {
     xl::PageSetup setup = sheet.pageSetup();
     setup.setPaperSize(xl::paper::kA4);
     setup.setOrientation(orientation);
-    setup.setZoom(std::nullopt);
-    setup.setFitToPagesWide(1);
-    setup.setFitToPagesTall(pagesTall);
+    setup.setZoom(zoom);
+    if (!zoom) {
+        setup.setFitToPagesWide(1);
+        setup.setFitToPagesTall(pagesTall);
+    }
     for (auto setMargin : {&xl::PageSetup::setLeftMargin, &xl::PageSetup::setRightMargin,
                            &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
         (setup.*setMargin)(0.3 * kPointsPerInch);
@@ -59,11 +65,13 @@ void setUpMasterPages(xl::Workbook& book) {
     constexpr auto portrait = PageOrientation::Portrait;
     constexpr auto landscape = PageOrientation::Landscape;
     // The seat-input sheet and the layout have no fixed area: the generator and the drawing
-    // decide their extent, which prints on one page.
+    // decide their extent. The layout prints on one page; the seat-input sheet, a canvas of
+    // narrow columns as wide as its grid, at a scale its names and numbers stay readable at, on
+    // as many pages as it takes (on one page a grid of four tables across shrank to a fifth).
     const SheetPage pages[] = {
         {u"", u"$B$1:$J$60", portrait, std::nullopt},
-        {u"操作ガイド", u"$B$1:$B$24", portrait, 1},
-        {u"3.席次入力", u"", landscape, 1},
+        {u"操作ガイド", u"$A$1:$B$24", portrait, 1},
+        {u"3.席次入力", u"", landscape, std::nullopt, {}, kSeatSheetZoom},
         {u"4.席札", u"", portrait, std::nullopt},
         {u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", u"", landscape, 1},
         {u"6.式場・料理他", u"$A$1:$Y$330", portrait, std::nullopt},
@@ -80,7 +88,7 @@ void setUpMasterPages(xl::Workbook& book) {
         xl::Worksheet& sheet =
             page.sheet.isEmpty() ? *book.sheet(1) : *book.sheet(page.sheet.toString());
         setUp(sheet, page.printArea.toString(), page.orientation, page.pagesTall,
-              page.titleRows.toString());
+              page.titleRows.toString(), page.zoom);
     }
     const QString titles = u"$1:$"_s + QString::number(kHeaderRow);
     setUp(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s),

@@ -61,6 +61,8 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
     nameArea.setShrinkToFit(true);
     style::merge(nameArea);
     style::font(nameArea, style::kPMincho, 14, true);
+    // The head rows' counts of a large event show whole, never "###".
+    area(sheet, first, left, first + 1, left + width - 1).setShrinkToFit(true);
     thinEdge(area(sheet, first + 1, left, first + 1, left + width - 1),
              xl::BorderIndex::EdgeBottom);
     for (int pair = 1; pair <= t::kTemplatePairs; ++pair) {
@@ -70,6 +72,7 @@ void layOutBlock(xl::Worksheet& sheet, const BlockGeometry& geometry, const t::B
             xl::Range guest =
                 cell(geometry.pairRowOffset(pair) + seat.guestNumber.row, seat.guestNumber.column);
             guest.setLocked(false);
+            guest.setShrinkToFit(true); // a four-digit guest number shows whole, never "###"
             style::fill(guest, style::kInputFill);
             style::outline(guest);
         }
@@ -151,16 +154,19 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
         style::outline(rectArea(sheet, panel));
         const xl::Rect head = t::inSet(t::headTableBlock(design), set);
         rectArea(sheet, head).setNumberFormat(kZeroHidden);
+        rectArea(sheet, head).setShrinkToFit(true);
         sheet.cells(head.top + 1, head.left + 5).setLiteral(u"新郎"_s);
         sheet.cells(head.top + 1, head.left + 16).setLiteral(u"新婦"_s);
         sheet.cells(head.bottom, head.left + 10).setLiteral(u"人数："_s);
         style::outline(rectArea(sheet, head));
     }
     const xl::Rect dishes = t::inSet(t::dishSummary(), set);
+    rectArea(sheet, dishes).setShrinkToFit(true); // totals of ten thousand guests show whole
     sheet.cells(dishes.bottom, dishes.left).setLiteral(u"計"_s);
     style::outline(rectArea(sheet, dishes));
     for (bool wide : {false, true}) {
         const xl::Rect gifts = t::inSet(t::giftSummary(wide), set);
+        rectArea(sheet, gifts).setShrinkToFit(true);
         sheet.cells(gifts.bottom, gifts.left).setLiteral(u"計"_s);
         style::outline(rectArea(sheet, gifts));
         if (wide) {

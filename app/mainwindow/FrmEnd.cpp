@@ -299,11 +299,17 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
     engine.setDisplayAlerts(false);
     try {
         book->saveAs(target, options);
-    } catch (const xl::Error&) {
+    } catch (const xl::Error& error) {
         engine.setDisplayAlerts(true);
+        // A file in use is the usual reason; a workbook the older format cannot hold (its reading
+        // formulas) is told why, so that the user chooses the other format.
+        const bool refusedFormat =
+            options.fileFormat == 56 && error.number() == xl::ErrorNumber::ApplicationDefined;
         ui::prompt().message(
-            {u"ファイル名　"_s + target +
-                 u"　は他で使用中の可能性があります。ファイル名を変更してください。"_s,
+            {refusedFormat
+                 ? error.message()
+                 : u"ファイル名　"_s + target +
+                       u"　は他で使用中の可能性があります。ファイル名を変更してください。"_s,
              ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }

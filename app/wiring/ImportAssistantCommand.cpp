@@ -119,8 +119,10 @@ void exportList(ProgramState& state) {
             mainwindow::warnUser(outcome.warning);
         } else {
             xl::Worksheet& sheet1 = edited.sheet(workbook::Sheet::Kihon);
-            workbook::appendHistoryLine(sheet1, u"Velkaro用一覧データを作成しました。"_s,
-                                        engine.userName(), engine.now());
+            const QString done = u"Velkaro用一覧データを作成しました。"_s;
+            workbook::appendHistoryLine(sheet1, done, engine.userName(), engine.now());
+            // The original said nothing at the end, which a large event makes long.
+            ui::prompt().message({done, ui::Buttons::Ok, ui::Icon::Information});
         }
         sheet->activate();
     } catch (const xl::Error& error) {

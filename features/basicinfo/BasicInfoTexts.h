@@ -54,6 +54,8 @@ inline constexpr QStringView kCheckBook = u"ブックが正しいかを確認し
 // The edited file chosen as its own source: re-creating it from itself would empty its list.
 inline constexpr QStringView kSourceIsEditedFile =
     u"編集ファイル自身は読み込むことができません。別のファイルを選択してください。";
+// The end of a re-creation, which a large event makes long: the user is told it is done.
+inline constexpr QStringView kRecreationDone = u"席次表ファイルの取り込みと再作成が終了しました。";
 // A re-creation stopped by a failure: what was written so far stays, no history line follows.
 inline constexpr QStringView kRecreationFailed =
     u"席次表ファイルの再作成中にエラーが発生したため、処理を中断しました。";

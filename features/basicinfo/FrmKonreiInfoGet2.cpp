@@ -98,6 +98,8 @@ void FrmKonreiInfoGet2::importAndRecreate() {
                                     bound->edited.userName, bound->edited.now);
         bound->edited.sheet1.range(u"D6").select();
         books_.releaseEdited();
+        ui::prompt().message(
+            {texts::kRecreationDone.toString(), ui::Buttons::Ok, ui::Icon::Information});
     } catch (const xl::Error& error) {
         // Stopped where it failed: no history line claims a re-creation that did not happen.
         releaseQuietly();

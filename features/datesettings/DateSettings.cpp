@@ -32,20 +32,23 @@ struct DateCell {
     Sheet sheet;
     QStringView cell;
     DateVariant variant;
+    // The cell shows sheet 1's date through a formula that gives 0 for an empty date: its format
+    // keeps the template's sections by which a zero shows nothing.
+    bool zeroShowsNothing = false;
 };
 constexpr DateCell kDateCells[] = {
-    {Sheet::Kihon, u"D12", DateVariant::Plain},     // ceremony
-    {Sheet::Kihon, u"D15", DateVariant::Plain},     // reception
-    {Sheet::Kihon, u"I2", DateVariant::Deadline},   // the deadline on sheet 1
-    {Sheet::Kihon, u"I20", DateVariant::Today},     // システム日
-    {Sheet::Sekiji, u"I7", DateVariant::Plain},     // only with a recorded seat design
-    {Sheet::Sekifuda, u"C3", DateVariant::Plain},   //
-    {Sheet::Shikijo, u"D71", DateVariant::Plain},   // reception
-    {Sheet::Shikijo, u"F73", DateVariant::Plain},   // deadline
-    {Sheet::Syukei, u"H1", DateVariant::Reception}, //
-    {Sheet::Shinzoku, u"I3", DateVariant::Plain},   //
-    {Sheet::Uketsuke, u"J3", DateVariant::Plain},   //
-    {Sheet::Syukuhaku, u"I3", DateVariant::Plain},  //
+    {Sheet::Kihon, u"D12", DateVariant::Plain},       // ceremony
+    {Sheet::Kihon, u"D15", DateVariant::Plain},       // reception
+    {Sheet::Kihon, u"I2", DateVariant::Deadline},     // the deadline on sheet 1
+    {Sheet::Kihon, u"I20", DateVariant::Today},       // システム日
+    {Sheet::Sekiji, u"I7", DateVariant::Plain, true}, // only with a recorded seat design
+    {Sheet::Sekifuda, u"C3", DateVariant::Plain},     //
+    {Sheet::Shikijo, u"D71", DateVariant::Plain},     // reception
+    {Sheet::Shikijo, u"F73", DateVariant::Plain},     // deadline
+    {Sheet::Syukei, u"H1", DateVariant::Reception},   //
+    {Sheet::Shinzoku, u"I3", DateVariant::Plain},     //
+    {Sheet::Uketsuke, u"J3", DateVariant::Plain},     //
+    {Sheet::Syukuhaku, u"I3", DateVariant::Plain},    //
 };
 
 // The name cells whose readings take the kana type, and the headings of the reading columns.
@@ -285,7 +288,10 @@ void DateSettings::formatDateCells() {
         if (cell.sheet == Sheet::Sekiji &&
             isEmptyOrZero(sheet(Sheet::TblZokusei).range(u"N2").value()))
             continue;
-        sheet(cell.sheet).range(cell.cell).setNumberFormat(numberFormat(format_, cell.variant));
+        const QString format = numberFormat(format_, cell.variant);
+        sheet(cell.sheet)
+            .range(cell.cell)
+            .setNumberFormat(cell.zeroShowsNothing ? format + u";;;@"_s : format);
     }
 }
 

@@ -104,7 +104,7 @@ inline constexpr QStringView kErrNoClose = u" )";
 inline constexpr QStringView kSaveMaster1 = u"変更内容をマスタファイルに保存しますか？";
 inline constexpr QStringView kSaveMaster2 = u"「キャンセル」を押すと変更内容は破棄されます。";
 inline constexpr QStringView kDiscardMaster =
-    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
+    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？";
 inline constexpr QStringView kHistoryChanged = u"⑦締日等設定変更処理を実行しました。";
 
 // The main window's ⑦.

@@ -46,6 +46,14 @@ QString noBlocksMessage(const QString& seatSheet) {
            u"招待者一覧のテーブル番号・席番号は変更していません。テーブル設定で「3.席次入力」シートを作成してから実行してください。"_s;
 }
 
+// A workbook without a seat-input layout has no seats to check: the user is told why the check
+// found nothing rather than left with no answer.
+QString noLayoutMessage(const QString& seatSheet) {
+    return u"席次入力レイアウトが作成されていないため、席次のチェックは行いませんでした。"_s +
+           u"\r\n\r\n"_s + u"「③ 席次入力レイアウト」でテーブルを設定し、「"_s + seatSheet +
+           u"」シートを作成してから実行してください。"_s;
+}
+
 void offerGiftGuidance(const CheckSheets& sheets, ui::Prompt& prompt,
                        const CheckFollowUps& followUps) {
     if (!equalsText(sheets.venue->cellValue(25, 3), u"使用する"))
@@ -124,6 +132,9 @@ std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const Chec
     }
     if (report.checked)
         showResult(report, prompt);
+    else
+        prompt.message(
+            {noLayoutMessage(sheets.pages[0]->name()), ui::Buttons::Ok, ui::Icon::Exclamation});
     offerGiftGuidance(sheets, prompt, followUps);
     const bool hasTables =
         smallIntegerOf(sheets.tableAttributes->cellValue(2, 11)).value_or(0) != 0;

@@ -51,7 +51,7 @@ inline constexpr QStringView kGuidanceChangeFailedTail = u"入力ガイダンス
 inline constexpr QStringView kGuidanceTooLong =
     u"入力ガイダンスが255文字を超えています。文字数を減らしてから「変更」をクリックしてください。";
 inline constexpr QStringView kGuidanceCancelConfirm =
-    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
+    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？";
 
 // The seat-number change and import.
 inline constexpr QStringView kDestinationNotANumber = u"数値を入力してください。";

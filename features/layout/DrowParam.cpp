@@ -149,6 +149,12 @@ DrowParam chartHeadTableParams(const DrawingPages& pages, const DrawingSettings&
     p.tableColor = tableColor(head.tableColor);
     p.chairColor = tableColor(head.chairColor);
     p.derive(settings.chairGapMillimetres);
+    // The chairs stand above the table: from the start the head-table box stores (300) they
+    // reached above the sheet's top edge, under the column headers. The table comes down just so
+    // far that its chairs stand on the sheet, a chair gap below its edge.
+    const float chairsTop = p.topPt - p.chairGapPt - p.chairDepthPt;
+    if (chairsTop < p.chairGapPt)
+        p.topPt += p.chairGapPt - chairsTop;
     return p;
 }
 

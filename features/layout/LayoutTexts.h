@@ -6,7 +6,7 @@
 namespace layout::texts {
 
 inline constexpr QStringView kNameTaken = u"指定された名前はすでに存在します";
-inline constexpr QStringView kConfirmWrite = u"シートへの書込を実行してよろしいですか？。";
+inline constexpr QStringView kConfirmWrite = u"シートへの書込を実行してよろしいですか？";
 inline constexpr QStringView kGroupingFailed =
     u"テーブルのグループ化処理の途中でエラーが発生しました。";
 inline constexpr QStringView kBatchRemoved =

@@ -61,7 +61,7 @@ inline constexpr QStringView kEnvironmentRestart = u"プログラムを終了し
 inline constexpr QStringView kSaveQuestion1 = u"変更内容をマスタファイルに保存しますか？";
 inline constexpr QStringView kSaveQuestion2 = u"「キャンセル」を押すと変更内容は破棄されます。";
 inline constexpr QStringView kCancelQuestion =
-    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
+    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？";
 inline constexpr QStringView kSaveEnd = u"保存・終了";
 inline constexpr QStringView kCancel = u"ｷｬﾝｾﾙ";
 inline constexpr QStringView kChange = u"変更";

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,8 +87,14 @@ bool WindowQuestions::placeCardOrder() {
     auto* frameLayout = new QVBoxLayout(frame);
     QRadioButton* first = option(frame, u"OptionSort1"_s, u"１．テーブル番号順"_s);
     frameLayout->addWidget(first);
-    frameLayout->addWidget(option(frame, u"OptionSort2"_s, u"２．"_s));
-    frameLayout->addWidget(option(frame, u"OptionSort3"_s, u"３．"_s));
+    // The output is in table-number order whichever is chosen: the two further orders say so and
+    // cannot be chosen, rather than stand without a caption.
+    for (const auto& [name, caption] : {std::pair{u"OptionSort2"_s, u"２．（未使用）"_s},
+                                        std::pair{u"OptionSort3"_s, u"３．（未使用）"_s}}) {
+        QRadioButton* unused = option(frame, name, caption);
+        unused->setEnabled(false);
+        frameLayout->addWidget(unused);
+    }
     first->setChecked(true);
     layout->addWidget(frame);
     auto* run = named<QPushButton>(&form, u"CommandEnd"_s, u"実行"_s);

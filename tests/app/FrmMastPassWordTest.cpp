@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace app;
@@ -137,5 +139,25 @@ TEST(FrmMastPassWordRights, HigherRightsLastAndGoingBackChangesNothing) {
     open(u"4321"_s);
     EXPECT_TRUE(state.rights.passwordOk);
     EXPECT_TRUE(state.rights.full);
+    EXPECT_TRUE(prompt.records().empty());
+}
+
+// Enter in the password box answers as OK does, as the dialog is shown by the maintenance button.
+TEST(FrmMastPassWordRights, EnterInThePasswordBoxAnswersAsOk) {
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    ProgramState state;
+    state.maintenanceCodes = testCodes();
+    auto* dialog = new FrmMastPassWord(state);
+    QTimer::singleShot(0, dialog, [dialog] {
+        auto* box = dialog->findChild<QLineEdit*>(u"Text1"_s);
+        box->setFocus();
+        QTest::keyClicks(box, u"4321"_s);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    // Not answered by Enter: the dialog is closed unanswered and the test fails.
+    QTimer::singleShot(10000, dialog, [dialog] { dialog->unload(); });
+    EXPECT_TRUE(dialog->showModal());
+    EXPECT_TRUE(state.rights.passwordOk);
     EXPECT_TRUE(prompt.records().empty());
 }

@@ -153,3 +153,23 @@ TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
 }
 
 } // namespace
+
+// A large event's four-digit guest numbers showed as "###" in the seat cells of the seat-input
+// sheet: every seat cell the planner types a guest number into, and the dish totals, shrink to fit.
+TEST(Installation, TheSeatInputSheetShrinksLargeNumbersToFitTheirCells) {
+    auto app = xl::io::makeApplication();
+    auto book = app->open(programFile(u"Demo-婚礼-配列型.xlsx"_s));
+    xl::Worksheet& seats = *book->sheet(u"3.席次入力"_s);
+    int seatCells = 0;
+    for (int row = 18; row <= 60; ++row) {
+        for (int column = 3; column <= 120; ++column) {
+            xl::Range cell = seats.cells(row, column);
+            if (cell.locked())
+                continue;
+            ++seatCells;
+            EXPECT_TRUE(cell.shrinkToFit()) << cell.address().toStdString();
+        }
+    }
+    EXPECT_GT(seatCells, 8);
+    EXPECT_TRUE(seats.range(u"X12"_s).shrinkToFit()) << "the dish total";
+}

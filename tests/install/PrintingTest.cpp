@@ -1,6 +1,6 @@
 // The installed workbooks as LibreOffice prints and shows them: the masters' page setup keeps a
-// print-out to the pages the sheets hold, the seat-input sheet and the layout print on one page
-// each, and every Japanese-era format shows the date as the engine shows it.
+// print-out to the pages the sheets hold, the layout prints on one page and the seat-input sheet
+// readable on its pages, and every Japanese-era format shows the date as the engine shows it.
 
 #include "MapCheck.h"
 #include "install/DemoEvents.h"
@@ -18,8 +18,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -48,7 +50,28 @@ QString onlySheet(xl::Application& app, const QString& demo, const QString& shee
     return copy;
 }
 
-TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
+// The median height of a PDF's printed words, in points: how large its text prints.
+double medianWordHeight(const QString& pdf) {
+    QProcess words;
+    words.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    if (!words.waitForFinished(120000))
+        return 0;
+    static const QRegularExpression word(u"<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" "
+                                         u"xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"_s);
+    std::vector<double> heights;
+    for (auto it = word.globalMatch(QString::fromUtf8(words.readAllStandardOutput()));
+         it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        heights.push_back(m.captured(2).toDouble() - m.captured(1).toDouble());
+    }
+    if (heights.empty())
+        return 0;
+    std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(heights.size() / 2),
+                     heights.end());
+    return heights[heights.size() / 2];
+}
+
+TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
     if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
         GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
     QTemporaryDir out;
@@ -77,8 +100,17 @@ TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
         ASSERT_TRUE(QFile::exists(pdf)) << input.toStdString() << "\n" << log.toStdString();
         pages[input] = testsupport::pdfPageCount(pdf);
     }
-    for (const auto& [copy, shown] : oneSheetCopies)
-        EXPECT_EQ(pages[copy], 1) << shown.toStdString();
+    // The layout on one page; the seat-input sheet readable on its pages (on one page a grid of
+    // four tables across printed its names at under two points).
+    for (const auto& [copy, shown] : oneSheetCopies) {
+        const QString pdf = QDir(pdfs).filePath(QFileInfo(copy).completeBaseName() + u".pdf"_s);
+        if (shown.endsWith(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)) {
+            EXPECT_EQ(pages[copy], 1) << shown.toStdString();
+            continue;
+        }
+        EXPECT_GE(medianWordHeight(pdf), 5.0) << shown.toStdString();
+        EXPECT_LE(pages[copy], 24) << shown.toStdString();
+    }
     // A master prints its empty forms: every sheet on a page or two.
     for (Mode mode : {Mode::Wedding, Mode::Banquet}) {
         const int n = pages[programFile(Installation::masterFile(mode))];
@@ -87,7 +119,7 @@ TEST(Printing, EverySheetPrintsOnThePagesItHoldsAndTheSeatSheetAndLayoutOnOne) {
     }
     for (const DemoEvent& e : demoEvents()) {
         const int n = pages[programFile(e.fileName)];
-        EXPECT_LE(n, 32) << e.fileName.toStdString();
+        EXPECT_LE(n, 48) << e.fileName.toStdString(); // the seat-input sheet on several pages
     }
 }
 

@@ -1,13 +1,20 @@
 #include "ui/kit/QtPrompt.h"
 
+#include "ui/kit/JapaneseLineBreaks.h"
+#include "ui/kit/StatusWindows.h"
+#include "ui/kit/WidgetServices.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +65,54 @@ QMessageBox::ButtonRole role(Answer answer) {
     return QMessageBox::ActionRole;
 }
 
+// A message box that shows its lines as they are given: Qt would wrap a text wider than half the
+// screen anywhere between two Japanese characters, so the lines are broken before the box shows
+// them (japaneseLines) and the box keeps them whole.
+class MessageWindow : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Qt sizes the box again, wrapping its label, when it is shown, when its style changes and at
+    // every layout request (a parent's font reaching the label after the box is shown): the lines
+    // are kept after each.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show)
+            bringToFront(
+                *this); // the keys reach the box also where no window manager gives it them
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+            keepLines();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+private:
+    void keepLines() {
+        auto* label = findChild<QLabel*>(u"qt_msgbox_label"_s);
+        if (label == nullptr || (!label->wordWrap() && width() >= minimumSizeHint().width()))
+            return;
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize needed = layout()->totalMinimumSize();
+        setFixedSize(std::max(width(), needed.width()), needed.height());
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // as Qt's own sizing
+    }
+};
+
+// The widest line a message box shows: as wide as Qt lets a box grow on the screen.
+qreal widestMessageLine(const QWidget* near) {
+    const QScreen* screen = near != nullptr ? near->screen() : QGuiApplication::primaryScreen();
+    const int available = screen != nullptr ? screen->availableGeometry().width() : 1024;
+    return available <= 1024 ? available - 160 : std::min(available - 480, 1000);
+}
+
 QString fileFilter(const QStringList& nameFilters) {
     return nameFilters.join(u";;"_s);
 }
@@ -89,10 +144,15 @@ QString buttonCaption(Answer answer) {
 }
 
 Answer QtPrompt::message(const Message& message) {
-    QMessageBox box(boxIcon(message.icon), titleOr(message.title), {}, QMessageBox::NoButton,
-                    owner());
+    const StatusWindowsAside aside; // no status window over the dialog
+    MessageWindow box(boxIcon(message.icon), titleOr(message.title), {}, QMessageBox::NoButton,
+                      owner());
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString(message.text).replace(u"\r\n"_s, u"\n"_s));
+    const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    const QFontMetricsF metrics(label != nullptr ? label->font() : box.font());
+    box.setText(japaneseLines(message.text, widestMessageLine(owner()), [&](const QString& text) {
+                    return metrics.horizontalAdvance(text);
+                }).join(u'\n'));
     const std::vector<Answer> answers = buttonAnswers(message.buttons);
     std::vector<QPushButton*> buttons;
     for (const Answer answer : answers)
@@ -112,6 +172,7 @@ Answer QtPrompt::message(const Message& message) {
 }
 
 std::optional<QString> QtPrompt::input(const InputRequest& request) {
+    const StatusWindowsAside aside;
     QInputDialog dialog(owner());
     dialog.setWindowTitle(titleOr(request.title));
     dialog.setLabelText(QString(request.prompt).replace(u"\r\n"_s, u"\n"_s));
@@ -126,11 +187,13 @@ std::optional<QString> QtPrompt::input(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompt::openFile(const FileRequest& request) {
+    const StatusWindowsAside aside;
     return chosen(QFileDialog::getOpenFileName(owner(), request.title, request.path,
                                                fileFilter(request.nameFilters)));
 }
 
 std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
+    const StatusWindowsAside aside;
     const QStringList paths = QFileDialog::getOpenFileNames(owner(), request.title, request.path,
                                                             fileFilter(request.nameFilters));
     if (paths.isEmpty())
@@ -139,20 +202,24 @@ std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
 }
 
 std::optional<QString> QtPrompt::saveFile(const FileRequest& request) {
+    const StatusWindowsAside aside;
     return chosen(QFileDialog::getSaveFileName(owner(), request.title, request.path,
                                                fileFilter(request.nameFilters)));
 }
 
 std::optional<QString> QtPrompt::chooseFolder(const FileRequest& request) {
+    const StatusWindowsAside aside;
     return chosen(QFileDialog::getExistingDirectory(owner(), request.title, request.path));
 }
 
 std::optional<QColor> QtPrompt::chooseColor(const ColorRequest& request) {
+    const StatusWindowsAside aside;
     const QColor color = QColorDialog::getColor(request.initial, owner(), request.title);
     return color.isValid() ? std::optional(color) : std::nullopt;
 }
 
 std::optional<QFont> QtPrompt::chooseFont(const FontRequest& request) {
+    const StatusWindowsAside aside;
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, request.initial, owner(), request.title);
     return ok ? std::optional(font) : std::nullopt;

@@ -22,4 +22,8 @@ bool installJapaneseQtTexts(QCoreApplication& application, const QString& folder
     return QCoreApplication::installTranslator(translator);
 }
 
+void useJapaneseDateTexts() {
+    qputenv("LC_TIME", "ja_JP.UTF-8");
+}
+
 } // namespace ui

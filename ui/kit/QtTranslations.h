@@ -12,4 +12,9 @@ namespace ui {
 // then show Qt's texts in English.
 bool installJapaneseQtTexts(QCoreApplication& application, const QString& folder = QString());
 
+// Qt's file dialogs show dates in the system's time format, which Qt reads from the environment
+// once, when the application object is made: this makes it Japanese ("2026/12/18 8:39"). Call it
+// before the application object exists.
+void useJapaneseDateTexts();
+
 } // namespace ui

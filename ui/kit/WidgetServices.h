@@ -13,7 +13,8 @@ void warningBeep();
 // Brings a window in front of the program's other windows (the workbook window among them).
 void bringToFront(QWidget& window);
 
-// Places a window at the top right corner of its screen.
+// Places a window at the top right corner of its screen, and again whenever its frame's size
+// changes (the window manager's frame arrives after the window is shown).
 void placeAtTopRight(QWidget& window);
 
 } // namespace ui

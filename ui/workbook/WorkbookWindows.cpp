@@ -8,6 +8,8 @@
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -149,9 +151,24 @@ void WorkbookWindows::syncWorkbook(BookWidgets& entry) {
         widget->sync();
 }
 
+namespace {
+
+// The program's dialogs stand in front of the workbook windows, as a spreadsheet application's
+// forms stand over its windows: a window that a command shows or tiles comes up in front of
+// the others and would cover the dialog (the simulation wizard under its side sheets' windows).
+void keepDialogsInFront() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QDialog*>(window) != nullptr)
+            window->raise();
+    }
+}
+
+} // namespace
+
 void WorkbookWindows::showOrHide() {
     const auto activeBook = app_.activeWorkbook();
     WorkbookWindow* active = activeWidget();
+    bool cameToFront = false;
     for (BookWidgets& entry : books_) {
         const bool bookShown = shown_ && entry.book == activeBook;
         for (WorkbookWindow* widget : entry.widgets) {
@@ -160,9 +177,10 @@ void WorkbookWindows::showOrHide() {
             // top-level window without a task bar would stand as a sliver at the screen's corner.
             const bool visible =
                 bookShown && widget->window().windowState() != xl::WindowState::Minimized;
-            if (visible && !widget->isVisible())
+            if (visible && !widget->isVisible()) {
                 widget->show();
-            else if (!visible && widget->isVisible())
+                cameToFront = true;
+            } else if (!visible && widget->isVisible())
                 widget->hide();
         }
     }
@@ -170,7 +188,10 @@ void WorkbookWindows::showOrHide() {
     if (active && active->isVisible() && active != raised_) {
         active->raise();
         raised_ = active;
+        cameToFront = true;
     }
+    if (cameToFront)
+        keepDialogsInFront();
 }
 
 void WorkbookWindows::windowActivated(WorkbookWindow& widget) {

@@ -24,12 +24,19 @@ public:
     Error(int number, const QString& message);
 
     int number() const { return number_; }
-    QString message() const { return message_; }
+    // The description as the user reads it: the describer's text when the program installed one,
+    // else the English text the failure was raised with (which `what()` always holds).
+    QString message() const;
 
 private:
     int number_;
     QString message_;
 };
+
+// The engine writes its descriptions in English; a program that shows them in another language
+// installs, once at start, the function that turns a description into the user's text.
+using Describer = QString (*)(const QString& description);
+void setDescriber(Describer describer);
 
 [[noreturn]] void fail(int number, const QString& message);
 // A member set to a value it does not take: "The value of <what> is out of range."

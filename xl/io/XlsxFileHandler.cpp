@@ -7,7 +7,10 @@
 #include "xl/files/FileInUse.h"
 #include "xl/files/LegacyConversion.h"
 #include "xl/io/XlsxPackage.h"
+#include "xl/model/FormulaTable.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
+#include "xl/model/Worksheet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +115,35 @@ std::shared_ptr<Workbook> XlsxFileHandler::open(Application& app, const QString&
     return book;
 }
 
+namespace {
+
+// Whether a cell of the workbook holds a formula that calls `function`.
+bool callsFunction(Workbook& book, formula::FunctionId function) {
+    const FormulaTable& table = book.calculation().formulas();
+    std::vector<signed char> calls(table.size() + 1, -1); // per record: unknown, no, yes
+    const auto recordCalls = [&](std::uint32_t id) {
+        if (calls[id] < 0) {
+            const formula::Formula& f = *table.at(id);
+            calls[id] = 0;
+            for (int i = 0; i < f.nodeCount() && calls[id] == 0; ++i)
+                calls[id] =
+                    f.node(i).kind == formula::NodeKind::Function && f.node(i).function == function;
+        }
+        return calls[id] == 1;
+    };
+    for (const auto& sheet : book.sheets()) {
+        bool found = false;
+        sheet->cellStore().forEach(Rect{1, 1, kMaxRows, kMaxColumns}, [&](int, const Cell& cell) {
+            found = found || (cell.formula != 0 && recordCalls(cell.formula));
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void XlsxFileHandler::save(Workbook& book, const QString& path, const SaveOptions& options) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     const bool sameFile = fullPath == book.fullName();
@@ -121,10 +153,15 @@ void XlsxFileHandler::save(Workbook& book, const QString& path, const SaveOption
             fail(ErrorNumber::PermissionDenied,
                  u"\"%1\" is in use (%2)."_s.arg(fullPath, holder->description()));
     }
+    const bool legacy = options.fileFormat == 56 || isLegacyPath(fullPath);
+    // LibreOffice writes a reading formula into .xls as =NA(): the readings would be lost.
+    if (legacy && callsFunction(book, formula::FunctionId::Phonetic))
+        fail(ErrorNumber::ApplicationDefined,
+             u"The workbook holds reading formulas (PHONETIC) that the .xls format cannot keep."_s);
     QByteArray bytes = writeXlsx(book);
     if (!options.password.isEmpty())
         bytes = crypto::encryptPackage(bytes, options.password);
-    if (options.fileFormat == 56 || isLegacyPath(fullPath)) {
+    if (legacy) {
         if (!options.password.isEmpty())
             fail(ErrorNumber::ApplicationDefined,
                  u"An old-format workbook cannot be saved with a password to open."_s);

@@ -46,6 +46,10 @@ void Application::arrangeWindows(ArrangeStyle style, bool activeWorkbookOnly) {
     } else {
         list = windows();
     }
+    // As the application does, a minimized window stays minimized and takes no place: the
+    // environment workbook's minimized window would leave an empty column beside the others.
+    std::erase_if(
+        list, [](const Window& window) { return window.windowState() == WindowState::Minimized; });
     const int n = static_cast<int>(list.size());
     if (n == 0)
         return;

@@ -62,17 +62,23 @@ protected:
     }
 };
 
-TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndOneInTheOlderFormatThenEnds) {
+// The older format would turn the event's readings into #N/A: it is refused with its reason, and
+// the user saves the workbook once more in the current format.
+TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndRefusesTheOlderFormatForReadingsThenEnds) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
     openThroughDialog(demoCopy(kBanquetDemo));
     prompt.clear();
     const QString encrypted = saved(u"山田家.xlsx"_s);
     const QString legacy = saved(u"金婚式.xlsx"_s);
-    prompt.answerText(encrypted).answerText(legacy);
+    prompt.answerText(encrypted).answerText(legacy).answer(ui::Answer::Ok).answerText(legacy);
     pressSave();
-    settleSaveSettings(u"hanaYome7"_s, false, [] { settleSaveSettings({}, true); });
+    settleSaveSettings(u"hanaYome7"_s, false,
+                       [] { settleSaveSettings({}, true, [] { settleSaveSettings({}, false); }); });
     mainWindow->cmdEndClicked();
+    ASSERT_GE(prompt.messageTexts().size(), 1);
+    EXPECT_TRUE(prompt.messageTexts().front().contains(u"PHONETIC"_s))
+        << prompt.messageTexts().front().toStdString();
 
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(state.engine.application) << "the engine ended before the program";
@@ -82,9 +88,9 @@ TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndOneInTheOlderFormatThenEnd
     QFile encryptedFile(encrypted);
     ASSERT_TRUE(encryptedFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(xl::crypto::isEncryptedPackage(encryptedFile.readAll()));
-    const QString legacyFile = saved(u"金婚式.xls"_s);
-    ASSERT_TRUE(QFile::exists(legacyFile)) << "the older format's extension";
-    EXPECT_FALSE(QFile::exists(legacy));
+    EXPECT_FALSE(QFile::exists(saved(u"金婚式.xls"_s))) << "the older format refused";
+    const QString legacyFile = legacy; // saved again in the current format
+    ASSERT_TRUE(QFile::exists(legacyFile));
 
     std::unique_ptr<xl::Application> reader = xl::io::makeApplication();
     xl::OpenOptions withPassword;
@@ -98,9 +104,9 @@ TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndOneInTheOlderFormatThenEnd
         << "no password in a workbook saved without encryption";
 
     const QStringList log = saveLog();
-    ASSERT_EQ(log.size(), 2);
+    ASSERT_EQ(log.size(), 3); // the refused attempt is logged as well
     EXPECT_TRUE(log[0].contains(u",\""_s + encrypted + u"\","_s)) << log[0].toStdString();
-    EXPECT_TRUE(log[1].contains(u",\""_s + legacyFile + u"\","_s)) << "the path written";
+    EXPECT_TRUE(log[2].contains(u",\""_s + legacyFile + u"\","_s)) << "the path written";
     for (const QString& line : log) {
         EXPECT_FALSE(line.contains(u"hanaYome7"_s));
         EXPECT_EQ(line.section(u',', 7, 7), u"\"\"");

@@ -131,14 +131,15 @@ TEST_F(BasicInfoCommandTest, TheRecreationCopiesTheSourcesGuestsAndLayoutAndWrit
     const QString sourcePath = demoCopy(kWeddingDemo, u"元の席次表.xlsx"_s);
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
-    prompt.answer(Answer::Ok).answerText(sourcePath).answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answerText(sourcePath).answer(Answer::Ok).answer(Answer::Ok);
     throughAssistant<basicinfo::FrmKonreiInfoGet2>(
         u"SekijiBookReMakeCmd"_s, [](basicinfo::FrmKonreiInfoGet2& window) {
             window.findChild<QAbstractButton*>(u"CommandGo"_s)->click();
             window.findChild<QAbstractButton*>(u"CommandCancel"_s)->click();
         });
     EXPECT_EQ(prompt.pendingAnswers(), 0u);
-    EXPECT_EQ(prompt.messageTexts().size(), 2) << prompt.messageTexts().join(u'\n').toStdString();
+    // The confirmation and the end of the re-creation.
+    EXPECT_EQ(prompt.messageTexts().size(), 3) << prompt.messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(history().last().contains(u"元の席次表.xlsx"_s));
     EXPECT_EQ(engine().findWorkbook(u"元の席次表.xlsx"_s), nullptr);
 

@@ -18,6 +18,9 @@
 #include "support/LibreOffice.h"
 #include "support/Patience.h"
 #include "support/Pdf.h"
+#include "ui/kit/QtPrompt.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/StatusWindows.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -34,6 +37,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -118,6 +123,45 @@ QStringList textsAfterLeadingBlanks(xl::Worksheet& sheet) {
     return texts;
 }
 
+// The program's own message boxes, answered with Enter as the user answers them, while it lives:
+// each box's text and whether it showed as a user reads it (its lines whole, no status window over
+// it, no English word) are kept, and the screen at each box when a name is given.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(QString screenshotName = {})
+        : screenshotName_(std::move(screenshotName)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(30);
+    }
+    QStringList texts;
+    QStringList faults;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || answered_.contains(box))
+            return;
+        answered_ << box;
+        texts << box->text();
+        const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        if (label == nullptr || label->wordWrap())
+            faults << u"the box wraps its lines itself: "_s + box->text();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && ui::isStatusWindow(*window))
+                faults << u"a status window stands over: "_s + box->text();
+        static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
+        if (QString(box->text()).remove(u"ErrNo"_s).contains(englishWord))
+            faults << u"English in: "_s + box->text();
+        if (!screenshotName_.isEmpty())
+            keepScreen(u"%1-%2.png"_s.arg(screenshotName_).arg(texts.size()));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    QString screenshotName_;
+    QTimer timer_;
+    QList<QMessageBox*> answered_;
+};
+
 class MainRoadScreenshots : public MainWindowFixture {
 protected:
     MainRoadScreenshots() { commands = app::wiring::programCommands(state); }
@@ -196,9 +240,15 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     click(u"SetGuestTblCmd"_s);
     keepScreen(u"road-7-after-arrangement.png"_s);
 
-    prompt.answer(Answer::Ok);
-    click(u"ErrChkGuestInfoCmd"_s);
-    EXPECT_FALSE(prompt.messageTexts().isEmpty());
+    {
+        // ⑥ with the program's own message boxes, each answered with Enter.
+        ui::QtPrompt boxes;
+        const ui::ServiceOverride realBoxes{boxes};
+        MessageBoxAnswerer answerer(u"road-7-check"_s);
+        click(u"ErrChkGuestInfoCmd"_s);
+        EXPECT_FALSE(answerer.texts.isEmpty());
+        EXPECT_TRUE(answerer.faults.isEmpty()) << answerer.faults.join(u'\n').toStdString();
+    }
 
     prompt.clear();
     QDir().mkpath(root() + u"/saved"_s);
@@ -257,11 +307,11 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     EXPECT_EQ(testsupport::pdfPageCount(pdfOf(layoutOnly)), 1) << "one layout on one page";
     const int seatInputPages = testsupport::pdfPageCount(pdfOf(seatInputOnly));
     EXPECT_GE(seatInputPages, 1);
-    EXPECT_LE(seatInputPages, 3);
+    EXPECT_LE(seatInputPages, 24); // readable: a wide grid takes pages, not a smaller scale
     for (const QString& workbook : {newEvent, demo}) {
         const int pages = testsupport::pdfPageCount(pdfOf(workbook));
         EXPECT_GE(pages, 1) << workbook.toStdString();
-        EXPECT_LE(pages, 32) << workbook.toStdString();
+        EXPECT_LE(pages, 48) << workbook.toStdString();
     }
 
     // What the program shows is what LibreOffice prints: no escaped characters, the era dates in

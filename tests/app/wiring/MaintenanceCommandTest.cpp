@@ -320,7 +320,7 @@ TEST_F(MaintenanceCommandTest, TheMastersDatesAndTheEditedFilesHistoryOpenFromTh
     EXPECT_TRUE(datesShown);
     EXPECT_TRUE(historyShown);
     EXPECT_EQ(prompt.messageTexts().last(),
-              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。"_s);
+              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？"_s);
     EXPECT_FALSE(mainWindow->maintenanceChanges().masterChanged) << "a cancel saves nothing";
     EXPECT_TRUE(maintenance::masterIsFree(state.folders.sysFolder + state.orgFileName));
 }

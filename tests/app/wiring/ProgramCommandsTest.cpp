@@ -622,7 +622,7 @@ TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHea
     // the assistant out of sight.
     QSet<QString> duringExport;
     whenShown<guestlist::FrmHensyuuHojo>([&](guestlist::FrmHensyuuHojo& assistant) {
-        prompt.answer(Answer::Ok);
+        prompt.answer(Answer::Ok).answer(Answer::Ok); // the announcement, the end
         QTimer watch;
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, &assistant, [&] {
@@ -650,6 +650,8 @@ TEST_F(ProgramCommandsTest, TheAssistantsExportSheetOpensInLibreOfficeWithItsHea
     ASSERT_TRUE(sheet);
     EXPECT_EQ(edited()->sheet(edited()->sheetCount()), sheet);
     EXPECT_TRUE(sheet->range(u"A2").value().isNumber());
+    // The end is told: the original said nothing after a long export.
+    EXPECT_EQ(prompt.messageTexts().value(1), u"Velkaro用一覧データを作成しました。"_s);
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;

@@ -4,11 +4,12 @@
 # The road ends with the saved workbooks printed by LibreOffice (soffice headless, checked with
 # poppler's pdfinfo and pdftotext); the first printed page of the seat-input sheet and of the
 # layout are kept there too.
-# Usage: tests/app/wiring/take-road-screenshots.sh [build folder, default build/test]
+# Usage: tests/app/wiring/take-road-screenshots.sh [build folder, default build/test; the
+# end-to-end tree, build/release, holds app_wiring_tests]
 set -eu
 cd "$(dirname "$0")/../../.."
 build=${1:-build/test}
-cmake --build "$build" -j4 --target app_wiring_tests
+cmake --build "$build" -j 2 --target app_wiring_tests
 mkdir -p docs/screenshots
 cat > "$build/road-session.sh" <<SESSION
 #!/bin/sh

@@ -246,7 +246,7 @@ TEST_F(Recreation, TheDialogImportsRecreatesAndWritesTheHistoryAndLibreOfficeOpe
     EXPECT_TRUE(ui::testing::layoutFaults(window).isEmpty());
     EXPECT_EQ(window.findChild<QLineEdit*>(u"TextKID"_s)->text(), u"ID-1"_s);
     window.findChild<QLineEdit*>(u"TextMei(0)"_s)->setText(u"訂正"_s);
-    prompt.answer(ui::Answer::Ok);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // the question, the end
     window.findChild<QPushButton*>(u"CommandGo"_s)->click();
     xl::Worksheet& sheet1 = *edited->sheet(1);
     EXPECT_EQ(sheet1.cellValue(3, 3), xl::Value(u"ID-1"_s));
@@ -254,6 +254,8 @@ TEST_F(Recreation, TheDialogImportsRecreatesAndWritesTheHistoryAndLibreOfficeOpe
     EXPECT_EQ(names(guests(*edited), 8, 8), QStringList(u"源一"_s));
     EXPECT_EQ(historyMessages(sheet1), QStringList(u"基本情報を外部ファイル【"_s +
                                                    source->fullName() + u"】から取込みました。"_s));
+    // A long road on a large event: the user is told it ended (the original said nothing).
+    EXPECT_EQ(prompt.records().back().text, texts::kRecreationDone.toString());
     EXPECT_EQ(binds, 1);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(app->calculation(), xl::Calculation::Automatic);

@@ -92,6 +92,22 @@ TEST_F(DateSettingsTest, OpeningShowsTheEventsSettings) {
     EXPECT_FALSE(s.applied());
 }
 
+// The seat-input sheet's date is the generator's "=挙式日": an empty ceremony date is 0, which the
+// new format showed as "明治33年1月0日".
+TEST_F(DateSettingsTest, AnEmptyDateOnTheSeatInputSheetShowsEmptyInEveryFormat) {
+    datesettings::DateSettings& s = openedEvent();
+    sheet(Sheet::Sekiji).range(u"I7"_s).setValue(0.0);
+    for (int format : {2, 3, 6}) { // ③ and ④ in eras, ⑦yyyy/mm/dd
+        s.chooseFormat(format);
+        prompt.answer(ui::Answer::Ok);
+        s.change();
+        EXPECT_EQ(sheet(Sheet::Sekiji).range(u"I7"_s).text(), QString())
+            << formatOf(Sheet::Sekiji, u"I7"_s).toStdString();
+    }
+    sheet(Sheet::Sekiji).range(u"I7"_s).setValue(46388.0); // 2027-01-01
+    EXPECT_TRUE(sheet(Sheet::Sekiji).range(u"I7"_s).text().contains(u"2027"_s));
+}
+
 TEST_F(DateSettingsTest, ChangeWritesEverySettingTheDateFormatsTheReadingsAndAHistoryLine) {
     datesettings::DateSettings& s = openedEvent();
     const qsizetype linesBefore = historyMessages().size();
@@ -125,7 +141,7 @@ TEST_F(DateSettingsTest, ChangeWritesEverySettingTheDateFormatsTheReadingsAndAHi
                             {Sheet::Syukuhaku, u"I3"_s}})
         EXPECT_EQ(formatOf(s2, cell), u"yyyy/mm/dd") << cell.toStdString();
     // The demo's seat-input sheet was built with its design recorded: I7 is a date too.
-    EXPECT_EQ(formatOf(Sheet::Sekiji, u"I7"_s), u"yyyy/mm/dd");
+    EXPECT_EQ(formatOf(Sheet::Sekiji, u"I7"_s), u"yyyy/mm/dd;;;@");
     // The readings in hiragana and their headings.
     for (const QString& cell : {u"C5"_s, u"G5"_s, u"C8"_s, u"G8"_s})
         EXPECT_EQ(sheet(Sheet::Kihon).range(cell).text(), u"ふりがな") << cell.toStdString();

@@ -172,6 +172,24 @@ TEST_F(CheckCommandTest, AListWithoutNamedGuestsIsRefused) {
     EXPECT_TRUE(prompt.records()[0].text.startsWith(u"招待者が設定されていません。"_s));
 }
 
+// The original check ended silently on a workbook without a seat-input layout.
+TEST_F(CheckCommandTest, AWorkbookWithoutALayoutIsToldWhyNothingWasChecked) {
+    CheckBook unarranged;
+    unarranged.addGuests(4);
+    unarranged.setLayout(0, 0, std::nullopt);
+    settings.columns = unarranged.columns;
+    prompt.answer(ui::Answer::Ok);
+    const std::optional<CheckReport> report =
+        runCheckCommand(unarranged.sheets, settings, prompt, {});
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->checked);
+    ASSERT_EQ(prompt.records().size(), 1u);
+    EXPECT_TRUE(prompt.records()[0].text.startsWith(
+        u"席次入力レイアウトが作成されていないため、席次のチェックは行いませんでした。"_s));
+    EXPECT_TRUE(prompt.records()[0].text.contains(u"「3.席次入力」シート"_s))
+        << prompt.records()[0].text.toStdString();
+}
+
 TEST(LongestTitle, TakesTheFirstLongestTitleOfANamedRowAndItsGuestNumber) {
     CheckBook book;
     book.addGuests(5);

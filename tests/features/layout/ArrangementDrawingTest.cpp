@@ -141,7 +141,9 @@ TEST_F(ArrangementDrawingTest, StoredHeadTableStartAndSpacingAreDrawnAndShownOnT
     shared.drawingPage.spacingX = 3500;  // CY2
     ASSERT_TRUE(drawing.drawHeadTable());
     ASSERT_TRUE(drawing.drawGuestTables());
-    EXPECT_EQ(tableCell(6, 8), xl::Value(300)) << "the head table's recorded centre Y";
+    // The centre recorded where the head table stands: brought down from 300 just so far that its
+    // chairs stand on the sheet (from 300 they reached above its top edge).
+    EXPECT_EQ(tableCell(6, 8), xl::Value(600)) << "the head table's recorded centre Y";
     EXPECT_EQ(tableCell(8, 7).number() - tableCell(7, 7).number(), 3500) << "column pitch";
     EXPECT_FLOAT_EQ(pages.simple.headCentreY, 300) << "the main window's page follows";
     EXPECT_FLOAT_EQ(pages.simple.columnPitch, 3500);

@@ -1,5 +1,7 @@
 #include "features/layout/DrowParam.h"
 
+#include "features/layout/Units.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,20 @@ TEST(DrowParam, HeadTableIsARectangleWithItsChairsOnTop) {
     EXPECT_EQ(p.tableColor, (Rgb{255, 192, 203}));
     EXPECT_EQ(p.tableColorNumber, 15);
     EXPECT_FLOAT_EQ(p.guestColumnPitch, pages.simple.columnPitch);
+}
+
+// The head-table box stores the start 300: the chairs stood above the sheet's top edge.
+TEST(DrowParam, TheSeatingChartsHeadTableKeepsItsChairsOnTheSheet) {
+    for (float startY : {1.0f, 300.0f, 1500.0f}) {
+        DrawingPages pages;
+        pages.simple.headCentreY = startY;
+        const DrowParam p = chartHeadTableParams(pages, settings(), chartTable({}, 0, 0, {}));
+        const float chairsTop = p.topPt - p.chairGapPt - p.chairDepthPt;
+        EXPECT_GE(chairsTop, p.chairGapPt - 0.01f) << startY;
+        if (startY == 1500.0f) { // far enough down already: the rule's place stands
+            EXPECT_FLOAT_EQ(p.topPt, edgeToPoints(1500, p.tableDepth, p.unit));
+        }
+    }
 }
 
 TEST(DrowParam, SimplePageReadsItsOwnFields) {

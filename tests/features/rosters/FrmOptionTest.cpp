@@ -1,15 +1,20 @@
 #include "features/rosters/FrmOption.h"
 
 #include "RosterFixture.h"
+#include "features/rosters/OptionDialogs.h"
+#include "ui/kit/Form.h"
 #include "ui/testing/LayoutFaults.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace workbook::names;
@@ -64,6 +69,32 @@ TEST_F(FrmOptionTest, TheCloseBoxIsRefusedAndEndUnloads) {
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
     QTest::mouseClick(&control<QPushButton>(u"CommandEnd"_s), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+}
+
+// The order dialog's two further orders stood without a caption; they change nothing, and say so.
+TEST(PlaceCardOrderDialog, EveryOrderHasItsCaptionAndOnlyTheTableOrderCanBeChosen) {
+    QStringList captions;
+    QStringList enabled;
+    QString faults;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        for (const QString& name : {u"OptionSort1"_s, u"OptionSort2"_s, u"OptionSort3"_s}) {
+            auto* option = form->findChild<QRadioButton*>(name);
+            ASSERT_NE(option, nullptr) << name.toStdString();
+            captions << option->text();
+            if (option->isEnabled())
+                enabled << name;
+        }
+        faults = ui::testing::layoutFaults(*form).join(u'\n');
+        form->findChild<QPushButton*>(u"CommandEnd"_s)->click();
+    });
+    WindowQuestions questions;
+    EXPECT_TRUE(questions.placeCardOrder());
+    EXPECT_EQ(captions,
+              (QStringList{u"１．テーブル番号順"_s, u"２．（未使用）"_s, u"３．（未使用）"_s}));
+    EXPECT_EQ(enabled, QStringList{u"OptionSort1"_s});
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/kit/Prompt.h"
 
 #include "ui/kit/QtPrompt.h"
+#include "ui/kit/StatusWindows.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -86,6 +87,61 @@ TEST(QtPrompt, ShowsJapaneseButtonsAndAnswersWithTheOneClicked) {
     EXPECT_EQ(shownText, u"一行目\n\n三行目");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_TRUE(defaultIsNo);
+}
+
+TEST(QtPrompt, ALongJapaneseLineIsBrokenWhereJapaneseBreaksAndTheBoxKeepsItsLines) {
+    // Qt alone wraps at half the screen between any two characters ("メイ／ン画面").
+    QString line;
+    for (int i = 0; i < 8; ++i)
+        line += u"処理を終了しましたのでメイン画面に戻ります。"_s;
+    QStringList shownLines;
+    bool wraps = true;
+    int labelWidth = 0;
+    int widestLine = 0;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        // A font that reaches the box after it is shown (its owner's) makes Qt size it again.
+        QFont larger = box.font();
+        larger.setPointSizeF(larger.pointSizeF() + 1);
+        box.setFont(larger);
+        QApplication::processEvents();
+        shownLines = box.text().split(u'\n');
+        const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+        ASSERT_NE(label, nullptr);
+        wraps = label->wordWrap();
+        labelWidth = label->width();
+        for (const QString& shown : shownLines)
+            widestLine = std::max(widestLine, label->fontMetrics().horizontalAdvance(shown));
+        box.buttons().constFirst()->click();
+    });
+    QtPrompt prompt;
+    prompt.message({u"一行目\r\n"_s + line, Buttons::Ok});
+    ASSERT_GT(shownLines.size(), 2);
+    EXPECT_EQ(shownLines.constFirst(), u"一行目");
+    for (const QString& shown : shownLines.mid(1))
+        EXPECT_TRUE(shown.endsWith(u"。"_s) || shown.endsWith(u"で"_s)) << shown.toStdString();
+    EXPECT_FALSE(wraps);
+    EXPECT_GE(labelWidth, widestLine);
+}
+
+TEST(QtPrompt, AStatusWindowStepsAsideWhileAMessageShowsAndComesBackAfter) {
+    QWidget status;
+    status.setWindowFlag(Qt::WindowStaysOnTopHint);
+    markAsStatusWindow(status);
+    QWidget other;
+    status.show();
+    other.show();
+    bool statusShown = true;
+    bool otherShown = false;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        statusShown = status.isVisible();
+        otherShown = other.isVisible();
+        box.buttons().constFirst()->click();
+    });
+    QtPrompt prompt;
+    prompt.message({u"エラーチェックの結果"_s, Buttons::Ok});
+    EXPECT_FALSE(statusShown);
+    EXPECT_TRUE(otherShown);
+    EXPECT_TRUE(status.isVisible()); // the command's work goes on under it
 }
 
 TEST(QtPrompt, EscapeOnAnOkCancelBoxIsCancel) {

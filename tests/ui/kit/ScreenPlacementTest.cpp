@@ -1,5 +1,9 @@
 #include "ui/kit/ScreenPlacement.h"
 
+#include "ui/kit/WidgetServices.h"
+
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -41,4 +45,20 @@ TEST(ScreenPlacement, AWindowMovedBeyondTheScreensIsBroughtBack) {
     for (const QRect& area : visibleScreenAreas())
         onScreen |= area.contains(frame);
     EXPECT_TRUE(onScreen) << frame.x() << "," << frame.y();
+}
+
+// A window manager's frame arrives after the window is shown; placed by its client area alone,
+// the main window's frame overhung the screen's right edge. A change of the frame's size (here the
+// window's own) places it again, its right edge on the screen's.
+TEST(ScreenPlacement, AWindowAtTheTopRightStaysThereWhenItsFrameChanges) {
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    ui::placeAtTopRight(window);
+    const QRect screen = window.screen()->geometry();
+    EXPECT_EQ(window.frameGeometry().right(), screen.right());
+    window.resize(320, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().right(), screen.right());
+    EXPECT_EQ(window.frameGeometry().top(), screen.top());
 }

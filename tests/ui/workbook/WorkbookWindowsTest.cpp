@@ -8,6 +8,7 @@
 #include "xl/model/Window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -211,4 +212,22 @@ TEST_F(WorkbookWindowsTest, WindowsStandBesideTheMainWindow) {
     EXPECT_EQ(windows.area(), workbookArea(screen, mainWindow.frameGeometry()));
     EXPECT_EQ(widget().frameGeometry(), windows.area());
     EXPECT_LT(widget().frameGeometry().right(), mainWindow.frameGeometry().left());
+}
+
+// The simulation wizard stood under its side sheets' windows, which the wizard opens and tiles
+// while it is open: a program's dialog stays in front of workbook windows shown after it.
+TEST_F(WorkbookWindowsTest, AProgramsDialogStaysInFrontOfWindowsShownOrTiledAfterIt) {
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "the order of windows shows on a window system only";
+    QDialog wizard;
+    wizard.setGeometry(200, 150, 300, 200);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    xl::Window second = window().newWindow();
+    app.arrangeWindows(xl::ArrangeStyle::Vertical);
+    second.activate();
+    settle();
+    QTest::qWait(200);
+    EXPECT_TRUE(windows.widgetsOf(*book).size() == 2);
+    EXPECT_EQ(QApplication::topLevelAt(wizard.geometry().center()), &wizard);
 }

@@ -164,3 +164,30 @@ TEST(XlsxFiles, OldFormatWorkbooksSaveAndOpenThroughLibreOffice) {
     locked.password = u"pw"_s;
     EXPECT_THROW(opened->saveAs(dir.filePath(u"locked.xls"_s), locked), Error);
 }
+
+// LibreOffice writes a reading formula into .xls as =NA(), which turned every reading of a new
+// banquet file into #N/A: such a workbook is refused the old format, before anything is written,
+// and keeps its readings in .xlsx.
+TEST(XlsxFiles, AWorkbookWithReadingFormulasIsRefusedTheOldFormat) {
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto sheet = book->sheet(1);
+    sheet->range(u"A1").setLiteral(u"山田"_s);
+    sheet->range(u"B1").setFormula(u"=PHONETIC(A1)"_s);
+    SaveOptions old;
+    old.fileFormat = 56;
+    const QString xls = dir.filePath(u"readings.xls"_s);
+    try {
+        book->saveAs(xls, old);
+        FAIL() << "saved as .xls";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), ErrorNumber::ApplicationDefined);
+        EXPECT_TRUE(error.message().contains(u"PHONETIC"_s)) << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(xls));
+    const QString xlsx = dir.filePath(u"readings.xlsx"_s);
+    book->saveAs(xlsx);
+    book->close();
+    EXPECT_EQ(app->open(xlsx)->sheet(1)->range(u"B1").formula(), u"=PHONETIC(A1)");
+}

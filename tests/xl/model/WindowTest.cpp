@@ -97,6 +97,24 @@ TEST_F(ModelTest, GotoActivatesAndSelectsANameOrAnR1C1Reference) {
     EXPECT_XL_ERROR(app.goTo(u"無い名前"_s), ErrorNumber::ApplicationDefined);
 }
 
+TEST_F(ModelTest, AMinimizedWindowTakesNoPlaceWhenWindowsAreArranged) {
+    app.setUsableArea(1000, 600);
+    Window environment = book->activeWindow();
+    environment.setWindowState(WindowState::Minimized);
+    auto edited = app.addWorkbook();
+    Window first = edited->activeWindow();
+    Window second = first.newWindow();
+    app.arrangeWindows(ArrangeStyle::Vertical);
+    EXPECT_DOUBLE_EQ(first.left(), 0);
+    EXPECT_DOUBLE_EQ(first.width(), 500);
+    EXPECT_DOUBLE_EQ(second.left(), 500);
+    EXPECT_EQ(environment.windowState(), WindowState::Minimized);
+    second.close();
+    app.arrangeWindows(ArrangeStyle::Vertical); // the one window left fills the area
+    EXPECT_DOUBLE_EQ(first.left(), 0);
+    EXPECT_DOUBLE_EQ(first.width(), 1000);
+}
+
 TEST_F(ModelTest, WindowsArrangeOverTheUsableArea) {
     app.setUsableArea(1000, 600);
     Window first = book->activeWindow();

@@ -1,0 +1,58 @@
+#include "ui/kit/JapaneseLineBreaks.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every character one unit wide, so that a width is a count of characters.
+QStringList linesOf(const QString& text, int width) {
+    return ui::japaneseLines(text, width, [](const QString& piece) { return qreal(piece.size()); });
+}
+
+} // namespace
+
+TEST(JapaneseLineBreaks, TheTextsOwnLinesStayAndAShortLineIsNotBroken) {
+    EXPECT_EQ(linesOf(u"一行目\r\n\r\n三行目"_s, 40), (QStringList{u"一行目"_s, {}, u"三行目"_s}));
+    EXPECT_EQ(linesOf(u"席次入力を実行してください。"_s, 14),
+              QStringList{u"席次入力を実行してください。"_s});
+}
+
+TEST(JapaneseLineBreaks, ALongLineBreaksWhereJapaneseTextBreaks) {
+    const struct {
+        const char16_t* text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        // After a clause's comma rather than at the width.
+        {u"レイアウトが作成されていないため、席次のチェックは行いませんでした。",
+         24,
+         {u"レイアウトが作成されていないため、"_s, u"席次のチェックは行いませんでした。"_s}},
+        // Never inside a katakana word: "メイ／ン画面".
+        {u"処理を終了しましたのでメイン画面に戻ります。",
+         13,
+         {u"処理を終了しましたので"_s, u"メイン画面に戻ります。"_s}},
+        // A full stop never begins a line: "くださ／い。" is no break either.
+        {u"ファイルを閉じた後に実行してください。",
+         18,
+         {u"ファイルを閉じた後に"_s, u"実行してください。"_s}},
+        // Latin words and numbers stay whole; a break at a space drops the space.
+        {u"Salomarからファイルオープン指示 ErrNo.( 1004 ) が発行されました。",
+         24,
+         {u"Salomarからファイルオープン指示"_s, u"ErrNo.( 1004 ) が発行されました。"_s}},
+        // An opening bracket stays with what it opens.
+        {u"招待者一覧の席次番号を確認してください「席番号」",
+         21,
+         {u"招待者一覧の席次番号を確認してください"_s, u"「席番号」"_s}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(linesOf(text, c.width), c.lines) << text.toStdString();
+        EXPECT_EQ(linesOf(text, c.width).join(QString()).remove(u' '), QString(text).remove(u' '));
+    }
+}
+
+TEST(JapaneseLineBreaks, AWordWiderThanTheLineStaysWhole) {
+    EXPECT_EQ(linesOf(u"ABCDEFGHIJ"_s, 4), QStringList{u"ABCDEFGHIJ"_s});
+}

@@ -1,0 +1,108 @@
+#include "ui/kit/JapaneseLineBreaks.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+// Characters that never begin a line.
+const QString kNoLineStart = u"、。，．・：；？！゛゜ー‐–〜～」』）】〕］｝〉》”’ゝゞ々ぁぃぅぇぉっ"
+                             u"ゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+                             u"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ)]},.:;?!%｡､｣ﾞﾟｧｨｩｪｫｬｭｮｯｰ"_s;
+// Characters that never end a line.
+const QString kNoLineEnd = u"「『（【〔［｛〈《“‘([{｢"_s;
+// Breaks after these end a sentence or a clause.
+const QString kSentenceEnd = u"。！？!?"_s;
+const QString kClauseEnd = u"、，,"_s;
+
+bool isKatakana(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x30A0 && u <= 0x30FF) || (u >= 0xFF66 && u <= 0xFF9F) ||
+           (u >= 0x31F0 && u <= 0x31FF);
+}
+bool isHiragana(QChar c) {
+    return c.unicode() >= 0x3040 && c.unicode() <= 0x309F;
+}
+bool isKanji(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || u == 0x3005;
+}
+bool isLatinWord(QChar c) {
+    return c.isLetterOrNumber() && c.unicode() < 0x2000; // letters and digits of Latin text
+}
+bool isFullWidthWord(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A);
+}
+
+// How good a break between `before` and `after` is: 0 where no break may stand.
+int breakQuality(QChar before, QChar after) {
+    if (kNoLineStart.contains(after) || kNoLineEnd.contains(before))
+        return 0;
+    if (before.isSurrogate() && after.isLowSurrogate())
+        return 0;
+    if ((isLatinWord(before) && isLatinWord(after)) || (isKatakana(before) && isKatakana(after)) ||
+        (isFullWidthWord(before) && isFullWidthWord(after)))
+        return 0;
+    if (kSentenceEnd.contains(before) || before.isSpace())
+        return 4;
+    if (kClauseEnd.contains(before))
+        return 3;
+    if (kNoLineEnd.contains(after) ||
+        (isHiragana(before) && (isKanji(after) || isKatakana(after) || isLatinWord(after))))
+        return 2;
+    return 1;
+}
+
+// The best break at or before `fits`: the best one in the last half of the line, else the last
+// allowed one; 0 when none is allowed.
+qsizetype bestBreak(const QString& text, qsizetype fits) {
+    qsizetype best = 0;
+    int bestQuality = 0;
+    for (qsizetype at = fits; at >= 1; --at) {
+        const int quality = breakQuality(text[at - 1], text[at]);
+        if (at * 2 < fits && bestQuality > 0)
+            break;
+        if (quality > bestQuality) {
+            best = at;
+            bestQuality = quality;
+        }
+    }
+    return best;
+}
+
+void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, QStringList& lines) {
+    QString rest = line;
+    while (width(rest) > maxWidth) {
+        qsizetype fits = 1; // the longest head that fits
+        while (fits + 1 < rest.size() && width(rest.left(fits + 1)) <= maxWidth)
+            ++fits;
+        qsizetype at = bestBreak(rest, fits);
+        // No break fits: the first allowed one beyond the width, or the line whole.
+        for (qsizetype later = fits + 1; at == 0 && later < rest.size(); ++later)
+            at = breakQuality(rest[later - 1], rest[later]) > 0 ? later : 0;
+        if (at == 0)
+            break;
+        QString head = rest.left(at);
+        while (head.endsWith(u' '))
+            head.chop(1);
+        lines.append(head);
+        rest = rest.mid(at);
+        while (rest.startsWith(u' '))
+            rest.remove(0, 1);
+    }
+    lines.append(rest);
+}
+
+} // namespace
+
+QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width) {
+    QStringList lines;
+    for (const QString& line : QString(text).replace(u"\r\n"_s, u"\n"_s).split(u'\n'))
+        breakLine(line, maxWidth, width, lines);
+    return lines;
+}
+
+} // namespace ui
