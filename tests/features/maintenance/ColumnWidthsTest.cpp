@@ -243,8 +243,6 @@ TEST_F(ColumnWidthsTest, TheEditedFilesSeatSheetWidthReachesTheColumnsOfItsArran
     auto book = openEditedFile();
     xl::Worksheet& store = *book->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s);
     xl::Worksheet& seats = *book->sheet(u"3.席次入力"_s);
-    store.unprotect(
-        testsupport::installedSheetPasswords().password(install::SheetRole::TableAttributes));
     struct Case {
         int widest;
         int last;
@@ -253,6 +251,9 @@ TEST_F(ColumnWidthsTest, TheEditedFilesSeatSheetWidthReachesTheColumnsOfItsArran
     };
     for (const Case& c : {Case{9, 256, u"4.00"_s, 4.5}, Case{12, 664, u"5.00"_s, 5.5}}) {
         SCOPED_TRACE(c.widest);
+        // Every release of the dialog protects the sheet again.
+        store.unprotect(
+            testsupport::installedSheetPasswords().password(install::SheetRole::TableAttributes));
         store.range(u"R3").setValue(double(c.widest));
         const double beyond = seats.columnWidth(c.last + 1);
         auto widths = editedWidths(masterPath);
