@@ -60,6 +60,9 @@ CommandState initialCommandState(const ProgramState& state) {
     drawing.applicationVersion = state.bindings.version;
 
     commands.standardGuestColumns = settings.guestColMap;
+    // HikiSyukeiWidth from the start-up: the arrangement dialogs build the gift summary this wide
+    // until the design dialog or a first opening for a workbook changes it.
+    commands.arrangement.summaryWidth = settings.hikiSyukeiWidth;
 
     drawingsettings::SeatInputDesign& design = commands.design;
     design.color = settings.sekijiColor;

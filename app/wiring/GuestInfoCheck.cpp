@@ -14,6 +14,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "workbook/seatblocks/SeatSheetColumns.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
@@ -35,12 +36,16 @@ void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& she
     const int longest = guestcheck::longestTitle(*sheets.guests, columns).length;
     tableplan::ColumnAdjustmentSettings settings;
     settings.defaultColumnWidth = state.settings.cellSize(1, 1);
-    settings.sheets = tableplan::singleSeatSheet(); // the standard layout's one sheet
+    // The standard layout's one sheet, with the columns its stored arrangement uses, as the
+    // generator sized them.
+    const QString sizedColumns =
+        seatsheet::seatSheetColumns(edited.sheet(workbook::Sheet::TblZokusei));
+    settings.sheets = tableplan::singleSeatSheet(sizedColumns);
     const tableplan::AppliedSizes applied =
         tableplan::adjustSeatSheetColumns(edited, longest, settings);
     // The 27-column layout's page sheets take the same sizes; a missing one is passed by.
     if (state.options.y27Mode)
-        tableplan::applyAdjustmentToPageSheets(edited, applied, settings.sheets.front().columns);
+        tableplan::applyAdjustmentToPageSheets(edited, applied, sizedColumns);
     sheets.guests->activate();
     sheets.guests->range(u"C8").select();
 }

@@ -169,6 +169,8 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
     // Without the banquet's labels the fixed blocks keep the wedding's in either mode.
     settings.banquetMode = shared.banquetMode && run.banquetLabels;
     settings.combinationTotals = run.combinationTotals;
+    // The dialog's format copy of the wide gift summary, run by the generator before its paste.
+    settings.giftSummaryFontSize = dialog.summaryFontSize();
     settings.sheetName = seats.name();
     settings.maxTableNumber = shape.tableBound;
     settings.fonts = {shared.dishFontSize, shared.giftFontSize, shared.quantityFontSize,

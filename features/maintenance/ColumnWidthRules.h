@@ -43,7 +43,8 @@ std::optional<float> typedWidth(QStringView text);
 enum class WidthRefusal { None, Negative, OverLimit };
 WidthRefusal widthRefusal(float width);
 
-// The seat-input sheet's column width (columns C:IV) or row height (rows 3:65536).
+// The seat-input sheet's column width (columns C:IV, or the large grid's C:YN for an arrangement
+// beyond nine grid columns) or row height (rows 3:65536).
 enum class SeatSheetSize { ColumnWidth, RowHeight };
 enum class StepDirection { Up, Down };
 // One ▲ or ▼ on a box's text with the step 0.01 or 1.0: the new box text; nothing when the box

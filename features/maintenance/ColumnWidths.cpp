@@ -7,6 +7,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/SeatSheetColumns.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -279,7 +280,8 @@ bool ColumnWidths::stepSeatSheet(SeatSheetSize size, StepDirection direction) {
         seatSheet.activate();
         box = *stepped;
         if (size == SeatSheetSize::ColumnWidth)
-            seatSheet.columns(u"C:IV").setColumnWidth(box.toDouble());
+            seatSheet.columns(seatsheet::seatSheetColumns(attributes))
+                .setColumnWidth(box.toDouble());
         else
             seatSheet.rows(u"3:65536").setRowHeight(box.toDouble());
         seatSheet.range(u"B2").select();

@@ -186,9 +186,14 @@ BlockFiller::SeatTexts BlockFiller::seatTexts(Side side) const {
         return ref(from, cells.guestNumber);
     };
     SeatTexts t;
-    t.title = choices_.readingForTitle
-                  ? f::lookup(guest(cells.title), g.reading)
-                  : f::titleLookup(guest(cells.title), g.title, choices_.titleCut);
+    // Design 0's title is the guest's field as it stands, whatever the reading and display
+    // settings.
+    if (geometry_.family() == DesignFamily::Design0)
+        t.title = f::lookup(guest(cells.title), g.title);
+    else if (choices_.readingForTitle)
+        t.title = f::lookup(guest(cells.title), g.reading);
+    else
+        t.title = f::titleLookup(guest(cells.title), g.title, choices_.titleCut);
     t.childMark = f::lookup(guest(cells.childMark), g.childMark);
     t.dish = f::lookup(guest(cells.dish), g.dish);
     t.gift = f::lookup(guest(cells.gift), g.gift);
@@ -246,36 +251,49 @@ void BlockFiller::writeSeat(const PartContext& c, int pair, Side side) const {
 
 void BlockFiller::writeGifts(const PartContext& c) const {
     xl::Worksheet& sheet = c.sheet;
-    const int symbolRow = geometry_.giftSymbolRowOffset(c.part.link);
-    const int countRow = geometry_.giftCountRowOffset(c.part.link);
-    const int rows = geometry_.seatRows(c.part.link);
+    const TableLink& link = c.part.link;
+    const int firstSeatRow = geometry_.pairRowOffset(1);
+    const int lastSeatRow = geometry_.seatRows(link);
     const int leftGift = geometry_.seatCells(Side::Left).gift.column;
     const int rightGift = geometry_.seatCells(Side::Right).gift.column;
+    const bool design0 = geometry_.family() == DesignFamily::Design0;
     QList<int> earlier;
     for (int part = c.part.part - 1; part >= 1; --part)
         earlier.push_back((c.part.part - part) * geometry_.columnPitch());
     for (int slot = 1; slot <= BlockGeometry::kGiftSlots; ++slot) {
         const QString& symbol = choices_.giftSymbols[slot - 1];
-        const int column = geometry_.giftColumnOffset(slot);
-        const int countColumn = c.lastOfLinks ? column - 1 : column;
+        const BlockOffset symbolCell = geometry_.giftSymbol(slot, link);
+        const BlockOffset countCell = geometry_.giftCount(slot, link);
         if (symbol.isEmpty()) {
-            // An unused slot is emptied in its own cells.
-            clear(sheet, c.at(symbolRow, column));
-            clear(sheet, c.at(countRow, column));
-            if (c.lastOfLinks)
-                clear(sheet, c.at(countRow, countColumn));
+            // An unused slot keeps the template's symbol and count cells; the cell beside its
+            // symbol is emptied. In the last part of a table linked across that cell holds the
+            // next slot's own count, and nothing is written.
+            if (!c.lastOfLinks)
+                write(sheet, c.at(symbolCell.row, symbolCell.column + 1), QString());
             continue;
         }
-        writeText(sheet, c.at(symbolRow, column), symbol);
-        const int up = countRow - 2; // the seat rows start two rows below the block's top
-        write(sheet, c.at(countRow, countColumn),
-              f::symbolCount(f::relativeArea(-up, leftGift - countColumn, rows - countRow,
-                                             leftGift - countColumn),
-                             f::relativeArea(-up, rightGift - countColumn, rows - countRow,
-                                             rightGift - countColumn),
-                             symbol));
-        if (c.lastOfLinks)
-            write(sheet, c.at(countRow, column), f::combinedTotal(1, earlier));
+        writeText(sheet, c.at(symbolCell), symbol);
+        // The last part of a linked table counts its own gifts left of the totals; design 0
+        // adds its own count into the total itself.
+        const BlockOffset own = c.lastOfLinks && !design0
+                                    ? BlockOffset{countCell.row, countCell.column - 1}
+                                    : countCell;
+        const auto area = [&](int column) {
+            return f::relativeArea(firstSeatRow - own.row, column - own.column,
+                                   lastSeatRow - own.row, column - own.column);
+        };
+        const QString counted = f::symbolCount(area(leftGift), area(rightGift), symbol);
+        if (!c.lastOfLinks) {
+            write(sheet, c.at(own), counted);
+        } else if (!design0) {
+            write(sheet, c.at(own), counted);
+            write(sheet, c.at(countCell), f::combinedTotal(1, earlier));
+        } else {
+            QString total = counted;
+            for (int back : earlier)
+                total += u'+' + f::relative(0, -back);
+            write(sheet, c.at(countCell), total);
+        }
     }
 }
 

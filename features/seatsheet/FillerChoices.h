@@ -27,11 +27,15 @@ struct FillerChoices {
     int initialFromRight = 3;            // which character from the right the second initial takes
     // The formal-dinner blocks: the title cut at a term of their own (a formula term such as
     // "\"（\""; empty: 制御文字), a child flag only for the mark "子", no letters of the fields
-    // below the two-row names, and each table's place cards at its own pitch from row 5.
+    // below the two-row names, and each table's place cards at its own pitch from row 5, their
+    // rows tall from the cards' first row (not the row above).
     QString titleCut;
     bool childFlagByMark = false;
     bool fieldLetters = true;
     bool cardsAtTablePitch = false;
+    // Design 0's place cards show the block's title and name cells as they stand; otherwise they
+    // look the title up with the display rule and add the reading, as the other designs' do.
+    bool plainDesignZeroCards = true;
 };
 
 // The sheets of the edited workbook that a generation writes.

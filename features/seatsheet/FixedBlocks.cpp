@@ -293,6 +293,9 @@ void FixedBlocks::writeHeadTableSummary() const {
 
 void FixedBlocks::writeGiftSummary(int g, const SheetSettings& settings) const {
     xl::Worksheet& sheet = *sheets_.seatInput;
+    // Once a run: the page sheets paste the template as page 1 leaves it.
+    if (settings.wideGiftSummary && settings.giftSummaryFontSize)
+        templates_.formatWideGiftSummary(settings.templateSet, *settings.giftSummaryFontSize);
     sheet.parent().names().addR1C1(u"引出物集計"_s, area(sheets_.summary->name(), 6, 6, 16, 16));
     writeGiftSummaryOn(sheet, g, settings);
 }

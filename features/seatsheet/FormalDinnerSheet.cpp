@@ -82,6 +82,10 @@ void formalDinnerCentreShift(SheetPlan& plan, const std::vector<ArrangedTable>& 
 
 SheetSettings formalDinnerSettings(SheetSettings settings) {
     settings.headTable = true; // the head table has no cell on the grid: always laid out
+    // The wide gift summary's last column gets its total, and the template is pasted as it
+    // stands.
+    settings.combinationTotals = false;
+    settings.giftSummaryFontSize.reset();
     settings.maxTableNumber = 135;
     settings.sheetPerPage = false;
     settings.placement = {};
@@ -98,6 +102,7 @@ FillerChoices formalDinnerChoices(FillerChoices choices) {
     choices.numberAfterName = false;
     choices.fieldLetters = false;
     choices.cardsAtTablePitch = true;
+    choices.plainDesignZeroCards = false;
     return choices;
 }
 

@@ -19,8 +19,10 @@ namespace seatsheet {
 namespace {
 
 constexpr int kFirstSummaryColumn = 22; // V: the head table, then table t in column t + 22
-constexpr int kSummaryLastRow = 42;     // the per-table rows of "7.集計表" end here
-constexpr int kLastCardColumn = 13;     // M
+constexpr int kFirstSummaryRow = 7;     // the per-table rows of "7.集計表" start here
+constexpr int kFirstClearedHeadTableRow = 16;
+constexpr int kSummaryLastRow = 42; // and end here
+constexpr int kLastCardColumn = 13; // M
 constexpr QStringView kHeadTableName = u"高砂";
 
 // The bottom-right cell that the sheet's used range reaches.
@@ -85,9 +87,17 @@ void SheetGenerator::clearEarlierOutput() {
             clearSeatSheet(*page);
     xl::Worksheet& summary = *sheets_.summary;
     const xl::CellPos summaryCorner = usedCorner(summary);
+    // The head table's column from its dish rows on, so that its heading and head counts stay
+    // while no head table is drawn; every table column whole, so that a table no longer placed
+    // leaves nothing behind.
     if (summaryCorner.column >= kFirstSummaryColumn)
         summary
-            .range(summary.cells(7, kFirstSummaryColumn),
+            .range(summary.cells(kFirstClearedHeadTableRow, kFirstSummaryColumn),
+                   summary.cells(kSummaryLastRow, kFirstSummaryColumn))
+            .clearContents();
+    if (summaryCorner.column > kFirstSummaryColumn)
+        summary
+            .range(summary.cells(kFirstSummaryRow, kFirstSummaryColumn + 1),
                    summary.cells(kSummaryLastRow, summaryCorner.column))
             .clearContents();
     xl::Worksheet& cards = *sheets_.placeCards;

@@ -48,9 +48,10 @@ FixedColumns fixedColumnsOf(int lastGridColumn, int shiftColumns, const BlockGeo
 namespace {
 
 // The block's copies: the template down to its last pair, further pairs repeated from the
-// template's last pair, and the closing row, a second copy of the last row.
+// template's last pair, and the closing row, a second copy of the last row of the template
+// without the reading row (`closing`).
 void addBlockCopies(PartPlan& plan, const BlockGeometry& geometry,
-                    const templates::BlockTemplate& tmpl) {
+                    const templates::BlockTemplate& tmpl, const templates::BlockTemplate& closing) {
     const int pairs = geometry.pairsInBlock(plan.link);
     const int templatePairs = std::min(pairs, templates::kTemplatePairs);
     const int r = tmpl.pairRows;
@@ -65,7 +66,8 @@ void addBlockCopies(PartPlan& plan, const BlockGeometry& geometry,
         plan.copies.push_back({lastPair,
                                {origin.row + geometry.pairRowOffset(pair), origin.column},
                                PasteContent::FormatsAndFormulas});
-    plan.copies.push_back({{templateBottom, tmpl.leftColumn, templateBottom, tmpl.rightColumn},
+    const int closingRow = closing.firstRow + 1 + closing.pairRows * templatePairs;
+    plan.copies.push_back({{closingRow, closing.leftColumn, closingRow, closing.rightColumn},
                            {plan.bottomRow, origin.column},
                            PasteContent::FormatsAndFormulas});
 }
@@ -129,6 +131,8 @@ SheetPlan planSheet(const std::vector<ArrangedTable>& tables, const SheetSetting
         plan.maxPartsAcross = std::max(plan.maxPartsAcross, table.link.partsAcross());
     const bool oneGridColumn = plan.fixed.lastGridColumn == 1 && plan.maxPartsAcross <= 1;
     const templates::BlockTemplate tmpl = templates::blockTemplate(geometry, settings.templateSet);
+    const templates::BlockTemplate closing = templates::blockTemplate(
+        BlockGeometry(settings.designCode, settings.seatsPerTable, false), settings.templateSet);
     const bool edgeOfItsOwn = settings.designCode == 3 || settings.designCode == 13 ||
                               geometry.family() == DesignFamily::Custom;
     for (const ArrangedTable& table : ordered) {
@@ -148,7 +152,7 @@ SheetPlan planSheet(const std::vector<ArrangedTable>& tables, const SheetSetting
             partPlan.area = {partPlan.origin.row, partPlan.origin.column, partPlan.bottomRow,
                              partPlan.origin.column + BlockGeometry::kBlockColumns - 1};
             checkBounds(partPlan, settings);
-            addBlockCopies(partPlan, geometry, tmpl);
+            addBlockCopies(partPlan, geometry, tmpl, closing);
             addStripAndBars(partPlan, geometry, tmpl);
             plan.parts.push_back(std::move(partPlan));
         }

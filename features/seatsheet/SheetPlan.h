@@ -7,6 +7,7 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace seatsheet {
@@ -64,6 +65,10 @@ struct SheetSettings {
     bool banquetMode = false; // sheet 1 is "1.基本情報": the banquet's captions and counts
     // The wide gift summary's eight combination totals; without them its last column's total.
     bool combinationTotals = true;
+    // The arrangement dialogs' format copy: the wide gift summary's captions take this font size
+    // ("8.ﾃｰﾌﾞﾙ属性" DB2) on "管理" before the template is pasted. None leaves the template as
+    // it stands.
+    std::optional<double> giftSummaryFontSize;
     FontSizes fonts;
     QString sheetName = QStringLiteral("3.席次入力");
     int maxTableNumber = 135; // 625 on the 25 × 25 grid

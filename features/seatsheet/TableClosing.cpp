@@ -76,10 +76,10 @@ void TableClosing::writeSummaryColumn(const std::vector<const PartPlan*>& parts)
                               geometry_.dishColumnOffset(slot, last.part, partsAcross) + 1));
     write(sheet, 26, column, f::sumAbove(10));
     number(30);
-    const int giftRow = geometry_.giftCountRowOffset(last.link) + 1;
-    for (int slot = 1; slot <= BlockGeometry::kGiftSlots; ++slot)
-        write(sheet, 30 + slot, column,
-              f::guardedIndex(block, giftRow, geometry_.giftColumnOffset(slot) + 1));
+    for (int slot = 1; slot <= BlockGeometry::kGiftSlots; ++slot) {
+        const BlockOffset count = geometry_.giftCount(slot, last.link);
+        write(sheet, 30 + slot, column, f::guardedIndex(block, count.row + 1, count.column + 1));
+    }
     write(sheet, 42, column, f::sumAbove(11));
 }
 
@@ -92,7 +92,10 @@ void TableClosing::writePlaceCards(const std::vector<const PartPlan*>& parts) {
                                                : nextCardRow_;
     xl::Worksheet& sheet = *sheets_.placeCards;
     templates_.paste({templates::placeCards(seats), {top, kCardA}}, sheet);
-    sheet.rows(u"%1:%2"_s.arg(top - 1).arg(top + height)).setRowHeight(30);
+    // From the row above the cards, which keeps a gap to the table before; the formal dinner's
+    // cards follow one another and start at their own first row.
+    const int firstTallRow = choices_.cardsAtTablePitch ? top : top - 1;
+    sheet.rows(u"%1:%2"_s.arg(firstTallRow).arg(top + height)).setRowHeight(30);
     frameMiddle(sheet.range(sheet.cells(top + 1, kCardG), sheet.cells(top + height - 2, kCardG)));
     const CardMiddle middle = cardMiddle(seats);
     write(sheet, top + middle.nameRow, kCardG, f::tableName(last.table));
@@ -112,7 +115,7 @@ void TableClosing::writeCardPair(int row, const PartPlan& part, int pair) const 
     const f::GuestColumns& g = choices_.guest;
     const int top = geometry_.pairRowOffset(pair) + 1; // block rows count from 1
     // Design 0 cards show the block's own title and name cells.
-    const bool plain = geometry_.family() == DesignFamily::Design0;
+    const bool plain = geometry_.family() == DesignFamily::Design0 && choices_.plainDesignZeroCards;
     for (Side side : {Side::Left, Side::Right}) {
         const SeatCells cells = geometry_.seatCells(side);
         const bool left = side == Side::Left;

@@ -21,9 +21,13 @@ public:
     TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString password);
 
     void paste(const TemplateCopy& copy, xl::Worksheet& target) const;
+    // The arrangement dialogs' format copy of the wide gift summary, before it is pasted.
+    void formatWideGiftSummary(int templateSet, double fontSize) const;
     xl::Worksheet& sheet() const { return *sheet_; }
 
 private:
+    void allowProgramWrites() const;
+
     std::shared_ptr<xl::Worksheet> sheet_;
     QString password_;
 };

@@ -104,7 +104,9 @@ SheetPlan planPages(const std::vector<ArrangedTable>& tables, const PageColumns&
             continue;
         // Each page decides the single-grid-column rule by its own tables, in this run.
         SheetPlan pagePlan = planSheet(onPage, settings);
-        plan.maxPartsAcross = std::max(plan.maxPartsAcross, pagePlan.maxPartsAcross);
+        // The place-card page follows the widest link on page 1 alone.
+        if (page == 1)
+            plan.maxPartsAcross = pagePlan.maxPartsAcross;
         for (PartPlan& part : pagePlan.parts)
             plan.parts.push_back(std::move(part));
     }

@@ -73,8 +73,8 @@ private:
 };
 
 // The plan of the three pages: each page's tables placed by the standard rules, the single-grid-
-// column rule decided by the page's own tables, the parts in table order; the fixed columns are
-// those of page 1.
+// column rule decided by the page's own tables, the parts in table order; the fixed columns and
+// the widest link across (which the place-card page follows) are those of page 1.
 SheetPlan planPages(const std::vector<ArrangedTable>& tables, const PageColumns& pages,
                     const SheetSettings& settings);
 

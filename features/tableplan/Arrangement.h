@@ -2,9 +2,9 @@
 
 #include "features/tableplan/Collaborators.h"
 #include "features/tableplan/PlanParameters.h"
-#include "workbook/tables/SeatIdCopy.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/tables/ArrangementGrid.h"
+#include "workbook/tables/SeatIdCopy.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/TableStore.h"
 
@@ -189,8 +189,12 @@ public:
     }
     // SekifudaPageSetup: the page of "4.席札" from the page table of "6.式場・料理他".
     void placeCardPageSetup();
-    // SekijiFormatCopy: the gift-summary template block of "管理" on the clipboard.
+    // SekijiFormatCopy: the gift-summary template block of "管理" on the clipboard, the wide
+    // one's captions first formatted in the gift summary's font size. The seat-input generator
+    // runs the same format on its gift summary's template (workbook/seatblocks).
     void copySummaryTemplate();
+    // The gift summary's font size as the dialog stores it ("8.ﾃｰﾌﾞﾙ属性" DB2).
+    double summaryFontSize() const;
 
     // The failure report of the grid click, the save and the clear: once per opening.
     void reportFailureOnce();

@@ -156,8 +156,8 @@ void Arrangement::allClear() {
         // sheet's last used row as well.
         const int lastCard = std::max(cards.range(u"G10000").end(xl::Direction::Up).row() + 10,
                                       cards.usedRange().rect().bottom);
-        // The paged dialog clears every used column as well.
-        const int lastCardColumn = paged() ? std::max(13, cards.usedRange().rect().right) : 13;
+        const int lastCardColumn =
+            parameters_.cardsClearedToLastCell ? std::max(13, cards.usedRange().rect().right) : 13;
         cards.range(cards.range(u"A5"), cards.cells(lastCard, lastCardColumn)).clear();
     } catch (const std::exception&) {
         reportFailureOnce();
@@ -391,8 +391,22 @@ void Arrangement::headRowsChange() {
     if (!heightOrNone)
         return;
     // The summary's font size is checked and stored as typed.
-    if (!number(summaryFont_, 5, texts::kSummaryFontNotANumber, texts::kSummaryFontTooLow))
+    const auto fontOrNone =
+        number(summaryFont_, 5, texts::kSummaryFontNotANumber, texts::kSummaryFontTooLow);
+    if (!fontOrNone)
         return;
+    // A height no row takes, or a size no font takes, is its box's faulty value; the messages
+    // name the box, and a failure of the workbook is reported as such.
+    constexpr double kHighestRow = 409;
+    constexpr double kLargestFont = 409;
+    if (*heightOrNone > kHighestRow) {
+        warn(texts::kHeadRowsNotANumber);
+        return;
+    }
+    if (*fontOrNone > kLargestFont) {
+        warn(texts::kSummaryFontNotANumber);
+        return;
+    }
     const double height = *heightOrNone;
     try {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
@@ -405,7 +419,7 @@ void Arrangement::headRowsChange() {
         store_->setText(2, store::kHeightOfHeadRows, headRows_);
         store_->setText(2, store::kSummaryFont, summaryFont_);
     } catch (const std::exception&) {
-        warn(texts::kSummaryFontNotANumber);
+        reportFailureOnce();
     }
 }
 

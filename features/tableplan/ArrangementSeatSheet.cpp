@@ -8,6 +8,7 @@
 #include "features/tableplan/ColumnAdjustment.h"
 #include "features/tableplan/PageSheetSizes.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/GiftSummaryFormat.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
@@ -163,6 +164,11 @@ void Arrangement::placeCardPageSetup() {
     });
 }
 
+double Arrangement::summaryFontSize() const {
+    const xl::Value size = store_->cell(2, store::kSummaryFont);
+    return size.isNumber() ? size.number() : textOf(size).toDouble();
+}
+
 void Arrangement::copySummaryTemplate() {
     // Binding the environment workbook again protects "管理" for the program with its role's
     // password from the installation's settings.
@@ -172,17 +178,9 @@ void Arrangement::copySummaryTemplate() {
     templates.activate();
     const int offset = shared_.templateSet == 1 ? 0 : 1000;
     const bool wide = shared_.summaryWidth == 2;
-    if (wide) {
-        xl::Range cells = templates.range(u"CQ%1:DK%2"_s.arg(51 + offset).arg(60 + offset));
-        cells.setLocked(true);
-        cells.setWrapText(true);
-        cells.setShrinkToFit(true);
-        cells.setReadingOrder(xl::ReadingOrder::Context);
-        cells.font().setName(u"ＭＳ Ｐ明朝"_s);
-        cells.font().setFontStyle(u"標準"_s);
-        const xl::Value size = store_->cell(2, store::kSummaryFont);
-        cells.font().setSize(size.isNumber() ? size.number() : textOf(size).toDouble());
-    }
+    if (wide)
+        seatsheet::templates::formatWideGiftSummary(templates, shared_.templateSet,
+                                                    summaryFontSize());
     const QString block = wide ? u"CL%1:DM%2"_s.arg(50 + offset).arg(61 + offset)
                                : u"CL%1:DF%2"_s.arg(70 + offset).arg(81 + offset);
     templates.range(block).select();

@@ -2,6 +2,7 @@
 
 #include "features/tableplan/ArrangementRules.h"
 #include "workbook/binding/BoundBook.h"
+#include "workbook/seatblocks/SeatSheetColumns.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
@@ -38,11 +39,13 @@ void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, c
     edited.sheet(Sheet::TblZokusei);
     TableStore store(edited.handle(Sheet::TblZokusei));
     const bool column = size == SeatSheetSize::ColumnWidth;
+    const QString storedColumns = seatsheet::seatSheetColumns(store.sheet());
     for (std::size_t i = targets.size(); i-- > 0;) { // the first sheet ends active
         xl::Worksheet& seatSheet = *targets[i];
         seatSheet.activate();
+        const QString& columns = sheets[i].columns.isEmpty() ? storedColumns : sheets[i].columns;
         if (column)
-            seatSheet.columns(sheets[i].columns).setColumnWidth(text.toDouble());
+            seatSheet.columns(columns).setColumnWidth(text.toDouble());
         else
             seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
         seatSheet.range(u"B2").select();

@@ -19,17 +19,19 @@ namespace tableplan {
 // "8.ﾃｰﾌﾞﾙ属性" row 2: the width of its columns (Q2) and the height of its rows from 3 (R2).
 enum class SeatSheetSize { ColumnWidth, RowHeight };
 
-// One seat-input sheet that takes the sizes: its role and the columns whose width is set.
+// One seat-input sheet that takes the sizes: its role and the columns whose width is set, empty
+// for the columns of the arrangement stored on "8.ﾃｰﾌﾞﾙ属性" (seatsheet::seatSheetColumns: C:IV,
+// or C:YN where a large grid's arrangement reaches beyond nine grid columns).
 struct SizedSheet {
     workbook::Sheet sheet = workbook::Sheet::Sekiji;
-    QString columns = QStringLiteral("C:IV");
+    QString columns;
 };
 // The seat-input sheets of a layout, the first the one whose sizes "8.ﾃｰﾌﾞﾙ属性" stores; a layout
 // of several page sheets lists them all, so that every page gets the same sizes.
 using SizedSheets = std::vector<SizedSheet>;
 
-// "3.席次入力" alone, with `columns` ("C:IV", or wider on the large grid).
-SizedSheets singleSeatSheet(const QString& columns = QStringLiteral("C:IV"));
+// "3.席次入力" alone, with `columns` (empty: those of the stored arrangement).
+SizedSheets singleSeatSheet(const QString& columns = {});
 
 // Applies `text` (a size with two decimals) to every sheet of `sheets` (the width to its columns,
 // the height to its rows from 3), selects B2 of each, leaves the first active and stores the text

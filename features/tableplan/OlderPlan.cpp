@@ -16,6 +16,10 @@ PlanParameters olderPlan() {
     plan.chairCaptionsAfterLayout = false;
     // Every place-card page reads its row of the page table, two-seat tables' too.
     plan.fixedTwoSeatCardPage = false;
+    // A vertical link of two-seat tables takes its shape from the thresholds like any other.
+    plan.twoSeatDownLinkRound = false;
+    // Its clear empties "4.席札" from A5 to the sheet's last used cell.
+    plan.cardsClearedToLastCell = true;
 
     plan.captions.seatInput = u"「3.席次入力」ｼｰﾄ"_s;
     plan.captions.headRowsFrame = u"高砂"_s;

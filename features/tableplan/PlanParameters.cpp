@@ -1,5 +1,7 @@
 #include "features/tableplan/PlanParameters.h"
 
+#include "workbook/seatblocks/SeatSheetColumns.h"
+
 using namespace Qt::StringLiterals;
 
 namespace tableplan {
@@ -33,7 +35,7 @@ PlanParameters largeGridPlan() {
     plan.store.tableBound = plan.grid.tableBound;
     // Every column the blocks and the fixed blocks of a 25-column layout reach: the blocks of
     // grid column 25 in a shifted row end in YN, and so does the widest gift summary.
-    plan.seatSheetColumns = u"C:YN"_s;
+    plan.seatSheetColumns = seatsheet::kLargeGridSeatColumns.toString();
     plan.busyButtons = familyBusyButtons();
 
     GridTwips& t = plan.twips;

@@ -148,6 +148,9 @@ struct PlanParameters {
     bool fixedTwoSeatCardPage = true;
     // The clear command runs with manual calculation and leaves it automatic.
     bool manualCalculationInClear = false;
+    // The clear command empties "4.席札" from A5 to the sheet's last used cell; otherwise columns
+    // A to M down to ten rows below the last card of column G.
+    bool cardsClearedToLastCell = false;
     // The label into which the drawing writes the number of tables still to draw.
     QString progressTarget = QStringLiteral("LabelDispTblDrawCnt");
     // The head-table option CheckTakasago (DC1/DC2 of "8.ﾃｰﾌﾞﾙ属性"); a dialog without it reads

@@ -44,6 +44,11 @@ PlanParameters threePagePlan() {
     plan.formWritesRowFlags = false;
     plan.twoSeatDownLinkRound = false;
     plan.insertOffResetsNumber = false;
+    plan.cardsClearedToLastCell = true;
+    // The wide gift summary closes with its last column's total; a two-row table's name stays
+    // the name's formula whatever the seat numbers.
+    plan.seatSheetRun.combinationTotals = false;
+    plan.seatSheetRun.numberAfterTwoRowName = false;
     return plan;
 }
 

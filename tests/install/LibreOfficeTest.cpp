@@ -6,6 +6,7 @@
 #include "install/GuestListLayout.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
+#include "support/ComputedValues.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,44 @@ TEST(InstalledWorkbooksInLibreOffice, NameTheTablesOfALargeGridEvent) {
         EXPECT_EQ(guests.cells(row++, guestlist::TableName).value().toString(),
                   QString::number(table))
             << "table " << table;
+}
+
+// The arranged demos' seat-input sheets, place cards and totals, generated at build time by the
+// program's own 「3.席次入力」 command (the demo finisher), give in LibreOffice's recalculation
+// of the installed files the values and counts that the program computed for them.
+TEST(InstalledWorkbooksInLibreOffice, TheDemosGeneratedSheetsComputeTheProgramsCounts) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir out;
+    QStringList inputs;
+    for (const DemoEvent& event : demoEvents())
+        if (!event.tables.empty())
+            inputs << programFile(event.fileName);
+    ASSERT_FALSE(inputs.isEmpty());
+    const QString log = testsupport::convertWithLibreOffice(
+        inputs, u"xlsx:Calc MS Excel 2007 XML"_s, out.path(), true);
+    auto app = xl::io::makeApplication();
+    for (const QString& input : inputs) {
+        SCOPED_TRACE(QFileInfo(input).fileName().toStdString());
+        const QString theirs = QDir(out.path()).filePath(QFileInfo(input).fileName());
+        ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+        auto ours = app->open(input);
+        auto recalculated = app->open(theirs);
+        int compared = 0;
+        for (const QString& name : {u"3.席次入力"_s, u"4.席札"_s, u"7.集計表"_s})
+            compared += testsupport::expectSameFormulaValues(
+                *ours->sheet(name), *recalculated->sheet(name), {1, 1, 20000, 700}, "");
+        // The seated guests are counted: every table's head count on "7.集計表" (row 10).
+        int seated = 0;
+        for (int column = 23; column <= 300; ++column) {
+            const xl::Value count = ours->sheet(u"7.集計表"_s)->cellValue(10, column);
+            seated += count.isNumber() ? int(count.number()) : 0;
+        }
+        EXPECT_GT(compared, 500);
+        EXPECT_GT(seated, 10);
+        ours->close(false);
+        recalculated->close(false);
+    }
 }
 
 } // namespace

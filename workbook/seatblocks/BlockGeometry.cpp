@@ -95,8 +95,13 @@ SeatCells BlockGeometry::seatCells(Side side) const {
                     {1, column(11, 13)}, std::nullopt,       {1, column(3, 14)},
                     {2, column(0, 24)},  std::nullopt,       std::nullopt,
                     std::nullopt};
-    if (family_ == DesignFamily::OneRow)
+    if (family_ == DesignFamily::OneRow) {
+        // Three rows a pair leave no fourth row for the letters: they stand at the end of the
+        // seat's title line, clear of every column the counts read and of the gift rows.
+        cells.fieldLetter = BlockOffset{0, column(9, 20)};
+        cells.twoLetters = BlockOffset{0, column(10, 21)};
         return cells;
+    }
     const int x = hasReadingLine() ? 1 : 0;
     cells.nameLine = {2 + x, column(3, 14)};
     cells.childFlag = {2 + x, column(0, 24)};
@@ -139,9 +144,19 @@ int BlockGeometry::dishColumnOffset(int slot, int part, int partsAcross) const {
     return (nameOnTheRight ? 13 : 15) + slot;
 }
 
-int BlockGeometry::giftColumnOffset(int slot) const {
-    // Design 0 keeps its gift slots inside columns 2 to 20, clear of the right child flag.
-    return family_ == DesignFamily::Design0 ? 2 * slot - 1 : 2 * slot + 2;
+BlockOffset BlockGeometry::giftSymbol(int slot, const TableLink& link) const {
+    const int lastRow = seatRows(link) + 1;
+    if (family_ != DesignFamily::Design0)
+        return {lastRow, 2 * slot + 2};
+    const bool onTheRightFlag = 2 * slot == seatCells(Side::Right).childFlag.column;
+    return {onTheRightFlag ? lastRow + 1 : lastRow, 2 * slot};
+}
+
+BlockOffset BlockGeometry::giftCount(int slot, const TableLink& link) const {
+    const BlockOffset symbol = giftSymbol(slot, link);
+    if (family_ == DesignFamily::Design0)
+        return {symbol.row, symbol.column + 1};
+    return {symbol.row + 1, symbol.column};
 }
 
 SeatPlace BlockGeometry::placeOf(int seat, const TableLink& link) const {

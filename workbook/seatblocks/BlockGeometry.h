@@ -60,8 +60,8 @@ struct SeatCells {
     BlockOffset nameLine;                   // name and place-card title
     BlockOffset childFlag;                  // 1 for a child, else the text "0"
     std::optional<BlockOffset> initials;    // two-row: first initial, the second one row below
-    std::optional<BlockOffset> fieldLetter; // two-row: first letter of the guest's field 17
-    std::optional<BlockOffset> twoLetters;  // two-row: two letters of the field before the table
+    std::optional<BlockOffset> fieldLetter; // first letter of the guest's field 17
+    std::optional<BlockOffset> twoLetters;  // two letters of the field before the table number
 };
 
 // Where a seat of a table (numbered 1 to seats × tables down, across the parts) stands.
@@ -145,10 +145,12 @@ public:
     // Dish slot k (1 to 9): symbol in the first header row, count in the second. In the part that
     // holds a linked name on its right, the slots move two columns left, clear of the name.
     int dishColumnOffset(int slot, int part = 1, int partsAcross = 1) const;
-    // Gift slot k (1 to 10): symbol in the last pair's last row, count in the closing row.
-    int giftColumnOffset(int slot) const;
-    int giftSymbolRowOffset(const TableLink& link) const { return seatRows(link) + 1; }
-    int giftCountRowOffset(const TableLink& link) const { return seatRows(link) + 2; }
+    // Gift slot k (1 to 10): its symbol in the last pair's last row and its count below it in
+    // the closing row; design 0 keeps the count beside the symbol, in the same row. Design 0's
+    // slot 10 stands one row lower, in the closing row: the last row's column 20 holds the last
+    // right seat's child flag.
+    BlockOffset giftSymbol(int slot, const TableLink& link) const;
+    BlockOffset giftCount(int slot, const TableLink& link) const;
 
     SeatPlace placeOf(int seat, const TableLink& link) const;
     int seatNumber(const SeatPlace& place, const TableLink& link) const;

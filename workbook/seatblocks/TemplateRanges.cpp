@@ -52,6 +52,11 @@ xl::Rect giftSummary(bool wide) {
                 : xl::Rect{70, 90, 81, 110}; // CL70:DF81
 }
 
+xl::Rect wideGiftSummaryCaptions() {
+    const xl::Rect wide = giftSummary(true);
+    return {wide.top + 1, wide.left + 5, wide.bottom - 1, wide.left + 25}; // CQ51:DK60
+}
+
 xl::Rect inSet(const xl::Rect& setOne, int templateSet) {
     const int shift = templateSet == 1 ? 0 : kSetDistance;
     return {setOne.top + shift, setOne.left, setOne.bottom + shift, setOne.right};

@@ -43,6 +43,8 @@ xl::Rect guidancePanel(int designCode);  // 12 rows, 15 columns
 xl::Rect dishSummary();                  // 12 rows, 7 columns
 xl::Rect headTableBlock(int designCode); // 12 rows, 23 columns
 xl::Rect giftSummary(bool wide);         // 12 rows, 28 or 21 columns
+// The wide gift summary's captions: its rows 2 to 11, columns 6 to 26.
+xl::Rect wideGiftSummaryCaptions();
 
 // Shifts a template-set-1 rectangle to the given set.
 xl::Rect inSet(const xl::Rect& setOne, int templateSet);

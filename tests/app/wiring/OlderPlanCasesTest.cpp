@@ -78,6 +78,7 @@ protected:
             // What an earlier generation left on the sheets a clear resets.
             sheet(kSekifuda).range(u"A5").setLiteral(u"旧席札"_s);
             sheet(kSekifuda).range(u"B40").setLiteral(u"旧席札"_s);
+            sheet(kSekifuda).range(u"P8").setLiteral(u"旧席札"_s); // beyond the cards' columns
             sheet(kSekiji).range(u"AM60").setLiteral(u"旧ブロック"_s);
         }
     }
@@ -169,6 +170,9 @@ bool differsBetweenTheDialogs(const QString& key) {
         return row >= 6 && row <= 17;
     if (page == kSyukei)
         return parts.captured(1) == u"V";
+    // The older dialog's clear empties "4.席札" to its last used cell, beyond the cards' A to M.
+    if (page == kSekifuda)
+        return parts.captured(1).size() > 1 || parts.captured(1) > u"M";
     return false;
 }
 
@@ -222,11 +226,14 @@ TEST_P(OlderPlanCasesTest, TheOlderDialogDiffersOnlyWhereItsPartsSay) {
         EXPECT_TRUE(older.names.contains(u"TblArea3"_s));
         EXPECT_FALSE(older.names.contains(u"TblArea3.2"_s));
     }
-    if (c.command == PlanCommand::ClearAll)
+    if (c.command == PlanCommand::ClearAll) {
         for (QString gone : {u"4.席札!A5"_s, u"4.席札!B40"_s, u"3.席次入力!AM60"_s}) {
             EXPECT_FALSE(standard.cells.contains(gone)) << gone.toStdString();
             EXPECT_FALSE(older.cells.contains(gone)) << gone.toStdString();
         }
+        EXPECT_TRUE(standard.cells.contains(u"4.席札!P8"_s)) << "columns A to M only";
+        EXPECT_FALSE(older.cells.contains(u"4.席札!P8"_s)) << "to the last used cell";
+    }
     if (c.command == PlanCommand::Layout) {
         EXPECT_EQ(standard.drawingCalls, (QStringList{u"check"_s, u"clear"_s, u"guests"_s}));
         EXPECT_EQ(older.drawingCalls,

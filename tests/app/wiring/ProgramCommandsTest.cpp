@@ -425,6 +425,23 @@ TEST_F(ProgramCommandsTest, GeneratingTheSeatInputSheetEndsTheRedrawNotice) {
     EXPECT_FALSE(mainWindow->maintenanceChanges().sekijiRedraw);
 }
 
+// The start-up's gift summary width, the wide one, reaches the seat-input sheet of a workbook
+// whose arrangement dialog has been opened before (its first opening sets the width only once).
+TEST_F(ProgramCommandsTest, TheStartUpsWideGiftSummaryIsBuiltOnAnArrangedWorkbook) {
+    startOnDemo();
+    ASSERT_FALSE(editedSheet(workbook::names::kTblZokusei).range(u"DA1").value().isEmpty());
+    prompt.answer(Answer::Ok).answer(Answer::No);
+    throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
+        dialog.arrangement().generateSeatSheet();
+        dialog.commandEndClicked();
+    });
+    xl::Worksheet& seats = editedSheet(workbook::names::kSekiji);
+    int totals = 0;
+    for (int column = 3; column <= 700; ++column)
+        totals += seats.cells(17, column).formulaR1C1().startsWith(u"=組合せ計"_s) ? 1 : 0;
+    EXPECT_EQ(totals, 8);
+}
+
 // Generate "3.席次入力", move a guest by typing the number into another seat, open the
 // arrangement again (its loading collects the typed seats), draw the layout and generate again:
 // every guest is in the seat the sheet showed, the drawn totals and the last table's centre reach

@@ -106,6 +106,46 @@ TEST_F(ThreePageRoadTest, EachPagesTablesStandOnItsPageSheetAndATypedGuestIsRead
                 << "table " << table << " seat " << seat;
 }
 
+// The 27-column run's wide gift summary closes on every page with its last column's total, and
+// with seat numbers shown a two-row table's name stays the formula that reads ﾃｰﾌﾞﾙ名.
+TEST_F(ThreePageRoadTest, GoldenWideGiftSummaryAndTwoRowNamesOfEveryPage) {
+    SeatSheetCommand twoRows{bindings, tableplan_testing::testPasswords(), [] {
+                                 SeatSheetSettings settings;
+                                 settings.designCode = 11;
+                                 return settings;
+                             }};
+    shared.seatNumbersShown = 1;
+    tableplan::Collaborators c = collaborators();
+    c.generator = &twoRows;
+    dialog_ =
+        std::make_unique<tableplan::Arrangement>(tableplan::threePagePlan(), bindings, shared, c);
+    dialog_->setView(&view);
+    ASSERT_TRUE(dialog_->load());
+    shared.summaryWidth = 2;
+    for (int box : {3, 140, 276})
+        dialog_->clickBox(box);
+    build(*dialog_);
+    for (QStringView page : {u"3.席次入力", u"3.席次入力(P2)", u"3.席次入力(P3)"}) {
+        SCOPED_TRACE(page.toString().toStdString());
+        xl::Worksheet& sheet = *edited->findSheet(page.toString());
+        int g = 0;
+        for (int column = 3; column <= 300 && g == 0; ++column)
+            if (sheet.cells(6, column).formulaR1C1() == u"=INDEX(引出物集計,1,1)"_s)
+                g = column;
+        ASSERT_GT(g, 0);
+        EXPECT_EQ(sheet.cells(17, g + 26).formulaR1C1(), u"=SUM(R[-10]C:R[-1]C)"_s);
+        for (int column = g; column <= g + 27; ++column)
+            EXPECT_FALSE(sheet.cells(17, column).formulaR1C1().startsWith(u"=組合せ計"_s))
+                << column;
+    }
+    for (int table = 1; table <= 3; ++table) {
+        const xl::Range block = edited->names().find(u"TblArea%1"_s.arg(table))->refersToRange();
+        EXPECT_EQ(block.worksheet().cells(block.row(), block.column() + 10).formulaR1C1(),
+                  u"=IF(ISERROR(INDEX(ﾃｰﾌﾞﾙ名,%1,2)),\"\",INDEX(ﾃｰﾌﾞﾙ名,%1,2))"_s.arg(table + 1))
+            << table;
+    }
+}
+
 TEST_F(ThreePageRoadTest, EveryRunEmptiesAndSizesThePageSheetsBeforeItBuilds) {
     tableplan::Arrangement& d = placeOnThreePages();
     build(d);

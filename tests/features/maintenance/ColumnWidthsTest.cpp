@@ -237,6 +237,36 @@ TEST_F(ColumnWidthsTest, TheEditedFileTakesTheMastersWidthsAsDefaultsAndKeepsIts
     EXPECT_FALSE(flags.formats);
 }
 
+// An edited file arranged on the large grid beyond nine grid columns: the seat-input sheet's width
+// reaches every column its generation sized (C:YN); within nine, the standard C:IV.
+TEST_F(ColumnWidthsTest, TheEditedFilesSeatSheetWidthReachesTheColumnsOfItsArrangement) {
+    auto book = openEditedFile();
+    xl::Worksheet& store = *book->sheet(u"8.ﾃｰﾌﾞﾙ属性"_s);
+    xl::Worksheet& seats = *book->sheet(u"3.席次入力"_s);
+    struct Case {
+        int widest;
+        int last;
+        QString box;
+        double width;
+    };
+    for (const Case& c : {Case{9, 256, u"4.00"_s, 4.5}, Case{12, 664, u"5.00"_s, 5.5}}) {
+        SCOPED_TRACE(c.widest);
+        // Every release of the dialog protects the sheet again.
+        store.unprotect(
+            testsupport::installedSheetPasswords().password(install::SheetRole::TableAttributes));
+        store.range(u"R3").setValue(double(c.widest));
+        const double beyond = seats.columnWidth(c.last + 1);
+        auto widths = editedWidths(masterPath);
+        ASSERT_TRUE(widths->load());
+        widths->seatSheetBox(SeatSheetSize::ColumnWidth) = c.box;
+        widths->setStep(0.5f);
+        EXPECT_FALSE(widths->stepSeatSheet(SeatSheetSize::ColumnWidth, StepDirection::Up));
+        EXPECT_DOUBLE_EQ(seats.columnWidth(3), c.width);
+        EXPECT_DOUBLE_EQ(seats.columnWidth(c.last), c.width);
+        EXPECT_DOUBLE_EQ(seats.columnWidth(c.last + 1), beyond);
+    }
+}
+
 TEST_F(ColumnWidthsTest, AMissingMasterLeavesTheDefaultsUnread) {
     openEditedFile();
     auto widths = editedWidths(dir.filePath(u"missing.xlsx"_s));

@@ -232,6 +232,7 @@ const QString kCutTitle =
     u"=IF(RC[-2]<>\"\",IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH(\"（\",VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,"
     u"FALSE))),VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),LEFT(VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),SEARCH("
     u"\"（\",VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE))-1)),VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE)),\"\")"_s;
+const QString kPlainTitle = u"=IF(RC[-2]<>\"\",VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),\"\")"_s;
 const QString kChildByMark = u"=IF(R[-1]C=\"子\",1,\"\")"_s;
 
 TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoices) {
@@ -259,10 +260,11 @@ TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoic
             EXPECT_EQ(seatValue(seatCell(plan, 1, s / 2 + 1)).number(), 2);
             EXPECT_EQ(seatCell(plan, 1, s / 2 + 1).column - o.column, design == 0 ? 18 : 22);
             EXPECT_EQ(seatValue(seatCell(plan, 2, 1)).number(), 3);
-            // The title cut at a fixed "（", the child flag only for "子".
+            // The title cut at a fixed "（" (design 0's the field as it stands), the child flag
+            // only for "子".
             const SeatCells left = g.seatCells(Side::Left);
             EXPECT_EQ(formula(seats(), o.row + pair + left.title.row, o.column + left.title.column),
-                      kCutTitle.toStdString());
+                      (design == 0 ? kPlainTitle : kCutTitle).toStdString());
             EXPECT_EQ(formula(seats(), o.row + pair + left.childFlag.row,
                               o.column + left.childFlag.column),
                       kChildByMark.toStdString());
@@ -294,6 +296,12 @@ TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoic
                 formula(*sheets.placeCards, 5 + cardRows + 1, 1),
                 u"=IF(ISERROR(INDEX(TblArea2,%1,2)),\"\",INDEX(TblArea2,%1,2))"_s.arg(pair + 1)
                     .toStdString());
+            // Every design's cards, design 0's too, show the title cut at "（".
+            EXPECT_TRUE(formula(*sheets.placeCards, 6, 2).starts_with("=IF(RC[-1]>0,IF(続柄表示"))
+                << formula(*sheets.placeCards, 6, 2);
+            // The cards follow one another: their rows are tall from the first card's row on.
+            EXPECT_EQ(sheets.placeCards->range(u"A5").rowHeight(), 30);
+            EXPECT_NE(sheets.placeCards->range(u"A4").rowHeight(), 30);
             // The table's column of "7.集計表".
             EXPECT_EQ(sheets.summary->range(u"X7").value().number(), 2);
             EXPECT_EQ(
@@ -301,6 +309,20 @@ TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoic
                 u"=IF(ISERROR(INDEX(TblArea2,1,6)),\"\",INDEX(TblArea2,1,6))"_s.toStdString());
         }
     }
+}
+
+TEST_F(FormalDinnerSheetTest, TheWideGiftSummaryEndsInItsLastColumnsTotal) {
+    const std::vector<ArrangedTable> tables = formalTables({{1, 1}, {2, 3}});
+    SheetSettings settings = formalSettings(1, 8, 1, true);
+    settings.giftSummaryFontSize = 20; // the arrangement family's format copy: not this run's
+    const int g = planSheet(tables, settings).fixed.giftSummary;
+    sheets.tableAttributes->range(u"L2").setValue(8.0);
+    SheetGenerator generator(sheets, TemplateSheet(kanri, kPassword.toString()), choices);
+    generateFormalDinner(generator, sheets, tables, settings, 0);
+    EXPECT_EQ(formula(seats(), 17, g + 26), "=SUM(R[-10]C:R[-1]C)");
+    for (int column = g; column <= g + 27; ++column)
+        EXPECT_FALSE(formula(seats(), 17, column).starts_with("=組合せ計")) << column;
+    EXPECT_NE(kanri->range(u"CQ51").font().size(), 20);
 }
 
 TEST_F(FormalDinnerSheetTest, TheHeadTableShowsEachPrincipalsOwnDishAndGift) {

@@ -3,8 +3,8 @@
 // design family, a table linked across, one linked down and symbols that are wildcards.
 
 #include "EventFixture.h"
+#include "support/ComputedValues.h"
 #include "support/LibreOffice.h"
-#include "xl/model/CellStore.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -17,17 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace seatsheet::testing {
 namespace {
-
-bool sameValue(const xl::Value& a, const xl::Value& b) {
-    const auto blank = [](const xl::Value& v) {
-        return v.isEmpty() || (v.isText() && v.text().isEmpty());
-    };
-    if (blank(a) || blank(b))
-        return blank(a) && blank(b);
-    if (a.isNumber() && b.isNumber())
-        return std::abs(a.number() - b.number()) < 1e-9;
-    return a == b;
-}
 
 class LibreOfficeValuesTest : public EventFixture {};
 
@@ -76,22 +65,10 @@ TEST_F(LibreOfficeValuesTest, GeneratedFormulasComputeAsLibreOfficeComputesThem)
         auto mine = reader->open(ours);
         auto lo = reader->open(theirs);
         int compared = 0;
-        for (const QString& name : {u"3.席次入力"_s, u"4.席札"_s, u"7.集計表"_s}) {
-            const xl::Worksheet& sheet = *mine->sheet(name);
-            const xl::Worksheet& other = *lo->sheet(name);
-            sheet.cellStore().forEach({1, 1, 2000, 400}, [&](int row, const xl::Cell& cell) {
-                if (cell.formula == 0)
-                    return;
-                const xl::Cell* theirCell = other.cellStore().find(row, cell.column);
-                const xl::Value theirValue = theirCell ? theirCell->value : xl::Value();
-                ++compared;
-                EXPECT_TRUE(sameValue(cell.value, theirValue))
-                    << QFileInfo(ours).fileName().toStdString() << ' ' << name.toStdString() << " R"
-                    << row << 'C' << cell.column << ": engine "
-                    << cell.value.toString().toStdString() << ", LibreOffice "
-                    << theirValue.toString().toStdString();
-            });
-        }
+        for (const QString& name : {u"3.席次入力"_s, u"4.席札"_s, u"7.集計表"_s})
+            compared += testsupport::expectSameFormulaValues(
+                *mine->sheet(name), *lo->sheet(name), {1, 1, 2000, 400},
+                QFileInfo(ours).fileName().toStdString());
         EXPECT_GT(compared, 500) << ours.toStdString();
         reader->workbooks().front()->close(false);
         reader->workbooks().front()->close(false);

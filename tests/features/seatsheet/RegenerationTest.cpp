@@ -1,5 +1,6 @@
 // A generation after a larger one: whatever the larger arrangement put on the sheets, its fixed
-// blocks further right, its head table, its names and its summary columns, is gone.
+// blocks further right, its head table, its names and its summary columns, is gone; only the
+// head table's heading rows of "7.集計表" stay, as the original generation leaves them.
 
 #include "EventFixture.h"
 #include "xl/model/Names.h"
@@ -56,9 +57,12 @@ TEST_F(RegenerationTest, ASmallerArrangementLeavesNoFixedBlockNameOrSummaryColum
     EXPECT_FALSE(event->names().find(u"高砂"_s)) << "no head table drawn this time";
     for (int table = 2; table <= 5; ++table)
         EXPECT_FALSE(event->names().find(blockName(table, 1))) << table;
-    for (QStringView cell : {u"V7", u"V8", u"V16", u"V31", u"Y7", u"AA8"})
+    for (QStringView cell : {u"V16", u"V31", u"Y7", u"AA8"})
         EXPECT_TRUE(sheets.summary->range(cell).formula().isEmpty())
             << cell.toString().toStdString();
+    // The head table's heading rows stay while no head table is drawn.
+    EXPECT_EQ(sheets.summary->range(u"V7").value().toString(), u"高砂"_s);
+    EXPECT_FALSE(sheets.summary->range(u"V8").formula().isEmpty());
 }
 
 } // namespace

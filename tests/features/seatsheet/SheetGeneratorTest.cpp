@@ -118,6 +118,61 @@ TEST_F(SheetGeneratorTest, GoldenFormulasOfACustomDesignBlock) {
                   .toStdString());
 }
 
+// The one-row blocks carry the guest's first letter of field 17 and two letters of the field
+// before the table number at the end of each seat's title line.
+TEST_F(SheetGeneratorTest, GoldenLettersOfAOneRowBlock) {
+    addGuests({{1, u"山田太郎"_s, u"友人"_s, {}, {}, u"AB"_s, {}}});
+    guestList->range(u"Q4").setLiteral(u"東京"_s);
+    storeGuest(1, 1, 1.0);
+    storeGuest(1, 6, 1.0);
+    generate(withNeighbour({1, {1, 1, false}, {}}), settingsOf(2, 10));
+    // The block at C19; pair 1's seat row is 21, the left guest in D21, the right one in Y21.
+    EXPECT_EQ(
+        formula(seats(), 21, 12),
+        (u"=IF(RC[-8]<>\"\",LEFT(VLOOKUP(RC[-8],招待者ﾘｽﾄ,17,FALSE),1),\"\")"_s).toStdString());
+    EXPECT_EQ(
+        formula(seats(), 21, 13),
+        (u"=IF(AND(RC[-9]<>\"\",RC[-1]<>\"\"),LEFT(VLOOKUP(RC[-9],招待者ﾘｽﾄ,8,FALSE),2),\"\")"_s)
+            .toStdString());
+    EXPECT_EQ(formula(seats(), 21, 23),
+              (u"=IF(RC[2]<>\"\",LEFT(VLOOKUP(RC[2],招待者ﾘｽﾄ,17,FALSE),1),\"\")"_s).toStdString());
+    EXPECT_EQ(
+        formula(seats(), 21, 24),
+        (u"=IF(AND(RC[1]<>\"\",RC[-1]<>\"\"),LEFT(VLOOKUP(RC[1],招待者ﾘｽﾄ,8,FALSE),2),\"\")"_s)
+            .toStdString());
+    EXPECT_EQ(text(seats(), u"L21"), u"東"_s);
+    EXPECT_EQ(text(seats(), u"M21"), u"AB"_s);
+    EXPECT_EQ(text(seats(), u"W21"), u"東"_s);
+    EXPECT_TRUE(value(seats(), u"L24").toString().isEmpty()) << "an empty seat shows nothing";
+    // The gift AB the letters show is counted once, for the one guest's gift cells.
+    choices.giftSymbols = {u"AB"_s};
+    generate(withNeighbour({1, {1, 1, false}, {}}), settingsOf(2, 10));
+    EXPECT_EQ(number(seats(), u"G36"), 2);
+}
+
+// Design 0: the title as the guest's field stands, and each gift count beside its symbol in the
+// last pair's last row, where the summary reads it.
+TEST_F(SheetGeneratorTest, GoldenTitleAndGiftsOfADesignZeroBlock) {
+    addGuests({{1, u"一"_s, u"友人・大学"_s, {}, {}, u"B"_s, {}}});
+    venue->range(u"E140").setValue(u"非表示"_s);
+    choices.readingForTitle = true;
+    choices.giftSymbols = {u"B"_s};
+    storeGuest(1, 1, 1.0);
+    generate(withNeighbour({1, {1, 1, false}, {}}), settingsOf(0, 8));
+    EXPECT_EQ(formula(seats(), 21, 6),
+              (u"=IF(RC[-2]<>\"\",VLOOKUP(RC[-2],招待者ﾘｽﾄ,4,FALSE),\"\")"_s).toStdString());
+    EXPECT_EQ(text(seats(), u"F21"), u"友人・大学"_s);
+    // Eight seats at C19: the gift row is 32, symbol 1 in E32 and its count in F32.
+    EXPECT_EQ(text(seats(), u"E32"), u"B"_s);
+    EXPECT_EQ(formula(seats(), 32, 6),
+              (u"=COUNTIF(R[-11]C[-1]:R[-1]C[-1],\"=B\")+COUNTIF(R[-11]C[16]:R[-1]C[16],\"=B\")"_s)
+                  .toStdString());
+    EXPECT_EQ(number(seats(), u"F32"), 1);
+    EXPECT_EQ(formula(summary(), 31, 23),
+              (u"=IF(ISERROR(INDEX(TblArea1,14,4)),\"\",INDEX(TblArea1,14,4))"_s).toStdString());
+    EXPECT_EQ(number(summary(), u"W31"), 1);
+}
+
 TEST_F(SheetGeneratorTest, LastPartOfFourTablesAcrossHoldsTheTotals) {
     choices.dishSymbols = {u"A"_s};
     choices.giftSymbols = {u"B"_s};
@@ -207,6 +262,14 @@ TEST_F(SheetGeneratorTest, FontSizesOfTheDesignSettingsReachEveryPart) {
         EXPECT_EQ(points(27, 4), 9) << left;  // its count
     }
     EXPECT_EQ(seats().cells(19, 29 + 16).font().size(), 16); // the last part's dish symbol 1
+    // The last part of two tables linked across takes the header sizes from column 6 on, over
+    // its own dish counts too; of three tables it does not.
+    EXPECT_EQ(seats().cells(19, 29 + 7).font().size(), 16);
+    EXPECT_EQ(seats().cells(20, 29 + 7).font().size(), 9);
+    EXPECT_EQ(seats().cells(19, 29 + 6).font().size(), 16);
+    generate({{1, {1, 1, false}, {LinkType::Across, 3}}}, settings);
+    EXPECT_NE(seats().cells(20, 55 + 7).font().size(), 9);
+    EXPECT_EQ(seats().cells(20, 55 + 16).font().size(), 9);
 }
 
 TEST_F(SheetGeneratorTest, TwoSeatTablesOfEveryFamilyTakeTheTwoSeatCards) {
@@ -247,6 +310,18 @@ TEST_F(SheetGeneratorTest, DesignZeroCarriesEveryDishAndGiftToTheSummary) {
     EXPECT_EQ(value(summary(), u"W40").number(), 1);
     EXPECT_EQ(value(summary(), u"W9").number(), 1) << "the child flag of seat n stays";
     EXPECT_EQ(value(summary(), u"W8").number(), 0);
+}
+
+TEST_F(SheetGeneratorTest, WithoutAHeadTableTheSummarysHeadTableColumnKeepsItsHeadingRows) {
+    summary().range(u"V7").setLiteral(u"高砂"_s);
+    summary().range(u"V10").setValue(4.0);
+    summary().range(u"V16").setValue(2.0);
+    summary().range(u"X7").setValue(2.0); // a table no longer placed
+    generate({{1, {1, 1, false}, {}}}, settingsOf(1, 10));
+    EXPECT_EQ(text(summary(), u"V7"), u"高砂"_s);
+    EXPECT_EQ(number(summary(), u"V10"), 4);
+    EXPECT_TRUE(value(summary(), u"V16").isEmpty());
+    EXPECT_TRUE(value(summary(), u"X7").isEmpty());
 }
 
 TEST_F(SheetGeneratorTest, APlanThatFailsChangesNothing) {
@@ -344,6 +419,34 @@ TEST_F(FixedBlocksTest, TitleGuidanceAndSummariesStandWhereTheTableAreaPutsThem)
     EXPECT_TRUE(seats.range(u"C3").mergeCells());
     EXPECT_FALSE(names.find(u"高砂"_s)) << "no head table drawn";
     EXPECT_TRUE(sheets.summary->range(u"V8").value().isEmpty());
+}
+
+// The arrangement dialogs' format copy: the wide gift summary's captions take the dialog's font
+// size in a proportional face, wrapped and shrunk, before the template is pasted; a run without
+// it (the formal dinner's) pastes the template as it stands.
+TEST_F(FixedBlocksTest, TheWideGiftSummaryTakesTheDialogsFontSizeBeforeItIsPasted) {
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}}};
+    SheetSettings settings;
+    settings.wideGiftSummary = true;
+    const int g = planSheet(tables, settings).fixed.giftSummary;
+    generate(tables, settings);
+    xl::Worksheet& seats = *sheets.seatInput;
+    const double plain = seats.cells(8, g + 5).font().size();
+    EXPECT_FALSE(seats.cells(8, g + 5).wrapText());
+
+    settings.giftSummaryFontSize = plain + 4;
+    generate(tables, settings);
+    EXPECT_EQ(kanri->range(u"CQ51").font().size(), plain + 4);
+    EXPECT_EQ(kanri->range(u"DK60").font().name(), u"ＭＳ Ｐ明朝"_s);
+    EXPECT_FALSE(kanri->range(u"DL60").wrapText()) << "columns 6 to 26 of the block only";
+    for (const xl::CellPos cell : {xl::CellPos{7, g + 5}, xl::CellPos{16, g + 25}}) {
+        const xl::Range pasted = seats.cells(cell.row, cell.column);
+        EXPECT_EQ(pasted.font().size(), plain + 4);
+        EXPECT_EQ(pasted.font().name(), u"ＭＳ Ｐ明朝"_s);
+        EXPECT_TRUE(pasted.wrapText());
+        EXPECT_TRUE(pasted.shrinkToFit());
+    }
+    EXPECT_EQ(kanri->visible(), xl::SheetVisibility::Hidden);
 }
 
 // The wide gift summary's last row: the eight combination totals, or (the older dialog's run)

@@ -123,6 +123,26 @@ TEST(SheetPlan, TemplatesOfEveryDesignSetAndReadingRow) {
     }
 }
 
+TEST(SheetPlan, TheClosingRowComesFromTheTemplateWithoutTheReadingRow) {
+    struct Case {
+        int design;
+        bool readingRow;
+        int set;
+        QStringView closing;
+    };
+    // Ten seats: five pairs; the closing row repeats the last row of the set without the
+    // reading row, whatever the block's own template.
+    for (const Case& c : {Case{11, true, 1, u"BG46:CE46"}, Case{11, false, 1, u"BG46:CE46"},
+                          Case{12, true, 1, u"BG256:CE256"}, Case{13, true, 2, u"BG1476:CE1476"},
+                          Case{14, true, 1, u"BG476:CE476"}, Case{1, true, 1, u"AF36:BD36"}}) {
+        const SheetPlan plan = planSheet(withNeighbour({1, {1, 1, false}, {}}),
+                                         settingsOf(c.design, 10, c.readingRow, c.set));
+        const PartPlan& part = plan.parts.front();
+        EXPECT_EQ(part.copies[1].source, a1(c.closing)) << c.design << ' ' << c.readingRow;
+        EXPECT_EQ(part.copies[1].destination.row, part.bottomRow) << c.design;
+    }
+}
+
 TEST(SheetPlan, TallBlocksRepeatTheTemplatesLastPairInsteadOfReadingBelowIt) {
     // Four stacked tables of 40 seats: 80 pairs, the template holds 20.
     const SheetPlan plan =

@@ -252,6 +252,20 @@ TEST_F(ThreePageFixture, PageOnesWidestColumnOnAShiftedRowShiftsEveryPagesBand) 
     EXPECT_EQ(formula(page(2), 3, 4 * 13 - 19 + 13), "=タイトル３");
 }
 
+// The place-card page takes its settings row from the widest link across among page 1's tables:
+// a link of four on page 2 leaves it at page 1's one table.
+TEST(ThreePagePlanTest, ThePlaceCardPageFollowsTheWidestLinkOnPageOne) {
+    const SheetSettings settings = pageSettings(1, 8);
+    const PageColumns pages{{4, 4, 1}, 0, 2};
+    const SheetPlan wideOnTwo = planPages(
+        {{1, {1, 1, false}, {}, 1}, {2, {1, 1, false}, {LinkType::Across, 4}, 2}}, pages, settings);
+    EXPECT_EQ(wideOnTwo.maxPartsAcross, 1);
+    const SheetPlan wideOnOne = planPages({{1, {1, 1, false}, {LinkType::Across, 2}, 1},
+                                           {2, {1, 1, false}, {LinkType::Across, 4}, 2}},
+                                          pages, settings);
+    EXPECT_EQ(wideOnOne.maxPartsAcross, 2);
+}
+
 // The summary sheet
 // --------------------------------------------------------------------------------
 

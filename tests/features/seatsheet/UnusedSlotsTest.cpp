@@ -1,5 +1,6 @@
-// An unused gift slot is emptied in its own cells, the symbol and its count, and nowhere else:
-// the template's cell beside it keeps what the template put there.
+// An unused gift slot keeps what the template put into its symbol and count cells; the generator
+// empties only the cell beside its symbol, and in the last part of a table linked across, where
+// that cell holds the next slot's own count, nothing at all.
 
 #include "EventFixture.h"
 #include "workbook/seatblocks/TemplateRanges.h"
@@ -12,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace seatsheet::testing {
 namespace {
 
+constexpr int kUnusedSlot = 3;
+
 class UnusedSlotsTest : public EventFixture {
 protected:
     void markTemplate(int row, int column, const QString& mark) {
@@ -21,34 +24,65 @@ protected:
         protect.password = kPassword.toString();
         kanri->protect(protect);
     }
+
+    // Marks the unused slot's symbol cell and the cell beside it in the template's last pair row,
+    // which the closing row repeats under the symbols.
+    void markUnusedSlot(const BlockGeometry& geometry) {
+        const templates::BlockTemplate tmpl = templates::blockTemplate(geometry, 1);
+        const BlockOffset symbol = geometry.giftSymbol(kUnusedSlot, {});
+        const int row = tmpl.firstRow + symbol.row;
+        markTemplate(row, tmpl.leftColumn + symbol.column, u"枠"_s);
+        markTemplate(row, tmpl.leftColumn + symbol.column + 1, u"枠右"_s);
+    }
+
+    QString text(xl::CellPos origin, BlockOffset offset) const {
+        return sheets.seatInput->cellValue(origin.row + offset.row, origin.column + offset.column)
+            .toString();
+    }
 };
 
-TEST_F(UnusedSlotsTest, AnUnusedGiftSlotEmptiesItsOwnSymbolAndCountCellsOnly) {
+TEST_F(UnusedSlotsTest, AnUnusedGiftSlotKeepsTheTemplatesCellsAndEmptiesTheCellBesideItsSymbol) {
     choices.giftSymbols = {u"A"_s};
-    constexpr int kSlot = 3;
     for (int design : {0, 1, 12, 4}) {
         SCOPED_TRACE(design);
         SheetSettings settings;
         settings.designCode = design;
         settings.seatsPerTable = 8;
         const BlockGeometry geometry(design, 8, false);
-        const templates::BlockTemplate tmpl = templates::blockTemplate(geometry, 1);
-        // The template's last pair row: the gift symbols; the closing row repeats it.
-        const int templateRow = tmpl.firstRow + 1 + tmpl.pairRows * geometry.pairsInBlock({});
-        const int slotColumn = tmpl.leftColumn + geometry.giftColumnOffset(kSlot);
-        markTemplate(templateRow, slotColumn, u"枠"_s);
-        markTemplate(templateRow, slotColumn + 1, u"枠右"_s);
+        markUnusedSlot(geometry);
 
         const SheetPlan plan = generate({{1, {1, 1, false}, {}}, {2, {1, 2, false}, {}}}, settings);
         const xl::CellPos origin = plan.parts.front().origin;
-        const int column = origin.column + geometry.giftColumnOffset(kSlot);
-        for (int rowOffset : {geometry.giftSymbolRowOffset({}), geometry.giftCountRowOffset({})}) {
-            xl::Worksheet& seats = *sheets.seatInput;
-            EXPECT_TRUE(seats.cellValue(origin.row + rowOffset, column).isEmpty()) << rowOffset;
-            EXPECT_EQ(seats.cellValue(origin.row + rowOffset, column + 1).toString(), u"枠右"_s)
-                << rowOffset;
-        }
+        const BlockOffset symbol = geometry.giftSymbol(kUnusedSlot, {});
+        const BlockOffset count = geometry.giftCount(kUnusedSlot, {});
+        EXPECT_EQ(text(origin, symbol), u"枠"_s);
+        EXPECT_EQ(text(origin, {symbol.row, symbol.column + 1}), QString());
+        // Design 0's count stands beside its symbol and is that emptied cell; the others' count
+        // cell, in the closing row, keeps the template's last row.
+        EXPECT_EQ(text(origin, count), design == 0 ? QString() : u"枠"_s);
+        EXPECT_EQ(text(origin, geometry.giftSymbol(1, {})), u"A"_s);
     }
+}
+
+TEST_F(UnusedSlotsTest, TheLastPartOfALinkedTableWritesNothingForAnUnusedSlot) {
+    choices.giftSymbols = {u"A"_s};
+    SheetSettings settings;
+    settings.designCode = 1;
+    settings.seatsPerTable = 8;
+    const BlockGeometry geometry(1, 8, false);
+    markUnusedSlot(geometry);
+
+    const SheetPlan plan = generate({{1, {1, 1, false}, {LinkType::Across, 2}}}, settings);
+    const BlockOffset symbol = geometry.giftSymbol(kUnusedSlot, {});
+    const BlockOffset count = geometry.giftCount(kUnusedSlot, {});
+    const xl::CellPos first = plan.parts.front().origin;
+    const xl::CellPos last = plan.parts.back().origin;
+    EXPECT_EQ(text(first, {symbol.row, symbol.column + 1}), QString());
+    // Beside the symbol of the last part stands the next slot's own count: it keeps the template.
+    EXPECT_EQ(text(last, symbol), u"枠"_s);
+    EXPECT_EQ(text(last, {symbol.row, symbol.column + 1}), u"枠右"_s);
+    EXPECT_EQ(text(last, count), u"枠"_s);
+    EXPECT_EQ(text(last, {count.row, count.column + 1}), u"枠右"_s);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/tables/AttributeDefaults.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 
@@ -247,3 +248,68 @@ TEST_F(OlderPlanTest, TheCheckAdjustsLongTitlesAloneWithNoDialog) {
     }
     EXPECT_EQ(ui::windows().find<FrmTblPlan1V4>(), nullptr);
 }
+
+namespace {
+
+// The adjustment on a workbook arranged on the large grid beyond nine grid columns sizes every
+// column its generator sized (C:YN); within nine, the standard columns.
+TEST_F(OlderPlanTest, TheAdjustmentSizesTheColumnsOfTheStoredArrangement) {
+    bindings.hensyuuFileSet();
+    for (const auto& [widest, last] : {std::pair{12, 664}, std::pair{9, 256}}) {
+        SCOPED_TRACE(widest);
+        sheet(kSekiji).columns(u"C:YN").setColumnWidth(3.5);
+        store().range(u"R3").setValue(double(widest));
+        const double beyond = sheet(kSekiji).columnWidth(last + 1);
+        adjustSeatSheetColumns(bindings.edited, 23);
+        EXPECT_NEAR(sheet(kSekiji).columnWidth(3), 3.79, 0.01);
+        EXPECT_NEAR(sheet(kSekiji).columnWidth(last), 3.79, 0.01);
+        EXPECT_NEAR(sheet(kSekiji).columnWidth(last + 1), beyond, 0.01);
+    }
+}
+
+// FrmTblPlan1 gives a vertical link of two-seat tables the shape its thresholds give, where the
+// standard dialog keeps it round.
+TEST_F(OlderPlanTest, AVerticalLinkOfTwoSeatTablesFollowsTheThresholds) {
+    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(2);
+    storeTable(1, 1, 3, 3);
+    for (const auto& [plan, shape] :
+         {std::pair{standardPlan(), shapes::kRound}, std::pair{olderPlan(), shapes::kRectangle}}) {
+        SCOPED_TRACE(plan.formName.toStdString());
+        Arrangement& a = open(plan);
+        a.initTableAttributes();
+        EXPECT_EQ(shared.tables[1].shape, shape.toString());
+    }
+}
+
+// The head-table row height and the gift summary's font size: each box's own message for a value
+// no row or font takes, and the dialog's failure message, not a box's, when the workbook fails.
+TEST_F(OlderPlanTest, TheHeadRowsChangeNamesTheFaultyBoxOrTheFailedWorkbook) {
+    Arrangement& a = open(standardPlan());
+    const struct {
+        const char* height;
+        const char* font;
+        QStringView message;
+    } cases[] = {{"410", "9", texts::kHeadRowsNotANumber},
+                 {"20", "410", texts::kSummaryFontNotANumber},
+                 {"20", "x", texts::kSummaryFontNotANumber},
+                 {"9", "9", texts::kHeadRowsTooLow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height + std::string("/") + c.font);
+        prompt.clear();
+        prompt.answer(Answer::Ok);
+        a.setHeadRowsText(QString::fromLatin1(c.height));
+        a.setSummaryFontText(QString::fromLatin1(c.font));
+        a.headRowsChange();
+        EXPECT_EQ(prompt.messageTexts(), QStringList{c.message.toString()});
+    }
+    // A workbook closed under the dialog: the failure is reported as the workbook's.
+    prompt.clear();
+    prompt.answer(Answer::Ok);
+    a.setHeadRowsText(u"20"_s);
+    a.setSummaryFontText(u"9"_s);
+    edited->close(false);
+    a.headRowsChange();
+    EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kEditedFileFailed.toString()});
+}
+
+} // namespace

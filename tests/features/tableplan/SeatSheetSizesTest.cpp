@@ -6,6 +6,7 @@
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 
 using namespace Qt::StringLiterals;
 using namespace tableplan;
@@ -122,8 +123,10 @@ TEST_F(ArrangementTest, SummaryTemplateOfTheChosenSetAndWidthGoesToTheClipboard)
     shared.templateSet = 2;
     Arrangement& a = loaded();
     shared.summaryWidth = 2;
+    store().range(u"DB2").setValue(11.0);
     a.copySummaryTemplate();
     xl::Worksheet& templates = sheet(workbook::names::kKanri);
+    EXPECT_EQ(templates.range(u"DK1060").font().size(), 11) << "the gift summary's font size";
     ASSERT_TRUE(app.clipboardRange());
     EXPECT_EQ(app.clipboardRange()->address(false, false), u"CL1050:DM1061");
     EXPECT_EQ(templates.visible(), xl::SheetVisibility::Hidden);

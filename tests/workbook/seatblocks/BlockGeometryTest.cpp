@@ -126,17 +126,52 @@ TEST(BlockGeometry, LinkedNameAndTheDishSlotsThatMakeRoomForIt) {
     EXPECT_FALSE(g.holdsLinkedName(1, 1));
 }
 
-TEST(BlockGeometry, GiftSlotsStayClearOfTheChildFlags) {
+TEST(BlockGeometry, GiftSlotsStandInTheLastPairsLastRowWithTheirCountsBelow) {
     const TableLink single;
     const BlockGeometry one(1, 10, false);
-    EXPECT_EQ(one.giftColumnOffset(1), 4);
-    EXPECT_EQ(one.giftColumnOffset(10), 22);
-    EXPECT_EQ(one.giftSymbolRowOffset(single), 16);
-    EXPECT_EQ(one.giftCountRowOffset(single), 17);
+    EXPECT_EQ(one.giftSymbol(1, single), (BlockOffset{16, 4}));
+    EXPECT_EQ(one.giftCount(1, single), (BlockOffset{17, 4}));
+    EXPECT_EQ(one.giftSymbol(10, single), (BlockOffset{16, 22}));
+    EXPECT_EQ(BlockGeometry(12, 8, true).giftCount(3, {LinkType::Down, 2}),
+              (BlockOffset{6 * 8 + 2, 8})); // eight pairs of six rows
+}
+
+TEST(BlockGeometry, DesignZeroKeepsEachGiftCountBesideItsSymbol) {
+    // Ten seats: the last pair's last row is block row 16 (0-based), as the summary reads it.
+    const TableLink single;
     const BlockGeometry zero(0, 10, false);
-    const SeatCells right = zero.seatCells(Side::Right);
-    for (int slot = 1; slot <= BlockGeometry::kGiftSlots; ++slot)
-        EXPECT_NE(zero.giftColumnOffset(slot), right.childFlag.column) << slot;
+    for (int slot = 1; slot <= 9; ++slot) {
+        EXPECT_EQ(zero.giftSymbol(slot, single), (BlockOffset{16, 2 * slot})) << slot;
+        EXPECT_EQ(zero.giftCount(slot, single), (BlockOffset{16, 2 * slot + 1})) << slot;
+    }
+    // Slot 10's symbol would take the last right seat's child flag: it stands a row lower.
+    const BlockOffset flag = zero.seatCells(Side::Right).childFlag;
+    EXPECT_EQ(zero.pairRowOffset(5) + flag.row, 16);
+    EXPECT_EQ(flag.column, 20);
+    EXPECT_EQ(zero.giftSymbol(10, single), (BlockOffset{17, 20}));
+    EXPECT_EQ(zero.giftCount(10, single), (BlockOffset{17, 21}));
+}
+
+TEST(BlockGeometry, OneRowLettersStandOnTheTitleLineClearOfEveryCountedColumn) {
+    const BlockGeometry one(2, 10, false);
+    const SeatCells left = one.seatCells(Side::Left);
+    const SeatCells right = one.seatCells(Side::Right);
+    EXPECT_EQ(left.fieldLetter, (BlockOffset{0, 9}));
+    EXPECT_EQ(left.twoLetters, (BlockOffset{0, 10}));
+    EXPECT_EQ(right.fieldLetter, (BlockOffset{0, 20}));
+    EXPECT_EQ(right.twoLetters, (BlockOffset{0, 21}));
+    // The two letters read the first letter just left of them.
+    EXPECT_EQ(left.twoLetters->column - left.fieldLetter->column, 1);
+    EXPECT_EQ(right.twoLetters->column - right.fieldLetter->column, 1);
+    // Nothing the counts read or the gift rows hold stands there: the dish, gift, seated and
+    // child columns, and the gift slots with the cells beside their symbols.
+    for (const SeatCells& seat : {left, right})
+        for (const BlockOffset& letter : {*seat.fieldLetter, *seat.twoLetters})
+            for (int column : {left.dish.column, left.gift.column, right.dish.column,
+                               right.gift.column, left.childFlag.column, right.childFlag.column,
+                               left.occupied.column, right.occupied.column, 12})
+                EXPECT_NE(letter.column, column);
+    EXPECT_FALSE(BlockGeometry(4, 10, false).seatCells(Side::Left).fieldLetter);
 }
 
 TEST(BlockGeometry, LinkTypesOutsideOneToThreeAreSingleTables) {
