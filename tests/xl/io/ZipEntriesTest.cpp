@@ -118,15 +118,17 @@ struct OnePart {
     qsizetype directoryEntry = 0;
 };
 
+// A little-endian field of a zip header.
+template <typename Field> void put(QByteArray& out, Field v) {
+    char bytes[sizeof v];
+    qToLittleEndian(v, bytes);
+    out.append(bytes, sizeof v);
+}
 void put16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
+    put(out, v);
 }
 void put32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
+    put(out, v);
 }
 
 OnePart storedPart(const QByteArray& data) {
