@@ -24,6 +24,17 @@ public:
 
     // The cells inside `rect` on `sheet`, column by column, each column's rows ascending.
     std::vector<CellKey> cellsIn(SheetId sheet, const Rect& rect) const;
+    // Every cell, sheet by sheet in no particular order; the cost grows with the columns and
+    // pages in use, not with the rows.
+    template <typename Visit> void forEach(Visit&& visit) const {
+        for (const auto& [sheet, columns] : sheets_)
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                for (const Page& page : columns[c])
+                    for (std::size_t r = page.rows._Find_first(); r < kPageRows;
+                         r = page.rows._Find_next(r))
+                        visit(
+                            CellKey{sheet, CellPos{page.number * kPageRows + int(r) + 1, int(c)}});
+    }
 
 private:
     static constexpr int kPageRows = 256;

@@ -404,6 +404,21 @@ std::vector<CellKey> DependencyGraph::cellsOf(const std::vector<std::uint32_t>& 
 std::vector<CellKey> DependencyGraph::dirtyCells() const {
     std::vector<CellKey> cells;
     cells.reserve(dirtyCount_);
+    if (dirtyCount_ * 16 < entries_.size()) {
+        // Few dirty among many formulas (what an edit reaches): found through the index of dirty
+        // cells rather than a walk over every entry, and given in the walk's order, by id.
+        std::vector<std::uint32_t> ids;
+        ids.reserve(dirtyCount_);
+        dirtyByColumn_.forEach([&](const CellKey& cell) {
+            if (const std::uint32_t id = idOf(cell); id != kNoId)
+                ids.push_back(id);
+        });
+        std::sort(ids.begin(), ids.end());
+        for (const std::uint32_t id : ids)
+            if (entries_[id].live && entries_[id].dirty)
+                cells.push_back(entries_[id].cell);
+        return cells;
+    }
     for (const Entry& entry : entries_)
         if (entry.live && entry.dirty)
             cells.push_back(entry.cell);

@@ -5,6 +5,7 @@
 #include "xl/formula/Wildcard.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -15,9 +16,15 @@ namespace {
 // The hash key under which findExact files a value; nullopt for values it never matches.
 std::optional<QString> exactKey(const Value& v) {
     switch (v.type()) {
-    case Value::Type::Number:
-        // At 15 digits, as numbers compare.
-        return u'n' + QString::number(v.number() == 0 ? 0.0 : v.number(), 'g', 15);
+    case Value::Type::Number: {
+        // At 15 digits, as numbers compare. A whole number below 10^15 has no more digits than
+        // that and prints without an exponent: its digits, written without the general
+        // conversion (a tenth of a lookup's time).
+        const double n = v.number();
+        if (n == std::trunc(n) && std::abs(n) < 1e15)
+            return u'n' + QString::number(qint64(n));
+        return u'n' + QString::number(n, 'g', 15);
+    }
     case Value::Type::Text:
         return u't' + foldText(v.text());
     case Value::Type::Boolean:

@@ -11,9 +11,9 @@
 namespace xl::io {
 
 // Deflates the bytes of one zip entry while they are still being written, in blocks compressed
-// on several threads (as pigz does): each block is raw deflate primed with the 32 KiB before it
-// and ended by a sync flush, so that the blocks join into one stream that any inflater reads;
-// the last block ends the stream. One CRC-32 covers the whole.
+// on several threads (as pigz does): each block is compressed on its own and ends as a sync
+// flush ends it (ChunkDeflater), so that the blocks join into one stream that any inflater
+// reads; the last block ends the stream. One CRC-32 covers the whole.
 class ParallelDeflate {
 public:
     struct Result {
@@ -42,7 +42,6 @@ private:
     qsizetype blockSize_;
     int threadCount_;
     QByteArray pending_;
-    QByteArray previousTail_; // the last 32 KiB before pending_, the next block's dictionary
     qint64 size_ = 0;
 
     std::mutex lock_;

@@ -197,25 +197,24 @@ void applyWindows(Workbook& book, const std::vector<WindowRead>& windows,
     }
 }
 
-// A sheet's part is parsed as it is inflated and never held whole; a large one is inflated on a
-// thread of its own, a few chunks ahead of the parser.
+// A sheet's part up to kWholeUpTo is inflated at once (libdeflate's inflater takes a third of
+// the instructions of zlib's); a larger one is parsed as it is inflated and never held whole,
+// the inflating done on a thread of its own a few chunks ahead of the parser.
 void readSheetPart(ZipReader& zip, const QString& part, Worksheet& sheet,
                    const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
                    QStringList& warnings) {
-    constexpr qint64 kReadAheadFrom = 1 << 20;
+    constexpr qint64 kWholeUpTo = 16 << 20;
     const auto stream = zip.stream(part);
-    XmlReader::Source source = [&](char* buffer, qsizetype size) {
-        return stream->read(buffer, size);
-    };
-    std::optional<ReadAhead> ahead;
-    if (stream->size() >= kReadAheadFrom) {
-        ahead.emplace(source);
-        source = [&](char* buffer, qsizetype size) {
-            return ahead->read(buffer, size);
-        };
+    if (stream->size() <= kWholeUpTo) {
+        readWorksheetPart(stream->readAll(), part, sheet, strings, formats, warnings);
+        return;
     }
-    readWorksheetPart(source, part, sheet, strings, formats, warnings);
-    ahead.reset();
+    {
+        // Ended (its thread joined) before the stream is finished here.
+        ReadAhead ahead([&](char* buffer, qsizetype size) { return stream->read(buffer, size); });
+        readWorksheetPart([&](char* buffer, qsizetype size) { return ahead.read(buffer, size); },
+                          part, sheet, strings, formats, warnings);
+    }
     stream->finish();
 }
 

@@ -32,10 +32,13 @@ namespace xl::io {
 namespace {
 
 const QString kWorkbookPart = u"xl/workbook.xml"_s;
-constexpr qsizetype kDeflateBlock = 256 << 10; // a block of a sheet's part, deflated on its own
-// zlib's fast matching: the largest event's save deflates some 70 MB of XML, which at the
-// default level 6 costs more time than writing it (0.8 s against 0.3 s), for a file 15 % smaller.
-constexpr int kDeflateLevel = 3;
+constexpr qsizetype kWrittenChunk = 256 << 10; // what the XML writer hands on at a time
+// A block of a sheet's part, deflated on its own: the largest event's parts come out 1.2 %
+// smaller in blocks of 1 MiB than of 256 KiB.
+constexpr qsizetype kDeflateBlock = 1 << 20;
+// libdeflate's level 6: files a little smaller than zlib's level 6 gives (the common writers'
+// level), in less time than zlib took at level 3.
+constexpr int kDeflateLevel = 6;
 
 // A relationship target as written in the source part's rels: relative to its folder.
 QString relativeTarget(const QString& sourcePart, const QString& targetPart) {
@@ -55,9 +58,9 @@ public:
     // A sheet's part, deflated in parallel blocks while it is written: never held whole.
     template <typename Write> void addWorksheet(const QString& name, Write&& write) {
         contentTypes_[name] = QString::fromLatin1(contentType::worksheet);
-        ParallelDeflate deflate(zip_.level());
+        ParallelDeflate deflate(zip_.level(), kDeflateBlock);
         XmlWriter w;
-        w.setSink([&](QByteArrayView bytes) { deflate.write(bytes); }, kDeflateBlock);
+        w.setSink([&](QByteArrayView bytes) { deflate.write(bytes); }, kWrittenChunk);
         write(w);
         zip_.addDeflated(name, deflate.finish());
     }

@@ -2,7 +2,10 @@
 
 #include "xl/core/Error.h"
 
+#include <cstring>
+#include <libdeflate.h>
 #include <zip.h>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -117,23 +120,31 @@ void ZipReader::count(qint64 bytes) {
 }
 
 QByteArray ZipReader::read(const QString& name) {
-    PartStream part(*this, name);
-    QByteArray data;
-    data.resize(static_cast<qsizetype>(part.size_));
-    qsizetype got = 0;
-    while (got < data.size()) {
-        const qsizetype n = part.read(data.data() + got, data.size() - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    part.finish();
-    return data;
+    return PartStream(*this, name).readAll();
 }
 
 std::unique_ptr<ZipReader::PartStream> ZipReader::stream(const QString& name) {
     return std::unique_ptr<PartStream>(new PartStream(*this, name));
 }
+
+// A stored or deflated part's own road: its bytes as stored, inflated here.
+struct ZipReader::PartStream::Inflater {
+    QByteArray stored; // the part's compressed bytes, or the part itself when not compressed
+    bool deflated = false;
+    quint32 expectedCrc = 0;
+    qsizetype storedAt = 0; // of a part not compressed
+    z_stream z{};
+    bool started = false;
+    bool streamEnded = false;
+
+    Inflater() = default;
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() {
+        if (started)
+            inflateEnd(&z);
+    }
+};
 
 ZipReader::PartStream::PartStream(ZipReader& zip, const QString& name)
     : zip_(zip)
@@ -142,13 +153,121 @@ ZipReader::PartStream::PartStream(ZipReader& zip, const QString& name)
     zip_stat_t st;
     zip_stat_index(zip.archive_->zip, index, 0, &st);
     size_ = static_cast<qint64>(st.size);
-    file_ = zip_fopen_index(zip.archive_->zip, index, 0);
+    constexpr zip_uint64_t kKnown =
+        ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_COMP_SIZE;
+    const bool ownRoad = (st.valid & kKnown) == kKnown && st.encryption_method == ZIP_EM_NONE &&
+                         (st.comp_method == ZIP_CM_STORE || st.comp_method == ZIP_CM_DEFLATE) &&
+                         st.comp_size <= zip_uint64_t(zip.bytes_.size());
+    file_ = zip_fopen_index(zip.archive_->zip, index, ownRoad ? ZIP_FL_COMPRESSED : 0);
     if (!file_)
         damaged(u"the part \"%1\" cannot be opened."_s.arg(name));
+    if (!ownRoad)
+        return;
+    inflater_ = std::make_unique<Inflater>();
+    inflater_->deflated = st.comp_method == ZIP_CM_DEFLATE;
+    inflater_->expectedCrc = st.crc;
+    QByteArray& stored = inflater_->stored;
+    stored.resize(qsizetype(st.comp_size));
+    qsizetype got = 0;
+    while (got < stored.size()) {
+        const zip_int64_t n = zip_fread(static_cast<zip_file_t*>(file_), stored.data() + got,
+                                        zip_uint64_t(stored.size() - got));
+        if (n <= 0)
+            break;
+        got += qsizetype(n);
+    }
+    zip_fclose(static_cast<zip_file_t*>(file_));
+    file_ = nullptr;
+    if (got != stored.size())
+        damagedPart();
 }
 
 ZipReader::PartStream::~PartStream() {
-    zip_fclose(static_cast<zip_file_t*>(file_));
+    if (file_)
+        zip_fclose(static_cast<zip_file_t*>(file_));
+}
+
+void ZipReader::PartStream::damagedPart() {
+    failed_ = true;
+    damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+}
+
+QByteArray ZipReader::PartStream::readAll() {
+    if (std::optional<QByteArray> whole = readWhole())
+        return *std::move(whole);
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(size_));
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const qsizetype n = read(data.data() + got, data.size() - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    finish();
+    return data;
+}
+
+std::optional<QByteArray> ZipReader::PartStream::readWhole() {
+    if (!inflater_ || got_ > 0 || ended_ || failed_)
+        return std::nullopt;
+    zip_.count(size_);
+    QByteArray data;
+    if (!inflater_->deflated) {
+        if (inflater_->stored.size() != size_)
+            damagedPart();
+        data = std::move(inflater_->stored);
+    } else {
+        data.resize(qsizetype(size_));
+        const struct Decompressor {
+            libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+            ~Decompressor() { libdeflate_free_decompressor(d); }
+        } decompressor;
+        if (!decompressor.d)
+            throw std::bad_alloc();
+        // Exactly the stated size, or it fails.
+        if (libdeflate_deflate_decompress(decompressor.d, inflater_->stored.constData(),
+                                          std::size_t(inflater_->stored.size()), data.data(),
+                                          std::size_t(data.size()), nullptr) != LIBDEFLATE_SUCCESS)
+            damagedPart();
+        inflater_->stored = QByteArray();
+    }
+    got_ = size_;
+    ended_ = true;
+    if (libdeflate_crc32(0, data.constData(), std::size_t(data.size())) != inflater_->expectedCrc)
+        damagedPart();
+    return data;
+}
+
+qsizetype ZipReader::PartStream::readRaw(char* buffer, qsizetype size) {
+    Inflater& in = *inflater_;
+    qsizetype n = 0;
+    if (!in.deflated) {
+        n = std::min(size, in.stored.size() - in.storedAt);
+        std::memcpy(buffer, in.stored.constData() + in.storedAt, std::size_t(n));
+        in.storedAt += n;
+    } else {
+        if (!in.started) {
+            if (inflateInit2(&in.z, -MAX_WBITS) != Z_OK)
+                throw std::bad_alloc();
+            in.started = true;
+            in.z.next_in = reinterpret_cast<Bytef*>(in.stored.data());
+            in.z.avail_in = static_cast<uInt>(in.stored.size());
+        }
+        in.z.next_out = reinterpret_cast<Bytef*>(buffer);
+        in.z.avail_out = static_cast<uInt>(size);
+        // Until some bytes come out (a block's header alone gives none) or the stream ends.
+        while (n == 0 && !in.streamEnded && size > 0) {
+            const int rc = inflate(&in.z, Z_NO_FLUSH);
+            if (rc == Z_STREAM_END)
+                in.streamEnded = true;
+            else if (rc != Z_OK)
+                damagedPart(); // corrupt, or cut short (no progress possible)
+            n = size - qsizetype(in.z.avail_out);
+        }
+    }
+    crc_ = libdeflate_crc32(crc_, buffer, std::size_t(n));
+    return n;
 }
 
 qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
@@ -158,12 +277,12 @@ qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
         return 0;
     // Never more than the stated size: a part longer than it says is damage, found by finish().
     const qint64 wanted = std::min<qint64>(size, size_ - got_);
-    const zip_int64_t n = wanted > 0 ? zip_fread(static_cast<zip_file_t*>(file_), buffer,
-                                                 static_cast<zip_uint64_t>(wanted))
-                                     : 0;
-    if (n < 0) {
-        failed_ = true;
-        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+    zip_int64_t n = 0;
+    if (wanted > 0) {
+        if (inflater_)
+            n = readRaw(buffer, qsizetype(wanted));
+        else if ((n = zip_fread(static_cast<zip_file_t*>(file_), buffer, zip_uint64_t(wanted))) < 0)
+            damagedPart();
     }
     if (n == 0) {
         finish();
@@ -176,28 +295,30 @@ qsizetype ZipReader::PartStream::read(char* buffer, qsizetype size) {
 
 void ZipReader::PartStream::finish() {
     if (failed_)
-        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+        damagedPart();
     if (ended_)
         return;
-    // Whatever the reader left of the part, then one byte more, which must not exist: libzip
-    // checks the checksum when it reaches the end.
+    // Whatever the reader left of the part, then one byte more, which must not exist. libzip
+    // checks the checksum when it reaches the end; the part's own road checks it here.
     char rest[16384];
+    const auto next = [&](qint64 size) -> qint64 {
+        return inflater_ ? readRaw(rest, qsizetype(size))
+                         : zip_fread(static_cast<zip_file_t*>(file_), rest, zip_uint64_t(size));
+    };
     while (got_ < size_) {
-        const zip_int64_t n = zip_fread(
-            static_cast<zip_file_t*>(file_), rest,
-            static_cast<zip_uint64_t>(std::min<qint64>(qint64(sizeof rest), size_ - got_)));
+        const qint64 n = next(std::min<qint64>(qint64(sizeof rest), size_ - got_));
         if (n <= 0)
             break;
         got_ += n;
         zip_.count(n);
     }
-    const zip_int64_t more = zip_fread(static_cast<zip_file_t*>(file_), rest, 1);
+    const qint64 more = next(1);
     // Once found, the damage is reported by every later call too (a reader that stops early
     // calls again after the part's end was reached on another thread).
-    failed_ = got_ != size_ || more != 0;
+    failed_ = got_ != size_ || more != 0 || (inflater_ && crc_ != inflater_->expectedCrc);
     ended_ = true;
     if (failed_)
-        damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+        damagedPart();
 }
 
 } // namespace xl::io

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace xl::io {
 
@@ -35,7 +36,9 @@ public:
 
     // A part read piece by piece as it is inflated, so that a large one is never held whole. The
     // same checks as read(): finish() reads what is left and checks the part's stated size and
-    // checksum; a damaged part fails as it is read.
+    // checksum; a damaged part fails as it is read. A stored or deflated part (every workbook's)
+    // is inflated here from its compressed bytes, with libdeflate's checksum; any other goes
+    // through libzip.
     class PartStream {
     public:
         ~PartStream();
@@ -43,17 +46,26 @@ public:
         PartStream& operator=(const PartStream&) = delete;
         // Up to `size` further bytes into `buffer`; 0 at the part's end.
         qsizetype read(char* buffer, qsizetype size);
+        // The whole part at once (a stored or deflated one through libdeflate), checked; for a
+        // stream not read from yet.
+        QByteArray readAll();
         void finish();
         qint64 size() const { return size_; } // as the package states it
 
     private:
         friend class ZipReader;
+        struct Inflater;
         PartStream(ZipReader& zip, const QString& name);
+        std::optional<QByteArray> readWhole(); // nothing on libzip's road
+        qsizetype readRaw(char* buffer, qsizetype size);
+        [[noreturn]] void damagedPart();
         ZipReader& zip_;
         QString name_;
-        void* file_ = nullptr; // zip_file_t
+        void* file_ = nullptr;               // zip_file_t
+        std::unique_ptr<Inflater> inflater_; // the raw road's
         qint64 size_ = 0;
         qint64 got_ = 0;
+        quint32 crc_ = 0;
         bool ended_ = false;
         bool failed_ = false;
     };

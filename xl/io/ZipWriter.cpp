@@ -1,13 +1,13 @@
 #include "xl/io/ZipWriter.h"
 
 #include "xl/core/Error.h"
+#include "xl/io/DeflateChunks.h"
 
 #include <QtEndian>
 #include <algorithm>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,20 +28,9 @@ void put32(QByteArray& out, quint32 v) {
 
 // Raw deflate (no zlib header), as zip entries hold it.
 QByteArray deflateRaw(const QByteArray& data, int level) {
-    z_stream s{};
-    if (deflateInit2(&s, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        fail(ErrorNumber::ApplicationDefined, u"The compressor could not start."_s);
     QByteArray out;
-    out.resize(static_cast<qsizetype>(deflateBound(&s, static_cast<uLong>(data.size()))));
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    s.avail_in = static_cast<uInt>(data.size());
-    s.next_out = reinterpret_cast<Bytef*>(out.data());
-    s.avail_out = static_cast<uInt>(out.size());
-    const int rc = deflate(&s, Z_FINISH);
-    deflateEnd(&s);
-    if (rc != Z_STREAM_END)
+    if (!ChunkDeflater(level).compress(data, true, out))
         fail(ErrorNumber::ApplicationDefined, u"The compressor failed."_s);
-    out.resize(static_cast<qsizetype>(s.total_out));
     return out;
 }
 
@@ -74,9 +63,7 @@ void ZipWriter::addFirst(const QString& name, QByteArray data) {
 QByteArray ZipWriter::finish() {
     auto compress = [this](Entry& e) {
         e.size = e.data.size();
-        e.crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0),
-                                           reinterpret_cast<const Bytef*>(e.data.constData()),
-                                           static_cast<uInt>(e.data.size())));
+        e.crc = crc32Of(e.data);
         e.deflated = !e.data.isEmpty();
         if (e.deflated)
             e.compressed = deflateRaw(e.data, level_);

@@ -8,8 +8,8 @@
 
 namespace xl::io {
 
-// Builds a zip archive in memory, as the package of a workbook: entries deflated with zlib,
-// written in the order they are added. Entries can be compressed on several threads.
+// Builds a zip archive in memory, as the package of a workbook: entries deflated with
+// libdeflate, written in the order they are added. Entries can be compressed on several threads.
 class ZipWriter {
 public:
     explicit ZipWriter(int compressionLevel = 6)

@@ -88,6 +88,30 @@ TEST_F(DependencyTracking, AChangeDirtiesExactlyItsTransitiveDependents) {
     EXPECT_EQ(dirty(), keys({u"E1"}));
 }
 
+TEST_F(DependencyTracking, DirtyCellsComeInTheOrderTheirFormulasWereSetFewOrMany) {
+    // 300 formulas on two sheets, set in an order that is neither by row nor by column; every
+    // fiftieth reads A1. Few dirty among many are found through the index of dirty cells, many by
+    // a walk over every formula: both list them as the formulas were set.
+    std::vector<CellKey> set, readersOfA1;
+    for (int i = 0; i < 300; ++i) {
+        const CellKey cell{i % 3 ? kSheet : kOther, {(i * 37) % 101 + 2, (i * 7) % 13 + 2}};
+        if (std::find(set.begin(), set.end(), cell) != set.end())
+            continue;
+        const bool readsA1 = i % 50 == 0;
+        graph.setFormula(cell,
+                         compile(readsA1 ? u"=Sheet1!A1+1"_s : u"=Sheet1!A2+1"_s, cell.pos()));
+        set.push_back(cell);
+        if (readsA1)
+            readersOfA1.push_back(cell);
+    }
+    cleanAll();
+    graph.cellChanged(key(u"A1"));
+    ASSERT_LT(readersOfA1.size() * 16, set.size());
+    EXPECT_EQ(graph.dirtyCells(), readersOfA1);
+    graph.markAllDirty();
+    EXPECT_EQ(graph.dirtyCells(), set);
+}
+
 TEST_F(DependencyTracking, RangeDependenciesFindOnlyTheRangesHoldingTheChange) {
     // Many overlapping small ranges, one large one and a whole column.
     const FormulaPtr eightAbove =

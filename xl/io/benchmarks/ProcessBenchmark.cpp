@@ -1,7 +1,10 @@
 // Load and save as whole processes, side by side: the engine (xlinspect loading a guest list and
 // saving it) beside libxlsxwriter writing the same content alone, and beside the floor of
 // unzipping the input plus gzip -6 of the output's parts. Each job runs as a process of its own,
-// the jobs alternate, and the medians of the wall times and the peak memory are printed.
+// the jobs alternate, and the minimum and median of the wall times, the minimum CPU time (user
+// and system, every thread), the peak memory and the size of the file written are printed, with
+// the machine's load (one-minute average) while the jobs ran. Run it under taskset to pin every
+// job to the same cores.
 //
 // usage: xl_io_process_benchmark [--runs N] [--rows N]... [--inputs DIR] [--engine LABEL=PATH]...
 //        xl_io_process_benchmark --write-with-libxlsxwriter ROWS OUTPUT
@@ -65,6 +68,7 @@ int writeWithLibxlsxwriter(int rows, const char* path) {
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMiB = 0;
 };
 
@@ -91,7 +95,11 @@ Run run(const std::vector<std::string>& argv, const std::string& output = "/dev/
         std::fprintf(stderr, "xl_io_process_benchmark: %s failed\n", argv[0].c_str());
         std::exit(1);
     }
-    return {seconds, double(usage.ru_maxrss) / 1024};
+    const auto toSeconds = [](const timeval& t) {
+        return double(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    return {seconds, toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime),
+            double(usage.ru_maxrss) / 1024};
 }
 
 double median(std::vector<double> v) {
@@ -105,13 +113,25 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
+long long sizeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+double load() {
+    double average = 0;
+    return getloadavg(&average, 1) == 1 ? average : -1;
+}
+
 struct Job {
-    Job(std::string l, std::vector<std::string> a)
+    Job(std::string l, std::vector<std::string> a, std::string o = {})
         : label(std::move(l))
-        , argv(std::move(a)) {}
+        , argv(std::move(a))
+        , output(std::move(o)) {}
     std::string label;
     std::vector<std::string> argv;
-    std::vector<double> seconds, peaks;
+    std::string output; // the file the job writes, if any
+    std::vector<double> seconds, cpu, peaks;
 };
 
 } // namespace
@@ -150,7 +170,9 @@ int main(int argc, char** argv) {
     mkdir(inputs.c_str(), 0755);
     const std::string self = argv[0];
 
-    std::printf("%d runs of each job, alternating; medians of wall time and peak memory\n", runs);
+    std::printf("%d runs of each job, alternating: minimum and median of wall time, minimum of CPU "
+                "time (user and system), median of peak memory, size of the file written\n",
+                runs);
     for (const int rows : rowCounts) {
         const std::string n = std::to_string(rows);
         const std::string openpyxlFile = inputs + "/guests-openpyxl-" + n + ".xlsx";
@@ -164,34 +186,54 @@ int main(int argc, char** argv) {
         run({"unzip", "-p", engineFile}, savedXml);
 
         std::vector<Job> jobs;
-        for (const auto& [label, path] : engines) {
+        for (std::size_t e = 0; e < engines.size(); ++e) {
+            const auto& [label, path] = engines[e];
+            const std::string a = inputs + "/out-a" + std::to_string(e) + ".xlsx";
+            const std::string b = inputs + "/out-b" + std::to_string(e) + ".xlsx";
             jobs.push_back(Job(label + ": load and save the openpyxl file",
-                               {path, "--quiet", openpyxlFile, inputs + "/out-a.xlsx"}));
+                               {path, "--quiet", openpyxlFile, a}, a));
             jobs.push_back(Job(label + ": load and save the engine's own file",
-                               {path, "--quiet", engineFile, inputs + "/out-b.xlsx"}));
+                               {path, "--quiet", engineFile, b}, b));
         }
+        const std::string c = inputs + "/out-c.xlsx";
         jobs.push_back(Job("libxlsxwriter: write the same content alone",
-                           {self, "--write-with-libxlsxwriter", n, inputs + "/out-c.xlsx"}));
+                           {self, "--write-with-libxlsxwriter", n, c}, c));
         jobs.push_back(Job("floor: unzip -p of the openpyxl file", {"unzip", "-p", openpyxlFile}));
         jobs.push_back(Job("floor: gzip -6 of the saved parts", {"gzip", "-6", "-c", savedXml}));
+        double lowLoad = load(), highLoad = lowLoad;
         for (int i = 0; i < runs; ++i)
             for (Job& job : jobs) {
                 const Run r = run(job.argv);
                 job.seconds.push_back(r.seconds);
+                job.cpu.push_back(r.cpuSeconds);
                 job.peaks.push_back(r.peakMiB);
+                lowLoad = std::min(lowLoad, load());
+                highLoad = std::max(highLoad, load());
             }
-        std::printf("\n%d rows by %d columns\n", rows, kColumns);
-        for (const Job& job : jobs)
-            std::printf("  %-58s %8.0f ms %7.0f MiB\n", job.label.c_str(),
-                        median(job.seconds) * 1000, median(job.peaks));
-        const Job& writer = jobs[jobs.size() - 3];
-        const double floor = median(jobs[jobs.size() - 2].seconds) + median(jobs.back().seconds);
-        for (std::size_t e = 0; e < engines.size(); ++e) {
-            const double openpyxl = median(jobs[2 * e].seconds);
-            std::printf("  %s, openpyxl file: %.2f x libxlsxwriter's write, %.2f x the floor\n",
-                        engines[e].first.c_str(), openpyxl / median(writer.seconds),
-                        openpyxl / floor);
+        const auto least = [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        };
+        std::printf("\n%d rows by %d columns (load %.1f-%.1f)\n", rows, kColumns, lowLoad,
+                    highLoad);
+        std::printf("  %-58s %8s %8s %8s %7s %11s\n", "job", "min", "median", "CPU", "peak",
+                    "file");
+        for (const Job& job : jobs) {
+            std::printf("  %-58s %5.0f ms %5.0f ms %5.0f ms %3.0f MiB", job.label.c_str(),
+                        least(job.seconds) * 1000, median(job.seconds) * 1000,
+                        least(job.cpu) * 1000, median(job.peaks));
+            if (!job.output.empty())
+                std::printf(" %11lld", sizeOf(job.output));
+            std::printf("\n");
         }
+        const Job& writer = jobs[jobs.size() - 3];
+        const double floor = least(jobs[jobs.size() - 2].seconds) + least(jobs.back().seconds);
+        for (std::size_t e = 0; e < engines.size(); ++e)
+            for (const std::size_t j : {2 * e, 2 * e + 1})
+                std::printf("  %s: %.2f x libxlsxwriter's write, %.2f x the floor (minimums), "
+                            "file %.2f x libxlsxwriter's\n",
+                            jobs[j].label.c_str(), least(jobs[j].seconds) / least(writer.seconds),
+                            least(jobs[j].seconds) / floor,
+                            double(sizeOf(jobs[j].output)) / double(sizeOf(writer.output)));
     }
     return 0;
 }
