@@ -100,17 +100,18 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     ASSERT_TRUE(a.load());
     a.setHeadTableTicked(true);
 
-    // The arrangement's stored head-table start (CV2) is where the head table is drawn.
-    store().range(u"CV2").setValue(300);
+    // The arrangement's stored head-table start (CV2) is where the head table is drawn (a start
+    // low enough that the head table's chairs stand on the sheet keeps its place).
+    store().range(u"CV2").setValue(1500);
     prompt.answer(ui::Answer::Ok);
     a.tableLayout();
     ASSERT_EQ(shared.tablesDrawn, 3);
-    EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(300));
+    EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(1500));
     EXPECT_EQ(history.size(), 1);
     // End X and End Y show the last drawn table's recorded centre after each batch, the head
     // table's and then the guest tables', and the general page's next start moves past it.
     ASSERT_EQ(endPositions.size(), 2u);
-    EXPECT_EQ(endPositions.front(), QPointF(at(kTblZokusei, u"G6").number(), 300));
+    EXPECT_EQ(endPositions.front(), QPointF(at(kTblZokusei, u"G6").number(), 1500));
     EXPECT_EQ(endPositions.back(),
               QPointF(at(kTblZokusei, u"G8").number(), at(kTblZokusei, u"H8").number()));
     ASSERT_EQ(generalStarts.size(), 2u);

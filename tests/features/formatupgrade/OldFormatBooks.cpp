@@ -4,6 +4,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/firstsheet/HistoryRows.h"
 #include "workbook/guests/RosterFormulas.h"
+#include "xl/files/LegacyConversion.h"
 #include "xl/model/Application.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -506,8 +508,21 @@ void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& p
     QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const std::shared_ptr<xl::Workbook> book = engine.open(copy);
     OldBookWriter(*book, spec).write();
-    book->saveAs(path);
+    if (!path.endsWith(u".xls"_s, Qt::CaseInsensitive)) {
+        book->saveAs(path);
+        book->close(false);
+        return;
+    }
+    // The engine refuses .xls for a workbook with reading formulas; an older program wrote such
+    // files all the same, so the fixture converts its .xlsx itself (LibreOffice turns the
+    // readings into =NA(), which the upgrade does not read).
+    const QString xlsx = folder.filePath(u"old.xlsx"_s);
+    book->saveAs(xlsx);
     book->close(false);
+    QFile written(xlsx);
+    if (!written.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the old workbook's .xlsx cannot be read back");
+    xl::files::saveAsLegacyWorkbook(written.readAll(), path);
 }
 
 void bindAsOpened(xl::Workbook& book, bool banquet) {
