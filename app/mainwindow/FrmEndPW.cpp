@@ -49,6 +49,20 @@ constexpr std::array<FixedSheet, kFixedSheets> kFixed = {{
     {u"CheckSht12", u"「12.宿泊名簿」", u"E154", &Settings::hideSht12},
 }};
 
+// The spare sheets "13." to "15." of the master: the prefix of an extension sheet's caption, the
+// cell of "6.式場・料理他" that keeps their setting, and the installation's default.
+struct SpareSheet {
+    QStringView prefix;
+    QStringView cell;
+    qint16 Settings::*defaultHide;
+};
+
+constexpr std::array<SpareSheet, 3> kSpare = {{
+    {u"「13.", u"E147", &Settings::hideSht13},
+    {u"「14.", u"E148", &Settings::hideSht14},
+    {u"「15.", u"E149", &Settings::hideSht15},
+}};
+
 const QString kHidden = u"非表示"_s;
 const QString kShown = u"表示"_s;
 
@@ -117,6 +131,8 @@ void FrmEndPW::load() {
     textPassword_->setObjectName(u"TextPassword"_s);
     textPassword_->setEchoMode(QLineEdit::Password);
     passwordLayout->addWidget(textPassword_);
+    passwordLayout->addWidget(
+        new QLabel(u"パスワードは「1.ご婚礼情報」シートの左下に設定されます。"_s, passwordFrame));
     layout->addWidget(passwordFrame);
     checkBook2003_ = new QCheckBox(u"Excel2003形式で保存する"_s, this);
     checkBook2003_->setObjectName(u"CheckBook2003"_s);
@@ -161,22 +177,24 @@ void FrmEndPW::load() {
             for (int row = 157; row <= 166 && !hide; ++row)
                 if (settings.cells(row, 5).text() == caption)
                     hide = settings.cells(row, 7).text() == kHidden;
-            if (!hide) {
-                const auto prefixHidden = [&](QStringView prefix, const char16_t* cell) {
-                    return caption.startsWith(prefix) &&
-                           settings.range(QStringView(cell)).text() == kHidden;
-                };
-                hide = prefixHidden(u"「13.", u"E147") || prefixHidden(u"「14.", u"E148") ||
-                       prefixHidden(u"「15.", u"E149");
-            }
-            checkExtension_[i]->setChecked(*hide);
+            // Else the setting of the spare sheet the name begins with, and while that is not set
+            // either, the installation's default, as for the fixed sheets.
+            for (const SpareSheet& spare : kSpare)
+                if (!hide && caption.startsWith(spare.prefix)) {
+                    const QString kept = settings.range(spare.cell).text();
+                    hide =
+                        kept.isEmpty() ? state_.settings.*spare.defaultHide == 1 : kept == kHidden;
+                }
+            checkExtension_[i]->setChecked(hide.value_or(false));
         }
     } catch (const xl::Error&) {
         // Unreadable settings leave the boxes as the workbook's sheet list set them.
     }
+    // The boxes no sheet needs are out of sight: a box without a caption offers nothing.
     for (int i = extensionCount_; i < kExtensionSheets; ++i) {
         checkExtension_[i]->setChecked(false);
         checkExtension_[i]->setEnabled(false);
+        checkExtension_[i]->hide();
     }
     checkBook2003_->setChecked(saveFileName_.contains(u".xlsx"_s, Qt::CaseInsensitive)
                                    ? state_.pathFile.saveFormatCode == u"1"
