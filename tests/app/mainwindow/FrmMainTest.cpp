@@ -60,7 +60,13 @@ TEST_F(FrmMainTest, StartsAtTheRightEdgeWithItsControlsAndTheAboutTexts) {
     EXPECT_TRUE(pages->widget(2)->isAncestorOf(control<QLabel>(u"LabelVerNoLicess"_s)));
     EXPECT_EQ(control<QPushButton>(u"VelkaroCmd"_s)->text(), u"Velkaro用一覧");
     EXPECT_EQ(control<QPushButton>(u"MetaFileCmd"_s)->text(), u"メタファイルとしてコピー");
-    EXPECT_TRUE(control<QLabel>(u"LabelDrowCnt"_s)->isHidden());
+    auto* regrouping = control<QLabel>(u"LabelDrowCnt"_s);
+    EXPECT_TRUE(regrouping->isHidden());
+    mainWindow->showRegrouping(7);
+    EXPECT_FALSE(regrouping->isHidden());
+    EXPECT_EQ(regrouping->text(), u"7");
+    mainWindow->showRegrouping(0);
+    EXPECT_TRUE(regrouping->isHidden());
 }
 
 TEST_F(FrmMainTest, TheFirstStartShowsWhereToBeginAndNoEnvironmentWorkbook) {

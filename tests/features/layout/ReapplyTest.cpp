@@ -78,6 +78,18 @@ TEST_F(Reapply, TablesTakeTheirEditedRecords) {
     EXPECT_FALSE(book.bound);
 }
 
+// The regrouping reports each table it groups again (the main window's LabelDrowCnt), then 0.
+TEST_F(Reapply, TheRegroupingReportsEachTableAndItsEnd) {
+    drawGuests(3);
+    std::vector<int> reported;
+    TableReapplyOptions options;
+    options.regrouping = [&reported](int table) {
+        reported.push_back(table);
+    };
+    reapply.reapplyTables(counters, options);
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 0}));
+}
+
 TEST_F(Reapply, TableNamesOffEmptiesTheLabels) {
     drawGuests(2);
     reapply.reapplyTables(counters, {.showNames = false, .joinAll = false});
