@@ -265,7 +265,7 @@ TEST_F(ProgramCommandsTest, RostersRefuseBeforeTheirWindowWhenThereIsNoEditedFil
             window->unload();
         }
     });
-    prompt.answer(Answer::Ok).answer(Answer::Ok);
+    prompt.answer(Answer::Ok);
     click(u"SekijiOptionCmd"_s);
     EXPECT_FALSE(shown);
     EXPECT_EQ(prompt.messageTexts(),
@@ -276,7 +276,7 @@ TEST_F(ProgramCommandsTest, RostersRefuseBeforeTheirWindowWhenThereIsNoEditedFil
 // simple page's option or the workbook's seat display.
 TEST_F(ProgramCommandsTest, TheGeneralPagesChairReapplyFollowsItsOwnNumberOption) {
     startOnDemo();
-    prompt.answer(Answer::Ok); // write the drawing
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the drawing's notice, then writing it
     click(u"FrmMainCmdGo"_s);
     xl::drawing::Shapes& shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes();
     ASSERT_TRUE(shapes.find(u"HanTbl1-1")) << prompt.messageTexts().join(u'|').toStdString();
