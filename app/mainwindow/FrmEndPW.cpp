@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/SaveRules.h"
+#include "app/mainwindow/SheetCheck.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
@@ -47,20 +48,6 @@ constexpr std::array<FixedSheet, kFixedSheets> kFixed = {{
     {u"CheckSht10", u"「10.ご親族ﾘｽﾄ」", u"E152", &Settings::hideSht10},
     {u"CheckSht11", u"「11.受付名簿」", u"E153", &Settings::hideSht11},
     {u"CheckSht12", u"「12.宿泊名簿」", u"E154", &Settings::hideSht12},
-}};
-
-// The spare sheets "13." to "15." of the master: the prefix of an extension sheet's caption, the
-// cell of "6.式場・料理他" that keeps their setting, and the installation's default.
-struct SpareSheet {
-    QStringView prefix;
-    QStringView cell;
-    qint16 Settings::*defaultHide;
-};
-
-constexpr std::array<SpareSheet, 3> kSpare = {{
-    {u"「13.", u"E147", &Settings::hideSht13},
-    {u"「14.", u"E148", &Settings::hideSht14},
-    {u"「15.", u"E149", &Settings::hideSht15},
 }};
 
 const QString kHidden = u"非表示"_s;
@@ -168,7 +155,14 @@ void FrmEndPW::load() {
             checkFixed_[i]->setChecked(kept.isEmpty() ? state_.settings.*kFixed[i].defaultHide == 1
                                                       : kept == kHidden);
         }
-        const QStringList extensions = state_.bindings.sheetList.unknownNames();
+        // The spare sheets that the master hides are not offered: the save leaves them hidden.
+        QStringList extensions;
+        for (const QString& name : state_.bindings.sheetList.unknownNames()) {
+            const std::shared_ptr<xl::Worksheet> sheet = edited.workbook().findSheet(name);
+            if (!isSpareSheet(name) || !sheet ||
+                sheet->visible() == xl::SheetVisibility::Visible)
+                extensions << name;
+        }
         extensionCount_ = int(std::min<qsizetype>(extensions.size(), kExtensionSheets));
         for (int i = 0; i < extensionCount_; ++i) {
             const QString caption = bracketed(extensions[i]);
@@ -177,15 +171,15 @@ void FrmEndPW::load() {
             for (int row = 157; row <= 166 && !hide; ++row)
                 if (settings.cells(row, 5).text() == caption)
                     hide = settings.cells(row, 7).text() == kHidden;
-            // Else the setting of the spare sheet the name begins with, and while that is not set
-            // either, the installation's default, as for the fixed sheets.
-            for (const SpareSheet& spare : kSpare)
-                if (!hide && caption.startsWith(spare.prefix)) {
-                    const QString kept = settings.range(spare.cell).text();
-                    hide =
-                        kept.isEmpty() ? state_.settings.*spare.defaultHide == 1 : kept == kHidden;
-                }
-            checkExtension_[i]->setChecked(hide.value_or(false));
+            if (!hide) {
+                const auto prefixHidden = [&](QStringView prefix, const char16_t* cell) {
+                    return caption.startsWith(prefix) &&
+                           settings.range(QStringView(cell)).text() == kHidden;
+                };
+                hide = prefixHidden(u"「13.", u"E147") || prefixHidden(u"「14.", u"E148") ||
+                       prefixHidden(u"「15.", u"E149");
+            }
+            checkExtension_[i]->setChecked(*hide);
         }
     } catch (const xl::Error&) {
         // Unreadable settings leave the boxes as the workbook's sheet list set them.

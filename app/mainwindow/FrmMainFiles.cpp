@@ -318,7 +318,7 @@ void FrmMain::guestFileOpen() {
         bringOptionFieldsInLine();
         // Every sheet in sight for editing, but the spare sheets that the master keeps hidden.
         for (const auto& sheet : book->sheets())
-            if (!isHiddenSpareSheet(sheet->name()))
+            if (!isSpareSheet(sheet->name()))
                 sheet->setVisible(xl::SheetVisibility::Visible);
         readDrawingCounters();
 

@@ -42,7 +42,7 @@ SheetKind sheetKind(const QString& name) {
     return isOneOf(kAcceptedSheets) ? SheetKind::Accepted : SheetKind::ToCheck;
 }
 
-bool isHiddenSpareSheet(const QString& name) {
+bool isSpareSheet(const QString& name) {
     return name == u"14." || name == u"15.";
 }
 

@@ -20,8 +20,9 @@ struct SheetReport {
 };
 SheetReport sheetReport(const QStringList& sheetNames);
 
-// The spare sheets "14." and "15." as the master has them, hidden and not yet named by the user:
-// opening a workbook leaves them as they are.
-bool isHiddenSpareSheet(const QString& name);
+// The spare sheets "14." and "15." of the master, by the names the master gives them (a renamed
+// spare sheet is the user's): opening a workbook leaves them as hidden as they are, and the save
+// settings do not offer them while they are hidden.
+bool isSpareSheet(const QString& name);
 
 } // namespace app::mainwindow

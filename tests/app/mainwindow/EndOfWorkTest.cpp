@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -114,37 +115,78 @@ TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndOneInTheOlderFormatThenEnd
     }
 }
 
-// The spare sheets "14." and "15." that the master hides are offered hidden, by the installation's
-// defaults, and stay hidden in the saved file; no empty box is offered.
-TEST_F(EndOfWorkTest, TheMastersSpareSheetsStayHiddenThroughTheSave) {
+// The extension sheets that the save settings offer, by caption, with whether each is to be hidden;
+// the boxes left over are out of sight.
+std::map<QString, bool> offeredExtensions(FrmEndPW& dialog) {
+    std::map<QString, bool> offered;
+    for (int i = 1; i <= 10; ++i) {
+        auto* box = dialog.findChild<QCheckBox*>(u"CheckShtEx%1"_s.arg(i));
+        if (!box->isHidden())
+            offered[box->text()] = box->isChecked();
+    }
+    return offered;
+}
+
+// The spare sheets "14." and "15." that the master hides are not offered and stay hidden in the
+// saved file (a mend: the original settings listed them unchecked and the save showed them), and
+// no empty box is offered; one the user brought into sight is offered as any extension sheet.
+TEST_F(EndOfWorkTest, TheMastersHiddenSpareSheetsAreNotOfferedAndStayHidden) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
+    edited()->sheet(u"15."_s)->setVisible(xl::SheetVisibility::Visible);
     prompt.clear();
     const QString path = saved(u"山田家.xlsx"_s);
     prompt.answerText(path);
     std::map<QString, bool> offered;
-    int shownBoxes = 0;
     pressSave();
     whenShown<FrmEndPW>([&](FrmEndPW& dialog) {
-        for (int i = 1; i <= 10; ++i) {
-            auto* box = dialog.findChild<QCheckBox*>(u"CheckShtEx%1"_s.arg(i));
-            if (!box->isHidden()) {
-                ++shownBoxes;
-                offered[box->text()] = box->isChecked();
-            }
-        }
+        offered = offeredExtensions(dialog);
         dialog.commandEndClicked();
     });
     mainWindow->cmdEndClicked();
-    EXPECT_EQ(offered[u"「14.」"_s], true);
-    EXPECT_EQ(offered[u"「15.」"_s], true);
-    EXPECT_EQ(shownBoxes, int(offered.size()));
+    EXPECT_FALSE(offered.contains(u"「14.」"_s));
+    ASSERT_TRUE(offered.contains(u"「15.」"_s)) << "shown by the user: offered as any other";
+    EXPECT_FALSE(offered.at(u"「15.」"_s));
+    ASSERT_TRUE(offered.contains(u"「13.進行表」"_s));
+    EXPECT_FALSE(offered.at(u"「13.進行表」"_s));
     EXPECT_FALSE(offered.contains(QString())) << "no box without a sheet";
     std::unique_ptr<xl::Application> reader = xl::io::makeApplication();
     auto book = reader->open(path);
     EXPECT_EQ(book->sheet(u"14."_s)->visible(), xl::SheetVisibility::Hidden);
-    EXPECT_EQ(book->sheet(u"15."_s)->visible(), xl::SheetVisibility::Hidden);
+    EXPECT_EQ(book->sheet(u"15."_s)->visible(), xl::SheetVisibility::Visible);
     EXPECT_EQ(book->sheet(u"2.招待者一覧"_s)->visible(), xl::SheetVisibility::Visible);
+    EXPECT_EQ(book->sheet(u"13.進行表"_s)->visible(), xl::SheetVisibility::Visible);
+    auto settings = book->sheet(u"6.式場・料理他"_s);
+    for (int row = 157; row <= 166; ++row)
+        EXPECT_NE(settings->cells(row, 5).value().toString(), u"「14.」") << row;
+}
+
+// The guidance the two dialogs give: the note on the end dialog, where the password goes.
+TEST_F(EndOfWorkTest, TheDialogsShowTheirGuidance) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    QStringList endTexts;
+    QStringList settingsTexts;
+    whenShown<FrmEnd>([&](FrmEnd& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            endTexts << label->text();
+        dialog.commandCancelClicked();
+    });
+    mainWindow->cmdEndClicked();
+    EXPECT_TRUE(endTexts.contains(u"注意!!："_s));
+    EXPECT_TRUE(endTexts.contains(
+        u"保存時にＥＸＣＥＬがブリンキングしたときは、一度ＥＸＣＥＬシートをクリックしてください。"_s));
+    prompt.answerText(saved(u"山田家.xlsx"_s));
+    pressSave();
+    whenShown<FrmEndPW>([&](FrmEndPW& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            settingsTexts << label->text();
+        dialog.commandEndClicked();
+    });
+    mainWindow->cmdEndClicked();
+    EXPECT_TRUE(
+        settingsTexts.contains(u"パスワードは「1.ご婚礼情報」シートの左下に設定されます。"_s));
 }
 
 TEST_F(EndOfWorkTest, GoingBackWritesNothingAndKeepsTheEngine) {
