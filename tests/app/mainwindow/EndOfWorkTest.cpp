@@ -286,6 +286,34 @@ TEST_F(EndOfWorkTest, AnOldFormatNameWithAPasswordIsRefusedForThatCause) {
     EXPECT_EQ(programEnds, 1);
 }
 
+// A mend: the older format is written without encryption, so the settings refuse a password with
+// it before anything is written, and stay open until one of the two is cleared.
+TEST_F(EndOfWorkTest, TheSettingsRefuseAPasswordWithTheOlderFormat) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    const QString path = saved(u"山田家.xlsx"_s);
+    prompt.answerText(path).answer(ui::Answer::Ok);
+    bool stayedOpen = false;
+    pressSave();
+    whenShown<FrmEndPW>([&](FrmEndPW& dialog) {
+        dialog.findChild<QLineEdit*>(u"TextPassword"_s)->setText(u"hanaYome7"_s);
+        dialog.findChild<QCheckBox*>(u"CheckBook2003"_s)->setChecked(true);
+        dialog.commandEndClicked();
+        stayedOpen = dialog.isVisible();
+        dialog.findChild<QLineEdit*>(u"TextPassword"_s)->clear();
+        dialog.commandEndClicked();
+    });
+    mainWindow->cmdEndClicked();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(prompt.messageTexts().isEmpty());
+    EXPECT_TRUE(prompt.messageTexts().front().startsWith(
+        u"Excel2003形式のファイルにはパスワードを設定できません。"_s));
+    EXPECT_EQ(saveLog().size(), 1) << "only the save that went through is logged";
+    EXPECT_TRUE(QFile::exists(saved(u"山田家.xls"_s)));
+    EXPECT_EQ(programEnds, 1);
+}
+
 TEST_F(EndOfWorkTest, AFileHeldByAnotherProgramKeepsTheInUseMessage) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
