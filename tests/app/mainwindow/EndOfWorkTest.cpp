@@ -241,6 +241,8 @@ TEST_F(EndOfWorkTest, ANewWorkbookIsOfferedANameFromSheet1ThatTheSaveKeeps) {
               state.pathFile.editFolder + u"/山田・佐藤_20270515.xlsx"_s);
 }
 
+// A mend: the original save called every failure a file in use and wrote the history line again at
+// each attempt.
 TEST_F(EndOfWorkTest, AFailedSaveNamesItsCauseAndAsksForAnotherNameWithoutASecondHistoryLine) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
@@ -261,8 +263,8 @@ TEST_F(EndOfWorkTest, AFailedSaveNamesItsCauseAndAsksForAnotherNameWithoutASecon
     EXPECT_EQ(historyLines(*sheet1, u"システムで保存・終了処理を実行しました。"_s), 1);
 }
 
-// An old-format name keeps no password to open: that is what the user is told, and the save is
-// offered again, where a new name or no password lets it through.
+// An old-format name keeps no password to open: that is what the user is told (a mend, as above),
+// and the save is offered again, where a new name or no password lets it through.
 TEST_F(EndOfWorkTest, AnOldFormatNameWithAPasswordIsRefusedForThatCause) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
@@ -331,7 +333,8 @@ TEST_F(EndOfWorkTest, AFileHeldByAnotherProgramKeepsTheInUseMessage) {
 }
 
 // The automatic save under a linked start's own name: when it fails, the cause is named and the
-// save dialog asks for a name; the workbook is not left unsaved without a question.
+// save dialog asks for a name, as after any failed save; the workbook is not left unsaved without
+// a question.
 TEST_F(EndOfWorkTest, AFailedAutomaticSaveOffersTheSaveDialog) {
     const QString path = demoCopy(kWeddingDemo);
     prompt.answer(ui::Answer::Cancel); // the check question of the start's opening
