@@ -61,7 +61,7 @@ Invocation parseInvocation(const QStringList& arguments) {
 QString usage() {
     return uR"(Usage:
   festeria [workbook[,guest-file[,info-file]] | debug]
-      Starts the program. When it already runs, a workbook is handed over to it.
+      Starts the program. When it already runs, says so and ends.
   festeria --open-request <workbook>
       Asks the running program to open a workbook.
   festeria --set-file-name <workbook>

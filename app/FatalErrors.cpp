@@ -46,8 +46,7 @@ void closeAskingToSave(xl::Workbook& book) {
 
 } // namespace
 
-QString processMessage(int code, const Failure& failure, const QString& masterFileName,
-                       bool banquetMode) {
+QString processMessage(int code, const Failure& failure, const QString& masterFileName) {
     const bool missing = failure.number == 0;
     const bool inUse = failure.number == xl::ErrorNumber::PermissionDenied;
     switch (code) {
@@ -77,8 +76,8 @@ QString processMessage(int code, const Failure& failure, const QString& masterFi
                  QString(), u"プログラムの起動フォルダーに存在するか確認してください。"_s});
         if (inUse)
             return ui::joinLines({u"マスタファイル( "_s + masterFileName +
-                                      u" )　または　新規ファイル（ "_s +
-                                      files::newFileName(banquetMode) + u" ）が他で使用中です。"_s,
+                                      u" )　または　新規ファイル（ "_s + files::newFileBanquet() +
+                                      u" ）が他で使用中です。"_s,
                                   QString(), u"ファイルを閉じた後に実行してください。"_s});
         return {};
     case process::kEnvironmentWorkbook:
@@ -103,8 +102,7 @@ QString fatalLogLine(const Failure& failure, const QString& lastStep) {
 
 void sysErrMsg(ProgramState& state, int code, const Failure& failure) {
     state.errProcCode = code;
-    const QString message =
-        processMessage(code, failure, state.pathFile.pathOrgFileName, state.banquetMode());
+    const QString message = processMessage(code, failure, state.pathFile.pathOrgFileName);
     if (!message.isEmpty())
         ui::warn(message);
     const bool missingOrInUse =

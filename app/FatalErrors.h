@@ -18,9 +18,8 @@ inline constexpr int kEnvironmentWorkbook = 7; // the environment workbook canno
 
 // The message that SysErrMsg shows first for `code`, empty when it shows none of its own.
 // `masterFileName` is line 3 of the environment path file; the in-use message of code 6 names
-// the new file of the program's mode.
-QString processMessage(int code, const Failure& failure, const QString& masterFileName,
-                       bool banquetMode);
+// the banquet's new file in either mode, as the system always did.
+QString processMessage(int code, const Failure& failure, const QString& masterFileName);
 
 // The error box: the failure's description, its number and the process code.
 QString errorBoxText(const Failure& failure, int code);

@@ -5,7 +5,6 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 
-#include <QDir>
 #include <QThread>
 #include <cstdio>
 
@@ -38,37 +37,13 @@ SendStatus sendRequest(const QString& socketPath, const platform::OpenRequest& r
     return SendStatus::NoAnswer;
 }
 
-std::optional<platform::OpenRequest> secondStartRequest(const StartCommandLine& start) {
-    if (start.workbookPath.isEmpty())
-        return std::nullopt;
-    return platform::OpenRequest::execute(QDir::current().absoluteFilePath(start.workbookPath));
-}
-
 QString alreadyRunningMessage() {
     return u"既に "_s + appName() + u" は起動中です。"_s;
 }
 
-QString linkedFilesStayMessage(const QString& workbookPath) {
-    return ui::joinLines(
-        {alreadyRunningMessage(), QString(),
-         u"起動中の "_s + appName() + u" にファイル（ "_s + workbookPath +
-             u" ）を開くよう依頼しますが、招待者情報・基本情報のファイルは取り込まれません。"_s,
-         QString(),
-         u"取り込むには、"_s + appName() + u" を終了してから、もう一度起動してください。"_s});
-}
-
-int handOverSecondStart(const StartCommandLine& start, const QString& socketPath,
-                        std::chrono::milliseconds patience) {
-    const std::optional<platform::OpenRequest> request = secondStartRequest(start);
-    if (!request) {
-        ui::prompt().message({alreadyRunningMessage(), ui::Buttons::Ok, ui::Icon::Exclamation});
-        return 0;
-    }
-    // An open request carries one workbook: the linked files would be lost without a word.
-    if (start.linkGuestFileGiven || start.linkInfoFileGiven)
-        ui::prompt().message(
-            {linkedFilesStayMessage(request->text), ui::Buttons::Ok, ui::Icon::Exclamation});
-    return static_cast<int>(sendRequest(socketPath, *request, patience));
+int refuseSecondStart() {
+    ui::prompt().message({alreadyRunningMessage(), ui::Buttons::Ok, ui::Icon::Exclamation});
+    return 0;
 }
 
 void enterStartRequest(const StartCommandLine& start, platform::OpenRequestStore& store) {

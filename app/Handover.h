@@ -5,7 +5,6 @@
 #include "platform/OpenRequestStore.h"
 
 #include <chrono>
-#include <optional>
 
 namespace app {
 
@@ -18,20 +17,12 @@ enum class SendStatus { Taken = 0, Refused = 1, NotRunning = 2, NoAnswer = 3 };
 SendStatus sendRequest(const QString& socketPath, const platform::OpenRequest& request,
                        std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
-// What a second start hands over to the running program: its workbook, made absolute; nullopt
-// when it names none. The linked guest and basic-information files are not handed over.
-std::optional<platform::OpenRequest> secondStartRequest(const StartCommandLine& start);
+// A second start while the program runs: it tells the user that the program runs already and
+// ends, whatever its command line names (a workbook reaches the running program only as a request
+// of the partner system, --open-request). Returns the exit status.
+int refuseSecondStart();
 
-// A second start: hands its workbook over to the running program, or, when it names none, tells
-// the user that the program already runs. The linked files of its start line cannot go with the
-// workbook: the user is told so before it is handed over. Returns the exit status.
-int handOverSecondStart(const StartCommandLine& start, const QString& socketPath,
-                        std::chrono::milliseconds patience = std::chrono::seconds(10));
-
-// The message of a second start whose linked files stay behind.
-QString linkedFilesStayMessage(const QString& workbookPath);
-
-// The message of a second start without a workbook.
+// The message of a second start.
 QString alreadyRunningMessage();
 
 // Enters the workbook named on the command line as the first request, pending, with its file name.

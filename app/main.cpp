@@ -1,6 +1,6 @@
-// The program: a second start hands its workbook over to the running copy; a request option
-// sends a request to it; otherwise the program starts: its start-up road, then the main window
-// and the open requests until the end.
+// The program: a second start says that the program runs already and ends; a request option
+// sends a request to the running copy; otherwise the program starts: its start-up road, then the
+// main window and the open requests until the end.
 
 #include "app/CommandLine.h"
 #include "app/Failure.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     platform::SingleInstance instance(platform::runtimeFolder(app::programId()));
     const platform::SingleInstance::Claim claim = instance.claim();
     if (claim == platform::SingleInstance::Claim::AlreadyRunning)
-        return app::handOverSecondStart(start, instance.socketPath());
+        return app::refuseSecondStart();
     if (claim == platform::SingleInstance::Claim::Unavailable)
         qWarning("festeria: runs without taking requests: %s", qPrintable(instance.error()));
 

@@ -10,9 +10,9 @@ namespace platform {
 // Where the open requests are logged: those received and those refused.
 Q_DECLARE_LOGGING_CATEGORY(lcOpenRequests)
 
-// A request to the running program, as the partner system or a second start sends it: "execute"
-// asks it to open a workbook; "poke" sets the text of one of its items (only "SetFileName").
-// The wire form is described in docs/open-request-protocol.md.
+// A request to the running program, as the partner system sends it: "execute" asks it to open a
+// workbook; "poke" sets the text of one of its items (only "SetFileName"). The wire form is
+// described in docs/open-request-protocol.md.
 struct OpenRequest {
     enum class Kind { Execute, Poke };
     Kind kind = Kind::Execute;

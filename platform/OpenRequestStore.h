@@ -6,9 +6,9 @@
 namespace platform {
 
 // The workbooks that the program was asked to open while it runs: the one named on the command
-// line and those handed over by a second start or by the partner system. Requests are numbered
-// from 1; the newest is the current one. Entry 0 is a slot that no request uses: a path set while
-// no request exists lands there and changes no request.
+// line and those the partner system sends. Requests are numbered from 1; the newest is the
+// current one. Entry 0 is a slot that no request uses: a path set while no request exists lands
+// there and changes no request.
 class OpenRequestStore {
 public:
     static constexpr int kMaxRequests = 100;

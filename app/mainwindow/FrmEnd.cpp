@@ -7,6 +7,7 @@
 #include "app/mainwindow/FrmEndPW.h"
 #include "app/mainwindow/HistoryLine.h"
 #include "app/mainwindow/ProposedFileName.h"
+#include "app/mainwindow/SaveFailure.h"
 #include "platform/OpenRequestStore.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -85,6 +86,17 @@ FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
     }
     layout->addWidget(frame);
     layout->addWidget(new QLabel(u"(一度に保存できるファイル数は１１個までです）"_s, this));
+    auto* note = new QHBoxLayout;
+    auto* label3 = new QLabel(u"注意!!："_s, this);
+    label3->setObjectName(u"Label3"_s);
+    auto* label2 = new QLabel(
+        u"保存時にＥＸＣＥＬがブリンキングしたときは、一度ＥＸＣＥＬシートをクリックしてください。"_s,
+        this);
+    label2->setObjectName(u"Label2"_s);
+    label2->setWordWrap(true);
+    note->addWidget(label3, 0, Qt::AlignTop);
+    note->addWidget(label2, 1);
+    layout->addLayout(note);
     labelProgress_ =
         new QLabel(u"　　　　　　保存処理中です．．．　　　　　しばらくお待ちください。"_s, this);
     labelProgress_->setObjectName(u"LabelProgress"_s);
@@ -203,15 +215,16 @@ void FrmEnd::saveOne(const QString& bookName) {
     std::shared_ptr<xl::Workbook> book = engine.findWorkbook(bookName);
     if (!book)
         return;
-    // A workbook a linked start opened is saved under its own name when the option says so.
+    // A workbook a linked start opened is saved under its own name when the option says so; when
+    // that save fails, the save dialog asks for a name as after any failed save.
     bool historyWritten = false;
-    if (state_.options.autoSave && requests_.hasFileName(bookName)) {
-        saveChosen(bookName, book->fullName(), true, historyWritten);
+    if (state_.options.autoSave && requests_.hasFileName(bookName) &&
+        (saveChosen(bookName, book->fullName(), true, historyWritten) ||
+         !engine.findWorkbook(bookName)))
         return;
-    }
     // A new workbook still has the system's working name, which a save refuses: the dialog
     // proposes a name from sheet 1 instead.
-    const QString proposal = systemNameIn(bookName, systemFileNames())
+    const QString proposal = systemNameIn(u'/' + bookName, systemFileNames())
                                  ? proposedFileName(eventNamingOf(*book), engine.now().date())
                                  : bookName;
     for (;;) {
@@ -301,15 +314,19 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
         book->saveAs(target, options);
     } catch (const xl::Error& error) {
         engine.setDisplayAlerts(true);
-        // A file in use is the usual reason; a workbook the older format cannot hold (its reading
-        // formulas) is told why, so that the user chooses the other format.
+        // The cause as far as it is known, so that the user can mend it at the next attempt; a
+        // workbook the older format cannot hold (its reading formulas) is told why, so that the
+        // user chooses the other format.
         const bool refusedFormat =
             options.fileFormat == 56 && error.number() == xl::ErrorNumber::ApplicationDefined;
+        const bool oldFormat =
+            options.fileFormat == 56 || target.endsWith(u".xls"_s, Qt::CaseInsensitive);
         ui::prompt().message(
             {refusedFormat
                  ? error.message()
-                 : u"ファイル名　"_s + target +
-                       u"　は他で使用中の可能性があります。ファイル名を変更してください。"_s,
+                 : saveFailureMessage(
+                       saveFailureOf(error, target, !options.password.isEmpty(), oldFormat),
+                       target),
              ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/SaveRules.h"
+#include "app/mainwindow/SheetCheck.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
@@ -117,6 +118,8 @@ void FrmEndPW::load() {
     textPassword_->setObjectName(u"TextPassword"_s);
     textPassword_->setEchoMode(QLineEdit::Password);
     passwordLayout->addWidget(textPassword_);
+    passwordLayout->addWidget(
+        new QLabel(u"パスワードは「1.ご婚礼情報」シートの左下に設定されます。"_s, passwordFrame));
     layout->addWidget(passwordFrame);
     checkBook2003_ = new QCheckBox(u"Excel2003形式で保存する"_s, this);
     checkBook2003_->setObjectName(u"CheckBook2003"_s);
@@ -152,7 +155,14 @@ void FrmEndPW::load() {
             checkFixed_[i]->setChecked(kept.isEmpty() ? state_.settings.*kFixed[i].defaultHide == 1
                                                       : kept == kHidden);
         }
-        const QStringList extensions = state_.bindings.sheetList.unknownNames();
+        // The spare sheets that the master hides are not offered: the save leaves them hidden.
+        QStringList extensions;
+        for (const QString& name : state_.bindings.sheetList.unknownNames()) {
+            const std::shared_ptr<xl::Worksheet> sheet = edited.workbook().findSheet(name);
+            if (!isSpareSheet(name) || !sheet ||
+                sheet->visible() == xl::SheetVisibility::Visible)
+                extensions << name;
+        }
         extensionCount_ = int(std::min<qsizetype>(extensions.size(), kExtensionSheets));
         for (int i = 0; i < extensionCount_; ++i) {
             const QString caption = bracketed(extensions[i]);
@@ -174,9 +184,11 @@ void FrmEndPW::load() {
     } catch (const xl::Error&) {
         // Unreadable settings leave the boxes as the workbook's sheet list set them.
     }
+    // The boxes no sheet needs are out of sight: a box without a caption offers nothing.
     for (int i = extensionCount_; i < kExtensionSheets; ++i) {
         checkExtension_[i]->setChecked(false);
         checkExtension_[i]->setEnabled(false);
+        checkExtension_[i]->hide();
     }
     checkBook2003_->setChecked(saveFileName_.contains(u".xlsx"_s, Qt::CaseInsensitive)
                                    ? state_.pathFile.saveFormatCode == u"1"

@@ -52,6 +52,12 @@ const QString kOtherModeStyle = u"background-color: rgb(255, 224, 192);"_s;
 
 constexpr int kZoomSteps[] = {150, 100, 75, 60, 40, 25};
 
+// The buttons of the drawing panels that go off with the main window's own during long work: the
+// drawings, their guides and the general page's re-apply.
+constexpr QStringView kDrawingCommands[] = {
+    u"FrmMainCmdTakasaGo", u"FrmMainCmdTakasagoDisp", u"FrmMainCmdSyoutaiGo", u"FrmMainCmdTblDisp",
+    u"FrmMainCmdGo",       u"SetTbltCmdHanyou",       u"SetSeetCmdHanyou"};
+
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -219,6 +225,19 @@ void FrmMain::buildControls() {
     pageLayout->addStretch();
     multiPageMain_->addTab(page, kWeddingPage);
 
+    // Page 2, hidden: the chair re-apply of the simple set, moved here once the drawing panels
+    // are built.
+    auto* extension = new QWidget;
+    extension->setObjectName(u"PageKakutyouHensyuu"_s);
+    auto* extensionLayout = new QVBoxLayout(extension);
+    frameChairAttributes_ = new QGroupBox(u"椅子属性変更"_s, extension);
+    frameChairAttributes_->setObjectName(u"FrameIsuZokusei"_s);
+    new QGridLayout(frameChairAttributes_);
+    extensionLayout->addWidget(frameChairAttributes_);
+    extensionLayout->addStretch();
+    multiPageMain_->setTabVisible(multiPageMain_->addTab(extension, u"2.拡張編集"_s), false);
+
+    // Page 3, hidden: the about texts.
     auto* about = new QWidget;
     auto* aboutLayout = new QVBoxLayout(about);
     aboutLayout->addWidget(namedLabel(u"LabelSystemName"_s, appName() + u' ', about));
@@ -233,7 +252,7 @@ void FrmMain::buildControls() {
     aboutLayout->addWidget(toUrl);
     aboutLayout->addStretch();
     connect(toUrl, &QAbstractButton::clicked, this, &FrmMain::toUrlClicked);
-    multiPageMain_->addTab(about, u"バージョン情報"_s);
+    multiPageMain_->setTabVisible(multiPageMain_->addTab(about, u"バージョン情報"_s), false);
     layout->addWidget(multiPageMain_, 1);
 
     auto* totals = new QHBoxLayout;
@@ -249,6 +268,10 @@ void FrmMain::buildControls() {
     totals->addWidget(textBoxTblTotal_);
     totals->addWidget(namedLabel(u"Label61"_s, u"Chair"_s, this));
     totals->addWidget(textBoxChairTotal_);
+    // The table whose group the re-apply makes again, shown only meanwhile.
+    labelDrowCnt_ = namedLabel(u"LabelDrowCnt"_s, QString(), this);
+    labelDrowCnt_->hide();
+    totals->addWidget(labelDrowCnt_);
     layout->addLayout(totals);
 
     auto* ends = new QHBoxLayout;
@@ -391,15 +414,21 @@ void FrmMain::commandBanquetClicked() {
 }
 
 void FrmMain::commandsOff() {
-    for (QAbstractButton* button : std::as_const(commandButtons_))
-        button->setEnabled(false);
-    frameMode_->setEnabled(false);
+    setCommandsEnabled(false);
 }
 
 void FrmMain::commandsOn() {
+    setCommandsEnabled(true);
+}
+
+void FrmMain::setCommandsEnabled(bool enabled) {
     for (QAbstractButton* button : std::as_const(commandButtons_))
-        button->setEnabled(true);
-    frameMode_->setEnabled(true);
+        button->setEnabled(enabled);
+    frameMode_->setEnabled(enabled);
+    // The drawing panels' commands, where the panels are there.
+    for (QStringView name : kDrawingCommands)
+        if (auto* button = findChild<QAbstractButton*>(name.toString()))
+            button->setEnabled(enabled);
 }
 
 void FrmMain::recover() {
@@ -490,6 +519,13 @@ void FrmMain::cmdHideClicked() {
 
 void FrmMain::toUrlClicked() {
     commands_.openUrl(QUrl(supportUrl())); // a failure to open the browser is not reported
+}
+
+void FrmMain::showRegrouping(int table) {
+    labelDrowCnt_->setText(table > 0 ? QString::number(table) : QString());
+    labelDrowCnt_->setVisible(table > 0);
+    if (table > 0)
+        labelDrowCnt_->repaint();
 }
 
 void FrmMain::showCounters() {

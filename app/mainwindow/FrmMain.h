@@ -11,6 +11,7 @@
 class QAbstractButton;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -78,18 +79,23 @@ public:
     void commandHanyouOnClicked();
     void commandHanyouOffClicked();
 
-    // CmdEnabledOff / CmdEnabledOn: the command buttons and the mode frame during long work.
+    // CmdEnabledOff / CmdEnabledOn: the command buttons, the mode frame and the drawing panels'
+    // commands during long work.
     void commandsOff();
     void commandsOn();
 
     // FileChk: whether `book` may become the edited file. It refuses a workbook open read-only,
     // one with a protected structure or windows (both closed unsaved), the environment workbook
     // and one without the core sheets; it switches the program to the workbook's mode and makes
-    // it the edited file.
-    bool fileChk(xl::Workbook& book);
+    // it the edited file. `road` says whether the workbook was just opened or created (flgFileAdd)
+    // or chosen in the list, as the check log records.
+    enum class CheckRoad { JustOpened, Listed };
+    bool fileChk(xl::Workbook& book, CheckRoad road = CheckRoad::Listed);
 
     // The totals of the last drawing, shown in TextBoxTblTotal and TextBoxChairTotal.
     void setDrawnTotals(int tables, int chairs);
+    // LabelDrowCnt: the table whose group the re-apply makes again; 0 hides the label.
+    void showRegrouping(int table);
     // TakasagoDraw: the edited file's layout has a head table ("8.ﾃｰﾌﾞﾙ属性" DC2).
     bool headTableDrawn() const { return takasagoDraw_; }
 
@@ -119,12 +125,14 @@ public:
 
 private:
     void buildControls();
+    void setCommandsEnabled(bool enabled);
     QAbstractButton* commandButton(const QString& name, const QString& caption);
     void showWorkbookWindows(); // the engine's workbooks beside this window
     void runOpener(const std::function<void()>& command);
     void guestInfoCheck(); // ⑥ with the command buttons off while it runs
     // The controls that lie beyond the window's area: page setup, picture, guest file, 読込修正.
     void buildOutsideControls();
+    void moveChairReapply(QWidget& panels);
     void resetSheetSelect(); // the sheet list of the page setup, on its first entry
     PageSetupChoice pageSetupChoice() const;
     void showPageSetupChoice(const PageSetupChoice& choice);
@@ -172,12 +180,14 @@ private:
     QComboBox* comboBoxBookName_ = nullptr;
     QComboBox* comboBoxUnit_ = nullptr;
     QTabWidget* multiPageMain_ = nullptr;
+    QGroupBox* frameChairAttributes_ = nullptr; // "椅子属性変更" on the hidden page 2
     QGroupBox* frameMode_ = nullptr;
     QRadioButton* optionKonrei_ = nullptr;
     QRadioButton* optionBanquet_ = nullptr;
     QAbstractButton* commandBanquet_ = nullptr;
     QLineEdit* textBoxTblTotal_ = nullptr;
     QLineEdit* textBoxChairTotal_ = nullptr;
+    QLabel* labelDrowCnt_ = nullptr;
     QList<QAbstractButton*> commandButtons_;
     std::unique_ptr<ui::WorkbookWindows> workbookWindows_;
     QWidget* outsideArea_ = nullptr;

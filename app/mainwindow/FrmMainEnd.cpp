@@ -21,8 +21,8 @@ namespace app::mainwindow {
 
 namespace {
 
-// Copies every pair; a failure asks whether to try the whole group once more. True when every
-// file reached its target.
+// Copies every pair (a file onto itself is passed over); a failure asks whether to try the whole
+// group once more. True when every file reached its target.
 bool copyGroup(const QList<std::pair<QString, QString>>& copies, const QString& inUseMessage) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
@@ -86,6 +86,27 @@ void FrmMain::finishEndOfWork() {
             // The program is ending: a path file that cannot be written keeps its previous values.
         }
     };
+    // The three masters from the system folder in use to `folder` under the name `orgName` (the
+    // master in use) and their own names, then, with per-user folders, to the installation's
+    // shared system folder too.
+    const auto masterCopies = [&](const QString& folder, const QString& orgName) {
+        QList<std::pair<QString, QString>> copies{
+            {sys + values.pathOrgFileName, folder + orgName},
+            {sys + files::orgFileBridal(), folder + files::orgFileBridal()},
+            {sys + files::orgFileBanquet(), folder + files::orgFileBanquet()}};
+        const QString shared = folders.sharedSysFolder();
+        if (shared != sys)
+            for (const QString& name :
+                 {values.pathOrgFileName, files::orgFileBridal(), files::orgFileBanquet()})
+                copies.append({sys + name, shared + name});
+        return copies;
+    };
+    const auto masterInUseMessage = [](const QString& target) {
+        return ui::joinLines(
+            {u"コピー先の席次表マスタファイルが使用中です。【 "_s + target + u" 】"_s, QString(),
+             u"席次表マスタファイルをコピーしますので、サーバまたは新しいパス上の席次表マスタファイルを閉じてください。"_s,
+             QString(), kRetryTail});
+    };
     if (maintenance_.mustRestart) {
         const ui::Answer answer = ui::prompt().message(
             {ui::joinLines(
@@ -99,19 +120,23 @@ void FrmMain::finishEndOfWork() {
                   QString(),
                   u"「キャンセル」　を押すと自動コピーは行いませんので、後で必ず手動でコピーしてください。"_s}),
              ui::Buttons::OkCancel, ui::Icon::Exclamation});
-        const auto chosen = [](const QString& fresh, const QString& current) {
-            return fresh.isEmpty() ? current : fresh;
+        // The new values are the ones in force at the next start, whatever the answer: a user who
+        // declines the copy copies the files by hand, as the question says.
+        const auto takeNew = [](QString& fresh, QString& current) {
+            if (fresh.isEmpty())
+                fresh = current;
+            else
+                current = fresh;
         };
-        const QString iniFolder = chosen(maintenance_.newIniBookFolder, values.iniBookFolder);
-        const QString orgFolder = chosen(maintenance_.newOrgFolder, values.orgFolder);
-        const QString orgName = chosen(maintenance_.newOrgFileName, values.pathOrgFileName);
-        // The folder of edited files needs no copy: it takes effect at once.
-        values.editFolder = chosen(maintenance_.newEditFolder, values.editFolder);
-        // A folder becomes the one in use only once its files are there, so that a cancelled or
-        // failed copy leaves the path file on folders that hold them.
+        takeNew(maintenance_.newIniBookFolder, values.iniBookFolder);
+        takeNew(maintenance_.newOrgFolder, values.orgFolder);
+        takeNew(maintenance_.newOrgFileName, values.pathOrgFileName);
+        takeNew(maintenance_.newEditFolder, values.editFolder);
+        writeValues();
         if (answer == ui::Answer::Ok) {
+            const QString& iniFolder = values.iniBookFolder;
             const QString environment = sys + openFile(state_.environmentWorkbook);
-            if (iniFolder == sys ||
+            if (iniFolder != sys && environment != iniFolder + files::iniBookFileSV())
                 copyGroup(
                     {{environment, iniFolder + files::iniBookFileSV()},
                      {sys + folders.basicInfoUserFile, iniFolder + folders.basicInfoUserFile}},
@@ -121,23 +146,10 @@ void FrmMain::finishEndOfWork() {
                          u"or【 "_s + iniFolder + u" 】"_s,
                          u"or【 "_s + iniFolder + folders.basicInfoUserFile + u" 】"_s,
                          u"環境設定ファイルをコピーしますので、サーバまたは新しいパス上の環境設定ファイルを閉じてください。"_s,
-                         QString(), kRetryTail})))
-                values.iniBookFolder = iniFolder;
-            if (copyGroup(
-                    {{sys + values.pathOrgFileName, orgFolder + orgName},
-                     {sys + files::orgFileBridal(), orgFolder + files::orgFileBridal()},
-                     {sys + files::orgFileBanquet(), orgFolder + files::orgFileBanquet()}},
-                    ui::joinLines(
-                        {u"コピー先の席次表マスタファイルが使用中です。【 "_s + orgFolder +
-                             orgName + u" 】"_s,
-                         QString(),
-                         u"席次表マスタファイルをコピーしますので、サーバまたは新しいパス上の席次表マスタファイルを閉じてください。"_s,
-                         QString(), kRetryTail}))) {
-                values.orgFolder = orgFolder;
-                values.pathOrgFileName = orgName;
-            }
+                         QString(), kRetryTail}));
+            copyGroup(masterCopies(values.orgFolder, values.pathOrgFileName),
+                      masterInUseMessage(values.orgFolder + values.pathOrgFileName));
         }
-        writeValues();
     } else if (maintenance_.masterChanged || maintenance_.customised) {
         ui::prompt().message(
             {u"マスタメンテナンスで　『席次表マスタファイル』　が変更されました。"_s,
@@ -146,21 +158,9 @@ void FrmMain::finishEndOfWork() {
         if (sys != values.iniBookFolder &&
             ui::prompt().message({u"サーバ上の席次表マスタファイル【　"_s + values.orgFolder +
                                       values.pathOrgFileName + u"　】を　変更します。"_s,
-                                  ui::Buttons::OkCancel, ui::Icon::Information}) ==
-                ui::Answer::Ok) {
-            QList<std::pair<QString, QString>> copies;
-            for (const QString& name :
-                 {values.pathOrgFileName, files::orgFileBridal(), files::orgFileBanquet()})
-                copies.append({sys + name, values.orgFolder + name});
-            copyGroup(
-                copies,
-                ui::joinLines(
-                    {u"コピー先の席次表マスタファイルが使用中です。【 "_s + values.orgFolder +
-                         values.pathOrgFileName + u" 】"_s,
-                     QString(),
-                     u"席次表マスタファイルをコピーしますので、サーバまたは新しいパス上の席次表マスタファイルを閉じてください。"_s,
-                     QString(), kRetryTail}));
-        }
+                                  ui::Buttons::OkCancel, ui::Icon::Information}) == ui::Answer::Ok)
+            copyGroup(masterCopies(values.orgFolder, values.pathOrgFileName),
+                      masterInUseMessage(values.orgFolder + values.pathOrgFileName));
     }
     if ((maintenance_.mustRestart || maintenance_.customised) &&
         values.iniBookFolder + files::iniTextFileName() != state_.iniTextPath) {

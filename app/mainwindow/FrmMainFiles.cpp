@@ -127,12 +127,19 @@ void FrmMain::bookSelected(int index) {
 
 // --- The workbook check --------------------------------------------------------------------
 
-bool FrmMain::fileChk(xl::Workbook& book) {
+bool FrmMain::fileChk(xl::Workbook& book, CheckRoad road) {
     xl::Application& engine = *state_.engine.application;
     if (engine.workbookCount() <= 1)
         return false;
     CheckLog& log = state_.checkLog;
-    log.progress(u"------ ファイルチェック①　.Workbooks.Count-%1"_s.arg(engine.workbookCount()));
+    const bool justOpened = road == CheckRoad::JustOpened; // flgFileAdd
+    log.progress(u"------ ファイルチェック① flgFileAdd-%1　.Workbooks.Count-%2"_s
+                     .arg(justOpened ? u"True"_s : u"False"_s)
+                     .arg(engine.workbookCount()));
+    log.progress(
+        justOpened ? u"------ ファイルチェック①　.Workbooks.Count-%1"_s.arg(engine.workbookCount())
+                   : u"------ ファイルチェック①　ComboBoxBookName.ListIndex-%1"_s.arg(
+                         comboBoxBookName_->findText(book.name())));
     const bool shared = state_.folders.isAdminRun;
     const auto closeRefused = [&](const QString& message) {
         ui::warn(message);
@@ -166,7 +173,7 @@ bool FrmMain::fileChk(xl::Workbook& book) {
         names << sheet->name();
     const SheetReport report = sheetReport(names);
     const QString environmentName = openName(state_.environmentWorkbook);
-    if (report.coreCount < kRequiredCoreSheets) {
+    if (!report.hasCoreSheets) {
         if (book.name() == environmentName || state_.bindings.edited.name == environmentName) {
             ui::warn(
                 ui::joinLines({u"環境設定ファイルを編集することはできません。"_s, QString(),
@@ -293,7 +300,7 @@ void FrmMain::guestFileOpen() {
         dropLinkedStart();
         return endRoad();
     }
-    const bool passed = fileChk(*book);
+    const bool passed = fileChk(*book, CheckRoad::JustOpened);
     log.progress(u"---- ファイルオープン　起動②"_s);
     if (!passed) {
         // The request and the linked files named the refused workbook: neither is kept.
@@ -311,12 +318,15 @@ void FrmMain::guestFileOpen() {
         edited.bind();
         loadDrawingDefaults(true);
         bringOptionFieldsInLine();
+        // Every sheet in sight for editing, but the spare sheets that the master keeps hidden.
         for (const auto& sheet : book->sheets())
-            sheet->setVisible(xl::SheetVisibility::Visible);
+            if (!isSpareSheet(sheet->name()))
+                sheet->setVisible(xl::SheetVisibility::Visible);
         readDrawingCounters();
 
         xl::Worksheet& sheet1 = bindings.edited.sheet(Sheet::Kihon);
         sheet1.activate();
+        log.progress(u"-- バージョンチェック開始"_s);
         // Before the upgrade chain, which ends by protecting "6.式場・料理他" again.
         addTableNameColumn();
         // The upgrade chain stamps the workbook itself; without it only the current format opens.
@@ -477,7 +487,7 @@ bool FrmMain::createNewWorkbook() {
     } catch (const xl::Error&) {
         // A path file that cannot be read leaves the options as they were.
     }
-    if (!fileChk(*book)) {
+    if (!fileChk(*book, CheckRoad::JustOpened)) {
         environment.release();
         engine.setScreenUpdating(true);
         return false;

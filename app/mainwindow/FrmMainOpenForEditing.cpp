@@ -62,7 +62,7 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
             return nullptr;
         }
     }
-    if (!book || !fileChk(*book)) {
+    if (!book || !fileChk(*book, CheckRoad::JustOpened)) {
         fileRefresh();
         endRoad();
         return nullptr;
@@ -93,7 +93,7 @@ bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>&
            (state_.banquetMode() ? u"Festeria(Org*).xls"_s : u"Marivela(Org*).xls"_s) +
            u" を選択してください。"_s);
     const std::shared_ptr<xl::Workbook> book = openOldMaster ? openOldMaster() : nullptr;
-    if (!book || !fileChk(*book)) {
+    if (!book || !fileChk(*book, CheckRoad::JustOpened)) {
         environment.release();
         return false;
     }

@@ -101,8 +101,8 @@ void FrmMain::buildOutsideControls() {
     connect(comboBoxPrintScale_, &QComboBox::activated, this, &FrmMain::printScaleChanged);
     connect(preview, &QAbstractButton::clicked, this, &FrmMain::pageSetup);
 
-    // The layout is copied as a rendered picture, not as a metafile.
-    auto* picture = new QPushButton(u"図としてコピー"_s, outsideArea_);
+    // The system's caption; the layout is copied as a rendered picture (there is no metafile).
+    auto* picture = new QPushButton(u"メタファイルとしてコピー"_s, outsideArea_);
     picture->setObjectName(u"MetaFileCmd"_s);
     layout->addWidget(picture);
     connect(picture, &QPushButton::clicked, this, &FrmMain::layoutPicture);
@@ -112,6 +112,15 @@ void FrmMain::buildOutsideControls() {
     seatPlan->setObjectName(u"SetGuestSeatCmd"_s);
     layout->addWidget(seatPlan);
     connect(seatPlan, &QPushButton::clicked, this, [this] { runOpener(commands_.seatPlan); });
+
+    // The read side of the guest file has no command of its own.
+    auto* readBack = new QGroupBox(u"③ オリジナルファイルからの 読込"_s, outsideArea_);
+    auto* readBackLayout = new QVBoxLayout(readBack);
+    readBackLayout->addWidget(namedList(u"ComboBoxGuestBookName"_s, readBack));
+    auto* reread = new QPushButton(u" 招待者ﾌｧｲﾙからのデータ再読込"_s, readBack);
+    reread->setObjectName(u"SetGuestInfoCmd"_s);
+    readBackLayout->addWidget(reread);
+    layout->addWidget(readBack);
 
     auto* guestFile = new QGroupBox(u"⑤オリジナルファイルへの 書込"_s, outsideArea_);
     auto* guestLayout = new QVBoxLayout(guestFile);
@@ -125,17 +134,45 @@ void FrmMain::buildOutsideControls() {
     layout->addWidget(open);
     connect(open, &QAbstractButton::clicked, this, &FrmMain::fileOpen);
 
+    // The list for the outside seat planner is made by the import assistant; this button has no
+    // command of its own, and goes off and on with the others.
+    layout->addWidget(commandButton(u"VelkaroCmd"_s, u"Velkaro用一覧"_s));
+
     // The drawing panels: the simple set's page and the general-purpose page stay out of sight
     // until CommandHanyouON lays them over the main page.
     if (commands_.drawingPanels)
         if (QWidget* panels = commands_.drawingPanels(outsideArea_, *comboBoxUnit_)) {
             layout->addWidget(panels);
             multiPageKakutyou_ = panels->findChild<QTabWidget*>(u"MultiPageKakutyou"_s);
+            moveChairReapply(*panels);
         }
 
     outsideArea_->adjustSize();
     outsideArea_->move(width() + 20, 0);
     new BeyondRightEdge(*this, *outsideArea_);
+}
+
+// The chair re-apply of the simple set (its button, the number option and its caption) stands in
+// the frame "椅子属性変更" of the main window's hidden page 2.
+void FrmMain::moveChairReapply(QWidget& panels) {
+    auto* on = panels.findChild<QRadioButton*>(u"OptionChairNoOn"_s);
+    auto* off = panels.findChild<QRadioButton*>(u"OptionChairNoOff"_s);
+    auto* command = panels.findChild<QAbstractButton*>(u"SetSeetCmd"_s);
+    if (!on || !off || !command)
+        return;
+    QLabel* caption = nullptr;
+    for (auto* label : on->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == u"椅子番号表示")
+            caption = label;
+    auto* grid = static_cast<QGridLayout*>(frameChairAttributes_->layout());
+    QWidget* moved[] = {caption, on, off, command};
+    const std::pair<int, int> places[] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}};
+    for (std::size_t i = 0; i < std::size(moved); ++i)
+        if (moved[i]) {
+            moved[i]->setParent(frameChairAttributes_);
+            grid->addWidget(moved[i], places[i].first, places[i].second);
+            moved[i]->show();
+        }
 }
 
 void FrmMain::commandHanyouOnClicked() {

@@ -16,22 +16,12 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-QString withoutLeadingSlash(const QString& name) {
-    return name.startsWith(u'/') || name.startsWith(u'\\') ? name.mid(1) : name;
-}
-
 } // namespace
 
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system) {
-    for (const QString& name : system.names) {
-        const QString bare = withoutLeadingSlash(name);
-        if (bare.isEmpty() || !path.endsWith(bare, Qt::CaseInsensitive))
-            continue;
-        const qsizetype start = path.size() - bare.size();
-        // Only a whole file name: the start of the path or a folder separator before it.
-        if (start == 0 || path[start - 1] == u'/' || path[start - 1] == u'\\')
-            return path.mid(start); // as the user typed it
-    }
+    for (const QString& name : system.names)
+        if (!name.isEmpty() && path.endsWith(name, Qt::CaseInsensitive))
+            return path.right(name.size()).toLower();
     return std::nullopt;
 }
 

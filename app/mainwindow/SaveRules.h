@@ -12,14 +12,15 @@ namespace app::mainwindow {
 // The file names the system itself uses, which a workbook must not be saved under: the working
 // names of new workbooks and the masters of both modes (so that saving in one mode cannot
 // overwrite the other mode's master), the environment workbook as opened and the
-// basic-information workbook. Names are file names with or without their leading "/".
+// basic-information workbook. A name with its leading "/" is refused as a whole file name only;
+// one without it also at the end of a longer name.
 struct SystemFileNames {
     QStringList names;
 };
 
-// The system name that `path` ends with (compared without regard to case, and only as a whole
-// file name: "my" + a master's name is accepted), as the path spells it, which the refusal
-// message shows; nullopt when the path may be used.
+// The end of `path` that a system name matches (compared without regard to case, over as many
+// characters as the name has), in lower case as the refusal message shows it; nullopt when the
+// path may be used.
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system);
 
 // The path a save in the older format writes: the extension ".xlsx" (in any letter case)

@@ -1,5 +1,6 @@
 #include "app/mainwindow/SheetCheck.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -8,9 +9,11 @@ namespace app::mainwindow {
 
 namespace {
 
-constexpr std::array<QStringView, 10> kCoreSheets = {
-    u"1.ご婚礼情報", u"1.基本情報",     u"2.招待者一覧", u"3.席次入力",  u"4.席札",
-    u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", u"6.式場・料理他", u"7.集計表",     u"8.ﾃｰﾌﾞﾙ属性", u"9.椅子属性"};
+// The first sheet of either mode, then the eight sheets every seating-plan workbook has.
+constexpr std::array<QStringView, 2> kFirstSheets = {u"1.ご婚礼情報", u"1.基本情報"};
+constexpr std::array<QStringView, 8> kCoreSheets = {u"2.招待者一覧", u"3.席次入力",     u"4.席札",
+                                                    u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", u"6.式場・料理他", u"7.集計表",
+                                                    u"8.ﾃｰﾌﾞﾙ属性",  u"9.椅子属性"};
 
 // "14." and "15." are whole names, not prefixes.
 constexpr std::array<QStringView, 14> kAcceptedSheets = {u"1.1申送事項",
@@ -31,22 +34,29 @@ constexpr std::array<QStringView, 14> kAcceptedSheets = {u"1.1申送事項",
 } // namespace
 
 SheetKind sheetKind(const QString& name) {
-    for (QStringView core : kCoreSheets)
-        if (name == core)
-            return SheetKind::Core;
-    for (QStringView accepted : kAcceptedSheets)
-        if (name == accepted)
-            return SheetKind::Accepted;
-    return SheetKind::ToCheck;
+    const auto isOneOf = [&name](const auto& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (isOneOf(kFirstSheets) || isOneOf(kCoreSheets))
+        return SheetKind::Core;
+    return isOneOf(kAcceptedSheets) ? SheetKind::Accepted : SheetKind::ToCheck;
+}
+
+bool isSpareSheet(const QString& name) {
+    return name == u"14." || name == u"15.";
 }
 
 SheetReport sheetReport(const QStringList& sheetNames) {
     SheetReport report;
+    // Two first sheets do not stand in for a missing one of the eight: each is taken by name.
+    const auto has = [&](QStringView name) {
+        return sheetNames.contains(name);
+    };
+    report.hasCoreSheets = std::any_of(kFirstSheets.begin(), kFirstSheets.end(), has) &&
+                           std::all_of(kCoreSheets.begin(), kCoreSheets.end(), has);
     QStringList lines;
     for (const QString& name : sheetNames) {
         const SheetKind kind = sheetKind(name);
-        if (kind == SheetKind::Core)
-            ++report.coreCount;
         lines << u"  "_s + name +
                      (kind == SheetKind::ToCheck ? u"　:　★要チェック"_s : u"　:　OK"_s);
     }

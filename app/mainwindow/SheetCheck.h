@@ -10,16 +10,19 @@ namespace app::mainwindow {
 enum class SheetKind { Core, Accepted, ToCheck };
 SheetKind sheetKind(const QString& name);
 
-// A workbook passes the sheet test with nine core sheets: one of the two first sheets and the
-// eight sheets "2.招待者一覧" to "9.椅子属性".
-inline constexpr int kRequiredCoreSheets = 9;
-
 struct SheetReport {
-    int coreCount = 0;
+    // The workbook has a first sheet of either mode ("1.ご婚礼情報", else "1.基本情報") and each
+    // of the eight sheets "2.招待者一覧" to "9.椅子属性": the sheets the check takes by name.
+    bool hasCoreSheets = false;
     // One line per sheet: two blanks, the name and "　:　OK" or "　:　★要チェック", joined by CR
     // LF.
     QString listText;
 };
 SheetReport sheetReport(const QStringList& sheetNames);
+
+// The spare sheets "14." and "15." of the master, by the names the master gives them (a renamed
+// spare sheet is the user's): opening a workbook leaves them as hidden as they are, and the save
+// settings do not offer them while they are hidden.
+bool isSpareSheet(const QString& name);
 
 } // namespace app::mainwindow

@@ -5,6 +5,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/HistoryLine.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/DrawingPanelsCommand.h"
 #include "app/wiring/LayoutDrawingPort.h"
 #include "app/wiring/PanelPages.h"
 #include "app/wiring/SeatSheetCommand.h"
@@ -147,7 +148,8 @@ layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, Command
                 main->setDrawnTotals(tables, chairs);
         },
         std::move(progress),
-        {},
+        // The main window's options, also when an arrangement dialog re-applies the chairs.
+        [&state, &commands] { return chairReapplyOptions(state, commands, false); },
         [&commands](QPointF centre) { showEndPosition(commands.panels, centre); },
         [&commands](QPointF start) { setGeneralStart(commands.panels, start); },
     };

@@ -18,6 +18,8 @@
 #include "xl/model/Application.h"
 
 #include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -97,27 +99,47 @@ void draw(ProgramState& state, CommandState& commands, DrawButton which) {
     }
 }
 
-void reapply(ProgramState& state, CommandState& commands,
-             const drawingsettings::DrawingPanelsView* view, bool general, bool chairs) {
+// Whether the ON button of one of the main window's option pairs is selected; `fallback` without
+// a main window or its panels.
+bool optionOn(const QString& onButton, bool fallback) {
+    mainwindow::FrmMain* main = mainWindow();
+    const auto* button = main ? main->findChild<QRadioButton*>(onButton) : nullptr;
+    return button ? button->isChecked() : fallback;
+}
+
+// The regrouping's table on the main window's LabelDrowCnt.
+layout::RegroupingProgress regroupingLabel() {
+    return [main = QPointer<mainwindow::FrmMain>(mainWindow())](int table) {
+        if (main)
+            main->showRegrouping(table);
+    };
+}
+
+// SetTbltCmd_Click, SetSeetCmd_Click and their general-page twins: the main window's commands
+// off while the re-apply runs.
+void reapply(ProgramState& state, CommandState& commands, bool general, bool chairs) {
     if (!state.bindings.hensyuuFileSet())
         return;
     layout::Counters counters = drawnCounters(state, general ? layout::RecordBlock::general()
                                                              : layout::RecordBlock::standard());
+    QPointer<mainwindow::FrmMain> main(mainWindow());
+    if (main && counters.tables > 0)
+        main->commandsOff();
+    const auto commandsBack = qScopeGuard([main] {
+        if (main)
+            main->commandsOn();
+    });
     layout::BoundLayoutBook book(state.bindings);
     layout::LayoutReapply command(book, commands.drawingSettings,
                                   general ? layout::Road::general() : layout::Road::standard());
-    const auto on = [view](const QString& option) {
-        return view && view->optionOn(option);
-    };
     if (chairs) {
-        layout::ChairReapplyOptions options;
-        options.showNumbers = commands.design.seatNumbers == 1 || on(u"OptionChairNoOn"_s);
-        options.joinAll = on(u"OptionTblGroupOn"_s);
-        command.reapplyChairs(counters, options);
+        command.reapplyChairs(counters, chairReapplyOptions(state, commands, general));
     } else {
         layout::TableReapplyOptions options;
-        options.showNames = on(general ? u"OptionTblNoOnHan"_s : u"OptionTblNoOn"_s);
-        options.joinAll = on(general ? u"OptionTblGroupOnHan"_s : u"OptionTblGroupOn"_s);
+        options.showNames = optionOn(general ? u"OptionTblNoOnHan"_s : u"OptionTblNoOn"_s, true);
+        options.joinAll =
+            optionOn(general ? u"OptionTblGroupOnHan"_s : u"OptionTblGroupOn"_s, general);
+        options.regrouping = regroupingLabel();
         command.reapplyTables(counters, options);
     }
 }
@@ -140,9 +162,21 @@ void openShapeGuide(CommandState& commands) {
 
 } // namespace
 
+layout::ChairReapplyOptions chairReapplyOptions(const ProgramState& state,
+                                                const CommandState& commands, bool general) {
+    layout::ChairReapplyOptions options;
+    // The general page's own option alone; the simple page's or the workbook's seat display.
+    options.showNumbers =
+        general ? optionOn(u"OptionChairNoOnHan"_s, true)
+                : commands.design.seatNumbers == 1 || optionOn(u"OptionChairNoOn"_s, true);
+    options.joinAll = optionOn(general ? u"OptionTblGroupOnHan"_s : u"OptionTblGroupOn"_s, general);
+    options.banquetMode = state.banquetMode();
+    options.regrouping = regroupingLabel();
+    return options;
+}
+
 QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget* parent,
                             QComboBox& unitList) {
-    auto viewHolder = std::make_shared<QPointer<drawingsettings::DrawingPanelsView>>();
     drawingsettings::DrawingPanelsView::Commands buttons;
     buttons[u"FrmMainCmdTakasaGo"_s] = [&state, &commands] {
         draw(state, commands, DrawButton::HeadTable);
@@ -153,9 +187,9 @@ QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget
     buttons[u"FrmMainCmdGo"_s] = [&state, &commands] {
         draw(state, commands, DrawButton::General);
     };
-    const auto reapplyCommand = [&state, &commands, viewHolder](bool general, bool chairs) {
-        return [&state, &commands, viewHolder, general, chairs] {
-            reapply(state, commands, viewHolder->data(), general, chairs);
+    const auto reapplyCommand = [&state, &commands](bool general, bool chairs) {
+        return [&state, &commands, general, chairs] {
+            reapply(state, commands, general, chairs);
         };
     };
     buttons[u"SetTbltCmd"_s] = reapplyCommand(false, false);
@@ -184,7 +218,6 @@ QWidget* buildDrawingPanels(ProgramState& state, CommandState& commands, QWidget
     };
     auto* view =
         new drawingsettings::DrawingPanelsView(commands.panels, std::move(buttons), parent);
-    *viewHolder = view;
     drawingsettings::bindUnitList(unitList, commands.panels);
     return view;
 }

@@ -50,12 +50,12 @@ void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& she
     sheets.guests->range(u"C8").select();
 }
 
-void reportFailure(const xl::Error& error) {
+void reportFailure(const xl::Error& error, int titleScanRow) {
     ui::Prompt& prompt = ui::prompt();
     prompt.message({ui::joinLines({u"席次表作成可能なファイルではない可能性があります。"_s,
                                    QString(), u"再度、ファイルを新規作成してください。"_s}),
                     ui::Buttons::Ok, ui::Icon::Exclamation});
-    prompt.message({u"%1 ErrNo.( %2 ) TableNo (0)"_s.arg(error.message()).arg(error.number()),
+    prompt.message({guestcheck::checkFailureDetail(error.message(), error.number(), titleScanRow),
                     ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
@@ -74,6 +74,7 @@ guestcheck::CheckSettings guestCheckSettings(const ProgramState& state, bool hea
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
     workbook::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
+    int titleScanRow = 0; // the row the failure report names
     try {
         const workbook::EditedFileScope editedFile(bindings);
         if (!editedFile.bound()) {
@@ -98,9 +99,9 @@ void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
         followUps.giftGuidance = [&] {
             giftGuidance(state, sheets, settings.columns);
         };
-        guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps);
+        guestcheck::runCheckCommand(sheets, settings, ui::prompt(), followUps, &titleScanRow);
     } catch (const xl::Error& error) {
-        reportFailure(error);
+        reportFailure(error, titleScanRow);
         xl::restoreCalculationDefaults(engine);
     }
 }

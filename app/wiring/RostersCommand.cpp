@@ -1,6 +1,7 @@
 #include "app/wiring/RostersCommand.h"
 
 #include "app/SharedState.h"
+#include "app/mainwindow/MainWindowMessages.h"
 #include "app/wiring/CommandState.h"
 #include "features/printsheets/FrmTyouhyouShinkouhyou.h"
 #include "features/rosters/FrmOption.h"
@@ -8,6 +9,7 @@
 #include "install/SheetPasswords.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
@@ -74,6 +76,12 @@ rosters::RunningOrderParts runningOrderParts(ProgramState& state) {
 } // namespace
 
 void rosters(ProgramState& state) {
+    {
+        // No edited file: the command says so before its dialog opens.
+        const workbook::EditedFileScope edited(state.bindings);
+        if (!edited.bound())
+            return mainwindow::warnUser(mainwindow::noEditedFileMessage());
+    }
     // The relatives column chosen last outlives the window, as a setting of the session.
     static const auto rememberedColumn =
         std::make_shared<rosters::RelativesColumn>(rosters::RelativesColumn::Kin);

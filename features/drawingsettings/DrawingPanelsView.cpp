@@ -254,8 +254,10 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     optionPair(u"OptionTblGroupOnHan"_s, u"OptionTblGroupOffHan"_s, true, extension, extensionGrid,
                1, u"全ﾃｰﾌﾞﾙｸﾞﾙｰﾌﾟ化"_s);
     extensionGrid->addWidget(button(u"SetTbltCmdHanyou"_s, u"実行"_s, extension), 2, 1);
-    extensionGrid->addWidget(button(u"SetSeetCmdHanyou"_s, u"実行"_s, extension), 3, 1);
-    extensionGrid->setRowStretch(4, 1);
+    optionPair(u"OptionChairNoOnHan"_s, u"OptionChairNoOffHan"_s, true, extension, extensionGrid, 3,
+               u"椅子番号表示"_s);
+    extensionGrid->addWidget(button(u"SetSeetCmdHanyou"_s, u"実行"_s, extension), 4, 1);
+    extensionGrid->setRowStretch(5, 1);
     multiPageKakutyou_->addTab(extension, u"4.拡張"_s);
     layout->addWidget(multiPageKakutyou_);
 

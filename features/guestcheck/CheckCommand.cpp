@@ -71,8 +71,8 @@ void offerGiftGuidance(const CheckSheets& sheets, ui::Prompt& prompt,
 }
 
 void offerColumnAdjustment(const CheckSheets& sheets, const GuestColumns& columns,
-                           ui::Prompt& prompt, const CheckFollowUps& followUps) {
-    const LongestTitle longest = longestTitle(*sheets.guests, columns);
+                           ui::Prompt& prompt, const CheckFollowUps& followUps, int* scanRow) {
+    const LongestTitle longest = longestTitle(*sheets.guests, columns, scanRow);
     if (longest.length <= kLongestFittingTitle)
         return;
     const QString gap = u"\r\n\r\n"_s;
@@ -94,10 +94,13 @@ void offerColumnAdjustment(const CheckSheets& sheets, const GuestColumns& column
 
 } // namespace
 
-LongestTitle longestTitle(xl::Worksheet& guests, const GuestColumns& columns) {
+LongestTitle longestTitle(xl::Worksheet& guests, const GuestColumns& columns, int* scanRow) {
     LongestTitle longest;
     const int last = lastListRow(guests, columns);
-    for (int row = columns.firstRow(); row <= last; ++row) {
+    int row = columns.firstRow();
+    for (; row <= last; ++row) {
+        if (scanRow)
+            *scanRow = row;
         if (!isFilled(guests.cellValue(row, columns.name())))
             continue;
         const int length =
@@ -105,11 +108,18 @@ LongestTitle longestTitle(xl::Worksheet& guests, const GuestColumns& columns) {
         if (length > longest.length)
             longest = {length, smallIntegerOf(guests.cellValue(row, columns.id())).value_or(0)};
     }
+    if (scanRow)
+        *scanRow = row;
     return longest;
 }
 
+QString checkFailureDetail(const QString& description, int errorNumber, int titleScanRow) {
+    return u"%1 ErrNo.( %2 ) TableNo (%3)"_s.arg(description).arg(errorNumber).arg(titleScanRow);
+}
+
 std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const CheckSettings& settings,
-                                           ui::Prompt& prompt, const CheckFollowUps& followUps) {
+                                           ui::Prompt& prompt, const CheckFollowUps& followUps,
+                                           int* titleScanRow) {
     if (!hasGuests(*sheets.guests, settings.columns)) {
         prompt.message(
             {u"招待者が設定されていません。\r\n\r\n招待者ファイルを作成するか選択してください。"_s,
@@ -139,7 +149,7 @@ std::optional<CheckReport> runCheckCommand(const CheckSheets& sheets, const Chec
     const bool hasTables =
         smallIntegerOf(sheets.tableAttributes->cellValue(2, 11)).value_or(0) != 0;
     if (hasTables) {
-        offerColumnAdjustment(sheets, settings.columns, prompt, followUps);
+        offerColumnAdjustment(sheets, settings.columns, prompt, followUps, titleScanRow);
         sheets.pages[0]->activate();
     } else {
         sheets.basicInfo->activate();

@@ -260,7 +260,7 @@ private:
     void countInvitation(int row) {
         if (!equalsText(at(row, columns_.invitation()), u"○"))
             return;
-        const std::optional<int> side = sides_.sideOf(at(row, columns_.side()));
+        const std::optional<int> side = sides_.invitationSide(at(row, columns_.side()));
         if (!side)
             return;
         countUp(tallies.invited[std::size_t(*side)]);
@@ -271,7 +271,7 @@ private:
     void tally(int row) {
         if (!attends(row))
             return;
-        const std::optional<int> side = sides_.sideOf(at(row, columns_.side()));
+        const std::optional<int> side = sides_.tallySide(at(row, columns_.side()));
         if (!side)
             return;
         tallies.tallyAttendee(*side, equalsText(at(row, columns_.child()), u"子"),

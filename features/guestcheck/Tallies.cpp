@@ -14,13 +14,30 @@ bool matchesSymbol(const xl::Value& cell, const QString& symbol) {
 
 } // namespace
 
-std::optional<int> SideNames::sideOf(const xl::Value& side) const {
+std::optional<int> SideNames::invitationSide(const xl::Value& side) const {
     const std::optional<QString> text = textOf(side);
     if (!text)
         return std::nullopt;
-    if (*text == u"新郎側" || (!classification1.isEmpty() && *text == classification1))
+    if (*text == u"新郎側")
         return 1;
-    if (*text == u"新婦側" || (!classification2.isEmpty() && *text == classification2))
+    if (*text == u"新婦側")
+        return 2;
+    if (text->isEmpty())
+        return 3;
+    if (*text == classification1)
+        return 1;
+    if (*text == classification2)
+        return 2;
+    return std::nullopt;
+}
+
+std::optional<int> SideNames::tallySide(const xl::Value& side) const {
+    const std::optional<QString> text = textOf(side);
+    if (!text)
+        return std::nullopt;
+    if (*text == u"新郎側" || *text == classification1)
+        return 1;
+    if (*text == u"新婦側" || *text == classification2)
         return 2;
     if (text->isEmpty())
         return 3;

@@ -19,13 +19,17 @@ inline constexpr int kGiftSymbols = 30;
 inline constexpr int kGiftItems = 30;
 inline constexpr int kItemsPerGift = 7;
 
-// The one side rule of the invitation counts and the attendance tallies. A caption counts only
-// when it is not empty; a side text that is none of these is no side at all (nullopt), as is
-// an error value.
+// The side of a guest row by its side cell, as the invitation counts and the attendance tallies
+// each take it; a side text that is none of theirs is no side at all (nullopt), as is an error
+// value.
 struct SideNames {
     QString classification1; // "6.式場・料理他" B326
     QString classification2; // B327
-    std::optional<int> sideOf(const xl::Value& side) const;
+    // "新郎側", "新婦側", empty (3), then the two captions, in this order.
+    std::optional<int> invitationSide(const xl::Value& side) const;
+    // "新郎側" or caption 1, then "新婦側" or caption 2, then empty (3): an empty caption takes the
+    // rows with an empty side.
+    std::optional<int> tallySide(const xl::Value& side) const;
 };
 
 // The dish and gift symbols and gift sets of the event, as "6.式場・料理他" and "7.集計表"

@@ -105,18 +105,12 @@ bool ArrangementDrawing::drawGuestTables() {
 }
 
 void ArrangementDrawing::applyChairAttributes() {
-    const auto chart = readChart();
-    if (!chart) {
-        reportNotBound(parts_.book);
-        return;
-    }
     ChairReapplyOptions options =
         parts_.reapplyOptions ? parts_.reapplyOptions() : ChairReapplyOptions{};
     if (parts_.shared.seatNumbersShown == 1)
         options.showNumbers = true;
     Counters drawn = counters();
-    LayoutReapply(parts_.book, parts_.settings, Road::standard())
-        .reapplyChairs(drawn, options, &*chart);
+    LayoutReapply(parts_.book, parts_.settings, Road::standard()).reapplyChairs(drawn, options);
     keep(drawn);
 }
 

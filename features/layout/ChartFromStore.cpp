@@ -12,8 +12,6 @@ namespace {
 
 // Columns of a table's row beside the arrangement's own.
 constexpr int kLayoutTypeColumn = 90; // CL2: the 27-column layout type
-constexpr int kSideColumn = 109;      // DE: 新郎/新婦 of the simulation
-constexpr int kRankColumn = 110;      // DF: 順位
 
 TableAttributes attributesOf(const tableplan::TableAttributes& t) {
     TableAttributes a;
@@ -51,8 +49,6 @@ SeatingChart seatingChartFrom(const tableplan::TableStore& store,
         table.rightmostColumn = integerOf(store.cell(row, columns::kRightmost));
         chart.arrangement.tables.push_back(table);
         chart.tables.push_back(attributesOf(shared.tables[std::size_t(n)]));
-        chart.sidesAndRanks.emplace_back(tableplan::textOf(store.cell(row, kSideColumn)),
-                                         tableplan::textOf(store.cell(row, kRankColumn)));
     }
     const auto flags = store.rowFlags(Arrangement::kGridRows);
     for (std::size_t r = 0; r < flags.size() && r < chart.arrangement.shiftedRows.size(); ++r)

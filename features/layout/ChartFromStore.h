@@ -11,7 +11,7 @@ namespace layout {
 
 // The seating chart as the arrangement dialog keeps it: each table's grid place, link and name
 // from the table store, its attributes and the head table's from the lists the dialog filled,
-// the simulation's sides and ranks, the row shifts and the 27-column layout type.
+// the row shifts and the 27-column layout type.
 SeatingChart seatingChartFrom(const tableplan::TableStore& store,
                               const tableplan::SharedArrangement& shared);
 

@@ -106,8 +106,6 @@ struct SeatingChart {
     Arrangement arrangement;
     std::vector<TableAttributes> tables;
     TableAttributes headTable;
-    // Side and rank of each table from the seating simulation (columns DE and DF).
-    std::vector<std::pair<QString, QString>> sidesAndRanks;
 };
 
 } // namespace layout

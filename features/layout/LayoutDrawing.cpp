@@ -6,12 +6,14 @@
 #include "features/layout/LayoutTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "xl/core/Error.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Worksheet.h"
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -121,7 +123,7 @@ void drawChair(drawing::Shapes& shapes, const DrowParam& p, const ChairPlacement
     setText(chair, isSeatingChart(p.mode) ? QString() : QString::number(c.number), kChairFontSize);
 }
 
-// Removes the shapes of the names that stand on the sheet, groups first.
+// Removes the shapes of the names that stand on the sheet.
 void removeShapes(drawing::Shapes& shapes, const QStringList& names) {
     for (const QString& name : names) {
         if (auto shape = shapes.find(name))
@@ -185,11 +187,9 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
     drawing::Shapes& shapes = layoutSheet.shapes();
     layoutSheet.activate();
 
-    // Plan the whole batch first, so that a taken name stops it before anything is drawn.
+    // Plan the whole batch first: places, chairs, names and labels.
     const auto corners = placeBatch(request.tables, request.arrangement);
     std::vector<PlannedTable> plan;
-    QStringList groups;
-    QStringList loose;
     // What stands for each table once drawn: its group, or the table shape of a table without
     // chairs, which has nothing to be grouped with.
     QStringList units;
@@ -202,45 +202,66 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         const bool named = request.arrangement && i < request.arrangement->tables.size();
         nameTable(t, request.mode, settings_.headTableName,
                   named ? request.arrangement->tables[i].name : QString());
-        groups << road_.groupName(t.number);
-        loose << road_.tableName(t.number);
         units << (t.chairs.empty() ? road_.tableName(t.number) : road_.groupName(t.number));
-        for (const auto& chair : t.chairs)
-            loose << road_.chairName(t.number, chair.number);
         plan.push_back(std::move(t));
     }
     if (plan.empty()) { // a batch of no tables draws, asks and records nothing
         bound.release();
         return {DrawOutcome::Drawn, std::nullopt};
     }
+    // The batch group's names are the drawing's own: one already taken stops the batch before
+    // anything is drawn.
     const bool makesBatchGroup = plan.size() > 1 && !isSeatingChart(request.mode);
     QStringList batchNames;
     if (makesBatchGroup)
         batchNames << road_.batchPrefix << road_.batchName(counters.batchGroups + 1);
-    for (const QString& name : batchNames + groups + loose) {
+    for (const QString& name : batchNames) {
         if (shapes.find(name)) {
             bound.release();
-            ui::prompt().message(
-                {ui::joinLines({texts::kNameTaken.toString(), name}), ui::Buttons::Ok});
+            ui::prompt().message({texts::kNameTaken.toString(), ui::Buttons::Ok});
             return {DrawOutcome::NamesTaken, std::nullopt};
         }
     }
 
+    // The shapes this batch drew, by the names that stand for them on the sheet (a group in
+    // place of its members), so that a failed batch removes them and nothing else.
+    QStringList drawn;
+    // Draws one shape under `name` unless a shape has that name already: that one is left as it
+    // is and said to be taken. Whether it was drawn.
+    const auto drawNamed = [&](const QString& name, const std::function<void()>& draw) {
+        if (shapes.find(name)) {
+            ui::prompt().message({texts::kNameTaken.toString(), ui::Buttons::Ok});
+            return false;
+        }
+        drawn << name;
+        draw();
+        return true;
+    };
     try {
         for (std::size_t i = 0; i < plan.size(); ++i) {
             if (progress)
                 progress(int(plan.size() - i - 1));
             const PlannedTable& t = plan[i];
-            drawTableShape(shapes, t, road_.tableName(t.number));
+            // A table whose shapes could not all be drawn cannot be grouped as drawn.
+            bool whole = drawNamed(road_.tableName(t.number),
+                                   [&] { drawTableShape(shapes, t, road_.tableName(t.number)); });
             QStringList members{road_.tableName(t.number)};
             for (const auto& chair : t.chairs) {
-                drawChair(shapes, *t.param, chair, road_.chairName(t.number, chair.number));
-                members << road_.chairName(t.number, chair.number);
+                const QString name = road_.chairName(t.number, chair.number);
+                whole &= drawNamed(name, [&] { drawChair(shapes, *t.param, chair, name); });
+                members << name;
             }
+            if (!whole || (!t.chairs.empty() && shapes.find(road_.groupName(t.number)).has_value()))
+                xl::fail(xl::ErrorNumber::ApplicationDefined,
+                         u"Table %1 cannot be grouped with its chairs."_s.arg(t.number));
             drawing::Shape group =
                 t.chairs.empty() ? shapes.item(members.front()) : shapes.range(members).group();
-            if (!t.chairs.empty())
+            if (!t.chairs.empty()) {
                 group.setName(road_.groupName(t.number));
+                for (const QString& member : members)
+                    drawn.removeOne(member);
+                drawn << road_.groupName(t.number);
+            }
             const GroupTurn turn =
                 groupTurn(t.param->shape, t.param->chairOrder, t.param->angle, road_.generalPage);
             if (turn.rotation != 0)
@@ -253,10 +274,13 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
                 shapes.item(road_.tableName(t.number)).textFrame().setOrientation(*upright);
         }
     } catch (const std::exception&) {
-        removeShapes(shapes, groups + loose);
+        // The batch is recorded only whole: what it drew goes again, and the user draws anew.
+        removeShapes(shapes, drawn);
+        application.setScreenUpdating(true);
         bound.release();
         ui::prompt().message({ui::joinLines({texts::kGroupingFailed.toString(), QString(),
-                                             texts::kBatchRemoved.toString()}),
+                                             texts::kUnneededTables.toString(), QString(),
+                                             texts::kRedrawAfterStop.toString()}),
                               ui::Buttons::Ok, ui::Icon::Exclamation});
         return {DrawOutcome::Failed, std::nullopt};
     }

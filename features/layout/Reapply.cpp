@@ -5,6 +5,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "workbook/tables/DrawnGroups.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Range.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int kPlainLabelSize = 12;
 constexpr int kRankedLabelSize = 11;
+// A guest table's side and rank, written by the seating simulation on its arrangement row.
+constexpr int kSideColumn = 109; // DE
+constexpr int kRankColumn = 110; // DF
 
 // Runs one step; a step that fails is passed over.
 template <typename Step> void attempt(Step step) {
@@ -35,13 +39,32 @@ bool isHeadRecord(const TableRecord& record) {
     return tableplan::isHeadTableMode(record.mode);
 }
 
-// The guest-table number of each record: counted over the tables that are not head tables.
-std::vector<int> guestNumbers(const std::vector<TableRecord>& records) {
-    std::vector<int> numbers;
+// Whether the drawing records keep their drawing modes (column J); older workbooks wrote A to I.
+bool recordsTheirModes(const std::vector<TableRecord>& records) {
+    return std::any_of(records.begin(), records.end(),
+                       [](const TableRecord& r) { return !r.mode.trimmed().isEmpty(); });
+}
+
+// Which drawn table is the head table, and the guest-table number of the others.
+struct HeadTablePlan {
+    std::vector<bool> head;
+    std::vector<int> guestNumber; // 0 for the head table
+};
+
+// Records that keep their drawing mode say which table is the head table; records without it
+// (older workbooks) have the first table as the head table when the workbook's flag is on.
+HeadTablePlan headTablePlan(const std::vector<TableRecord>& records, bool flagOn) {
+    const bool modesRecorded = recordsTheirModes(records);
+    HeadTablePlan plan;
     int guest = 0;
-    for (const auto& record : records)
-        numbers.push_back(isHeadRecord(record) ? 0 : ++guest);
-    return numbers;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool head = modesRecorded ? isHeadRecord(records[i]) : flagOn && i == 0;
+        plan.head.push_back(head);
+        plan.guestNumber.push_back(head            ? 0
+                                   : modesRecorded ? ++guest
+                                                   : records[i].number - (flagOn ? 1 : 0));
+    }
+    return plan;
 }
 
 void dissolveGroups(drawing::Shapes& shapes, const Road& road, const Counters& counters,
@@ -62,9 +85,12 @@ void dissolveGroups(drawing::Shapes& shapes, const Road& road, const Counters& c
 // Each table with the chairs that still stand, grouped again under its name; then, when asked,
 // all table groups joined into the first batch group.
 void regroup(drawing::Shapes& shapes, const Road& road, const std::vector<TableRecord>& records,
-             bool joinAll, Counters& counters, LayoutRecords& store) {
+             bool joinAll, const RegroupingProgress& progress, Counters& counters,
+             LayoutRecords& store) {
     QStringList groups;
     for (const auto& record : records) {
+        if (progress)
+            progress(record.number);
         attempt([&] {
             QStringList members;
             for (int k = 0; k <= record.chairs; ++k) {
@@ -79,6 +105,8 @@ void regroup(drawing::Shapes& shapes, const Road& road, const std::vector<TableR
             groups << road.groupName(record.number);
         });
     }
+    if (progress)
+        progress(0);
     if (!joinAll)
         return;
     attempt([&] {
@@ -90,15 +118,21 @@ void regroup(drawing::Shapes& shapes, const Road& road, const std::vector<TableR
     });
 }
 
-// DC1:DC2 of "8.ﾃｰﾌﾞﾙ属性": the head-table flag, written when empty from whether a head table
-// was drawn.
-void settleHeadTableFlag(xl::Worksheet& tables, const std::vector<TableRecord>& records) {
-    constexpr int kFlagColumn = 107; // DC
-    if (!tables.cells(2, kFlagColumn).value().isEmpty())
-        return;
-    const bool drawn = std::any_of(records.begin(), records.end(), isHeadRecord);
+// DC1:DC2 of "8.ﾃｰﾌﾞﾙ属性": the head-table flag, written when empty (from whether the records
+// say that a head table was drawn, or, when they do not say, on for a wedding and off for a
+// banquet); whether it is on.
+bool settleHeadTableFlag(xl::Worksheet& tables, const std::vector<TableRecord>& records,
+                         bool banquetMode) {
+    constexpr int kFlagColumn = tableplan::store::kHeadTableDrawn;
+    const xl::Value flag = tables.cells(2, kFlagColumn).value();
+    if (!flag.isEmpty())
+        return tableplan::store::headTableDrawn(flag);
+    const bool modesRecorded = recordsTheirModes(records);
+    const bool drawn =
+        modesRecorded ? std::any_of(records.begin(), records.end(), isHeadRecord) : !banquetMode;
     tables.cells(1, kFlagColumn).setValue(u"高砂描画"_s);
     tables.cells(2, kFlagColumn).setValue(drawn ? u"1"_s : u"0"_s);
+    return drawn;
 }
 
 void setLabel(drawing::Shape& shape, const QString& text) {
@@ -168,13 +202,12 @@ bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions&
         attempt([&] { fontOf(*table).setColorIndex(record.fontColor); });
         attempt([&] { fontOf(*table).setSize(record.fontSize); });
     }
-    regroup(shapes, road_, records, options.joinAll, counters, store);
+    regroup(shapes, road_, records, options.joinAll, options.regrouping, counters, store);
     bound.release();
     return true;
 }
 
-bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions& options,
-                                  const SeatingChart* chart) {
+bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions& options) {
     LayoutBookScope bound(book_);
     auto session = begin(bound, counters);
     if (!session)
@@ -184,28 +217,30 @@ bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions&
     const std::vector<TableRecord>& records = session->records;
     const auto chairRecords = store.chairs(counters.chairs);
 
+    xl::Worksheet& tables = *session->sheets.tables;
+    bool flagOn = false;
     if (!road_.generalPage)
-        attempt([&] { settleHeadTableFlag(*session->sheets.tables, records); });
-    const bool ranked =
-        chart && !chart->sidesAndRanks.empty() && !chart->sidesAndRanks.front().first.isEmpty();
-    const auto guests = guestNumbers(records);
+        attempt([&] { flagOn = settleHeadTableFlag(tables, records, options.banquetMode); });
+    const HeadTablePlan plan = headTablePlan(records, flagOn);
+    // A side on the first guest table's row marks a simulated layout.
+    const auto attribute = [&](int guest, int column) {
+        return tables.cells(guest + 5, column).value().toString();
+    };
+    const bool ranked = !attribute(1, kSideColumn).isEmpty();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TableRecord& record = records[i];
         if (!road_.generalPage) {
             if (auto table = shapes.find(road_.tableName(record.number))) {
-                const bool head = guests[i] == 0;
+                const bool head = plan.head[i];
+                const int guest = plan.guestNumber[i];
                 const QString name = record.name.toString();
-                const QString number = u"(%1)"_s.arg(guests[i]);
+                const QString number = u"(%1)"_s.arg(guest);
                 QString label = name;
-                if (options.showNumbers && !head && !ranked)
-                    label = ui::joinLines({name, number});
-                if (options.showNumbers && !head && ranked) {
-                    const std::size_t row = std::size_t(guests[i] - 1);
-                    const auto sideAndRank = row < chart->sidesAndRanks.size()
-                                                 ? chart->sidesAndRanks[row]
-                                                 : std::pair<QString, QString>{};
-                    label = ui::joinLines({name + number, sideAndRank.first + sideAndRank.second});
-                }
+                if (options.showNumbers && !head)
+                    label = ranked
+                                ? ui::joinLines({name + number, attribute(guest, kSideColumn) +
+                                                                    attribute(guest, kRankColumn)})
+                                : ui::joinLines({name, number});
                 attempt([&] { setLabel(*table, label); });
                 if (options.showNumbers) {
                     attempt([&] { fontOf(*table).setName(texts::kLabelFont.toString()); });
@@ -232,7 +267,7 @@ bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions&
             attempt([&] { fontOf(*chair).setSize(c.fontSize); });
         }
     }
-    regroup(shapes, road_, records, options.joinAll, counters, store);
+    regroup(shapes, road_, records, options.joinAll, options.regrouping, counters, store);
     bound.release();
     return true;
 }

@@ -5,19 +5,28 @@
 #include "features/layout/LayoutRecords.h"
 #include "features/layout/Road.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace layout {
 
+// Reports the table whose group is being made again (from 1), and 0 once the groups are made.
+using RegroupingProgress = std::function<void(int table)>;
+
 struct TableReapplyOptions {
     bool showNames = true; // "ﾃｰﾌﾞﾙ番号表示": the name becomes the label, else it is emptied
     bool joinAll = false; // "全ﾃｰﾌﾞﾙｸﾞﾙｰﾌﾟ化": all table groups become one batch group
+    RegroupingProgress regrouping = {};
 };
 
 struct ChairReapplyOptions {
     bool showNumbers = true; // the seat display setting, or "椅子番号表示"
     bool joinAll = false;
+    // The mode of the workbook, for a head-table flag (DC2) that is still empty and records
+    // that do not say which table is the head table.
+    bool banquetMode = false;
+    RegroupingProgress regrouping = {};
 };
 
 // The re-apply commands: the records of "8.ﾃｰﾌﾞﾙ属性" and "9.椅子属性", edited by the user, are
@@ -33,12 +42,13 @@ public:
     // recorded.
     bool reapplyTables(Counters& counters, const TableReapplyOptions& options);
     // Chair texts and fonts, matched to their records by table and chair number, and the table
-    // labels with the guest table's number and, for simulated layouts, its side and rank; the
-    // head table is the one recorded as drawn so, and a workbook without the head-table flag
-    // (DC1:DC2 of "8.ﾃｰﾌﾞﾙ属性") gets it from the records. The general page also recolours its
-    // chairs and leaves the table labels alone.
-    bool reapplyChairs(Counters& counters, const ChairReapplyOptions& options,
-                       const SeatingChart* chart = nullptr);
+    // labels with the guest table's number and, for simulated layouts (a side in DE6 of
+    // "8.ﾃｰﾌﾞﾙ属性"), its side and rank from DE:DF of its row. The head table is the one recorded
+    // as drawn so; records without the drawing mode (older workbooks) take it from the head-table
+    // flag DC2, the first table being the head table when it is on. An empty flag is written from
+    // the records, else from the mode. The general page also recolours its chairs and leaves the
+    // table labels alone.
+    bool reapplyChairs(Counters& counters, const ChairReapplyOptions& options);
 
 private:
     struct Session;

@@ -24,7 +24,6 @@ const QString kMaster = u"/Marivela(OrgV4).xlsx"_s;
 struct Case {
     int code;
     int number;
-    bool banquet;
     QString message; // empty: the code shows no message of its own
 };
 
@@ -33,32 +32,29 @@ struct Case {
 TEST(FatalErrors, EachProcessCodeHasItsMessage) {
     const QString installation = u"EXCELが正常にインストールされていないか、"_s;
     const Case cases[] = {
-        {1, 0, false,
+        {1, 0,
          u"環境設定ファイル( FesteriaIniV4.xlsx )が存在しません。フォルダー名、ネットワークを確認してください。\r\n\r\nシステム管理者に確認してください。"_s},
-        {1, 70, false,
+        {1, 70,
          u"環境設定ファイル( FesteriaIniV4.xlsx )が他で使用中です。\r\n\r\n環境設定ファイルを閉じた後に実行してください。"_s},
-        {1, 1004, false,
+        {1, 1004,
          installation +
              u"環境設定ファイル( FesteriaIniV4.xlsx )が異常です。\r\n\r\nシステム管理者に確認してください。"_s},
-        {2, 13, false,
+        {2, 13,
          installation +
              u"レジストリ情報を読み込み中エラーが発生しました。\r\n\r\nプログラムを終了しますので、もう一度プログラムを実行してみてください。\r\n\r\nなお、問題が解決しないときには、エラー番号を記録してシステム管理者に確認してください。"_s},
-        {6, 0, false,
+        {6, 0,
          u"マスタファイル( /Marivela(OrgV4).xlsx )が存在しません。フォルダー名、ネットワークを確認してください。\r\n\r\nプログラムの起動フォルダーに存在するか確認してください。"_s},
-        // The in-use message names the new file of the program's mode.
-        {6, 70, false,
-         u"マスタファイル( /Marivela(OrgV4).xlsx )　または　新規ファイル（ Marivela(New).xlsx ）が他で使用中です。\r\n\r\nファイルを閉じた後に実行してください。"_s},
-        {6, 70, true,
+        // The in-use message names the banquet's new file, in a wedding too.
+        {6, 70,
          u"マスタファイル( /Marivela(OrgV4).xlsx )　または　新規ファイル（ Festeria(New).xlsx ）が他で使用中です。\r\n\r\nファイルを閉じた後に実行してください。"_s},
-        {6, 1004, false, {}},
-        {7, 91, false,
+        {6, 1004, {}},
+        {7, 91,
          u"環境設定ファイル( FesteriaIniV4.xlsx )が途中で閉じられた可能性があります。\r\n\r\n環境設定ファイルが閉じられた場合には処理の継続ができません。"_s},
-        {3, 5, false, {}},
+        {3, 5, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "code " << c.code << ", number " << c.number
-                                          << (c.banquet ? ", banquet" : ""));
-        EXPECT_EQ(processMessage(c.code, {c.number, u"X"_s}, kMaster, c.banquet), c.message);
+        SCOPED_TRACE(::testing::Message() << "code " << c.code << ", number " << c.number);
+        EXPECT_EQ(processMessage(c.code, {c.number, u"X"_s}, kMaster), c.message);
     }
 }
 

@@ -1,4 +1,6 @@
-// The program started twice: the second start hands its workbook over to the first and ends.
+// The running program and the requests that reach it: the partner system's, sent by the program's
+// request options. A second start of the program itself says that the program runs (a message
+// box, tested with the hand-over's functions) and hands nothing over.
 
 #include "ProgramFixture.h"
 #include "support/Patience.h"
@@ -83,13 +85,13 @@ protected:
 
 } // namespace
 
-TEST_F(SecondStartTest, HandsItsWorkbookToTheRunningProgramAndEnds) {
+TEST_F(SecondStartTest, ThePartnersRequestsReachTheRunningProgram) {
     startFirst(); // it listens once its main window is loaded
     EXPECT_TRUE(
         QFileInfo::exists(programFolder.filePath(u"program/Festeria_V4/sys/FesteriaCheck.log"_s)))
         << "the first start built its folders";
-    EXPECT_EQ(run({u"events/田中様.xlsx"_s}), 0) << lastErrorOutput.toStdString();
     const QString handedOver = workingFolder.path() + u"/events/田中様.xlsx"_s;
+    EXPECT_EQ(run({u"--open-request"_s, handedOver}), 0) << lastErrorOutput.toStdString();
     EXPECT_TRUE(firstLogged("FESTERIA-OPEN/1 EXECUTE " + handedOver.toUtf8()))
         << firstOutput.toStdString();
 

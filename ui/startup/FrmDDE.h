@@ -10,9 +10,9 @@ class QLineEdit;
 
 namespace ui {
 
-// The hidden window through which the partner system, and a second start of the program, have
-// the running program open a workbook. An "execute" with a workbook path becomes a new open
-// request once the user agrees, and the main window opens it at once; a path set into the box
+// The hidden window through which the partner system has the running program open a workbook.
+// An "execute" with a workbook path becomes a new open request once the user agrees, and the
+// main window opens it at once; a path set into the box
 // SetFileName replaces the path of the current request once the user agrees. At most
 // OpenRequestStore::kMaxRequests requests are taken in one run. The main window loads this window
 // when it starts and never shows it.

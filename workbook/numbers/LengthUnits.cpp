@@ -46,14 +46,19 @@ std::optional<int> unitIndexOf(QStringView name) {
 }
 
 float roundToUnitPrecision(double value, int unitIndex) {
-    const std::optional<int> perUnit = millimetresPerUnit(unitIndex);
-    if (!perUnit)
+    // The value's single-precision form decides, as the box holds it.
+    const double x = double(float(value));
+    switch (unitIndex) {
+    case 0: // whole millimetres, halves up
+        return float(std::floor(x + 0.5));
+    case 1: // tenths of a centimetre, halves up
+        return float(std::floor(x * 10.0 + 0.5) / 10.0);
+    case 2: // thousandths of a metre, cut to the millimetre below: 0.005 mm only absorbs the
+            // single-precision error of a value typed exactly (1.8 is a little below 1.8)
+        return float(std::floor(x * 1000.0 + 0.005) / 1000.0);
+    default:
         return 0;
-    // Steps of one millimetre, one tenth of a centimetre or one millimetre in metres.
-    const double steps = unitIndex == 1 ? 10.0 : double(*perUnit);
-    // The value's single-precision form decides: 1.2345f is a little above 1.2345 and rounds
-    // up, as the value typed does.
-    return float(std::floor(double(float(value)) * steps + 0.5) / steps);
+    }
 }
 
 float convertLength(float value, int from, int to) {

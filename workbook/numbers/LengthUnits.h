@@ -15,8 +15,9 @@ QString unitName(int unitIndex);
 // The position of a unit name in the list; nothing for another text.
 std::optional<int> unitIndexOf(QStringView name);
 
-// A length rounded to the precision of the unit: whole millimetres, tenths of a centimetre,
-// thousandths of a metre, a half always rounding up; 0 for no unit.
+// A length rounded to the precision of the unit: whole millimetres and tenths of a centimetre
+// with halves rounding up, thousandths of a metre cut to the millimetre below (1.2348 m gives
+// 1.234 m); 0 for no unit.
 float roundToUnitPrecision(double value, int unitIndex);
 
 // A length of unit `from` expressed in unit `to` (single precision, not rounded); the value

@@ -79,7 +79,7 @@ void ReapplyChairsOfSixHundredTwentyFiveTables(benchmark::State& state) {
     const layout::DrawingSettings settings;
     layout::LayoutReapply reapply(book, settings, layout::Road::standard());
     for (auto _ : state)
-        reapply.reapplyChairs(counters, {true, false}, &chart);
+        reapply.reapplyChairs(counters, {.showNumbers = true, .joinAll = false});
 }
 BENCHMARK(ReapplyChairsOfSixHundredTwentyFiveTables)->Unit(benchmark::kMillisecond);
 

@@ -48,6 +48,25 @@ TEST_F(FrmMainTest, StartsAtTheRightEdgeWithItsControlsAndTheAboutTexts) {
 
     control<QPushButton>(u"ToURLCmd"_s)->click();
     EXPECT_EQ(openedUrls, QStringList{u"https://festeria.example.jp/support/"_s});
+
+    // The command page shows; the extension page and the about page are hidden pages.
+    auto* pages = control<QTabWidget>(u"MultiPageMain"_s);
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_TRUE(pages->isTabVisible(0));
+    EXPECT_EQ(pages->tabText(1), u"2.拡張編集");
+    EXPECT_FALSE(pages->isTabVisible(1));
+    EXPECT_EQ(control<QGroupBox>(u"FrameIsuZokusei"_s)->title(), u"椅子属性変更");
+    EXPECT_FALSE(pages->isTabVisible(2));
+    EXPECT_TRUE(pages->widget(2)->isAncestorOf(control<QLabel>(u"LabelVerNoLicess"_s)));
+    EXPECT_EQ(control<QPushButton>(u"VelkaroCmd"_s)->text(), u"Velkaro用一覧");
+    EXPECT_EQ(control<QPushButton>(u"MetaFileCmd"_s)->text(), u"メタファイルとしてコピー");
+    auto* regrouping = control<QLabel>(u"LabelDrowCnt"_s);
+    EXPECT_TRUE(regrouping->isHidden());
+    mainWindow->showRegrouping(7);
+    EXPECT_FALSE(regrouping->isHidden());
+    EXPECT_EQ(regrouping->text(), u"7");
+    mainWindow->showRegrouping(0);
+    EXPECT_TRUE(regrouping->isHidden());
 }
 
 TEST_F(FrmMainTest, TheFirstStartShowsWhereToBeginAndNoEnvironmentWorkbook) {
@@ -109,6 +128,7 @@ TEST_F(FrmMainTest, CommandsOffLeaveTheErrorReleaseUsableWhichPutsEverythingBack
     mainWindow->commandsOff();
     EXPECT_FALSE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
     EXPECT_FALSE(control<QPushButton>(u"FrmMainCmdEnd"_s)->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(u"VelkaroCmd"_s)->isEnabled());
     EXPECT_FALSE(control<QGroupBox>(u"FrameMode"_s)->isEnabled());
     EXPECT_FALSE(control<QPushButton>(u"CommandBanquet"_s)->isEnabled());
     ASSERT_TRUE(control<QPushButton>(u"RecoverCmd"_s)->isEnabled());

@@ -61,6 +61,7 @@ TEST_F(LayoutPictureTest, TheDrawnTablesOfASeatingChartAreNamedFromTheirRecords)
     EXPECT_FALSE(image.isNull());
 }
 
+// A rendered picture in place of the original's enhanced metafile, which the platform lacks.
 TEST_F(LayoutPictureTest, ThePictureOfTheGroupsLandsAtTheActiveCellAtTheirSize) {
     sheet().view().activeCell = {5, 3};
     const int before = sheet().shapes().count();

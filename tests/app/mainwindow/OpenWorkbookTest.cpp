@@ -40,9 +40,26 @@ TEST_F(OpenWorkbookTest, AGoodWorkbookBecomesTheEditedFileWithItsStamp) {
     EXPECT_EQ(sheet1->range(u"A1").value().toString(), u"V4.1.2");
     EXPECT_EQ(sheet1->range(u"A2").value().toString(), u"V4.1.2.0");
     EXPECT_TRUE(mainWindow->isVisible());
+    // Every sheet in sight but the spare sheets the master hides.
+    for (const auto& sheet : edited()->sheets()) {
+        const bool spare = sheet->name() == u"14." || sheet->name() == u"15.";
+        EXPECT_EQ(sheet->visible(),
+                  spare ? xl::SheetVisibility::Hidden : xl::SheetVisibility::Visible)
+            << sheet->name().toStdString();
+    }
     EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Kihon)) << "released at the end";
     const QStringList log = checkLog();
-    EXPECT_TRUE(log.contains(u"---- ファイルオープン　起動④"_s));
+    const qsizetype versionCheck = log.indexOf(u"-- バージョンチェック開始"_s);
+    EXPECT_GT(versionCheck, log.indexOf(u"---- ファイルオープン　起動③"_s));
+    EXPECT_LT(versionCheck, log.indexOf(u"---- ファイルオープン　起動④"_s));
+    // The check of a workbook just opened, before its binding.
+    const qsizetype check =
+        log.indexOf(u"------ ファイルチェック① flgFileAdd-True　.Workbooks.Count-2"_s);
+    ASSERT_GE(check, 0) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.mid(check + 1, 3),
+              (QStringList{u"------ ファイルチェック①　.Workbooks.Count-2"_s,
+                           u"------ ファイルチェック②"_s, u"------ ファイルチェック④"_s}));
+    EXPECT_TRUE(log.contains(u"------ ファイルチェック　完了"_s));
     EXPECT_EQ(log.last(), u"---- 環境設定ファイルクローズ");
 }
 
@@ -157,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 u"FesteriaV4で編集可能なファイルではない可能性があります。",
                 {ui::Answer::Ok, ui::Answer::Yes}},
+        // Both first sheets do not make up for a missing core sheet.
+        Refusal{"BothFirstSheetsInPlaceOfACoreSheet",
+                [](MainWindowFixture& f) {
+                    return static_cast<RefusedWorkbookTest&>(f).demoCopy(
+                        kWeddingDemo, u"改名.xlsx"_s, [](xl::Workbook& book) {
+                            book.sheet(u"9.椅子属性"_s)->setName(u"1.基本情報"_s);
+                        });
+                },
+                u"FesteriaV4で編集可能なファイルではない可能性があります。",
+                {ui::Answer::Ok, ui::Answer::Yes}},
         Refusal{"OlderVersionStamp",
                 [](MainWindowFixture& f) {
                     return static_cast<RefusedWorkbookTest&>(f).demoCopy(
@@ -235,6 +262,12 @@ TEST_F(OpenWorkbookTest, SelectingAnotherListedWorkbookMakesItTheEditedFileAndTa
     mainWindow->bookSelected(bookList()->findText(kWeddingDemo));
     EXPECT_EQ(state.bindings.edited.name, kWeddingDemo);
     EXPECT_FALSE(state.banquetMode());
+    const QStringList log = checkLog();
+    const qsizetype check =
+        log.lastIndexOf(u"------ ファイルチェック① flgFileAdd-False　.Workbooks.Count-3"_s);
+    ASSERT_GE(check, 0) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[check + 1], u"------ ファイルチェック①　ComboBoxBookName.ListIndex-%1"_s.arg(
+                                  bookList()->findText(kWeddingDemo)));
 }
 
 struct NewCase {

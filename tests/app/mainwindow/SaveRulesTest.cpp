@@ -31,7 +31,9 @@ void PrintTo(const NameCase& c, std::ostream* out) {
 
 class SystemNameTest : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherModeAsTheyWereTyped) {
+// The refusal shows the matching end of the path in lower case; a name kept with its "/" is a
+// whole file name, one kept without it matches the end of a longer name too.
+TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherMode) {
     const NameCase& c = GetParam();
     const std::optional<QString> refused = systemNameIn(QString::fromUtf16(c.path), kSystem);
     if (c.refused)
@@ -42,14 +44,17 @@ TEST_P(SystemNameTest, RefusesTheSystemsOwnFileNamesOfEitherModeAsTheyWereTyped)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SystemNameTest,
-    ::testing::Values(NameCase{u"/data/Marivela(New).xlsx", u"Marivela(New).xlsx"},
-                      NameCase{u"/data/FESTERIA(NEW).XLSX", u"FESTERIA(NEW).XLSX"},
-                      NameCase{u"/sys/Festeria(OrgBQV4).xlsx", u"Festeria(OrgBQV4).xlsx"},
-                      NameCase{u"/sys/Marivela(OrgV4).xlsx", u"Marivela(OrgV4).xlsx"},
+    ::testing::Values(NameCase{u"/data/Marivela(New).xlsx", u"marivela(new).xlsx"},
+                      NameCase{u"/data/FESTERIA(NEW).XLSX", u"festeria(new).xlsx"},
+                      NameCase{u"/data/山田Marivela(New).xlsx", u"marivela(new).xlsx"},
+                      NameCase{u"/sys/Festeria(OrgBQV4).xlsx", u"/festeria(orgbqv4).xlsx"},
+                      NameCase{u"/sys/Marivela(OrgV4).xlsx", u"/marivela(orgv4).xlsx"},
                       NameCase{u"/sys/festeriainiv4.xlsx", u"festeriainiv4.xlsx"},
-                      NameCase{u"Marivela(New).xlsx", u"Marivela(New).xlsx"},
-                      NameCase{u"C:\\data\\FesteriaBasicInfoV4.xlsx", u"FesteriaBasicInfoV4.xlsx"},
+                      NameCase{u"/sys/MyFesteriaIniV4.xlsx", u"festeriainiv4.xlsx"},
+                      NameCase{u"Marivela(New).xlsx", u"marivela(new).xlsx"},
+                      NameCase{u"/data/FesteriaBasicInfoV4.xlsx", u"/festeriabasicinfov4.xlsx"},
                       NameCase{u"/data/MyMarivela(OrgV4).xlsx", nullptr},
+                      NameCase{u"/data/MyFesteriaBasicInfoV4.xlsx", nullptr},
                       NameCase{u"/data/山田家.xlsx", nullptr}));
 
 TEST(LegacyPathTest, TheOlderFormatWritesTheXlsExtension) {

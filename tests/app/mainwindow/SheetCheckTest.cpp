@@ -11,22 +11,26 @@ const QStringList kEightSheets = {u"2.招待者一覧"_s, u"3.席次入力"_s,  
                                   u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s, u"6.式場・料理他"_s, u"7.集計表"_s,
                                   u"8.ﾃｰﾌﾞﾙ属性"_s,  u"9.椅子属性"_s};
 
-TEST(SheetCheckTest, ASeatingPlanWorkbookHasNineCoreSheetsWhateverItsExtraSheets) {
+TEST(SheetCheckTest, ASeatingPlanWorkbookHasItsCoreSheetsWhateverItsExtraSheets) {
     const SheetReport report =
         sheetReport(QStringList{u"1.基本情報"_s} + kEightSheets +
                     QStringList{u"3.席次入力(P2)"_s, u"13.進行表"_s, u"14."_s, u"メモ"_s});
-    EXPECT_EQ(report.coreCount, kRequiredCoreSheets);
+    EXPECT_TRUE(report.hasCoreSheets);
     EXPECT_TRUE(report.listText.startsWith(u"  1.基本情報　:　OK\r\n  2.招待者一覧　:　OK"_s));
     EXPECT_TRUE(report.listText.contains(u"  3.席次入力(P2)　:　★要チェック"_s));
     EXPECT_TRUE(report.listText.contains(u"  14.　:　OK"_s));
     EXPECT_TRUE(report.listText.endsWith(u"  メモ　:　★要チェック"_s));
 }
 
-TEST(SheetCheckTest, AMissingCoreSheetLeavesTheCountShort) {
+TEST(SheetCheckTest, AMissingCoreSheetIsMissedWhateverStandsInItsPlace) {
     QStringList names = QStringList{u"1.ご婚礼情報"_s} + kEightSheets;
-    names.removeAll(u"7.集計表"_s);
-    names << u"7.集計"_s;
-    EXPECT_EQ(sheetReport(names).coreCount, kRequiredCoreSheets - 1);
+    names.replace(names.indexOf(u"7.集計表"_s), u"7.集計"_s);
+    EXPECT_FALSE(sheetReport(names).hasCoreSheets);
+    // Both first sheets do not make up for one of the eight.
+    names = QStringList{u"1.ご婚礼情報"_s} + kEightSheets;
+    names.replace(names.indexOf(u"9.椅子属性"_s), u"1.基本情報"_s);
+    EXPECT_FALSE(sheetReport(names).hasCoreSheets);
+    EXPECT_FALSE(sheetReport(kEightSheets).hasCoreSheets) << "no first sheet";
 }
 
 TEST(SheetCheckTest, NamesAreWholeNames) {

@@ -14,6 +14,7 @@
 #include "features/guestlist/FrmSeatNoChange.h"
 #include "features/guestlist/GuestListTexts.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
+#include "features/rosters/FrmOption.h"
 #include "features/seatplan/FrmSeatPlan.h"
 #include "features/tabledesign/FrmColorPalette.h"
 #include "features/tabledesign/FrmTblDesign.h"
@@ -25,6 +26,8 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/TableStore.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -249,6 +252,69 @@ TEST_F(ProgramCommandsTest, CommandsOnTheEditedFileRefuseWhenThereIsNone) {
     EXPECT_EQ(prompt.messageTexts(),
               QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
+}
+
+// ④ without an edited file refuses before its window opens, rather than opening a window whose
+// every command fails.
+TEST_F(ProgramCommandsTest, RostersRefuseBeforeTheirWindowWhenThereIsNoEditedFile) {
+    start();
+    bool shown = false;
+    // Once, inside the window's own event loop if it opens: a refusal never meets it.
+    QTimer::singleShot(0, mainWindow, [&shown] {
+        if (auto* window = ui::windows().find<rosters::FrmOption>()) {
+            shown = true;
+            window->unload();
+        }
+    });
+    prompt.answer(Answer::Ok);
+    click(u"SekijiOptionCmd"_s);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
+}
+
+// The general page's chair re-apply shows numbers by its own "椅子番号表示" alone, not by the
+// simple page's option or the workbook's seat display.
+TEST_F(ProgramCommandsTest, TheGeneralPagesChairReapplyFollowsItsOwnNumberOption) {
+    startOnDemo();
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the drawing's notice, then writing it
+    click(u"FrmMainCmdGo"_s);
+    xl::drawing::Shapes& shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes();
+    ASSERT_TRUE(shapes.find(u"HanTbl1-1")) << prompt.messageTexts().join(u'|').toStdString();
+    const auto chairText = [&shapes] {
+        return shapes.item(u"HanTbl1-1").textFrame().characters().text();
+    };
+    control<QRadioButton>(u"OptionChairNoOff"_s)->setChecked(true);
+    click(u"SetSeetCmdHanyou"_s);
+    EXPECT_EQ(chairText(), u"1");
+    control<QRadioButton>(u"OptionChairNoOn"_s)->setChecked(true);
+    control<QRadioButton>(u"OptionChairNoOffHan"_s)->setChecked(true);
+    click(u"SetSeetCmdHanyou"_s);
+    EXPECT_EQ(chairText(), QString());
+}
+
+// Long work switches the drawing panels' commands off with the main window's own; the error
+// release brings them all back.
+TEST_F(ProgramCommandsTest, CommandsOffReachTheDrawingPanelsButtons) {
+    start();
+    const QStringList drawing{u"FrmMainCmdTakasaGo"_s,  u"FrmMainCmdTakasagoDisp"_s,
+                              u"FrmMainCmdSyoutaiGo"_s, u"FrmMainCmdTblDisp"_s,
+                              u"FrmMainCmdGo"_s,        u"SetTbltCmdHanyou"_s,
+                              u"SetSeetCmdHanyou"_s,    u"VelkaroCmd"_s};
+    mainWindow->commandsOff();
+    for (const QString& name : drawing) {
+        auto* button = control<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_FALSE(button->isEnabled()) << name.toStdString();
+    }
+    EXPECT_TRUE(control<QAbstractButton>(u"SetTbltCmd"_s)->isEnabled()) << "not in the list";
+    // The simple set's chair re-apply stands on the main window's hidden page 2.
+    auto* chairFrame = control<QWidget>(u"FrameIsuZokusei"_s);
+    for (const QString& name : {u"SetSeetCmd"_s, u"OptionChairNoOn"_s, u"OptionChairNoOff"_s})
+        EXPECT_TRUE(chairFrame->isAncestorOf(control<QWidget>(name))) << name.toStdString();
+    click(u"RecoverCmd"_s);
+    for (const QString& name : drawing)
+        EXPECT_TRUE(control<QAbstractButton>(name)->isEnabled()) << name.toStdString();
 }
 
 // ⑧ on the finished demo: the dialog opens on its fonts and copy guard, builds the serving table,

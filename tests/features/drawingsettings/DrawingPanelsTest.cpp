@@ -319,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnitSwitch,
     testing::Values(UnitCase{0, 1, u"1800"_s, u"180"_s}, UnitCase{0, 2, u"1800"_s, u"1.8"_s},
                     UnitCase{2, 0, u"1.8"_s, u"1800"_s}, UnitCase{0, 2, u"1236"_s, u"1.236"_s},
-                    // metres round halves up as the other units do
-                    UnitCase{1, 2, u"12.36"_s, u"0.124"_s}, UnitCase{0, 1, u"1236.4"_s, u"123.6"_s},
+                    // metres are cut to the millimetre below, not rounded
+                    UnitCase{1, 2, u"12.36"_s, u"0.123"_s}, UnitCase{0, 1, u"1236.4"_s, u"123.6"_s},
                     // empty and text fields stay, the others are still converted
                     UnitCase{0, 1, u""_s, u""_s}, UnitCase{0, 1, u"abc"_s, u"abc"_s},
                     // no unit chosen converts nothing

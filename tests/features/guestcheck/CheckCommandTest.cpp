@@ -1,7 +1,9 @@
 #include "features/guestcheck/CheckCommand.h"
 
 #include "CheckFixture.h"
+#include "features/guestcheck/GuestSorts.h"
 #include "ui/testing/ScriptedPrompt.h"
+#include "xl/core/Error.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -89,8 +91,10 @@ TEST_F(CheckCommandTest, ThePlantedFaultsAreFoundColouredTotalledAndReported) {
     EXPECT_TRUE(prompt.records()[1].text.contains(u"（株）や（有）"_s));
     EXPECT_TRUE(report->historyText.contains(u"一覧表有効人数:15 出席者:14"_s))
         << report->historyText.toStdString();
-    EXPECT_EQ(book.sheets.summary->range(u"F21").value(), xl::Value(13));
-    EXPECT_EQ(book.sheets.summary->range(u"H21").value(), xl::Value(1));
+    // The attendee without a side is tallied with the groom's side: a wedding's classification
+    // captions are empty, and the tallies test caption 1 before an empty side.
+    EXPECT_EQ(book.sheets.summary->range(u"F21").value(), xl::Value(14));
+    EXPECT_EQ(book.sheets.summary->range(u"H21").value(), xl::Value(0));
     EXPECT_TRUE(book.guestField(11, book.columns.fieldMarks()).isEmpty());
 }
 
@@ -118,6 +122,7 @@ TEST_F(CheckCommandTest, ASecondRunChangesNothingButTheHistory) {
     EXPECT_EQ(values(*book.sheets.summary), summary);
 }
 
+// A mend: the original collection passed over unreadable seats and missing blocks silently.
 TEST_F(CheckCommandTest, AnUnreadableSeatAndAMissingBlockAreListedAfterTheResult) {
     book.type(1, u"AD18", u"田中"_s);
     book.setLayout(3, 8, 1);
@@ -147,6 +152,28 @@ TEST_F(CheckCommandTest, ALongTitleOffersTheColumnAdjustmentAndGiftsOfferTheGuid
     EXPECT_EQ(book.sheets.summary->range(u"J5").formulaR1C1(), u"=COUNTA(R[2]C[-1]:R[11]C[5])"_s);
     EXPECT_TRUE(prompt.records()[3].text.startsWith(
         u"肩書/続柄の最大文字数は　23　文字(招待者Noが 12 の方)"_s));
+}
+
+// A failure after the title scan (here in the column adjustment) is reported with the scan's row
+// counter: one past the last row of the list.
+TEST_F(CheckCommandTest, AFailureAfterTheTitleScanNamesTheRowCounter) {
+    book.setGuestField(12, book.columns.title(), QString(23, QChar(u'長')));
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Yes);
+    int scanRow = 0;
+    try {
+        runCheckCommand(book.sheets, settings, prompt,
+                        {{},
+                         [] {
+                             xl::fail(xl::ErrorNumber::ApplicationDefined, u"adjustment"_s);
+                         }},
+                        &scanRow);
+        ADD_FAILURE() << "the adjustment's failure is the command's";
+    } catch (const xl::Error& error) {
+        const int lastRow = lastListRow(*book.sheets.guests, book.columns);
+        EXPECT_EQ(scanRow, lastRow + 1);
+        EXPECT_EQ(checkFailureDetail(error.message(), error.number(), scanRow),
+                  u"adjustment ErrNo.( 1004 ) TableNo (%1)"_s.arg(lastRow + 1));
+    }
 }
 
 TEST_F(CheckCommandTest, WithoutTheGuidanceDialogTheGuidanceIsNotAnnounced) {
@@ -222,6 +249,7 @@ TEST(LongestTitle, ReadsTheColumnsAndFirstRowOfTheFieldMap) {
     EXPECT_EQ(longest.guestNumber, 12) << "the number from the guest's number field";
 }
 
+// A mend: the original collection emptied the seats of a list whose seat sheet had no block.
 TEST_F(CheckCommandTest, ASeatSheetWithoutBlocksStopsWithAMessageAndKeepsTheSeats) {
     book.setGuestField(15, book.columns.table(), 2);
     book.setGuestField(15, book.columns.seat(), 7);

@@ -100,6 +100,7 @@ TEST_F(SeatIdCollectionTest, AGuestNumberWithoutAGuestIsListedAndWritesNothingIn
     EXPECT_TRUE(book.sheets.guests->cellValue(303, book.columns.table()).isEmpty());
 }
 
+// A mend: the original collection cleared to row 2000 and left seats a table no longer has.
 TEST_F(SeatIdCollectionTest, TheListIsClearedToItsEndAndSeatsATableNoLongerHasAreEmptied) {
     book.addGuests(2500);
     book.setGuestField(2400, book.columns.table(), 9);
@@ -211,6 +212,7 @@ TEST_F(SeatIdCollectionTest, WithoutASeatLayoutNothingIsReadButTheListIsCleared)
 
 // A seat-input sheet without any block (never generated, or cleared) says nothing about the
 // seats: the guest list keeps every table and seat, and nothing is stored.
+// A mend: without any block the original collection still emptied the list's seats.
 TEST(SeatIdCollectionWithoutBlocks, StopsBeforeChangingTheGuestListOrTheStore) {
     struct Case {
         const char* what;

@@ -7,29 +7,37 @@
 using namespace guestcheck;
 using namespace Qt::StringLiterals;
 
-TEST(SideNames, OneRuleForEverySideTextAndNoSideForOtherTextsOrErrors) {
+// The invitation counts and the tallies each keep their own order: an empty side is side 3 for
+// the invitations, and for the tallies too unless a caption is empty, whose side then takes it.
+TEST(SideNames, InvitationsAndTalliesKeepTheirOwnOrders) {
     const SideNames banquet{u"ご主催"_s, u"ご来賓"_s};
     const SideNames wedding{};
+    const SideNames secondCaptionEmpty{u"ご主催"_s, QString()};
     const struct {
         const SideNames& names;
         xl::Value side;
-        std::optional<int> expected;
+        std::optional<int> invitation, tally;
     } cases[] = {
-        {wedding, xl::Value(u"新郎側"_s), 1},
-        {wedding, xl::Value(u"新婦側"_s), 2},
-        {wedding, xl::Value(), 3},
-        {wedding, xl::Value(u""_s), 3},
-        {wedding, xl::Value(u"友人"_s), std::nullopt},
-        {wedding, xl::Value(xl::ErrorValue::NA), std::nullopt},
-        {banquet, xl::Value(u"ご主催"_s), 1},
-        {banquet, xl::Value(u"ご来賓"_s), 2},
-        {banquet, xl::Value(u"新郎側"_s), 1},
-        {banquet, xl::Value(), 3},
+        {wedding, xl::Value(u"新郎側"_s), 1, 1},
+        {wedding, xl::Value(u"新婦側"_s), 2, 2},
+        {wedding, xl::Value(), 3, 1},
+        {wedding, xl::Value(u""_s), 3, 1},
+        {wedding, xl::Value(u"友人"_s), std::nullopt, std::nullopt},
+        {wedding, xl::Value(xl::ErrorValue::NA), std::nullopt, std::nullopt},
+        {banquet, xl::Value(u"ご主催"_s), 1, 1},
+        {banquet, xl::Value(u"ご来賓"_s), 2, 2},
+        {banquet, xl::Value(u"新郎側"_s), 1, 1},
+        {banquet, xl::Value(), 3, 3},
+        {secondCaptionEmpty, xl::Value(), 3, 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.names.sideOf(c.side), c.expected) << c.side.toString().toStdString();
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.names.invitationSide(c.side), c.invitation) << c.side.toString().toStdString();
+        EXPECT_EQ(c.names.tallySide(c.side), c.tally) << c.side.toString().toStdString();
+    }
 }
 
+// A mend: the original tallies matched an empty cell to every empty symbol and counted an error
+// value under every symbol.
 TEST(Tallies, DishesCountTheFirstMatchGiftsEveryMatchWithTheirItemsAndEmptiesNothing) {
     Symbols symbols;
     symbols.dishes[2] = u"A"_s;

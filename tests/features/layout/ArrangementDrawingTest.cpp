@@ -51,16 +51,15 @@ protected:
     tableplan::SharedArrangement shared;
     std::vector<std::pair<int, int>> totals;
     std::vector<int> progress;
-    ArrangementDrawing drawing{{book, pages, settings, shared, [] { return true; },
-                                [this](int t, int c) { totals.emplace_back(t, c); },
-                                [this](int left) { progress.push_back(left); },
-                                [] {
-                                    return ChairReapplyOptions{false, false};
-                                },
-                                [this](QPointF centre) { ends.push_back(centre); },
-                                [this](QPointF start) {
-                                    generalStarts.push_back(start);
-                                }}};
+    ArrangementDrawing drawing{
+        {book, pages, settings, shared, [] { return true; },
+         [this](int t, int c) { totals.emplace_back(t, c); },
+         [this](int left) { progress.push_back(left); },
+         [] { return ChairReapplyOptions{.showNumbers = false, .joinAll = false}; },
+         [this](QPointF centre) { ends.push_back(centre); },
+         [this](QPointF start) {
+             generalStarts.push_back(start);
+         }}};
     std::vector<QPointF> ends;
     std::vector<QPointF> generalStarts;
 };

@@ -28,8 +28,6 @@ TEST(ChartFromStore, ReadsPlacesThroughTheTableStoreAndAttributesFromTheLists) {
     put(u"P6"_s, 2);
     put(u"Q6"_s, 3);
     put(u"R6"_s, 4);
-    put(u"DE6"_s, u"新郎"_s);
-    put(u"DF6"_s, 1);
     put(u"K7"_s, 2);
     put(u"L7"_s, u"竹"_s);
     put(u"N7"_s, 2);
@@ -66,7 +64,6 @@ TEST(ChartFromStore, ReadsPlacesThroughTheTableStoreAndAttributesFromTheLists) {
     EXPECT_EQ(chart.tables[0].endChairs, 1);
     EXPECT_EQ(chart.tables[0].shapeText, u"4.丸長テーブル"_s);
     EXPECT_EQ(chart.tables[0].tableColor, u"HEBCE87"_s);
-    EXPECT_EQ(chart.sidesAndRanks[0], (std::pair{u"新郎"_s, u"1"_s}));
     EXPECT_EQ(chart.headTable.chairs, 2);
     EXPECT_FLOAT_EQ(chart.headTable.width, 3600);
 }

@@ -301,19 +301,37 @@ TEST_F(Drawing, BatchOfNoTablesAsksAndRecordsNothing) {
     EXPECT_FALSE(book.bound);
 }
 
-TEST_F(Drawing, TakenNameStopsTheBatchBeforeAnythingIsDrawn) {
+// A shape whose name is taken is not drawn (the one there stays as it is); its table cannot then
+// be grouped as drawn, which ends the batch as a failed grouping does: what the batch drew is
+// removed (a mend: the original procedure left it for the user to delete).
+TEST_F(Drawing, ATakenNameSkipsThatShapeAndItsTableEndsTheBatch) {
     shapes().addShape(drawing::AutoShape::Oval, 0, 0, 10, 10).setName(u"Tbl2-3"_s);
     pages.simple.tables = 3;
-    prompt.answer(ui::Answer::Ok);
-    EXPECT_EQ(draw(guestTablesRequest(pages, settings)).outcome, DrawOutcome::NamesTaken);
-    ASSERT_EQ(prompt.records().size(), 1u);
-    EXPECT_TRUE(prompt.records()[0].text.startsWith(texts::kNameTaken));
-    EXPECT_TRUE(prompt.records()[0].text.endsWith(u"Tbl2-3"_s));
-    EXPECT_EQ(shapes().count(), 1);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    EXPECT_EQ(draw(guestTablesRequest(pages, settings)).outcome, DrawOutcome::Failed);
+    ASSERT_EQ(prompt.records().size(), 2u);
+    EXPECT_EQ(prompt.records()[0].text, texts::kNameTaken);
+    EXPECT_EQ(prompt.records()[0].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(prompt.records()[1].text.startsWith(texts::kGroupingFailed));
+    ASSERT_EQ(shapes().count(), 1);
+    EXPECT_EQ(shapes().item(1).name(), u"Tbl2-3"_s);
+    EXPECT_DOUBLE_EQ(shapes().item(1).width(), 10);
     EXPECT_EQ(counters, Counters{});
     EXPECT_FALSE(book.bound);
 }
 
+TEST_F(Drawing, ATakenBatchGroupNameStopsTheBatchBeforeAnythingIsDrawn) {
+    shapes().addShape(drawing::AutoShape::Oval, 0, 0, 10, 10).setName(u"GrpCopy1"_s);
+    pages.simple.tables = 3;
+    prompt.answer(ui::Answer::Ok);
+    EXPECT_EQ(draw(guestTablesRequest(pages, settings)).outcome, DrawOutcome::NamesTaken);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kNameTaken.toString()});
+    EXPECT_EQ(shapes().count(), 1);
+    EXPECT_EQ(counters, Counters{});
+}
+
+// The grouping's failure tells the user what the original message tells; the batch's shapes are
+// removed (a mend, see ATakenNameSkipsThatShapeAndItsTableEndsTheBatch).
 TEST_F(Drawing, FailureInTheBatchRemovesItAndReportsOnce) {
     pages.general.tables = 3;
     prompt.answer(ui::Answer::Ok);
@@ -327,7 +345,13 @@ TEST_F(Drawing, FailureInTheBatchRemovesItAndReportsOnce) {
     EXPECT_EQ(shapes().count(), 0);
     EXPECT_EQ(counters, Counters{});
     ASSERT_EQ(prompt.records().size(), 1u);
-    EXPECT_TRUE(prompt.records()[0].text.startsWith(texts::kGroupingFailed));
+    EXPECT_EQ(prompt.records()[0].text,
+              u"テーブルのグループ化処理の途中でエラーが発生しました。\r\n\r\n"
+              u"不要なテーブルが自動削除できなかった可能性がありますので、一旦処理を中断します。"
+              u"\r\n\r\n"
+              u"処理中断後に、不要なテーブルを全て削除して、再度テーブルレイアウトを描画し直してく"
+              u"ださい。"_s);
+    EXPECT_EQ(prompt.records()[0].icon, ui::Icon::Exclamation);
     EXPECT_FALSE(book.bound);
 }
 

@@ -78,9 +78,21 @@ TEST_F(Reapply, TablesTakeTheirEditedRecords) {
     EXPECT_FALSE(book.bound);
 }
 
+// The regrouping reports each table it groups again (the main window's LabelDrowCnt), then 0.
+TEST_F(Reapply, TheRegroupingReportsEachTableAndItsEnd) {
+    drawGuests(3);
+    std::vector<int> reported;
+    TableReapplyOptions options;
+    options.regrouping = [&reported](int table) {
+        reported.push_back(table);
+    };
+    reapply.reapplyTables(counters, options);
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 0}));
+}
+
 TEST_F(Reapply, TableNamesOffEmptiesTheLabels) {
     drawGuests(2);
-    reapply.reapplyTables(counters, {false, false});
+    reapply.reapplyTables(counters, {.showNames = false, .joinAll = false});
     EXPECT_EQ(text(u"Tbl1"_s), QString());
     EXPECT_EQ(text(u"Tbl2"_s), QString());
 }
@@ -89,7 +101,7 @@ TEST_F(Reapply, JoinAllMakesOneBatchGroup) {
     drawGuests(2);
     drawGuests(1);
     EXPECT_EQ(counters.batchGroups, 1);
-    reapply.reapplyTables(counters, {true, true});
+    reapply.reapplyTables(counters, {.showNames = true, .joinAll = true});
     ASSERT_EQ(shapes().count(), 1);
     EXPECT_EQ(shapes().item(1).name(), u"GrpCopy1"_s);
     EXPECT_EQ(shapes().item(1).groupItems().count(), 3);
@@ -98,13 +110,14 @@ TEST_F(Reapply, JoinAllMakesOneBatchGroup) {
     EXPECT_EQ(chairCell(2, 3), xl::Value(1));
 }
 
+// A mend: the original regrouping stopped at the first table missing a shape.
 TEST_F(Reapply, ShapesDeletedByHandArePassedOver) {
     drawGuests(3);
     shapes().item(u"Smb2").ungroup();
     shapes().item(u"Tbl2").remove();
     shapes().item(u"Tbl3-4").remove();
     book.tables->cells(8, 2).setValue(u"梅"_s);
-    reapply.reapplyTables(counters, {true, true});
+    reapply.reapplyTables(counters, {.showNames = true, .joinAll = true});
     EXPECT_EQ(text(u"Tbl3"_s), u"梅"_s);
     // Every table is grouped with what is left of it, and the groups are joined.
     EXPECT_EQ(shapes().item(u"Smb2").groupItems().count(), 8);
@@ -149,7 +162,7 @@ TEST_F(Reapply, ChairsTakeTheirRecordsAndTablesTheirNumbers) {
     book.chairs->cells(8, 3).setValue(u"A"_s); // table 2, chair 1
     book.chairs->cells(9, 5).setValue(3);      // table 2, chair 2: font colour
     book.chairs->cells(9, 6).setValue(7);      //   and size
-    EXPECT_TRUE(reapply.reapplyChairs(counters, {true, false}, &chart));
+    EXPECT_TRUE(reapply.reapplyChairs(counters, {.showNumbers = true, .joinAll = false}));
 
     EXPECT_EQ(text(u"Tbl1"_s), u"高砂"_s);
     EXPECT_EQ(font(u"Tbl1"_s).name(), texts::kLabelFont.toString());
@@ -168,27 +181,71 @@ TEST_F(Reapply, ChairsTakeTheirRecordsAndTablesTheirNumbers) {
     EXPECT_EQ(shapes().count(), 4);
 }
 
+// A mend: chairs are matched to their records by number, not by the records' order.
 TEST_F(Reapply, ChairDeletedByHandDoesNotShiftTheOthers) {
     drawChart();
     shapes().item(u"Smb3").ungroup();
     shapes().item(u"Tbl3-2").remove();
-    reapply.reapplyChairs(counters, {true, false}, &chart);
+    reapply.reapplyChairs(counters, {.showNumbers = true, .joinAll = false});
     EXPECT_EQ(text(u"Tbl3-3"_s), u"7"_s); // its own record's name
     EXPECT_EQ(text(u"Tbl4-1"_s), u"5"_s);
 }
 
+// The simulation writes each guest table's side and rank on its arrangement row (DE:DF); the
+// re-apply reads them there, whoever calls it.
 TEST_F(Reapply, RankedLayoutsShowSideAndRank) {
     drawChart();
-    chart.sidesAndRanks = {{u"新郎"_s, u"2"_s}, {u"新婦"_s, u"1"_s}};
-    reapply.reapplyChairs(counters, {true, false}, &chart);
+    book.tables->range(u"DE6").setValue(u"新郎"_s);
+    book.tables->range(u"DF6").setValue(2);
+    book.tables->range(u"DE7").setValue(u"新婦"_s);
+    book.tables->range(u"DF7").setValue(1);
+    reapply.reapplyChairs(counters, {.showNumbers = true, .joinAll = false});
     EXPECT_EQ(text(u"Tbl2"_s), u"松(1)\r\n新郎2"_s);
     EXPECT_EQ(font(u"Tbl2"_s).size(), 11);
+    EXPECT_EQ(text(u"Tbl3"_s), u"竹(2)\r\n新婦1"_s);
     EXPECT_EQ(text(u"Tbl4"_s), u"梅(3)\r\n"_s);
+    EXPECT_EQ(text(u"Tbl1"_s), u"高砂"_s);
 }
+
+struct OlderRecordsCase {
+    const char* name;
+    bool banquet;
+    const char16_t* flag; // DC2 before the re-apply; nullptr: empty
+    const char16_t* head; // the first table's label
+    const char16_t* second;
+    int flagAfter;
+};
+
+class OlderRecords : public Reapply, public ::testing::WithParamInterface<OlderRecordsCase> {};
+
+// Records of older workbooks end at column I: the head-table flag DC2 says whether the first
+// table is the head table, and an empty flag takes the mode's default.
+TEST_P(OlderRecords, TakeTheHeadTableFromTheFlag) {
+    const OlderRecordsCase& c = GetParam();
+    drawChart();
+    book.tables->range(u"J6:J9").clearContents();
+    if (c.flag)
+        book.tables->range(u"DC2").setValue(QString::fromUtf16(c.flag));
+    ChairReapplyOptions options;
+    options.banquetMode = c.banquet;
+    reapply.reapplyChairs(counters, options);
+    EXPECT_EQ(text(u"Tbl1"_s), QString::fromUtf16(c.head));
+    EXPECT_EQ(text(u"Tbl2"_s), QString::fromUtf16(c.second));
+    EXPECT_EQ(tableCell(2, 107).toString(), QString::number(c.flagAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OlderRecords,
+    ::testing::Values(
+        OlderRecordsCase{"EmptyFlagOfAWedding", false, nullptr, u"高砂", u"松\r\n(1)", 1},
+        OlderRecordsCase{"EmptyFlagOfABanquet", true, nullptr, u"高砂\r\n(1)", u"松\r\n(2)", 0},
+        OlderRecordsCase{"FlagOn", true, u"1", u"高砂", u"松\r\n(1)", 1},
+        OlderRecordsCase{"FlagOff", false, u"0", u"高砂\r\n(1)", u"松\r\n(2)", 0}),
+    [](const auto& param) { return param.param.name; });
 
 TEST_F(Reapply, NumbersOffLeavesBareNamesAndEmptyChairs) {
     drawChart();
-    reapply.reapplyChairs(counters, {false, false}, &chart);
+    reapply.reapplyChairs(counters, {.showNumbers = false, .joinAll = false});
     EXPECT_EQ(text(u"Tbl2"_s), u"松"_s);
     EXPECT_EQ(text(u"Tbl2-1"_s), QString());
     EXPECT_EQ(font(u"Tbl2-1"_s).size(), 5);
@@ -201,7 +258,8 @@ TEST_F(Reapply, GeneralPageRecolorsItsChairsAndLeavesTheTables) {
     LayoutDrawing(book, settings, Road::general()).draw(generalRequest(pages, settings), general);
     book.chairs->cells(40006, 4).setValue(3);
     book.tables->cells(1006, 2).setValue(u"菊"_s);
-    LayoutReapply(book, settings, Road::general()).reapplyChairs(general, {true, false});
+    LayoutReapply(book, settings, Road::general())
+        .reapplyChairs(general, {.showNumbers = true, .joinAll = false});
     EXPECT_EQ(fill(u"HanTbl1-1"_s), (Rgb{0x33, 0x66, 0x99}.colorNumber()));
     EXPECT_EQ(text(u"HanTbl1"_s), u"1"_s);
     EXPECT_TRUE(tableCell(2, 107).isEmpty());

@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     Units, RoundToUnit,
     ::testing::Values(RoundingCase{2.5f, 0, 3}, RoundingCase{-2.5f, 0, -2},
                       RoundingCase{2.49f, 0, 2}, RoundingCase{12.35f, 1, 12.4f},
-                      RoundingCase{-0.04f, 1, 0}, RoundingCase{1.2348f, 2, 1.235f},
-                      RoundingCase{1.2344f, 2, 1.234f},
-                      // metres round halves up as the other units do
-                      RoundingCase{0.1236f, 2, 0.124f}, RoundingCase{1.234f, 2, 1.234f},
+                      RoundingCase{-0.04f, 1, 0}, RoundingCase{1.2344f, 2, 1.234f},
+                      // metres are cut to the millimetre below, not rounded
+                      RoundingCase{1.2348f, 2, 1.234f}, RoundingCase{0.1236f, 2, 0.123f},
+                      RoundingCase{1.234f, 2, 1.234f}, RoundingCase{1.8f, 2, 1.8f},
                       RoundingCase{5, -1, 0}, RoundingCase{5, 3, 0}));
 
 TEST(Units, ConvertsBetweenUnits) {

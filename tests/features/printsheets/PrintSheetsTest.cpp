@@ -232,6 +232,8 @@ TEST_F(PrintSheetsTest, ACancelledConfirmationBuildsNothing) {
     EXPECT_EQ(event->sheetCount(), sheets);
 }
 
+// A mend: the original command asked for the second table's group ("Smb" and 2), which a layout of
+// one table never has.
 TEST_F(PrintSheetsTest, AnyDrawnTableGroupCountsAsADrawnLayout) {
     xl::Worksheet& layout = sheet(n::kLayout);
     EXPECT_TRUE(hasTableGroup(layout));

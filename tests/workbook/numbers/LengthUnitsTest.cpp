@@ -18,8 +18,9 @@ void PrintTo(const SwitchCase& c, std::ostream* out) {
 
 class UnitSwitch : public testing::TestWithParam<SwitchCase> {};
 
-// A length converted and rounded to the new unit, as the unit list's change shows it.
-TEST_P(UnitSwitch, ConvertsAndRoundsHalvesUp) {
+// A length converted and rounded to the new unit, as the unit list's change shows it: halves up
+// in millimetres and centimetres, cut to the millimetre in metres.
+TEST_P(UnitSwitch, ConvertsAndRoundsToTheUnitsPrecision) {
     const SwitchCase& c = GetParam();
     EXPECT_FLOAT_EQ(
         workbook::roundToUnitPrecision(workbook::convertLength(c.value, c.from, c.to), c.to),
@@ -30,11 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnitSwitch,
     testing::Values(SwitchCase{1800, 0, 1, 180}, SwitchCase{1800, 0, 2, 1.8f},
                     SwitchCase{1.8f, 2, 0, 1800}, SwitchCase{1236, 0, 2, 1.236f},
-                    // halves up in metres too, not cut off
-                    SwitchCase{12.36f, 1, 2, 0.124f}, SwitchCase{0.124f, 2, 1, 12.4f},
+                    // metres are cut, not rounded: 12.36 cm is 0.123 m
+                    SwitchCase{12.36f, 1, 2, 0.123f}, SwitchCase{0.124f, 2, 1, 12.4f},
                     SwitchCase{1236.4f, 0, 1, 123.6f}, SwitchCase{2.5f, 0, 0, 3},
                     SwitchCase{-2.5f, 0, 0, -2}, SwitchCase{12.35f, 1, 1, 12.4f},
-                    SwitchCase{1.2345f, 2, 2, 1.235f}, SwitchCase{5, 0, 3, 0}));
+                    SwitchCase{1.2348f, 2, 2, 1.234f}, SwitchCase{5, 0, 3, 0}));
 
 TEST(LengthUnits, NamesFactorsAndMaximaFollowTheList) {
     EXPECT_EQ(workbook::unitName(1), u"cm"_s);

@@ -44,7 +44,7 @@ TEST_F(StoredLengthsTest, ALayoutStoredInCentimetresReopensInMillimetresAtTheSam
     EXPECT_EQ(s.range(u"CU2").value(), xl::Value(u"mm"_s));
     EXPECT_EQ(s.range(u"CU1").value(), xl::Value(u"長さ単位"_s));
 
-    bringStoredLengthsToUnit(s, 2); // and on to metres, halves up
+    bringStoredLengthsToUnit(s, 2); // and on to metres
     EXPECT_FLOAT_EQ(float(at(u"CW2")), 1.505f);
     EXPECT_FLOAT_EQ(float(at(u"CY635")), 0.124f);
 }
