@@ -6,6 +6,7 @@
 #include "features/formatupgrade/StepUnit.h"
 #include "features/formatupgrade/UpgradeBook.h"
 #include "features/formatupgrade/UpgradeSteps.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/core/Error.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -21,10 +22,10 @@ namespace {
 using workbook::Sheet;
 
 constexpr QStringView kTableNamesStep = u"ConvTblName625";
-constexpr QStringView kNamesName = u"ﾃｰﾌﾞﾙ名2";
+using tableplan::kListedTables;
+constexpr QStringView kNamesName = tableplan::kTableNamesName;
 constexpr int kTables = 625;
-constexpr int kListedTables = 135; // the planner's list in column R, rows 4 to 138
-constexpr int kNumberColumn = 53;  // BA
+constexpr int kNumberColumn = 53; // BA
 constexpr int kFirstRow = 4;
 
 bool tableNamesNeeded(const UpgradeBook& book) {

@@ -5,6 +5,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/core/Error.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
@@ -43,8 +44,8 @@ int fillPlaceCards(xl::Worksheet& output, xl::Worksheet& guests, xl::Worksheet& 
             xl::fail(xl::ErrorNumber::TypeMismatch,
                      u"The table number in row %1 of the guest list is not a number."_s.arg(row));
         ++n;
-        const int venueRow = int(std::floor(table.number())) + 3;
-        output.cells(n, 1).setStoredValue(venue.cellValue(venueRow, 18));
+        const int number = int(std::floor(table.number()));
+        output.cells(n, 1).setStoredValue(tableplan::tableNameValue(venue, number));
         output.cells(n, 2).setStoredValue(guests.cellValue(row, c.name()));
         output.cells(n, 3).setStoredValue(guests.cellValue(row, c[22]));
     }

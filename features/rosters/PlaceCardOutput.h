@@ -17,9 +17,9 @@ namespace rosters {
 std::shared_ptr<xl::Worksheet> placeCardSheet(xl::Workbook& edited);
 
 // Fills the place-card output: every guest seated at a numbered table (not 高砂), one a row
-// from A1, with the table's name ("6.式場・料理他" column R, row table + 3), the name and the
-// place-card title, by table, seat and guest number; the whole guest list is read, and its
-// guest-number order comes back on every road. A table number that is neither a number nor
+// from A1, with the table's name (the one the guest list's table-name column shows), the name
+// and the place-card title, by table, seat and guest number; the whole guest list is read, and
+// its guest-number order comes back on every road. A table number that is neither a number nor
 // 高砂 fails with the engine's error. Returns the number of rows written.
 int fillPlaceCards(xl::Worksheet& output, xl::Worksheet& guests, xl::Worksheet& venue,
                    const guestcheck::GuestColumns& columns);

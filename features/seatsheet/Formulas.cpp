@@ -1,5 +1,7 @@
 #include "features/seatsheet/Formulas.h"
 
+#include "workbook/tables/TableNames.h"
+
 using namespace Qt::StringLiterals;
 
 namespace seatsheet::formulas {
@@ -69,6 +71,10 @@ QString guardedIndex(const QString& name, int row, int column) {
 }
 
 QString tableName(int table) {
+    // The planner's list (ﾃｰﾌﾞﾙ名, from its caption row) ends with its last table; ﾃｰﾌﾞﾙ名2 names
+    // every table of the large grid.
+    if (table > tableplan::kListedTables)
+        return guardedIndex(tableplan::kTableNamesName.toString(), table, 2);
     return guardedIndex(u"ﾃｰﾌﾞﾙ名"_s, table + 1, 2);
 }
 

@@ -19,7 +19,8 @@ QString literalCriterion(const QString& symbol);
 
 // "=IF(ISERROR(INDEX(<name>,<row>,<column>)),"",INDEX(<name>,<row>,<column>))"
 QString guardedIndex(const QString& name, int row, int column);
-// The name of table t from the table-name list.
+// The name of table t from the table-name list: ﾃｰﾌﾞﾙ名 for the tables of the planner's list,
+// ﾃｰﾌﾞﾙ名2 beyond it.
 QString tableName(int table);
 
 // The guest-list fields the formulas look up, as the field map gives their columns.

@@ -12,6 +12,7 @@
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/StoredAttributes.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
@@ -205,7 +206,7 @@ void SimulationLayout::loadArrangement() {
     tableNames_.clear();
     const xl::Worksheet& settings = edited(Sheet::Shikijo);
     for (int t = 1; t <= count; ++t)
-        tableNames_.push_back(tableplan::textOf(settings.cellValue(t + 3, 18)));
+        tableNames_.push_back(tableplan::tableNameText(settings, t));
 }
 
 void SimulationLayout::firstActivation(bool layoutImported) {

@@ -123,7 +123,7 @@ private:
     RankingView* view_ = nullptr;
     RankingBoard board_;
     StoreFormulas formulas_;
-    QStringList tableNames_; // "6.式場・料理他" R4 onwards
+    QStringList tableNames_; // the names of tables 1 to the count
     int seatsPerTable_ = 10;
     QString columnWidth_, rowHeight_;
     bool drawEnabled_ = false;

@@ -7,6 +7,7 @@
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
@@ -102,7 +103,7 @@ void Arrangement::reportFailureOnce() {
 }
 
 QString Arrangement::tableName(int number) const {
-    return textOf(edited(Sheet::Shikijo).cellValue(number + 3, 18));
+    return tableNameText(edited(Sheet::Shikijo), number);
 }
 
 QString Arrangement::tableLabel(int number) const {

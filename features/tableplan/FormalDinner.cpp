@@ -8,6 +8,7 @@
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/tables/DrawnGroups.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
@@ -103,7 +104,7 @@ void FormalDinner::failed() {
 }
 
 QString FormalDinner::tableName(int number) const {
-    return textOf(edited(Sheet::Shikijo).cellValue(number + 3, 18));
+    return tableNameText(edited(Sheet::Shikijo), number);
 }
 
 QString FormalDinner::cellText(int cell) const {
@@ -219,7 +220,7 @@ bool FormalDinner::store() {
                 continue;
             }
             store_->setCell(row, store::kNumber, n);
-            store_->setCell(row, store::kName, edited(Sheet::Shikijo).cellValue(n + 3, 18));
+            store_->setCell(row, store::kName, tableNameValue(edited(Sheet::Shikijo), n));
             store_->setCell(row, store::kBox, cell);
             store_->setCell(row, store::kGridRow, grid_.row(cell));
             store_->setCell(row, store::kGridCol, grid_.column(cell));

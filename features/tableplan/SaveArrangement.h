@@ -17,7 +17,7 @@ class TableStore;
 struct SaveInputs {
     int seatsPerTable = 10;
     int nameRowsPerSeat = 1; // SekijiGyou
-    // The name of table t: column R of "6.式場・料理他" in row t + 3.
+    // The name of table t, as the guest list shows it (workbook/tables/TableNames.h).
     std::function<QString(int table)> tableName;
 };
 

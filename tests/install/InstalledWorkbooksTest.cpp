@@ -5,6 +5,7 @@
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
 #include "support/FullCalculation.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
@@ -129,7 +130,8 @@ TEST(Installation, GivesTheDropDownListsTheirChoices) {
 
 // A guest at any table of the large grid's 625 is shown its table's name: the planner's name for
 // tables 1 to 135, the number beyond, never an error nor the optional fields' lists that stand
-// in column R's rows 255 to 286.
+// in column R's rows 255 to 286. The arrangement dialogs, the simulation layout and the place
+// cards name every table the same.
 TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
     const SheetPasswords passwords =
         SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
@@ -138,7 +140,8 @@ TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
         auto master = app->open(programFile(Installation::masterFile(mode)));
         xl::Worksheet& guests = *master->sheet(u"2.招待者一覧"_s);
         guests.unprotect(passwords.password(SheetRole::GuestLists));
-        master->sheet(u"6.式場・料理他"_s)->range(u"R5").setValue(u"桜"_s);
+        xl::Worksheet& venue = *master->sheet(u"6.式場・料理他"_s);
+        venue.range(u"R5").setValue(u"桜"_s);
         const std::pair<int, QString> tables[] = {{2, u"桜"_s},    {135, u"135"_s},
                                                   {136, u"136"_s}, {252, u"252"_s},
                                                   {283, u"283"_s}, {625, u"625"_s}};
@@ -146,9 +149,12 @@ TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
         for (const auto& [table, name] : tables)
             guests.cells(row++, guestlist::TableNumber).setValue(double(table));
         row = guestlist::kFirstGuestRow;
-        for (const auto& [table, name] : tables)
+        for (const auto& [table, name] : tables) {
             EXPECT_EQ(guests.cells(row++, guestlist::TableName).value(), xl::Value(name))
                 << "table " << table;
+            EXPECT_EQ(tableplan::tableNameValue(venue, table), xl::Value(name))
+                << "table " << table;
+        }
     }
 }
 

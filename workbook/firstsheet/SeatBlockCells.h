@@ -27,8 +27,8 @@ inline constexpr int kFirstSeatRow = 63;
 // The highest table number any arrangement holds (the 27-column grid's bound); blocks of higher
 // numbers are never written, so the seat area ends with this table's block.
 inline constexpr int kTableBound = 630;
-// The tables whose names, counts and test cells the installed sheet carries: the table names of
-// "6.式場・料理他" (ﾃｰﾌﾞﾙ名2) hold 135 tables.
+// The tables whose names, counts and test cells the installed sheet carries: the planner's table
+// names in column R of "6.式場・料理他" hold 135 tables.
 inline constexpr int kListedTables = 135;
 
 // The first and last seat rows of table t: 8t + 55 and 8t + 60.

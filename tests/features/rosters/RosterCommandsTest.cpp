@@ -1,4 +1,5 @@
 #include "RosterFixture.h"
+#include "support/VenueTableNames.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestListNames.h"
 #include "workbook/guests/RosterFormulas.h"
@@ -270,6 +271,22 @@ TEST_F(RosterTest, PlaceCardsListSeatedGuestsByTableAndSeatFromTheWholeList) {
     EXPECT_TRUE(cards.cellValue(5, 2).isEmpty());
     EXPECT_EQ(prompt.messageTexts(), QStringList{u"「4.1席札(出力用)」シートを　追加しました。"_s});
     EXPECT_EQ(at(kSyoutai, 4, 1).number(), 1) << "guest-number order again";
+}
+
+// A mend: the original took a card's table name from column R of "6.式場・料理他" at row t + 3, so
+// that the guests of the large grid's tables from 252 on got the payee terms below the planner's
+// list. A card names its table as the guest list's table-name column does, through ﾃｰﾌﾞﾙ名2.
+TEST_F(RosterTest, PlaceCardsNameTheLargeGridsTablesAsTheGuestListDoes) {
+    testsupport::layMasterTableNames(sheet(kShikijo));
+    const int tables[] = {1, 136, 252, 254, 625};
+    for (int i = 0; i < 5; ++i)
+        addGuest(Guest(i + 1, u"客%1"_s.arg(i + 1)).seatedAt(double(tables[i]), 1.0));
+    prompt.answer(ui::Answer::Ok);
+    controller().placeCardOutput();
+    xl::Worksheet& cards = sheet(kSekifudaOut);
+    const QStringList names = {u"卓1"_s, u"136"_s, u"252"_s, u"254"_s, u"625"_s};
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(text(cards.cellValue(i + 1, 1)), names[i]) << "table " << tables[i];
 }
 
 TEST_F(RosterTest, PlaceCardsStopOnATableNumberThatIsNoNumberAndRestoreTheOrder) {

@@ -1,5 +1,12 @@
 #include "features/seatsheet/Formulas.h"
 
+#include "support/VenueTableNames.h"
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +49,28 @@ TEST(Formulas, ReferencesAndTotals) {
     EXPECT_EQ(combinedTotal(9, {26, 54, 78}), u"=RC[-9]+RC[-26]+RC[-54]+RC[-78]"_s);
     EXPECT_EQ(sumAbove(8), u"=SUM(R[-8]C:R[-1]C)"_s);
     EXPECT_EQ(tableName(3), u"=IF(ISERROR(INDEX(ﾃｰﾌﾞﾙ名,4,2)),\"\",INDEX(ﾃｰﾌﾞﾙ名,4,2))"_s);
+}
+
+// The planner's list ﾃｰﾌﾞﾙ名 ends with table 135, so that the original's block of a higher table
+// of the large grid showed no name; such a table takes the name the guest list shows (its number in
+// the installed master) from ﾃｰﾌﾞﾙ名2.
+TEST(Formulas, EveryTableOfTheLargeGridIsNamed) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    xl::Worksheet& venue = *book->sheet(1);
+    venue.setName(u"6.式場・料理他"_s);
+    for (int t = 1; t <= 135; ++t)
+        venue.cells(t + 3, 18).setLiteral(u"卓%1"_s.arg(t));
+    testsupport::layMasterTableNames(venue);
+    book->names().add(u"ﾃｰﾌﾞﾙ名"_s, u"='6.式場・料理他'!$Q$3:$R$138"_s);
+    const std::pair<int, QString> cases[] = {{1, u"卓1"_s},   {135, u"卓135"_s}, {136, u"136"_s},
+                                             {254, u"254"_s}, {625, u"625"_s},   {626, QString()}};
+    int column = 1;
+    for (const auto& [table, name] : cases) {
+        xl::Range cell = venue.cells(1, 60 + column++);
+        cell.setFormulaR1C1(tableName(table));
+        EXPECT_EQ(cell.value(), xl::Value(name)) << "table " << table;
+    }
 }
 
 TEST(Formulas, SeatLookupsOfTheTwoRowDesign) {

@@ -5,6 +5,7 @@
 #include "ArrangementFixture.h"
 #include "features/tableplan/ArrangementRules.h"
 #include "features/tableplan/ArrangementTexts.h"
+#include "support/VenueTableNames.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -95,6 +96,17 @@ protected:
             cells.push_back(store().cellValue(table + 5, column));
         return cells;
     }
+    // Every box of the 25 × 25 grid holding the single table of its own number.
+    void storeEveryTable() {
+        xl::Worksheet& s = store();
+        for (int n = 1; n <= 625; ++n) {
+            s.cells(n + 5, 11).setValue(n);
+            s.cells(n + 5, 13).setValue(n);
+            s.cells(n + 5, 16).setValue(1);
+            s.cells(n + 5, 17).setValue(1);
+        }
+        s.range(u"K2").setValue(625);
+    }
 
 private:
     std::vector<std::unique_ptr<Arrangement>> dialogs_;
@@ -139,15 +151,9 @@ TEST_F(LargeGridTest, AnArrangementWiderThanNineColumnsNeverOpensInTheStandardDi
 }
 
 TEST_F(LargeGridTest, SixHundredTwentyFiveTablesSaveRestoreAndClearBesideTheirBackup) {
-    xl::Worksheet& s = store();
-    for (int n = 1; n <= 625; ++n) {
-        s.cells(n + 5, 11).setValue(n);
-        s.cells(n + 5, 13).setValue(n);
-        s.cells(n + 5, 16).setValue(1);
-        s.cells(n + 5, 17).setValue(1);
+    storeEveryTable();
+    for (int n = 1; n <= 625; ++n)
         nameBlock(u"TblArea%1"_s.arg(n), 20, 3);
-    }
-    s.range(u"K2").setValue(625);
     nameBlock(u"TblArea600.2"_s, 20, 29);
 
     Arrangement& a = open(largeGridPlan());
@@ -182,6 +188,27 @@ TEST_F(LargeGridTest, SixHundredTwentyFiveTablesSaveRestoreAndClearBesideTheirBa
     EXPECT_EQ(a.grid().table(625).box, 625);
     EXPECT_EQ(at(kTblZokusei, u"K630"), xl::Value(625));
     EXPECT_EQ(at(kTblZokusei, u"M1630"), xl::Value(625));
+}
+
+// A mend: the original read a table's name from column R of "6.式場・料理他" at row t + 3 for
+// every table, so that on the large grid the tables from 252 on took the payee terms below the
+// planner's list for their names and the others beyond table 135 had none. Every table now takes
+// the name that the guest list's table-name column shows, through ﾃｰﾌﾞﾙ名2.
+TEST_F(LargeGridTest, TablesBeyondThePlannersListTakeTheNamesTheGuestListShows) {
+    testsupport::layMasterTableNames(sheet(kShikijo));
+    storeEveryTable();
+
+    Arrangement& a = open(largeGridPlan());
+    ASSERT_TRUE(a.save());
+    a.initTableAttributes();
+    const std::pair<int, QString> cases[] = {{1, u"卓1"_s},   {135, QString()}, {136, u"136"_s},
+                                             {252, u"252"_s}, {254, u"254"_s},  {283, u"283"_s},
+                                             {625, u"625"_s}};
+    for (const auto& [t, name] : cases) {
+        EXPECT_EQ(textOf(store().cellValue(t + 5, 12)), name) << "the save, table " << t;
+        EXPECT_EQ(a.tableLabel(t), signedNumberText(t) + u"\r\n("_s + name + u')') << t;
+        EXPECT_EQ(shared.tables[std::size_t(t)].name, name) << "the attributes, table " << t;
+    }
 }
 
 TEST_F(LargeGridTest, AMissingBlockNameLosesOnlyThatTablesGuests) {
