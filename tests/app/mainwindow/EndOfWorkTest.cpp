@@ -301,7 +301,9 @@ TEST_F(EndOfWorkTest, TheSettingsRefuseAPasswordWithTheOlderFormat) {
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
     const QString path = saved(u"山田家.xlsx"_s);
-    prompt.answerText(path).answer(ui::Answer::Ok);
+    // The password with the older format is refused in the settings; without the password the
+    // older format is refused for the demo's reading formulas, and the user saves as .xlsx.
+    prompt.answerText(path).answer(ui::Answer::Ok).answer(ui::Answer::Ok).answerText(path);
     bool stayedOpen = false;
     pressSave();
     whenShown<FrmEndPW>([&](FrmEndPW& dialog) {
@@ -311,14 +313,18 @@ TEST_F(EndOfWorkTest, TheSettingsRefuseAPasswordWithTheOlderFormat) {
         stayedOpen = dialog.isVisible();
         dialog.findChild<QLineEdit*>(u"TextPassword"_s)->clear();
         dialog.commandEndClicked();
+        settleSaveSettings({}, false);
     });
     mainWindow->cmdEndClicked();
     EXPECT_TRUE(stayedOpen);
-    ASSERT_FALSE(prompt.messageTexts().isEmpty());
+    ASSERT_EQ(prompt.messageTexts().size(), 2);
     EXPECT_TRUE(prompt.messageTexts().front().startsWith(
         u"Excel2003形式のファイルにはパスワードを設定できません。"_s));
-    EXPECT_EQ(saveLog().size(), 1) << "only the save that went through is logged";
-    EXPECT_TRUE(QFile::exists(saved(u"山田家.xls"_s)));
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"PHONETIC"_s));
+    EXPECT_EQ(saveLog().size(), 2)
+        << "the settings log each choice they close on, not the one they refused";
+    EXPECT_FALSE(QFile::exists(saved(u"山田家.xls"_s)));
+    EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(programEnds, 1);
 }
 

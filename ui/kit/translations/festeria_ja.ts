@@ -136,6 +136,10 @@
         <translation>図形「%1」が二重に指定されています。</translation>
     </message>
     <message>
+        <source>Table %1 cannot be grouped with its chairs.</source>
+        <translation>テーブル %1 を椅子とグループ化できません。</translation>
+    </message>
+    <message>
         <source>Only a group can be ungrouped.</source>
         <translation>グループ解除できるのはグループだけです。</translation>
     </message>
