@@ -7,6 +7,7 @@
 //   "<>abc"          everything else, blank cells included
 //   ""               blank cells and empty texts;  "="  blank cells only;  "<>"  non-blank cells
 //   TRUE, "#N/A"     booleans and error values equal to it
+//   a blank cell     the number 0
 
 #include "xl/core/Value.h"
 #include "xl/formula/Wildcard.h"

@@ -56,6 +56,26 @@ TEST_F(Functions, CountIfFollowsTheCriteriaRules) {
     });
 }
 
+// A criteria cell gives its value as it is: a blank one stands for the number 0, as in the
+// application and LibreOffice (it used to end the program).
+TEST_F(Functions, CriteriaFromACellOfEachKind) {
+    const Value keys[] = {0, u"0"_s, u""_s, Value(), u"a"_s};
+    for (int i = 0; i < 5; ++i) {
+        book.setValue(sheet, {i + 1, 7}, keys[i]);
+        book.setValue(sheet, {i + 1, 8}, 1 << i);
+    }
+    expectFormulas({
+        {u"=COUNTIF(G1:G5,J1)"_s, 2}, // J1 is blank: the number 0 and the text "0"
+        {u"=SUMIF(G1:G5,J1,H1:H5)"_s, 3},
+        {u"=SUMIF(A1:A11,J1,B1:B11)"_s, 0},
+        {u"=COUNTIF(A1:A11,A1)"_s, 2},  // a number
+        {u"=COUNTIF(A1:A11,A8)"_s, 1},  // a text
+        {u"=COUNTIF(A1:A11,A4)"_s, 1},  // a boolean
+        {u"=COUNTIF(A1:A11,A10)"_s, 1}, // an error: the cells holding it
+        {u"=SUMIF(A1:A11,A10,B1:B11)"_s, 10},
+    });
+}
+
 TEST_F(Functions, SumIfSumsTheCellsBesideTheMatches) {
     expectFormulas({
         {u"=SUMIF(A1:A11,\"a*\",B1:B11)"_s, 17},

@@ -47,6 +47,11 @@ const char16_t* const kFormulas[] = {
     u"=COUNTIF(Data!B1:B10,\"<>\")",
     u"=COUNTIF(Data!B1:B10,\"=\")",
     u"=COUNTIF(Data!B1:B10,\"<1\")",
+    u"=COUNTIF(Data!A1:A10,Data!E1)", // criteria from a cell: blank, error, text, number
+    u"=SUMIF(Data!B1:B10,Data!E1,Data!A1:A10)",
+    u"=COUNTIF(Data!C1:C10,Data!E2)",
+    u"=SUMIF(Data!B1:B10,Data!E3,Data!C1:C10)",
+    u"=COUNTIF(Data!A1:A10,Data!E4)",
     u"=LEFT(\"新郎新婦\",2)",
     u"=LEFT(\"abc\")",
     u"=RIGHT(\"新郎新婦\",3)",
@@ -124,7 +129,8 @@ const char16_t* const kFormulas[] = {
 
 // Where LibreOffice departs from the spreadsheet application, the engine follows the application:
 // LibreOffice keeps booleans in cells as numbers that SUM and MAX count, gives #VALUE! for INDEX
-// past its range (the application: #REF!) and for an empty search text (the application: 1).
+// past its range (the application: #REF!) and for an empty search text (the application: 1), and
+// makes an error criterion the result (the application counts the cells holding that error).
 struct Departure {
     const char16_t* formula;
     Value application;
@@ -134,6 +140,7 @@ const Departure kLibreOfficeDepartures[] = {
     {u"=SUM(Data!D1:D5)", Value(0)},
     {u"=SEARCH(\"\",\"abc\")", Value(1)},
     {u"=MAX(Data!D1:D3)", Value(0)},
+    {u"=COUNTIF(Data!C1:C10,Data!E2)", Value(1)},
 };
 
 const Departure* departureOf(const char16_t* formula) {
@@ -181,6 +188,9 @@ TEST(FormulasInLibreOffice, BothComputeTheSameResults) {
     data->cells(8, 3).setValue(Value(ErrorValue::NA));
     data->cells(2, 4).setValue(Value(true));
     data->cells(3, 4).setLiteral(u"12"_s);
+    data->cells(2, 5).setValue(Value(ErrorValue::NA)); // E1 stays blank
+    data->cells(3, 5).setLiteral(u"佐藤"_s);
+    data->cells(4, 5).setValue(Value(4));
     book->names().add(u"名簿"_s, u"=Data!$B$1:$B$10"_s);
     r = 1;
     for (const char16_t* f : kFormulas)
