@@ -107,6 +107,9 @@ TEST(NumberFormatFraction, NearestFractionWithinTheDenominatorDigits) {
         {u"?/?", 1.75, u"7/4"},
         {u"# ?/8", 1.3, u"1 2/8"},
         {u"# ?/4\"kg\"", 2.5, u"2 2/4kg"},
+        {u"# ?\?/100", 0.1, u" 10/100"}, // a fixed denominator with zeros in it
+        {u"# ?/10", 2.27, u"2 3/10"},
+        {u"?/105", 0.5, u"53/105"},
     });
 }
 
