@@ -246,6 +246,8 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        notAWorkbook(u"it is empty (0 bytes)."_s);
     PackageIn package(bytes);
     const Relationships root = package.relationshipsOf(QString());
     const Relationship* main = root.firstOfType(QString::fromLatin1(relationType::officeDocument));
