@@ -81,6 +81,25 @@ TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
              return entries;
          },
          u"holds the part \"xl/worksheets/sheet1.xml\" twice"_s},
+        {"a part and a copy whose name differs in case: the part the relationship names is read",
+         [](const QString& n, const QByteArray& b) {
+             std::vector<std::pair<QString, QByteArray>> entries{{n, b}};
+             if (n == kSheet)
+                 entries.push_back({u"xl/worksheets/Sheet1.xml"_s,
+                                    QByteArray(b).replace("t=\"s\"><v>0</v>", "><v>7</v>")});
+             return entries;
+         },
+         u"\"xl/worksheets/sheet1.xml\" and \"xl/worksheets/Sheet1.xml\", whose names differ only in case"_s},
+        {"the copy first",
+         [](const QString& n, const QByteArray& b) {
+             std::vector<std::pair<QString, QByteArray>> entries{{n, b}};
+             if (n == kSheet)
+                 entries.insert(entries.begin(),
+                                {u"xl/worksheets/SHEET1.xml"_s,
+                                 QByteArray(b).replace("t=\"s\"><v>0</v>", "><v>7</v>")});
+             return entries;
+         },
+         u"whose names differ only in case"_s},
         {"backslashes in a part name",
          [](const QString& n, const QByteArray& b) {
              return std::vector<std::pair<QString, QByteArray>>{
