@@ -2,6 +2,7 @@
 
 #include "xl/drawing/Shapes.h"
 #include "xl/io/ZipReader.h"
+#include "xl/io/ZipWriter.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageBreaks.h"
@@ -252,4 +253,13 @@ QByteArray packagePart(const QByteArray& package, const QString& name) {
 
 QStringList packagePartNames(const QByteArray& package) {
     return io::ZipReader(package).names();
+}
+
+QByteArray rewrittenPackage(const QByteArray& package, const PartRewrite& rewrite) {
+    io::ZipReader in(package);
+    io::ZipWriter out(1);
+    for (const QString& name : in.names())
+        for (auto& [newName, bytes] : rewrite(name, in.read(name)))
+            out.add(newName, bytes);
+    return out.finish();
 }
