@@ -115,12 +115,16 @@ void Calculator::evaluate(const CellKey& cell) {
     }
     evaluating_.insert(cell);
     evaluationStack_.push_back(cell);
-    Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this);
+    bool readKeptName = false;
+    Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this, &readKeptName);
     evaluationStack_.pop_back();
     evaluating_.erase(cell);
     if (inCircle_.erase(cell) > 0)
         result = 0.0;
     graph_.markClean(cell);
+    // A name kept as text cannot be computed: the formula keeps the value the file stored.
+    if (readKeptName && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())
+        return;
     store(cell, result);
 }
 

@@ -40,6 +40,10 @@ public:
     Value toValue(const Operand& operand);
     Value cellValue(SheetId sheet, CellPos cell);
 
+    // Whether a defined name read on the way is kept as text (see Formula::keptText): the result
+    // then is not the application's.
+    bool readKeptName() const { return readKeptName_; }
+
     EvaluationContext& context() { return context_; }
     SheetId hostSheet() const { return hostSheet_; }
     CellPos host() const { return host_; }
@@ -66,9 +70,12 @@ private:
     bool date1904_; // date texts count in the 1904 date system
     int nameDepth_ = 0;
     bool arrayContext_ = false;
+    bool readKeptName_ = false;
 };
 
+// The value of a formula at its host cell. `readKeptName`, when given, tells whether the formula
+// read a defined name that the engine keeps as text.
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
-                      EvaluationContext& context);
+                      EvaluationContext& context, bool* readKeptName = nullptr);
 
 } // namespace xl::formula

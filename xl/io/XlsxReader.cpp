@@ -390,6 +390,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     if (book->sheetCount() == 0)
         notAWorkbook(u"it has no worksheet."_s);
 
+    QStringList keptNames;
     for (const NameRead& nr : names) {
         Worksheet* scope = nullptr;
         if (nr.localSheet >= 0) {
@@ -407,7 +408,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         }
         Name& name = book->names().addDefinition(nr.name, scope, !nr.hidden);
         name.setDefinition(nr.definition);
+        if (!name.compiled()->keptText().isEmpty())
+            keptNames << name.name();
     }
+    if (!keptNames.isEmpty())
+        warnings
+            << u"The names %1 (table or external references) are kept as written but not computed; formulas reading them keep the values the file gives."_s
+                   .arg(keptNames.join(u", "_s));
 
     // The sheets' cells last: every sheet exists before any is read, so that formulas may name
     // later sheets, and every name is defined, so that each formula is linked to what its names

@@ -116,6 +116,8 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     EXPECT_TRUE(warnings.contains(u"RADIANS"_s)) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains(u"2 formulas (table or external references)"_s))
         << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(u"The names Ext, Fields (table or external references)"_s))
+        << warnings.toStdString();
     const QByteArray saved = io::writeXlsx(*book);
     auto back = io::readXlsx(app, saved);
     app.registerWorkbook(back);
@@ -133,6 +135,8 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
         {u"B6", u"=[1]Other!A1"_s, Value(9.0)},
         // Computed by the engine from the kept value of B2.
         {u"B7", u"=B2*2"_s, Value(6.28318530717958)},
+        // A name on a table column: the formula that reads it keeps its value.
+        {u"B8", u"=SUM(Fields)"_s, Value(7.0)},
     };
     for (const auto* workbook : {book.get(), back.get()})
         for (const Case& c : cases) {
@@ -145,6 +149,14 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     const QByteArray workbookXml = packagePart(saved, u"xl/workbook.xml"_s);
     EXPECT_TRUE(workbookXml.contains("<externalReference ")) << workbookXml.toStdString();
     EXPECT_EQ(back->names().item(u"Ext"_s).refersTo(), u"=[1]Other!$A$1");
+    EXPECT_EQ(back->names().item(u"Fields"_s).refersTo(), u"=Table1[Field 2]");
+    EXPECT_TRUE(packagePart(saved, u"xl/workbook.xml"_s)
+                    .contains("<definedName name=\"Fields\">Table1[Field 2]</definedName>"));
+    // A sheet renamed or rows inserted leave the kept names as they stand.
+    back->sheet(1)->setName(u"Renamed"_s);
+    back->sheet(1)->range(u"A1"_s).entireRow().insert();
+    EXPECT_EQ(back->names().item(u"Fields"_s).refersTo(), u"=Table1[Field 2]");
+    EXPECT_EQ(back->sheet(1)->range(u"B9"_s).value(), Value(7.0));
     const QStringList parts = packagePartNames(saved);
     for (const QString& part : {u"xl/externalLinks/externalLink1.xml"_s,
                                 u"xl/externalLinks/_rels/externalLink1.xml.rels"_s,
