@@ -3,6 +3,7 @@
 #include "xl/formula/Evaluator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace xl::formula {
 
@@ -57,7 +58,10 @@ void Calculator::reset() {
 Value Calculator::value(SheetId sheet, CellPos cell) {
     const CellKey key(sheet, cell);
     if (evaluating_.contains(key)) {
-        // Read while being computed: a circle the graph could not see in advance.
+        // Read while being computed: a circle the graph could not see in advance. Iterative
+        // calculation takes the cell's last value.
+        if (iteration_.enabled)
+            return stored_.cellValue(sheet, cell);
         closeCircle(key);
         return 0.0;
     }
@@ -82,12 +86,24 @@ void Calculator::recalculateFull() {
 }
 
 void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
-    for (const DependencyGraph::Step& step : graph_.evaluationOrder(cells)) {
+    const std::vector<DependencyGraph::Step> order = graph_.evaluationOrder(cells);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DependencyGraph::Step& step = order[i];
         if (!graph_.isDirty(step.cell))
             continue;
         if (evaluating_.contains(step.cell)) {
             // What is being computed needs a cell that is being computed.
-            closeCircle(step.cell);
+            if (!iteration_.enabled)
+                closeCircle(step.cell);
+        } else if (step.circular && iteration_.enabled) {
+            // The circle's cells come one after another (circles that follow each other are
+            // computed together, which gives each the same values).
+            std::vector<CellKey> circle;
+            for (; i < order.size() && order[i].circular; ++i)
+                if (graph_.isDirty(order[i].cell) && !evaluating_.contains(order[i].cell))
+                    circle.push_back(order[i].cell);
+            --i;
+            iterate(circle);
         } else if (step.circular) {
             noteCircular(step.cell);
             store(step.cell, 0.0);
@@ -95,6 +111,27 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
         } else {
             evaluate(step.cell);
         }
+    }
+}
+
+void Calculator::iterate(const std::vector<CellKey>& circle) {
+    // Clean from the start: within a pass, each reads the others' latest values.
+    for (const CellKey& cell : circle)
+        graph_.markClean(cell);
+    for (int pass = 0; pass < iteration_.maxIterations; ++pass) {
+        double largestChange = 0;
+        for (const CellKey& cell : circle) {
+            const Value before = stored_.cellValue(cell.sheet, cell.pos());
+            evaluate(cell);
+            const Value after = stored_.cellValue(cell.sheet, cell.pos());
+            const double change = before.isNumber() && after.isNumber()
+                                      ? std::fabs(after.number() - before.number())
+                                  : before == after ? 0.0
+                                                    : HUGE_VAL;
+            largestChange = std::max(largestChange, change);
+        }
+        if (largestChange < iteration_.maxChange)
+            break;
     }
 }
 

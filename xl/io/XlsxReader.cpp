@@ -24,6 +24,8 @@
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -243,6 +245,19 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
            isOwnExtendedProperties(package.zip.read(part));
 }
 
+// The calculation properties' iteration, held to the application's limits.
+formula::Iteration readIteration(const XmlReader& r) {
+    constexpr int kMostIterations = 32767;
+    formula::Iteration iteration;
+    iteration.enabled = r.boolAttribute("iterate");
+    iteration.maxIterations =
+        std::clamp(r.intAttribute("iterateCount", iteration.maxIterations), 1, kMostIterations);
+    if (const double change = r.doubleAttribute("iterateDelta", iteration.maxChange);
+        std::isfinite(change) && change >= 0)
+        iteration.maxChange = change;
+    return iteration;
+}
+
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
@@ -369,6 +384,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         } else if (n == "calcPr") {
             ownCalculationProperties =
                 r.rawAttribute("calcId") == kCalculationId && !r.boolAttribute("fullCalcOnLoad");
+            book->calculation().calculator().setIteration(readIteration(r));
             r.skip();
         } else if (n == "externalReferences" || n == "pivotCaches") {
             // They name kept relationships of the workbook (external links, pivot caches).

@@ -235,9 +235,17 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         }
         w.raw("</definedNames>");
     }
-    w.raw("<calcPr calcId=\"");
-    w.raw(kCalculationId);
-    w.raw("\"/>");
+    w.start("calcPr");
+    w.attribute("calcId", kCalculationId);
+    const formula::Iteration& iteration = book.calculation().calculator().iteration();
+    const formula::Iteration defaults;
+    if (iteration.enabled)
+        w.attribute("iterate", "1");
+    if (iteration.maxIterations != defaults.maxIterations)
+        w.attribute("iterateCount", iteration.maxIterations);
+    if (iteration.maxChange != defaults.maxChange)
+        w.attribute("iterateDelta", iteration.maxChange);
+    w.endEmpty();
     keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();
