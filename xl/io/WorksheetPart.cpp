@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/format/SerialDate.h"
 #include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedFormulaRuns.h"
@@ -522,7 +523,16 @@ struct SheetReadState {
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
-enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Other };
+enum class CellType {
+    Number,
+    SharedString,
+    InlineString,
+    FormulaString,
+    Boolean,
+    Error,
+    Date,
+    Other
+};
 
 CellType cellTypeOf(QByteArrayView t) {
     if (t.isEmpty())
@@ -537,6 +547,8 @@ CellType cellTypeOf(QByteArrayView t) {
             return CellType::Boolean;
         case 'e':
             return CellType::Error;
+        case 'd':
+            return CellType::Date;
         default:
             return CellType::Other;
         }
@@ -580,6 +592,13 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
         value = Value(text.trimmed() == "1" || text.trimmed() == "true");
     } else if (type == CellType::Error) {
         value = Value(errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
+    } else if (type == CellType::Date && !text.trimmed().isEmpty()) {
+        // An ISO 8601 date (the strict form's dates, and some writers'): stored as its serial.
+        const QString iso = QString::fromUtf8(text);
+        const auto serial = serialFromIsoDateTime(iso, st.sheet.parent().date1904());
+        if (!serial)
+            r.malformed(u"the cell value \"%1\" is not a date."_s.arg(iso));
+        value = Value(*serial);
     }
 }
 

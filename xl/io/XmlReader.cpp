@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/io/StrictNamespaces.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -441,7 +442,7 @@ const char16_t* XmlReader::parseStartTag() {
     if (open_.empty())
         for (const Attribute& a : attributes_)
             if (equals(a.name, "xmlns") || a.name.startsWith(QByteArrayView("xmlns:", 6)))
-                rootNamespaces_.emplace_back(a.name.toByteArray(), a.value.toByteArray());
+                rootNamespaces_.emplace_back(a.name.toByteArray(), transitionalNamespace(a.value));
     if (!emptyElement_)
         pushOpen(qualified);
     return nullptr;
@@ -692,7 +693,7 @@ QByteArray XmlReader::capture() {
         if (!startTag.contains(name + '='))
             declarations += ' ' + name + "=\"" + uri + '"';
     fragment.insert(insertAt, declarations);
-    return fragment;
+    return withTransitionalNamespaces(fragment); // a strict part's own declarations too
 }
 
 QByteArrayView XmlReader::rawAttribute(const char* name) const {

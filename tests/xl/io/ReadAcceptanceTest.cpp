@@ -1,16 +1,22 @@
 // Packages that other readers open are opened, with a warning where something was skipped; a
 // package that is refused is refused with its real fault.
+#include "SampleWorkbook.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/CryptoError.h"
 #include "xl/crypto/PackageEncryption.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +121,53 @@ TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
         const QString warnings = book->openWarnings().join(u'\n');
         EXPECT_TRUE(warnings.contains(c.warning)) << warnings.toStdString();
     }
+}
+
+// A workbook of the strict form of the format opens as the transitional one it stands for (its
+// dates as ISO texts in cells of the date type), and is saved in the transitional form.
+TEST(ReadAcceptance, AWorkbookOfTheStrictFormOpens) {
+    Application app;
+    auto made = app.addWorkbook();
+    Worksheet& guests = *made->sheet(1);
+    guests.setName(u"Guests"_s);
+    guests.range(u"A1"_s).setLiteral(u"山田"_s);
+    guests.range(u"B1"_s).setValue(Value(3));
+    guests.range(u"C1"_s).setFormula(u"=B1*2"_s);
+    guests.range(u"D1"_s).setValue(Value(45296.75));
+    guests.range(u"D1"_s).setNumberFormat(u"yyyy/m/d h:mm"_s);
+    made->names().add(u"Total"_s, u"=Guests!$B$1:$C$1"_s);
+    guests.shapes()
+        .addShape(drawing::AutoShape::Rectangle, 10, 20, 60, 30)
+        .textFrame()
+        .characters()
+        .setText(u"卓1"_s);
+    const QRegularExpression dateCell(u"<c r=\"D1\"( s=\"\\d+\")?><v>45296.75</v></c>"_s);
+    const QByteArray strict = rewrittenPackage(
+        strictFormOf(io::writeXlsx(*made)), [&](const QString& name, const QByteArray& bytes) {
+            QString xml = QString::fromUtf8(bytes);
+            if (name == kSheet)
+                xml.replace(dateCell, u"<c r=\"D1\"\\1 t=\"d\"><v>2024-01-05T18:00:00</v></c>"_s);
+            return std::vector<std::pair<QString, QByteArray>>{{name, xml.toUtf8()}};
+        });
+    ASSERT_TRUE(packagePart(strict, kSheet).contains("t=\"d\"><v>2024-01-05T18:00:00</v>"));
+    ASSERT_TRUE(packagePart(strict, u"xl/workbook.xml"_s).contains("purl.oclc.org/ooxml"));
+
+    auto book = read(app, strict);
+    Worksheet& sheet = *book->sheet(u"Guests"_s);
+    EXPECT_EQ(sheet.cellValue(1, 1), Value(u"山田"_s));
+    EXPECT_EQ(sheet.cellValue(1, 3), Value(6));
+    EXPECT_EQ(sheet.formulaText(1, 3, false), u"=B1*2"_s);
+    EXPECT_EQ(sheet.cellValue(1, 4), Value(45296.75));
+    EXPECT_EQ(sheet.range(u"D1"_s).text(), u"2024/1/5 18:00"_s);
+    EXPECT_EQ(book->names().item(u"Total"_s).refersTo(), u"=Guests!$B$1:$C$1"_s);
+    ASSERT_EQ(sheet.shapes().count(), 1);
+    EXPECT_EQ(sheet.shapes().item(1).textFrame().characters().text(), u"卓1"_s);
+    EXPECT_TRUE(book->openWarnings().isEmpty()) << book->openWarnings().join(u'\n').toStdString();
+
+    const QByteArray saved = io::writeXlsx(*book);
+    for (const QString& part : packagePartNames(saved))
+        EXPECT_FALSE(packagePart(saved, part).contains("purl.oclc.org")) << part.toStdString();
+    EXPECT_EQ(read(app, saved)->sheet(1)->cellValue(1, 4), Value(45296.75));
 }
 
 TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {

@@ -263,3 +263,31 @@ QByteArray rewrittenPackage(const QByteArray& package, const PartRewrite& rewrit
             out.add(newName, bytes);
     return out.finish();
 }
+
+QByteArray strictFormOf(const QByteArray& package) {
+    static const std::pair<const char*, const char*> kStrict[] = {
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/extendedProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
+         "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
+        {"http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+         "http://purl.oclc.org/ooxml/spreadsheetml/main"},
+        {"http://schemas.openxmlformats.org/drawingml/2006/",
+         "http://purl.oclc.org/ooxml/drawingml/"},
+    };
+    return rewrittenPackage(package, [](const QString& name, const QByteArray& bytes) {
+        QByteArray data = bytes;
+        if (name.endsWith(u".xml") || name.endsWith(u".rels"))
+            for (const auto& [transitional, strict] : kStrict)
+                data.replace(transitional, strict);
+        if (name == u"xl/workbook.xml")
+            data.replace("<workbook ", "<workbook conformance=\"strict\" ");
+        return std::vector<std::pair<QString, QByteArray>>{{name, data}};
+    });
+}

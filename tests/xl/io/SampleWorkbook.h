@@ -26,3 +26,8 @@ QStringList packagePartNames(const QByteArray& package);
 using PartRewrite = std::function<std::vector<std::pair<QString, QByteArray>>(
     const QString& name, const QByteArray& bytes)>;
 QByteArray rewrittenPackage(const QByteArray& package, const PartRewrite& rewrite);
+
+// The package in the strict form of the format, as a program that writes that form would have
+// written it: every transitional namespace and relationship type replaced by its strict one, and
+// the workbook marked strict.
+QByteArray strictFormOf(const QByteArray& package);

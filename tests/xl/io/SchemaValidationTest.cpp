@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,33 @@ TEST(XlsxSchema, PartsWrittenAroundKeptContentValidate) {
             return part == u"xl/workbook.xml" || part == u"xl/sharedStrings.xml" ||
                    part.startsWith(u"xl/worksheets/sheet") ||
                    part.startsWith(u"xl/drawings/drawing");
+        });
+    }
+}
+
+// A workbook of the strict form of the format is saved in the transitional form: no strict
+// namespace is left in any part, kept ones included, and every part validates.
+TEST(XlsxSchema, StrictWorkbooksAreSavedInTheTransitionalForm) {
+    if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    xl::Application app;
+    std::vector<std::pair<QString, QByteArray>> packages{
+        {u"sample"_s, xl::io::writeXlsx(*makeSampleWorkbook(app))}};
+    const QDir fixtures(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept"));
+    for (const QString& name : fixtures.entryList({u"*.xlsx"_s}, QDir::Files)) {
+        QFile file(fixtures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        packages.emplace_back(name, file.readAll());
+    }
+    for (const auto& [name, package] : packages) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray saved = xl::io::writeXlsx(*xl::io::readXlsx(app, strictFormOf(package)));
+        for (const QString& part : packagePartNames(saved))
+            EXPECT_FALSE(packagePart(saved, part).contains("purl.oclc.org")) << part.toStdString();
+        expectValidParts(saved, [](const QString& part) {
+            return !part.startsWith(u"xl/charts/") && !part.startsWith(u"xl/pivot") &&
+                   !part.startsWith(u"xl/tables/") && !part.startsWith(u"xl/externalLinks/") &&
+                   !part.startsWith(u"docProps/custom");
         });
     }
 }
