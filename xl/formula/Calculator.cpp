@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace xl::formula {
 
@@ -53,6 +54,7 @@ void Calculator::reset() {
     evaluating_.clear();
     evaluationStack_.clear();
     inCircle_.clear();
+    arrays_.clear();
 }
 
 Value Calculator::value(SheetId sheet, CellPos cell) {
@@ -141,8 +143,34 @@ void Calculator::bringUpToDate(SheetId sheet, const Rect& rect) {
         bringUpToDate(cells);
 }
 
+namespace {
+
+// Whether `master` holds an array formula whose block covers `cell`.
+bool coversCell(const Formula* master, CellPos masterPos, CellPos cell) {
+    if (!master || !master->arrayPart() || master->arrayPart()->member)
+        return false;
+    const int row = cell.row - masterPos.row;
+    const int column = cell.column - masterPos.column;
+    return row >= 0 && column >= 0 && row < master->arrayPart()->rows &&
+           column < master->arrayPart()->columns;
+}
+
+} // namespace
+
 void Calculator::evaluate(const CellKey& cell) {
-    const FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
+    FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
+    // A cell of an array formula is computed by its master's formula.
+    std::optional<CellPos> master;
+    if (formula && formula->arrayPart()) {
+        master = arrayMasterOf(*formula, cell.pos());
+        if (*master != cell.pos())
+            formula = formulas_.formulaAt(cell.sheet, *master);
+        if (!coversCell(formula.get(), *master, cell.pos())) {
+            graph_.markClean(cell); // a member whose master is gone
+            store(cell, ErrorValue::Ref);
+            return;
+        }
+    }
     // A formula the engine cannot compute keeps the value the file stored: a kept text always,
     // an unknown function while it has one (written anew, it is #NAME? as in the application).
     if (!formula || !formula->keptText().isEmpty() ||
@@ -153,7 +181,8 @@ void Calculator::evaluate(const CellKey& cell) {
     evaluating_.insert(cell);
     evaluationStack_.push_back(cell);
     bool readKeptName = false;
-    Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this, &readKeptName);
+    Value result = master ? arrayValue(cell, *master, *formula, readKeptName)
+                          : evaluateFormula(*formula, cell.sheet, cell.pos(), *this, &readKeptName);
     evaluationStack_.pop_back();
     evaluating_.erase(cell);
     if (inCircle_.erase(cell) > 0)
@@ -163,6 +192,20 @@ void Calculator::evaluate(const CellKey& cell) {
     if (readKeptName && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())
         return;
     store(cell, result);
+}
+
+Value Calculator::arrayValue(const CellKey& cell, CellPos master, const Formula& formula,
+                             bool& readKeptName) {
+    const CellKey masterKey(cell.sheet, master);
+    auto it = arrays_.find(masterKey);
+    if (cell.pos() == master || it == arrays_.end() || graph_.isDirty(masterKey)) {
+        ArrayValues computed;
+        computed.values =
+            evaluateArrayFormula(formula, cell.sheet, master, *this, &computed.readKeptName);
+        it = arrays_.insert_or_assign(masterKey, std::move(computed)).first;
+    }
+    readKeptName = it->second.readKeptName;
+    return arrayElement(it->second.values, cell.row - master.row, cell.column - master.column);
 }
 
 void Calculator::store(const CellKey& cell, const Value& v) {

@@ -39,6 +39,7 @@
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/LookupVector.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -125,6 +126,9 @@ private:
     void bringUpToDate(const std::vector<CellKey>& cells);
     void bringUpToDate(SheetId sheet, const Rect& rect);
     void evaluate(const CellKey& cell);
+    // The value of a cell of an array formula whose master is `master` (see ArrayPart).
+    Value arrayValue(const CellKey& cell, CellPos master, const Formula& formula,
+                     bool& readKeptName);
     // Computes the formulas of circles in passes (iterative calculation).
     void iterate(const std::vector<CellKey>& circle);
     void store(const CellKey& cell, const Value& v);
@@ -142,6 +146,13 @@ private:
     std::unordered_set<CellKey, CellKeyHash> inCircle_;
     std::vector<CellKey> circular_;
     Iteration iteration_;
+    // The values of array formulas by master, computed with the master and taken by its members
+    // while the master is current.
+    struct ArrayValues {
+        ValueArray values;
+        bool readKeptName = false;
+    };
+    std::unordered_map<CellKey, ArrayValues, CellKeyHash> arrays_;
 };
 
 } // namespace xl::formula

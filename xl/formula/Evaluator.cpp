@@ -391,4 +391,29 @@ Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
     }
 }
 
+ValueArray evaluateArrayFormula(const Formula& formula, SheetId hostSheet, CellPos host,
+                                EvaluationContext& context, bool* readKeptName) {
+    try {
+        Evaluator evaluator(context, hostSheet, host);
+        const Operand result = evaluator.evaluateAsArray(formula, formula.root());
+        if (readKeptName)
+            *readKeptName = evaluator.readKeptName();
+        ValueArray values = result.isArray() ? result.array() : asArray(evaluator.toValue(result));
+        for (Value& v : values.values)
+            if (v.isEmpty())
+                v = 0.0;
+        return values;
+    } catch (const std::bad_alloc&) {
+        return asArray(ErrorValue::Num);
+    }
+}
+
+Value arrayElement(const ValueArray& values, int row, int column) {
+    const int r = values.rows == 1 ? 0 : row;
+    const int c = values.columns == 1 ? 0 : column;
+    if (r >= values.rows || c >= values.columns || values.values.empty())
+        return ErrorValue::NA;
+    return values.at(r, c);
+}
+
 } // namespace xl::formula

@@ -40,6 +40,8 @@ public:
     Value toValue(const Operand& operand);
     Value cellValue(SheetId sheet, CellPos cell);
 
+    // Whether operators work on whole ranges (an array formula, an argument taken as an array).
+    bool inArrayContext() const { return arrayContext_; }
     // Whether a defined name read on the way is kept as text (see Formula::keptText): the result
     // then is not the application's.
     bool readKeptName() const { return readKeptName_; }
@@ -77,5 +79,13 @@ private:
 // read a defined name that the engine keeps as text.
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
                       EvaluationContext& context, bool* readKeptName = nullptr);
+// The values of an array formula whose master is `host`: the whole formula computed as an array
+// (an error or a single value is a 1×1 array), blanks as 0.
+ValueArray evaluateArrayFormula(const Formula& formula, SheetId hostSheet, CellPos host,
+                                EvaluationContext& context, bool* readKeptName = nullptr);
+// The element of an array formula's values for the cell `row` rows and `column` columns from
+// its master: a single row or column is repeated along the block, and places beyond the values
+// are #N/A, as the application fills a block larger than its array.
+Value arrayElement(const ValueArray& values, int row, int column);
 
 } // namespace xl::formula
