@@ -220,3 +220,68 @@ TEST(FormulasInLibreOffice, BothComputeTheSameResults) {
             << mine.toString().toStdString() << ", LibreOffice " << lo.toString().toStdString();
     }
 }
+
+// The criteria functions the engine does not compute (the several-criteria and averaging ones,
+// the database functions) keep the values the file stored, whatever their criteria cells hold:
+// LibreOffice computes them, and the engine's save of LibreOffice's file keeps its results.
+TEST(FormulasInLibreOffice, CriteriaFunctionsTheEngineLacksKeepTheirStoredValues) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto sheet = book->sheet(1);
+    const Value keys[] = {u"a"_s, u"b"_s, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        sheet->cells(i + 1, 1).setValue(keys[i]);
+        sheet->cells(i + 1, 2).setValue(Value(1 << i));
+    }
+    // D1 blank, D2 an error, D3 a number, D4 a text; a table with its header for the database
+    // functions, and a criteria block whose criterion is blank.
+    sheet->cells(2, 4).setFormula(u"=1/0"_s);
+    sheet->cells(3, 4).setValue(Value(0));
+    sheet->cells(4, 4).setLiteral(u"a"_s);
+    sheet->cells(1, 6).setLiteral(u"Name"_s);
+    sheet->cells(1, 7).setLiteral(u"Amount"_s);
+    for (int i = 0; i < 4; ++i) {
+        sheet->cells(i + 2, 6).setValue(keys[i]);
+        sheet->cells(i + 2, 7).setValue(Value(1 << i));
+    }
+    sheet->cells(1, 8).setLiteral(u"Name"_s);
+    const QStringList formulas{u"=SUMIFS(B1:B4,A1:A4,D1)"_s,
+                               u"=COUNTIFS(A1:A4,D3)"_s,
+                               u"=COUNTIFS(A1:A4,D4)"_s,
+                               u"=AVERAGEIF(A1:A4,D1,B1:B4)"_s,
+                               u"=AVERAGEIFS(B1:B4,A1:A4,D4)"_s,
+                               u"=DSUM(F1:G5,\"Amount\",H1:H2)"_s,
+                               u"=DCOUNT(F1:G5,\"Amount\",H1:H2)"_s,
+                               u"=SUMIFS(B1:B4,A1:A4,D2)"_s};
+    for (int i = 0; i < formulas.size(); ++i)
+        sheet->cells(i + 1, 10).setFormula(formulas[i]);
+    const QString ours = dir.filePath(u"criteria.xlsx"_s);
+    book->saveAs(ours);
+    const QString outFolder = dir.filePath(u"lo"_s);
+    QDir().mkpath(outFolder);
+    const QString log = testsupport::convertWithLibreOffice(
+        {ours}, u"xlsx:Calc MS Excel 2007 XML"_s, outFolder, true);
+    const QString theirs = QDir(outFolder).filePath(u"criteria.xlsx"_s);
+    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+
+    auto other = io::makeApplication();
+    auto fromLibreOffice = other->open(theirs);
+    const QString warnings = fromLibreOffice->openWarnings().join(u'\n');
+    for (const char16_t* name : {u"SUMIFS", u"COUNTIFS", u"AVERAGEIF", u"DSUM"})
+        EXPECT_TRUE(warnings.contains(QString::fromUtf16(name))) << warnings.toStdString();
+    std::vector<Value> stored;
+    for (int i = 0; i < formulas.size(); ++i)
+        stored.push_back(fromLibreOffice->sheet(1)->cellStore().find(i + 1, 10)->value);
+    EXPECT_EQ(stored[0], Value(4)) << "a blank criterion is the number 0, in A3";
+    EXPECT_EQ(stored[1], Value(1));
+    const QString resaved = dir.filePath(u"resaved.xlsx"_s);
+    fromLibreOffice->saveAs(resaved);
+    auto third = io::makeApplication();
+    auto back = third->open(resaved);
+    for (int i = 0; i < formulas.size(); ++i)
+        EXPECT_EQ(back->sheet(1)->cellValue(i + 1, 10), stored[std::size_t(i)])
+            << formulas[i].toStdString();
+}
