@@ -2,7 +2,6 @@
 // computes them), written back as arrays, and changed only whole.
 #include "SampleWorkbook.h"
 #include "support/LibreOffice.h"
-#include "support/Patience.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
@@ -10,9 +9,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,37 +18,30 @@ using namespace xl;
 
 namespace {
 
-// openpyxl writes the fixture: A1:B3 numbers, and array formulas of one cell and of blocks
-// (a block larger than its array, one value over a block, a row repeated down a block, IF over
-// arrays), with formulas of one cell that read their members.
-bool writeArrayFixture(const QString& path) {
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import openpyxl, sys\n"
-                  u"wb = openpyxl.Workbook()\n"
-                  u"ws = wb.active\n"
-                  u"for i, (a, b) in enumerate([(1, 10), (2, 20), (3, 30)], 1):\n"
-                  u"    ws.cell(i, 1).value = a\n"
-                  u"    ws.cell(i, 2).value = b\n"
-                  u"def array(ref, text):\n"
-                  u"    top = ref.split(':')[0]\n"
-                  u"    ws[top] = text\n"
-                  u"    ws.formula_attributes[top] = {'t': 'array', 'ref': ref}\n"
-                  u"array('C1:C3', '=A1:A3*B1:B3')\n"
-                  u"array('D1', '=SUM(A1:A3*B1:B3)')\n"
-                  u"array('E1', '=MAX(IF(A1:A3>1,B1:B3))')\n"
-                  u"array('F1:F4', '=A1:A3+1')\n"
-                  u"array('H1:H3', '=A1*2')\n"
-                  u"array('J1:J3', '=IF(A1:A3>1,\"big\",\"small\")')\n"
-                  u"array('K1', '=INDEX(A1:A3*10,2)')\n"
-                  u"array('L1:M2', '=A1:A2*B1:B2')\n"
-                  u"ws['N1'] = '=C2+F3'\n"
-                  u"ws['N2'] = '=SUMPRODUCT(C1:C3)'\n"
-                  u"wb.save(sys.argv[1])\n"_s,
-                  path});
-    return testsupport::waitForExit(python) && python.exitCode() == 0 && QFile::exists(path);
-}
+// openpyxl's fixture: A1:B3 numbers, and array formulas of one cell and of blocks (a block
+// larger than its array, one value over a block, a row repeated down a block, IF over arrays),
+// with formulas of one cell that read their members.
+const QString kArrayFixture = u"import openpyxl, sys\n"
+                              u"wb = openpyxl.Workbook()\n"
+                              u"ws = wb.active\n"
+                              u"for i, (a, b) in enumerate([(1, 10), (2, 20), (3, 30)], 1):\n"
+                              u"    ws.cell(i, 1).value = a\n"
+                              u"    ws.cell(i, 2).value = b\n"
+                              u"def array(ref, text):\n"
+                              u"    top = ref.split(':')[0]\n"
+                              u"    ws[top] = text\n"
+                              u"    ws.formula_attributes[top] = {'t': 'array', 'ref': ref}\n"
+                              u"array('C1:C3', '=A1:A3*B1:B3')\n"
+                              u"array('D1', '=SUM(A1:A3*B1:B3)')\n"
+                              u"array('E1', '=MAX(IF(A1:A3>1,B1:B3))')\n"
+                              u"array('F1:F4', '=A1:A3+1')\n"
+                              u"array('H1:H3', '=A1*2')\n"
+                              u"array('J1:J3', '=IF(A1:A3>1,\"big\",\"small\")')\n"
+                              u"array('K1', '=INDEX(A1:A3*10,2)')\n"
+                              u"array('L1:M2', '=A1:A2*B1:B2')\n"
+                              u"ws['N1'] = '=C2+F3'\n"
+                              u"ws['N2'] = '=SUMPRODUCT(C1:C3)'\n"
+                              u"wb.save(sys.argv[1])\n"_s;
 
 // The cells the fixture computes, row by row.
 const char16_t* const kComputed[] = {u"C1", u"C2", u"C3", u"D1", u"E1", u"F1", u"F2", u"F3",
@@ -62,15 +52,23 @@ Value valueAt(Worksheet& sheet, const char16_t* cell) {
     return sheet.range(QString::fromUtf16(cell)).value();
 }
 
-} // namespace
+class ArrayFormulas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!writtenByPython(kArrayFixture, fixture))
+            GTEST_SKIP() << "python3-openpyxl is missing";
+        book = app->open(fixture);
+    }
 
-TEST(ArrayFormulas, KeepTheirFormAndAreComputedAsLibreOfficeComputesThem) {
     QTemporaryDir dir;
     const QString fixture = dir.filePath(u"arrays.xlsx"_s);
-    if (!writeArrayFixture(fixture))
-        GTEST_SKIP() << "python3-openpyxl is missing";
-    auto app = io::makeApplication();
-    auto book = app->open(fixture);
+    std::unique_ptr<Application> app = io::makeApplication();
+    std::shared_ptr<Workbook> book;
+};
+
+} // namespace
+
+TEST_F(ArrayFormulas, KeepTheirFormAndAreComputedAsLibreOfficeComputesThem) {
     Worksheet& sheet = *book->sheet(1);
     const struct {
         const char16_t* cell;
@@ -117,12 +115,9 @@ TEST(ArrayFormulas, KeepTheirFormAndAreComputedAsLibreOfficeComputesThem) {
 
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const QString outFolder = dir.filePath(u"lo"_s);
-    QDir().mkpath(outFolder);
-    const QString log = testsupport::convertWithLibreOffice(
-        {fixture}, u"xlsx:Calc MS Excel 2007 XML"_s, outFolder, true);
-    const QString theirs = QDir(outFolder).filePath(u"arrays.xlsx"_s);
-    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    QString log;
+    const QString theirs = testsupport::recalculatedXlsx(fixture, dir.filePath(u"lo"_s), log);
+    ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
     // LibreOffice's results as its file stores them.
     auto other = io::makeApplication();
     Worksheet& lo = *other->open(theirs)->sheet(1);
@@ -136,13 +131,7 @@ TEST(ArrayFormulas, KeepTheirFormAndAreComputedAsLibreOfficeComputesThem) {
 
 // An array formula is changed whole or not at all: writing into part of its block fails with
 // error 1004, as in the application; clearing or writing the whole block replaces it.
-TEST(ArrayFormulas, AreChangedOnlyWhole) {
-    QTemporaryDir dir;
-    const QString fixture = dir.filePath(u"arrays.xlsx"_s);
-    if (!writeArrayFixture(fixture))
-        GTEST_SKIP() << "python3-openpyxl is missing";
-    auto app = io::makeApplication();
-    auto book = app->open(fixture);
+TEST_F(ArrayFormulas, AreChangedOnlyWhole) {
     Worksheet& sheet = *book->sheet(1);
     for (const QString& part : {u"C2"_s, u"C1"_s, u"B1:C1"_s, u"L1:L2"_s, u"C3:C4"_s}) {
         SCOPED_TRACE(part.toStdString());

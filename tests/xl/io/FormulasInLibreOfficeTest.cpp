@@ -260,12 +260,9 @@ TEST(FormulasInLibreOffice, CriteriaFunctionsTheEngineLacksKeepTheirStoredValues
         sheet->cells(i + 1, 10).setFormula(formulas[i]);
     const QString ours = dir.filePath(u"criteria.xlsx"_s);
     book->saveAs(ours);
-    const QString outFolder = dir.filePath(u"lo"_s);
-    QDir().mkpath(outFolder);
-    const QString log = testsupport::convertWithLibreOffice(
-        {ours}, u"xlsx:Calc MS Excel 2007 XML"_s, outFolder, true);
-    const QString theirs = QDir(outFolder).filePath(u"criteria.xlsx"_s);
-    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    QString log;
+    const QString theirs = testsupport::recalculatedXlsx(ours, dir.filePath(u"lo"_s), log);
+    ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
 
     auto other = io::makeApplication();
     auto fromLibreOffice = other->open(theirs);

@@ -2,16 +2,13 @@
 // LibreOffice computes them, and keeps asking for it when saved.
 #include "SampleWorkbook.h"
 #include "support/LibreOffice.h"
-#include "support/Patience.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,33 +18,27 @@ using namespace xl;
 
 namespace {
 
-// openpyxl writes the fixture: a circle that settles at 2 (A1, B1), a formula that reads it
-// (C1), and one that never settles (A2); fifty passes at most, down to changes of 0.0001.
-bool writeIterationFixture(const QString& path) {
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s,
-                 {u"-c"_s,
-                  u"import openpyxl, sys\n"
-                  u"from openpyxl.workbook.properties import CalcProperties\n"
-                  u"wb = openpyxl.Workbook()\n"
-                  u"ws = wb.active\n"
-                  u"ws['A1'] = '=B1/2+1'\n"
-                  u"ws['B1'] = '=A1'\n"
-                  u"ws['C1'] = '=A1*10'\n"
-                  u"ws['A2'] = '=A2+1'\n"
-                  u"wb.calculation = CalcProperties(iterate=True, iterateCount=50,\n"
-                  u"                                iterateDelta=0.0001, fullCalcOnLoad=True)\n"
-                  u"wb.save(sys.argv[1])\n"_s,
-                  path});
-    return testsupport::waitForExit(python) && python.exitCode() == 0 && QFile::exists(path);
-}
+// openpyxl's fixture: a circle that settles at 2 (A1, B1), a formula that reads it (C1), and one
+// that never settles (A2); fifty passes at most, down to changes of 0.0001.
+const QString kIterationFixture =
+    u"import openpyxl, sys\n"
+    u"from openpyxl.workbook.properties import CalcProperties\n"
+    u"wb = openpyxl.Workbook()\n"
+    u"ws = wb.active\n"
+    u"ws['A1'] = '=B1/2+1'\n"
+    u"ws['B1'] = '=A1'\n"
+    u"ws['C1'] = '=A1*10'\n"
+    u"ws['A2'] = '=A2+1'\n"
+    u"wb.calculation = CalcProperties(iterate=True, iterateCount=50, iterateDelta=0.0001,\n"
+    u"                                fullCalcOnLoad=True)\n"
+    u"wb.save(sys.argv[1])\n"_s;
 
 } // namespace
 
 TEST(IterativeCalculation, CirclesAreComputedInPassesAsLibreOfficeComputesThem) {
     QTemporaryDir dir;
     const QString fixture = dir.filePath(u"iterate.xlsx"_s);
-    if (!writeIterationFixture(fixture))
+    if (!writtenByPython(kIterationFixture, fixture))
         GTEST_SKIP() << "python3-openpyxl is missing";
     auto app = io::makeApplication();
     auto book = app->open(fixture);
@@ -73,12 +64,9 @@ TEST(IterativeCalculation, CirclesAreComputedInPassesAsLibreOfficeComputesThem) 
 
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const QString outFolder = dir.filePath(u"lo"_s);
-    QDir().mkpath(outFolder);
-    const QString log = testsupport::convertWithLibreOffice(
-        {fixture}, u"xlsx:Calc MS Excel 2007 XML"_s, outFolder, true);
-    const QString theirs = QDir(outFolder).filePath(u"iterate.xlsx"_s);
-    ASSERT_TRUE(QFile::exists(theirs)) << log.toStdString();
+    QString log;
+    const QString theirs = testsupport::recalculatedXlsx(fixture, dir.filePath(u"lo"_s), log);
+    ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
     // LibreOffice's results as its file stores them. A circle that never settles is an error
     // there (#N/A in the file); the application, and the engine, stop after the passes.
     auto other = io::makeApplication();

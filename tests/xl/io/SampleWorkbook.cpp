@@ -1,5 +1,6 @@
 #include "SampleWorkbook.h"
 
+#include "support/Patience.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"
@@ -12,6 +13,9 @@
 #include "xl/model/Validation.h"
 #include "xl/model/Window.h"
 #include "xl/model/Worksheet.h"
+
+#include <QFile>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace xl;
@@ -290,4 +294,10 @@ QByteArray strictFormOf(const QByteArray& package) {
             data.replace("<workbook ", "<workbook conformance=\"strict\" ");
         return std::vector<std::pair<QString, QByteArray>>{{name, data}};
     });
+}
+
+bool writtenByPython(const QString& script, const QString& path) {
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
+    return testsupport::waitForExit(python) && python.exitCode() == 0 && QFile::exists(path);
 }

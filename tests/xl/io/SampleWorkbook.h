@@ -31,3 +31,7 @@ QByteArray rewrittenPackage(const QByteArray& package, const PartRewrite& rewrit
 // written it: every transitional namespace and relationship type replaced by its strict one, and
 // the workbook marked strict.
 QByteArray strictFormOf(const QByteArray& package);
+
+// Runs `script` with the system's python3 and `path` as sys.argv[1], for a fixture another
+// library (openpyxl) writes: false when python3-openpyxl is missing or the script wrote no file.
+bool writtenByPython(const QString& script, const QString& path);
