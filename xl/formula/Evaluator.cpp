@@ -395,6 +395,7 @@ ValueArray evaluateArrayFormula(const Formula& formula, SheetId hostSheet, CellP
                                 EvaluationContext& context, bool* readKeptName) {
     try {
         Evaluator evaluator(context, hostSheet, host);
+        evaluator.setArrayFormula();
         const Operand result = evaluator.evaluateAsArray(formula, formula.root());
         if (readKeptName)
             *readKeptName = evaluator.readKeptName();

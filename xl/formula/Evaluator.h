@@ -40,8 +40,10 @@ public:
     Value toValue(const Operand& operand);
     Value cellValue(SheetId sheet, CellPos cell);
 
-    // Whether operators work on whole ranges (an array formula, an argument taken as an array).
-    bool inArrayContext() const { return arrayContext_; }
+    // Whether an array formula is being computed: IF then works element by element too, as it
+    // does in the application only there (not in an argument that SUMPRODUCT takes as an array).
+    bool inArrayFormula() const { return arrayFormula_; }
+    void setArrayFormula() { arrayFormula_ = true; }
     // Whether a defined name read on the way is kept as text (see Formula::keptText): the result
     // then is not the application's.
     bool readKeptName() const { return readKeptName_; }
@@ -72,6 +74,7 @@ private:
     bool date1904_; // date texts count in the 1904 date system
     int nameDepth_ = 0;
     bool arrayContext_ = false;
+    bool arrayFormula_ = false;
     bool readKeptName_ = false;
 };
 

@@ -4,8 +4,8 @@ namespace xl::formula::builtins {
 
 namespace {
 
-// IF over an array of conditions (in an array formula, or an argument taken as an array): each
-// element picks from its branch's array, a single row or column repeated along it.
+// IF over an array of conditions in an array formula: each element picks from its branch's
+// array, a single row or column repeated along it.
 Operand ifOverArray(FunctionCall& call, const ValueArray& conditions) {
     const auto branch = [&](int i) -> ValueArray {
         if (i >= call.count())
@@ -34,7 +34,7 @@ Operand ifOverArray(FunctionCall& call, const ValueArray& conditions) {
 } // namespace
 
 Operand ifFunction(FunctionCall& call) {
-    if (call.evaluator().inArrayContext()) {
+    if (call.evaluator().inArrayFormula()) {
         const Operand conditions = call.arrayOperand(0);
         if (conditions.isArray() && conditions.array().values.size() > 1)
             return ifOverArray(call, conditions.array());
