@@ -1,6 +1,7 @@
 #pragma once
 
-// The criteria of COUNTIF and SUMIF, as the application reads them:
+// The criteria of COUNTIF, SUMIF, AVERAGEIF and their several-criteria forms, as the application
+// reads them:
 //   5, "5", "=5"     numbers equal to 5, and texts that read as 5
 //   ">=5", "<1"      numbers only, compared
 //   "abc", "a*c"     texts equal to it, without regard to case, with wildcards (~ escapes)
