@@ -251,6 +251,9 @@ TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
         {u"=SUMPRODUCT(D1:D2*E1:E2)"_s, ErrorValue::Value},
         {u"=B2*B1:B3"_s, ErrorValue::Value}, // outside, a range still meets the host's row
     });
+    // IF goes element by element in array formulas only (LibreOffice: here too, giving 2); here
+    // its condition is one value, B1's, where the range meets the host's row.
+    EXPECT_EQ(eval(u"=SUMPRODUCT(IF(B1:B3>1,1,0))"_s, u"Z1"), Value(0));
 }
 
 // Whole columns and whole sheets are common in real formulas: a whole column is read as it is,
