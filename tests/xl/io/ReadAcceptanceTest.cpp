@@ -8,8 +8,6 @@
 #include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
-#include "xl/io/ZipReader.h"
-#include "xl/io/ZipWriter.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -26,20 +24,12 @@ using namespace xl;
 namespace {
 
 // The engine's package of a one-cell workbook, its parts renamed, replaced or added through
-// `edit`, which gets each part's name and bytes and returns the entries to write for it.
-using PartEdit = std::function<std::vector<std::pair<QString, QByteArray>>(const QString& name,
-                                                                           const QByteArray&)>;
-QByteArray editedPackage(const PartEdit& edit) {
+// `edit`.
+QByteArray editedPackage(const PartRewrite& edit) {
     Application app;
     auto book = app.addWorkbook();
     book->sheet(1)->writeValue(1, 1, Value(u"席次表"_s));
-    const QByteArray good = io::writeXlsx(*book);
-    io::ZipReader in(good);
-    io::ZipWriter out(1);
-    for (const QString& name : in.names())
-        for (auto& [newName, bytes] : edit(name, in.read(name)))
-            out.add(newName, bytes);
-    return out.finish();
+    return rewrittenPackage(io::writeXlsx(*book), edit);
 }
 
 std::shared_ptr<Workbook> read(Application& app, const QByteArray& bytes) {
@@ -75,7 +65,7 @@ TEST(ReadAcceptance, AnArchiveWhoseLocalHeaderDiffersFromItsDirectoryOpens) {
 TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
     struct Case {
         const char* what;
-        PartEdit edit;
+        PartRewrite edit;
         QString warning;
     };
     const std::vector<Case> cases{
