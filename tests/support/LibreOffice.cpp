@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +62,13 @@ QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
     if (!testsupport::waitForExit(soffice))
         return u"soffice hung"_s;
     return QString::fromLocal8Bit(soffice.readAll());
+}
+
+QString recalculatedXlsx(const QString& input, const QString& outputFolder, QString& log) {
+    QDir().mkpath(outputFolder);
+    log = convertWithLibreOffice({input}, u"xlsx:Calc MS Excel 2007 XML"_s, outputFolder, true);
+    const QString output = QDir(outputFolder).filePath(QFileInfo(input).fileName());
+    return QFile::exists(output) ? output : QString();
 }
 
 } // namespace testsupport

@@ -16,4 +16,9 @@ bool libreOfficeAvailable();
 QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
                                const QString& outputFolder, bool recalculate = false);
 
+// `input` (an .xlsx file) recalculated by LibreOffice and saved by it as .xlsx into
+// `outputFolder` under the same name: the path of LibreOffice's file, or an empty string when it
+// wrote none, with soffice's output in `log`.
+QString recalculatedXlsx(const QString& input, const QString& outputFolder, QString& log);
+
 } // namespace testsupport

@@ -38,20 +38,26 @@ QString protection(const SheetProtection& p) {
     return parts.join(u' ');
 }
 
+// A text on one line: backslashes, line breaks and tabs as escapes (and quotes too when the text
+// is printed between them).
+QString escaped(QString t, bool quoted) {
+    t.replace(u'\\', u"\\\\"_s)
+        .replace(u'\n', u"\\n"_s)
+        .replace(u'\r', u"\\r"_s)
+        .replace(u'\t', u"\\t"_s);
+    if (quoted)
+        t.replace(u'"', u"\\\""_s);
+    return t;
+}
+
 QString valueText(const Value& v) {
     switch (v.type()) {
     case Value::Type::Empty:
         return u"(empty)"_s;
     case Value::Type::Number:
         return v.toString();
-    case Value::Type::Text: {
-        QString t = v.text();
-        t.replace(u'\\', u"\\\\"_s)
-            .replace(u'"', u"\\\""_s)
-            .replace(u'\n', u"\\n"_s)
-            .replace(u'\t', u"\\t"_s);
-        return u'"' + t + u'"';
-    }
+    case Value::Type::Text:
+        return u'"' + escaped(v.text(), true) + u'"';
     case Value::Type::Boolean:
     case Value::Type::Error:
         return v.toString();
@@ -116,7 +122,7 @@ QString describeWorkbook(const Workbook& book) {
                 QString line = u"  "_s + columnLetters(c.column) + QString::number(r) + u' ' +
                                valueText(c.value);
                 if (c.formula)
-                    line += u" formula "_s + sheet->formulaText(r, c.column, false);
+                    line += u" formula "_s + escaped(sheet->formulaText(r, c.column, false), false);
                 const QString format = book.styles().numberFormat(c.format);
                 if (format != u"General")
                     line += u" format "_s + format;
@@ -132,7 +138,7 @@ QString describeWorkbook(const Workbook& book) {
                        .arg(m.bottom);
     }
     for (const auto& n : book.names().all())
-        out += u"name %1 %2%3\n"_s.arg(n->name(), n->refersTo(),
+        out += u"name %1 %2%3\n"_s.arg(n->name(), escaped(n->refersTo(), false),
                                        n->visible() ? QString() : u" hidden"_s);
     for (const QString& w : book.openWarnings())
         out += u"warning "_s + w + u'\n';

@@ -41,6 +41,22 @@ std::optional<ImageFileType> imageFileType(const QByteArray& b) {
         return ImageFileType{u"gif"_s, u"image/gif"_s};
     if (b.startsWith("BM"))
         return ImageFileType{u"bmp"_s, u"image/bmp"_s};
+    if (b.startsWith(QByteArrayView("II*\0", 4)) || b.startsWith(QByteArrayView("MM\0*", 4)))
+        return ImageFileType{u"tiff"_s, u"image/tiff"_s};
+    // An enhanced metafile begins with its header record (type 1), whose signature " EMF"
+    // stands at byte 40.
+    constexpr qsizetype kEmfSignatureAt = 40;
+    if (b.startsWith(QByteArrayView("\1\0\0\0", 4)) &&
+        b.mid(kEmfSignatureAt, 4) == QByteArrayView(" EMF"))
+        return ImageFileType{u"emf"_s, u"image/x-emf"_s};
+    // A Windows metafile: with the placeable header, or the plain one of 9 words (in memory or
+    // on disk) of version 1 or 3.
+    const bool plainWmf =
+        (b.startsWith(QByteArrayView("\1\0\x09\0", 4)) ||
+         b.startsWith(QByteArrayView("\2\0\x09\0", 4))) &&
+        (b.mid(4, 2) == QByteArrayView("\0\3", 2) || b.mid(4, 2) == QByteArrayView("\0\1", 2));
+    if (b.startsWith("\xD7\xCD\xC6\x9A") || plainWmf)
+        return ImageFileType{u"wmf"_s, u"image/x-wmf"_s};
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ struct ImageFileType {
     QString contentType; // "image/png"
 };
 
-// PNG, JPEG, GIF and BMP, recognised by their signatures.
+// PNG, JPEG, GIF, BMP, TIFF and the Windows metafiles (EMF, WMF), recognised by their signatures.
 std::optional<ImageFileType> imageFileType(const QByteArray& bytes);
 
 // The image's size in pixels, read from its header (PNG and JPEG).

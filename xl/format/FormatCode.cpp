@@ -451,8 +451,25 @@ private:
             if (next.type == TokenType::Digit || fixedDenominator) {
                 tokens[k].type = TokenType::FractionBar;
                 section_.kind = SectionKind::Fraction;
+                if (fixedDenominator)
+                    joinFixedDenominator(k + 2);
                 return;
             }
+        }
+    }
+
+    // The digits after a fixed denominator's first one belong to it: the zeros of "/100" are
+    // no placeholders.
+    void joinFixedDenominator(size_t from) {
+        auto& tokens = section_.tokens;
+        for (size_t j = from; j < tokens.size(); ++j) {
+            const Token& t = tokens[j];
+            const bool digit = (t.type == TokenType::Digit && t.text == u"0") ||
+                               (t.type == TokenType::Literal && t.text.size() == 1 &&
+                                t.text[0] >= u'0' && t.text[0] <= u'9');
+            if (!digit)
+                return;
+            tokens[j].type = TokenType::Literal;
         }
     }
 

@@ -37,7 +37,10 @@ void renderNumberSection(const Section& section, double magnitude, bool negative
 QString generalNumberText(double value);
 
 // A date or time section; false when the value is no date (negative or past 9999-12-31).
-bool renderDateTimeSection(const Section& section, double serial, RenderedSection& out);
+// `dayShift` days (1,462 in the 1904 date system) carry the value onto the 1900 calendar that
+// dates are shown from; elapsed times ([h], [m], [s]) count the value itself.
+bool renderDateTimeSection(const Section& section, double value, int dayShift,
+                           RenderedSection& out);
 
 // Kanji numerals of [DBNum1] and [DBNum2] and the full-width digits of [DBNum3]: digit by
 // digit for placeholders, with 十百千万 for whole numbers.

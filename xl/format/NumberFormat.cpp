@@ -31,7 +31,7 @@ bool admitsOnlyNegatives(const Condition& c) {
 // Without conditions: one section takes every number (negatives with a minus sign), two split
 // at zero (negatives without a sign), three give zero its own. With conditions the first section
 // whose condition holds wins, then the first section without one; negatives keep their minus
-// sign unless the section's condition admits only negatives.
+// sign unless the section's condition admits only negatives. None: the caller decides.
 Choice chooseSection(const FormatCode& code, double v) {
     const auto& order = code.numberSections;
     const auto section = [&](size_t k) {
@@ -92,6 +92,8 @@ FormattedText renderNumber(const FormatCode& code, double v, bool date1904) {
     if (code.numberSections.empty() || !std::isfinite(v))
         return {generalNumberText(v), 0, -1, {}, false};
     const Choice choice = chooseSection(code, v);
+    if (!choice.section && code.numberSections.size() == 1)
+        return {generalNumberText(v), 0, -1, {}, false}; // a lone condition not met
     if (!choice.section)
         return overflowText();
     const Section& section = *choice.section;
@@ -99,10 +101,8 @@ FormattedText renderNumber(const FormatCode& code, double v, bool date1904) {
     switch (section.kind) {
     case SectionKind::DateTime:
         // A date section chosen for negatives shows the magnitude; a negative date is no date.
-        if (!renderDateTimeSection(section,
-                                   (choice.negative ? v : choice.magnitude) +
-                                       (date1904 ? k1904SystemOffset : 0),
-                                   rendered))
+        if (!renderDateTimeSection(section, choice.negative ? v : choice.magnitude,
+                                   date1904 ? k1904SystemOffset : 0, rendered))
             return overflowText();
         break;
     case SectionKind::Text:
@@ -148,6 +148,10 @@ FormattedText NumberFormat::format(const Value& value, bool date1904) const {
     case Value::Type::Empty:
         return {};
     case Value::Type::Boolean:
+        // A text section shows TRUE and FALSE as it shows texts (";;;" hides them).
+        if (code.textSection >= 0)
+            return renderText(code.sections[code.textSection], value.toString());
+        return {value.toString(), 0, -1, {}, false};
     case Value::Type::Error:
         return {value.toString(), 0, -1, {}, false};
     case Value::Type::Text:

@@ -58,24 +58,25 @@ QString field(qint64 value, int width, int dbNum) {
                                                         : dbNumNumber(value, dbNum);
 }
 
+// A/P keeps the letter as written; AM/PM is shown in capitals however it is written.
 QString amPmText(const QString& written, int hour) {
     const bool am = hour < 12;
     if (written.startsWith(u'午'))
         return am ? QStringLiteral("午前") : QStringLiteral("午後");
-    if (written.size() == 3) // A/P keeps the letter as written
+    if (written.size() == 3)
         return written.mid(am ? 0 : 2, 1);
-    const bool lower = written[0].isLower();
-    return am ? (lower ? QStringLiteral("am") : QStringLiteral("AM"))
-              : (lower ? QStringLiteral("pm") : QStringLiteral("PM"));
+    return am ? QStringLiteral("AM") : QStringLiteral("PM");
 }
 
 } // namespace
 
-bool renderDateTimeSection(const Section& section, double serial, RenderedSection& out) {
-    const auto moment = momentOf(serial, section.subSecondDigits);
+bool renderDateTimeSection(const Section& section, double value, int dayShift,
+                           RenderedSection& out) {
+    const auto moment = momentOf(value + dayShift, section.subSecondDigits);
     if (!moment)
         return false;
     const Moment& m = *moment;
+    const qint64 elapsedSeconds = m.totalSeconds - qint64(dayShift) * 86400;
     const JapaneseEra* era = eraOf(m.date);
     const int dbNum = section.dbNum;
     for (const Token& t : section.tokens) {
@@ -141,13 +142,13 @@ bool renderDateTimeSection(const Section& section, double serial, RenderedSectio
             break;
         }
         case TokenType::ElapsedHours:
-            out.append(field(m.totalSeconds / 3600, n, dbNum));
+            out.append(field(elapsedSeconds / 3600, n, dbNum));
             break;
         case TokenType::ElapsedMinutes:
-            out.append(field(m.totalSeconds / 60, n, dbNum));
+            out.append(field(elapsedSeconds / 60, n, dbNum));
             break;
         case TokenType::ElapsedSeconds:
-            out.append(field(m.totalSeconds, n, dbNum));
+            out.append(field(elapsedSeconds, n, dbNum));
             break;
         default:
             out.appendCommon(t);

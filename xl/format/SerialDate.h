@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QStringView>
 #include <optional>
 
 namespace xl {
@@ -30,6 +31,13 @@ std::optional<int> serialFromDate(int year, int month, int day);
 inline std::optional<int> serialFromDate(QDate d) {
     return serialFromDate(d.year(), d.month(), d.day());
 }
+
+// A date, a date and time, or a time of day in the ISO 8601 form the file format gives cells of
+// its date type ("2024-01-05", "2024-01-05T12:30:00.5", "12:30:00"; a zone after the time is
+// ignored) as a serial of the 1900 or, with `date1904`, the 1904 date system. Times alone and the
+// days 1899-12-30 and 1899-12-31 that some writers put before them are fractions of a day.
+// nullopt if the text is no such value or its date has no serial.
+std::optional<double> serialFromIsoDateTime(QStringView text, bool date1904);
 
 // The date of a whole serial day 0 … kMaxDateSerial.
 CivilDate dateFromSerial(int serialDay);

@@ -3,6 +3,8 @@
 #include "xl/formula/Evaluator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace xl::formula {
 
@@ -52,12 +54,16 @@ void Calculator::reset() {
     evaluating_.clear();
     evaluationStack_.clear();
     inCircle_.clear();
+    arrays_.clear();
 }
 
 Value Calculator::value(SheetId sheet, CellPos cell) {
     const CellKey key(sheet, cell);
     if (evaluating_.contains(key)) {
-        // Read while being computed: a circle the graph could not see in advance.
+        // Read while being computed: a circle the graph could not see in advance. Iterative
+        // calculation takes the cell's last value.
+        if (iteration_.enabled)
+            return stored_.cellValue(sheet, cell);
         closeCircle(key);
         return 0.0;
     }
@@ -82,12 +88,24 @@ void Calculator::recalculateFull() {
 }
 
 void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
-    for (const DependencyGraph::Step& step : graph_.evaluationOrder(cells)) {
+    const std::vector<DependencyGraph::Step> order = graph_.evaluationOrder(cells);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DependencyGraph::Step& step = order[i];
         if (!graph_.isDirty(step.cell))
             continue;
         if (evaluating_.contains(step.cell)) {
             // What is being computed needs a cell that is being computed.
-            closeCircle(step.cell);
+            if (!iteration_.enabled)
+                closeCircle(step.cell);
+        } else if (step.circular && iteration_.enabled) {
+            // The circle's cells come one after another (circles that follow each other are
+            // computed together, which gives each the same values).
+            std::vector<CellKey> circle;
+            for (; i < order.size() && order[i].circular; ++i)
+                if (graph_.isDirty(order[i].cell) && !evaluating_.contains(order[i].cell))
+                    circle.push_back(order[i].cell);
+            --i;
+            iterate(circle);
         } else if (step.circular) {
             noteCircular(step.cell);
             store(step.cell, 0.0);
@@ -98,14 +116,61 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
     }
 }
 
+void Calculator::iterate(const std::vector<CellKey>& circle) {
+    // Clean from the start: within a pass, each reads the others' latest values.
+    for (const CellKey& cell : circle)
+        graph_.markClean(cell);
+    for (int pass = 0; pass < iteration_.maxIterations; ++pass) {
+        double largestChange = 0;
+        for (const CellKey& cell : circle) {
+            const Value before = stored_.cellValue(cell.sheet, cell.pos());
+            evaluate(cell);
+            const Value after = stored_.cellValue(cell.sheet, cell.pos());
+            const double change = before.isNumber() && after.isNumber()
+                                      ? std::fabs(after.number() - before.number())
+                                  : before == after ? 0.0
+                                                    : HUGE_VAL;
+            largestChange = std::max(largestChange, change);
+        }
+        if (largestChange < iteration_.maxChange)
+            break;
+    }
+}
+
 void Calculator::bringUpToDate(SheetId sheet, const Rect& rect) {
     const std::vector<CellKey> cells = graph_.dirtyCellsIn(sheet, rect);
     if (!cells.empty())
         bringUpToDate(cells);
 }
 
+namespace {
+
+// Whether `master` holds an array formula whose block covers `cell`.
+bool coversCell(const Formula* master, CellPos masterPos, CellPos cell) {
+    if (!master || !master->arrayPart() || master->arrayPart()->member)
+        return false;
+    const int row = cell.row - masterPos.row;
+    const int column = cell.column - masterPos.column;
+    return row >= 0 && column >= 0 && row < master->arrayPart()->rows &&
+           column < master->arrayPart()->columns;
+}
+
+} // namespace
+
 void Calculator::evaluate(const CellKey& cell) {
-    const FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
+    FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
+    // A cell of an array formula is computed by its master's formula.
+    std::optional<CellPos> master;
+    if (formula && formula->arrayPart()) {
+        master = arrayMasterOf(*formula, cell.pos());
+        if (*master != cell.pos())
+            formula = formulas_.formulaAt(cell.sheet, *master);
+        if (!coversCell(formula.get(), *master, cell.pos())) {
+            graph_.markClean(cell); // a member whose master is gone
+            store(cell, ErrorValue::Ref);
+            return;
+        }
+    }
     // A formula the engine cannot compute keeps the value the file stored: a kept text always,
     // an unknown function while it has one (written anew, it is #NAME? as in the application).
     if (!formula || !formula->keptText().isEmpty() ||
@@ -115,13 +180,32 @@ void Calculator::evaluate(const CellKey& cell) {
     }
     evaluating_.insert(cell);
     evaluationStack_.push_back(cell);
-    Value result = evaluateFormula(*formula, cell.sheet, cell.pos(), *this);
+    bool readKeptName = false;
+    Value result = master ? arrayValue(cell, *master, *formula, readKeptName)
+                          : evaluateFormula(*formula, cell.sheet, cell.pos(), *this, &readKeptName);
     evaluationStack_.pop_back();
     evaluating_.erase(cell);
     if (inCircle_.erase(cell) > 0)
         result = 0.0;
     graph_.markClean(cell);
+    // A name kept as text cannot be computed: the formula keeps the value the file stored.
+    if (readKeptName && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())
+        return;
     store(cell, result);
+}
+
+Value Calculator::arrayValue(const CellKey& cell, CellPos master, const Formula& formula,
+                             bool& readKeptName) {
+    const CellKey masterKey(cell.sheet, master);
+    auto it = arrays_.find(masterKey);
+    if (cell.pos() == master || it == arrays_.end() || graph_.isDirty(masterKey)) {
+        ArrayValues computed;
+        computed.values =
+            evaluateArrayFormula(formula, cell.sheet, master, *this, &computed.readKeptName);
+        it = arrays_.insert_or_assign(masterKey, std::move(computed)).first;
+    }
+    readKeptName = it->second.readKeptName;
+    return arrayElement(it->second.values, cell.row - master.row, cell.column - master.column);
 }
 
 void Calculator::store(const CellKey& cell, const Value& v) {

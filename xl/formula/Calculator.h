@@ -28,6 +28,10 @@
 // circularCells(), as the application warns of them and shows 0. The dependency graph finds
 // most circles before evaluating; a formula that picks cells from a range (INDEX) reads them
 // only as it picks them, and a picked cell found still being evaluated closes a circle then.
+// Under iterative calculation (a workbook's setting) the formulas of a circle are computed pass
+// after pass from their last values instead, as the application computes them: up to the
+// maximum number of passes, or until no value changes by the maximum change or more; a cell
+// read while it is being computed gives its last value.
 // The Calculator is itself the EvaluationContext the evaluator runs against.
 
 #include "xl/formula/CellKey.h"
@@ -35,6 +39,7 @@
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/LookupVector.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,9 +55,21 @@ public:
     virtual void storeResult(SheetId sheet, CellPos cell, const Value& value) = 0;
 };
 
+// Iterative calculation: whether circles are computed in passes, how many at most, and the
+// change below which they stop.
+struct Iteration {
+    bool enabled = false;
+    int maxIterations = 100;
+    double maxChange = 0.001;
+    friend bool operator==(const Iteration&, const Iteration&) = default;
+};
+
 class Calculator final : public EvaluationContext {
 public:
     Calculator(EvaluationContext& stored, FormulaStore& formulas);
+
+    const Iteration& iteration() const { return iteration_; }
+    void setIteration(const Iteration& iteration) { iteration_ = iteration; }
 
     void formulaSet(SheetId sheet, CellPos cell, FormulaPtr formula);
     void cellChanged(SheetId sheet, CellPos cell);
@@ -109,6 +126,11 @@ private:
     void bringUpToDate(const std::vector<CellKey>& cells);
     void bringUpToDate(SheetId sheet, const Rect& rect);
     void evaluate(const CellKey& cell);
+    // The value of a cell of an array formula whose master is `master` (see ArrayPart).
+    Value arrayValue(const CellKey& cell, CellPos master, const Formula& formula,
+                     bool& readKeptName);
+    // Computes the formulas of circles in passes (iterative calculation).
+    void iterate(const std::vector<CellKey>& circle);
     void store(const CellKey& cell, const Value& v);
     // `cell`, being evaluated, is read by what its evaluation reads: it and every evaluation
     // begun since are in a circle, and get 0.
@@ -123,6 +145,14 @@ private:
     std::vector<CellKey> evaluationStack_; // evaluating_, innermost last
     std::unordered_set<CellKey, CellKeyHash> inCircle_;
     std::vector<CellKey> circular_;
+    Iteration iteration_;
+    // The values of array formulas by master, computed with the master and taken by its members
+    // while the master is current.
+    struct ArrayValues {
+        ValueArray values;
+        bool readKeptName = false;
+    };
+    std::unordered_map<CellKey, ArrayValues, CellKeyHash> arrays_;
 };
 
 } // namespace xl::formula

@@ -7,9 +7,9 @@ namespace xl::formula {
 Criterion::Criterion(const Value& criteria, bool date1904)
     : date1904_(date1904) {
     if (!criteria.isText()) {
-        // A number, boolean or error value is an equality test; a blank criteria cell finds
-        // empty texts only.
-        operand_ = criteria.isEmpty() ? Value(QString()) : criteria;
+        // A number, boolean or error value is an equality test; a blank criteria cell stands
+        // for the number 0, as in the application and LibreOffice.
+        operand_ = criteria.isEmpty() ? Value(0.0) : criteria;
         return;
     }
     QStringView text = criteria.text();
@@ -46,7 +46,7 @@ Criterion::Criterion(const Value& criteria, bool date1904)
         operand_ = *e;
     else
         operand_ = text.toString();
-    if (operand_.isText() && (test_ == Test::Equal || test_ == Test::NotEqual))
+    if (operand_.isText()) // every text operand has its pattern, whichever test reads it
         pattern_.emplace(operand_.text());
 }
 

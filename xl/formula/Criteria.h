@@ -1,12 +1,14 @@
 #pragma once
 
-// The criteria of COUNTIF and SUMIF, as the application reads them:
+// The criteria of COUNTIF, SUMIF, AVERAGEIF and their several-criteria forms, as the application
+// reads them:
 //   5, "5", "=5"     numbers equal to 5, and texts that read as 5
 //   ">=5", "<1"      numbers only, compared
 //   "abc", "a*c"     texts equal to it, without regard to case, with wildcards (~ escapes)
 //   "<>abc"          everything else, blank cells included
 //   ""               blank cells and empty texts;  "="  blank cells only;  "<>"  non-blank cells
 //   TRUE, "#N/A"     booleans and error values equal to it
+//   a blank cell     the number 0
 
 #include "xl/core/Value.h"
 #include "xl/formula/Wildcard.h"

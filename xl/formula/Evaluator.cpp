@@ -183,6 +183,10 @@ Operand Evaluator::name(const Formula& formula, const Node& node) {
     const FormulaPtr definition = context_.definedName(formula.text(node), node.sheet, hostSheet_);
     if (!definition || nameDepth_ >= kMaxNameDepth)
         return ErrorValue::Name;
+    if (!definition->keptText().isEmpty()) {
+        readKeptName_ = true;
+        return ErrorValue::Ref;
+    }
     ++nameDepth_;
     Operand result = evaluate(*definition);
     --nameDepth_;
@@ -373,14 +377,44 @@ Value Evaluator::cellValue(SheetId sheet, CellPos cell) {
 }
 
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
-                      EvaluationContext& context) {
+                      EvaluationContext& context, bool* readKeptName) {
     // No formula may end the program: whatever memory one asks beyond the limits of arrays and
     // texts makes its result an error, and the cells it was computing stay consistent.
     try {
-        return Evaluator(context, hostSheet, host).evaluateCell(formula);
+        Evaluator evaluator(context, hostSheet, host);
+        Value result = evaluator.evaluateCell(formula);
+        if (readKeptName)
+            *readKeptName = evaluator.readKeptName();
+        return result;
     } catch (const std::bad_alloc&) {
         return ErrorValue::Num;
     }
+}
+
+ValueArray evaluateArrayFormula(const Formula& formula, SheetId hostSheet, CellPos host,
+                                EvaluationContext& context, bool* readKeptName) {
+    try {
+        Evaluator evaluator(context, hostSheet, host);
+        evaluator.setArrayFormula();
+        const Operand result = evaluator.evaluateAsArray(formula, formula.root());
+        if (readKeptName)
+            *readKeptName = evaluator.readKeptName();
+        ValueArray values = result.isArray() ? result.array() : asArray(evaluator.toValue(result));
+        for (Value& v : values.values)
+            if (v.isEmpty())
+                v = 0.0;
+        return values;
+    } catch (const std::bad_alloc&) {
+        return asArray(ErrorValue::Num);
+    }
+}
+
+Value arrayElement(const ValueArray& values, int row, int column) {
+    const int r = values.rows == 1 ? 0 : row;
+    const int c = values.columns == 1 ? 0 : column;
+    if (r >= values.rows || c >= values.columns || values.values.empty())
+        return ErrorValue::NA;
+    return values.at(r, c);
 }
 
 } // namespace xl::formula

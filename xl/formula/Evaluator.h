@@ -40,6 +40,14 @@ public:
     Value toValue(const Operand& operand);
     Value cellValue(SheetId sheet, CellPos cell);
 
+    // Whether an array formula is being computed: IF then works element by element too, as it
+    // does in the application only there (not in an argument that SUMPRODUCT takes as an array).
+    bool inArrayFormula() const { return arrayFormula_; }
+    void setArrayFormula() { arrayFormula_ = true; }
+    // Whether a defined name read on the way is kept as text (see Formula::keptText): the result
+    // then is not the application's.
+    bool readKeptName() const { return readKeptName_; }
+
     EvaluationContext& context() { return context_; }
     SheetId hostSheet() const { return hostSheet_; }
     CellPos host() const { return host_; }
@@ -66,9 +74,21 @@ private:
     bool date1904_; // date texts count in the 1904 date system
     int nameDepth_ = 0;
     bool arrayContext_ = false;
+    bool arrayFormula_ = false;
+    bool readKeptName_ = false;
 };
 
+// The value of a formula at its host cell. `readKeptName`, when given, tells whether the formula
+// read a defined name that the engine keeps as text.
 Value evaluateFormula(const Formula& formula, SheetId hostSheet, CellPos host,
-                      EvaluationContext& context);
+                      EvaluationContext& context, bool* readKeptName = nullptr);
+// The values of an array formula whose master is `host`: the whole formula computed as an array
+// (an error or a single value is a 1×1 array), blanks as 0.
+ValueArray evaluateArrayFormula(const Formula& formula, SheetId hostSheet, CellPos host,
+                                EvaluationContext& context, bool* readKeptName = nullptr);
+// The element of an array formula's values for the cell `row` rows and `column` columns from
+// its master: a single row or column is repeated along the block, and places beyond the values
+// are #N/A, as the application fills a block larger than its array.
+Value arrayElement(const ValueArray& values, int row, int column);
 
 } // namespace xl::formula

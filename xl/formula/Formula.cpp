@@ -157,8 +157,34 @@ void FormulaBuilder::keepText(const QString& text) {
     f_.keptText_ = text;
 }
 
+void FormulaBuilder::setArrayPart(const ArrayPart& part) {
+    f_.arrayPart_ = part;
+}
+
 Formula FormulaBuilder::build() && {
     return std::move(f_);
+}
+
+Formula arrayMemberRecord(int row, int column, ArrayPart part) {
+    FormulaBuilder b;
+    AreaRef master;
+    master.firstRow = master.lastRow = RefIndex::relativeOffset(-row, kMaxRows);
+    master.firstColumn = master.lastColumn = RefIndex::relativeOffset(-column, kMaxColumns);
+    b.addReference(master);
+    part.member = true;
+    b.setArrayPart(part);
+    return std::move(b).build();
+}
+
+CellPos arrayMasterOf(const Formula& formula, CellPos cell) {
+    return formula.arrayPart() && formula.arrayPart()->member
+               ? formula.area(formula.root()).rect(cell).topLeft()
+               : cell;
+}
+
+Formula asArrayMaster(Formula formula, int rows, int columns) {
+    formula.arrayPart_ = ArrayPart{rows, columns, false};
+    return formula;
 }
 
 Formula mapReferences(const Formula& formula, const ReferenceMapping& mapping) {
@@ -222,6 +248,8 @@ Formula mapReferences(const Formula& formula, const ReferenceMapping& mapping) {
         b.addSpacing(s.token, s.text);
     if (!formula.keptText().isEmpty())
         b.keepText(formula.keptText());
+    if (formula.arrayPart())
+        b.setArrayPart(*formula.arrayPart());
     return std::move(b).build();
 }
 

@@ -82,6 +82,17 @@ struct Node {
     friend bool operator==(const Node&, const Node&) = default;
 };
 
+// An array formula ({=A1:A3*B1:B3} over C1:C3) and its cells: the top-left cell holds the
+// formula as an array master; every other cell of the block is a member, whose record is a
+// reference to the master (so that it follows the master in the dependency graph) and whose value
+// is the element of the master's array at its place.
+struct ArrayPart {
+    int rows = 1;
+    int columns = 1;
+    bool member = false;
+    friend bool operator==(const ArrayPart&, const ArrayPart&) = default;
+};
+
 class Formula {
 public:
     // Spaces and line breaks typed before the token with this ordinal (0 is the first token
@@ -121,11 +132,14 @@ public:
     const QString& keptText() const { return keptText_; }
     // Whether it reads a defined name anywhere.
     bool usesNames() const;
+    // The record's place in an array formula; nullopt for a formula of one cell.
+    const std::optional<ArrayPart>& arrayPart() const { return arrayPart_; }
 
     friend bool operator==(const Formula&, const Formula&) = default;
 
 private:
     friend class FormulaBuilder;
+    friend Formula asArrayMaster(Formula formula, int rows, int columns);
     std::vector<Node> nodes_;
     std::vector<int> children_;
     std::vector<QString> texts_;
@@ -135,6 +149,7 @@ private:
     bool volatile_ = false;
     bool unknownFunction_ = false;
     QString keptText_;
+    std::optional<ArrayPart> arrayPart_;
 };
 
 using FormulaPtr = std::shared_ptr<const Formula>;
@@ -160,6 +175,8 @@ public:
     void addSpacing(int token, const QString& text);
     // Makes the record a formula kept as `text` (see Formula::keptText); it needs one node.
     void keepText(const QString& text);
+    // Makes the record a part of an array formula (see ArrayPart).
+    void setArrayPart(const ArrayPart& part);
 
     const Node& node(int index) const { return f_.node(index); }
     // Room for about this many nodes, so that a record is not grown node by node.
@@ -170,6 +187,14 @@ private:
     int add(Node n, std::span<const int> children = {});
     Formula f_;
 };
+
+// The record of an array formula's member cell `row` rows and `column` columns from its master,
+// for an array of `part`'s size.
+Formula arrayMemberRecord(int row, int column, ArrayPart part);
+// The same record as an array master over `rows` × `columns` cells.
+Formula asArrayMaster(Formula formula, int rows, int columns);
+// The master of the array formula cell `cell`, whose record is `formula` (a master is its own).
+CellPos arrayMasterOf(const Formula& formula, CellPos cell);
 
 // How mapReferences rewrites a formula: each reference goes through `area` (nullopt turns it
 // into #REF!), and each sheet qualifier of a name or a #REF! through `sheet`.

@@ -18,7 +18,10 @@ namespace xl::io {
 QByteArray extendedPropertiesPart();
 
 // The calculation id the writer gives the workbook part's calculation properties (calcPr).
-inline constexpr const char* kCalculationId = "145621";
+// Earlier builds wrote 145621, before criteria from blank cells, number formats (elapsed times in
+// the 1904 system, AM/PM, lone conditions, booleans, fixed denominators), names the engine keeps
+// as text, iterative calculation and array formulas were computed as they are now.
+inline constexpr const char* kCalculationId = "145622";
 
 // Whether a package's extended properties are exactly those the writer writes.
 bool isOwnExtendedProperties(QByteArrayView part);

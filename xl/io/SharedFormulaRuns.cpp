@@ -17,8 +17,8 @@ std::uint64_t cellKey(int row, int column) {
 // but not in other readers, and a reference without a sheet prints as #REF!, which no move
 // changes back.
 bool sharesAlike(const formula::Formula& f, const WorkbookCalculation& calc, int top, int bottom) {
-    if (!f.keptText().isEmpty())
-        return false;
+    if (!f.keptText().isEmpty() || f.arrayPart())
+        return false; // kept texts and array formulas are written one by one
     const auto sheetPrints = [&](formula::SheetId sheet) {
         return sheet == formula::kThisSheet || calc.sheetName(sheet).has_value();
     };

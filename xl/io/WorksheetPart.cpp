@@ -2,6 +2,8 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/format/SerialDate.h"
+#include "xl/formula/ValueArray.h"
 #include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedFormulaRuns.h"
@@ -196,6 +198,23 @@ struct SharedFormulaCounter {
 
 void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                       SharedFormulaCounter& shared) {
+    // An array formula is written in its master, with its block; its members hold values only.
+    const auto& array = sheet.parent().calculation().formulas().at(cell.formula)->arrayPart();
+    if (array && array->member)
+        return;
+    if (array) {
+        QString formula = sheet.formulaText(row, cell.column, false);
+        if (formula.startsWith(u'='))
+            formula.remove(0, 1);
+        w.start("f");
+        w.attribute("t", "array");
+        w.attribute("ref", sqref({Rect{row, cell.column, row + array->rows - 1,
+                                       cell.column + array->columns - 1}}));
+        w.endStart();
+        w.text(formula);
+        w.end("f");
+        return;
+    }
     SharedFormulaRuns::Run* run = shared.runs.at(row, cell.column);
     if (run && run->top != row) {
         w.start("f");
@@ -515,14 +534,26 @@ struct SheetReadState {
     const std::vector<std::uint32_t>& formats;
     QStringList& warnings;
     std::map<int, std::uint32_t> sharedFormulas; // shared index → the master's record
+    std::vector<Rect> arrays;                    // the array formulas' blocks, master top-left
+    long long arrayCells = 0;                    // their cells, held to kMaxArrayCells
     int unreadFormulas = 0;
     int keptFormulas = 0;               // kept as text: the engine cannot compile them
+    int truncatedArrays = 0;            // array formulas left to their first cell
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
     InternedTexts inlineTexts;
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
-enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Other };
+enum class CellType {
+    Number,
+    SharedString,
+    InlineString,
+    FormulaString,
+    Boolean,
+    Error,
+    Date,
+    Other
+};
 
 CellType cellTypeOf(QByteArrayView t) {
     if (t.isEmpty())
@@ -537,6 +568,8 @@ CellType cellTypeOf(QByteArrayView t) {
             return CellType::Boolean;
         case 'e':
             return CellType::Error;
+        case 'd':
+            return CellType::Date;
         default:
             return CellType::Other;
         }
@@ -580,6 +613,13 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
         value = Value(text.trimmed() == "1" || text.trimmed() == "true");
     } else if (type == CellType::Error) {
         value = Value(errorFromText(QString::fromUtf8(text.trimmed())).value_or(ErrorValue::Value));
+    } else if (type == CellType::Date && !text.trimmed().isEmpty()) {
+        // An ISO 8601 date (the strict form's dates, and some writers'): stored as its serial.
+        const QString iso = QString::fromUtf8(text);
+        const auto serial = serialFromIsoDateTime(iso, st.sheet.parent().date1904());
+        if (!serial)
+            r.malformed(u"the cell value \"%1\" is not a date."_s.arg(iso));
+        value = Value(*serial);
     }
 }
 
@@ -651,6 +691,49 @@ void collectUnknownFunctions(const formula::Formula& f, std::set<QString>& names
             names.insert(f.text(n).toUpper());
 }
 
+// The record of an array formula's master at (row, column) over the block `ref` names (its size
+// counts, the master is the cell), noted for its members; a block beyond the limit of arrays
+// leaves the formula to its one cell.
+std::uint32_t arrayMasterRecord(XmlReader& r, SheetReadState& st, int row, int column,
+                                const QString& ref, std::uint32_t record) {
+    const auto rects = parseSqref(r, ref);
+    if (rects.size() != 1)
+        r.malformed(u"\"%1\" is not the block of an array formula."_s.arg(ref));
+    const Rect block{row, column, std::min(row + rects.front().rowCount() - 1, kMaxRows),
+                     std::min(column + rects.front().columnCount() - 1, kMaxColumns)};
+    if (st.arrayCells + block.cellCount() > formula::kMaxArrayCells) {
+        ++st.truncatedArrays;
+        return record;
+    }
+    st.arrayCells += block.cellCount();
+    st.arrays.push_back(block);
+    return st.sheet.parent().calculation().arrayMaster(record, block.rowCount(),
+                                                       block.columnCount());
+}
+
+// The other cells of each array formula's block become its members, keeping the values the file
+// gave them (a cell with a formula of its own stays as it is).
+void placeArrayMembers(SheetReadState& st) {
+    WorkbookCalculation& calc = st.sheet.parent().calculation();
+    CellStore& cells = st.sheet.cellStore();
+    for (const Rect& block : st.arrays) {
+        for (int row = block.top; row <= block.bottom; ++row) {
+            for (int column = block.left; column <= block.right; ++column) {
+                if (row == block.top && column == block.left)
+                    continue;
+                const Cell* cell = cells.find(row, column);
+                if (cell && cell->formula)
+                    continue;
+                Value value = cell ? cell->value : Value();
+                st.sheet.writeFormula(row, column,
+                                      calc.arrayMember(row - block.top, column - block.left,
+                                                       block.rowCount(), block.columnCount()));
+                cells.find(row, column)->value = std::move(value);
+            }
+        }
+    }
+}
+
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
 void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigits, int& column) {
@@ -681,6 +764,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
     bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
+    QString arrayRef;
     // The common cells, taken whole: a value alone, or an inline string of one text.
     if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
         if (XmlReader::needsDecoding(raw))
@@ -695,7 +779,10 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
             if (r.is("v")) {
                 readValue(r, st, type, r.textBytes(), value, phonetic);
             } else if (r.is("f")) {
-                const bool shared = r.rawAttribute("t") == QByteArrayView("shared", 6);
+                const QByteArrayView kind = r.rawAttribute("t");
+                const bool shared = kind == QByteArrayView("shared", 6);
+                if (kind == QByteArrayView("array", 5))
+                    arrayRef = r.attribute("ref");
                 const int sharedIndex = r.intAttribute("si", -1);
                 formula = r.text();
                 formulaBlank = formula.trimmed().isEmpty();
@@ -734,6 +821,8 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
             record = calc.keepUncompiled(formula.trimmed());
             ++st.keptFormulas;
         }
+        if (!arrayRef.isNull())
+            record = arrayMasterRecord(r, st, row, column, arrayRef, record);
     }
     Cell& cell = st.sheet.cellStore().ensure(row, column);
     cell.format = format;
@@ -864,13 +953,14 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, 0, 0, {}, {}};
+    SheetReadState st{sheet, strings, formats, warnings, {}, {}, 0, 0, 0, 0, {}, {}};
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
         const QByteArrayView n = r.name();
         if (n == "sheetData") {
             readSheetData(r, st);
+            placeArrayMembers(st);
         } else if (n == "sheetViews") {
             readSheetView(r, sheet);
         } else if (n == "sheetFormatPr") {
@@ -937,6 +1027,11 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
                    .arg(sheet.name(),
                         QStringList(st.unknownFunctions.begin(), st.unknownFunctions.end())
                             .join(u", "_s));
+    if (st.truncatedArrays)
+        warnings
+            << u"Sheet \"%1\": %2 array formulas cover more cells than the engine holds; each is kept in its first cell only."_s
+                   .arg(sheet.name())
+                   .arg(st.truncatedArrays);
     if (st.unreadFormulas)
         warnings
             << u"Sheet \"%1\": %2 formulas could not be read; their cells keep the values the file gives."_s

@@ -83,9 +83,10 @@ std::shared_ptr<Workbook> XlsxFileHandler::open(Application& app, const QString&
     const auto compound = isCompoundFile(bytes)
                               ? std::optional(files::compoundFileContent(bytes, fullPath))
                               : std::nullopt;
+    // An empty file goes to the package reader whatever its name, which says it is empty.
     if (compound == files::CompoundContent::EncryptedPackage) {
         bytes = decrypted(bytes, options.password, fullPath);
-    } else if (compound || isLegacyPath(fullPath)) {
+    } else if (compound || (isLegacyPath(fullPath) && !bytes.isEmpty())) {
         if (files::isPasswordProtectedWorkbook(bytes))
             fail(ErrorNumber::ApplicationDefined,
                  u"\"%1\" is an old-format workbook with a password; it cannot be converted. Save "

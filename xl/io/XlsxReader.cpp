@@ -10,6 +10,7 @@
 #include "xl/io/Relationships.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/SheetFeaturesPart.h"
+#include "xl/io/StrictNamespaces.h"
 #include "xl/io/StylesPart.h"
 #include "xl/io/Vocabulary.h"
 #include "xl/io/WorksheetPart.h"
@@ -24,6 +25,8 @@
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -69,6 +72,13 @@ private:
     QHash<QString, QString> defaults_;
 };
 
+// Whether a part is XML (a picture's bytes are never rewritten).
+bool isXmlPart(const QString& part) {
+    return part.endsWith(u".xml", Qt::CaseInsensitive) ||
+           part.endsWith(u".rels", Qt::CaseInsensitive) ||
+           part.endsWith(u".vml", Qt::CaseInsensitive);
+}
+
 struct PackageIn {
     ZipReader zip;
     ContentTypes types;
@@ -79,21 +89,25 @@ struct PackageIn {
                     ? zip.read(u"[Content_Types].xml"_s)
                     : (notAWorkbook(u"it has no content types."_s), QByteArray())) {}
 
+    // A part as the engine reads it: an XML part of the strict form in the transitional one.
+    QByteArray read(const QString& part) {
+        return isXmlPart(part) ? withTransitionalNamespaces(zip.read(part)) : zip.read(part);
+    }
+
     Relationships relationshipsOf(const QString& part) {
         const QString rels = relationshipsPartOf(part);
-        return zip.contains(rels) ? Relationships::parse(zip.read(rels), rels) : Relationships();
+        return zip.contains(rels) ? Relationships::parse(read(rels), rels) : Relationships();
     }
 
     // Keeps `part` and every part it leads to through its relationships, for writing back.
     void keep(const QString& part, KeptContent& kept, std::set<QString>& seen) {
         if (!seen.insert(part.toLower()).second || !zip.contains(part))
             return;
-        kept.parts[part] = KeptPart{types.of(part), zip.read(part)};
+        kept.parts[part] = KeptPart{types.of(part), read(part)};
         const QString rels = relationshipsPartOf(part);
         if (!zip.contains(rels))
             return;
-        kept.parts[rels] =
-            KeptPart{QString::fromLatin1(contentType::relationships), zip.read(rels)};
+        kept.parts[rels] = KeptPart{QString::fromLatin1(contentType::relationships), read(rels)};
         const Relationships related = Relationships::parse(kept.parts[rels].data, rels);
         for (const Relationship& r : related.all())
             if (!r.external)
@@ -142,7 +156,7 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
             return std::nullopt;
         return package.zip.read(target);
     };
-    const QByteArray xml = package.zip.read(part);
+    const QByteArray xml = package.read(part);
     drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes());
     keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
                           [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
@@ -239,21 +253,32 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
         return false;
     const QString part = resolvePartName(QString(), properties->target);
     return !part.isEmpty() && package.zip.contains(part) &&
-           isOwnExtendedProperties(package.zip.read(part));
+           isOwnExtendedProperties(package.read(part));
+}
+
+// The calculation properties' iteration, held to the application's limits.
+formula::Iteration readIteration(const XmlReader& r) {
+    constexpr int kMostIterations = 32767;
+    formula::Iteration iteration;
+    iteration.enabled = r.boolAttribute("iterate");
+    iteration.maxIterations =
+        std::clamp(r.intAttribute("iterateCount", iteration.maxIterations), 1, kMostIterations);
+    if (const double change = r.doubleAttribute("iterateDelta", iteration.maxChange);
+        std::isfinite(change) && change >= 0)
+        iteration.maxChange = change;
+    return iteration;
 }
 
 } // namespace
 
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        notAWorkbook(u"it is empty (0 bytes)."_s);
     PackageIn package(bytes);
     const Relationships root = package.relationshipsOf(QString());
     const Relationship* main = root.firstOfType(QString::fromLatin1(relationType::officeDocument));
-    if (!main) {
-        if (root.firstOfType(
-                u"http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument"_s))
-            notAWorkbook(u"it is written in the strict form of the format."_s);
+    if (!main)
         notAWorkbook(u"it has no workbook part."_s);
-    }
     const QString workbookPart = requirePartName(QString(), main->target);
     if (package.types.of(workbookPart) != QLatin1StringView(contentType::workbook) &&
         !package.types.of(workbookPart).startsWith(u"application/vnd.ms-excel.sheet."_s))
@@ -269,8 +294,8 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
             workbookRels.firstOfType(QString::fromLatin1(relationType::styles))) {
         WorkbookFeatures& features = book->features();
         formats =
-            readStylesPart(package.zip.read(requirePartName(workbookPart, r->target)),
-                           book->styles(), features.differentialFormats, book->kept().elements);
+            readStylesPart(package.read(requirePartName(workbookPart, r->target)), book->styles(),
+                           features.differentialFormats, book->kept().elements);
         const bool hadAny =
             features.differentialFormats.size() > 1 || !features.differentialFormats[0].isEmpty();
         features.fileDifferentialFormats = hadAny ? features.differentialFormats.size() : 0;
@@ -278,7 +303,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     SharedStringsRead strings;
     if (const Relationship* r =
             workbookRels.firstOfType(QString::fromLatin1(relationType::sharedStrings))) {
-        strings = readSharedStrings(package.zip.read(requirePartName(workbookPart, r->target)));
+        strings = readSharedStrings(package.read(requirePartName(workbookPart, r->target)));
         if (strings.richTextItems)
             warnings << u"The character formatting inside %1 texts is not kept; their text is."_s
                             .arg(strings.richTextItems);
@@ -292,7 +317,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     };
     std::vector<NameRead> names;
     std::set<QString> seen{workbookPart.toLower()};
-    XmlReader r(package.zip.read(workbookPart), workbookPart);
+    XmlReader r(package.read(workbookPart), workbookPart);
     r.enterRoot("workbook");
     std::vector<int> sheetOfFileIndex; // the file's sheet positions → the model's, -1 when dropped
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
@@ -366,6 +391,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         } else if (n == "calcPr") {
             ownCalculationProperties =
                 r.rawAttribute("calcId") == kCalculationId && !r.boolAttribute("fullCalcOnLoad");
+            book->calculation().calculator().setIteration(readIteration(r));
             r.skip();
         } else if (n == "externalReferences" || n == "pivotCaches") {
             // They name kept relationships of the workbook (external links, pivot caches).
@@ -387,6 +413,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     if (book->sheetCount() == 0)
         notAWorkbook(u"it has no worksheet."_s);
 
+    QStringList keptNames;
     for (const NameRead& nr : names) {
         Worksheet* scope = nullptr;
         if (nr.localSheet >= 0) {
@@ -404,7 +431,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         }
         Name& name = book->names().addDefinition(nr.name, scope, !nr.hidden);
         name.setDefinition(nr.definition);
+        if (!name.compiled()->keptText().isEmpty())
+            keptNames << name.name();
     }
+    if (!keptNames.isEmpty())
+        warnings
+            << u"The names %1 (table or external references) are kept as written but not computed; formulas reading them keep the values the file gives."_s
+                   .arg(keptNames.join(u", "_s));
 
     // The sheets' cells last: every sheet exists before any is read, so that formulas may name
     // later sheets, and every name is defined, so that each formula is linked to what its names

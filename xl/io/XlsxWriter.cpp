@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <cmath>
 #include <map>
 #include <set>
@@ -77,6 +78,16 @@ public:
                 return name;
         }
     }
+    // The part of a picture's bytes: a picture that several drawings show is stored once.
+    QString addMedia(const QByteArray& bytes, const QString& extension,
+                     const QString& contentType) {
+        if (const auto it = media_.constFind(bytes); it != media_.constEnd())
+            return *it;
+        const QString name = freeName(u"xl/media/image%1."_s + extension);
+        add(name, bytes, contentType);
+        media_.insert(bytes, name);
+        return name;
+    }
     // Names of parts written later (kept parts), which new parts must not take.
     void reserve(const KeptContent& kept) {
         for (const auto& [name, part] : kept.parts)
@@ -109,6 +120,7 @@ public:
 private:
     std::map<QString, QString> contentTypes_;
     std::set<QString> reserved_;
+    QHash<QByteArray, QString> media_;
     ZipWriter zip_{kDeflateLevel};
 };
 
@@ -121,8 +133,7 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
     const QString part = out.freeName(u"xl/drawings/drawing%1.xml"_s);
     Relationships drawingRels;
     for (const drawing::DrawingMedia& m : drawingPart.media) {
-        const QString media = out.freeName(u"xl/media/image%1."_s + m.extension);
-        out.add(media, m.bytes, m.contentType);
+        const QString media = out.addMedia(m.bytes, m.extension, m.contentType);
         drawingRels.addWithId({m.relationshipId,
                                QString::fromUtf16(drawing::kImageRelationshipType),
                                relativeTarget(part, media), false});
@@ -227,9 +238,17 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         }
         w.raw("</definedNames>");
     }
-    w.raw("<calcPr calcId=\"");
-    w.raw(kCalculationId);
-    w.raw("\"/>");
+    w.start("calcPr");
+    w.attribute("calcId", kCalculationId);
+    const formula::Iteration& iteration = book.calculation().calculator().iteration();
+    const formula::Iteration defaults;
+    if (iteration.enabled)
+        w.attribute("iterate", "1");
+    if (iteration.maxIterations != defaults.maxIterations)
+        w.attribute("iterateCount", iteration.maxIterations);
+    if (iteration.maxChange != defaults.maxChange)
+        w.attribute("iterateDelta", iteration.maxChange);
+    w.endEmpty();
     keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();

@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/io/StrictNamespaces.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -437,10 +438,11 @@ const char16_t* XmlReader::parseStartTag() {
     }
     p_ = p;
     // Complete: only now does the tag change the reader's state.
+    rootSeen_ = true;
     if (open_.empty())
         for (const Attribute& a : attributes_)
             if (equals(a.name, "xmlns") || a.name.startsWith(QByteArrayView("xmlns:", 6)))
-                rootNamespaces_.emplace_back(a.name.toByteArray(), a.value.toByteArray());
+                rootNamespaces_.emplace_back(a.name.toByteArray(), transitionalNamespace(a.value));
     if (!emptyElement_)
         pushOpen(qualified);
     return nullptr;
@@ -457,8 +459,11 @@ bool XmlReader::nextTag(QByteArray* text) {
         if (!lt) {
             // In a streamed part the text runs on past the window: read more and look again.
             const char* from = p_;
-            if (!more(from))
+            if (!more(from)) {
+                if (!rootSeen_)
+                    endedBeforeTheRoot(QByteArrayView(p_, end_ - p_), text);
                 malformed(u"the part ends too early."_s);
+            }
             continue;
         }
         if (text && lt > p_)
@@ -485,6 +490,8 @@ bool XmlReader::nextTag(QByteArray* text) {
             continue;
         }
         if (*p_ == '?') {
+            if (!rootSeen_ && QByteArrayView(p_, end_ - p_).startsWith("?xml"))
+                declarationSeen_ = true;
             skipPast("?>");
             continue;
         }
@@ -515,6 +522,16 @@ bool XmlReader::nextTag(QByteArray* text) {
         }
         return true;
     }
+}
+
+void XmlReader::endedBeforeTheRoot(QByteArrayView rest, const QByteArray* text) const {
+    const bool hasText = !rest.trimmed().isEmpty() || (text && !text->trimmed().isEmpty());
+    if (hasText)
+        malformed(declarationSeen_
+                      ? u"there is text after the XML declaration where the root element belongs."_s
+                      : u"there is text where the root element belongs."_s);
+    malformed(declarationSeen_ ? u"the part has an XML declaration but no root element."_s
+                               : u"the part is empty."_s);
 }
 
 void XmlReader::enterRoot(const char* localName) {
@@ -676,7 +693,7 @@ QByteArray XmlReader::capture() {
         if (!startTag.contains(name + '='))
             declarations += ' ' + name + "=\"" + uri + '"';
     fragment.insert(insertAt, declarations);
-    return fragment;
+    return withTransitionalNamespaces(fragment); // a strict part's own declarations too
 }
 
 QByteArrayView XmlReader::rawAttribute(const char* name) const {

@@ -116,6 +116,8 @@ private:
     // parseStartTag's ends where its own cursor stops: p_ moved there, for the message's line.
     const char16_t* stopAt(const char* p, const char16_t* why);
     [[noreturn]] void malformedAt(const char* p, const QString& why);
+    // The part ends without a root element; `rest` is what follows the last markup.
+    [[noreturn]] void endedBeforeTheRoot(QByteArrayView rest, const QByteArray* text) const;
     void appendDecoded(QByteArray& out, QByteArrayView raw) const;
     int anyIntValue(QByteArrayView raw, const char* name, int fallback) const;
     // Moves past the next `terminator`; returns where the skipped bytes begin.
@@ -144,6 +146,8 @@ private:
     const char* elementStart_ = nullptr; // where the current element's start tag begins
     bool emptyElement_ = false;          // the current element is "<x/>" and not yet consumed
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
+    bool rootSeen_ = false;        // the root's start tag has been read
+    bool declarationSeen_ = false; // "<?xml …?>" stood before it
     // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;

@@ -88,14 +88,23 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
         if (declaredTotal > limits_.maxTotalSize)
             damaged(u"its parts are too large."_s);
         const QString key = name.toLower();
-        if (index_.contains(key)) {
+        if (const auto same = index_.constFind(key); same != index_.constEnd()) {
             // As other readers do, the later entry is the part; the earlier one is left unread.
-            warnings_ << u"The package holds the part \"%1\" twice; the later copy is read."_s.arg(
-                name);
+            // Names that differ in case are two parts: each is read where it is named exactly.
+            const QString& earlier = names_[qsizetype(namesIndex_.value(key))];
+            warnings_
+                << (exact_.contains(name)
+                        ? u"The package holds the part \"%1\" twice; the later copy is read."_s.arg(
+                              name)
+                        : u"The package holds the parts \"%1\" and \"%2\", whose names differ only in case; each is read where a relationship names it, and only one is kept."_s
+                              .arg(earlier, name));
             index_.insert(key, i);
+            exact_.insert(name, i);
             continue;
         }
         index_.insert(key, i);
+        exact_.insert(name, i);
+        namesIndex_.insert(key, names_.size());
         names_ << name;
     }
 }
@@ -103,10 +112,12 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
 ZipReader::~ZipReader() = default;
 
 bool ZipReader::contains(const QString& name) const {
-    return index_.contains(name.toLower());
+    return exact_.contains(name) || index_.contains(name.toLower());
 }
 
 qint64 ZipReader::indexOf(const QString& name) const {
+    if (const auto exact = exact_.constFind(name); exact != exact_.constEnd())
+        return *exact;
     const auto it = index_.constFind(name.toLower());
     if (it == index_.constEnd())
         damaged(u"the part \"%1\" is missing."_s.arg(name));

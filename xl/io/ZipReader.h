@@ -19,8 +19,9 @@ struct PackageLimits {
 };
 
 // Reads the parts of a zip package held in memory. Part names are compared case-insensitively,
-// as the package format requires; names that climb out of the package are refused. Every
-// failure is an xl::Error that says what is wrong with the file.
+// as the package format requires, unless two parts' names differ only in case: then the name as
+// written picks one. Names that climb out of the package are refused. Every failure is an
+// xl::Error that says what is wrong with the file.
 class ZipReader {
 public:
     explicit ZipReader(QByteArray bytes, PackageLimits limits = {});
@@ -78,7 +79,9 @@ private:
     std::unique_ptr<Archive> archive_;
     QStringList names_;
     QStringList warnings_;
-    QHash<QString, qint64> index_; // lower-cased name → entry index
+    QHash<QString, qint64> index_;         // lower-cased name → entry index
+    QHash<QString, qint64> exact_;         // name as written → entry index
+    QHash<QString, qsizetype> namesIndex_; // lower-cased name → its place in names_
     qint64 totalRead_ = 0;
     qint64 indexOf(const QString& name) const;
     void count(qint64 bytes);

@@ -43,6 +43,9 @@ std::size_t hashOf(const formula::Formula& f) {
         mix(qHash(s.text));
     }
     mix(qHash(f.keptText()));
+    if (const auto& part = f.arrayPart())
+        mix(std::size_t(part->rows) << 32 ^ std::size_t(part->columns) << 1 ^
+            std::size_t(part->member));
     return h;
 }
 
@@ -65,6 +68,7 @@ std::uint32_t FormulaTable::intern(formula::Formula formula) {
             if (slots_[i].hash == hash && *entries_[slots_[i].id - 1] == formula)
                 return slots_[i].id;
     }
+    hasArrayFormulas_ = hasArrayFormulas_ || formula.arrayPart();
     entries_.push_back(std::make_shared<const formula::Formula>(std::move(formula)));
     const auto id = static_cast<std::uint32_t>(entries_.size());
     insert(hash, id);

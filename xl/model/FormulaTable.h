@@ -16,6 +16,8 @@ public:
     std::uint32_t intern(formula::Formula formula);
     const formula::FormulaPtr& at(std::uint32_t id) const { return entries_[id - 1]; }
     std::size_t size() const { return entries_.size(); }
+    // Whether any record is part of an array formula (most workbooks have none).
+    bool hasArrayFormulas() const { return hasArrayFormulas_; }
 
 private:
     struct Slot {
@@ -29,6 +31,7 @@ private:
     // each looked up once): records are compared, never printed, to find one. Records whose
     // hashes are equal take the next free slots.
     std::vector<Slot> slots_;
+    bool hasArrayFormulas_ = false;
 };
 
 } // namespace xl

@@ -85,9 +85,14 @@ formula::FormulaPtr Name::compiled() const {
     if (!compiled_) {
         auto parsed = formula::parseFormula(
             definition_, {formula::Notation::A1, kDefinitionHost, &book_->calculation()});
-        if (!parsed) // a definition the engine cannot read stands for an invalid reference
-            parsed =
-                formula::parseFormula(u"#REF!", {formula::Notation::A1, kDefinitionHost, nullptr});
+        if (!parsed) {
+            // A definition the engine cannot read (structured table or external references) is
+            // kept as written: it prints as it stands, and formulas reading it keep their values.
+            formula::FormulaBuilder kept;
+            kept.addMissing();
+            kept.keepText(definition_);
+            parsed = std::move(kept).build();
+        }
         compiled_ = std::make_shared<const formula::Formula>(std::move(*parsed));
     }
     return compiled_;

@@ -39,7 +39,8 @@ public:
     // is a reference to areas that still exist.
     const QString& definition() const { return definition_; }
     void setDefinition(const QString& a1WithoutEquals);
-    // The definition compiled for the formula engine (an error value when it does not compile).
+    // The definition compiled for the formula engine; one that does not compile is a record that
+    // keeps its text (formula::Formula::keptText).
     formula::FormulaPtr compiled() const;
 
 private:

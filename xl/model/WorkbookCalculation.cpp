@@ -122,6 +122,14 @@ std::uint32_t WorkbookCalculation::keepUncompiled(const QString& text) {
     return table_.intern(std::move(b).build());
 }
 
+std::uint32_t WorkbookCalculation::arrayMaster(std::uint32_t id, int rows, int columns) {
+    return table_.intern(formula::asArrayMaster(*table_.at(id), rows, columns));
+}
+
+std::uint32_t WorkbookCalculation::arrayMember(int row, int column, int rows, int columns) {
+    return table_.intern(formula::arrayMemberRecord(row, column, {rows, columns, true}));
+}
+
 QString WorkbookCalculation::print(std::uint32_t id, formula::Notation notation,
                                    CellPos host) const {
     return formula::printFormula(*table_.at(id), notation, host, this);

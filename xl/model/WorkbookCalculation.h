@@ -41,6 +41,11 @@ public:
     // A formula text (without "=") that does not compile, kept as it is and never evaluated:
     // a file's structured table or external references (see formula::Formula::keptText).
     std::uint32_t keepUncompiled(const QString& text);
+    // Record `id` as the master of an array formula over `rows` × `columns` cells, and the
+    // record of the cell `row` rows and `column` columns from such a master (see
+    // formula::ArrayPart).
+    std::uint32_t arrayMaster(std::uint32_t id, int rows, int columns);
+    std::uint32_t arrayMember(int row, int column, int rows, int columns);
     // The formula of record `id` as text at `host`, with its leading "=".
     QString print(std::uint32_t id, formula::Notation notation, CellPos host) const;
     // A record of another workbook carried into this one: its sheets bound by name.

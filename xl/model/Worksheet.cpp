@@ -348,8 +348,35 @@ void Worksheet::checkEdit(EditKind kind) const {
     checkEdit(kind, Rect{1, 1, kMaxRows, kMaxColumns});
 }
 
+// An array formula is changed whole or not at all, as the application has it.
+void Worksheet::checkArrays(const Rect& area) const {
+    WorkbookCalculation& calc = parent_->calculation();
+    if (!calc.formulas().hasArrayFormulas())
+        return;
+    cells_.forEach(area, [&](int row, const Cell& c) {
+        if (!c.formula)
+            return;
+        const formula::Formula& f = *calc.formulas().at(c.formula);
+        if (!f.arrayPart())
+            return;
+        const CellPos master = formula::arrayMasterOf(f, CellPos{row, c.column});
+        const Cell* m = cells_.find(master.row, master.column);
+        const formula::Formula* masterRecord =
+            m && m->formula ? calc.formulas().at(m->formula).get() : nullptr;
+        if (!masterRecord || !masterRecord->arrayPart() || masterRecord->arrayPart()->member)
+            return; // a member whose master is gone is a cell like any other
+        const formula::ArrayPart& part = *masterRecord->arrayPart();
+        const Rect block{master.row, master.column, master.row + part.rows - 1,
+                         master.column + part.columns - 1};
+        if (!area.contains(block))
+            fail(ErrorNumber::ApplicationDefined, u"You cannot change part of an array."_s);
+    });
+}
+
 void Worksheet::checkEdit(EditKind kind, const Rect& area) const {
     checkAlive();
+    if (kind == EditKind::Contents)
+        checkArrays(area);
     const SheetProtection& p = protection_;
     if (kind == EditKind::DrawingObjects ? !p.drawingObjects : !p.contents)
         return;
@@ -605,8 +632,19 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
     const Cell* c = cells_.find(row, column);
     if (!c || c->formula == 0)
         return {};
-    return parent().calculation().print(
-        c->formula, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, CellPos{row, column});
+    WorkbookCalculation& calc = parent().calculation();
+    std::uint32_t id = c->formula;
+    CellPos host{row, column};
+    // Every cell of an array formula shows the formula of its master.
+    if (const formula::Formula& f = *calc.formulas().at(id);
+        f.arrayPart() && f.arrayPart()->member) {
+        const CellPos master = formula::arrayMasterOf(f, host);
+        if (const Cell* m = cells_.find(master.row, master.column); m && m->formula) {
+            id = m->formula;
+            host = master;
+        }
+    }
+    return calc.print(id, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, host);
 }
 
 bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {

@@ -187,6 +187,8 @@ private:
     friend class Workbook;
     void checkAlive() const;
     bool anyLocked(const Rect& area) const;
+    // Fails with 1004 when `area` covers part of an array formula's block.
+    void checkArrays(const Rect& area) const;
     // Tells the calculation that a cell's content changed.
     void contentChanged(int row, int column, bool hadFormula);
     // Clears parts of a cell's record in place, without telling the calculation; whether it

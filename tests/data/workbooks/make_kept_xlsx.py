@@ -7,7 +7,8 @@
   date1904.xlsx  the 1904 date system: dates and a date formula
   formulas.xlsx  formulas the engine cannot compute (CONCAT, RADIANS, a reference across
                  sheets, TEXT with a condition, a table column, an external reference), a
-                 name on the external workbook and custom document properties
+                 name on the external workbook, a name on a table column that a formula reads
+                 and custom document properties
   charts.xlsx    a chart in a sheet's drawing and a pivot table with its cache
 
 Run from this folder; the files are stored so that the tests do not need Python.
@@ -138,7 +139,8 @@ F = ('<row r="1"><c r="A1"><v>1</v></c><c r="B1" t="str"><f>_xlfn.CONCAT("a","b"
      '<row r="4"><c r="B4" t="str"><f>TEXT(5,"[&lt;10]#"" Wow""")</f><v>5 Wow</v></c></row>'
      '<row r="5"><c r="B5"><f>SUM(Table1[Field 2])</f><v>7</v></c></row>'
      '<row r="6"><c r="B6"><f>[1]Other!A1</f><v>9</v></c></row>'
-     '<row r="7"><c r="B7"><f>B2*2</f><v>6.28318530717958</v></c></row>')
+     '<row r="7"><c r="B7"><f>B2*2</f><v>6.28318530717958</v></c></row>'
+     '<row r="8"><c r="B8"><f>SUM(Fields)</f><v>7</v></c></row>')
 write("kept/formulas.xlsx", [
     ("Sheet1", sheet(F, after='<tableParts count="1"><tablePart r:id="rId1"/></tableParts>'),
      rels(("rId1", "table", "../tables/table1.xml", False))),
@@ -146,7 +148,8 @@ write("kept/formulas.xlsx", [
     ("Sheet3", sheet('<row r="1"><c r="A1"><v>3</v></c></row>'), None),
 ],
     after_sheets='<externalReferences><externalReference r:id="rIdX"/></externalReferences>'
-                 '<definedNames><definedName name="Ext">[1]Other!$A$1</definedName></definedNames>',
+                 '<definedNames><definedName name="Ext">[1]Other!$A$1</definedName>'
+                 '<definedName name="Fields">Table1[Field 2]</definedName></definedNames>',
     workbook_rels=[("rIdX", "externalLink", "externalLinks/externalLink1.xml", False)],
     root_rels=[("rId2", "custom-properties", "docProps/custom.xml", False)],
     extra_parts={"xl/tables/table1.xml": TABLE,

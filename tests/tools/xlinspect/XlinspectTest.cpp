@@ -37,6 +37,7 @@ TEST(Xlinspect, PrintsSheetsCellsShapesAndNamesAndWritesACopy) {
     sheet->range(u"B2").setValue(Value(1234.5));
     sheet->range(u"B2").setNumberFormat(u"#,##0"_s);
     sheet->range(u"C2").setFormula(u"=B2*2"_s);
+    sheet->range(u"D2").setFormula(u"=\"x\"&\n\"y\\\""_s); // a line break between its tokens
     sheet->range(u"D4:E5").merge();
     drawing::Shape table = sheet->shapes().addShape(drawing::AutoShape::Oval, 10, 20, 30, 40);
     table.setName(u"Tbl1"_s);
@@ -57,6 +58,7 @@ TEST(Xlinspect, PrintsSheetsCellsShapesAndNamesAndWritesACopy) {
                        "  A1 \"山田\\n\\\"太郎\\\"\"\n"
                        "  B2 1234.5 format #,##0\n"
                        "  C2 2469 formula =B2*2\n"
+                       "  D2 \"xy\\\\\" formula =\"x\"&\\n\"y\\\\\"\n"
                        "  shape \"Tbl1\" kind 9 at 10,20 size 30x40 text \"1\"\n"
                        "  merged D4:E5\n"
                        "sheet \"管理\" very hidden unprotected\n"

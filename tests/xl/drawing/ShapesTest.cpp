@@ -3,6 +3,7 @@
 #include "ErrorExpectations.h"
 #include "FrameExpectations.h"
 #include "xl/drawing/GridGeometry.h"
+#include "xl/drawing/ImageFile.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,44 @@ TEST(AddPicture, TakesTheImagesOwnSizeWhenAskedTo) {
     EXPECT_DOUBLE_EQ(picture.width(), 30); // 40 pixels at 96 per inch
     EXPECT_DOUBLE_EQ(picture.height(), 15);
     EXPECT_EQ(picture.data().image, pngOf40By20());
+}
+
+// A picture's type, and so its part's extension and content type, comes from its bytes.
+TEST(AddPicture, KnowsEachImageTypeByItsSignature) {
+    QByteArray emf(88, '\0');
+    emf[0] = 1;
+    emf.replace(40, 4, " EMF");
+    const QByteArray plainWmf("\1\0\x09\0\0\3", 6);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char16_t* extension; // none: not a picture
+    } cases[] = {
+        {"PNG", pngOf40By20(), u"png"},
+        {"JPEG", QByteArray("\xFF\xD8\xFF\xE0"), u"jpeg"},
+        {"GIF", QByteArray("GIF89a"), u"gif"},
+        {"BMP", QByteArray("BM\0\0"), u"bmp"},
+        {"TIFF, little-endian", QByteArray("II*\0", 4), u"tiff"},
+        {"TIFF, big-endian", QByteArray("MM\0*", 4), u"tiff"},
+        {"EMF", emf, u"emf"},
+        {"WMF with the placeable header", QByteArray("\xD7\xCD\xC6\x9A\0\0"), u"wmf"},
+        {"WMF without it", plainWmf + QByteArray(12, '\0'), u"wmf"},
+        {"a record of type 1 without the EMF signature", QByteArray(88, '\0').replace(0, 1, "\1"),
+         nullptr},
+        {"text", QByteArray("picture"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto type = imageFileType(c.bytes);
+        ASSERT_EQ(type.has_value(), c.extension != nullptr);
+        if (!type)
+            continue;
+        EXPECT_EQ(type->extension, QString::fromUtf16(c.extension));
+        const QString subtype = c.extension == u"emf"_s || c.extension == u"wmf"_s
+                                    ? u"x-"_s + QString::fromUtf16(c.extension)
+                                    : QString::fromUtf16(c.extension);
+        EXPECT_EQ(type->contentType, u"image/"_s + subtype);
+    }
 }
 
 TEST(ShapeLookup, ByNameIgnoresCaseAndFindsGroupMembers) {

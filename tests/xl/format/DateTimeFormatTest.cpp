@@ -105,8 +105,10 @@ TEST(TimeFormat, HoursMinutesSecondsAndHalfDays) {
         {u"hh:mm:ss", 1.5 / 24, u"01:30:00"},
         {u"h:mm AM/PM", 13.5 / 24, u"1:30 PM"},
         {u"h:mm AM/PM", 0, u"12:00 AM"},
-        {u"h:mm am/pm", 13.5 / 24, u"1:30 pm"},
-        {u"h:mm A/P", 9.0 / 24, u"9:00 A"},
+        {u"h:mm am/pm", 13.5 / 24, u"1:30 PM"}, // in capitals however it is written
+        {u"hh:mm Am/pM", 9.0 / 24, u"09:00 AM"},
+        {u"h:mm A/P", 9.0 / 24, u"9:00 A"}, // the letter as written
+        {u"h:mm a/p", 13.5 / 24, u"1:30 p"},
         {u"h\"時\"mm\"分\"", kHalfPastTwelve, u"12時30分"},
         {u"h\"時\"mm\"分\"ss\"秒\"", kHalfPastTwelve, u"12時30分00秒"},
         {u"yyyy/m/d h:mm", kFriday + kHalfPastTwelve, u"2024/1/5 12:30"},
@@ -124,6 +126,21 @@ TEST(TimeFormat, ElapsedTimeAndFractionsOfSeconds) {
         {u"mm:ss.0", 62.35 / 86400, u"01:02.4"},
         {u"h:mm:ss.00", 1.25 / 86400, u"0:00:01.25"},
     });
+}
+
+// The 1904 date system moves dates by 1,462 days, never a length of time.
+TEST(TimeFormat, ElapsedTimeIsTheSameInEitherDateSystem) {
+    for (const bool date1904 : {false, true}) {
+        const auto shown = [date1904](const char16_t* code, double value) {
+            return NumberFormat(qs(code)).text(value, date1904);
+        };
+        EXPECT_EQ(shown(u"[h]", 1.5), qs(u"36")) << date1904;
+        EXPECT_EQ(shown(u"[m]", 1.5), qs(u"2160")) << date1904;
+        EXPECT_EQ(shown(u"[s]", 1.5), qs(u"129600")) << date1904;
+        EXPECT_EQ(shown(u"[h]:mm:ss.00", 0.5), qs(u"12:00:00.00")) << date1904;
+        EXPECT_EQ(shown(u"[hh] \"hours\" mm", 1.25), qs(u"30 hours 00")) << date1904;
+    }
+    EXPECT_EQ(NumberFormat(u"yyyy/m/d").text(0.0, true), qs(u"1904/1/1"));
 }
 
 // Times round to the finest unit shown (the second, or its fraction) before their fields are

@@ -107,6 +107,9 @@ TEST(NumberFormatFraction, NearestFractionWithinTheDenominatorDigits) {
         {u"?/?", 1.75, u"7/4"},
         {u"# ?/8", 1.3, u"1 2/8"},
         {u"# ?/4\"kg\"", 2.5, u"2 2/4kg"},
+        {u"# ?\?/100", 0.1, u" 10/100"}, // a fixed denominator with zeros in it
+        {u"# ?/10", 2.27, u"2 3/10"},
+        {u"?/105", 0.5, u"53/105"},
     });
 }
 
@@ -163,6 +166,12 @@ TEST(NumberFormatSections, ConditionsChooseTheSection) {
         {u"[>=10]0.0;0", -5, u"-5"},
         {u"[<0](0);0", -5, u"(5)"},
         {u"[<=-10]\"-\"0;0", -12, u"-12"},
+        {u"[<10]#\" Wow\"", 5, u"5 Wow"}, // a literal after the condition
+        {u"[<10]#\" Wow\"", -5, u"-5 Wow"},
+        // A lone section whose condition fails leaves the number to General.
+        {u"[<10]#\" Wow\"", 15, u"15"},
+        {u"[>0]0.0", -2.5, u"-2.5"},
+        {u"[<10]0.00;@", 15, u"15"},
     });
     const FormattedText none = NumberFormat(u"[>100]0;[<-100]0").format(5);
     EXPECT_TRUE(none.overflow);
@@ -211,6 +220,21 @@ TEST(NumberFormatText, OtherKindsOfValue) {
     EXPECT_EQ(f.text(Value()), QString());
     EXPECT_EQ(f.text(true), qs(u"TRUE"));
     EXPECT_EQ(f.text(ErrorValue::Div0), qs(u"#DIV/0!"));
+}
+
+// TRUE and FALSE are shown through a code's text section, as texts are; errors never are.
+TEST(NumberFormatText, BooleansTakeTheTextSection) {
+    const struct {
+        const char16_t* code;
+        Value value;
+        const char16_t* shown;
+    } cases[] = {
+        {u";;;\"hi\"", true, u"hi"},   {u";;;", false, u""},     {u"0;0;0;\"t\"@", true, u"tTRUE"},
+        {u"@\"!\"", false, u"FALSE!"}, {u"0.00", true, u"TRUE"}, {u";;;", ErrorValue::NA, u"#N/A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat(qs(c.code)).text(c.value), qs(c.shown))
+            << QString::fromUtf16(c.code).toStdString();
 }
 
 TEST(NumberFormatLayout, SpacingAndFill) {

@@ -4,6 +4,7 @@
 #include "xl/format/JapaneseEra.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace xl;
 
@@ -35,6 +36,38 @@ TEST(SerialDate, WeekdaysStartWithSundayAtSerialOne) {
     EXPECT_EQ(weekdayFromSerial(1), 0);     // as the application counts 1900-01-01
     EXPECT_EQ(weekdayFromSerial(45296), 5); // 2024-01-05 was a Friday
     EXPECT_EQ(weekdayFromSerial(61), 4);    // 1900-03-01 was a Thursday
+}
+
+TEST(SerialDate, IsoDatesAndTimesOfTheFileFormat) {
+    const struct {
+        const char16_t* text;
+        bool date1904;
+        std::optional<double> serial;
+    } cases[] = {
+        {u"2024-01-05", false, 45296},
+        {u"2024-01-05T18:00:00", false, 45296.75},
+        {u"2024-01-05T06:00:00.5Z", false, 45296.25 + 0.5 / 86400},
+        {u"2024-01-05T18:00:00+09:00", false, 45296.75}, // the zone is ignored
+        {u"2024-01-05", true, 45296 - 1462},
+        {u"1904-01-01", true, 0},
+        {u"12:00:00", false, 0.5},
+        {u"1899-12-31T06:00:00", false, 0.25},
+        {u"1899-12-30T18:00:00", true, 0.75},
+        {u"1900-02-29", false, 60},
+        {u"1903-12-31", true, std::nullopt}, // before the 1904 system begins
+        {u"2024-02-30", false, std::nullopt},
+        {u"2024/01/05", false, std::nullopt},
+        {u"2024-01-05T25:00:00", false, std::nullopt},
+        {u"2024-01-05x", false, std::nullopt},
+        {u"", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto serial = serialFromIsoDateTime(qs(c.text), c.date1904);
+        ASSERT_EQ(serial.has_value(), c.serial.has_value()) << qs(c.text).toStdString();
+        if (serial) {
+            EXPECT_DOUBLE_EQ(*serial, *c.serial) << qs(c.text).toStdString();
+        }
+    }
 }
 
 TEST(JapaneseEra, ChangesOnTheFirstDayOfEachEra) {

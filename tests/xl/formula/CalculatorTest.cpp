@@ -60,6 +60,29 @@ TEST_F(Calculation, CirclesGiveZeroAndAreReported) {
     EXPECT_EQ(std::count(circular.begin(), circular.end(), CellKey(sheet, at(u"E1"))), 0);
 }
 
+// Under iterative calculation a circle is computed in passes from its last values, up to the
+// number of passes, or until no value changes by the maximum change or more; what reads the
+// circle takes its final values, and no circle is reported.
+TEST_F(Calculation, IterationComputesCirclesInPasses) {
+    book.calculator().setIteration({.enabled = true, .maxIterations = 10, .maxChange = 0.001});
+    formula(u"A1", u"=A1+1+E1"_s); // never settles: ten passes from blank
+    formula(u"B1", u"=C1/2+1"_s);  // settles at 2
+    formula(u"C1", u"=B1"_s);
+    formula(u"D1", u"=B1*10"_s);
+    EXPECT_EQ(value(u"A1"), Value(10));
+    EXPECT_NEAR(value(u"B1").number(), 2 - 1.0 / 512, 1e-12); // after ten passes
+    EXPECT_EQ(value(u"C1"), value(u"B1"));
+    EXPECT_NEAR(value(u"D1").number(), 20 - 10.0 / 512, 1e-9);
+    EXPECT_TRUE(book.calculator().circularCells().empty());
+    // Computed again, a circle goes on from its last values.
+    set(u"E1", 0);
+    EXPECT_EQ(value(u"A1"), Value(20));
+    // The maximum change ends the passes early: 1, 1.5, 1.75, … until a step is below 0.01.
+    book.calculator().setIteration({.enabled = true, .maxIterations = 100, .maxChange = 0.01});
+    formula(u"C1", u"=B1+0"_s);
+    EXPECT_NEAR(value(u"B1").number(), 2 - 1.0 / 128, 1e-12);
+}
+
 TEST_F(Calculation, LongChainsEvaluateWithoutDeepRecursion) {
     set(u"A1", 0);
     for (int row = 2; row <= 5000; ++row)

@@ -28,6 +28,15 @@ protected:
             book.setValue(sheet, {i + 1, 5}, table[i][1]);
         }
     }
+
+    // G1:G5 keys of each kind: 0, "0", "", (blank), "a"; H1:H5 1, 2, 4, 8, 16.
+    void writeCriteriaKeys() {
+        const Value keys[] = {0, u"0"_s, u""_s, Value(), u"a"_s};
+        for (int i = 0; i < 5; ++i) {
+            book.setValue(sheet, {i + 1, 7}, keys[i]);
+            book.setValue(sheet, {i + 1, 8}, 1 << i);
+        }
+    }
 };
 
 } // namespace
@@ -56,6 +65,22 @@ TEST_F(Functions, CountIfFollowsTheCriteriaRules) {
     });
 }
 
+// A criteria cell gives its value as it is: a blank one stands for the number 0, as in the
+// application and LibreOffice (it used to end the program).
+TEST_F(Functions, CriteriaFromACellOfEachKind) {
+    writeCriteriaKeys();
+    expectFormulas({
+        {u"=COUNTIF(G1:G5,J1)"_s, 2}, // J1 is blank: the number 0 and the text "0"
+        {u"=SUMIF(G1:G5,J1,H1:H5)"_s, 3},
+        {u"=SUMIF(A1:A11,J1,B1:B11)"_s, 0},
+        {u"=COUNTIF(A1:A11,A1)"_s, 2},  // a number
+        {u"=COUNTIF(A1:A11,A8)"_s, 1},  // a text
+        {u"=COUNTIF(A1:A11,A4)"_s, 1},  // a boolean
+        {u"=COUNTIF(A1:A11,A10)"_s, 1}, // an error: the cells holding it
+        {u"=SUMIF(A1:A11,A10,B1:B11)"_s, 10},
+    });
+}
+
 TEST_F(Functions, SumIfSumsTheCellsBesideTheMatches) {
     expectFormulas({
         {u"=SUMIF(A1:A11,\"a*\",B1:B11)"_s, 17},
@@ -65,6 +90,54 @@ TEST_F(Functions, SumIfSumsTheCellsBesideTheMatches) {
         {u"=SUMIF(A1:A11,\"#N/A\",B1:B11)"_s, 10},
         {u"=SUMIF(B1:B3,\">1\",A1:A3)"_s, 2}, // the text "1" beside a match is not summed
     });
+}
+
+// AVERAGEIF, and COUNTIFS, SUMIFS and AVERAGEIFS, whose positions must meet every criterion,
+// read their criteria as COUNTIF does; their ranges are of one size.
+TEST_F(Functions, SeveralCriteriaAndAveragesFollowTheCriteriaRules) {
+    writeCriteriaKeys();
+    expectFormulas({
+        {u"=COUNTIFS(A1:A11,\">=1\",B1:B11,\"<3\")"_s, 1},
+        {u"=COUNTIFS(A1:A11,\"a*\",B1:B11,\">8\")"_s, 1},
+        {u"=COUNTIFS(A1:A11,\"\",B1:B11,\"\")"_s, 0},
+        {u"=COUNTIFS(A1:A11,\"\",C1:C11,\"\")"_s, 2}, // C is blank: rows 5 and 6
+        {u"=COUNTIFS(A1:A11,\"<>1\",C1:C11,\"\")"_s, 9},
+        {u"=COUNTIFS(A:A,\"\",C:C,\"\")"_s, 1048567},
+        {u"=COUNTIFS(G1:G5,J1,H1:H5,\">1\")"_s, 1}, // J1 is blank: the number 0
+        {u"=COUNTIFS(A1:A11,1,B1:B10,1)"_s, ErrorValue::Value},
+        {u"=COUNTIFS(A1:A11,1,B1:B11)"_s, ErrorValue::Value},
+        {u"=SUMIFS(B1:B11,A1:A11,\"a*\")"_s, 17},
+        {u"=SUMIFS(B1:B11,A1:A11,\">=1\",A1:A11,\"<2\")"_s, 1},
+        {u"=SUMIFS(H1:H5,G1:G5,J1)"_s, 3},
+        {u"=SUMIFS(B1:B11,A1:A11,A10)"_s, 10}, // an error: the cells holding it
+        {u"=SUMIFS(B1:B11,A1:A11,\"#N/A\")"_s, 10},
+        {u"=SUMIFS(A1:A11,B1:B11,\"<9\")"_s, 3}, // texts and booleans are not added
+        {u"=SUMIFS(A1:A11,B1:B11,\">9\")"_s, ErrorValue::NA},
+        {u"=SUMIFS(B1:B10,A1:A11,1)"_s, ErrorValue::Value},
+        {u"=AVERAGEIF(A1:A11,\"a*\",B1:B11)"_s, 8.5},
+        {u"=AVERAGEIF(A1:A11,\">=1\")"_s, 1.5},
+        {u"=AVERAGEIF(A1:A11,\"\",B1)"_s, 5.5}, // B1 in the shape of the range
+        {u"=AVERAGEIF(B1:B11,\"<5\",A1:A11)"_s, 1.5},
+        {u"=AVERAGEIF(G1:G5,J1,H1:H5)"_s, 1.5},
+        {u"=AVERAGEIF(A1:A11,\"zzz\",B1:B11)"_s, ErrorValue::Div0},
+        {u"=AVERAGEIF(B1:B11,\">9\",A1:A11)"_s, ErrorValue::NA},
+        {u"=AVERAGEIFS(B1:B11,A1:A11,\"<>\",A1:A11,\"<>*\")"_s, 5.8},
+        {u"=AVERAGEIFS(H1:H5,G1:G5,G5)"_s, 16},
+        {u"=AVERAGEIFS(H1:H5,G1:G5,A8)"_s, ErrorValue::Div0},
+        {u"=AVERAGEIFS(B1:B11,A1:A11,J1)"_s, ErrorValue::Div0},
+        // A range to add up that runs past the sheet's last row is cut at it.
+        {u"=SUMIF(A:A,1,B2)"_s, 5},
+        {u"=SUMIF(A:A,\"\",B2)"_s, 13},
+    });
+    // A change in a criteria range or in the cells added up is computed again.
+    formula(u"Z1", u"=SUMIFS(B1:B11,A1:A11,\"a*\",H1:H11,\"<>\")"_s);
+    formula(u"Z2", u"=COUNTIFS(A1:A11,\"a*\",H1:H11,\"\")"_s);
+    EXPECT_EQ(value(u"Z1"), Value(0));
+    EXPECT_EQ(value(u"Z2"), Value(2));
+    set(u"H8", 1);
+    set(u"B8", 100);
+    EXPECT_EQ(value(u"Z1"), Value(100));
+    EXPECT_EQ(value(u"Z2"), Value(1));
 }
 
 TEST_F(Functions, AggregatesTreatRangesAndDirectValuesDifferently) {
@@ -178,6 +251,9 @@ TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
         {u"=SUMPRODUCT(D1:D2*E1:E2)"_s, ErrorValue::Value},
         {u"=B2*B1:B3"_s, ErrorValue::Value}, // outside, a range still meets the host's row
     });
+    // IF goes element by element in array formulas only (LibreOffice: here too, giving 2); here
+    // its condition is one value, B1's, where the range meets the host's row.
+    EXPECT_EQ(eval(u"=SUMPRODUCT(IF(B1:B3>1,1,0))"_s, u"Z1"), Value(0));
 }
 
 // Whole columns and whole sheets are common in real formulas: a whole column is read as it is,

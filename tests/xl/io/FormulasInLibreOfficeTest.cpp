@@ -15,7 +15,8 @@ using namespace xl;
 
 namespace {
 
-// Formulas that use every function the program's workbooks use, and their operators.
+// Formulas that use every function the program's workbooks use, the criteria functions, and their
+// operators.
 const char16_t* const kFormulas[] = {
     u"=IF(Data!A1>2,\"big\",\"small\")",
     u"=IF(Data!A4>2,\"big\")",
@@ -47,6 +48,27 @@ const char16_t* const kFormulas[] = {
     u"=COUNTIF(Data!B1:B10,\"<>\")",
     u"=COUNTIF(Data!B1:B10,\"=\")",
     u"=COUNTIF(Data!B1:B10,\"<1\")",
+    u"=COUNTIF(Data!A1:A10,Data!E1)", // criteria from a cell: blank, error, text, number
+    u"=SUMIF(Data!B1:B10,Data!E1,Data!A1:A10)",
+    u"=COUNTIF(Data!C1:C10,Data!E2)",
+    u"=SUMIF(Data!B1:B10,Data!E3,Data!C1:C10)",
+    u"=COUNTIF(Data!A1:A10,Data!E4)",
+    u"=COUNTIFS(Data!A1:A10,\">3\",Data!C1:C10,\"<80\")",
+    u"=COUNTIFS(Data!B1:B10,\"\",Data!D1:D10,\"\")",
+    u"=COUNTIFS(Data!A1:A10,Data!E4,Data!B1:B10,\"<>\")",
+    u"=COUNTIFS(Data!A1:A10,\">2\",Data!B1:B9,\"*\")",
+    u"=SUMIFS(Data!C1:C10,Data!B1:B10,\"佐*\")",
+    u"=SUMIFS(Data!A1:A10,Data!B1:B10,Data!E1)", // criteria from a cell: blank, error, text
+    u"=SUMIFS(Data!A1:A10,Data!C1:C10,Data!E2)",
+    u"=SUMIFS(Data!A1:A10,Data!B1:B10,Data!E3)",
+    u"=SUMIFS(Data!C1:C10,Data!A1:A10,\">6\")",
+    u"=AVERAGEIF(Data!B1:B10,\"*田*\",Data!A1:A10)",
+    u"=AVERAGEIF(Data!A1:A10,Data!E1,Data!C1:C10)",
+    u"=AVERAGEIF(Data!A1:A10,\">5\",Data!C1)",
+    u"=AVERAGEIF(Data!C1:C10,\">=50\")",
+    u"=AVERAGEIFS(Data!C1:C10,Data!A1:A10,\"<5\",Data!B1:B10,\"<>\")",
+    u"=AVERAGEIFS(Data!A1:A10,Data!B1:B10,Data!E3)",
+    u"=AVERAGEIFS(Data!A1:A10,Data!B1:B10,Data!E2)",
     u"=LEFT(\"新郎新婦\",2)",
     u"=LEFT(\"abc\")",
     u"=RIGHT(\"新郎新婦\",3)",
@@ -124,7 +146,8 @@ const char16_t* const kFormulas[] = {
 
 // Where LibreOffice departs from the spreadsheet application, the engine follows the application:
 // LibreOffice keeps booleans in cells as numbers that SUM and MAX count, gives #VALUE! for INDEX
-// past its range (the application: #REF!) and for an empty search text (the application: 1).
+// past its range (the application: #REF!) and for an empty search text (the application: 1), and
+// makes an error criterion the result (the application counts the cells holding that error).
 struct Departure {
     const char16_t* formula;
     Value application;
@@ -134,6 +157,9 @@ const Departure kLibreOfficeDepartures[] = {
     {u"=SUM(Data!D1:D5)", Value(0)},
     {u"=SEARCH(\"\",\"abc\")", Value(1)},
     {u"=MAX(Data!D1:D3)", Value(0)},
+    {u"=COUNTIF(Data!C1:C10,Data!E2)", Value(1)},
+    {u"=SUMIFS(Data!A1:A10,Data!C1:C10,Data!E2)", Value(8)},
+    {u"=AVERAGEIFS(Data!A1:A10,Data!B1:B10,Data!E2)", Value(ErrorValue::Div0)},
 };
 
 const Departure* departureOf(const char16_t* formula) {
@@ -181,6 +207,9 @@ TEST(FormulasInLibreOffice, BothComputeTheSameResults) {
     data->cells(8, 3).setValue(Value(ErrorValue::NA));
     data->cells(2, 4).setValue(Value(true));
     data->cells(3, 4).setLiteral(u"12"_s);
+    data->cells(2, 5).setValue(Value(ErrorValue::NA)); // E1 stays blank
+    data->cells(3, 5).setLiteral(u"佐藤"_s);
+    data->cells(4, 5).setValue(Value(4));
     book->names().add(u"名簿"_s, u"=Data!$B$1:$B$10"_s);
     r = 1;
     for (const char16_t* f : kFormulas)
@@ -209,4 +238,58 @@ TEST(FormulasInLibreOffice, BothComputeTheSameResults) {
             << QString::fromUtf16(kFormulas[i - 1]).toStdString() << ": engine "
             << mine.toString().toStdString() << ", LibreOffice " << lo.toString().toStdString();
     }
+}
+
+// The database functions, which the engine does not compute, keep the values the file stored,
+// whatever their criteria blocks hold (blank, a number, a text, an error): LibreOffice computes
+// them, and the engine's save of LibreOffice's file keeps its results.
+TEST(FormulasInLibreOffice, DatabaseFunctionsKeepTheirStoredValues) {
+    if (!testsupport::libreOfficeAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto sheet = book->sheet(1);
+    // A table with its header in A1:B5, and criteria blocks on its first column in D1:G2.
+    sheet->cells(1, 1).setLiteral(u"Name"_s);
+    sheet->cells(1, 2).setLiteral(u"Amount"_s);
+    const Value keys[] = {u"a"_s, u"b"_s, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        sheet->cells(i + 2, 1).setValue(keys[i]);
+        sheet->cells(i + 2, 2).setValue(Value(1 << i));
+    }
+    for (int column = 4; column <= 7; ++column)
+        sheet->cells(1, column).setLiteral(u"Name"_s);
+    sheet->cells(2, 5).setValue(Value(0));
+    sheet->cells(2, 6).setLiteral(u"a"_s);
+    sheet->cells(2, 7).setFormula(u"=1/0"_s);
+    const QStringList formulas{u"=DSUM(A1:B5,\"Amount\",D1:D2)"_s, u"=DSUM(A1:B5,2,E1:E2)"_s,
+                               u"=DCOUNT(A1:B5,\"Amount\",F1:F2)"_s,
+                               u"=DAVERAGE(A1:B5,\"Amount\",G1:G2)"_s,
+                               u"=DGET(A1:B5,\"Amount\",F1:F2)"_s};
+    for (int i = 0; i < formulas.size(); ++i)
+        sheet->cells(i + 1, 9).setFormula(formulas[i]);
+    const QString ours = dir.filePath(u"criteria.xlsx"_s);
+    book->saveAs(ours);
+    QString log;
+    const QString theirs = testsupport::recalculatedXlsx(ours, dir.filePath(u"lo"_s), log);
+    ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
+
+    auto other = io::makeApplication();
+    auto fromLibreOffice = other->open(theirs);
+    const QString warnings = fromLibreOffice->openWarnings().join(u'\n');
+    for (const char16_t* name : {u"DSUM", u"DCOUNT", u"DAVERAGE", u"DGET"})
+        EXPECT_TRUE(warnings.contains(QString::fromUtf16(name))) << warnings.toStdString();
+    std::vector<Value> stored;
+    for (int i = 0; i < formulas.size(); ++i)
+        stored.push_back(fromLibreOffice->sheet(1)->cellStore().find(i + 1, 9)->value);
+    EXPECT_EQ(stored[0], Value(15)) << "a blank criterion takes every row";
+    EXPECT_EQ(stored[2], Value(1));
+    const QString resaved = dir.filePath(u"resaved.xlsx"_s);
+    fromLibreOffice->saveAs(resaved);
+    auto third = io::makeApplication();
+    auto back = third->open(resaved);
+    for (int i = 0; i < formulas.size(); ++i)
+        EXPECT_EQ(back->sheet(1)->cellValue(i + 1, 9), stored[std::size_t(i)])
+            << formulas[i].toStdString();
 }

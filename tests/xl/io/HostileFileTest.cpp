@@ -313,3 +313,36 @@ TEST(HostileFiles, AnEncryptedFileOpenedWithoutPasswordSaysItNeedsOne) {
     EXPECT_TRUE(openFailure(path).contains(u"password to open")) << openFailure(path).toStdString();
     EXPECT_TRUE(openFailure(path, u"wrong"_s).contains(u"not correct"));
 }
+
+// What is wrong is named: an empty file, a part of text or of nothing in place of its XML.
+TEST(HostileFiles, EmptyFilesAndPartsWithoutARootSayWhatTheyHold) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char16_t* named;
+    } cases[] = {
+        {"an empty file", QByteArray(), u"it is empty (0 bytes)."},
+        {"text after the declaration",
+         packageWith(u"xl/workbook.xml"_s, "<?xml version=\"1.0\"?>\nnot a workbook\n"),
+         u"there is text after the XML declaration where the root element belongs."},
+        {"text between the declaration and the root",
+         packageWith(u"xl/workbook.xml"_s, "<?xml version=\"1.0\"?>x<workbook/>"),
+         u"there is text before the root element."},
+        {"text alone", packageWith(u"xl/styles.xml"_s, "styles"),
+         u"there is text where the root element belongs."},
+        {"a declaration alone",
+         packageWith(u"xl/worksheets/sheet1.xml"_s, "<?xml version=\"1.0\"?>"),
+         u"the part has an XML declaration but no root element."},
+        {"an empty part", packageWith(u"xl/worksheets/sheet1.xml"_s, QByteArray()),
+         u"the part is empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString message = readFailure(c.bytes);
+        EXPECT_TRUE(message.endsWith(QString::fromUtf16(c.named))) << message.toStdString();
+    }
+    QTemporaryDir dir;
+    for (const QString& name : {u"empty.xlsx"_s, u"empty.xls"_s})
+        EXPECT_TRUE(openFailure(writeFile(dir, name, {})).endsWith(u"it is empty (0 bytes)."))
+            << name.toStdString();
+}

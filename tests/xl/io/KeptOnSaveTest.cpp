@@ -9,9 +9,12 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace xl;
@@ -113,6 +116,8 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     EXPECT_TRUE(warnings.contains(u"RADIANS"_s)) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains(u"2 formulas (table or external references)"_s))
         << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(u"The names Ext, Fields (table or external references)"_s))
+        << warnings.toStdString();
     const QByteArray saved = io::writeXlsx(*book);
     auto back = io::readXlsx(app, saved);
     app.registerWorkbook(back);
@@ -130,6 +135,8 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
         {u"B6", u"=[1]Other!A1"_s, Value(9.0)},
         // Computed by the engine from the kept value of B2.
         {u"B7", u"=B2*2"_s, Value(6.28318530717958)},
+        // A name on a table column: the formula that reads it keeps its value.
+        {u"B8", u"=SUM(Fields)"_s, Value(7.0)},
     };
     for (const auto* workbook : {book.get(), back.get()})
         for (const Case& c : cases) {
@@ -142,6 +149,14 @@ TEST(KeptOnSave, FormulasTheEngineCannotComputeKeepTheirTextAndValue) {
     const QByteArray workbookXml = packagePart(saved, u"xl/workbook.xml"_s);
     EXPECT_TRUE(workbookXml.contains("<externalReference ")) << workbookXml.toStdString();
     EXPECT_EQ(back->names().item(u"Ext"_s).refersTo(), u"=[1]Other!$A$1");
+    EXPECT_EQ(back->names().item(u"Fields"_s).refersTo(), u"=Table1[Field 2]");
+    EXPECT_TRUE(packagePart(saved, u"xl/workbook.xml"_s)
+                    .contains("<definedName name=\"Fields\">Table1[Field 2]</definedName>"));
+    // A sheet renamed or rows inserted leave the kept names as they stand.
+    back->sheet(1)->setName(u"Renamed"_s);
+    back->sheet(1)->range(u"A1"_s).entireRow().insert();
+    EXPECT_EQ(back->names().item(u"Fields"_s).refersTo(), u"=Table1[Field 2]");
+    EXPECT_EQ(back->sheet(1)->range(u"B9"_s).value(), Value(7.0));
     const QStringList parts = packagePartNames(saved);
     for (const QString& part : {u"xl/externalLinks/externalLink1.xml"_s,
                                 u"xl/externalLinks/_rels/externalLink1.xml.rels"_s,
@@ -188,4 +203,100 @@ TEST(KeptOnSave, ChartsAndPivotTablesStayWithTheirParts) {
     const QByteArray again = io::writeXlsx(*io::readXlsx(app, saved));
     EXPECT_EQ(packagePart(again, u"xl/drawings/drawing1.xml"_s).count("graphicFrame>"), 1);
     EXPECT_EQ(packagePartNames(again).size(), parts.size());
+}
+
+namespace {
+
+QByteArray pngOfColour(QRgb colour) {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The parts and content types of a package's pictures.
+QMap<QString, QString> mediaTypesOf(const QByteArray& package) {
+    const QString types = QString::fromUtf8(packagePart(package, u"[Content_Types].xml"_s));
+    QMap<QString, QString> media;
+    for (const QString& part : packagePartNames(package)) {
+        if (!part.startsWith(u"xl/media/"))
+            continue;
+        const QRegularExpression byPart(
+            u"PartName=\"/%1\" ContentType=\"([^\"]*)\""_s.arg(QRegularExpression::escape(part)));
+        const QRegularExpression byExtension(
+            u"Extension=\"%1\" ContentType=\"([^\"]*)\""_s.arg(part.section(u'.', -1)));
+        const QString overridden = byPart.match(types).captured(1);
+        media[part] = overridden.isEmpty() ? byExtension.match(types).captured(1) : overridden;
+    }
+    return media;
+}
+
+} // namespace
+
+// Pictures in the Windows metafile formats keep their own extension and content type, and a
+// picture part that the drawings of two sheets share stays one part.
+TEST(KeptOnSave, PicturesKeepTheirTypeAndTheirSharedPart) {
+    QByteArray emf(88, '\0');
+    emf[0] = 1;
+    emf.replace(40, 4, " EMF");
+    const QByteArray wmf = QByteArray("\xD7\xCD\xC6\x9A") + QByteArray(40, '\0');
+    // The fixture: the engine's pictures on two sheets, their parts replaced by one EMF part that
+    // both drawings name and one WMF part.
+    Application app;
+    auto made = app.addWorkbook();
+    auto second = made->addSheet(nullptr, made->sheet(1).get(), u"Second"_s);
+    const QByteArray red = pngOfColour(qRgb(255, 0, 0));
+    made->sheet(1)->shapes().addPicture(red, 10, 10, 20, 20);
+    made->sheet(1)->shapes().addPicture(pngOfColour(qRgb(0, 0, 255)), 40, 10, 20, 20);
+    second->shapes().addPicture(red, 10, 10, 20, 20);
+    const QByteArray engine = io::writeXlsx(*made);
+    std::map<QString, QString> renamed; // "image2.png" → "shared.emf"
+    for (const QString& part : packagePartNames(engine))
+        if (part.startsWith(u"xl/media/"))
+            renamed[part.section(u'/', -1)] =
+                packagePart(engine, part) == red ? u"shared.emf"_s : u"other.wmf"_s;
+    std::set<QString> written;
+    const QByteArray fixture = rewrittenPackage(engine, [&](const QString& name,
+                                                            const QByteArray& bytes) {
+        std::vector<std::pair<QString, QByteArray>> entries;
+        if (name.startsWith(u"xl/media/")) {
+            const QString target = renamed[name.section(u'/', -1)];
+            if (written.insert(target).second)
+                entries.push_back({u"xl/media/"_s + target, target.endsWith(u".emf") ? emf : wmf});
+            return entries;
+        }
+        QByteArray data = bytes;
+        for (const auto& [from, to] : renamed)
+            data.replace(from.toUtf8(), to.toUtf8());
+        if (name == u"[Content_Types].xml")
+            data.replace("<Default Extension=\"xml\"",
+                         "<Default Extension=\"emf\" ContentType=\"image/x-emf\"/>"
+                         "<Default Extension=\"wmf\" ContentType=\"image/x-wmf\"/>"
+                         "<Default Extension=\"xml\"");
+        entries.push_back({name, data});
+        return entries;
+    });
+    ASSERT_EQ(mediaTypesOf(fixture).size(), 2)
+        << packagePartNames(fixture).join(u' ').toStdString();
+
+    auto book = io::readXlsx(app, fixture);
+    const QByteArray saved = io::writeXlsx(*book);
+    const QMap<QString, QString> media = mediaTypesOf(saved);
+    ASSERT_EQ(media.size(), 2) << packagePartNames(saved).join(u' ').toStdString();
+    QString emfPart;
+    for (auto it = media.begin(); it != media.end(); ++it) {
+        const QByteArray bytes = packagePart(saved, it.key());
+        const bool isEmf = bytes == emf;
+        EXPECT_TRUE(isEmf || bytes == wmf) << it.key().toStdString();
+        EXPECT_TRUE(it.key().endsWith(isEmf ? u".emf" : u".wmf")) << it.key().toStdString();
+        EXPECT_EQ(it.value(), isEmf ? u"image/x-emf" : u"image/x-wmf");
+        if (isEmf)
+            emfPart = it.key().section(u'/', -1);
+    }
+    for (const QString& rels :
+         {u"xl/drawings/_rels/drawing1.xml.rels"_s, u"xl/drawings/_rels/drawing2.xml.rels"_s})
+        EXPECT_TRUE(packagePart(saved, rels).contains(emfPart.toUtf8())) << rels.toStdString();
 }

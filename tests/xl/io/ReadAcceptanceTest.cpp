@@ -1,16 +1,20 @@
 // Packages that other readers open are opened, with a warning where something was skipped; a
 // package that is refused is refused with its real fault.
+#include "SampleWorkbook.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/CryptoError.h"
 #include "xl/crypto/PackageEncryption.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
-#include "xl/io/ZipReader.h"
-#include "xl/io/ZipWriter.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,20 +24,12 @@ using namespace xl;
 namespace {
 
 // The engine's package of a one-cell workbook, its parts renamed, replaced or added through
-// `edit`, which gets each part's name and bytes and returns the entries to write for it.
-using PartEdit = std::function<std::vector<std::pair<QString, QByteArray>>(const QString& name,
-                                                                           const QByteArray&)>;
-QByteArray editedPackage(const PartEdit& edit) {
+// `edit`.
+QByteArray editedPackage(const PartRewrite& edit) {
     Application app;
     auto book = app.addWorkbook();
     book->sheet(1)->writeValue(1, 1, Value(u"席次表"_s));
-    const QByteArray good = io::writeXlsx(*book);
-    io::ZipReader in(good);
-    io::ZipWriter out(1);
-    for (const QString& name : in.names())
-        for (auto& [newName, bytes] : edit(name, in.read(name)))
-            out.add(newName, bytes);
-    return out.finish();
+    return rewrittenPackage(io::writeXlsx(*book), edit);
 }
 
 std::shared_ptr<Workbook> read(Application& app, const QByteArray& bytes) {
@@ -69,7 +65,7 @@ TEST(ReadAcceptance, AnArchiveWhoseLocalHeaderDiffersFromItsDirectoryOpens) {
 TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
     struct Case {
         const char* what;
-        PartEdit edit;
+        PartRewrite edit;
         QString warning;
     };
     const std::vector<Case> cases{
@@ -81,6 +77,25 @@ TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
              return entries;
          },
          u"holds the part \"xl/worksheets/sheet1.xml\" twice"_s},
+        {"a part and a copy whose name differs in case: the part the relationship names is read",
+         [](const QString& n, const QByteArray& b) {
+             std::vector<std::pair<QString, QByteArray>> entries{{n, b}};
+             if (n == kSheet)
+                 entries.push_back({u"xl/worksheets/Sheet1.xml"_s,
+                                    QByteArray(b).replace("t=\"s\"><v>0</v>", "><v>7</v>")});
+             return entries;
+         },
+         u"\"xl/worksheets/sheet1.xml\" and \"xl/worksheets/Sheet1.xml\", whose names differ only in case"_s},
+        {"the copy first",
+         [](const QString& n, const QByteArray& b) {
+             std::vector<std::pair<QString, QByteArray>> entries{{n, b}};
+             if (n == kSheet)
+                 entries.insert(entries.begin(),
+                                {u"xl/worksheets/SHEET1.xml"_s,
+                                 QByteArray(b).replace("t=\"s\"><v>0</v>", "><v>7</v>")});
+             return entries;
+         },
+         u"whose names differ only in case"_s},
         {"backslashes in a part name",
          [](const QString& n, const QByteArray& b) {
              return std::vector<std::pair<QString, QByteArray>>{
@@ -96,6 +111,53 @@ TEST(ReadAcceptance, UnusualPackagesOpenWithAWarning) {
         const QString warnings = book->openWarnings().join(u'\n');
         EXPECT_TRUE(warnings.contains(c.warning)) << warnings.toStdString();
     }
+}
+
+// A workbook of the strict form of the format opens as the transitional one it stands for (its
+// dates as ISO texts in cells of the date type), and is saved in the transitional form.
+TEST(ReadAcceptance, AWorkbookOfTheStrictFormOpens) {
+    Application app;
+    auto made = app.addWorkbook();
+    Worksheet& guests = *made->sheet(1);
+    guests.setName(u"Guests"_s);
+    guests.range(u"A1"_s).setLiteral(u"山田"_s);
+    guests.range(u"B1"_s).setValue(Value(3));
+    guests.range(u"C1"_s).setFormula(u"=B1*2"_s);
+    guests.range(u"D1"_s).setValue(Value(45296.75));
+    guests.range(u"D1"_s).setNumberFormat(u"yyyy/m/d h:mm"_s);
+    made->names().add(u"Total"_s, u"=Guests!$B$1:$C$1"_s);
+    guests.shapes()
+        .addShape(drawing::AutoShape::Rectangle, 10, 20, 60, 30)
+        .textFrame()
+        .characters()
+        .setText(u"卓1"_s);
+    const QRegularExpression dateCell(u"<c r=\"D1\"( s=\"\\d+\")?><v>45296.75</v></c>"_s);
+    const QByteArray strict = rewrittenPackage(
+        strictFormOf(io::writeXlsx(*made)), [&](const QString& name, const QByteArray& bytes) {
+            QString xml = QString::fromUtf8(bytes);
+            if (name == kSheet)
+                xml.replace(dateCell, u"<c r=\"D1\"\\1 t=\"d\"><v>2024-01-05T18:00:00</v></c>"_s);
+            return std::vector<std::pair<QString, QByteArray>>{{name, xml.toUtf8()}};
+        });
+    ASSERT_TRUE(packagePart(strict, kSheet).contains("t=\"d\"><v>2024-01-05T18:00:00</v>"));
+    ASSERT_TRUE(packagePart(strict, u"xl/workbook.xml"_s).contains("purl.oclc.org/ooxml"));
+
+    auto book = read(app, strict);
+    Worksheet& sheet = *book->sheet(u"Guests"_s);
+    EXPECT_EQ(sheet.cellValue(1, 1), Value(u"山田"_s));
+    EXPECT_EQ(sheet.cellValue(1, 3), Value(6));
+    EXPECT_EQ(sheet.formulaText(1, 3, false), u"=B1*2"_s);
+    EXPECT_EQ(sheet.cellValue(1, 4), Value(45296.75));
+    EXPECT_EQ(sheet.range(u"D1"_s).text(), u"2024/1/5 18:00"_s);
+    EXPECT_EQ(book->names().item(u"Total"_s).refersTo(), u"=Guests!$B$1:$C$1"_s);
+    ASSERT_EQ(sheet.shapes().count(), 1);
+    EXPECT_EQ(sheet.shapes().item(1).textFrame().characters().text(), u"卓1"_s);
+    EXPECT_TRUE(book->openWarnings().isEmpty()) << book->openWarnings().join(u'\n').toStdString();
+
+    const QByteArray saved = io::writeXlsx(*book);
+    for (const QString& part : packagePartNames(saved))
+        EXPECT_FALSE(packagePart(saved, part).contains("purl.oclc.org")) << part.toStdString();
+    EXPECT_EQ(read(app, saved)->sheet(1)->cellValue(1, 4), Value(45296.75));
 }
 
 TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {

@@ -1,7 +1,9 @@
 #include "SampleWorkbook.h"
 
+#include "support/Patience.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/ZipReader.h"
+#include "xl/io/ZipWriter.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageBreaks.h"
@@ -11,6 +13,9 @@
 #include "xl/model/Validation.h"
 #include "xl/model/Window.h"
 #include "xl/model/Worksheet.h"
+
+#include <QFile>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace xl;
@@ -252,4 +257,47 @@ QByteArray packagePart(const QByteArray& package, const QString& name) {
 
 QStringList packagePartNames(const QByteArray& package) {
     return io::ZipReader(package).names();
+}
+
+QByteArray rewrittenPackage(const QByteArray& package, const PartRewrite& rewrite) {
+    io::ZipReader in(package);
+    io::ZipWriter out(1);
+    for (const QString& name : in.names())
+        for (auto& [newName, bytes] : rewrite(name, in.read(name)))
+            out.add(newName, bytes);
+    return out.finish();
+}
+
+QByteArray strictFormOf(const QByteArray& package) {
+    static const std::pair<const char*, const char*> kStrict[] = {
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+         "http://purl.oclc.org/ooxml/officeDocument/relationships"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties",
+         "http://purl.oclc.org/ooxml/officeDocument/extendedProperties"},
+        {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
+         "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
+        {"http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+         "http://purl.oclc.org/ooxml/spreadsheetml/main"},
+        {"http://schemas.openxmlformats.org/drawingml/2006/",
+         "http://purl.oclc.org/ooxml/drawingml/"},
+    };
+    return rewrittenPackage(package, [](const QString& name, const QByteArray& bytes) {
+        QByteArray data = bytes;
+        if (name.endsWith(u".xml") || name.endsWith(u".rels"))
+            for (const auto& [transitional, strict] : kStrict)
+                data.replace(transitional, strict);
+        if (name == u"xl/workbook.xml")
+            data.replace("<workbook ", "<workbook conformance=\"strict\" ");
+        return std::vector<std::pair<QString, QByteArray>>{{name, data}};
+    });
+}
+
+bool writtenByPython(const QString& script, const QString& path) {
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
+    return testsupport::waitForExit(python) && python.exitCode() == 0 && QFile::exists(path);
 }

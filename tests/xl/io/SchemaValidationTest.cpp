@@ -8,6 +8,8 @@
 #include "xl/drawing/TextFrame.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +97,61 @@ TEST(XlsxSchema, PartsWrittenAroundKeptContentValidate) {
                    part.startsWith(u"xl/drawings/drawing");
         });
     }
+}
+
+// A workbook of the strict form of the format is saved in the transitional form: no strict
+// namespace is left in any part, kept ones included, and every part validates.
+TEST(XlsxSchema, StrictWorkbooksAreSavedInTheTransitionalForm) {
+    if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    xl::Application app;
+    std::vector<std::pair<QString, QByteArray>> packages{
+        {u"sample"_s, xl::io::writeXlsx(*makeSampleWorkbook(app))}};
+    const QDir fixtures(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept"));
+    for (const QString& name : fixtures.entryList({u"*.xlsx"_s}, QDir::Files)) {
+        QFile file(fixtures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        packages.emplace_back(name, file.readAll());
+    }
+    for (const auto& [name, package] : packages) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray saved = xl::io::writeXlsx(*xl::io::readXlsx(app, strictFormOf(package)));
+        for (const QString& part : packagePartNames(saved))
+            EXPECT_FALSE(packagePart(saved, part).contains("purl.oclc.org")) << part.toStdString();
+        expectValidParts(saved, [](const QString& part) {
+            return !part.startsWith(u"xl/charts/") && !part.startsWith(u"xl/pivot") &&
+                   !part.startsWith(u"xl/tables/") && !part.startsWith(u"xl/externalLinks/") &&
+                   !part.startsWith(u"docProps/custom");
+        });
+    }
+}
+
+// Array formulas and the setting of iterative calculation are written in forms that validate.
+TEST(XlsxSchema, ArrayFormulasAndIterationValidate) {
+    if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    xl::Application app;
+    auto made = app.addWorkbook();
+    xl::Worksheet& sheet = *made->sheet(1);
+    sheet.range(u"A1:B2"_s).setValue(xl::Value(2));
+    sheet.range(u"C1"_s).setFormula(u"=A1:A2*B1:B2"_s);
+    sheet.range(u"D1"_s).setFormula(u"=IF(A1:A2>1,\"big\",\"small\")"_s);
+    // The formulas as arrays over C1:C2 and D1:D3, as another program writes them.
+    const QByteArray arrays = rewrittenPackage(
+        xl::io::writeXlsx(*made), [](const QString& name, const QByteArray& bytes) {
+            QByteArray data = bytes;
+            data.replace("<f>A1:A2*B1:B2</f>", "<f t=\"array\" ref=\"C1:C2\">A1:A2*B1:B2</f>");
+            data.replace("<f>IF(", "<f t=\"array\" ref=\"D1:D3\">IF(");
+            return std::vector<std::pair<QString, QByteArray>>{{name, data}};
+        });
+    auto book = xl::io::readXlsx(app, arrays);
+    book->calculation().calculator().setIteration(
+        {.enabled = true, .maxIterations = 7, .maxChange = 0.5});
+    const QByteArray saved = xl::io::writeXlsx(*book);
+    ASSERT_TRUE(packagePart(saved, u"xl/worksheets/sheet1.xml"_s).contains("ref=\"D1:D3\""));
+    expectValidParts(saved, [](const QString& part) {
+        return part == u"xl/workbook.xml" || part.startsWith(u"xl/worksheets/sheet");
+    });
 }
 
 // A formula filled down a column is written as a shared formula, which validates.

@@ -2,6 +2,7 @@
 // instead of computing every formula again; volatile formulas and what reads them are computed as
 // ever, and a file of another writer, or one asking for a full calculation, is computed whole.
 #include "support/FullCalculation.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"
@@ -115,6 +116,7 @@ TEST(StoredValues, OnlyTheEnginesOwnFileWithoutAFullCalculationAskedForKeepsThem
     };
     const QString workbookPart = u"xl/workbook.xml"_s;
     const QString propertiesPart = u"docProps/app.xml"_s;
+    const QByteArray calcId = "calcId=\"" + QByteArray(io::kCalculationId) + '"';
     struct Case {
         const char* what;
         std::function<QByteArray(const QString&, QByteArray)> edit;
@@ -123,11 +125,10 @@ TEST(StoredValues, OnlyTheEnginesOwnFileWithoutAFullCalculationAskedForKeepsThem
     const std::vector<Case> cases{
         {"as written", [](const QString&, QByteArray bytes) { return bytes; }, 1},
         {"a full calculation asked for",
-         replacing(workbookPart, "<calcPr calcId=\"145621\"/>",
-                   "<calcPr calcId=\"145621\" fullCalcOnLoad=\"1\"/>"),
-         4242},
-        {"another calculation id",
-         replacing(workbookPart, "calcId=\"145621\"", "calcId=\"191029\""), 4242},
+         replacing(workbookPart, calcId + "/>", calcId + " fullCalcOnLoad=\"1\"/>"), 4242},
+        {"another calculation id", replacing(workbookPart, calcId, "calcId=\"191029\""), 4242},
+        {"the calculation id of an earlier build",
+         replacing(workbookPart, calcId, "calcId=\"145621\""), 4242},
         {"another writer's properties",
          replacing(propertiesPart, "<Application>Microsoft Excel</Application>",
                    "<Application>LibreOffice/7.4</Application>"),

@@ -1,4 +1,3 @@
-#include "xl/formula/Criteria.h"
 #include "xl/formula/functions/Builtins.h"
 
 #include <algorithm>
@@ -44,20 +43,6 @@ template <typename Pick> Operand extreme(FunctionCall& call, Pick pick) {
     if (const auto error = forEachNumber(call, [&](double n) { best = best ? pick(*best, n) : n; }))
         return *error;
     return Value(best.value_or(0.0));
-}
-
-// The one area COUNTIF and SUMIF take as their range.
-std::optional<Area> rangeArgument(FunctionCall& call, int i, ErrorValue& error) {
-    const Operand o = call.operand(i);
-    if (o.isValue() && o.value().isError()) {
-        error = o.value().error();
-        return std::nullopt;
-    }
-    if (!o.isReference()) {
-        error = ErrorValue::Value;
-        return std::nullopt;
-    }
-    return o.areas().front();
 }
 
 } // namespace
@@ -123,72 +108,6 @@ Operand countA(FunctionCall& call) {
         });
     }
     return Value(n);
-}
-
-Operand countIf(FunctionCall& call) {
-    ErrorValue error{};
-    const auto area = rangeArgument(call, 0, error);
-    if (!area)
-        return error;
-    const Criterion criterion(call.value(1), call.evaluator().date1904());
-    double matching = 0;
-    qint64 nonEmpty = 0;
-    call.context().forEachValue(area->sheet, area->rect, [&](CellPos, const Value& v) {
-        ++nonEmpty;
-        if (criterion.matches(v))
-            ++matching;
-        return true;
-    });
-    // Blank cells are not visited; count them all at once when the criterion takes them.
-    if (criterion.matches(Value()))
-        matching += double(area->rect.cellCount() - nonEmpty);
-    return Value(matching);
-}
-
-Operand sumIf(FunctionCall& call) {
-    ErrorValue error{};
-    const auto range = rangeArgument(call, 0, error);
-    if (!range)
-        return error;
-    const Criterion criterion(call.value(1), call.evaluator().date1904());
-    // The cells summed: sum_range's top-left cell with the shape of the range.
-    Area summed = *range;
-    if (!call.isMissing(2)) {
-        const auto given = rangeArgument(call, 2, error);
-        if (!given)
-            return error;
-        summed = {given->sheet,
-                  {given->rect.top, given->rect.left, given->rect.top + range->rect.rowCount() - 1,
-                   given->rect.left + range->rect.columnCount() - 1}};
-    }
-    const int rowShift = summed.rect.top - range->rect.top;
-    const int columnShift = summed.rect.left - range->rect.left;
-    double total = 0;
-    std::optional<ErrorValue> found;
-    const auto add = [&](const Value& v) {
-        if (v.isError())
-            found = v.error();
-        else if (v.isNumber())
-            total += v.number();
-        return !found;
-    };
-    Evaluator& e = call.evaluator();
-    if (criterion.matches(Value())) {
-        // Blank criteria cells count too: walk the numbers to be summed and test each one's cell.
-        e.context().forEachValue(summed.sheet, summed.rect, [&](CellPos p, const Value& v) {
-            const Value key = e.cellValue(range->sheet, {p.row - rowShift, p.column - columnShift});
-            return criterion.matches(key) ? add(v) : true;
-        });
-    } else {
-        e.context().forEachValue(range->sheet, range->rect, [&](CellPos p, const Value& v) {
-            if (!criterion.matches(v))
-                return true;
-            return add(e.cellValue(summed.sheet, {p.row + rowShift, p.column + columnShift}));
-        });
-    }
-    if (found)
-        return *found;
-    return finiteOrNumError(total);
 }
 
 // The sum of the products of corresponding elements: the arrays must have one size; what is

@@ -32,9 +32,14 @@ Operand average(FunctionCall& call);
 Operand product(FunctionCall& call);
 Operand max(FunctionCall& call);
 Operand min(FunctionCall& call);
-Operand countIf(FunctionCall& call);
-Operand sumIf(FunctionCall& call);
 Operand sumProduct(FunctionCall& call);
+
+// Conditional.cpp
+Operand countIfs(FunctionCall& call); // COUNTIF too
+Operand sumIf(FunctionCall& call);
+Operand sumIfs(FunctionCall& call);
+Operand averageIf(FunctionCall& call);
+Operand averageIfs(FunctionCall& call);
 
 // Arithmetic.cpp
 Operand abs(FunctionCall& call);

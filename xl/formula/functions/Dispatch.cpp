@@ -13,6 +13,10 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return andFunction(call);
     case FunctionId::Average:
         return average(call);
+    case FunctionId::AverageIf:
+        return averageIf(call);
+    case FunctionId::AverageIfs:
+        return averageIfs(call);
     case FunctionId::Column:
         return column(call);
     case FunctionId::Concatenate:
@@ -22,7 +26,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
     case FunctionId::CountA:
         return countA(call);
     case FunctionId::CountIf:
-        return countIf(call);
+    case FunctionId::CountIfs:
+        return countIfs(call);
     case FunctionId::Find:
         return find(call);
     case FunctionId::If:
@@ -85,6 +90,8 @@ Operand invokeFunction(FunctionId id, FunctionCall& call) {
         return sum(call);
     case FunctionId::SumIf:
         return sumIf(call);
+    case FunctionId::SumIfs:
+        return sumIfs(call);
     case FunctionId::SumProduct:
         return sumProduct(call);
     case FunctionId::Text:

@@ -2,7 +2,43 @@
 
 namespace xl::formula::builtins {
 
+namespace {
+
+// IF over an array of conditions in an array formula: each element picks from its branch's
+// array, a single row or column repeated along it.
+Operand ifOverArray(FunctionCall& call, const ValueArray& conditions) {
+    const auto branch = [&](int i) -> ValueArray {
+        if (i >= call.count())
+            return {1, 1, {Value(false)}};
+        if (call.isMissing(i))
+            return {1, 1, {Value(0.0)}};
+        const Operand o = call.arrayOperand(i);
+        return o.isArray() ? o.array() : ValueArray{1, 1, {o.value()}};
+    };
+    const ValueArray yes = branch(1);
+    const ValueArray no = branch(2);
+    ValueArray out{conditions.rows, conditions.columns, {}};
+    out.values.reserve(conditions.values.size());
+    for (int r = 0; r < conditions.rows; ++r) {
+        for (int c = 0; c < conditions.columns; ++c) {
+            const auto condition = toBoolean(conditions.at(r, c));
+            if (!condition.ok())
+                out.values.emplace_back(*condition.error);
+            else
+                out.values.push_back(arrayElement(condition.value ? yes : no, r, c));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Operand ifFunction(FunctionCall& call) {
+    if (call.evaluator().inArrayFormula()) {
+        const Operand conditions = call.arrayOperand(0);
+        if (conditions.isArray() && conditions.array().values.size() > 1)
+            return ifOverArray(call, conditions.array());
+    }
     const auto condition = call.boolean(0);
     if (!condition.ok())
         return *condition.error;
