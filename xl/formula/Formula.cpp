@@ -158,6 +158,9 @@ void FormulaBuilder::keepText(const QString& text) {
 }
 
 Formula FormulaBuilder::build() && {
+    // The room reserved for the parse is given back: a workbook keeps tens of thousands.
+    f_.nodes_.shrink_to_fit();
+    f_.children_.shrink_to_fit();
     return std::move(f_);
 }
 
