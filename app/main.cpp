@@ -19,6 +19,7 @@
 #include "ui/kit/QtTranslations.h"
 #include "ui/kit/WindowRegistry.h"
 #include "ui/startup/FrmDDE.h"
+#include "xl/core/LargePages.h"
 #include "xl/render/QtTextMeasurer.h"
 
 #include <cstdio>
@@ -67,6 +68,7 @@ void endProgram(app::ProgramState& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    xl::useLargePagesForHeap();
     if (app::isRequestInvocation(argumentsOf(argc, argv)))
         return sendFromCommandLine(argc, argv);
 

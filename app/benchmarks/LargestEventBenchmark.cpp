@@ -14,6 +14,7 @@
 #include "features/tableplan/PlanParameters.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
+#include "xl/core/LargePages.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -400,6 +401,7 @@ BENCHMARK(SeatPlanOpening)->Unit(benchmark::kMillisecond)->Iterations(1)->Measur
 } // namespace
 
 int main(int argc, char** argv) {
+    xl::useLargePagesForHeap(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

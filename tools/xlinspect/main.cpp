@@ -1,6 +1,7 @@
 // xlinspect: prints a workbook as plain text, and optionally writes it to a new file.
 #include "Inspector.h"
 #include "xl/core/Error.h"
+#include "xl/core/LargePages.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Workbook.h"
 
@@ -48,6 +49,7 @@ const char* const kUsage =
 } // namespace
 
 int main(int argc, char** argv) {
+    xl::useLargePagesForHeap();
     QCoreApplication qapp(argc, argv);
     QStringList args = qapp.arguments().mid(1);
     QString password;

@@ -162,6 +162,9 @@ void FormulaBuilder::setArrayPart(const ArrayPart& part) {
 }
 
 Formula FormulaBuilder::build() && {
+    // The room reserved for the parse is given back: a workbook keeps tens of thousands.
+    f_.nodes_.shrink_to_fit();
+    f_.children_.shrink_to_fit();
     return std::move(f_);
 }
 

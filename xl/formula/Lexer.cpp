@@ -220,9 +220,7 @@ private:
     bool readFunctionName(Token& t) {
         if (!isNameStart(peek()))
             return false;
-        qsizetype end = i_ + 1;
-        while (end < s_.size() && isNameChar(s_[end]))
-            ++end;
+        const qsizetype end = nameCharsEnd(i_ + 1);
         if (end == s_.size() || s_[end] != u'(')
             return false;
         t.kind = TokenKind::Function;
@@ -231,10 +229,22 @@ private:
         return true;
     }
 
+    // The end of the run of name characters from `from`. A word is tried as a function's name
+    // before it is read as a name: the run is scanned once for both.
+    qsizetype nameCharsEnd(qsizetype from) {
+        if (from != wordFrom_) {
+            wordFrom_ = from;
+            wordEnd_ = from;
+            while (wordEnd_ < s_.size() && isNameChar(s_[wordEnd_]))
+                ++wordEnd_;
+        }
+        return wordEnd_;
+    }
+
     QStringView readNameChars() {
         const qsizetype start = i_;
-        while (!atEnd() && isNameChar(peek()))
-            ++i_;
+        if (!atEnd() && isNameChar(peek()))
+            i_ = nameCharsEnd(i_ + 1);
         return s_.sliced(start, i_ - start);
     }
 
@@ -397,12 +407,14 @@ private:
             column = 0;
         }
         t.kind = TokenKind::Array;
-        t.array = std::move(array);
+        t.array = std::make_unique<ValueArray>(std::move(array));
         return true;
     }
 
     QStringView s_;
     qsizetype i_ = 0;
+    qsizetype wordFrom_ = -1; // nameCharsEnd's last run
+    qsizetype wordEnd_ = 0;
     Notation notation_;
     ParseError& error_;
 };

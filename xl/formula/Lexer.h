@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,8 @@ struct Token {
     // The cells of an A1 reference, read as the reference was recognised, so that they are not
     // read again from its text; empty in R1C1, where they depend on the host cell.
     std::optional<AreaReference> area;
-    ValueArray array;
+    // Apart, so that the tokens of one formula are made and dropped cheaply: most have none.
+    std::unique_ptr<ValueArray> array;
     QString unquoted; // a quoted text or sheet name with its doubled quotes made single
 };
 

@@ -221,7 +221,7 @@ private:
         case TokenKind::Error:
             return builder_.addError(take().error);
         case TokenKind::Array:
-            return builder_.addArray(take().array);
+            return builder_.addArray(*take().array);
         case TokenKind::Reference:
             return reference();
         case TokenKind::ReferenceError:

@@ -20,6 +20,7 @@
 #include "workbook/seatblocks/TemplateRanges.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/StoreColumns.h"
+#include "xl/core/LargePages.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Application.h"
@@ -295,4 +296,12 @@ BENCHMARK(Serving625Tables)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(GiftOrder625Tables)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ThreePageChart625Tables)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    xl::useLargePagesForHeap(); // as the program does
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
