@@ -301,11 +301,12 @@ bool Arrangement::save() {
     putBackLiftedTable();
     try {
         std::optional<xl::ManualCalculation> manual(std::in_place, application());
-        const SaveResult result =
-            saveArrangement(*store_, edited(Sheet::Kihon), grid_,
-                            {shared_.seatsPerTable, shared_.nameRowsPerSeat, [this](int t) {
-                                 return tableName(t);
-                             }});
+        const SaveResult result = saveArrangement(*store_, edited(Sheet::Kihon), grid_,
+                                                  {shared_.seatsPerTable, shared_.nameRowsPerSeat,
+                                                   [this](int t) {
+                                                       return tableName(t);
+                                                   }},
+                                                  parameters_.saveForm);
         if (paged())
             storePages();
         manual.reset();

@@ -1,6 +1,6 @@
 // The older arrangement dialog FrmTblPlan1: the standard dialog's grid, panels and commands
-// without the head-table option, with the warning icon on its questions and a generator that
-// marks its progress in the title cell.
+// without the head-table option, with the warning icon on its questions, a save of its own row
+// labels and a generator that marks its progress in the title cell.
 
 #include "features/tableplan/PlanParameters.h"
 
@@ -26,6 +26,10 @@ PlanParameters olderPlan() {
     plan.captions.layoutMessage =
         u"テーブルレイアウトを\n描画中です！！\nしばらくお待ちください．．．"_s;
     plan.progressTarget.clear(); // its drawing frame has no count label
+
+    // Its save labels the rows "行 1" and leaves N3: only O3 and R3 get their maxima.
+    plan.saveForm.rowLabels = RowLabelForm::WordBlankNumber;
+    plan.saveForm.gridRowMaximum = false;
 
     // Where the standard dialog informs, this one warns.
     plan.informationIcon = ui::Icon::Exclamation;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where the dialogs of the arrangement family differ beyond their grid, their places and their
-// icons: the captions of a few controls and how the dialog's 「3.席次入力」 runs the generator. The
-// defaults are the standard dialog's.
+// icons: the captions of a few controls, what the save writes and how the dialog's 「3.席次入力」
+// runs the generator. The defaults are the standard dialog's.
 
 #include <QString>
 
@@ -18,6 +18,20 @@ struct PlanCaptions {
     // The fixed labels of FrameLayoutMessage while the layout is drawn.
     QString layoutMessage =
         QStringLiteral("レイアウトを描画中です！！\nしばらくお待ちください．．．");
+};
+
+// How the save labels the grid rows in row 1 of "8.ﾃｰﾌﾞﾙ属性", above their row-shift flags.
+enum class RowLabelForm {
+    NumberThenWord,  // " 1行": the number with the blank of its sign, then 行
+    WordBlankNumber, // "行 1"
+    WordNumber,      // "行1"
+};
+
+// How the dialog's save differs from the standard dialog's.
+struct SaveForm {
+    RowLabelForm rowLabels = RowLabelForm::NumberThenWord;
+    // The maximum formula of the grid rows in N3, beside those of O3 and R3.
+    bool gridRowMaximum = true;
 };
 
 // How the dialog's seat-input generation differs from the standard dialog's.

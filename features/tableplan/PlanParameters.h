@@ -159,6 +159,7 @@ struct PlanParameters {
     // With seat numbers shown, the layout command has the chairs' captions re-applied.
     bool chairCaptionsAfterLayout = true;
     PlanCaptions captions;
+    SaveForm saveForm;
     SeatSheetRun seatSheetRun;
     // The caption of CommandEnd, and whether the busy switch keeps it off while no table is
     // placed (it is then off from a loading without tables until a command ends with tables).

@@ -17,26 +17,36 @@ namespace {
 // rows of the standard grid's store.
 constexpr int kStandardClearedLastRow = 499;
 
-void writeCaptions(TableStore& store, const ArrangementGrid& grid) {
+QString rowLabel(RowLabelForm form, int row) {
+    switch (form) {
+    case RowLabelForm::NumberThenWord:
+        return signedNumberText(row) + u"行"_s;
+    case RowLabelForm::WordBlankNumber:
+        return u"行 "_s + QString::number(row);
+    case RowLabelForm::WordNumber:
+        break;
+    }
+    return u"行"_s + QString::number(row);
+}
+
+void writeCaptions(TableStore& store, const ArrangementGrid& grid, RowLabelForm labels) {
     const QStringView captions[] = {u"連結ﾀｲﾌﾟ", u"連結個数", u"連結込MAX", u"予備２", u"予備３"};
     for (int k = 0; k < 5; ++k)
         store.setText(4, store::kLinkType + k, captions[k].toString());
-    // The 27-column dialog labels its rows "行1"; the others with the sign's blank, " 1行".
-    const bool threePages = grid.shape().pages > 1;
     for (int r = 1; r <= grid.shape().rows; ++r)
-        store.setText(1, store.shape().rowFlagsColumn + r - 1,
-                      threePages ? u"行"_s + QString::number(r) : signedNumberText(r) + u"行"_s);
+        store.setText(1, store.shape().rowFlagsColumn + r - 1, rowLabel(labels, r));
     store.writeRowFlags(grid);
 }
 
 } // namespace
 
 SaveResult saveArrangement(TableStore& store, xl::Worksheet& firstSheet,
-                           const ArrangementGrid& grid, const SaveInputs& inputs) {
+                           const ArrangementGrid& grid, const SaveInputs& inputs,
+                           const SaveForm& form) {
     const int count = grid.tableCount();
     const int lastRow = std::max(kStandardClearedLastRow, store.shape().lastTableRow());
     store.clearContents(TableStore::rowOf(1), store::kNumber, lastRow, store::kSpare);
-    writeCaptions(store, grid);
+    writeCaptions(store, grid, form.rowLabels);
 
     store.setCell(2, store::kNumber, count);
     firstSheet.range(u"I18").setValue(count);
@@ -64,7 +74,9 @@ SaveResult saveArrangement(TableStore& store, xl::Worksheet& firstSheet,
     }
 
     const QString maximum = u"=MAX(R[3]C:R[%1]C)"_s.arg(count + 3);
-    for (int column : {store::kGridRow, store::kGridCol, store::kRightmost})
+    if (form.gridRowMaximum)
+        store.sheet().cells(3, store::kGridRow).setFormulaR1C1(maximum);
+    for (int column : {store::kGridCol, store::kRightmost})
         store.sheet().cells(3, column).setFormulaR1C1(maximum);
 
     // The formula's value is computed as it is read, whatever the calculation mode.

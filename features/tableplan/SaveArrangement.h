@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/tableplan/PlanDifferences.h"
 #include "workbook/tables/ArrangementGrid.h"
 
 #include <QString>
@@ -29,9 +30,11 @@ struct SaveResult {
 
 // TblPlanSave: writes the arrangement of `grid` (every table on the grid; a lifted table must be
 // put back first) into the table store and the table count into I18 of sheet 1, then reads the
-// highest column back. Row captions, row flags, K2:N2, K to S of each table and the MAX formulas
-// of N3, O3 and R3; K to S of rows without a table are emptied first.
+// highest column back. Row labels in `form`'s form, row flags, K2:N2, K to S of each table and
+// the MAX formulas of O3 and R3, and of N3 unless `form` leaves it; K to S of rows without a
+// table are emptied first.
 SaveResult saveArrangement(TableStore& store, xl::Worksheet& firstSheet,
-                           const ArrangementGrid& grid, const SaveInputs& inputs);
+                           const ArrangementGrid& grid, const SaveInputs& inputs,
+                           const SaveForm& form);
 
 } // namespace tableplan

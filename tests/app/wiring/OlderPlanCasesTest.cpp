@@ -154,18 +154,22 @@ protected:
     std::shared_ptr<xl::Workbook> olderEvent_;
 };
 
-// Whether a cell lies where the two dialogs write differently: the head-table option of
-// "8.ﾃｰﾌﾞﾙ属性", the band of fixed blocks of "3.席次入力" (guide labels, head-table block, gift
-// summary's last row) and the head table's column of "7.集計表".
+// Whether a cell lies where the two dialogs write differently: the head-table option, the grid
+// rows' labels (U1:AI1) and the grid-row maximum N3 of "8.ﾃｰﾌﾞﾙ属性", the band of fixed blocks of
+// "3.席次入力" (guide labels, head-table block, gift summary's last row) and the head table's
+// column of "7.集計表".
 bool differsBetweenTheDialogs(const QString& key) {
     const qsizetype bang = key.indexOf(u'!');
     const QString page = key.left(bang);
     const QString address = key.mid(bang + 1);
-    if (page == kTblZokusei)
-        return address == u"DC1" || address == u"DC2";
     static const QRegularExpression cell(u"^([A-Z]+)(\\d+)$"_s);
     const QRegularExpressionMatch parts = cell.match(address);
     const int row = parts.captured(2).toInt();
+    if (page == kTblZokusei) {
+        const QString column = parts.captured(1);
+        const bool rowLabel = row == 1 && (column.size() == 1 ? column >= u"U" : column <= u"AI");
+        return address == u"DC1" || address == u"DC2" || address == u"N3" || rowLabel;
+    }
     if (page == kSekiji)
         return row >= 6 && row <= 17;
     if (page == kSyukei)
@@ -225,6 +229,19 @@ TEST_P(OlderPlanCasesTest, TheOlderDialogDiffersOnlyWhereItsPartsSay) {
         // A stored link type 7 is filled as a single table by both.
         EXPECT_TRUE(older.names.contains(u"TblArea3"_s));
         EXPECT_FALSE(older.names.contains(u"TblArea3.2"_s));
+    }
+    if (c.command == PlanCommand::Generate || c.command == PlanCommand::Layout) {
+        // Both saved first: the grid rows labelled each in the dialog's form, and the maximum of
+        // the grid rows left out by the older dialog.
+        const std::pair<QString, QString> labels[] = {{u"U1"_s, u"1"_s}, {u"AI1"_s, u"15"_s}};
+        for (const auto& [address, number] : labels) {
+            const QString key = u"8.ﾃｰﾌﾞﾙ属性!"_s + address;
+            EXPECT_EQ(standard.cells.at(key), u' ' + number + u"行"_s);
+            EXPECT_EQ(older.cells.at(key), u"行 "_s + number);
+        }
+        EXPECT_EQ(standard.cells.at(u"8.ﾃｰﾌﾞﾙ属性!N3"_s), u"=MAX(R[3]C:R[6]C)");
+        EXPECT_FALSE(older.cells.contains(u"8.ﾃｰﾌﾞﾙ属性!N3"_s));
+        EXPECT_EQ(older.cells.at(u"8.ﾃｰﾌﾞﾙ属性!O3"_s), u"=MAX(R[3]C:R[6]C)");
     }
     if (c.command == PlanCommand::ClearAll) {
         for (QString gone : {u"4.席札!A5"_s, u"4.席札!B40"_s, u"3.席次入力!AM60"_s}) {

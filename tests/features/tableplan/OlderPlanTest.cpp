@@ -93,6 +93,29 @@ TEST_F(OlderPlanTest, TheOlderLoadingLeavesTheHeadTableOptionAndCountsLinkedSeat
     EXPECT_EQ(at(kTblZokusei, u"DC1"), xl::Value(u"高砂描画"_s));
 }
 
+// The older dialog's end saves its row labels as "行 1" and the maxima of O3 and R3 alone, N3
+// staying as an earlier save left it; its next loading reads the row flags beneath the labels.
+TEST_F(OlderPlanTest, TheOlderSaveLabelsItsRowsWordFirstAndLeavesN3) {
+    storeTable(1, 1);
+    store().range(u"N3").setFormulaR1C1(u"=MAX(R[3]C:R[20]C)"_s);
+    Arrangement& older = open(olderPlan());
+    older.clickBox(40); // grid row 5, column 4
+    older.toggleRowShift(15);
+    prompt.answer(Answer::Ok);
+    ASSERT_TRUE(older.end());
+    EXPECT_EQ(at(kTblZokusei, u"U1"), xl::Value(u"行 1"_s));
+    EXPECT_EQ(at(kTblZokusei, u"AI1"), xl::Value(u"行 15"_s));
+    EXPECT_EQ(store().range(u"N3").formulaR1C1(), u"=MAX(R[3]C:R[20]C)");
+    EXPECT_EQ(store().range(u"R3").formulaR1C1(), u"=MAX(R[3]C:R[5]C)");
+    EXPECT_EQ(at(kTblZokusei, u"O3"), xl::Value(4));
+    EXPECT_EQ(at(kTblZokusei, u"AI2"), xl::Value(u"1"_s));
+
+    Arrangement& again = open(olderPlan());
+    EXPECT_TRUE(again.grid().rowShifted(15));
+    EXPECT_FALSE(again.grid().rowShifted(1));
+    EXPECT_EQ(again.grid().tableCount(), 2);
+}
+
 // The layout command: the older dialog always draws the head table and never re-applies the
 // chairs' captions; the standard one follows its option and the seat numbers.
 TEST_F(OlderPlanTest, TheOlderLayoutDrawsTheHeadTableAlwaysAndNeverTheChairCaptions) {

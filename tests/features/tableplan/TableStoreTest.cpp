@@ -1,5 +1,6 @@
 #include "workbook/tables/TableStore.h"
 
+#include "features/tableplan/PlanParameters.h"
 #include "features/tableplan/SaveArrangement.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -119,9 +120,12 @@ TEST_F(TableStoreTest, SaveWritesThePlaceOfEveryTableAndTheMaxima) {
     TableStore store(storeSheet);
     store.setText(TableStore::rowOf(5), store::kName, u"old"_s);
 
-    const SaveResult result = saveArrangement(store, *first, grid, {10, 2, [](int t) {
-                                                                        return u"卓%1"_s.arg(t);
-                                                                    }});
+    const SaveResult result = saveArrangement(store, *first, grid,
+                                              {10, 2,
+                                               [](int t) {
+                                                   return u"卓%1"_s.arg(t);
+                                               }},
+                                              standardPlan().saveForm);
 
     EXPECT_EQ(result.rightmost, 9);
     EXPECT_EQ(result.lastSeatColumn, u"IB");
@@ -144,9 +148,42 @@ TEST_F(TableStoreTest, SaveWritesThePlaceOfEveryTableAndTheMaxima) {
     EXPECT_EQ(at(u"P4"), xl::Value(u"連結ﾀｲﾌﾟ"_s));
 }
 
+// The dialogs label their grid rows each in their own form; the older dialog leaves N3 as it
+// stands and writes the maxima of O3 and R3 alone.
+TEST_F(TableStoreTest, EachDialogsSaveLabelsTheRowsInItsFormAndWritesItsMaxima) {
+    const struct {
+        const char* dialog;
+        SaveForm form;
+        const char16_t* first;
+        const char16_t* last;
+        bool gridRowMaximum;
+    } cases[] = {
+        {"standard", standardPlan().saveForm, u" 1行", u" 15行", true},
+        {"older", olderPlan().saveForm, u"行 1", u"行 15", false},
+        {"27 columns", threePagePlan().saveForm, u"行1", u"行15", true},
+    };
+    ArrangementGrid grid;
+    grid.append(28, LinkType::Single, 1); // grid row 4, column 1
+    grid.append(2, LinkType::Across, 3);  // grid row 1, columns 2 to 4
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        storeSheet->range(u"N3").setFormulaR1C1(u"=MAX(R[3]C:R[9]C)"_s); // an earlier save's
+        TableStore store(storeSheet);
+        saveArrangement(store, *first, grid, {10, 1, {}}, c.form);
+        EXPECT_EQ(at(u"U1"), xl::Value(QString::fromUtf16(c.first)));
+        EXPECT_EQ(at(u"AI1"), xl::Value(QString::fromUtf16(c.last)));
+        EXPECT_EQ(storeSheet->range(u"N3").formulaR1C1(),
+                  c.gridRowMaximum ? u"=MAX(R[3]C:R[5]C)" : u"=MAX(R[3]C:R[9]C)");
+        EXPECT_EQ(storeSheet->range(u"O3").formulaR1C1(), u"=MAX(R[3]C:R[5]C)");
+        EXPECT_EQ(at(u"O3"), xl::Value(2));
+        EXPECT_EQ(at(u"R3"), xl::Value(4));
+    }
+}
+
 TEST_F(TableStoreTest, EmptyGridSavesNoTableAndTheSeatInputEndsInB) {
     TableStore store(storeSheet);
-    const SaveResult result = saveArrangement(store, *first, ArrangementGrid{}, {10, 1, {}});
+    const SaveResult result =
+        saveArrangement(store, *first, ArrangementGrid{}, {10, 1, {}}, standardPlan().saveForm);
     EXPECT_EQ(at(u"K2"), xl::Value(0));
     EXPECT_EQ(result.rightmost, 0);
     EXPECT_EQ(result.lastSeatColumn, u"B");
