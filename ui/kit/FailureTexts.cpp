@@ -58,6 +58,7 @@ constexpr const char* kSourceTexts[] = {
     QT_TRANSLATE_NOOP("FailureText", "The shape \"%1\" is already in a group."),
     QT_TRANSLATE_NOOP("FailureText", "The shape \"%1\" is named twice."),
     QT_TRANSLATE_NOOP("FailureText", "Only a group can be ungrouped."),
+    QT_TRANSLATE_NOOP("FailureText", "You cannot change part of an array."),
     QT_TRANSLATE_NOOP("FailureText", "Table %1 cannot be grouped with its chairs."),
     QT_TRANSLATE_NOOP("FailureText", "The shape was not ungrouped from a group."),
     QT_TRANSLATE_NOOP("FailureText", "Too few shapes of the group are left."),

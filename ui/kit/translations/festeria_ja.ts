@@ -140,6 +140,10 @@
         <translation>テーブル %1 を椅子とグループ化できません。</translation>
     </message>
     <message>
+        <source>You cannot change part of an array.</source>
+        <translation>配列の一部を変更することはできません。</translation>
+    </message>
+    <message>
         <source>Only a group can be ungrouped.</source>
         <translation>グループ解除できるのはグループだけです。</translation>
     </message>
