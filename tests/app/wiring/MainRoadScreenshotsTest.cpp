@@ -220,8 +220,9 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
 
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
-    // The generation is confirmed and offers the drawing, which is taken and confirmed.
-    prompt.answer(Answer::Ok).answer(Answer::No).answer(Answer::Ok);
+    // The generation is confirmed and offers the drawing, which is taken and confirmed, and the
+    // drawing's end is told.
+    prompt.answer(Answer::Ok).answer(Answer::No).answer(Answer::Ok).answer(Answer::Ok);
     whenShown<drawingsettings::FrmTblInfo>([](drawingsettings::FrmTblInfo& settings) {
         keepScreen(u"road-3-layout-settings.png"_s);
         whenShown<drawingsettings::FrmTblMax>([](drawingsettings::FrmTblMax& choice) {

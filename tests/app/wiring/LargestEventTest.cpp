@@ -1,0 +1,109 @@
+// The main window's long commands at the largest event the large grid takes (625 tables, 16 seats
+// a table, the guest list to its last row: app/benchmarks/LargestEvent.h): each works through the
+// whole event and tells the user when it is done. The event is made once (LargestEventMain.cpp)
+// and kept beside the tests; each test opens a copy of it in a session of the program of its own.
+
+#include "LargestEventFile.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "features/guestcheck/CheckCommand.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/ArrangementTexts.h"
+#include "features/tableplan/PlanParameters.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/Names.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using benchmarks::ProgramSession;
+
+namespace {
+
+using testing_largest::eventPath;
+
+// The edited workbook bound, as the main window binds it before it opens a dialog.
+workbook::Bindings& bound(ProgramSession& session) {
+    session.state.bindings.hensyuuFileSet();
+    return session.state.bindings;
+}
+
+// The large-grid dialog without its window over the session's bound event, as ③ opens it: the
+// event bound first, so that the dialog takes over the counters of the drawn layout.
+class LargeGridDialog {
+public:
+    explicit LargeGridDialog(ProgramSession& session)
+        : bindings_(bound(session))
+        , windowless_(session.state, session.commands, tableplan::largeGridPlan(),
+                      [this](const QString& line) { history << line; }) {}
+    ~LargeGridDialog() { bindings_.hensyuuFileNothing(); }
+    LargeGridDialog(const LargeGridDialog&) = delete;
+    LargeGridDialog& operator=(const LargeGridDialog&) = delete;
+
+    tableplan::Arrangement& arrangement() { return windowless_.arrangement(); }
+
+    QStringList history;
+
+private:
+    workbook::Bindings& bindings_;
+    app::wiring::WindowlessArrangement windowless_;
+};
+
+TEST(LargestEvent, TheSeatInputSheetAndTheLayoutDrawingOfEveryTableTellTheirEnd) {
+    ProgramSession session(eventPath());
+    LargeGridDialog dialog(session);
+    ASSERT_TRUE(dialog.arrangement().load());
+    ASSERT_EQ(dialog.arrangement().grid().tableCount(), benchmarks::kTables);
+    session.planner.answer(ui::Answer::Ok).answer(ui::Answer::Yes);
+    dialog.arrangement().generateSeatSheet();
+    EXPECT_TRUE(session.planner.warnings.isEmpty())
+        << session.planner.warnings.join(u" / "_s).toStdString();
+    // The history names the seat-input sheet and the drawing, each once all of it is made.
+    ASSERT_EQ(dialog.history.size(), 2) << dialog.history.join(u" / "_s).toStdString();
+    for (const QString& line : dialog.history)
+        EXPECT_TRUE(line.contains(u"ﾃｰﾌﾞﾙ数:625"_s)) << line.toStdString();
+    EXPECT_NE(session.edited().names().find(u"TblArea625"_s), nullptr);
+    // Every table drawn: a group of each beside the head table's.
+    EXPECT_GE(session.edited().sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(), benchmarks::kTables);
+    // A mend: the drawing's end is told (the original said nothing after the long drawing).
+    ASSERT_FALSE(session.planner.texts.isEmpty());
+    EXPECT_EQ(session.planner.texts.back(), tableplan::texts::kLayoutDone.toString());
+}
+
+// The dialog's own 「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」 over the drawn layout: the 625 tables drawn again, and the end
+// told.
+TEST(LargestEvent, TheLayoutDrawnAgainTellsItsEnd) {
+    ProgramSession session(eventPath());
+    LargeGridDialog dialog(session);
+    ASSERT_TRUE(dialog.arrangement().load());
+    dialog.arrangement().tableLayout();
+    EXPECT_TRUE(session.planner.warnings.isEmpty())
+        << session.planner.warnings.join(u" / "_s).toStdString();
+    ASSERT_FALSE(session.planner.texts.isEmpty());
+    EXPECT_EQ(session.planner.texts.back(), tableplan::texts::kLayoutDone.toString())
+        << session.planner.texts.join(u" / "_s).toStdString();
+    ASSERT_EQ(dialog.history.size(), 1);
+    EXPECT_TRUE(dialog.history.front().contains(u"ﾃｰﾌﾞﾙ数:625"_s));
+}
+
+// ⑥: the check reads every guest and every seat and shows its result.
+TEST(LargestEvent, TheGuestCheckReadsEveryGuestAndShowsItsResult) {
+    ProgramSession session(eventPath());
+    const workbook::EditedFileScope edited(session.state.bindings);
+    const auto report = guestcheck::runCheckCommand(
+        guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
+        app::wiring::guestCheckSettings(session.state, true), session.planner, {});
+    ASSERT_TRUE(report && report->checked);
+    EXPECT_TRUE(report->readWarnings.isEmpty());
+    for (int fault : report->faults)
+        EXPECT_EQ(fault, 0);
+    ASSERT_FALSE(session.planner.texts.isEmpty());
+    EXPECT_TRUE(session.planner.texts.back().contains(u"エラーチェックの結果"_s))
+        << session.planner.texts.back().toStdString();
+}
+
+} // namespace
