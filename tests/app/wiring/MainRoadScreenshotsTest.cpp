@@ -9,6 +9,7 @@
 // layout kept beside the screenshots).
 
 #include "MainWindowFixture.h"
+#include "app/ProgramNames.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/mainwindow/FrmEndPW.h"
 #include "app/wiring/ProgramCommands.h"
@@ -164,7 +165,13 @@ private:
 
 class MainRoadScreenshots : public MainWindowFixture {
 protected:
-    MainRoadScreenshots() { commands = app::wiring::programCommands(state); }
+    // The boxes' titles name the program, as its start names it, not the test program.
+    MainRoadScreenshots()
+        : testProgramName_(QApplication::applicationName()) {
+        commands = app::wiring::programCommands(state);
+        QApplication::setApplicationName(app::appName());
+    }
+    ~MainRoadScreenshots() override { QApplication::setApplicationName(testProgramName_); }
 
     void click(const QString& button) { control<QAbstractButton>(button)->click(); }
 
@@ -193,6 +200,9 @@ protected:
         QTest::keyClick(grid.editor() ? static_cast<QWidget*>(grid.editor()) : &grid,
                         Qt::Key_Return);
     }
+
+private:
+    QString testProgramName_;
 };
 
 } // namespace
