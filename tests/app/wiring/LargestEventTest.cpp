@@ -6,8 +6,11 @@
 #include "LargestEventFile.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/PrintSheetsCommand.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
+#include "features/printsheets/FrmSekijiPrintLayout.h"
+#include "features/printsheets/PrintTexts.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/PlanParameters.h"
@@ -17,10 +20,14 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using benchmarks::ProgramSession;
+using printsheets::PrintSheet;
 
 namespace {
 
@@ -104,6 +111,31 @@ TEST(LargestEvent, TheGuestCheckReadsEveryGuestAndShowsItsResult) {
     ASSERT_FALSE(session.planner.texts.isEmpty());
     EXPECT_TRUE(session.planner.texts.back().contains(u"エラーチェックの結果"_s))
         << session.planner.texts.back().toStdString();
+}
+
+// ⑧: the chart, the serving table and the gift order of the 625 tables, each built from the
+// dialog, which shows every one of them made.
+TEST(LargestEvent, ThePrintSheetsOfEveryTableAreBuiltAndShownMade) {
+    ProgramSession session(eventPath());
+    QStringList shownStates;
+    QTimer::singleShot(0, [&] {
+        auto* dialog =
+            qobject_cast<printsheets::FrmSekijiPrintLayout*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (PrintSheet sheet : {PrintSheet::Chart, PrintSheet::Serving, PrintSheet::GiftOrder})
+            dialog->commandGoClicked(sheet);
+        for (int i = 1; i <= 3; ++i)
+            shownStates << dialog->findChild<QLabel*>(u"LabelMake%1"_s.arg(i))->text();
+        dialog->commandEndClicked();
+    });
+    app::wiring::printSheets(session.state);
+    EXPECT_TRUE(session.planner.warnings.isEmpty())
+        << session.planner.warnings.join(u" / "_s).toStdString();
+    const QString made = printsheets::texts::kMade.toString();
+    EXPECT_EQ(shownStates, (QStringList{made, made, made}));
+    EXPECT_NE(session.edited().names().find(u"PrintTblArea625"_s), nullptr);
+    for (const QString& sheet : {u"3.1席次表(印刷用)"_s, u"3.2配膳表"_s, u"3.3引出物注文表"_s})
+        EXPECT_TRUE(session.edited().sheet(sheet)) << sheet.toStdString();
 }
 
 } // namespace
