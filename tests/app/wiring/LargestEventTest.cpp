@@ -6,9 +6,11 @@
 #include "LargestEventFile.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/GuestInfoCheck.h"
+#include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
+#include "features/guestlist/FrmHensyuuHojo.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/tableplan/Arrangement.h"
@@ -20,6 +22,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -136,6 +139,38 @@ TEST(LargestEvent, ThePrintSheetsOfEveryTableAreBuiltAndShownMade) {
     EXPECT_NE(session.edited().names().find(u"PrintTblArea625"_s), nullptr);
     for (const QString& sheet : {u"3.1席次表(印刷用)"_s, u"3.2配膳表"_s, u"3.3引出物注文表"_s})
         EXPECT_TRUE(session.edited().sheet(sheet)) << sheet.toStdString();
+}
+
+// ⑤ (2-4): the export sheet of every guest, which ends by saying it is done.
+TEST(LargestEvent, TheExportSheetOfEveryGuestTellsItsEnd) {
+    ProgramSession session(eventPath());
+    const QString done = u"Velkaro用一覧データを作成しました。"_s;
+    // The assistant as the user has it: the export clicked when it first shows, 終了 once it is
+    // shown again after the export.
+    QTimer user;
+    bool exported = false;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* assistant =
+            qobject_cast<guestlist::FrmHensyuuHojo*>(QApplication::activeModalWidget());
+        if (!assistant)
+            return;
+        const bool ended =
+            session.planner.texts.contains(done) || !session.planner.warnings.isEmpty();
+        if (!exported) {
+            exported = true;
+            assistant->findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
+        } else if (ended) {
+            user.stop();
+            assistant->findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+        }
+    });
+    user.start(20);
+    app::wiring::importAssistant(session.state, nullptr);
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(session.planner.warnings.isEmpty())
+        << session.planner.warnings.join(u" / "_s).toStdString();
+    EXPECT_TRUE(session.planner.texts.contains(done))
+        << session.planner.texts.join(u" / "_s).toStdString();
 }
 
 } // namespace
