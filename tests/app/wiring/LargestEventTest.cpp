@@ -8,6 +8,8 @@
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
+#include "features/basicinfo/BasicInfoTexts.h"
+#include "features/basicinfo/FrmKonreiInfoGet2.h"
 #include "features/guestcheck/CheckCommand.h"
 #include "features/guestcheck/CheckSheets.h"
 #include "features/guestlist/FrmHensyuuHojo.h"
@@ -16,6 +18,7 @@
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/PlanParameters.h"
+#include "ui/kit/Services.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
@@ -24,7 +27,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -171,6 +176,55 @@ TEST(LargestEvent, TheExportSheetOfEveryGuestTellsItsEnd) {
         << session.planner.warnings.join(u" / "_s).toStdString();
     EXPECT_TRUE(session.planner.texts.contains(done))
         << session.planner.texts.join(u" / "_s).toStdString();
+}
+
+// The planner of the re-creation: the file dialog answered with the source.
+class SourceChooser : public benchmarks::BenchmarkPlanner {
+public:
+    explicit SourceChooser(QString source)
+        : source_(std::move(source)) {}
+    std::optional<QString> openFile(const ui::FileRequest&) override { return source_; }
+
+private:
+    QString source_;
+};
+
+// ⑤ (3-2): the event re-created from another seating-plan workbook of the same size, which ends
+// by saying it is done.
+TEST(LargestEvent, TheRecreationFromAnotherEventOfEveryTableTellsItsEnd) {
+    ProgramSession session(eventPath());
+    const QTemporaryDir folder;
+    const QString source = folder.filePath(u"元の席次表.xlsx"_s);
+    ASSERT_TRUE(QFile::copy(eventPath(), source));
+    SourceChooser planner(source);
+    const ui::ServiceOverride services(planner);
+    // The user, one hand on the assistant (the re-creation, then 終了) and one on the
+    // re-creation's window, which opens while the assistant's click is still running.
+    QTimer onAssistant;
+    QTimer onWindow;
+    int clicks = 0;
+    QObject::connect(&onAssistant, &QTimer::timeout, [&] {
+        if (auto* assistant =
+                qobject_cast<guestlist::FrmHensyuuHojo*>(QApplication::activeModalWidget()))
+            assistant
+                ->findChild<QAbstractButton*>(clicks++ == 0 ? u"SekijiBookReMakeCmd"_s
+                                                            : u"CommandEnd"_s)
+                ->click();
+    });
+    QObject::connect(&onWindow, &QTimer::timeout, [&] {
+        if (auto* window =
+                qobject_cast<basicinfo::FrmKonreiInfoGet2*>(QApplication::activeModalWidget())) {
+            window->findChild<QAbstractButton*>(u"CommandGo"_s)->click();
+            window->findChild<QAbstractButton*>(u"CommandCancel"_s)->click();
+        }
+    });
+    onAssistant.start(20);
+    onWindow.start(20);
+    app::wiring::importAssistant(session.state, nullptr);
+    EXPECT_TRUE(planner.warnings.isEmpty()) << planner.warnings.join(u" / "_s).toStdString();
+    ASSERT_FALSE(planner.texts.isEmpty());
+    EXPECT_EQ(planner.texts.back(), basicinfo::texts::kRecreationDone.toString())
+        << planner.texts.join(u" / "_s).toStdString();
 }
 
 } // namespace
