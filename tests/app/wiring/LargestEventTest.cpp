@@ -8,6 +8,7 @@
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/ImportAssistantCommand.h"
 #include "app/wiring/PrintSheetsCommand.h"
+#include "app/wiring/RostersCommand.h"
 #include "features/basicinfo/BasicInfoTexts.h"
 #include "features/basicinfo/FrmKonreiInfoGet2.h"
 #include "features/guestcheck/CheckCommand.h"
@@ -22,6 +23,7 @@
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -225,6 +227,44 @@ TEST(LargestEvent, TheRecreationFromAnotherEventOfEveryTableTellsItsEnd) {
     ASSERT_FALSE(planner.texts.isEmpty());
     EXPECT_EQ(planner.texts.back(), basicinfo::texts::kRecreationDone.toString())
         << planner.texts.join(u" / "_s).toStdString();
+}
+
+// ④ 全名簿一括作成: the three rosters of every guest, each option window answered with 実行; the
+// window shows the end.
+TEST(LargestEvent, EveryRosterOfEveryGuestIsMadeAndItsEndShown) {
+    ProgramSession session(eventPath());
+    QTimer onRosters;
+    QTimer onOptions;
+    bool started = false;
+    QString shownAtTheEnd;
+    QObject::connect(&onRosters, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window->objectName() != u"FrmOption"_s)
+            return;
+        if (!started) {
+            started = true;
+            window->findChild<QAbstractButton*>(u"AllListCmd"_s)->click();
+            return;
+        }
+        shownAtTheEnd = window->findChild<QLabel*>(u"LabelMess1"_s)->text() + u' ' +
+                        window->findChild<QLabel*>(u"LabelMess2"_s)->text();
+        window->findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    QObject::connect(&onOptions, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window && window->objectName() != u"FrmOption"_s)
+            if (auto* run = window->findChild<QAbstractButton*>(u"CommandEnd"_s))
+                run->click();
+    });
+    onRosters.start(20);
+    onOptions.start(20);
+    app::wiring::rosters(session.state);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(session.planner.warnings.isEmpty())
+        << session.planner.warnings.join(u" / "_s).toStdString();
+    EXPECT_TRUE(shownAtTheEnd.contains(u"完了"_s)) << shownAtTheEnd.toStdString();
+    // The reception roster lists every attending guest, page after page.
+    EXPECT_GT(session.edited().sheet(u"11.受付名簿"_s)->usedRange().rect().bottom, 5000);
 }
 
 } // namespace
