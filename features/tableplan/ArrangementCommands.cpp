@@ -282,6 +282,8 @@ void Arrangement::tableLayout() {
             view_->showLayoutMessage(false);
         application().setScreenUpdating(true);
         manual.reset();
+        if (headDrawn && guestsDrawn)
+            ask(texts::kLayoutDone, ui::Buttons::Ok, ui::Icon::Information);
     } catch (const std::exception&) {
         if (view_)
             view_->showLayoutMessage(false);

@@ -50,6 +50,9 @@ inline constexpr QStringView kLayoutConfirm =
     u"テーブルレイアウトシートを一度初期化しますが、処理を実行してよろしいですか？\r\n\r\nなお、作"
     u"成には時間を要しますが､途中で他の処理を実行しないようにしてください｡ ";
 inline constexpr QStringView kLayoutHistory = u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。";
+// The end of a whole drawing, which a large event makes long, told as the history tells it (the
+// original said nothing).
+inline constexpr QStringView kLayoutDone = kLayoutHistory;
 
 inline constexpr QStringView kDownLinkNoReturn =
     u"縦連結のテーブルがあるため、戻すことはできません。";

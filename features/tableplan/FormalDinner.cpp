@@ -356,6 +356,9 @@ void FormalDinner::tableLayout() {
         bindings_.iniFileSet();
         bindings_.hensyuuFileSet();
         application().setScreenUpdating(true);
+        if (headDrawn && guestsDrawn)
+            ui::prompt().message(
+                {texts::kLayoutDone.toString(), ui::Buttons::Ok, ui::Icon::Information});
     } catch (const std::exception&) {
         failed();
     }

@@ -6,6 +6,7 @@
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutFixture.h"
 #include "features/tableplan/ArrangementFixture.h"
+#include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Range.h"
@@ -54,7 +55,7 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
     a.setHeadTableTicked(false);
 
     for (int run = 1; run <= 2; ++run) {
-        prompt.answer(ui::Answer::Ok);
+        prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // the question, the end
         a.tableLayout();
         SCOPED_TRACE(run);
         EXPECT_EQ(shared.tablesDrawn, 2);
@@ -67,6 +68,9 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
         }
         EXPECT_EQ(at(kTblZokusei, u"T6"), xl::Value(10));
         EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
+        // The end is told, which a large event makes long (a mend: the original said nothing).
+        EXPECT_EQ(prompt.records().back().text, tableplan::texts::kLayoutDone.toString());
+        EXPECT_EQ(prompt.records().back().icon, ui::Icon::Information);
     }
     EXPECT_EQ(history.size(), 2);
 }
@@ -100,18 +104,19 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     ASSERT_TRUE(a.load());
     a.setHeadTableTicked(true);
 
-    // The arrangement's stored head-table start (CV2) is where the head table is drawn (a start
-    // low enough that the head table's chairs stand on the sheet keeps its place).
-    store().range(u"CV2").setValue(1500);
-    prompt.answer(ui::Answer::Ok);
+    // The arrangement's stored head-table start (CV2) is where the head table is drawn: a start
+    // low enough that its chairs stand on the sheet (a start near the top comes down so far).
+    constexpr int headStart = 1500;
+    store().range(u"CV2").setValue(headStart);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // the question, the end
     a.tableLayout();
     ASSERT_EQ(shared.tablesDrawn, 3);
-    EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(1500));
+    EXPECT_EQ(at(kTblZokusei, u"H6"), xl::Value(headStart));
     EXPECT_EQ(history.size(), 1);
     // End X and End Y show the last drawn table's recorded centre after each batch, the head
     // table's and then the guest tables', and the general page's next start moves past it.
     ASSERT_EQ(endPositions.size(), 2u);
-    EXPECT_EQ(endPositions.front(), QPointF(at(kTblZokusei, u"G6").number(), 1500));
+    EXPECT_EQ(endPositions.front(), QPointF(at(kTblZokusei, u"G6").number(), headStart));
     EXPECT_EQ(endPositions.back(),
               QPointF(at(kTblZokusei, u"G8").number(), at(kTblZokusei, u"H8").number()));
     ASSERT_EQ(generalStarts.size(), 2u);
@@ -123,7 +128,8 @@ TEST_F(ArrangementLayoutCommand, StoredSpacingIsDrawnAndRefusedSpacingWritesNoHi
     a.tableLayout();
     EXPECT_EQ(shared.tablesDrawn, 0);
     EXPECT_EQ(history.size(), 1);
-    EXPECT_TRUE(prompt.messageTexts().back().contains(u"(簡易:テーブルの間隔)"_s));
+    EXPECT_TRUE(prompt.messageTexts().back().contains(u"(簡易:テーブルの間隔)"_s))
+        << "a refused drawing is not told as done";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/wiring/FormalDinnerCommand.h"
 
 #include "features/tableplan/ArrangementFixture.h"
+#include "features/tableplan/ArrangementTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
@@ -78,8 +79,11 @@ TEST_F(FormalDinnerCommandTest, GuestsSurviveADesignChangeAndALayoutDrawing) {
         f.generateSeatSheet();
         expectEverySeat(next == 0 ? "design 0" : "design 11");
     }
+    prompt.answer(Answer::Ok); // the end
     f.tableLayout();
     EXPECT_EQ(history.size(), 4) << "three generations and the layout";
+    // The end of the drawing is told (a mend: the original said nothing after a long drawing).
+    EXPECT_EQ(prompt.records().back().text, tableplan::texts::kLayoutDone.toString());
     design = 4;
     prompt.answer(Answer::Ok);
     f.generateSeatSheet();

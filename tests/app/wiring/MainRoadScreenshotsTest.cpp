@@ -9,6 +9,7 @@
 // layout kept beside the screenshots).
 
 #include "MainWindowFixture.h"
+#include "app/ProgramNames.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/mainwindow/FrmEndPW.h"
 #include "app/wiring/ProgramCommands.h"
@@ -164,7 +165,13 @@ private:
 
 class MainRoadScreenshots : public MainWindowFixture {
 protected:
-    MainRoadScreenshots() { commands = app::wiring::programCommands(state); }
+    // The boxes' titles name the program, as its start names it, not the test program.
+    MainRoadScreenshots()
+        : testProgramName_(QApplication::applicationName()) {
+        commands = app::wiring::programCommands(state);
+        QApplication::setApplicationName(app::appName());
+    }
+    ~MainRoadScreenshots() override { QApplication::setApplicationName(testProgramName_); }
 
     void click(const QString& button) { control<QAbstractButton>(button)->click(); }
 
@@ -193,6 +200,9 @@ protected:
         QTest::keyClick(grid.editor() ? static_cast<QWidget*>(grid.editor()) : &grid,
                         Qt::Key_Return);
     }
+
+private:
+    QString testProgramName_;
 };
 
 } // namespace
@@ -220,8 +230,9 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
 
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
-    // The generation is confirmed and offers the drawing, which is taken and confirmed.
-    prompt.answer(Answer::Ok).answer(Answer::No).answer(Answer::Ok);
+    // The generation is confirmed and offers the drawing, which is taken and confirmed, and the
+    // drawing's end is told.
+    prompt.answer(Answer::Ok).answer(Answer::No).answer(Answer::Ok).answer(Answer::Ok);
     whenShown<drawingsettings::FrmTblInfo>([](drawingsettings::FrmTblInfo& settings) {
         keepScreen(u"road-3-layout-settings.png"_s);
         whenShown<drawingsettings::FrmTblMax>([](drawingsettings::FrmTblMax& choice) {

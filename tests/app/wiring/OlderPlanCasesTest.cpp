@@ -35,6 +35,7 @@ struct CommandOutcome {
     std::set<QString> names;
     QStringList drawingCalls;
     QStringList progressShown;
+    bool toldTheEnd = false; // the layout drawing's end, told with the information icon
 };
 
 // A cell's formula, or its value as text; empty for an empty cell.
@@ -129,13 +130,18 @@ protected:
             dialog.generateSeatSheet();
             break;
         case PlanCommand::Layout:
-            prompt.answer(Answer::Ok);
+            prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
             dialog.tableLayout();
             break;
         }
         app.removeChangeListener(listening);
-        for (const ui::testing::PromptRecord& record : prompt.records())
+        for (const ui::testing::PromptRecord& record : prompt.records()) {
+            if (record.text == tableplan::texts::kLayoutDone) { // the end, told alike by both
+                outcome.toldTheEnd = record.icon == ui::Icon::Information;
+                continue;
+            }
             outcome.questions.emplace_back(record.text, record.icon);
+        }
         for (const auto& page : edited->sheets()) {
             const xl::Range used = page->usedRange();
             for (int r = used.rect().top; r <= used.rect().bottom; ++r)
@@ -252,6 +258,9 @@ TEST_P(OlderPlanCasesTest, TheOlderDialogDiffersOnlyWhereItsPartsSay) {
         EXPECT_FALSE(older.cells.contains(u"4.席札!P8"_s)) << "to the last used cell";
     }
     if (c.command == PlanCommand::Layout) {
+        // A mend: both tell the end of the drawing (the original said nothing).
+        EXPECT_TRUE(standard.toldTheEnd);
+        EXPECT_TRUE(older.toldTheEnd);
         EXPECT_EQ(standard.drawingCalls, (QStringList{u"check"_s, u"clear"_s, u"guests"_s}));
         EXPECT_EQ(older.drawingCalls,
                   (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));

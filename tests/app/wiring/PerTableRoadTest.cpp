@@ -66,7 +66,7 @@ TEST_F(PerTableRoad, ATableEditedInThePerTableSettingsIsDrawnWithItsShapeAndColo
     EXPECT_EQ(at(kTblZokusei, u"CX6"), xl::Value(u"2.矩形テーブル"_s));
     EXPECT_EQ(at(kTblZokusei, u"DC6"), xl::Value(u"H0000FF"_s));
 
-    prompt.answer(ui::Answer::Ok);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // the question, the end
     a.tableLayout();
     ASSERT_EQ(shared.tablesDrawn, 2);
     const xl::drawing::Shapes& shapes = sheet(workbook::names::kLayout).shapes();

@@ -532,8 +532,8 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
     std::swap(seated->second, empty->second);
     state.bindings.hensyuuFileNothing();
 
-    // The layout command is confirmed.
-    prompt.answer(Answer::Ok);
+    // The layout command is confirmed and tells its end.
+    prompt.answer(Answer::Ok).answer(Answer::Ok);
     prompt.answer(Answer::Ok).answer(Answer::No);
     throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
         dialog.arrangement().tableLayout();
@@ -622,7 +622,7 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
         dialog.arrangement().openPerTableSettings();
         shapeStored = editedSheet(workbook::names::kTblZokusei).range(u"CX6").text();
 
-        prompt.answer(Answer::Ok); // the layout command
+        prompt.answer(Answer::Ok).answer(Answer::Ok); // the layout command, its end
         dialog.arrangement().tableLayout();
         tablesDrawn = editedSheet(workbook::names::kTblZokusei).range(u"A2").value();
         dialog.commandEndClicked();

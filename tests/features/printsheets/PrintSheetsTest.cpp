@@ -9,6 +9,7 @@
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -120,6 +121,21 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
     EXPECT_TRUE(chart.protectContents());
     EXPECT_EQ(chart.view().zoom, 75);
     EXPECT_TRUE(controller->state().made[0]);
+}
+
+// A mend: the chart, copied from the seat-input sheet, printed at that sheet's fixed scale on as
+// many pages as it took, its tables cut across page edges; it prints whole on one page.
+TEST_F(PrintSheetsTest, TheChartPrintsOnOnePageWhateverScaleTheSeatInputSheetPrintsAt) {
+    open();
+    xl::PageSetup seats = sheet(n::kSekiji).pageSetup();
+    seats.setZoom(65);
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    const xl::PageSetup chart = sheet(n::kPrintSekiji).pageSetup();
+    EXPECT_EQ(chart.zoom(), std::nullopt);
+    EXPECT_EQ(chart.fitToPagesWide(), 1);
+    EXPECT_EQ(chart.fitToPagesTall(), 1);
+    EXPECT_EQ(chart.orientation(), seats.orientation());
+    EXPECT_EQ(sheet(n::kSekiji).pageSetup().zoom(), 65) << "the seat-input sheet keeps its scale";
 }
 
 TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {

@@ -194,6 +194,7 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     f.clickCell(3);
     f.clickCell(12);
     shared.tableCount = 1; // the count of the loading
+    prompt.answer(Answer::Ok);
     f.tableLayout();
     EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));
     EXPECT_EQ(shared.tableCount, 3) << "the drawing draws the tables on the grid";
@@ -203,6 +204,8 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     for (int seat = 1; seat <= 10; ++seat)
         EXPECT_EQ(tables.seat(1, seat), xl::Value(10 + seat));
     EXPECT_TRUE(formalView.commandsEnabled);
+    // A mend: the end of the drawing is told (the original said nothing).
+    EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kLayoutDone.toString()});
 }
 
 TEST_F(FormalDinnerTest, ARefusedDrawingWritesNoHistory) {
@@ -222,6 +225,7 @@ TEST_F(FormalDinnerTest, ARefusedDrawingWritesNoHistory) {
         }
         f.tableLayout();
         EXPECT_TRUE(history.isEmpty()) << c.ready << c.refuseHead << c.refuseGuests;
+        EXPECT_TRUE(prompt.messageTexts().isEmpty()) << "a refused drawing is not told as done";
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(ArrangementTest, LayoutBetweenTwoGenerationsKeepsEveryGuest) {
     store().range(u"DE6").setLiteral(u"新郎"_s);
     store().range(u"A6").setValue(1);
     Arrangement& a = loaded();
-    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(11));
@@ -28,6 +28,10 @@ TEST_F(ArrangementTest, LayoutBetweenTwoGenerationsKeepsEveryGuest) {
     EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1)) << "the drawing's records are its own";
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0], u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:1　椅子の数:10");
+    // A mend: the end is told (the original said nothing after a drawing a large event makes
+    // long).
+    EXPECT_EQ(prompt.records().back().text, texts::kLayoutDone.toString());
+    EXPECT_EQ(prompt.records().back().icon, ui::Icon::Information);
     EXPECT_EQ(at(kTblZokusei, u"CV4"), xl::Value(u"椅子総数"_s));
     EXPECT_TRUE(view.dialogEnabled);
     EXPECT_TRUE(view.commandsEnabled);
@@ -42,7 +46,7 @@ TEST_F(ArrangementTest, LayoutWritesEveryTableItsAttributesAndTheHeadTable) {
     sheet(kKihonWedding).range(u"D9").setLiteral(u"山田"_s);
     shared.drawingPage.tableColor = u"H00FFFF"_s;
     Arrangement& a = loaded();
-    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_EQ(at(kTblZokusei, u"CX6"), xl::Value(u"3.角まるめテーブル"_s)) << "a set cell wins";
     EXPECT_EQ(at(kTblZokusei, u"CX7"), xl::Value(u"4.丸長テーブル"_s));
@@ -63,7 +67,7 @@ TEST_F(ArrangementTest, ALayoutStoredInCentimetresDrawsTheSameSizeInMillimetres)
     store().range(u"CZ6").setValue(90);
     shared.lengthUnit = 0;
     Arrangement& a = loaded();
-    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_FLOAT_EQ(shared.drawingPage.spacingX, 2500);
     EXPECT_FLOAT_EQ(shared.tables[1].width, 1800);
@@ -140,13 +144,14 @@ TEST_F(ArrangementTest, ADrawingRefusedWhileDrawingWritesNoHistory) {
         a.tableLayout();
         EXPECT_EQ(drawing.calls, c.calls) << "chair attributes only on drawn guest tables";
         EXPECT_TRUE(history.isEmpty());
+        EXPECT_NE(prompt.messageTexts().back(), texts::kLayoutDone) << "a refused drawing";
         EXPECT_TRUE(view.dialogEnabled);
         EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
     }
     // Once every part is drawn, the chairs get their attributes and the history its line.
     drawing.calls.clear();
     drawing.refuseHead = drawing.refuseGuests = false;
-    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_EQ(drawing.calls,
               (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s, u"chairs"_s}));

@@ -151,7 +151,7 @@ TEST_F(OlderPlanTest, TheOlderLayoutDrawsTheHeadTableAlwaysAndNeverTheChairCapti
         shared.seatNumbersShown = 1;
         drawing.calls.clear();
         prompt.clear();
-        prompt.answer(Answer::Ok);
+        prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
         a.tableLayout();
         EXPECT_EQ(drawing.calls, c.calls);
         ASSERT_FALSE(prompt.records().empty());

@@ -213,9 +213,8 @@ TEST_F(ThreePagePlanTest, TheLayoutAsksThePageGapAndTheDrawingReadsJoinedColumns
         gapView.gapType = c.gap;
         pageDrawing.columns.clear();
         pageDrawing.failGuests = c.gap == 2;
-        prompt.answer(Answer::Ok);
-        if (pageDrawing.failGuests)
-            prompt.answer(Answer::Ok); // the file-closed warning
+        // The question, then the file-closed warning or the end of the drawing.
+        prompt.answer(Answer::Ok).answer(Answer::Ok);
         a.tableLayout();
         EXPECT_EQ(pageDrawing.columns, c.columns);
         EXPECT_EQ(number(u"CL2"), c.gap);
@@ -231,7 +230,7 @@ TEST_F(ThreePagePlanTest, TheLayoutAsksThePageGapAndTheDrawingReadsJoinedColumns
 TEST_F(ThreePagePlanTest, AllTablesOnPageOneDrawWithoutThePageGapWindow) {
     Arrangement& a = open();
     a.clickBox(3);
-    prompt.answer(Answer::Ok);
+    prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_EQ(gapView.offered, 0);
     EXPECT_TRUE(at(kTblZokusei, u"CL2").isEmpty());

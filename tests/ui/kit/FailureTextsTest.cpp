@@ -4,7 +4,9 @@
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -65,6 +67,13 @@ TEST_F(FailureTexts, EveryCatalogueTextHasItsJapaneseText) {
     for (const char* source : ui::failureSourceTexts())
         EXPECT_NE(QCoreApplication::translate("FailureText", source), QString::fromUtf8(source))
             << source;
+}
+
+// The file dialog's type column named a folder "Folder": Qt's own Japanese catalogue lacks the
+// texts of its file icon provider, which the program's catalogue gives.
+TEST_F(FailureTexts, TheFileDialogsTypeOfAFolderReadsInJapanese) {
+    const QTemporaryDir folder;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())), u"フォルダ"_s);
 }
 
 TEST_F(FailureTexts, TheEnginesFailuresDescribeThemselvesInJapaneseOnceInstalled) {
