@@ -22,13 +22,45 @@ bool combinesReferences(const Node& n) {
            (n.op == Operator::Range || n.op == Operator::Union || n.op == Operator::Intersection);
 }
 
-// For each node, whether it stands where its cells are only picked from: an argument a
-// function takes as a reference only, and the operands of parentheses and reference operators
-// standing there. Parents come after their children, so one pass from the root decides all.
-std::vector<bool> pickedPositions(const Formula& formula, bool rootPicked) {
-    std::vector<bool> picked(std::size_t(formula.nodeCount()), false);
+// SUMIF's or AVERAGEIF's cells to add up and its range, both written as references to one sheet
+// (their nodes), and where collect() listed them.
+struct SizedValues {
+    int valuesNode = 0;
+    int rangeNode = 0;
+    int valuesEntry = -1;
+    int rangeEntry = -1;
+};
+
+struct NodeRoles {
+    // For each node, whether it stands where its cells are only picked from: an argument a
+    // function takes as a reference only, and the operands of parentheses and reference
+    // operators standing there.
+    std::vector<bool> picked;
+    std::vector<SizedValues> sizedValues;
+};
+
+// Whether the function's cells to add up take their size from its range.
+bool sizesValuesByRange(const Formula& formula, const Node& n) {
+    if (n.kind != NodeKind::Function ||
+        (n.function != FunctionId::SumIf && n.function != FunctionId::AverageIf) ||
+        n.childCount < 3)
+        return false;
+    const auto isSheetReference = [&](int i) {
+        const Node& a = formula.node(i);
+        return a.kind == NodeKind::Reference && !formula.area(a).spansSheets();
+    };
+    const auto args = formula.children(n);
+    return isSheetReference(args[0]) && isSheetReference(args[2]);
+}
+
+// The roles of every node. Parents come after their children, so one pass from the root decides
+// all.
+NodeRoles nodeRoles(const Formula& formula, bool rootPicked) {
+    NodeRoles roles;
+    std::vector<bool>& picked = roles.picked;
+    picked.assign(std::size_t(formula.nodeCount()), false);
     if (picked.empty())
-        return picked;
+        return roles;
     picked.back() = rootPicked;
     for (int i = formula.rootIndex(); i >= 0; --i) {
         const Node& n = formula.node(i);
@@ -40,14 +72,29 @@ std::vector<bool> pickedPositions(const Formula& formula, bool rootPicked) {
             if ((inherits && picked[std::size_t(i)]) || argument)
                 picked[std::size_t(children[c])] = true;
         }
+        if (sizesValuesByRange(formula, n))
+            roles.sizedValues.push_back({children[2], children[0]});
     }
-    return picked;
+    return roles;
+}
+
+// Links SUMIF's cells to add up, listed at their entries, to the size of their range.
+void sizeValuesByRanges(const NodeRoles& roles, DependencyPattern& out) {
+    for (const SizedValues& s : roles.sizedValues) {
+        const bool picked = roles.picked[std::size_t(s.valuesNode)];
+        if (s.valuesEntry < 0 || s.rangeEntry < 0 ||
+            picked != roles.picked[std::size_t(s.rangeNode)])
+            continue;
+        auto& list = picked ? out.pickedAreas : out.areas;
+        list[std::size_t(s.valuesEntry)].sizedLike = s.rangeEntry;
+    }
 }
 
 void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const NameResolver& names,
              std::vector<NameUse>& followed, DependencyPattern& out) {
     out.isVolatile = out.isVolatile || formula.isVolatile();
-    const std::vector<bool> picked = pickedPositions(formula, rootPicked);
+    NodeRoles roles = nodeRoles(formula, rootPicked);
+    const std::vector<bool>& picked = roles.picked;
     for (int i = 0; i < formula.nodeCount(); ++i) {
         const Node& n = formula.node(i);
         if (n.kind == NodeKind::Reference) {
@@ -66,8 +113,15 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
                 continue;
             }
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
-            if (sheet != kDeletedSheet)
-                into.push_back({sheet, area});
+            if (sheet == kDeletedSheet)
+                continue;
+            for (SizedValues& s : roles.sizedValues) {
+                if (s.valuesNode == i)
+                    s.valuesEntry = int(into.size());
+                if (s.rangeNode == i)
+                    s.rangeEntry = int(into.size());
+            }
+            into.push_back({sheet, area});
             continue;
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)
@@ -84,6 +138,7 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
         if (const FormulaPtr definition = names.definedName(formula.text(n), n.sheet, hostSheet))
             collect(*definition, std::get<2>(use), hostSheet, names, followed, out);
     }
+    sizeValuesByRanges(roles, out);
 }
 
 } // namespace
@@ -128,11 +183,11 @@ QString nameKey(const QString& name) {
 Dependencies DependencyPattern::at(CellPos host) const {
     Dependencies out;
     out.areas.reserve(areas.size());
-    for (const SheetAreaRef& a : areas)
-        out.areas.push_back({a.sheet, a.ref.rect(host)});
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        out.areas.push_back({areas[i].sheet, rectAt(areas, i, host)});
     out.pickedAreas.reserve(pickedAreas.size());
-    for (const SheetAreaRef& a : pickedAreas)
-        out.pickedAreas.push_back({a.sheet, a.ref.rect(host)});
+    for (std::size_t i = 0; i < pickedAreas.size(); ++i)
+        out.pickedAreas.push_back({pickedAreas[i].sheet, rectAt(pickedAreas, i, host)});
     out.names = names;
     out.isVolatile = isVolatile;
     out.spansSheets = spansSheets;

@@ -15,13 +15,18 @@
 // picks (INDEX's range) or none (ROW's) is listed apart, in `pickedAreas`: a change in it still
 // reaches the formula, but the formula does not need all of it computed first, and does not
 // read itself by merely lying inside it.
+//
+// SUMIF's and AVERAGEIF's cells to add up, when they and the range are written as references,
+// are linked as the function reads them: from their top-left cell in the range's size at the host.
 
+#include "xl/formula/CellsToAddUp.h"
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/Formula.h"
 #include "xl/formula/Operand.h"
 #include "xl/formula/Reference.h"
 
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace xl::formula {
@@ -42,7 +47,17 @@ struct Dependencies {
 struct SheetAreaRef {
     SheetId sheet = 0;
     AreaRef ref;
+    // SUMIF's and AVERAGEIF's cells to add up, of which the function takes only the top-left
+    // cell and the size of its range: the range's index in the same list; -1 for other areas.
+    int sizedLike = -1;
 };
+
+// The cells `areas[i]` covers at `host`.
+inline Rect rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host) {
+    const SheetAreaRef& a = areas[i];
+    const Rect r = a.ref.rect(host);
+    return a.sizedLike < 0 ? r : cellsToAddUp(r, areas[std::size_t(a.sizedLike)].ref.rect(host));
+}
 
 // What a formula reads before it is placed at a host cell. It depends on the formula, the host's
 // sheet, the names' definitions and the tab order, but not on the host cell.

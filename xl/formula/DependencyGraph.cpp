@@ -56,11 +56,12 @@ void DependencyGraph::link(std::uint32_t id) {
     const CellPos host = entry.cell.pos();
     std::vector<Area>& reads = linking_;
     reads.clear();
-    for (const SheetAreaRef& area : d.areas)
-        appendUnique(reads, 0, Area{area.sheet, area.ref.rect(host)});
+    for (std::size_t i = 0; i < d.areas.size(); ++i)
+        appendUnique(reads, 0, Area{d.areas[i].sheet, rectAt(d.areas, i, host)});
     entry.pickedStart = std::uint32_t(reads.size());
-    for (const SheetAreaRef& area : d.pickedAreas)
-        appendUnique(reads, entry.pickedStart, Area{area.sheet, area.ref.rect(host)});
+    for (std::size_t i = 0; i < d.pickedAreas.size(); ++i)
+        appendUnique(reads, entry.pickedStart,
+                     Area{d.pickedAreas[i].sheet, rectAt(d.pickedAreas, i, host)});
     reads_.assign(id, reads);
     for (const Area& area : reads)
         addReader(area, id);

@@ -165,6 +165,35 @@ TEST_F(Calculation, WritesIntoAListManyLookupsReadAreAllSeen) {
     EXPECT_EQ(book.calculator().graph().formulaCount(), 64u);
 }
 
+// SUMIF and AVERAGEIF take their cells to add up from the given reference's top-left cell in
+// their range's size, so a change anywhere in that block, beyond the cell written, reaches them:
+// whether the range's size is fixed or, with a mixed reference, grows with the host's row.
+TEST_F(Calculation, SumIfCellsToAddUpBeyondTheCellWrittenAreFollowed) {
+    for (int row = 1; row <= 11; ++row) {
+        book.setValue(sheet, {row, 1}, 1);
+        book.setValue(sheet, {row, 2}, row);
+    }
+    formula(u"D1", u"=SUMIF(A1:A11,1,B1)"_s);
+    formula(u"D2", u"=AVERAGEIF(A1:A11,1,B1)"_s);
+    formula(u"D3", u"=SUMIF($A$1:$A$11,1,B$1:B3)"_s); // B1:B11 too
+    for (int row = 4; row <= 11; ++row) // one shared record reading A$1:A<row>, so B1:B<row>
+        ASSERT_FALSE(book.setFormula(sheet, {row, 5}, u"=SUMIF(R1C1:RC1,1,R1C2)"_s));
+    EXPECT_EQ(value(u"D1"), Value(66));
+    EXPECT_EQ(value(u"D2"), Value(6));
+    EXPECT_EQ(value(u"D3"), Value(66));
+    EXPECT_EQ(value(u"E4"), Value(10));
+    EXPECT_EQ(value(u"E11"), Value(66));
+
+    set(u"B5", 16); // 11 more
+    EXPECT_EQ(value(u"D1"), Value(77));
+    EXPECT_EQ(value(u"D2"), Value(7));
+    EXPECT_EQ(value(u"D3"), Value(77));
+    EXPECT_EQ(value(u"E4"), Value(10));
+    EXPECT_EQ(value(u"E5"), Value(26));
+    EXPECT_EQ(value(u"E11"), Value(77));
+    EXPECT_FALSE(book.calculator().isDirty(sheet, at(u"E4"))) << "E4 adds up B1:B4 only";
+}
+
 TEST_F(Calculation, NamesAndTheirRedefinitionReachTheirReaders) {
     set(u"A1", 1);
     set(u"A2", 2);

@@ -1,5 +1,6 @@
 // The functions that count, add up or average the cells meeting criteria: COUNTIF, SUMIF and
 // AVERAGEIF with one range and criterion, COUNTIFS, SUMIFS and AVERAGEIFS with several.
+#include "xl/formula/CellsToAddUp.h"
 #include "xl/formula/Criteria.h"
 #include "xl/formula/functions/Builtins.h"
 
@@ -150,10 +151,7 @@ std::optional<Area> valuesArgument(FunctionCall& call, int i, const Area& range,
     const auto given = rangeArgument(call, i, error);
     if (!given)
         return std::nullopt;
-    const Rect& r = given->rect;
-    return Area{given->sheet,
-                {r.top, r.left, std::min(r.top + range.rect.rowCount() - 1, kMaxRows),
-                 std::min(r.left + range.rect.columnCount() - 1, kMaxColumns)}};
+    return Area{given->sheet, cellsToAddUp(given->rect, range.rect)};
 }
 
 // The sum and count of the numbers of `target` at the positions meeting every condition (texts
