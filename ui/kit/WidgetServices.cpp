@@ -32,37 +32,57 @@ void bringToFront(QWidget& window) {
 namespace {
 
 // A window manager frames a window only after it is shown: a window placed before then was placed
-// by its client area, and its frame overhung the screen's right edge by the frame's border. The
-// window is placed again whenever its frame's size changes, so that the frame ends at the edge.
+// by its client area, and its frame overhung the screen's edges by the frame's border and title
+// bar. The window is placed again whenever its frame's size changes, so that the frame ends at the
+// edge. Under a window manager that keeps the client where the program put it, framing moves and
+// resizes nothing the widget sees: the first exposure of the framed window is then the one sign.
 class TopRightAnchor : public QObject {
 public:
     static constexpr const char* kName = "festeriaTopRightAnchor";
 
     explicit TopRightAnchor(QWidget& window)
-        : QObject(&window) {
+        : QObject(&window)
+        , window_(window) {
         setObjectName(QString::fromLatin1(kName));
         window.installEventFilter(this);
+        watchHandle();
     }
 
-    void place(QWidget& window) {
-        const QScreen* screen = window.screen();
+    void place() {
+        const QScreen* screen = window_.screen();
         if (!screen)
             return;
-        placedFrame_ = window.frameGeometry().size();
-        window.move(platform::topRightPosition(screen->geometry(), placedFrame_));
+        placedFrame_ = window_.frameGeometry().size();
+        window_.move(platform::topRightPosition(screen->geometry(), placedFrame_));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            auto& window = static_cast<QWidget&>(*watched);
-            if (window.frameGeometry().size() != placedFrame_)
-                place(window);
+        switch (event->type()) {
+        case QEvent::WinIdChange:
+        case QEvent::Show:
+            if (watched == &window_)
+                watchHandle();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+            if (window_.frameGeometry().size() != placedFrame_)
+                place();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    void watchHandle() {
+        if (QWindow* handle = window_.windowHandle())
+            handle->installEventFilter(this); // once: a second install replaces the first
+    }
+
+    QWidget& window_;
     QSize placedFrame_;
 };
 
@@ -73,7 +93,7 @@ void placeAtTopRight(QWidget& window) {
                                                 Qt::FindDirectChildrenOnly);
     auto* anchor =
         found != nullptr ? static_cast<TopRightAnchor*>(found) : new TopRightAnchor(window);
-    anchor->place(window);
+    anchor->place();
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -61,4 +62,28 @@ TEST(ScreenPlacement, AWindowAtTheTopRightStaysThereWhenItsFrameChanges) {
     QApplication::processEvents();
     EXPECT_EQ(window.frameGeometry().right(), screen.right());
     EXPECT_EQ(window.frameGeometry().top(), screen.top());
+}
+
+// On an X display under a window manager (as the program is walked end to end), a window placed
+// at the top right as soon as it is shown, before the window manager has framed it (as the main
+// window at the first start), ends with its whole frame on the screen: the window manager that
+// keeps the client where it was put framed it 20 pixels above the screen's top before. Offscreen,
+// or with no window manager, there is no frame.
+TEST(ScreenPlacement, AWindowPlacedBeforeItIsFramedEndsWithItsFrameAtTheTopRight) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display with a window manager";
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    ui::placeAtTopRight(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (window.frameGeometry() == window.geometry())
+        GTEST_SKIP() << "no window manager frames the window";
+    const QRect screen = window.screen()->geometry();
+    const auto atTopRight = [&] {
+        return window.frameGeometry().top() == screen.top() &&
+               window.frameGeometry().right() == screen.right();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(atTopRight, 10000))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
 }
