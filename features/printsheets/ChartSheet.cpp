@@ -20,7 +20,6 @@
 #include "xl/model/Constants.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
-#include "xl/model/PageSetup.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -253,16 +252,6 @@ void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& p
         drawWatermark(sheet, plan.watermarkCell.row, plan.watermarkCell.column);
 }
 
-// The chart is one picture of the hall: it prints whole on one page. The seat-input sheet it is
-// copied from prints at a fixed scale on as many pages as it takes, which cut the chart's tables
-// and names across page edges.
-void printOnOnePage(xl::Worksheet& chart) {
-    xl::PageSetup setup = chart.pageSetup();
-    setup.setZoom(std::nullopt);
-    setup.setFitToPagesWide(1);
-    setup.setFitToPagesTall(1);
-}
-
 } // namespace
 
 void drawWatermark(xl::Worksheet& sheet, int row, int column) {
@@ -335,7 +324,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     progress = {0, 1};
     FreshSheet fresh(book, book.layout.chartSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
-    printOnOnePage(sheet);
+    fitToOnePage(sheet);
     progress.procNo = fresh.previous() ? 3 : 2;
     if (fresh.previous() && options.keepTableDrawings)
         keepDrawings(*fresh.previous(), sheet);

@@ -163,6 +163,7 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     progress.tableNo = 0;
     FreshSheet fresh(book, book.layout.giftOrderSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
+    fitToOnePage(sheet);
     const xl::ManualCalculation manual(sheet.application());
     sheetSizes(sheet);
     xl::Worksheet& summary = book.sheet(workbook::names::kSyukei);

@@ -10,6 +10,7 @@
 #include "workbook/tables/TableStore.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Constants.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -209,6 +210,13 @@ QString madeMessage(QStringView made, int tables, int seats) {
 
 void appendHistory(const PrintBook& book, const QString& message) {
     workbook::appendHistoryLine(book.sheet1(), message, book.userName, book.now());
+}
+
+void fitToOnePage(xl::Worksheet& sheet) {
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(1);
 }
 
 } // namespace printsheets

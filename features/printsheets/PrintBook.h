@@ -115,6 +115,11 @@ private:
     bool replaced_ = false;
 };
 
+// The chart, the serving table and the gift order are each one picture of the hall's tables,
+// copied from the seat-input sheet, which prints at a fixed scale on as many pages as it takes:
+// each prints whole on one page, so that no table block is cut at a page edge.
+void fitToOnePage(xl::Worksheet& sheet);
+
 // Copies a template range of "管理" to `cell` of `target`: formats, then (unless `formatsOnly`)
 // formulas. "管理" is shown only for the copy and hidden again.
 void pasteTemplate(const PrintBook& book, const xl::Rect& source, xl::Worksheet& target,

@@ -155,6 +155,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     progress = {};
     FreshSheet fresh(book, book.layout.servingSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
+    fitToOnePage(sheet);
     const xl::ManualCalculation manual(sheet.application());
     sheetLook(sheet);
     header(book, sheet);

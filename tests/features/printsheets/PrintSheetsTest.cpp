@@ -125,16 +125,24 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
 
 // A mend: the chart, copied from the seat-input sheet, printed at that sheet's fixed scale on as
 // many pages as it took, its tables cut across page edges; it prints whole on one page.
-TEST_F(PrintSheetsTest, TheChartPrintsOnOnePageWhateverScaleTheSeatInputSheetPrintsAt) {
+// Each print sheet is copied from the seat-input sheet but fitted to one page (a recorded
+// departure: the copies used to print at the seat-input sheet's scale, cut across pages).
+TEST_F(PrintSheetsTest, EachPrintSheetPrintsOnOnePageWhateverScaleTheSeatInputSheetPrintsAt) {
     open();
     xl::PageSetup seats = sheet(n::kSekiji).pageSetup();
     seats.setZoom(65);
-    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
-    const xl::PageSetup chart = sheet(n::kPrintSekiji).pageSetup();
-    EXPECT_EQ(chart.zoom(), std::nullopt);
-    EXPECT_EQ(chart.fitToPagesWide(), 1);
-    EXPECT_EQ(chart.fitToPagesTall(), 1);
-    EXPECT_EQ(chart.orientation(), seats.orientation());
+    const std::pair<PrintSheet, QStringView> builds[] = {{PrintSheet::Chart, n::kPrintSekiji},
+                                                         {PrintSheet::Serving, n::kHaizen},
+                                                         {PrintSheet::GiftOrder, n::kHikiOrder}};
+    for (const auto& [which, name] : builds) {
+        SCOPED_TRACE(name.toString().toStdString());
+        ASSERT_TRUE(buildConfirmed(which));
+        const xl::PageSetup built = sheet(name).pageSetup();
+        EXPECT_EQ(built.zoom(), std::nullopt);
+        EXPECT_EQ(built.fitToPagesWide(), 1);
+        EXPECT_EQ(built.fitToPagesTall(), 1);
+        EXPECT_EQ(built.orientation(), seats.orientation());
+    }
     EXPECT_EQ(sheet(n::kSekiji).pageSetup().zoom(), 65) << "the seat-input sheet keeps its scale";
 }
 
