@@ -2,6 +2,7 @@
 // seating chart prints with its copy watermark.
 
 #include "PrintFixture.h"
+#include "support/ComputedValues.h"
 #include "support/LibreOffice.h"
 #include "support/Patience.h"
 #include "workbook/binding/SheetNames.h"
@@ -20,17 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace printsheets::testing {
 namespace {
-
-bool sameValue(const xl::Value& a, const xl::Value& b) {
-    const auto blank = [](const xl::Value& v) {
-        return v.isEmpty() || (v.isText() && v.text().isEmpty());
-    };
-    if (blank(a) || blank(b))
-        return blank(a) && blank(b);
-    if (a.isNumber() && b.isNumber())
-        return std::abs(a.number() - b.number()) < 1e-9;
-    return a == b;
-}
 
 QString pdfText(const QString& path) {
     QProcess process;
@@ -74,7 +64,7 @@ TEST_F(LibreOfficePrintTest, PrintSheetsComputeAsLibreOfficeAndTheChartPrintsIts
             const xl::Value theirValue = theirCell ? theirCell->value : xl::Value();
             ++compared;
             shown += cell.value.isEmpty() || cell.value.toString().isEmpty() ? 0 : 1;
-            EXPECT_TRUE(sameValue(cell.value, theirValue))
+            EXPECT_TRUE(testsupport::sameComputedValue(cell.value, theirValue))
                 << name.toString().toStdString() << " R" << row << 'C' << cell.column << ": engine "
                 << cell.value.toString().toStdString() << ", LibreOffice "
                 << theirValue.toString().toStdString();
