@@ -317,16 +317,12 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
         // The cause as far as it is known, so that the user can mend it at the next attempt; a
         // workbook the older format cannot hold (its reading formulas) is told why, so that the
         // user chooses the other format.
-        const bool refusedFormat =
-            options.fileFormat == 56 && error.number() == xl::ErrorNumber::ApplicationDefined;
         const bool oldFormat =
             options.fileFormat == 56 || target.endsWith(u".xls"_s, Qt::CaseInsensitive);
         ui::prompt().message(
-            {refusedFormat
-                 ? error.message()
-                 : saveFailureMessage(
-                       saveFailureOf(error, target, !options.password.isEmpty(), oldFormat),
-                       target),
+            {saveFailureMessage(
+                 saveFailureOf(error, target, !options.password.isEmpty(), oldFormat), target,
+                 error.message()),
              ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }

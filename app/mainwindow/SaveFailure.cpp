@@ -24,6 +24,8 @@ SaveFailure saveFailureOf(const xl::Error& error, const QString& path, bool with
                           bool oldFormat) {
     if (withPassword && oldFormat)
         return SaveFailure::PasswordOldForm;
+    if (oldFormat && error.number() == xl::ErrorNumber::ApplicationDefined)
+        return SaveFailure::OldFormRefused;
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     switch (error.number()) {
@@ -43,7 +45,7 @@ SaveFailure saveFailureOf(const xl::Error& error, const QString& path, bool with
     }
 }
 
-QString saveFailureMessage(SaveFailure failure, const QString& path) {
+QString saveFailureMessage(SaveFailure failure, const QString& path, const QString& reason) {
     switch (failure) {
     case SaveFailure::DiskFull:
         return couldNotSave(path, u"保存先のディスクの空き容量が不足しています。"_s,
@@ -58,6 +60,8 @@ QString saveFailureMessage(SaveFailure failure, const QString& path) {
         return couldNotSave(
             path, u"Excel2003形式（.xls）のファイルにはパスワードを設定できません。"_s,
             u"ファイル名の拡張子を「.xlsx」にするか、パスワードを設定しないで保存してください。"_s);
+    case SaveFailure::OldFormRefused:
+        return reason;
     case SaveFailure::InUse:
         break;
     }

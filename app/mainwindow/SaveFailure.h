@@ -15,13 +15,15 @@ enum class SaveFailure {
     NoPermission,    // the folder or the file may not be written
     FolderMissing,   // the folder chosen is gone
     PasswordOldForm, // an old-format (.xls) workbook cannot carry a password to open
+    OldFormRefused,  // the old format cannot keep what the workbook holds (the engine says what)
 };
 
 // The cause of the failed save of `path`, from the engine's error and the save's choices.
 SaveFailure saveFailureOf(const xl::Error& error, const QString& path, bool withPassword,
                           bool oldFormat);
 
-// The message that names the cause and sends the user back to the save dialog.
-QString saveFailureMessage(SaveFailure failure, const QString& path);
+// The message that names the cause and sends the user back to the save dialog; `reason`, the
+// engine's description of the failure, is the message of a refused old format.
+QString saveFailureMessage(SaveFailure failure, const QString& path, const QString& reason = {});
 
 } // namespace app::mainwindow

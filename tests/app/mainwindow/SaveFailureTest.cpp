@@ -37,6 +37,11 @@ TEST_F(SaveFailureTest, TheCauseIsTakenFromTheErrorAndTheSavesChoices) {
         saveFailureOf(xl::Error(xl::ErrorNumber::ApplicationDefined, u"x"_s), path(), true, false),
         SaveFailure::InUse)
         << "a cause the program cannot tell keeps the in-use message";
+    EXPECT_EQ(
+        saveFailureOf(xl::Error(xl::ErrorNumber::ApplicationDefined, u"x"_s), path(), false, true),
+        SaveFailure::OldFormRefused)
+        << "the engine's refusal of the old format, told in its own words";
+    EXPECT_EQ(saveFailureMessage(SaveFailure::OldFormRefused, path(), u"why"_s), u"why"_s);
 }
 
 TEST_F(SaveFailureTest, AFolderThatMayNotBeWrittenIsNamedAsSuch) {
