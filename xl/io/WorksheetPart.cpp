@@ -62,12 +62,6 @@ const QByteArray& columnName(int column) {
     return names[std::size_t(column)];
 }
 
-void appendNumber(QByteArray& out, long long n) {
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, n);
-    out.append(digits, r.ptr - digits);
-}
-
 bool refersToMissingRelationship(const QByteArray& element, const QStringList& ids) {
     // An element that names a relationship (r:id="…") is kept only while that relationship is.
     const qsizetype at = element.indexOf(":id=\"");
@@ -242,7 +236,6 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
 
 void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                SharedStringsWriter& strings, SharedFormulaCounter& shared) {
-    QByteArray& out = w.buffer();
     // The common cells (a shared string, a number) are assembled here and appended at once.
     char head[96];
     char* q = head;
@@ -269,71 +262,70 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
             put(" t=\"s\"><v>", 10);
             putNumber(strings.indexOf(v.text()));
             put("</v></c>", 8);
-            out.append(head, q - head);
+            w.append(head, q - head);
             return;
         }
         if (v.isNumber()) {
             put("><v>", 4);
             putNumber(v.number()); // the shortest form that reads back as the same double
             put("</v></c>", 8);
-            out.append(head, q - head);
+            w.append(head, q - head);
             return;
         }
     }
-    out.append(head, q - head);
+    w.append(head, q - head);
     switch (v.type()) {
     case Value::Type::Text:
         if (cell.formula)
-            out.append(" t=\"str\"", 8);
+            w.append(" t=\"str\"", 8);
         else {
             const PhoneticText* phonetic = (cell.flags & Cell::HasPhonetic)
                                                ? phoneticTextOf(sheet, row, cell.column)
                                                : nullptr;
             if (phonetic && phonetic->visible)
-                out.append(" ph=\"1\"", 7);
-            out.append(" t=\"s\"><v>", 10);
-            appendNumber(out, phonetic ? strings.indexOf(v.text(), *phonetic)
-                                       : strings.indexOf(v.text()));
-            out.append("</v></c>", 8);
+                w.append(" ph=\"1\"", 7);
+            w.append(" t=\"s\"><v>", 10);
+            w.number(phonetic ? strings.indexOf(v.text(), *phonetic) : strings.indexOf(v.text()));
+            w.append("</v></c>", 8);
             return;
         }
         break;
     case Value::Type::Boolean:
-        out.append(" t=\"b\"", 6);
+        w.append(" t=\"b\"", 6);
         break;
     case Value::Type::Error:
-        out.append(" t=\"e\"", 6);
+        w.append(" t=\"e\"", 6);
         break;
     case Value::Type::Empty:
     case Value::Type::Number:
         break;
     }
     if (!cell.formula && v.isEmpty()) {
-        out.append("/>", 2);
+        w.append("/>", 2);
         return;
     }
-    out.append('>');
+    w.append('>');
     if (cell.formula)
         writeCellFormula(w, sheet, row, cell, shared);
     switch (v.type()) {
     case Value::Type::Empty:
         break;
     case Value::Type::Number:
-        out.append("<v>", 3);
-        out.append(formatDouble(v.number()));
-        out.append("</v>", 4);
+        w.append("<v>", 3);
+        w.number(v.number());
+        w.append("</v>", 4);
         break;
     case Value::Type::Text:
         w.textElement("v", v.text()); // <v> keeps its blanks without xml:space
         break;
     case Value::Type::Boolean:
-        out.append(v.boolean() ? "<v>1</v>" : "<v>0</v>", 8);
+        w.append(v.boolean() ? "<v>1</v>" : "<v>0</v>", 8);
         break;
     case Value::Type::Error:
         w.textElement("v", errorText(v.error()));
         break;
     }
-    out.append("</c>", 4);
+    w.append("</c>", 4);
 }
 
 void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {

@@ -1,5 +1,7 @@
 #include "xl/io/XmlWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -14,24 +16,56 @@ bool isEscapeLike(const char16_t* p, qsizetype n) {
     return n >= 7 && (p[1] == u'x' || p[1] == u'X') && isHex(p[2]) && isHex(p[3]) && isHex(p[4]) &&
            isHex(p[5]) && p[6] == u'_';
 }
+// The ASCII characters written as they are, in text and attributes alike: most of what a
+// save escapes, found in one look-up.
+constexpr auto kWrittenAsIs = [] {
+    std::array<bool, 0x80> asIs{};
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        asIs[c] = c != u'<' && c != u'>' && c != u'&' && c != u'"' && c != u'_';
+    return asIs;
+}();
 } // namespace
 
 XmlWriter::XmlWriter() {
-    buffer_.reserve(1 << 16);
+    grow(1 << 16);
+}
+
+void XmlWriter::grow(qsizetype size) {
+    const qsizetype room = std::max({2 * room_, used_ + size, qsizetype(4096)});
+    buffer_.resize(room); // keeps the bytes written
+    data_ = buffer_.data();
+    room_ = room;
+}
+
+QByteArray XmlWriter::take() {
+    buffer_.resize(used_);
+    QByteArray written = std::move(buffer_);
+    buffer_ = QByteArray();
+    data_ = nullptr;
+    used_ = room_ = 0;
+    return written;
+}
+
+const QByteArray& XmlWriter::bytes() {
+    buffer_.resize(used_); // the next append makes room again
+    data_ = buffer_.data();
+    room_ = used_;
+    return buffer_;
 }
 
 void XmlWriter::setSink(std::function<void(QByteArrayView)> sink, qsizetype threshold) {
     sink_ = std::move(sink);
     threshold_ = threshold;
-    buffer_.reserve(threshold + (64 << 10));
+    if (room_ - used_ < threshold + (64 << 10))
+        grow(threshold + (64 << 10));
 }
 
 void XmlWriter::flush() {
     if (!sink_)
         return; // without a sink the buffer is the result
-    if (!buffer_.isEmpty())
-        sink_(buffer_);
-    buffer_.resize(0); // keeps the capacity
+    if (used_ > 0)
+        sink_(QByteArrayView(data_, used_));
+    used_ = 0; // keeps the room
 }
 
 void XmlWriter::declaration() {
@@ -39,16 +73,16 @@ void XmlWriter::declaration() {
 }
 
 void XmlWriter::start(const char* element) {
-    buffer_.append('<');
-    buffer_.append(element);
+    append('<');
+    raw(element);
 }
 
 void XmlWriter::attribute(const char* name, QStringView value) {
-    buffer_.append(' ');
-    buffer_.append(name);
-    buffer_.append("=\"", 2);
+    append(' ');
+    raw(name);
+    append("=\"", 2);
     escaped(value, true);
-    buffer_.append('"');
+    append('"');
 }
 
 void XmlWriter::attribute(const char* name, const char* value) {
@@ -56,44 +90,48 @@ void XmlWriter::attribute(const char* name, const char* value) {
 }
 
 void XmlWriter::attribute(const char* name, long long value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    buffer_.append(' ');
-    buffer_.append(name);
-    buffer_.append("=\"", 2);
-    buffer_.append(digits, result.ptr - digits);
-    buffer_.append('"');
+    append(' ');
+    raw(name);
+    append("=\"", 2);
+    number(value);
+    append('"');
 }
 
 void XmlWriter::attribute(const char* name, double value) {
-    buffer_.append(' ');
-    buffer_.append(name);
-    buffer_.append("=\"", 2);
-    buffer_.append(formatDouble(value));
-    buffer_.append('"');
+    append(' ');
+    raw(name);
+    append("=\"", 2);
+    number(value);
+    append('"');
+}
+
+void XmlWriter::number(long long n) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, n);
+    append(digits, result.ptr - digits);
+}
+
+void XmlWriter::number(double d) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, d);
+    append(digits, result.ptr - digits);
 }
 
 void XmlWriter::endEmpty() {
-    buffer_.append("/>", 2);
+    append("/>", 2);
 }
 void XmlWriter::endStart() {
-    buffer_.append('>');
+    append('>');
 }
 
 void XmlWriter::end(const char* element) {
-    buffer_.append("</", 2);
-    buffer_.append(element);
-    buffer_.append('>');
+    append("</", 2);
+    raw(element);
+    append('>');
 }
 
 void XmlWriter::text(QStringView text) {
     escaped(text, false);
-}
-void XmlWriter::raw(const QByteArray& bytes) {
-    buffer_.append(bytes);
-}
-void XmlWriter::raw(const char* text) {
-    buffer_.append(text);
 }
 
 void XmlWriter::textElement(const char* element, QStringView value) {
@@ -107,7 +145,7 @@ void XmlWriter::stringElement(const char* element, QStringView value) {
     start(element);
     // Without it, the spreadsheet application drops blanks at either end of the text.
     if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
-        buffer_.append(" xml:space=\"preserve\"", 21);
+        append(" xml:space=\"preserve\"", 21);
     endStart();
     text(value);
     end(element);
@@ -119,9 +157,9 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
     constexpr qsizetype kLongestPerCharacter = 7;
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
-    const qsizetype before = buffer_.size();
-    buffer_.resize(before + n * kLongestPerCharacter);
-    char* out = buffer_.data() + before;
+    if (n * kLongestPerCharacter > room_ - used_)
+        grow(n * kLongestPerCharacter);
+    char* out = data_ + used_;
     const auto put = [&out](const char* bytes, qsizetype size) {
         std::memcpy(out, bytes, std::size_t(size));
         out += size;
@@ -129,12 +167,15 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
     constexpr char kHex[] = "0123456789ABCDEF";
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (c == u'_' && isEscapeLike(p + i, n - i)) {
-            put("_x005F_", 7); // keeps a literal "_x0041_" from reading as an escape
+        if (c < 0x80 && kWrittenAsIs[c]) {
+            *out++ = static_cast<char>(c);
             continue;
         }
-        if (c >= 0x20 && c < 0x80 && c != u'<' && c != u'>' && c != u'&' && c != u'"') {
-            *out++ = static_cast<char>(c);
+        if (c == u'_') {
+            if (isEscapeLike(p + i, n - i))
+                put("_x005F_", 7); // keeps a literal "_x0041_" from reading as an escape
+            else
+                *out++ = '_';
             continue;
         }
         switch (c) {
@@ -191,7 +232,7 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
             put(bytes, 3);
         }
     }
-    buffer_.resize(out - buffer_.constData());
+    used_ = out - data_;
 }
 
 QByteArray formatDouble(double value) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <functional>
 
 namespace xl::io {
@@ -26,12 +27,29 @@ public:
     }
     void attribute(const char* name, double value);
     void attributeBool(const char* name, bool value) { attribute(name, value ? "1" : "0"); }
-    void endEmpty();                   // "/>"
-    void endStart();                   // ">"
-    void end(const char* element);     // "</element>"
-    void text(QStringView text);       // escaped character data
-    void raw(const QByteArray& bytes); // bytes already in XML form
-    void raw(const char* text);
+    void endEmpty();               // "/>"
+    void endStart();               // ">"
+    void end(const char* element); // "</element>"
+    void text(QStringView text);   // escaped character data
+    // Bytes already in XML form.
+    void raw(const QByteArray& bytes) { append(bytes.constData(), bytes.size()); }
+    void raw(const char* text) { append(text, qsizetype(std::strlen(text))); }
+    // The same, of a given length: for loops that assemble preformatted bytes (a sheet's cells).
+    void append(const char* bytes, qsizetype size) {
+        if (size > room_ - used_)
+            grow(size);
+        std::memcpy(data_ + used_, bytes, std::size_t(size));
+        used_ += size;
+    }
+    void append(char c) {
+        if (used_ == room_)
+            grow(1);
+        data_[used_++] = c;
+    }
+    void number(long long n);
+    void number(int n) { number(static_cast<long long>(n)); }
+    void number(unsigned n) { number(static_cast<long long>(n)); }
+    void number(double d); // the shortest form that reads back as the same double
 
     // Writes <element>text</element> with the text escaped.
     void textElement(const char* element, QStringView text);
@@ -44,19 +62,26 @@ public:
     // being written, and never held whole.
     void setSink(std::function<void(QByteArrayView)> sink, qsizetype threshold);
     void flushIfFull() {
-        if (sink_ && buffer_.size() >= threshold_)
+        if (sink_ && used_ >= threshold_)
             flush();
     }
     void flush();
 
-    QByteArray take() { return std::move(buffer_); }
-    // The buffer itself, for loops that append preformatted bytes (the cells of a sheet).
-    QByteArray& buffer() { return buffer_; }
-    const QByteArray& bytes() const { return buffer_; }
+    QByteArray take();
+    // What has been written and not yet handed to the sink.
+    const QByteArray& bytes();
 
 private:
     void escaped(QStringView text, bool inAttribute);
+    // Room for `size` more bytes past what is written.
+    void grow(qsizetype size);
+
+    // Written through a pointer rather than QByteArray's appends (a save appends some millions
+    // of pieces): buffer_ is room_ bytes long, the first used_ of them written.
     QByteArray buffer_;
+    char* data_ = nullptr;
+    qsizetype used_ = 0;
+    qsizetype room_ = 0;
     std::function<void(QByteArrayView)> sink_;
     qsizetype threshold_ = 0;
 };
