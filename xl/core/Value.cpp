@@ -37,19 +37,35 @@ std::optional<ErrorValue> errorFromText(QStringView text) {
     return std::nullopt;
 }
 
+namespace {
+// A whole number is its digits (as %.15G gives them): the common literal of formulas, printed
+// for every formula cell of a saved workbook, without the formatted printing. Their count, or
+// 0 for another number.
+qsizetype wholeNumberDigits(double n, char (&buf)[24]) {
+    if (!(std::fabs(n) < 1e15 && n == std::trunc(n)))
+        return 0;
+    return std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr - buf;
+}
+} // namespace
+
+void appendNumberText(QString& out, double n) {
+    char digits[24];
+    if (const qsizetype size = wholeNumberDigits(n, digits))
+        out.append(QLatin1StringView(digits, size));
+    else
+        out += numberToText(n);
+}
+
 QString numberToText(double n) {
     if (n == 0)
         return QStringLiteral("0");
     if (!std::isfinite(n))
         return QStringLiteral("#NUM!");
+    char whole[24];
+    if (const qsizetype size = wholeNumberDigits(n, whole))
+        return QString::fromLatin1(whole, size);
     const double magnitude = std::fabs(n);
     char buf[64];
-    if (magnitude < 1e15 && n == std::trunc(n)) {
-        // A whole number is its digits (as %.15G gives them): the common literal of formulas,
-        // printed for every formula cell of a saved workbook, without the formatted printing.
-        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr;
-        return QString::fromLatin1(buf, end - buf);
-    }
     if (magnitude >= 1e15 || magnitude < 1e-9) {
         // Scientific: mantissa with up to 15 significant digits, exponent with sign and 2+ digits.
         std::snprintf(buf, sizeof buf, "%.14E", n);

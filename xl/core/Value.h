@@ -69,5 +69,8 @@ private:
 // A number as text the way formulas convert it: up to 15 significant digits, no trailing zeros,
 // scientific notation for very large and very small magnitudes.
 QString numberToText(double n);
+// The same appended to `out`: a whole number's digits without a string of their own, as a save
+// prints the literals of every formula cell.
+void appendNumberText(QString& out, double n);
 
 } // namespace xl

@@ -27,7 +27,7 @@ void appendLiteral(QString& out, const Value& v) {
         appendQuoted(out, v.text());
         return;
     case Value::Type::Number:
-        out += numberToText(v.number());
+        appendNumberText(out, v.number());
         return;
     default:
         out += v.toString();
