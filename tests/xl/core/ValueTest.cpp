@@ -28,8 +28,13 @@ TEST(ValueText, NumbersConvertAsFormulasConvertThem) {
         {-1e15, u"-1E+15"},
         {1e14 + 0.5, u"100000000000000"}, // 15 significant digits
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Value(c.n).toString(), QString::fromUtf16(c.text)) << c.n;
+        // Appended after what a formula printed so far, as the printer appends a literal.
+        QString printed = QStringLiteral("=A1+");
+        appendNumberText(printed, c.n);
+        EXPECT_EQ(printed, QStringLiteral("=A1+") + QString::fromUtf16(c.text)) << c.n;
+    }
 }
 
 TEST(ValueText, OtherKinds) {
