@@ -53,6 +53,35 @@ TEST(XmlWriter, WritesEscapesInTheirExactForm) {
                              "\">a&lt;b&gt;&amp;&quot;\t\n&#13;" + tail + "</r>");
 }
 
+// Past the room the writer keeps ahead, and through a sink that takes the bytes in pieces: what
+// arrives is what a writer holding everything writes.
+TEST(XmlWriter, GrowsAndHandsOnEveryByteInOrder) {
+    const auto write = [](XmlWriter& w) {
+        w.start("r");
+        w.endStart();
+        for (int i = 0; i < 20000; ++i) {
+            w.start("c");
+            w.attribute("n", i);
+            w.endStart();
+            w.text(QString(i % 300, QChar(u'a' + i % 26)) + u"&é"_s);
+            w.end("c");
+            w.flushIfFull();
+        }
+        w.end("r");
+    };
+    XmlWriter whole;
+    write(whole);
+    const QByteArray expected = whole.take();
+    ASSERT_GT(expected.size(), 3 << 20);
+    ASSERT_TRUE(expected.endsWith("&amp;\xC3\xA9</c></r>"));
+    QByteArray received;
+    XmlWriter pieces;
+    pieces.setSink([&received](QByteArrayView bytes) { received.append(bytes); }, 1000);
+    write(pieces);
+    pieces.flush();
+    EXPECT_EQ(received, expected);
+}
+
 TEST(XmlWriter, NumbersReadBackExactly) {
     for (double d : {0.0, 1.0, -0.125, 0.1 + 0.2, 1e-12, 123456789012345.0, 1.7976931348623157e308})
         EXPECT_EQ(formatDouble(d).toDouble(), d);
