@@ -41,8 +41,8 @@ QByteArray XmlWriter::take() {
     buffer_.resize(used_);
     QByteArray written = std::move(buffer_);
     buffer_ = QByteArray();
-    data_ = nullptr;
     used_ = room_ = 0;
+    grow(0); // never a null pointer to copy to, not even for nothing
     return written;
 }
 
