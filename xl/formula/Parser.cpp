@@ -383,27 +383,75 @@ std::optional<Formula> parseTokens(std::span<const Token> tokens, const ParseOpt
     return std::nullopt;
 }
 
-bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key) {
-    // The mark starts a reference's cells, or doubled stands for itself in the text between:
-    // the cells' first character is above U+00FF, so no two texts run together into one key.
-    constexpr char16_t kMark = u'\x01';
-    constexpr qsizetype kCellsLength = 10; // the mark, the kind and four indexes of two halves
-    // The key is written in place, into room for its longest form, and cut to length at the end.
-    const bool marked = text.contains(QChar(kMark));
-    key.resize((marked ? 2 : 1) * text.size() + kCellsLength * qsizetype(tokens.size()));
-    char16_t* const begin = reinterpret_cast<char16_t*>(key.data());
-    char16_t* out = begin;
-    const auto appendText = [&](QStringView part) {
-        if (!marked) {
-            out = std::copy(part.utf16(), part.utf16() + part.size(), out);
+namespace {
+
+// Writes a host-free key in place, into room for its longest form, cut to length at the end.
+// The mark starts a reference's cells, or doubled stands for itself in the text between: the
+// cells' first character is above U+00FF, so no two texts run together into one key.
+class KeyWriter {
+public:
+    KeyWriter(QStringView text, qsizetype references, QString& key)
+        : key_(key)
+        , marked_(text.contains(QChar(kMark))) {
+        key.resize((marked_ ? 2 : 1) * text.size() + kCellsLength * references);
+        begin_ = out_ = reinterpret_cast<char16_t*>(key.data());
+    }
+
+    void appendText(QStringView part) {
+        if (!marked_) {
+            out_ = std::copy(part.utf16(), part.utf16() + part.size(), out_);
             return;
         }
         for (const QChar c : part) {
             if (c == kMark)
-                *out++ = kMark;
-            *out++ = c.unicode();
+                *out_++ = kMark;
+            *out_++ = c.unicode();
         }
-    };
+    }
+
+    void appendCells(const AreaRef& ref) {
+        *out_++ = kMark;
+        *out_++ = char16_t(0x100 | int(ref.kind) | int(ref.twoEnded) << 2 |
+                           int(ref.firstRow.absolute) << 3 | int(ref.firstColumn.absolute) << 4 |
+                           int(ref.lastRow.absolute) << 5 | int(ref.lastColumn.absolute) << 6);
+        for (const RefIndex* index :
+             {&ref.firstRow, &ref.firstColumn, &ref.lastRow, &ref.lastColumn}) {
+            const auto bits = static_cast<std::uint32_t>(index->value);
+            *out_++ = char16_t(bits & 0xFFFF);
+            *out_++ = char16_t(bits >> 16);
+        }
+    }
+
+    void finish() { key_.truncate(out_ - begin_); } // the room of the key stays for the next
+
+private:
+    static constexpr char16_t kMark = u'\x01';
+    // The mark, the kind and four indexes of two halves.
+    static constexpr qsizetype kCellsLength = 10;
+
+    QString& key_;
+    const bool marked_;
+    char16_t* begin_ = nullptr;
+    char16_t* out_ = nullptr;
+};
+
+// Characters after which the split of a formula does not look ahead into a cell reference: no
+// part of a name, number, text, error value or reference ends on them and reads on ("1E-" is
+// the one exception, which reads the next character: keyByShape keeps it alike).
+bool mayStandBeforeCells(QChar c) {
+    constexpr QStringView kBeforeCells = u"(,+-*/^&=<> \n\r!";
+    return kBeforeCells.contains(c);
+}
+
+// The class of a reference's first character that a look-ahead from before it can tell apart.
+int startClass(QChar c) {
+    return c == u'$' ? 0 : c.unicode() >= u'0' && c.unicode() <= u'9' ? 1 : 2;
+}
+
+} // namespace
+
+bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key) {
+    KeyWriter out(text, qsizetype(tokens.size()), key);
     qsizetype from = tokens.front().position - tokens.front().spacing.size();
     for (const Token& t : tokens) {
         if (t.kind != TokenKind::Reference)
@@ -412,21 +460,68 @@ bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, 
         if (!ref)
             return false;
         const qsizetype at = t.text.data() - text.data();
-        appendText(text.sliced(from, at - from));
+        out.appendText(text.sliced(from, at - from));
         from = at + t.text.size();
-        *out++ = kMark;
-        *out++ = char16_t(0x100 | int(ref->kind) | int(ref->twoEnded) << 2 |
-                          int(ref->firstRow.absolute) << 3 | int(ref->firstColumn.absolute) << 4 |
-                          int(ref->lastRow.absolute) << 5 | int(ref->lastColumn.absolute) << 6);
-        for (const RefIndex* index :
-             {&ref->firstRow, &ref->firstColumn, &ref->lastRow, &ref->lastColumn}) {
-            const auto bits = static_cast<std::uint32_t>(index->value);
-            *out++ = char16_t(bits & 0xFFFF);
-            *out++ = char16_t(bits >> 16);
-        }
+        out.appendCells(*ref);
     }
-    appendText(text.sliced(from));
-    key.truncate(out - begin); // the room of the key stays for the next
+    out.appendText(text.sliced(from));
+    out.finish();
+    return true;
+}
+
+bool shapeOf(const QString& text, std::span<const Token> tokens, FormulaShape& shape) {
+    shape.text.clear();
+    shape.references.clear();
+    const qsizetype start = tokens.front().position - tokens.front().spacing.size();
+    for (const Token& t : tokens) {
+        if (t.kind != TokenKind::Reference)
+            continue;
+        const qsizetype at = t.text.data() - text.constData();
+        if (at < start || at + t.text.size() > text.size() ||
+            (at > start && !mayStandBeforeCells(text[at - 1])))
+            return false;
+        shape.references.push_back({at, t.text.size()});
+    }
+    shape.text = text;
+    return true;
+}
+
+bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QString& key) {
+    if (shape.text.isNull() || text.size() > kMaxLength)
+        return false;
+    const QStringView model = shape.text;
+    KeyWriter out(text, qsizetype(shape.references.size()), key);
+    qsizetype keyFrom = text.startsWith(u'=') ? 1 : 0; // as tokenizeFormula starts
+    qsizetype modelFrom = 0;
+    qsizetype from = 0;
+    for (const FormulaShape::Cells& cells : shape.references) {
+        const QStringView between = model.sliced(modelFrom, cells.at - modelFrom);
+        if (text.size() - from < between.size() || text.sliced(from, between.size()) != between)
+            return false;
+        const qsizetype at = from + between.size();
+        const QStringView rest = text.sliced(at);
+        // Read as the split reads a reference, where the same text before it has left it.
+        if (rest.isEmpty() || startClass(rest[0]) != startClass(model[cells.at]) ||
+            !mayStartA1Reference(rest))
+            return false;
+        Token t;
+        const qsizetype length = scanA1Reference(rest, t.area);
+        if (length == 0)
+            return false;
+        t.kind = TokenKind::Reference;
+        t.text = rest.first(length);
+        const auto ref = referenceOf(t, Notation::A1, host);
+        if (!ref)
+            return false;
+        out.appendText(text.sliced(keyFrom, at - keyFrom));
+        out.appendCells(*ref);
+        keyFrom = from = at + length;
+        modelFrom = cells.at + cells.length;
+    }
+    if (text.sliced(from) != model.sliced(modelFrom))
+        return false;
+    out.appendText(text.sliced(keyFrom));
+    out.finish();
     return true;
 }
 

@@ -52,4 +52,23 @@ QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos hos
 // `key` unspecified) when a reference does not read.
 bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, QString& key);
 
+// Where the cell references of an A1 formula's split stand, for keying a text laid out alike
+// without splitting it.
+struct FormulaShape {
+    struct Cells {
+        qsizetype at = 0;
+        qsizetype length = 0;
+    };
+    QString text; // null: no shape
+    std::vector<Cells> references;
+};
+// The shape of `text` split into `tokens` in A1; false (and no shape) when a reference follows a
+// character that the split reads on from into the reference.
+bool shapeOf(const QString& text, std::span<const Token> tokens, FormulaShape& shape);
+// hostFreeKey of `text` at `host` without splitting it: when `text` is the shape's text with other
+// cell references in the places of its own (each read as the split reads one there, starting
+// with the same kind of character), it splits alike, and its key is written into `key`.
+// False otherwise (and `key` unspecified): the text is then to be split.
+bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QString& key);
+
 } // namespace xl::formula

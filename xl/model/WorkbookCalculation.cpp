@@ -55,6 +55,20 @@ private:
 };
 
 constexpr qsizetype kMaxCompiledTexts = 100'000;
+constexpr std::size_t kMaxShapes = 100'000;
+
+// A hash of the text without its digits, capitals and "$": texts of one layout whose references
+// differ mostly share it. Only a guess at a shape: formula::keyByShape checks the layout.
+std::size_t layoutHash(QStringView text) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u'$')
+            continue;
+        h = (h ^ u) * 0x100000001b3u;
+    }
+    return std::size_t(h);
+}
 
 } // namespace
 
@@ -92,11 +106,24 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (r1c1)
         if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+    // A1 text laid out as one compiled before, most often the same formula with its references
+    // moved along: its key without splitting it, and the record of that key.
+    formula::FormulaShape* shape = nullptr;
+    if (!r1c1) {
+        if (shapes_.size() >= kMaxShapes)
+            shapes_.clear();
+        shape = &shapes_[layoutHash(text)];
+        if (formula::keyByShape(text, *shape, host, hostFreeKey_))
+            if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
+                return before->id;
+    }
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
     // A1 text compiled before at another host, its references as far from it: its record.
     const bool keyed = !r1c1 && formula::hostFreeKey(text, tokens_, host, hostFreeKey_);
+    if (keyed && shape)
+        formula::shapeOf(text, tokens_, *shape);
     if (keyed)
         if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
             return before->id;

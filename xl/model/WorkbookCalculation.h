@@ -2,6 +2,7 @@
 
 #include "xl/formula/Calculator.h"
 #include "xl/formula/Lexer.h"
+#include "xl/formula/Parser.h"
 #include "xl/formula/Syntax.h"
 #include "xl/model/FormulaTable.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,8 @@ private:
     std::vector<formula::Token> tokens_;
     // The host-free key of the A1 formula being compiled, its room kept likewise.
     QString hostFreeKey_;
+    // The shapes of A1 formulas compiled before (formula::keyByShape), by a hash of their layout.
+    std::unordered_map<std::size_t, formula::FormulaShape> shapes_;
 };
 
 } // namespace xl

@@ -114,3 +114,123 @@ TEST(HostFreeKey, AReusedBufferHoldsEachTextsOwnKey) {
 }
 
 } // namespace
+
+namespace {
+
+// A text keyed by the shape of another gets the key its own split gives, or none.
+std::optional<QString> keyByShapeOf(const QString& model, const Written& w) {
+    std::vector<Token> tokens;
+    EXPECT_TRUE(tokenizeFormula(model, Notation::A1, tokens)) << model.toStdString();
+    FormulaShape shape;
+    if (!shapeOf(model, tokens, shape))
+        return std::nullopt;
+    QString key = u"left from before"_s;
+    if (!keyByShape(w.text, shape, w.host, key))
+        return std::nullopt;
+    return key;
+}
+
+// Texts a column of a generated sheet holds, and texts that only look like them: a number that
+// reads on into a reference's place ("1E-5"), more of a reference or a name after one, a word, an
+// error value or a sheet name where a reference stood.
+const std::vector<QString>& shapedTexts() {
+    static const std::vector<QString> texts = {
+        u"IF(NY52<>\"\",LEFT(VLOOKUP(NY52,List,5,FALSE),1),\"\")"_s,
+        u"IF(NY53<>\"\",LEFT(VLOOKUP(NY53,List,5,FALSE),1),\"\")"_s,
+        u"IF(ny54<>\"\",LEFT(VLOOKUP($NY$54,List,5,FALSE),1),\"\")"_s,
+        u"IF(NY52:NY60<>\"\",LEFT(VLOOKUP(NY52,List,5,FALSE),1),\"\")"_s,
+        u"SUM(A1:B2)"_s,
+        u"SUM(A2:B3)"_s,
+        u"SUM(A2)"_s,
+        u"SUM(A2:B3:C4)"_s,
+        u"SUM(1:1)"_s,
+        u"SUM(2:3)"_s,
+        u"SUM(A:A)"_s,
+        u"SUM(LOG10)"_s,
+        u"SUM(LOG10(1))"_s,
+        u"SUM(TRUE)"_s,
+        u"SUM(A1B)"_s,
+        u"SUM(A1 B1)"_s,
+        u"SUM(A1  B1)"_s,
+        u"=A1+1"_s,
+        u"=B7+1"_s,
+        u"A1+1"_s,
+        u"1E-A1"_s,
+        u"1E-5:5"_s,
+        u"1E-$A$1"_s,
+        u"Sheet2!A1*2"_s,
+        u"Sheet2!B9*2"_s,
+        u"Sheet2!Table*2"_s,
+        u"Sheet2:Sheet3!C4*2"_s,
+        u"'Sheet 2'!A1*2"_s,
+        u"#REF!A1+#N/A"_s,
+        u"#REF!B2+#N/A"_s,
+        u"#REF!+A1"_s,
+        u"INDEX(A:A,1):B5"_s,
+        u"INDEX(A:A,1):B6"_s,
+        u"\"A1\"&A1"_s,
+        u"\"A1\"&B1"_s,
+        u"\"\x01\"&A1"_s,
+        u"\"\x01\"&B2"_s,
+        u"A1>=B1"_s,
+        u"A1<>$B1"_s,
+    };
+    return texts;
+}
+
+TEST(HostFreeKey, ATextKeyedByAnothersShapeHasTheKeyOfItsOwnSplit) {
+    int keyed = 0;
+    for (const QString& model : shapedTexts())
+        for (const QString& text : shapedTexts())
+            for (const CellPos host : {CellPos{3, 4}, CellPos{60, 400}}) {
+                SCOPED_TRACE(model.toStdString() + " / " + text.toStdString());
+                const Written w{text, host};
+                if (const auto key = keyByShapeOf(model, w)) {
+                    EXPECT_EQ(*key, keyOf(w));
+                    ++keyed;
+                }
+            }
+    EXPECT_GT(keyed, 60); // each text by its own shape, and the pairs alike
+}
+
+// Which texts find their key by a shape: references moved along in their places, of any kind
+// and case; no text whose split reads otherwise.
+TEST(HostFreeKey, ATextIsKeyedByAShapeOnlyWhereItIsLaidOutAlike) {
+    struct Case {
+        QString model;
+        QString text;
+        bool keyed;
+    };
+    const std::vector<Case> cases = {
+        {u"IF(NY52<>\"\",VLOOKUP(NY52,List,5,FALSE),\"\")"_s,
+         u"IF(ny53<>\"\",VLOOKUP(NY$53,List,5,FALSE),\"\")"_s, true},
+        {u"SUM(A1:B2)"_s, u"SUM(c3:D$4)"_s, true},
+        {u"SUM(A1:B2)"_s, u"SUM(A:A)"_s, true},
+        {u"SUM(1:1)"_s, u"SUM(2:3)"_s, true},
+        {u"Sheet2!A1*2"_s, u"Sheet2!B9*2"_s, true},
+        {u"#REF!A1+#N/A"_s, u"#REF!B2+#N/A"_s, true},
+        {u"=A1+1"_s, u"=B7+1"_s, true},
+        {u"=A1+1"_s, u"B7+1"_s, false},
+        {u"SUM(A1:B2)"_s, u"SUM(A1:B2:C4)"_s, false},
+        {u"SUM(A1)"_s, u"SUM(A1B)"_s, false},
+        {u"SUM(A1)"_s, u"SUM(TRUE)"_s, false},
+        {u"SUM(A1 B1)"_s, u"SUM(A1  B1)"_s, false},
+        {u"Sheet2!A1*2"_s, u"Sheet2!Table*2"_s, false},
+        {u"\"A1\"&A1"_s, u"\"B1\"&A1"_s, false},
+        // "1E-" reads one character on: a row there makes the text a number, "1E-5".
+        {u"1E-A1"_s, u"1E-5:5"_s, false},
+        // A reference after ":" is looked at from the name or reference before it: no shape.
+        {u"INDEX(A:A,1):B5"_s, u"INDEX(A:A,1):B6"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
+        const Written w{c.text, {7, 9}};
+        const auto key = keyByShapeOf(c.model, w);
+        EXPECT_EQ(key.has_value(), c.keyed);
+        if (key) {
+            EXPECT_EQ(*key, keyOf(w));
+        }
+    }
+}
+
+} // namespace
