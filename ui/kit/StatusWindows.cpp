@@ -1,5 +1,7 @@
 #include "ui/kit/StatusWindows.h"
 
+#include "ui/kit/WindowPainting.h"
+
 #include <QApplication>
 
 namespace ui {
@@ -28,7 +30,7 @@ StatusWindowsAside::StatusWindowsAside() {
 StatusWindowsAside::~StatusWindowsAside() {
     for (const QPointer<QWidget>& window : hidden_) {
         if (window && !window->isVisible())
-            window->show();
+            showPainted(*window); // the work goes on at once
     }
 }
 
