@@ -157,8 +157,10 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && ui::isStatusWindow(*window))
                 faults << u"a status window stands over: "_s + box->text();
-        // Placed over the window it answers, never at the screen's corner.
-        if (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0))
+        // Placed over the window it answers, never at the screen's corner, on an X display (where
+        // the user's click has made the window active; the offscreen platform places nothing).
+        if (QGuiApplication::platformName() == u"xcb" &&
+            (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0)))
             faults << u"a box off its window: "_s + box->text();
         static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
         if (QString(box->text()).remove(u"ErrNo"_s).contains(englishWord))
