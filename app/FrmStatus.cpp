@@ -3,6 +3,7 @@
 #include "ui/kit/Progress.h"
 #include "ui/kit/StatusWindows.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/WindowPainting.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,8 +32,7 @@ FrmStatus::FrmStatus() {
 void FrmStatus::showTitle(const QString& title) {
     title_->setText(title);
     step_->clear();
-    show();
-    ui::letWindowsRepaint();
+    ui::showPainted(*this);
 }
 
 void FrmStatus::showStep(const QString& step) {

@@ -9,6 +9,7 @@
 #include "app/mainwindow/ProposedFileName.h"
 #include "app/mainwindow/SaveFailure.h"
 #include "platform/OpenRequestStore.h"
+#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
@@ -93,7 +94,7 @@ FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
         u"保存時にＥＸＣＥＬがブリンキングしたときは、一度ＥＸＣＥＬシートをクリックしてください。"_s,
         this);
     label2->setObjectName(u"Label2"_s);
-    label2->setWordWrap(true);
+    ui::wrapAsJapanese(*label2);
     note->addWidget(label3, 0, Qt::AlignTop);
     note->addWidget(label2, 1);
     layout->addLayout(note);

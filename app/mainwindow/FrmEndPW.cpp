@@ -4,6 +4,7 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/SaveRules.h"
 #include "app/mainwindow/SheetCheck.h"
+#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
@@ -112,7 +113,7 @@ void FrmEndPW::load() {
     auto* passwordText = new QLabel(
         u"席次表ファイルにパスワードを設定することができます。\nパスワードを設定すると、ファイルオープン時に正しくパスワードを入力しなければファイルを開くことができなくなりますので、必ずパスワードを控えておいてください。"_s,
         passwordFrame);
-    passwordText->setWordWrap(true);
+    ui::wrapAsJapanese(*passwordText);
     passwordLayout->addWidget(passwordText);
     textPassword_ = new QLineEdit(passwordFrame);
     textPassword_->setObjectName(u"TextPassword"_s);
@@ -159,8 +160,7 @@ void FrmEndPW::load() {
         QStringList extensions;
         for (const QString& name : state_.bindings.sheetList.unknownNames()) {
             const std::shared_ptr<xl::Worksheet> sheet = edited.workbook().findSheet(name);
-            if (!isSpareSheet(name) || !sheet ||
-                sheet->visible() == xl::SheetVisibility::Visible)
+            if (!isSpareSheet(name) || !sheet || sheet->visible() == xl::SheetVisibility::Visible)
                 extensions << name;
         }
         extensionCount_ = int(std::min<qsizetype>(extensions.size(), kExtensionSheets));

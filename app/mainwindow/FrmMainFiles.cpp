@@ -21,6 +21,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WidgetServices.h"
+#include "ui/kit/WindowPainting.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/tables/StoreColumns.h"
@@ -404,8 +405,7 @@ void FrmMain::importLinkedFiles() {
         state_.msgText = ui::joinLines(
             {u"招待者一覧 & 席次情報を取込中"_s, QString(), u"しばらくお待ちください..."_s});
         FrmMSG& status = ui::windows().load<FrmMSG>(state_.msgText);
-        status.show();
-        QApplication::processEvents();
+        ui::showPainted(status);
         guestTsvRead(state_);
         const QString title = u"☆★　招待者一覧＆席次情報自動取込処理　★☆"_s;
         if (!linked.guestImportFailed && linked.noLayout)

@@ -4,6 +4,7 @@
 #include "features/imports/ImportTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/WindowPainting.h"
 #include "ui/kit/WindowRegistry.h"
 #include "xl/crypto/CryptoError.h"
 #include "xl/model/Application.h"
@@ -106,7 +107,7 @@ std::shared_ptr<xl::Workbook> openChosenWorkbook(xl::Application& instance,
                                                  const OpenSettings& settings) {
     // The reading window stands from the choice to the end of the opening.
     FrmFileRead& reading = ui::windows().load<FrmFileRead>(settings.window, settings.basicInfoPath);
-    reading.show();
+    ui::showPainted(reading);
     const auto unloadReading = qScopeGuard([&reading] { reading.unload(); });
     const bool basicInfo = settings.window == OpenWindow::BasicInfo;
     const bool request = !basicInfo && !settings.requestedPath.isEmpty();

@@ -23,8 +23,13 @@ namespace ui {
 
 namespace {
 
+// The window a dialog lies over: the active one, never a status window, which steps aside while
+// the dialog shows (a dialog without its window would lie wherever the window system puts it).
 QWidget* owner() {
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && isStatusWindow(*active))
+        active = workWindowOf(*active);
+    return active != nullptr && active->isVisible() ? active : nullptr;
 }
 
 QString titleOr(const QString& title) {
@@ -144,13 +149,14 @@ QString buttonCaption(Answer answer) {
 }
 
 Answer QtPrompt::message(const Message& message) {
-    const StatusWindowsAside aside; // no status window over the dialog
+    QWidget* const parent = owner(); // chosen while the status windows show
+    const StatusWindowsAside aside;  // no status window over the dialog
     MessageWindow box(boxIcon(message.icon), titleOr(message.title), {}, QMessageBox::NoButton,
-                      owner());
+                      parent);
     box.setTextFormat(Qt::PlainText);
     const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
     const QFontMetricsF metrics(label != nullptr ? label->font() : box.font());
-    box.setText(japaneseLines(message.text, widestMessageLine(owner()), [&](const QString& text) {
+    box.setText(japaneseLines(message.text, widestMessageLine(parent), [&](const QString& text) {
                     return metrics.horizontalAdvance(text);
                 }).join(u'\n'));
     const std::vector<Answer> answers = buttonAnswers(message.buttons);
@@ -172,8 +178,9 @@ Answer QtPrompt::message(const Message& message) {
 }
 
 std::optional<QString> QtPrompt::input(const InputRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    QInputDialog dialog(owner());
+    QInputDialog dialog(parent);
     dialog.setWindowTitle(titleOr(request.title));
     dialog.setLabelText(QString(request.prompt).replace(u"\r\n"_s, u"\n"_s));
     dialog.setTextValue(request.defaultText);
@@ -187,14 +194,16 @@ std::optional<QString> QtPrompt::input(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompt::openFile(const FileRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    return chosen(QFileDialog::getOpenFileName(owner(), request.title, request.path,
+    return chosen(QFileDialog::getOpenFileName(parent, request.title, request.path,
                                                fileFilter(request.nameFilters)));
 }
 
 std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    const QStringList paths = QFileDialog::getOpenFileNames(owner(), request.title, request.path,
+    const QStringList paths = QFileDialog::getOpenFileNames(parent, request.title, request.path,
                                                             fileFilter(request.nameFilters));
     if (paths.isEmpty())
         return std::nullopt;
@@ -202,26 +211,30 @@ std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
 }
 
 std::optional<QString> QtPrompt::saveFile(const FileRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    return chosen(QFileDialog::getSaveFileName(owner(), request.title, request.path,
+    return chosen(QFileDialog::getSaveFileName(parent, request.title, request.path,
                                                fileFilter(request.nameFilters)));
 }
 
 std::optional<QString> QtPrompt::chooseFolder(const FileRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    return chosen(QFileDialog::getExistingDirectory(owner(), request.title, request.path));
+    return chosen(QFileDialog::getExistingDirectory(parent, request.title, request.path));
 }
 
 std::optional<QColor> QtPrompt::chooseColor(const ColorRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
-    const QColor color = QColorDialog::getColor(request.initial, owner(), request.title);
+    const QColor color = QColorDialog::getColor(request.initial, parent, request.title);
     return color.isValid() ? std::optional(color) : std::nullopt;
 }
 
 std::optional<QFont> QtPrompt::chooseFont(const FontRequest& request) {
+    QWidget* const parent = owner();
     const StatusWindowsAside aside;
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, request.initial, owner(), request.title);
+    const QFont font = QFontDialog::getFont(&ok, request.initial, parent, request.title);
     return ok ? std::optional(font) : std::nullopt;
 }
 

@@ -11,6 +11,9 @@ namespace ui {
 // steps the status windows aside while it is open.
 void markAsStatusWindow(QWidget& window);
 bool isStatusWindow(const QWidget& window);
+// The window that was active when the status window last showed, which a window system may have
+// made active in its place: the window over which the command's messages show.
+QWidget* workWindowOf(const QWidget& status);
 
 // Hides every visible status window for its scope and shows them again at its end, where the
 // command's work goes on; a window hidden or destroyed meanwhile stays so.

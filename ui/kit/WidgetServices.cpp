@@ -1,6 +1,7 @@
 #include "ui/kit/WidgetServices.h"
 
 #include "platform/WindowPlacement.h"
+#include "ui/kit/StatusWindows.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,7 +26,12 @@ void warningBeep() {
 }
 
 void bringToFront(QWidget& window) {
-    if (QWindow* handle = window.windowHandle())
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return;
+    if (isStatusWindow(window))
+        handle->raise(); // never the active window: see markAsStatusWindow
+    else
         platform::bringToFront(*handle);
 }
 

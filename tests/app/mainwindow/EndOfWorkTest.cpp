@@ -167,7 +167,8 @@ TEST_F(EndOfWorkTest, TheMastersHiddenSpareSheetsAreNotOfferedAndStayHidden) {
         EXPECT_NE(settings->cells(row, 5).value().toString(), u"「14.」") << row;
 }
 
-// The guidance the two dialogs give: the note on the end dialog, where the password goes.
+// The guidance the two dialogs give: the note on the end dialog, where the password goes. A label's
+// text is read with its lines joined: a wrapped label breaks its lines where Japanese breaks.
 TEST_F(EndOfWorkTest, TheDialogsShowTheirGuidance) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
@@ -176,7 +177,7 @@ TEST_F(EndOfWorkTest, TheDialogsShowTheirGuidance) {
     QStringList settingsTexts;
     whenShown<FrmEnd>([&](FrmEnd& dialog) {
         for (const QLabel* label : dialog.findChildren<QLabel*>())
-            endTexts << label->text();
+            endTexts << QString(label->text()).remove(u'\n');
         dialog.commandCancelClicked();
     });
     mainWindow->cmdEndClicked();

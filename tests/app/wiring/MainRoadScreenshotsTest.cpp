@@ -58,6 +58,13 @@ void keepScreen(const QString& name) {
     const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
     if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
         return;
+    // A window manager maps a shown window later: the picture waits until each shown window is
+    // mapped, else it shows the window black.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
+        }
+    }
     QTest::qWait(150); // the window system draws what was just shown
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(screen.save(QDir(folder).filePath(name))) << name.toStdString();
@@ -126,7 +133,7 @@ QStringList textsAfterLeadingBlanks(xl::Worksheet& sheet) {
 
 // The program's own message boxes, answered with Enter as the user answers them, while it lives:
 // each box's text and whether it showed as a user reads it (its lines whole, no status window over
-// it, no English word) are kept, and the screen at each box when a name is given.
+// it, no English word, over its window) are kept, and the screen at each box when a name is given.
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QString screenshotName = {})
@@ -150,6 +157,11 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && ui::isStatusWindow(*window))
                 faults << u"a status window stands over: "_s + box->text();
+        // Placed over the window it answers, never at the screen's corner, on an X display (where
+        // the user's click has made the window active; the offscreen platform places nothing).
+        if (QGuiApplication::platformName() == u"xcb" &&
+            (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0)))
+            faults << u"a box off its window: "_s + box->text();
         static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
         if (QString(box->text()).remove(u"ErrNo"_s).contains(englishWord))
             faults << u"English in: "_s + box->text();

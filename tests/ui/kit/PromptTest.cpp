@@ -1,5 +1,6 @@
 #include "ui/kit/Prompt.h"
 
+#include "ui/kit/Form.h"
 #include "ui/kit/QtPrompt.h"
 #include "ui/kit/StatusWindows.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -142,6 +144,24 @@ TEST(QtPrompt, AStatusWindowStepsAsideWhileAMessageShowsAndComesBackAfter) {
     EXPECT_FALSE(statusShown);
     EXPECT_TRUE(otherShown);
     EXPECT_TRUE(status.isVisible()); // the command's work goes on under it
+}
+
+TEST(QtPrompt, AMessageWhileAStatusWindowShowsLiesOverTheWindowTheUserWorksIn) {
+    Form window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Form status; // shown as a command shows it, as a form of the program
+    markAsStatusWindow(status);
+    status.show();
+    QApplication::processEvents();
+    QWidget* parent = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        box.buttons().constFirst()->click();
+    });
+    QtPrompt prompt;
+    prompt.message({u"エラーチェックの結果"_s, Buttons::Ok});
+    EXPECT_EQ(parent, &window);
 }
 
 TEST(QtPrompt, EscapeOnAnOkCancelBoxIsCancel) {
