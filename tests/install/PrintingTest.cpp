@@ -141,18 +141,13 @@ TEST(Printing, ThePlaceCardsPrintEveryPageWithTheirTexts) {
                                 dir.filePath(u"cards-%1"_s.arg(e.fileName)));
     ASSERT_FALSE(copies.isEmpty());
     const QString log = testsupport::convertWithLibreOffice(copies, u"pdf"_s, out.path());
-    static const QRegularExpression text(u"[^\\s0-9]"_s); // more than guest numbers
     for (const QString& copy : copies) {
         const QString pdf = dir.filePath(QFileInfo(copy).completeBaseName() + u".pdf"_s);
         ASSERT_TRUE(QFile::exists(pdf)) << copy.toStdString() << "\n" << log.toStdString();
-        QStringList pages = testsupport::pdfText(pdf).split(u'\f');
-        pages.removeLast(); // after the last page's form feed
-        ASSERT_EQ(pages.size(), testsupport::pdfPageCount(pdf)) << copy.toStdString();
-        for (qsizetype page = 0; page < pages.size(); ++page)
-            EXPECT_TRUE(pages[page].contains(text))
-                << QFileInfo(copy).fileName().toStdString() << " page " << page + 1 << " of "
-                << pages.size() << " prints only \"" << pages[page].simplified().toStdString()
-                << '"';
+        ASSERT_EQ(testsupport::pdfPageTexts(pdf).size(), testsupport::pdfPageCount(pdf));
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << QFileInfo(copy).fileName().toStdString() << " of " << testsupport::pdfPageCount(pdf)
+            << " pages";
     }
 }
 
