@@ -111,6 +111,10 @@ TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
         }
         EXPECT_GE(medianWordHeight(pdf), 5.0) << shown.toStdString();
         EXPECT_LE(pages[copy], 24) << shown.toStdString();
+        // Printed from A1, a grid of four tables across left the last blocks' right-hand column
+        // of marks and borders to pages of their own, the last printing nothing.
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << shown.toStdString() << " of " << pages[copy] << " pages";
     }
     // A master prints its empty forms: every sheet on a page or two.
     for (Mode mode : {Mode::Wedding, Mode::Banquet}) {
@@ -121,6 +125,10 @@ TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
     for (const DemoEvent& e : demoEvents()) {
         const int n = pages[programFile(e.fileName)];
         EXPECT_LE(n, 48) << e.fileName.toStdString(); // the seat-input sheet on several pages
+        const QString pdf =
+            QDir(pdfs).filePath(QFileInfo(e.fileName).completeBaseName() + u".pdf"_s);
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << e.fileName.toStdString() << " of " << n << " pages";
     }
 }
 

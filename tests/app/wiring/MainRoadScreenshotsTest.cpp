@@ -4,9 +4,10 @@
 // and layout), ⑥ and the save at the end. Under take-road-screenshots.sh, which runs it on a
 // virtual X server and sets FESTERIA_SCREENSHOT_DIR, the screen at each step is kept in
 // docs/screenshots; otherwise the road only runs. The saved workbooks are then printed by
-// LibreOffice: a sensible number of pages, one for the layout, a row of place cards on each of
-// their pages, and the titles, era dates and texts with leading full-width blanks as the program
-// shows them (the printed seat-input sheet and layout kept beside the screenshots).
+// LibreOffice: a sensible number of pages, none of them printing nothing, one for the layout, a
+// row of place cards on each of their pages, and the titles, era dates and texts with leading
+// full-width blanks as the program shows them (the printed seat-input sheet and layout kept beside
+// the screenshots).
 
 #include "MainWindowFixture.h"
 #include "app/ProgramNames.h"
@@ -321,6 +322,10 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     const int seatInputPages = testsupport::pdfPageCount(pdfOf(seatInputOnly));
     EXPECT_GE(seatInputPages, 1);
     EXPECT_LE(seatInputPages, 24); // readable: a wide grid takes pages, not a smaller scale
+    // The seat-input sheet's pages each print some of its blocks: none holds only the cut-off
+    // ends of the last blocks' borders.
+    EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(seatInputOnly)), QList<int>())
+        << "seat input of " << seatInputPages << " pages";
     // The place cards a row of cards on each page: no page of cut-off card ends, none blank.
     EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(cardsOnly)), QList<int>())
         << "place cards of " << testsupport::pdfPageCount(pdfOf(cardsOnly)) << " pages";
@@ -328,6 +333,8 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
         const int pages = testsupport::pdfPageCount(pdfOf(workbook));
         EXPECT_GE(pages, 1) << workbook.toStdString();
         EXPECT_LE(pages, 48) << workbook.toStdString();
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(workbook)), QList<int>())
+            << workbook.toStdString() << " of " << pages << " pages";
     }
 
     // What the program shows is what LibreOffice prints: no escaped characters, the era dates in
