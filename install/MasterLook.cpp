@@ -293,6 +293,15 @@ void dressRunningOrder(Worksheet& sheet) {
     style::grid(sheet.range(u"B7:N60"));
 }
 
+// The place cards: a card of five columns on each side (A:E and I:M) and the table's name in G,
+// narrow enough that a row of cards prints across the portrait A4 page at the full scale that the
+// arrangement dialogs give tables of up to eight seats; at the default widths the right-hand
+// cards printed on pages of their own after the left-hand ones.
+void dressPlaceCards(Worksheet& sheet) {
+    style::columnWidths(
+        sheet, {{u"A", 3}, {u"B:E", 6}, {u"F", 1}, {u"G", 4}, {u"H", 1}, {u"I:L", 6}, {u"M", 3}});
+}
+
 void dressProse(Worksheet& sheet) {
     style::columnWidths(sheet, {{u"A", 2}, {u"B", 110}});
     style::heading(sheet.range(u"B2"), 16);
@@ -305,6 +314,7 @@ void dressMaster(xl::Workbook& book) {
     dressProse(*book.sheet(u"操作ガイド"_s));
     dressGuestList(*book.sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s), true);
     dressGuestList(*book.sheet(u"2.招待者一覧"_s), false);
+    dressPlaceCards(*book.sheet(u"4.席札"_s));
     dressMasterSettings(*book.sheet(u"6.式場・料理他"_s));
     dressSummary(*book.sheet(u"7.集計表"_s));
     dressStore(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s));

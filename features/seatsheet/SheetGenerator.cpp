@@ -6,6 +6,7 @@
 #include "features/seatsheet/TableClosing.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -55,6 +56,21 @@ void clearSeatSheet(xl::Worksheet& seats) {
     area.setFormulaHidden(false);
 }
 
+// The sheet prints from B2, where its blocks begin, to the last cell of the blocks the run pasted
+// (not its used range, which keeps the formats of cleared cells). From A1 the empty first column
+// and row pushed the right-hand end of the last blocks, a column of marks and borders, onto pages
+// of their own, one of them printing nothing.
+void printBlocksOnly(xl::Worksheet& seats, const TemplateSheet& templates) {
+    const int first = 2;
+    const std::optional<xl::CellPos> corner = templates.pastedCorner(seats);
+    if (!corner || corner->row < first || corner->column < first) {
+        seats.pageSetup().setPrintArea(QString());
+        return;
+    }
+    seats.pageSetup().setPrintArea(
+        seats.range(seats.cells(first, first), seats.cells(corner->row, corner->column)).address());
+}
+
 // Every block name and the head table's, which goes with its block (a run that draws it names
 // it again).
 void removeBlockNames(xl::Names& names) {
@@ -80,6 +96,7 @@ SheetGenerator::SheetGenerator(EventSheets sheets, TemplateSheet templates, Fill
     , choices_(std::move(choices)) {}
 
 void SheetGenerator::clearEarlierOutput() {
+    templates_.forgetPasted();
     xl::Worksheet& seats = *sheets_.seatInput;
     clearSeatSheet(seats);
     for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
@@ -152,6 +169,10 @@ void SheetGenerator::buildTables(const SheetPlan& plan, const SheetSettings& set
     }
     FixedBlocks(sheets_, templates_, choices_).writeDeadlineWarning();
     recordGeometry(*sheets_.tableAttributes, plan.geometry);
+    printBlocksOnly(*sheets_.seatInput, templates_);
+    for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
+        if (page)
+            printBlocksOnly(*page, templates_);
 }
 
 } // namespace seatsheet

@@ -5,6 +5,8 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
+
 namespace seatsheet {
 
 TemplateSheet::TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString password)
@@ -32,6 +34,23 @@ void TemplateSheet::paste(const TemplateCopy& copy, xl::Worksheet& target) const
     destination.pasteSpecial(xl::PasteType::Formats);
     if (copy.content == PasteContent::FormatsAndFormulas)
         destination.pasteSpecial(xl::PasteType::Formulas);
+    const xl::CellPos corner{copy.destination.row + copy.source.rowCount() - 1,
+                             copy.destination.column + copy.source.columnCount() - 1};
+    const auto [known, added] = pastedCorners_->try_emplace(&target, corner);
+    if (!added)
+        known->second = {std::max(known->second.row, corner.row),
+                         std::max(known->second.column, corner.column)};
+}
+
+std::optional<xl::CellPos> TemplateSheet::pastedCorner(const xl::Worksheet& target) const {
+    const auto known = pastedCorners_->find(&target);
+    if (known == pastedCorners_->end())
+        return std::nullopt;
+    return known->second;
+}
+
+void TemplateSheet::forgetPasted() const {
+    pastedCorners_->clear();
 }
 
 } // namespace seatsheet

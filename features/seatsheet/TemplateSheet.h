@@ -7,7 +7,9 @@
 #include "features/seatsheet/SheetPlan.h"
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace xl {
 class Worksheet;
@@ -21,6 +23,10 @@ public:
     TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString password);
 
     void paste(const TemplateCopy& copy, xl::Worksheet& target) const;
+    // The bottom-right cell of what was pasted on `target` since forgetPasted(), shared by the
+    // copies of this object; nullopt when nothing was.
+    std::optional<xl::CellPos> pastedCorner(const xl::Worksheet& target) const;
+    void forgetPasted() const;
     // The arrangement dialogs' format copy of the wide gift summary, before it is pasted.
     void formatWideGiftSummary(int templateSet, double fontSize) const;
     xl::Worksheet& sheet() const { return *sheet_; }
@@ -30,6 +36,8 @@ private:
 
     std::shared_ptr<xl::Worksheet> sheet_;
     QString password_;
+    std::shared_ptr<std::map<const xl::Worksheet*, xl::CellPos>> pastedCorners_ =
+        std::make_shared<std::map<const xl::Worksheet*, xl::CellPos>>();
 };
 
 } // namespace seatsheet

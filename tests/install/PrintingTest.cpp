@@ -1,6 +1,7 @@
 // The installed workbooks as LibreOffice prints and shows them: the masters' page setup keeps a
-// print-out to the pages the sheets hold, the layout prints on one page and the seat-input sheet
-// readable on its pages, and every Japanese-era format shows the date as the engine shows it.
+// print-out to the pages the sheets hold, the layout prints on one page, the seat-input sheet
+// readable on its pages and the place cards a row of cards on each page, and every Japanese-era
+// format shows the date as the engine shows it.
 
 #include "MapCheck.h"
 #include "install/DemoEvents.h"
@@ -110,6 +111,10 @@ TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
         }
         EXPECT_GE(medianWordHeight(pdf), 5.0) << shown.toStdString();
         EXPECT_LE(pages[copy], 24) << shown.toStdString();
+        // Printed from A1, a grid of four tables across left the last blocks' right-hand column
+        // of marks and borders to pages of their own, the last printing nothing.
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << shown.toStdString() << " of " << pages[copy] << " pages";
     }
     // A master prints its empty forms: every sheet on a page or two.
     for (Mode mode : {Mode::Wedding, Mode::Banquet}) {
@@ -120,6 +125,37 @@ TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
     for (const DemoEvent& e : demoEvents()) {
         const int n = pages[programFile(e.fileName)];
         EXPECT_LE(n, 48) << e.fileName.toStdString(); // the seat-input sheet on several pages
+        const QString pdf =
+            QDir(pdfs).filePath(QFileInfo(e.fileName).completeBaseName() + u".pdf"_s);
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << e.fileName.toStdString() << " of " << n << " pages";
+    }
+}
+
+// The place cards of every arranged demo, printed alone, print a row of cards whole on a page:
+// every page shows more than guest numbers. At the default column widths the sheet printed two
+// pages wide at the scale the arrangement dialogs set, the right-hand cards' numbers on pages of
+// their own after the left-hand cards and the last of them blank.
+TEST(Printing, ThePlaceCardsPrintEveryPageWithTheirTexts) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
+    QTemporaryDir out;
+    const QDir dir(out.path());
+    auto app = xl::io::makeApplication();
+    QStringList copies;
+    for (const DemoEvent& e : demoEvents())
+        if (!e.tables.empty())
+            copies << onlySheet(*app, e.fileName, u"4.席札"_s,
+                                dir.filePath(u"cards-%1"_s.arg(e.fileName)));
+    ASSERT_FALSE(copies.isEmpty());
+    const QString log = testsupport::convertWithLibreOffice(copies, u"pdf"_s, out.path());
+    for (const QString& copy : copies) {
+        const QString pdf = dir.filePath(QFileInfo(copy).completeBaseName() + u".pdf"_s);
+        ASSERT_TRUE(QFile::exists(pdf)) << copy.toStdString() << "\n" << log.toStdString();
+        ASSERT_EQ(testsupport::pdfPageTexts(pdf).size(), testsupport::pdfPageCount(pdf));
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>())
+            << QFileInfo(copy).fileName().toStdString() << " of " << testsupport::pdfPageCount(pdf)
+            << " pages";
     }
 }
 

@@ -41,4 +41,20 @@ QString pdfText(const QString& pdf, bool keepLayout) {
     return QString::fromUtf8(outputOf(u"pdftotext"_s, arguments));
 }
 
+QStringList pdfPageTexts(const QString& pdf) {
+    QStringList pages = pdfText(pdf).split(u'\f');
+    pages.removeLast(); // after the last page's form feed
+    return pages;
+}
+
+QList<int> pdfPagesWithoutWords(const QString& pdf) {
+    static const QRegularExpression word(u"[^\\s0-9]"_s);
+    const QStringList pages = pdfPageTexts(pdf);
+    QList<int> wordless;
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        if (!pages[page].contains(word))
+            wordless << int(page + 1);
+    return wordless;
+}
+
 } // namespace testsupport

@@ -4,9 +4,10 @@
 // and layout), ⑥ and the save at the end. Under take-road-screenshots.sh, which runs it on a
 // virtual X server and sets FESTERIA_SCREENSHOT_DIR, the screen at each step is kept in
 // docs/screenshots; otherwise the road only runs. The saved workbooks are then printed by
-// LibreOffice: a sensible number of pages, one for the layout, and the titles, era dates and texts
-// with leading full-width blanks as the program shows them (the printed seat-input sheet and
-// layout kept beside the screenshots).
+// LibreOffice: a sensible number of pages, none of them printing nothing, one for the layout, a
+// row of place cards on each of their pages, and the titles, era dates and texts with leading
+// full-width blanks as the program shows them (the printed seat-input sheet and layout kept beside
+// the screenshots).
 
 #include "MainWindowFixture.h"
 #include "app/ProgramNames.h"
@@ -316,12 +317,14 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
         onlySheet(*reader, demo, u"3.席次入力"_s, root() + u"/saved/seat-input.xlsx"_s);
     const QString layoutOnly =
         onlySheet(*reader, demo, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s, root() + u"/saved/layout.xlsx"_s);
+    const QString cardsOnly =
+        onlySheet(*reader, demo, u"4.席札"_s, root() + u"/saved/place-cards.xlsx"_s);
     const QString log = testsupport::convertWithLibreOffice(
-        {newEvent, demo, seatInputOnly, layoutOnly}, u"pdf"_s, pdfs);
+        {newEvent, demo, seatInputOnly, layoutOnly, cardsOnly}, u"pdf"_s, pdfs);
     const auto pdfOf = [&](const QString& workbook) {
         return QDir(pdfs).filePath(QFileInfo(workbook).completeBaseName() + u".pdf"_s);
     };
-    for (const QString& workbook : {newEvent, demo, seatInputOnly, layoutOnly})
+    for (const QString& workbook : {newEvent, demo, seatInputOnly, layoutOnly, cardsOnly})
         ASSERT_TRUE(QFile::exists(pdfOf(workbook))) << workbook.toStdString() << '\n'
                                                     << log.toStdString();
 
@@ -331,10 +334,19 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
     const int seatInputPages = testsupport::pdfPageCount(pdfOf(seatInputOnly));
     EXPECT_GE(seatInputPages, 1);
     EXPECT_LE(seatInputPages, 24); // readable: a wide grid takes pages, not a smaller scale
+    // The seat-input sheet's pages each print some of its blocks: none holds only the cut-off
+    // ends of the last blocks' borders.
+    EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(seatInputOnly)), QList<int>())
+        << "seat input of " << seatInputPages << " pages";
+    // The place cards a row of cards on each page: no page of cut-off card ends, none blank.
+    EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(cardsOnly)), QList<int>())
+        << "place cards of " << testsupport::pdfPageCount(pdfOf(cardsOnly)) << " pages";
     for (const QString& workbook : {newEvent, demo}) {
         const int pages = testsupport::pdfPageCount(pdfOf(workbook));
         EXPECT_GE(pages, 1) << workbook.toStdString();
         EXPECT_LE(pages, 48) << workbook.toStdString();
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdfOf(workbook)), QList<int>())
+            << workbook.toStdString() << " of " << pages << " pages";
     }
 
     // What the program shows is what LibreOffice prints: no escaped characters, the era dates in

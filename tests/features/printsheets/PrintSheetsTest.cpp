@@ -105,9 +105,12 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
             EXPECT_EQ(&names.find(name)->refersToRange().worksheet(), &chart);
         }
     }
-    // No copy of the seat-input sheet's names stays on the chart.
+    // No copy of the seat-input sheet's names stays on the chart but its print area, which the
+    // copy carries with its page setup.
     for (const auto& name : names.all())
-        EXPECT_NE(name->scope(), &chart) << name->name().toStdString();
+        if (name->localName() != u"Print_Area") {
+            EXPECT_NE(name->scope(), &chart) << name->name().toStdString();
+        }
     EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables - 1);
     EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 2 + kTables - 1);
     EXPECT_FALSE(chart.shapes().find(u"SekijiTbl4"_s));

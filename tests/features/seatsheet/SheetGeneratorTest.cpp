@@ -1,6 +1,7 @@
 #include "EventFixture.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -237,6 +238,29 @@ TEST_F(SheetGeneratorTest, RegenerationAfterShrinkingLeavesNothingStale) {
     // One grid column now: table 1 moved to Z19 and kept its stored guest.
     EXPECT_EQ(value(seats(), u"AA27").number(), 7);
     EXPECT_TRUE(value(seats(), u"D21").isEmpty());
+}
+
+// The sheet prints its blocks from B2 to the last block's corner, also after a run that drew
+// fewer tables on a sheet whose cleared cells keep their formats. Printed from A1, four tables
+// across left the last blocks' right-hand column of marks and borders on pages of their own, one
+// printing nothing.
+TEST_F(SheetGeneratorTest, ThePrintAreaEndsAtTheLastBlock) {
+    const auto toCornerOf = [&](QStringView name) { // from B2 to the named block's corner
+        const xl::Range block = event->names().find(name.toString())->refersToRange();
+        return seats()
+            .range(seats().range(u"B2"), seats().cells(block.rect().bottom, block.rect().right))
+            .address();
+    };
+    const std::vector<ArrangedTable> fourInTwoColumns{{1, {1, 1, false}, {}},
+                                                      {2, {1, 2, false}, {}},
+                                                      {3, {1, 3, false}, {}},
+                                                      {4, {2, 4, false}, {}}};
+    generate(fourInTwoColumns, settingsOf(1, 10));
+    EXPECT_EQ(seats().pageSetup().printArea(), toCornerOf(u"TblArea4"));
+    generate({{1, {1, 1, false}, {}}}, settingsOf(1, 10));
+    // Table 1's rows, to the gift summary that stands right of its block (AX36).
+    EXPECT_EQ(toCornerOf(u"TblArea1"), u"$B$2:$AX$36");
+    EXPECT_EQ(seats().pageSetup().printArea(), u"$B$2:$BT$36");
 }
 
 TEST_F(SheetGeneratorTest, SeatsPastTheFirstSeatBandComeFromTheSecond) {
