@@ -216,4 +216,74 @@ Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, Cell
     return collectDependencyPattern(formula, hostSheet, names).at(host);
 }
 
+namespace {
+// A node as the collector sees it: a literal's value (number, text, array, error) left out.
+bool nodesReadAlike(const Formula& a, const Node& m, const Formula& b, const Node& n) {
+    if (m.kind != n.kind || m.firstChild != n.firstChild || m.childCount != n.childCount)
+        return false;
+    switch (m.kind) {
+    case NodeKind::Reference:
+        return a.area(m) == b.area(n);
+    case NodeKind::Name:
+        return m.sheet == n.sheet && a.text(m) == b.text(n);
+    case NodeKind::ReferenceError:
+        return m.sheet == n.sheet;
+    case NodeKind::Unary:
+    case NodeKind::Binary:
+        return m.op == n.op;
+    case NodeKind::Function:
+        return m.function == n.function;
+    default:
+        return true;
+    }
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    return (h ^ v) * 0x100000001b3u;
+}
+} // namespace
+
+bool readsAlike(const Formula& a, const Formula& b) {
+    if (a.nodeCount() != b.nodeCount() || a.isVolatile() != b.isVolatile())
+        return false;
+    for (int i = 0; i < a.nodeCount(); ++i) {
+        const Node& m = a.node(i);
+        const Node& n = b.node(i);
+        if (!nodesReadAlike(a, m, b, n))
+            return false;
+        const auto mc = a.children(m);
+        const auto nc = b.children(n);
+        if (!std::equal(mc.begin(), mc.end(), nc.begin(), nc.end()))
+            return false;
+    }
+    return true;
+}
+
+std::uint64_t readingHash(const Formula& formula) {
+    std::uint64_t h = mix(0xcbf29ce484222325u, std::uint64_t(formula.nodeCount()));
+    h = mix(h, formula.isVolatile());
+    for (int i = 0; i < formula.nodeCount(); ++i) {
+        const Node& n = formula.node(i);
+        h = mix(h, std::uint64_t(n.kind) | std::uint64_t(n.childCount) << 8);
+        switch (n.kind) {
+        case NodeKind::Reference:
+            h = mix(h, hashValue(formula.area(n)));
+            break;
+        case NodeKind::Name:
+            h = mix(h, qHash(formula.text(n)));
+            break;
+        case NodeKind::Unary:
+        case NodeKind::Binary:
+            h = mix(h, std::uint64_t(n.op));
+            break;
+        case NodeKind::Function:
+            h = mix(h, std::uint64_t(n.function));
+            break;
+        default:
+            break;
+        }
+    }
+    return h;
+}
+
 } // namespace xl::formula

@@ -26,6 +26,7 @@
 #include "xl/formula/Reference.h"
 
 #include <QString>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -79,6 +80,14 @@ void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const N
                               DependencyPattern& out);
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names);
+
+// Whether the two records read alike: what the collector looks at (the tree, its operators and
+// functions, references, names and volatility) is the same and only the literals' values may
+// differ, so that one pattern, on the same sheet under the same names, serves both. The
+// formulas a sheet writes per table differ mostly in such numbers: INDEX(ﾃｰﾌﾞﾙ名2,37,2).
+bool readsAlike(const Formula& a, const Formula& b);
+// A hash of what readsAlike compares: equal for records that read alike.
+std::uint64_t readingHash(const Formula& formula);
 
 // The form of a name under which names are compared (they ignore case).
 QString nameKey(QStringView name);

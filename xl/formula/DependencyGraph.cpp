@@ -47,7 +47,7 @@ std::uint32_t DependencyGraph::entryOf(const CellKey& cell, bool& added) {
 }
 
 PatternCache::View DependencyGraph::patternOf(const FormulaPtr& formula, SheetId sheet) {
-    return patterns_.get(formula, sheet, names_, nameIds_, dirtyCount_ == ids_.size());
+    return patterns_.get(formula, sheet, names_, nameIds_);
 }
 
 void DependencyGraph::link(std::uint32_t id) {
@@ -333,8 +333,6 @@ void DependencyGraph::setDirty(std::uint32_t id, bool dirty) {
     } else {
         --dirtyCount_;
         ++cleanings_;
-        if (!patterns_.empty())
-            patterns_.clear();
         dirtyByColumn_.erase(entry.cell);
     }
 }

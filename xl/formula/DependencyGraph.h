@@ -127,9 +127,8 @@ private:
 
     // What a record reads on a sheet, collected once for all the cells that share the record.
     // The patterns depend on the names and the tab order, and are forgotten when either changes.
-    // They are kept only while every formula is dirty (a workbook being read, or every formula
-    // set again after a structural edit), when the cells sharing a record arrive together; the
-    // first formula to become clean ends that and frees them.
+    // They are kept also once formulas are computed: a command that writes a sheet of formulas
+    // into a calculated workbook links many cells sharing records too (PatternCache bounds them).
     PatternCache::View patternOf(const FormulaPtr& formula, SheetId sheet);
 
     std::uint32_t idOf(const CellKey& cell) const;

@@ -512,3 +512,50 @@ TEST(NameKeys, AreTheCaseFoldedNames) {
         EXPECT_EQ(nameKey(QStringView(name)), name.toCaseFolded()) << name.toStdString();
     }
 }
+
+TEST_F(DependencyTracking, RecordsThatReadAlikeShareAPatternAndNoOthers) {
+    // Every pair: the records differ, and only those differing in their literals alone read
+    // alike. Patterns are kept also after formulas were computed, so each pair is set between
+    // computations, the second finding the first's pattern when they read alike.
+    names.define(u"Tables"_s, compile(u"=Sheet1!$H$1:$I$40"_s, {1, 1}));
+    names.define(u"Other"_s, compile(u"=Sheet1!$J$1"_s, {1, 1}));
+    struct Case {
+        QString first, second;
+        bool alike;
+    };
+    const Case cases[] = {
+        {u"=INDEX(Tables,37,2)"_s, u"=INDEX(Tables,38,2)"_s, true},
+        {u"=IF($A$1<>\"\",\"x\",\"\")"_s, u"=IF($A$1<>\"\",\"y\",\"\")"_s, true},
+        {u"=$A$1+1"_s, u"=$A$2+1"_s, false},
+        {u"=Tables"_s, u"=Other"_s, false},
+        {u"=SUM($A$1:$A$3)"_s, u"=ROWS($A$1:$A$3)"_s, false},
+        {u"=$A$1+$A$2"_s, u"=$A$1:$A$2"_s, false},
+        {u"=$A$1+1"_s, u"=$A$1+TRUE"_s, false},
+        {u"=NOW()+1"_s, u"=TODAY()+1"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString() + " / " + c.second.toStdString());
+        const FormulaPtr first = compile(c.first, {1, 3});
+        const FormulaPtr second = compile(c.second, {2, 3});
+        EXPECT_EQ(readsAlike(*first, *second), c.alike);
+        EXPECT_TRUE(readsAlike(*first, *first));
+        if (c.alike) {
+            EXPECT_EQ(readingHash(*first), readingHash(*second));
+        }
+        graph.clear();
+        graph.setFormula(key(u"C1"), first);
+        cleanAll();
+        graph.setFormula(key(u"C2"), second);
+        // Each cell reads what its own record names, as a graph linking it alone has it.
+        for (const auto& [cell, record] : {std::pair{u"C1"_s, first}, std::pair{u"C2"_s, second}}) {
+            DependencyGraph alone{names};
+            alone.setFormula(key(cell), record);
+            for (const QStringView read : {u"A1", u"A2", u"A3", u"H1", u"I40", u"J1"}) {
+                const auto dependents = graph.directDependents(key(read));
+                const bool reads = std::count(dependents.begin(), dependents.end(), key(cell)) > 0;
+                EXPECT_EQ(reads, !alone.directDependents(key(read)).empty())
+                    << cell.toStdString() << " reading " << read.toString().toStdString();
+            }
+        }
+    }
+}
