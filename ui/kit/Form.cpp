@@ -2,6 +2,7 @@
 
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/EngineSettings.h"
+#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WidgetServices.h"
@@ -98,6 +99,8 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // At each show, for the labels made since; its children have their sizes by now.
+    wrapLabelsAsJapanese(*this);
     bringToFront(*this);
 }
 
