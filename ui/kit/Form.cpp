@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -101,6 +102,8 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // At each show, for the labels made since; its children have their sizes by now.
     wrapLabelsAsJapanese(*this);
+    // Laid out again now, so that the window has the height of the new lines when first painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     bringToFront(*this);
 }
 

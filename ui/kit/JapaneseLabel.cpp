@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
 #include <QTextDocument>
 
 namespace ui {
@@ -38,11 +39,24 @@ public:
         if (width <= 0 || showsRichText(label_, text_))
             return;
         const QFontMetricsF metrics(label_.font());
-        shown_ = japaneseLines(text_, width - 1, [&](const QString& piece) {
-                     return metrics.horizontalAdvance(piece);
-                 }).join(u'\n');
+        const QString lines = japaneseLines(text_, width - 1, [&](const QString& piece) {
+                                  return metrics.horizontalAdvance(piece);
+                              }).join(u'\n');
+        label_.setText(lines);
+        // Japanese lines may take one line more than Qt's: a label without the room for it (a
+        // fixed height, a window of fixed size) keeps Qt's lines rather than cut its last line.
+        shown_ =
+            label_.heightForWidth(label_.width()) <= label_.height() || canGrow() ? lines : text_;
         if (label_.text() != shown_)
             label_.setText(shown_);
+    }
+
+private:
+    // A label that a layout places, in a window that may grow, gets the height its lines take.
+    bool canGrow() const {
+        const QWidget* parent = label_.parentWidget();
+        const QWidget* window = label_.window();
+        return parent && parent->layout() && window->maximumHeight() > window->height();
     }
 
 protected:

@@ -76,16 +76,20 @@ TEST(JapaneseLabel, AWindowBreaksItsWrappedLabelsWhereJapaneseBreaksOnceShown) {
     layout->addWidget(box);
     auto* unwrapped = new QLabel(u"（※拡張シートの非表示設定は１０枚まで可能です）"_s, &window);
     layout->addWidget(unwrapped);
-    ui::wrapAsJapanese(*guidance); // a second wrapping, by the window, must change nothing
+    auto* twice = new QLabel(kPasswordGuidance, &window);
+    ui::wrapAsJapanese(*twice); // a second wrapping, by the window, must change nothing
+    layout->addWidget(twice);
     window.resize(static_cast<int>(
                       QFontMetricsF(guidance->font()).horizontalAdvance(kPasswordGuidance) * 0.4),
                   300);
     window.show();
     window.resize(window.width() - 7, window.height()); // wrapped again at the new width
 
-    const QStringList lines = shownLines(*guidance);
-    EXPECT_GT(lines.size(), 1);
-    EXPECT_EQ(lines, expectedLines(*guidance, kPasswordGuidance));
+    for (const QLabel* label : {guidance, twice}) {
+        const QStringList lines = shownLines(*label);
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines, expectedLines(*label, kPasswordGuidance));
+    }
     EXPECT_EQ(rich->text(), richText);
     EXPECT_EQ(box->text(), kPasswordGuidance);
     EXPECT_FALSE(unwrapped->text().contains(u'\n'));
@@ -100,6 +104,6 @@ TEST(JapaneseLabel, ANewTextIsWrappedAtItsFirstPaint) {
         200);
     label.show();
     label.setText(kPasswordGuidance);
-    label.repaint();
+    label.grab(); // painted, as the screen would
     EXPECT_EQ(shownLines(label), expectedLines(label, kPasswordGuidance));
 }
