@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QLayout>
 #include <QTextDocument>
 
 namespace ui {
@@ -43,20 +42,11 @@ public:
                                   return metrics.horizontalAdvance(piece);
                               }).join(u'\n');
         label_.setText(lines);
-        // Japanese lines may take one line more than Qt's: a label without the room for it (a
-        // fixed height, a window of fixed size) keeps Qt's lines rather than cut its last line.
-        shown_ =
-            label_.heightForWidth(label_.width()) <= label_.height() || canGrow() ? lines : text_;
+        // Japanese lines may take one line more than Qt's: a label without the room for it keeps
+        // Qt's lines rather than cut its last line (a layout would also narrow its neighbours).
+        shown_ = label_.heightForWidth(label_.width()) <= label_.height() ? lines : text_;
         if (label_.text() != shown_)
             label_.setText(shown_);
-    }
-
-private:
-    // A label that a layout places, in a window that may grow, gets the height its lines take.
-    bool canGrow() const {
-        const QWidget* parent = label_.parentWidget();
-        const QWidget* window = label_.window();
-        return parent && parent->layout() && window->maximumHeight() > window->height();
     }
 
 protected:

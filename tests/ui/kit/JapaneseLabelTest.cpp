@@ -79,6 +79,8 @@ TEST(JapaneseLabel, AWindowBreaksItsWrappedLabelsWhereJapaneseBreaksOnceShown) {
     auto* twice = new QLabel(kPasswordGuidance, &window);
     ui::wrapAsJapanese(*twice); // a second wrapping, by the window, must change nothing
     layout->addWidget(twice);
+    for (QLabel* label : {guidance, twice}) // room for the lines, which may be one more than Qt's
+        label->setMinimumHeight(label->fontMetrics().lineSpacing() * 8);
     window.resize(static_cast<int>(
                       QFontMetricsF(guidance->font()).horizontalAdvance(kPasswordGuidance) * 0.4),
                   300);
