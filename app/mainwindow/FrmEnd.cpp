@@ -9,7 +9,6 @@
 #include "app/mainwindow/ProposedFileName.h"
 #include "app/mainwindow/SaveFailure.h"
 #include "platform/OpenRequestStore.h"
-#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
@@ -94,7 +93,7 @@ FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
         u"保存時にＥＸＣＥＬがブリンキングしたときは、一度ＥＸＣＥＬシートをクリックしてください。"_s,
         this);
     label2->setObjectName(u"Label2"_s);
-    ui::wrapAsJapanese(*label2);
+    label2->setWordWrap(true);
     note->addWidget(label3, 0, Qt::AlignTop);
     note->addWidget(label2, 1);
     layout->addLayout(note);

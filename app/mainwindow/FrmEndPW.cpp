@@ -4,7 +4,6 @@
 #include "app/SharedState.h"
 #include "app/mainwindow/SaveRules.h"
 #include "app/mainwindow/SheetCheck.h"
-#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
@@ -113,7 +112,7 @@ void FrmEndPW::load() {
     auto* passwordText = new QLabel(
         u"席次表ファイルにパスワードを設定することができます。\nパスワードを設定すると、ファイルオープン時に正しくパスワードを入力しなければファイルを開くことができなくなりますので、必ずパスワードを控えておいてください。"_s,
         passwordFrame);
-    ui::wrapAsJapanese(*passwordText);
+    passwordText->setWordWrap(true);
     passwordLayout->addWidget(passwordText);
     textPassword_ = new QLineEdit(passwordFrame);
     textPassword_->setObjectName(u"TextPassword"_s);

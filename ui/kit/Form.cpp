@@ -2,6 +2,7 @@
 
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/EngineSettings.h"
+#include "ui/kit/JapaneseLabel.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WidgetServices.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -98,6 +100,10 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // At each show, for the labels made since; its children have their sizes by now.
+    wrapLabelsAsJapanese(*this);
+    // Laid out again now, so that the window has the height of the new lines when first painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     bringToFront(*this);
 }
 

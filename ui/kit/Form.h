@@ -26,7 +26,8 @@ struct FileClosedRecovery {
 // - Escape presses the cancel button, when the window has one, and does nothing otherwise;
 // - the command buttons disabled during long work and enabled again (CmdEnabledOff/On);
 // - the recovery after the workbook was closed midway (FileClosedErrMsg);
-// - the window brought in front of the workbook window when it is shown.
+// - the window brought in front of the workbook window when it is shown;
+// - its wrapped labels broken where Japanese text breaks (wrapLabelsAsJapanese) when it is shown.
 // Windows live on the heap; the registry makes them. A dialog in short:
 //
 //   class FrmOptionShinzoku : public ui::Form {

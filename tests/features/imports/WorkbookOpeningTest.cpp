@@ -112,8 +112,10 @@ public:
     }
     static QStringList labels(QWidget& window) {
         QStringList texts;
+        // A label's text is read with its lines joined: a wrapped label breaks its lines where
+        // Japanese breaks.
         for (QLabel* label : window.findChildren<QLabel*>())
-            texts.append(label->text());
+            texts.append(QString(label->text()).remove(u'\n'));
         return texts;
     }
     QStringList shown;

@@ -1,10 +1,13 @@
 #include "ui/kit/JapaneseLabel.h"
 
+#include "ui/kit/Form.h"
+#include "ui/kit/GridBox.h"
 #include "ui/kit/JapaneseLineBreaks.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,9 @@ QStringList expectedLines(const QLabel& label, const QString& text) {
         return metrics.horizontalAdvance(piece);
     });
 }
+
+const QString kPasswordGuidance =
+    u"パスワードを設定すると、ファイルオープン時に正しくパスワードを入力しなければファイルを開くことができなくなりますので、必ずパスワードを控えておいてください。"_s;
 
 } // namespace
 
@@ -51,4 +57,55 @@ TEST(JapaneseLabel, BreaksWhereJapaneseBreaksAtEachWidthAndForANewText) {
     label.setText(other);
     label.resize(label.width() + 1, 200);
     EXPECT_EQ(shownLines(label), expectedLines(label, other));
+}
+
+// Every window's wrapped labels, with no call of its own: Qt broke this guidance inside "控えて".
+// A label wrapped twice, a label of rich text and the boxes of a grid stay as they were.
+TEST(JapaneseLabel, AWindowBreaksItsWrappedLabelsWhereJapaneseBreaksOnceShown) {
+    ui::Form window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* guidance = new QLabel(kPasswordGuidance, &window);
+    guidance->setWordWrap(true);
+    layout->addWidget(guidance);
+    const QString richText = u"<b>注意</b>："_s + kPasswordGuidance;
+    auto* rich = new QLabel(richText, &window);
+    rich->setWordWrap(true);
+    layout->addWidget(rich);
+    auto* box = new ui::GridBox(kPasswordGuidance, &window);
+    box->setWordWrap(true);
+    layout->addWidget(box);
+    auto* unwrapped = new QLabel(u"（※拡張シートの非表示設定は１０枚まで可能です）"_s, &window);
+    layout->addWidget(unwrapped);
+    auto* twice = new QLabel(kPasswordGuidance, &window);
+    ui::wrapAsJapanese(*twice); // a second wrapping, by the window, must change nothing
+    layout->addWidget(twice);
+    for (QLabel* label : {guidance, twice}) // room for the lines, which may be one more than Qt's
+        label->setMinimumHeight(label->fontMetrics().lineSpacing() * 8);
+    window.resize(static_cast<int>(
+                      QFontMetricsF(guidance->font()).horizontalAdvance(kPasswordGuidance) * 0.4),
+                  300);
+    window.show();
+    window.resize(window.width() - 7, window.height()); // wrapped again at the new width
+
+    for (const QLabel* label : {guidance, twice}) {
+        const QStringList lines = shownLines(*label);
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines, expectedLines(*label, kPasswordGuidance));
+    }
+    EXPECT_EQ(rich->text(), richText);
+    EXPECT_EQ(box->text(), kPasswordGuidance);
+    EXPECT_FALSE(unwrapped->text().contains(u'\n'));
+}
+
+// A text set later without a change of size is wrapped before it is painted.
+TEST(JapaneseLabel, ANewTextIsWrappedAtItsFirstPaint) {
+    QLabel label(u"控えてください。"_s);
+    ui::wrapAsJapanese(label);
+    label.resize(
+        static_cast<int>(QFontMetricsF(label.font()).horizontalAdvance(kPasswordGuidance) * 0.4),
+        200);
+    label.show();
+    label.setText(kPasswordGuidance);
+    label.grab(); // painted, as the screen would
+    EXPECT_EQ(shownLines(label), expectedLines(label, kPasswordGuidance));
 }
