@@ -9,7 +9,7 @@
 // full-width blanks as the program shows them (the printed seat-input sheet and layout kept beside
 // the screenshots).
 
-#include "MainWindowFixture.h"
+#include "RoadWalk.h"
 #include "app/ProgramNames.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/mainwindow/FrmEndPW.h"
@@ -48,51 +48,11 @@
 #include <QTest>
 
 using namespace testing_mainwindow;
+using namespace testing_road;
 using namespace Qt::StringLiterals;
 using ui::Answer;
 
 namespace {
-
-// The whole screen, kept when the test runs for the pictures on an X display.
-void keepScreen(const QString& name) {
-    QApplication::processEvents();
-    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
-    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
-        return;
-    // A window manager maps a shown window later: the picture waits until each shown window is
-    // mapped, else it shows the window black.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
-        }
-    }
-    QTest::qWait(150); // the window system draws what was just shown
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(screen.save(QDir(folder).filePath(name))) << name.toStdString();
-}
-
-// The workbook window in sight, once the windows followed the engine (at a turn of the event loop).
-ui::WorkbookWindow* shownWorkbookWindow() {
-    for (int turn = 0; turn < 100; ++turn) {
-        QTest::qWait(20);
-        for (QWidget* window : QApplication::allWidgets())
-            if (auto* workbook = qobject_cast<ui::WorkbookWindow*>(window);
-                workbook && workbook->isVisible())
-                return workbook;
-    }
-    return nullptr;
-}
-
-// The first page of a print-out, kept beside the screenshots when the test runs for the pictures.
-void keepPrintedPage(const QString& pdf, const QString& name) {
-    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
-    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
-        return;
-    QProcess render;
-    render.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-singlefile"_s, pdf,
-                                 QDir(folder).filePath(QFileInfo(name).completeBaseName())});
-    EXPECT_TRUE(testsupport::waitForExit(render) && render.exitCode() == 0) << name.toStdString();
-}
 
 // A text as a PDF's text layer gives it back: LibreOffice prints blanks as gaps, so white space of
 // every kind (the full-width blank included) is left out on both sides of a comparison.
@@ -131,92 +91,6 @@ QStringList textsAfterLeadingBlanks(xl::Worksheet& sheet) {
                 texts << v.text();
     return texts;
 }
-
-// The program's own message boxes, answered with Enter as the user answers them, while it lives:
-// each box's text and whether it showed as a user reads it (its lines whole, no status window over
-// it, no English word, over its window) are kept, and the screen at each box when a name is given.
-class MessageBoxAnswerer {
-public:
-    explicit MessageBoxAnswerer(QString screenshotName = {})
-        : screenshotName_(std::move(screenshotName)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start(30);
-    }
-    QStringList texts;
-    QStringList faults;
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || answered_.contains(box))
-            return;
-        answered_ << box;
-        texts << box->text();
-        const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
-        if (label == nullptr || label->wordWrap())
-            faults << u"the box wraps its lines itself: "_s + box->text();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && ui::isStatusWindow(*window))
-                faults << u"a status window stands over: "_s + box->text();
-        // Placed over the window it answers, never at the screen's corner, on an X display (where
-        // the user's click has made the window active; the offscreen platform places nothing).
-        if (QGuiApplication::platformName() == u"xcb" &&
-            (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0)))
-            faults << u"a box off its window: "_s + box->text();
-        static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
-        if (QString(box->text()).remove(u"ErrNo"_s).contains(englishWord))
-            faults << u"English in: "_s + box->text();
-        if (!screenshotName_.isEmpty())
-            keepScreen(u"%1-%2.png"_s.arg(screenshotName_).arg(texts.size()));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
-    QString screenshotName_;
-    QTimer timer_;
-    QList<QMessageBox*> answered_;
-};
-
-class MainRoadScreenshots : public MainWindowFixture {
-protected:
-    // The boxes' titles name the program, as its start names it, not the test program.
-    MainRoadScreenshots()
-        : testProgramName_(QApplication::applicationName()) {
-        commands = app::wiring::programCommands(state);
-        QApplication::setApplicationName(app::appName());
-    }
-    ~MainRoadScreenshots() override { QApplication::setApplicationName(testProgramName_); }
-
-    void click(const QString& button) { control<QAbstractButton>(button)->click(); }
-
-    // Into the cell, as the user types: a click on it, then the keys or the input method's commit,
-    // then Enter.
-    static void typeInto(ui::SheetGrid& grid, xl::CellPos cell, const QString& text,
-                         bool throughInputMethod) {
-        const QRect rect = grid.cellRect(cell);
-        if (grid.viewport()->rect().contains(rect)) {
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
-        } else {
-            // Beyond a small screen's edge: the cell is chosen as a command would choose it.
-            grid.sheet()->cells(cell.row, cell.column).select();
-            QApplication::processEvents();
-        }
-        if (throughInputMethod) {
-            QInputMethodEvent composing(text, {});
-            QApplication::sendEvent(&grid, &composing);
-            QInputMethodEvent committed;
-            committed.setCommitString(text);
-            QApplication::sendEvent(&grid, &committed);
-        } else {
-            QTest::keyClicks(&grid, text);
-        }
-        QTest::keyClick(&grid, Qt::Key_Shift, Qt::ShiftModifier); // left to the grid, no crash
-        QTest::keyClick(grid.editor() ? static_cast<QWidget*>(grid.editor()) : &grid,
-                        Qt::Key_Return);
-    }
-
-private:
-    QString testProgramName_;
-};
 
 } // namespace
 

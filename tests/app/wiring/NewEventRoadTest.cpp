@@ -1,0 +1,360 @@
+// The whole road of a planner on a fresh installation, with real keys and clicks on the shown
+// windows: a new event with sheet 1 typed, sixteen guests typed into its guest list, ③ with eight
+// tables typed into the settings and placed in the arrangement, the seat-input sheet built and the
+// guests' numbers typed into its seats, then ⑥, ⑧, ④, ⑦, ⑨, master maintenance behind its
+// password, and 保存・終了. Every window and message box shown on the way is checked for English
+// captions, cut captions and labels broken inside a word (keepScreen); the saved workbook hides
+// every sheet the installed master hides, and LibreOffice prints it with words on every page.
+// Under take-road-screenshots.sh the screen at each step is kept in docs/screenshots (walk-*).
+
+#include "RoadWalk.h"
+#include "app/Settings.h"
+#include "app/FrmMastPassWord.h"
+#include "app/mainwindow/FrmEnd.h"
+#include "app/mainwindow/FrmEndPW.h"
+#include "features/basicinfo/FrmMembersList.h"
+#include "features/datesettings/FrmDateSettings.h"
+#include "features/drawingsettings/FrmTblInfo.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/guestcheck/SeatLocator.h"
+#include "features/maintenance/FrmMastMent.h"
+#include "features/printsheets/FrmSekijiPrintLayout.h"
+#include "features/rosters/FrmOption.h"
+#include "features/simulation/FrmTblSimMain.h"
+#include "features/tableplan/FrmTblPlan1V4.h"
+#include "support/LibreOffice.h"
+#include "support/Pdf.h"
+#include "ui/kit/ControlNames.h"
+#include "ui/kit/GridBox.h"
+#include "ui/kit/QtPrompt.h"
+#include "ui/kit/Services.h"
+#include "ui/workbook/SheetGrid.h"
+#include "ui/workbook/WorkbookWindow.h"
+#include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/tables/TableStore.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+
+using namespace testing_mainwindow;
+using namespace testing_road;
+using namespace Qt::StringLiterals;
+using namespace workbook::names;
+using ui::Answer;
+
+namespace {
+
+constexpr int kTables = 8;
+constexpr int kChairsPerTable = 8;
+constexpr int kGuestsPerTable = 2;
+
+struct TypedGuest {
+    QString name;
+    QString side;
+};
+
+// Sixteen guests, the groom's side at tables 1 to 4 and the bride's at 5 to 8.
+std::vector<TypedGuest> typedGuests() {
+    const QStringList surnames{u"青木"_s, u"石田"_s, u"上野"_s, u"遠藤"_s, u"岡本"_s, u"加藤"_s,
+                               u"菊池"_s, u"工藤"_s, u"小松"_s, u"坂本"_s, u"島田"_s, u"杉山"_s,
+                               u"関口"_s, u"高田"_s, u"千葉"_s, u"土屋"_s};
+    const QStringList givenNames{u"一郎"_s, u"恵子"_s};
+    std::vector<TypedGuest> guests;
+    for (int i = 0; i < kTables * kGuestsPerTable; ++i)
+        guests.push_back({surnames[i] + u'　' + givenNames[i % 2],
+                          i < kTables * kGuestsPerTable / 2 ? u"新郎側"_s : u"新婦側"_s});
+    return guests;
+}
+
+void press(QWidget& window, const QString& button) {
+    auto* found = window.findChild<QAbstractButton*>(button);
+    ASSERT_NE(found, nullptr) << button.toStdString();
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+// The visibility of each sheet of a workbook by its name.
+std::map<QString, xl::SheetVisibility> visibilities(xl::Workbook& book) {
+    std::map<QString, xl::SheetVisibility> by;
+    for (int i = 1; i <= book.sheetCount(); ++i)
+        by[book.sheet(i)->name()] = book.sheet(i)->visible();
+    return by;
+}
+
+} // namespace
+
+TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) {
+    start();
+    keepScreen(u"walk-01-first-start.png"_s);
+    createNewWorkbook();
+    ui::WorkbookWindow* window = shownWorkbookWindow();
+    ASSERT_NE(window, nullptr);
+    const auto sheetNamed = [this](QStringView name) -> xl::Worksheet& {
+        return *edited()->sheet(name.toString());
+    };
+    const auto showSheet = [&](QStringView name) -> ui::SheetGrid& {
+        sheetNamed(name).activate();
+        QApplication::processEvents();
+        return window->grid();
+    };
+
+    // Sheet 1: the couple and the wedding day.
+    {
+        ui::SheetGrid& grid = showSheet(kKihonWedding);
+        typeInto(grid, {6, 4}, u"山田"_s, true);
+        typeInto(grid, {6, 5}, u"太郎"_s, true);
+        typeInto(grid, {6, 8}, u"佐藤"_s, true);
+        typeInto(grid, {6, 9}, u"花子"_s, true);
+        typeInto(grid, {15, 4}, u"2027/5/15"_s, false);
+        keepScreen(u"walk-02-sheet1.png"_s);
+    }
+
+    // The guests typed into the guest list: name, side, attendance.
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
+    const std::vector<TypedGuest> guests = typedGuests();
+    const int firstGuestRow = columns.firstRow() + 4; // after the principals' four rows
+    {
+        ui::SheetGrid& grid = showSheet(kSyoutai);
+        for (std::size_t i = 0; i < guests.size(); ++i) {
+            const int row = firstGuestRow + int(i);
+            typeInto(grid, {row, columns.name()}, guests[i].name, true);
+            typeInto(grid, {row, columns.side()}, guests[i].side, true);
+            typeInto(grid, {row, columns.attendance()}, u"○"_s, true);
+        }
+        keepScreen(u"walk-03-guest-list.png"_s);
+        xl::Worksheet& list = sheetNamed(kSyoutai);
+        EXPECT_EQ(list.cellValue(firstGuestRow, columns.name()), xl::Value(guests[0].name));
+        EXPECT_TRUE(list.cellValue(firstGuestRow, columns.id()).isNumber());
+    }
+
+    // ③: eight tables typed into the settings, placed box by box in the arrangement, the
+    // seat-input sheet built and the layout drawn.
+    prompt.clear();
+    int placed = 0;
+    whenShown<drawingsettings::FrmTblInfo>([&placed, this](drawingsettings::FrmTblInfo& settings) {
+        auto* count = settings.findChild<QLineEdit*>(u"TextBoxTblCnt"_s);
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(kTables));
+        QLineEdit* chairs = settings.findChild<QComboBox*>(u"ComboBoxChairCnt"_s)->lineEdit();
+        chairs->selectAll();
+        QTest::keyClicks(chairs, QString::number(kChairsPerTable));
+        keepScreen(u"walk-04-layout-settings.png"_s);
+        // The standard screen of the choice the new event offers.
+        whenShown<drawingsettings::FrmTblMax>([](drawingsettings::FrmTblMax& choice) {
+            keepScreen(u"walk-05-grid-choice.png"_s);
+            press(choice, u"CommandOK"_s);
+        });
+        whenShown<tableplan::FrmTblPlan1V4>([&placed, this](tableplan::FrmTblPlan1V4& dialog) {
+            // Two rows of four tables.
+            for (int box : {2, 3, 4, 5, 19, 20, 21, 22}) {
+                auto* cell = ui::findIndexed<ui::GridBox>(dialog, u"Text1"_s, box);
+                ASSERT_NE(cell, nullptr) << box;
+                QTest::mouseClick(cell, Qt::LeftButton);
+            }
+            placed = dialog.arrangement().grid().tableCount();
+            keepScreen(u"walk-05-arrangement.png"_s);
+            // The generation confirmed, the drawing it offers declined; the drawing confirmed and
+            // its end told; the end with the data saved.
+            prompt.answer(Answer::Ok).answer(Answer::No);
+            press(dialog, u"CommandLayoutCreate2"_s);
+            prompt.answer(Answer::Ok).answer(Answer::Ok);
+            press(dialog, u"CommandTblLayout"_s);
+            keepScreen(u"walk-06-layout-drawn.png"_s);
+            prompt.answer(Answer::Ok);
+            press(dialog, u"CommandEnd"_s);
+        });
+        press(settings, u"FrmTblSettingOk"_s);
+        if (settings.isVisible())
+            press(settings, u"FrmTblSettingCancel"_s);
+    });
+    click(u"SetGuestTblCmd"_s);
+    EXPECT_EQ(placed, kTables);
+    EXPECT_EQ(sheetNamed(kTblZokusei).range(u"K2"_s).value(), xl::Value(double(kTables)));
+    const QStringList arrangementTexts = prompt.messageTexts();
+
+    // The guests' numbers typed into the seats of the seat-input sheet, two at each table.
+    state.bindings.hensyuuFileSet();
+    {
+        const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
+        const tableplan::TableStore store(edited()->sheet(kTblZokusei.toString()));
+        const auto geometry = seatsheet::readRecordedGeometry(sheetNamed(kTblZokusei));
+        ASSERT_TRUE(geometry);
+        const guestcheck::SeatLocator locator(sheets, store, *geometry);
+        ui::SheetGrid& grid = showSheet(kSekiji);
+        for (std::size_t i = 0; i < guests.size(); ++i) {
+            const int table = int(i) / kGuestsPerTable + 1;
+            const int seat = int(i) % kGuestsPerTable + 1;
+            const auto cell = locator.seatCell(table, seat);
+            ASSERT_TRUE(cell) << table << '-' << seat;
+            const xl::Value id = sheetNamed(kSyoutai).cellValue(firstGuestRow + int(i), columns.id());
+            typeInto(grid, {cell->row, cell->column}, id.toString(), false);
+        }
+        keepScreen(u"walk-07-seats-typed.png"_s);
+    }
+
+    // ⑥ with the program's own message boxes, each answered with Enter.
+    {
+        ui::QtPrompt boxes;
+        const ui::ServiceOverride realBoxes{boxes};
+        MessageBoxAnswerer answerer(u"walk-08-check"_s);
+        click(u"ErrChkGuestInfoCmd"_s);
+        EXPECT_FALSE(answerer.texts.isEmpty());
+        EXPECT_TRUE(answerer.faults.isEmpty()) << answerer.faults.join(u'\n').toStdString();
+    }
+    {
+        xl::Worksheet& list = sheetNamed(kSyoutai);
+        for (std::size_t i = 0; i < guests.size(); ++i) {
+            const int row = firstGuestRow + int(i);
+            EXPECT_EQ(list.cellValue(row, columns.table()).toString(),
+                      QString::number(int(i) / kGuestsPerTable + 1))
+                << guests[i].name.toStdString();
+            EXPECT_EQ(list.cellValue(row, columns.seat()).toString(),
+                      QString::number(int(i) % kGuestsPerTable + 1))
+                << guests[i].name.toStdString();
+        }
+    }
+
+    // ⑧: the seating chart and the serving table for print.
+    prompt.clear();
+    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+    whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
+        keepScreen(u"walk-09-print-sheets.png"_s);
+        press(dialog, u"CommandGo2"_s);
+        keepScreen(u"walk-10-serving-table.png"_s);
+        press(dialog, u"CommandEnd"_s);
+    });
+    click(u"SekijiPrintLayoutCmd"_s);
+    EXPECT_TRUE(edited()->findSheet(kHaizen.toString()));
+    const QStringList printTexts = prompt.messageTexts();
+
+    // ④: the reception and lodging rosters.
+    prompt.clear();
+    QString rostersProgress;
+    whenShown<rosters::FrmOption>([&rostersProgress](rosters::FrmOption& dialog) {
+        keepScreen(u"walk-11-rosters.png"_s);
+        press(dialog, u"UketsukeListCmd"_s);
+        press(dialog, u"SyukuhakuListCmd"_s);
+        rostersProgress = dialog.findChild<QLabel*>(u"LabelMess2"_s)->text();
+        keepScreen(u"walk-12-rosters-made.png"_s);
+        press(dialog, u"CommandEnd"_s);
+    });
+    click(u"SekijiOptionCmd"_s);
+    EXPECT_EQ(rostersProgress, u"完了！！"_s);
+    const QStringList rosterTexts = prompt.messageTexts();
+
+    // ⑦: the dates and readings settings, looked at and closed.
+    prompt.clear();
+    whenShown<datesettings::FrmDateSettings>([](datesettings::FrmDateSettings& dialog) {
+        keepScreen(u"walk-13-date-settings.png"_s);
+        press(dialog, u"CommandEnd"_s);
+    });
+    click(u"ShimebiCmd"_s);
+    const QStringList dateTexts = prompt.messageTexts();
+
+    // ⑨: the simulation wizard reads the guest list and is closed.
+    prompt.clear();
+    whenShown<simulation::FrmTblSimMain>([](simulation::FrmTblSimMain& wizard) {
+        keepScreen(u"walk-14-simulation.png"_s);
+        press(wizard, u"CommandReadGuestList"_s);
+        keepScreen(u"walk-15-simulation-read.png"_s);
+        press(wizard, u"CommandEnd"_s);
+    });
+    click(u"SimyulateCmd"_s);
+    const QStringList simulationTexts = prompt.messageTexts();
+
+    // Master maintenance behind the installation's default code, its menu closed.
+    prompt.clear();
+    bool menuShown = false;
+    whenShown<app::FrmMastPassWord>([&menuShown](app::FrmMastPassWord& password) {
+        QTest::keyClicks(password.findChild<QLineEdit*>(u"Text1"_s), u"3762"_s);
+        keepScreen(u"walk-16-maintenance-password.png"_s);
+        whenShown<maintenance::FrmMastMent>([&menuShown](maintenance::FrmMastMent& menu) {
+            menuShown = true;
+            keepScreen(u"walk-17-maintenance.png"_s);
+            press(menu, u"CommandEnd"_s);
+        });
+        press(password, u"CommandOK"_s);
+    });
+    click(u"MastMentCmd"_s);
+    EXPECT_TRUE(menuShown);
+    const QStringList maintenanceTexts = prompt.messageTexts();
+
+    // 保存・終了: the event saved under the name sheet 1 gave it, entered into the basic
+    // information.
+    prompt.clear();
+    const QString saved = root() + u"/saved/山田・佐藤_20270515.xlsx"_s;
+    QDir().mkpath(root() + u"/saved"_s);
+    prompt.answerText(saved);
+    whenShown<app::mainwindow::FrmEnd>([](app::mainwindow::FrmEnd& dialog) {
+        keepScreen(u"walk-18-end.png"_s);
+        whenShown<app::mainwindow::FrmEndPW>([](app::mainwindow::FrmEndPW& settings) {
+            keepScreen(u"walk-19-save-settings.png"_s);
+            whenShown<basicinfo::FrmMembersList>([](basicinfo::FrmMembersList& entry) {
+                keepScreen(u"walk-20-basic-info.png"_s);
+                press(entry, u"CommandYes"_s);
+            });
+            press(settings, u"CommandEnd"_s);
+        });
+        press(dialog, u"CommandSave"_s);
+    });
+    click(u"FrmMainCmdEnd"_s);
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(programEnds, 1);
+
+    // What every message said, in Japanese.
+    for (const QStringList& texts : {arrangementTexts, printTexts, rosterTexts, dateTexts,
+                                     simulationTexts, maintenanceTexts, prompt.messageTexts()})
+        for (const QString& text : texts)
+            EXPECT_FALSE(holdsEnglish(text)) << text.toStdString();
+    EXPECT_TRUE(shownFaults().isEmpty()) << shownFaults().join(u'\n').toStdString();
+
+    // The saved workbook hides what the installed master hides.
+    auto reader = xl::io::makeApplication();
+    xl::OpenOptions readOnly;
+    readOnly.readOnly = true;
+    std::map<QString, xl::SheetVisibility> master;
+    {
+        auto book = reader->open(state.folders.sysFolder + state.orgFileName, readOnly);
+        master = visibilities(*book);
+        book->close(false);
+    }
+    {
+        auto book = reader->open(saved, readOnly);
+        const auto kept = visibilities(*book);
+        int hidden = 0;
+        for (const auto& [name, visibility] : master) {
+            if (visibility == xl::SheetVisibility::Visible || !kept.contains(name))
+                continue;
+            ++hidden;
+            EXPECT_NE(kept.at(name), xl::SheetVisibility::Visible) << name.toStdString();
+        }
+        EXPECT_GT(hidden, 0) << "the master hides sheets";
+        book->close(false);
+    }
+
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP()
+            << "LibreOffice or poppler's tools are not installed: the print-out is not checked";
+    const QString pdfs = root() + u"/pdf"_s;
+    QDir().mkpath(pdfs);
+    const QString log = testsupport::convertWithLibreOffice({saved}, u"pdf"_s, pdfs);
+    const QString pdf = QDir(pdfs).filePath(QFileInfo(saved).completeBaseName() + u".pdf"_s);
+    ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
+    keepPrintedPage(pdf, u"walk-21-printed.png"_s);
+    const int pages = testsupport::pdfPageCount(pdf);
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 48);
+    EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>()) << pages << " pages";
+}

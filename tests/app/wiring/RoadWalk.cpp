@@ -1,0 +1,236 @@
+#include "RoadWalk.h"
+
+#include "app/ProgramNames.h"
+#include "app/wiring/ProgramCommands.h"
+#include "support/Patience.h"
+#include "ui/kit/GridBox.h"
+#include "ui/kit/StatusWindows.h"
+#include "ui/testing/LayoutFaults.h"
+#include "ui/workbook/SheetGrid.h"
+#include "ui/workbook/WorkbookWindow.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace testing_road {
+
+namespace {
+
+QString nameOf(const QWidget& w) {
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className())
+                                    : w.objectName();
+}
+
+// Shown to the user: visible in its window and inside its parent's client area (controls parked
+// beyond a window's edge until a command shows them are not).
+bool shownIn(const QWidget& w, const QWidget& window) {
+    if (!w.isVisibleTo(&window))
+        return false;
+    for (const QWidget* at = &w; at != &window && at->parentWidget(); at = at->parentWidget())
+        if (!at->parentWidget()->rect().intersects(at->geometry()))
+            return false;
+    return true;
+}
+
+// A label that wraps its lines yet shows a line wider than itself: Qt breaks that line again
+// wherever it runs out of room, inside a word of Japanese text too ("とき|は").
+bool brokenByQt(const QLabel& label) {
+    if (!label.wordWrap() || qobject_cast<const ui::GridBox*>(&label) ||
+        Qt::mightBeRichText(label.text()))
+        return false;
+    const int width = label.contentsRect().width() - 2 * label.margin();
+    const QFontMetrics metrics(label.font());
+    for (const QString& line : label.text().split(u'\n'))
+        if (metrics.horizontalAdvance(line) > width)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList& shownFaults() {
+    static QStringList faults;
+    return faults;
+}
+
+bool holdsEnglish(const QString& text) {
+    static const QRegularExpression fileName(u"[^\\s/\\\\「」『』]+\\.(xlsx|xlsm|xls|csv|txt|pdf)"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
+    // The captions the program shows in Latin letters by design: the drawn totals' "Table" and
+    // "Chair", the password dialog's title and the workbook format's name ("Excel2003形式");
+    // "ErrNo" numbers an error report.
+    static const QStringList programsOwn{app::appName(), u"Table"_s,  u"Chair"_s,
+                                         u"PassWord"_s,  u"Excel"_s,  u"ErrNo"_s};
+    QString rest = text;
+    rest.remove(fileName);
+    for (const QString& own : programsOwn)
+        rest.remove(own);
+    return rest.contains(englishWord);
+}
+
+QStringList windowFaults(const QWidget& window) {
+    QStringList faults;
+    const QString where = nameOf(window);
+    const auto english = [&](const QString& text, const QString& what) {
+        if (holdsEnglish(text))
+            faults << u"%1: English in %2: %3"_s.arg(where, what, text);
+    };
+    english(window.windowTitle(), u"the title"_s);
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!shownIn(*w, window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            english(label->text(), nameOf(*w));
+            if (brokenByQt(*label))
+                faults << u"%1: %2 broken by Qt's lines: %3"_s.arg(where, nameOf(*w), label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            english(button->text(), nameOf(*w));
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            english(box->title(), nameOf(*w));
+            if (box->fontMetrics().horizontalAdvance(box->title()) > box->width())
+                faults << u"%1: %2 cuts its title: %3"_s.arg(where, nameOf(*w), box->title());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i))
+                    english(tabs->tabText(i), nameOf(*w));
+        }
+    }
+    for (const QString& fault : ui::testing::layoutFaults(window))
+        if (fault.contains(u"cuts its caption"_s))
+            faults << where + u": "_s + fault;
+    return faults;
+}
+
+void keepScreen(const QString& name) {
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            for (const QString& fault : windowFaults(*window))
+                if (const QString line = name + u": "_s + fault; !shownFaults().contains(line))
+                    shownFaults() << line;
+    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
+    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
+        return;
+    // A window manager maps a shown window later: the picture waits until each shown window is
+    // mapped, else it shows the window black.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
+        }
+    }
+    QTest::qWait(150); // the window system draws what was just shown
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.save(QDir(folder).filePath(name))) << name.toStdString();
+}
+
+void keepPrintedPage(const QString& pdf, const QString& name) {
+    const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
+    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
+        return;
+    QProcess render;
+    render.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-singlefile"_s, pdf,
+                                 QDir(folder).filePath(QFileInfo(name).completeBaseName())});
+    EXPECT_TRUE(testsupport::waitForExit(render) && render.exitCode() == 0) << name.toStdString();
+}
+
+ui::WorkbookWindow* shownWorkbookWindow() {
+    for (int turn = 0; turn < 100; ++turn) {
+        QTest::qWait(20);
+        for (QWidget* window : QApplication::allWidgets())
+            if (auto* workbook = qobject_cast<ui::WorkbookWindow*>(window);
+                workbook && workbook->isVisible())
+                return workbook;
+    }
+    return nullptr;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(QString screenshotName)
+    : screenshotName_(std::move(screenshotName)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start(30);
+}
+
+void MessageBoxAnswerer::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || answered_.contains(box))
+        return;
+    answered_ << box;
+    texts << box->text();
+    const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (label == nullptr || label->wordWrap())
+        faults << u"the box wraps its lines itself: "_s + box->text();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && ui::isStatusWindow(*window))
+            faults << u"a status window stands over: "_s + box->text();
+    // Placed over the window it answers, never at the screen's corner, on an X display (where
+    // the user's click has made the window active; the offscreen platform places nothing).
+    if (QGuiApplication::platformName() == u"xcb" &&
+        (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0)))
+        faults << u"a box off its window: "_s + box->text();
+    if (holdsEnglish(box->text()))
+        faults << u"English in: "_s + box->text();
+    if (!screenshotName_.isEmpty())
+        keepScreen(u"%1-%2.png"_s.arg(screenshotName_).arg(texts.size()));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+MainRoadScreenshots::MainRoadScreenshots()
+    : testProgramName_(QApplication::applicationName()) {
+    const auto endProgram = commands.endProgram; // counted by the fixture
+    commands = app::wiring::programCommands(state);
+    commands.endProgram = endProgram;
+    QApplication::setApplicationName(app::appName());
+    shownFaults().clear();
+}
+
+MainRoadScreenshots::~MainRoadScreenshots() {
+    QApplication::setApplicationName(testProgramName_);
+}
+
+void MainRoadScreenshots::click(const QString& button) {
+    control<QAbstractButton>(button)->click();
+}
+
+void MainRoadScreenshots::typeInto(ui::SheetGrid& grid, xl::CellPos cell, const QString& text,
+                                   bool throughInputMethod) {
+    const QRect rect = grid.cellRect(cell);
+    if (grid.viewport()->rect().contains(rect)) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+    } else {
+        // Beyond a small screen's edge: the cell is chosen as a command would choose it.
+        grid.sheet()->cells(cell.row, cell.column).select();
+        QApplication::processEvents();
+    }
+    if (throughInputMethod) {
+        QInputMethodEvent composing(text, {});
+        QApplication::sendEvent(&grid, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(&grid, &committed);
+    } else {
+        QTest::keyClicks(&grid, text);
+    }
+    QTest::keyClick(&grid, Qt::Key_Shift, Qt::ShiftModifier); // left to the grid, no crash
+    QTest::keyClick(grid.editor() ? static_cast<QWidget*>(grid.editor()) : &grid, Qt::Key_Return);
+}
+
+} // namespace testing_road
