@@ -172,6 +172,8 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
         dialog.commandSaveClicked();
     });
     mainWindow->cmdEndClicked();
+    // Every window shown on the way in Japanese, its captions whole and its lines unbroken.
+    EXPECT_TRUE(shownFaults().isEmpty()) << shownFaults().join(u'\n').toStdString();
     // Both workbooks saved, the new event under the name sheet 1 gave it.
     EXPECT_TRUE(QFile::exists(root() + u"/saved/山田・佐藤_20270515.xlsx"_s));
     EXPECT_TRUE(QFile::exists(root() + u"/saved/demo.xlsx"_s));

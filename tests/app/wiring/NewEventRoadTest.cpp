@@ -8,8 +8,8 @@
 // Under take-road-screenshots.sh the screen at each step is kept in docs/screenshots (walk-*).
 
 #include "RoadWalk.h"
-#include "app/Settings.h"
 #include "app/FrmMastPassWord.h"
+#include "app/Settings.h"
 #include "app/mainwindow/FrmEnd.h"
 #include "app/mainwindow/FrmEndPW.h"
 #include "features/basicinfo/FrmMembersList.h"
@@ -41,10 +41,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -164,14 +164,14 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
                 QTest::mouseClick(cell, Qt::LeftButton);
             }
             placed = dialog.arrangement().grid().tableCount();
-            keepScreen(u"walk-05-arrangement.png"_s);
+            keepScreen(u"walk-06-arrangement.png"_s);
             // The generation confirmed, the drawing it offers declined; the drawing confirmed and
             // its end told; the end with the data saved.
             prompt.answer(Answer::Ok).answer(Answer::No);
             press(dialog, u"CommandLayoutCreate2"_s);
             prompt.answer(Answer::Ok).answer(Answer::Ok);
             press(dialog, u"CommandTblLayout"_s);
-            keepScreen(u"walk-06-layout-drawn.png"_s);
+            keepScreen(u"walk-07-layout-drawn.png"_s);
             prompt.answer(Answer::Ok);
             press(dialog, u"CommandEnd"_s);
         });
@@ -198,17 +198,18 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
             const int seat = int(i) % kGuestsPerTable + 1;
             const auto cell = locator.seatCell(table, seat);
             ASSERT_TRUE(cell) << table << '-' << seat;
-            const xl::Value id = sheetNamed(kSyoutai).cellValue(firstGuestRow + int(i), columns.id());
+            const xl::Value id =
+                sheetNamed(kSyoutai).cellValue(firstGuestRow + int(i), columns.id());
             typeInto(grid, {cell->row, cell->column}, id.toString(), false);
         }
-        keepScreen(u"walk-07-seats-typed.png"_s);
+        keepScreen(u"walk-08-seats-typed.png"_s);
     }
 
     // ⑥ with the program's own message boxes, each answered with Enter.
     {
         ui::QtPrompt boxes;
         const ui::ServiceOverride realBoxes{boxes};
-        MessageBoxAnswerer answerer(u"walk-08-check"_s);
+        MessageBoxAnswerer answerer(u"walk-09-check"_s);
         click(u"ErrChkGuestInfoCmd"_s);
         EXPECT_FALSE(answerer.texts.isEmpty());
         EXPECT_TRUE(answerer.faults.isEmpty()) << answerer.faults.join(u'\n').toStdString();
@@ -230,9 +231,9 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     prompt.clear();
     prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
     whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
-        keepScreen(u"walk-09-print-sheets.png"_s);
+        keepScreen(u"walk-10-print-sheets.png"_s);
         press(dialog, u"CommandGo2"_s);
-        keepScreen(u"walk-10-serving-table.png"_s);
+        keepScreen(u"walk-11-serving-table.png"_s);
         press(dialog, u"CommandEnd"_s);
     });
     click(u"SekijiPrintLayoutCmd"_s);
@@ -243,11 +244,11 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     prompt.clear();
     QString rostersProgress;
     whenShown<rosters::FrmOption>([&rostersProgress](rosters::FrmOption& dialog) {
-        keepScreen(u"walk-11-rosters.png"_s);
+        keepScreen(u"walk-12-rosters.png"_s);
         press(dialog, u"UketsukeListCmd"_s);
         press(dialog, u"SyukuhakuListCmd"_s);
         rostersProgress = dialog.findChild<QLabel*>(u"LabelMess2"_s)->text();
-        keepScreen(u"walk-12-rosters-made.png"_s);
+        keepScreen(u"walk-13-rosters-made.png"_s);
         press(dialog, u"CommandEnd"_s);
     });
     click(u"SekijiOptionCmd"_s);
@@ -257,7 +258,7 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     // ⑦: the dates and readings settings, looked at and closed.
     prompt.clear();
     whenShown<datesettings::FrmDateSettings>([](datesettings::FrmDateSettings& dialog) {
-        keepScreen(u"walk-13-date-settings.png"_s);
+        keepScreen(u"walk-14-date-settings.png"_s);
         press(dialog, u"CommandEnd"_s);
     });
     click(u"ShimebiCmd"_s);
@@ -266,9 +267,9 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     // ⑨: the simulation wizard reads the guest list and is closed.
     prompt.clear();
     whenShown<simulation::FrmTblSimMain>([](simulation::FrmTblSimMain& wizard) {
-        keepScreen(u"walk-14-simulation.png"_s);
+        keepScreen(u"walk-15-simulation.png"_s);
         press(wizard, u"CommandReadGuestList"_s);
-        keepScreen(u"walk-15-simulation-read.png"_s);
+        keepScreen(u"walk-16-simulation-read.png"_s);
         press(wizard, u"CommandEnd"_s);
     });
     click(u"SimyulateCmd"_s);
@@ -279,10 +280,10 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     bool menuShown = false;
     whenShown<app::FrmMastPassWord>([&menuShown](app::FrmMastPassWord& password) {
         QTest::keyClicks(password.findChild<QLineEdit*>(u"Text1"_s), u"3762"_s);
-        keepScreen(u"walk-16-maintenance-password.png"_s);
+        keepScreen(u"walk-17-maintenance-password.png"_s);
         whenShown<maintenance::FrmMastMent>([&menuShown](maintenance::FrmMastMent& menu) {
             menuShown = true;
-            keepScreen(u"walk-17-maintenance.png"_s);
+            keepScreen(u"walk-18-maintenance.png"_s);
             press(menu, u"CommandEnd"_s);
         });
         press(password, u"CommandOK"_s);
@@ -298,11 +299,11 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     QDir().mkpath(root() + u"/saved"_s);
     prompt.answerText(saved);
     whenShown<app::mainwindow::FrmEnd>([](app::mainwindow::FrmEnd& dialog) {
-        keepScreen(u"walk-18-end.png"_s);
+        keepScreen(u"walk-19-end.png"_s);
         whenShown<app::mainwindow::FrmEndPW>([](app::mainwindow::FrmEndPW& settings) {
-            keepScreen(u"walk-19-save-settings.png"_s);
+            keepScreen(u"walk-20-save-settings.png"_s);
             whenShown<basicinfo::FrmMembersList>([](basicinfo::FrmMembersList& entry) {
-                keepScreen(u"walk-20-basic-info.png"_s);
+                keepScreen(u"walk-21-basic-info.png"_s);
                 press(entry, u"CommandYes"_s);
             });
             press(settings, u"CommandEnd"_s);
@@ -330,8 +331,10 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
         master = visibilities(*book);
         book->close(false);
     }
+    double weddingDay = 0;
     {
         auto book = reader->open(saved, readOnly);
+        weddingDay = book->sheet(kKihonWedding.toString())->range(u"D15"_s).value().number();
         const auto kept = visibilities(*book);
         int hidden = 0;
         for (const auto& [name, visibility] : master) {
@@ -352,9 +355,12 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     const QString log = testsupport::convertWithLibreOffice({saved}, u"pdf"_s, pdfs);
     const QString pdf = QDir(pdfs).filePath(QFileInfo(saved).completeBaseName() + u".pdf"_s);
     ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
-    keepPrintedPage(pdf, u"walk-21-printed.png"_s);
+    keepPrintedPage(pdf, u"walk-22-printed.png"_s);
     const int pages = testsupport::pdfPageCount(pdf);
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 48);
     EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>()) << pages << " pages";
+    // Every date prints as a date: the wedding day never as its serial number.
+    EXPECT_FALSE(testsupport::pdfText(pdf).contains(QString::number(int(weddingDay))))
+        << "the wedding day printed as " << int(weddingDay);
 }

@@ -72,14 +72,15 @@ QStringList& shownFaults() {
 }
 
 bool holdsEnglish(const QString& text) {
-    static const QRegularExpression fileName(u"[^\\s/\\\\「」『』]+\\.(xlsx|xlsm|xls|csv|txt|pdf)"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fileName(
+        u"[^\\s/\\\\「」『』]+\\.(xlsx|xlsm|xls|csv|txt|pdf)"_s,
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression englishWord(u"[A-Za-z]{4,}"_s);
     // The captions the program shows in Latin letters by design: the drawn totals' "Table" and
     // "Chair", the password dialog's title and the workbook format's name ("Excel2003形式");
     // "ErrNo" numbers an error report.
-    static const QStringList programsOwn{app::appName(), u"Table"_s,  u"Chair"_s,
-                                         u"PassWord"_s,  u"Excel"_s,  u"ErrNo"_s};
+    static const QStringList programsOwn{app::appName(), u"Table"_s, u"Chair"_s,
+                                         u"PassWord"_s,  u"Excel"_s, u"ErrNo"_s};
     QString rest = text;
     rest.remove(fileName);
     for (const QString& own : programsOwn)
@@ -101,7 +102,8 @@ QStringList windowFaults(const QWidget& window) {
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             english(label->text(), nameOf(*w));
             if (brokenByQt(*label))
-                faults << u"%1: %2 broken by Qt's lines: %3"_s.arg(where, nameOf(*w), label->text());
+                faults << u"%1: %2 broken by Qt's lines: %3"_s.arg(where, nameOf(*w),
+                                                                   label->text());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             english(button->text(), nameOf(*w));
         } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
@@ -212,11 +214,18 @@ void MainRoadScreenshots::click(const QString& button) {
 
 void MainRoadScreenshots::typeInto(ui::SheetGrid& grid, xl::CellPos cell, const QString& text,
                                    bool throughInputMethod) {
-    const QRect rect = grid.cellRect(cell);
-    if (grid.viewport()->rect().contains(rect)) {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+    const auto inView = [&grid, cell] {
+        return grid.viewport()->rect().contains(grid.cellRect(cell));
+    };
+    if (!inView()) { // scrolled to, as the user scrolls to a cell out of sight
+        grid.scrollTo(std::max(1, cell.row - 3), std::max(1, cell.column - 3));
+        QApplication::processEvents();
+    }
+    if (inView()) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(cell).center());
     } else {
-        // Beyond a small screen's edge: the cell is chosen as a command would choose it.
+        // In a hidden column or beyond a small screen's edge: the cell is chosen as a command
+        // would choose it.
         grid.sheet()->cells(cell.row, cell.column).select();
         QApplication::processEvents();
     }
