@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,10 +126,23 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     baseRow->addStretch();
     layout->addLayout(baseRow);
 
-    auto* grids = new QHBoxLayout;
+    // The two sides' grids scroll below the controls: their 25 rows are taller than a screen of
+    // 1024 pixels at the usual font, and the window keeps its own height (サイズを戻す).
+    auto* gridsArea = new QScrollArea(this);
+    gridsArea->setObjectName(u"GridsArea"_s);
+    gridsArea->setFrameShape(QFrame::NoFrame);
+    gridsArea->setWidgetResizable(true);
+    gridsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* gridsPage = new QWidget(gridsArea);
+    auto* grids = new QHBoxLayout(gridsPage);
+    grids->setContentsMargins(0, 0, 0, 0);
     grids->addWidget(makeSide(Side::Groom, u"新郎側"_s));
     grids->addWidget(makeSide(Side::Bride, u"新婦側"_s));
-    layout->addLayout(grids);
+    gridsArea->setWidget(gridsPage);
+    gridsArea->setMinimumWidth(gridsPage->sizeHint().width() +
+                               gridsArea->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(gridsArea, 1);
+    resize(sizeHint().width(), ui::twipsToPixels(11800));
     setCloseBoxMessage(ui::kCloseBoxRefused);
     showState(WizardState::Read);
 }

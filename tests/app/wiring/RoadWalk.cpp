@@ -129,8 +129,26 @@ void keepScreen(const QString& name) {
             for (const QString& fault : windowFaults(*window))
                 if (const QString line = name + u": "_s + fault; !shownFaults().contains(line))
                     shownFaults() << line;
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    // Whole on the screen, where a window manager has placed it (the offscreen platform places
+    // nothing).
+    const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QRect at = window->geometry(); // its frame may yet wait for the window manager
+        if (!window->isVisible() || screenArea.contains(at))
+            continue;
+        const QString line =
+            u"%1: %2 reaches beyond the screen (%3,%4 %5×%6)"_s.arg(name, window->objectName())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height());
+        if (!shownFaults().contains(line))
+            shownFaults() << line;
+    }
     const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
-    if (folder.isEmpty() || QGuiApplication::platformName() != u"xcb")
+    if (folder.isEmpty())
         return;
     // A window manager maps a shown window later: the picture waits until each shown window is
     // mapped, else it shows the window black.

@@ -32,8 +32,9 @@ QStringList windowFaults(const QWidget& window);
 // the program's name, file names and the few captions the program shows in Latin letters.
 bool holdsEnglish(const QString& text);
 
-// Every shown top-level window checked (windowFaults, into shownFaults) and, when the test runs
-// for the pictures on an X display, the whole screen kept under `name`.
+// Every shown top-level window checked (windowFaults, into shownFaults; on an X display also
+// whether it lies whole on the screen) and, when the test runs for the pictures on an X display,
+// the whole screen kept under `name`.
 void keepScreen(const QString& name);
 
 // The first page of a print-out, kept beside the screenshots when the test runs for the pictures.
