@@ -1,7 +1,9 @@
 // The main road of a new user, with the program's own commands and real key and input-method
 // events on the shown windows: the first start, a new event with sheet 1 typed in the workbook
 // window, then on the wedding demo ③ (layout settings, grid choice, arrangement, seat-input sheet
-// and layout), ⑥ and the save at the end. Under take-road-screenshots.sh, which runs it on a
+// and layout), ⑥ and the save at the end, each shown window and message box checked as the user
+// reads it (RoadWalk.h: no English words, no cut caption, no label broken inside a word, on the
+// screen). Under take-road-screenshots.sh, which runs it on a
 // virtual X server and sets FESTERIA_SCREENSHOT_DIR, the screen at each step is kept in
 // docs/screenshots; otherwise the road only runs. The saved workbooks are then printed by
 // LibreOffice: a sensible number of pages, none of them printing nothing, one for the layout, a

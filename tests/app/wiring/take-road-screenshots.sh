@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs the main road (tests/app/wiring/MainRoadScreenshotsTest.cpp) on a virtual X server with a
-# window manager when one is installed, and keeps the screen at each step in docs/screenshots/.
+# Runs the main roads (tests/app/wiring/MainRoadScreenshotsTest.cpp and NewEventRoadTest.cpp) on a
+# virtual X server with a window manager when one is installed, and keeps the screen at each step
+# in docs/screenshots/ (road-*.png and walk-*.png).
 # The road ends with the saved workbooks printed by LibreOffice (soffice headless, checked with
 # poppler's pdfinfo and pdftotext); the first printed page of the seat-input sheet and of the
 # layout are kept there too.
@@ -20,4 +21,4 @@ chmod +x "$build/road-session.sh"
 # The X session's D-Bus library keeps a buffer to the end; that is no leak of the program.
 ASAN_OPTIONS=detect_leaks=0 FESTERIA_SCREENSHOT_DIR="$PWD/docs/screenshots" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" "$build/road-session.sh"
-ls -l docs/screenshots/road-*.png
+ls -l docs/screenshots/road-*.png docs/screenshots/walk-*.png
