@@ -227,18 +227,24 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
         }
     }
 
-    // ⑧: the seating chart and the serving table for print.
-    prompt.clear();
-    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
-    whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
-        keepScreen(u"walk-10-print-sheets.png"_s);
-        press(dialog, u"CommandGo2"_s);
-        keepScreen(u"walk-11-serving-table.png"_s);
-        press(dialog, u"CommandEnd"_s);
-    });
-    click(u"SekijiPrintLayoutCmd"_s);
+    // ⑧: the seating chart and the serving table for print, the program's own message boxes
+    // answered with Enter.
+    {
+        ui::QtPrompt boxes;
+        const ui::ServiceOverride realBoxes{boxes};
+        MessageBoxAnswerer answerer(u"walk-11-print-sheets-box"_s);
+        whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
+            keepScreen(u"walk-10-print-sheets.png"_s);
+            press(dialog, u"CommandGo1"_s);
+            press(dialog, u"CommandGo2"_s);
+            keepScreen(u"walk-12-print-sheets-made.png"_s);
+            press(dialog, u"CommandEnd"_s);
+        });
+        click(u"SekijiPrintLayoutCmd"_s);
+        EXPECT_TRUE(answerer.faults.isEmpty()) << answerer.faults.join(u'\n').toStdString();
+    }
     EXPECT_TRUE(edited()->findSheet(kHaizen.toString()));
-    const QStringList printTexts = prompt.messageTexts();
+    EXPECT_TRUE(edited()->findSheet(kPrintSekiji.toString()));
 
     // ④: the reception and lodging rosters.
     prompt.clear();
@@ -315,8 +321,8 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     EXPECT_EQ(programEnds, 1);
 
     // What every message said, in Japanese.
-    for (const QStringList& texts : {arrangementTexts, printTexts, rosterTexts, dateTexts,
-                                     simulationTexts, maintenanceTexts, prompt.messageTexts()})
+    for (const QStringList& texts : {arrangementTexts, rosterTexts, dateTexts, simulationTexts,
+                                     maintenanceTexts, prompt.messageTexts()})
         for (const QString& text : texts)
             EXPECT_FALSE(holdsEnglish(text)) << text.toStdString();
     EXPECT_TRUE(shownFaults().isEmpty()) << shownFaults().join(u'\n').toStdString();

@@ -191,9 +191,10 @@ MessageBoxAnswerer::MessageBoxAnswerer(QString screenshotName)
 
 void MessageBoxAnswerer::answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || answered_.contains(box))
+    // Marked on the box itself: a later box may take an answered one's address.
+    if (box == nullptr || !box->isVisible() || box->property("answered").toBool())
         return;
-    answered_ << box;
+    box->setProperty("answered", true);
     texts << box->text();
     const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
     if (label == nullptr || label->wordWrap())

@@ -7,12 +7,9 @@
 #include "MainWindowFixture.h"
 #include "xl/core/CellAddress.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
-class QMessageBox;
 
 namespace ui {
 class SheetGrid;
@@ -57,7 +54,6 @@ private:
 
     QString screenshotName_;
     QTimer timer_;
-    QList<QMessageBox*> answered_;
 };
 
 // The main window with the program's own commands; the boxes' titles name the program, as its
