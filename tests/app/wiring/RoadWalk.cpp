@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
@@ -123,6 +124,14 @@ QStringList windowFaults(const QWidget& window) {
 }
 
 void keepScreen(const QString& name) {
+    // Checked as the user sees them: once every shown window's layout has sized its controls
+    // and the labels have been painted (a wrapped label takes its lines at its final size).
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) {
+            if (window->layout())
+                window->layout()->activate();
+            window->repaint();
+        }
     QApplication::processEvents();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
