@@ -23,6 +23,7 @@
 #include "features/simulation/FrmTblSimMain.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "support/LibreOffice.h"
+#include "support/Patience.h"
 #include "support/Pdf.h"
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/GridBox.h"
@@ -45,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -79,9 +81,15 @@ std::vector<TypedGuest> typedGuests() {
     return guests;
 }
 
+// A click on a window's button; on an X display the window is made active first, as the user's
+// click makes it (a box shown over it then finds it active).
 void press(QWidget& window, const QString& button) {
     auto* found = window.findChild<QAbstractButton*>(button);
     ASSERT_NE(found, nullptr) << button.toStdString();
+    if (QGuiApplication::platformName() == u"xcb" && !window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kHangGuardMs));
+    }
     QTest::mouseClick(found, Qt::LeftButton);
 }
 

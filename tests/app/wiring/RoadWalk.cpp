@@ -213,9 +213,13 @@ void MessageBoxAnswerer::answer() {
             faults << u"a status window stands over: "_s + box->text();
     // Placed over the window it answers, never at the screen's corner, on an X display (where
     // the user's click has made the window active; the offscreen platform places nothing).
-    if (QGuiApplication::platformName() == u"xcb" &&
-        (box->parentWidget() == nullptr || box->frameGeometry().topLeft() == QPoint(0, 0)))
-        faults << u"a box off its window: "_s + box->text();
+    if (QGuiApplication::platformName() == u"xcb") {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box)); // placed once the window manager maps it
+        if (box->parentWidget() == nullptr)
+            faults << u"a box without its window: "_s + box->text();
+        else if (box->frameGeometry().topLeft() == QPoint(0, 0))
+            faults << u"a box at the screen's corner: "_s + box->text();
+    }
     if (holdsEnglish(box->text()))
         faults << u"English in: "_s + box->text();
     if (!screenshotName_.isEmpty())
