@@ -210,6 +210,9 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
                 sheetNamed(kSyoutai).cellValue(firstGuestRow + int(i), columns.id());
             typeInto(grid, {cell->row, cell->column}, id.toString(), false);
         }
+        // The first tables' typed seats in sight for the picture.
+        const auto first = locator.seatCell(1, 1);
+        grid.scrollTo(std::max(1, first->row - 3), std::max(1, first->column - 3));
         keepScreen(u"walk-08-seats-typed.png"_s);
     }
 
