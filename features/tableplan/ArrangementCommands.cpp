@@ -9,6 +9,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Shape.h"
@@ -414,9 +415,12 @@ void Arrangement::headRowsChange() {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
         seatSheet.activate();
         seatSheet.rows(u"3:18").setRowHeight(height);
+        seatsheet::fitSeatSheetPrintScale(seatSheet);
         if (paged())
-            for (xl::Worksheet* sheet : seatSheets())
+            for (xl::Worksheet* sheet : seatSheets()) {
                 sheet->rows(u"3:18").setRowHeight(height);
+                seatsheet::fitSeatSheetPrintScale(*sheet);
+            }
         seatSheet.activate();
         store_->setText(2, store::kHeightOfHeadRows, headRows_);
         store_->setText(2, store::kSummaryFont, summaryFont_);

@@ -3,6 +3,7 @@
 #include "features/tableplan/ArrangementRules.h"
 #include "workbook/binding/BoundBook.h"
 #include "workbook/seatblocks/SeatSheetColumns.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
@@ -48,6 +49,7 @@ void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, c
             seatSheet.columns(columns).setColumnWidth(text.toDouble());
         else
             seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
+        seatsheet::fitSeatSheetPrintScale(seatSheet);
         seatSheet.range(u"B2").select();
     }
     store.setText(2, column ? store::kLinkCount : store::kRightmost, text);

@@ -1,6 +1,7 @@
 #include "features/tableplan/PageSheetSizes.h"
 
 #include "workbook/binding/BoundBook.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -21,6 +22,7 @@ void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size
             sheet->columns(columns).setColumnWidth(text.toDouble());
         else
             sheet->rows(u"3:65536").setRowHeight(text.toDouble());
+        seatsheet::fitSeatSheetPrintScale(*sheet);
         sheet->range(u"B2").select();
         applied = true;
     }
