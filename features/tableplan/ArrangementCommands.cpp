@@ -414,12 +414,14 @@ void Arrangement::headRowsChange() {
     try {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
         seatSheet.activate();
-        seatSheet.rows(u"3:18").setRowHeight(height);
-        seatsheet::fitSeatSheetPrintScale(seatSheet);
+        {
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            seatSheet.rows(u"3:18").setRowHeight(height);
+        }
         if (paged())
             for (xl::Worksheet* sheet : seatSheets()) {
+                const seatsheet::SeatSheetScaleKept scale(*sheet);
                 sheet->rows(u"3:18").setRowHeight(height);
-                seatsheet::fitSeatSheetPrintScale(*sheet);
             }
         seatSheet.activate();
         store_->setText(2, store::kHeightOfHeadRows, headRows_);

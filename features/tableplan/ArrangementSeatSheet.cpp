@@ -85,12 +85,14 @@ void Arrangement::guestRowsChange() {
         seatSheet.activate();
         const QString guestRows =
             u"%1:%2"_s.arg(std::min(rows[0], rows[1])).arg(std::max(rows[0], rows[1]));
-        seatSheet.rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
-        seatsheet::fitSeatSheetPrintScale(seatSheet);
+        {
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            seatSheet.rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+        }
         if (paged()) {
             for (xl::Worksheet* sheet : seatSheets()) {
+                const seatsheet::SeatSheetScaleKept scale(*sheet);
                 sheet->rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
-                seatsheet::fitSeatSheetPrintScale(*sheet);
             }
             seatSheet.activate();
             seatSheet.range(u"B2").select();

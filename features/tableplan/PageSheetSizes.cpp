@@ -18,11 +18,13 @@ void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size
         if (!sheet)
             continue;
         sheet->activate();
-        if (size == SeatSheetSize::ColumnWidth)
-            sheet->columns(columns).setColumnWidth(text.toDouble());
-        else
-            sheet->rows(u"3:65536").setRowHeight(text.toDouble());
-        seatsheet::fitSeatSheetPrintScale(*sheet);
+        {
+            const seatsheet::SeatSheetScaleKept scale(*sheet);
+            if (size == SeatSheetSize::ColumnWidth)
+                sheet->columns(columns).setColumnWidth(text.toDouble());
+            else
+                sheet->rows(u"3:65536").setRowHeight(text.toDouble());
+        }
         sheet->range(u"B2").select();
         applied = true;
     }

@@ -42,8 +42,7 @@ std::optional<Paper> paperOf(int size) {
 
 // The share of a page at which the last page across counts as a page of its own.
 constexpr double kLastPageShare = 0.5;
-// A little of each page kept free for the rows: the printing applications measure the columns,
-// and so the scale that fits them across, a little differently.
+// A little of each page down kept free: rows without a height of their own take their font's.
 constexpr double kUsableShare = 0.97;
 
 struct PrintedArea {
@@ -73,10 +72,20 @@ std::optional<PrintedArea> printedArea(xl::Worksheet& sheet) {
     return area;
 }
 
+// The pages across the area's columns take at kSeatSheetPrintScale, the last counted where it
+// would be filled to kLastPageShare at least.
 int pagesWide(const PrintedArea& area) {
     const double pages = area.width * kSeatSheetPrintScale / 100 / area.pageWidth;
     const int whole = int(pages);
     return std::max(1, pages - whole >= kLastPageShare ? whole + 1 : whole);
+}
+
+// The scale an application fits the columns on `pages` pages across at, as the engine measures
+// them: whole percents, never above 100. An application that prints them wider fits them at a
+// smaller scale, so that its pages down hold more than the breaks give them, never less.
+double fittedScale(const PrintedArea& area, int pages) {
+    const double fits = 100 * pages * area.pageWidth / std::max(area.width, 1.0);
+    return std::clamp(std::floor(fits), 10.0, 100.0);
 }
 
 // The first rows of the rows of table blocks on the sheet, below the area's first row.
@@ -147,10 +156,21 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     setup.setZoom(std::nullopt);
     setup.setFitToPagesWide(wide);
     setup.setFitToPagesTall(std::nullopt);
-    // The scale the application fits the columns at: whole percents, never above 100.
-    const double scale =
-        std::min(100.0, std::floor(100 * wide * area->pageWidth / std::max(area->width, 1.0)));
-    breakBetweenBlockRows(sheet, *area, std::max(scale, 10.0));
+    breakBetweenBlockRows(sheet, *area, fittedScale(*area, wide));
+}
+
+SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)
+    : sheet_(sheet)
+    , fitted_(!sheet.pageSetup().zoom()) {}
+
+SeatSheetScaleKept::~SeatSheetScaleKept() {
+    if (!fitted_)
+        return;
+    try {
+        fitSeatSheetPrintScale(sheet_);
+    } catch (const std::exception&) {
+        // the sizes stand; the scale stays as it was
+    }
 }
 
 } // namespace seatsheet
