@@ -42,6 +42,8 @@ std::optional<Paper> paperOf(int size) {
 
 // The share of a page at which the last page across counts as a page of its own.
 constexpr double kLastPageShare = 0.5;
+// A last page across filled less than this is nearly empty.
+constexpr double kNearlyEmptyShare = 0.25;
 // A little of each page down kept free: rows without a height of their own take their font's.
 constexpr double kUsableShare = 0.97;
 
@@ -80,12 +82,68 @@ int pagesWide(const PrintedArea& area) {
     return std::max(1, pages - whole >= kLastPageShare ? whole + 1 : whole);
 }
 
-// The scale an application fits the columns on `pages` pages across at, as the engine measures
-// them: whole percents, never above 100. An application that prints them wider fits them at a
-// smaller scale, so that its pages down hold more than the breaks give them, never less.
-double fittedScale(const PrintedArea& area, int pages) {
-    const double fits = 100 * pages * area.pageWidth / std::max(area.width, 1.0);
-    return std::clamp(std::floor(fits), 10.0, 100.0);
+// The first columns of the pages across, the columns broken onto pages `capacity` points wide
+// between columns, and how full the last page is.
+struct PagesAcross {
+    std::vector<int> starts;
+    double lastShare = 0;
+};
+
+PagesAcross breakAcross(const std::vector<double>& widths, int firstColumn, double capacity) {
+    PagesAcross pages;
+    pages.starts.push_back(firstColumn);
+    double used = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (used > 0 && used + widths[i] > capacity) {
+            pages.starts.push_back(firstColumn + int(i));
+            used = 0;
+        }
+        used += widths[i];
+    }
+    pages.lastShare = used / capacity;
+    return pages;
+}
+
+// How an application fits the columns on `pages` pages across: the largest whole percent up to
+// 100 at which, broken between columns, they take no more pages. An application that prints the
+// columns wider fits them at a smaller scale onto the same columns of pages, within a column.
+struct Fit {
+    double scale;
+    PagesAcross across;
+};
+
+Fit fitAcross(const std::vector<double>& widths, const PrintedArea& area, int pages) {
+    double scale =
+        std::min(100.0, std::floor(100 * pages * area.pageWidth / std::max(area.width, 1.0)));
+    for (; scale > 10; --scale) {
+        PagesAcross across = breakAcross(widths, area.rect.left, area.pageWidth * 100 / scale);
+        if (int(across.starts.size()) <= pages)
+            return {scale, std::move(across)};
+    }
+    return {10, breakAcross(widths, area.rect.left, area.pageWidth * 10)};
+}
+
+// The columns of the sheet's title block ("式名タイトル３"), which a page across must not cut.
+std::optional<std::pair<int, int>> titleColumns(xl::Worksheet& sheet) {
+    const xl::Name* title = sheet.parent().names().find(u"式名タイトル３"_s);
+    if (title == nullptr)
+        return std::nullopt;
+    try {
+        const xl::Range block = title->refersToRange();
+        if (&block.worksheet() != &sheet)
+            return std::nullopt;
+        return std::pair{block.rect().left, block.rect().right};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Whether a page across begins inside the columns, or within a column of their ends, where
+// another application's fit may move it.
+bool cuts(const PagesAcross& across, const std::pair<int, int>& columns) {
+    return std::any_of(across.starts.begin() + 1, across.starts.end(), [&](int start) {
+        return start >= columns.first && start <= columns.second + 1;
+    });
 }
 
 // The first rows of the rows of table blocks on the sheet, below the area's first row.
@@ -152,11 +210,30 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
         setup.setZoom(kSeatSheetPrintScale);
         return;
     }
+    std::vector<double> widths;
+    for (int column = area->rect.left; column <= area->rect.right; ++column)
+        widths.push_back(sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column));
+    // The pages across the columns take at the installed scale, else one more, one fewer or two
+    // more, whichever first cuts no title and leaves no last page nearly empty.
     const int wide = pagesWide(*area);
+    const std::optional<std::pair<int, int>> title = titleColumns(sheet);
+    int chosen = wide;
+    Fit fit = fitAcross(widths, *area, wide);
+    for (int pages : {wide, wide + 1, wide - 1, wide + 2}) {
+        if (pages < 1)
+            continue;
+        Fit candidate = fitAcross(widths, *area, pages);
+        if ((pages == 1 || candidate.across.lastShare >= kNearlyEmptyShare) &&
+            (!title || !cuts(candidate.across, *title))) {
+            chosen = pages;
+            fit = std::move(candidate);
+            break;
+        }
+    }
     setup.setZoom(std::nullopt);
-    setup.setFitToPagesWide(wide);
+    setup.setFitToPagesWide(chosen);
     setup.setFitToPagesTall(std::nullopt);
-    breakBetweenBlockRows(sheet, *area, fittedScale(*area, wide));
+    breakBetweenBlockRows(sheet, *area, fit.scale);
 }
 
 SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)

@@ -19,10 +19,13 @@ inline constexpr int kSeatSheetPrintScale = 65;
 // the sheet has no print area or is on a paper other than A3, A4, B4 and Letter.
 int seatSheetPagesWide(xl::Worksheet& sheet);
 
-// Fits the sheet to seatSheetPagesWide pages across and as many pages down as that takes
-// (kSeatSheetPrintScale where that is 0), and breaks its pages down between its rows of table
-// blocks (the blocks named TblArea…), each page taking the whole rows of blocks it holds at the
-// fitted scale, so that no page down carries only a block's last rows or, at the right, only
+// Fits the sheet to seatSheetPagesWide pages across, or to one more, one fewer or two more
+// where the pages across would cut its title block ("式名タイトル３") or leave its last page
+// nearly empty, and as many pages down as that takes (kSeatSheetPrintScale where there is no
+// print area); under a fit to pages every application breaks the pages across at the same
+// columns, within a column, whatever font it finds. It breaks its pages down between its rows of
+// table blocks (the blocks named TblArea…), each page taking the whole rows of blocks it holds at
+// the fitted scale, so that no page down carries only a block's last rows or, at the right, only
 // their edge. (An application that drops manual breaks on a sheet fitted to pages breaks the
 // pages down itself.) Called after its print area changes.
 void fitSeatSheetPrintScale(xl::Worksheet& sheet);

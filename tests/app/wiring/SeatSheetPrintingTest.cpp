@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -134,5 +135,11 @@ TEST(SeatSheetPrinting, EveryPageOfEveryGridCarriesPartOfTheTableBlocks) {
                 << " of " << pages.size() << ":\n"
                 << pages[page].toStdString();
         EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>()) << file.toStdString();
+        // The title block on one page, not cut by the pages across.
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QString& page) {
+            return QString(page)
+                .remove(QRegularExpression(u"\\s"_s))
+                .contains(u"御両家結婚披露宴御着席名簿"_s);
+        })) << QFileInfo(file).completeBaseName().toStdString();
     }
 }
