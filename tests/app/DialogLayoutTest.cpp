@@ -1,6 +1,6 @@
 // The start-up windows, the maintenance password dialog and the windows that stand while the
-// program works drawn at the default font and at a
-// 125 % larger one: no control covers another or a frame's title, and no caption is cut.
+// program works drawn at the default font and at a 125 % larger one: no control covers another
+// or a frame's title, no caption is cut, no wrapped label breaks a line inside its words.
 
 #include "ProgramFixture.h"
 #include "app/FrmMastPassWord.h"
