@@ -1,6 +1,7 @@
 #include "install/MasterPages.h"
 
 #include "install/GuestListLayout.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
@@ -17,8 +18,6 @@ namespace install {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-// The seat-input sheet's print scale: its 9-point captions print at about 6 points.
-constexpr int kSeatSheetZoom = 65;
 
 struct SheetPage {
     QStringView sheet; // empty: sheet 1, whose name depends on the mode
@@ -71,7 +70,7 @@ void setUpMasterPages(xl::Workbook& book) {
     const SheetPage pages[] = {
         {u"", u"$B$1:$J$60", portrait, std::nullopt},
         {u"操作ガイド", u"$A$1:$B$24", portrait, 1},
-        {u"3.席次入力", u"", landscape, std::nullopt, {}, kSeatSheetZoom},
+        {u"3.席次入力", u"", landscape, std::nullopt, {}, seatsheet::kSeatSheetPrintScale},
         {u"4.席札", u"", portrait, std::nullopt},
         {u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", u"", landscape, 1},
         {u"6.式場・料理他", u"$A$1:$Y$330", portrait, std::nullopt},

@@ -103,6 +103,8 @@ void FrmMain::pageSetup() {
     try {
         xl::PageSetup setup = sheet->pageSetup();
         applyPageSetup(setup, pageSetupChoice());
+        // The seat-input sheet's breaks between its rows of blocks were made for its own scale.
+        sheet->resetAllPageBreaks();
     } catch (const xl::Error&) {
         warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
     }

@@ -5,6 +5,7 @@
 #include "features/seatsheet/FixedBlocks.h"
 #include "features/seatsheet/TableClosing.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
@@ -65,10 +66,12 @@ void printBlocksOnly(xl::Worksheet& seats, const TemplateSheet& templates) {
     const std::optional<xl::CellPos> corner = templates.pastedCorner(seats);
     if (!corner || corner->row < first || corner->column < first) {
         seats.pageSetup().setPrintArea(QString());
+        fitSeatSheetPrintScale(seats);
         return;
     }
     seats.pageSetup().setPrintArea(
         seats.range(seats.cells(first, first), seats.cells(corner->row, corner->column)).address());
+    fitSeatSheetPrintScale(seats); // every page across with its share of the blocks
 }
 
 // Every block name and the head table's, which goes with its block (a run that draws it names

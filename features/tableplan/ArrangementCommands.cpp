@@ -9,6 +9,7 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Shape.h"
@@ -413,10 +414,15 @@ void Arrangement::headRowsChange() {
     try {
         xl::Worksheet& seatSheet = edited(Sheet::Sekiji);
         seatSheet.activate();
-        seatSheet.rows(u"3:18").setRowHeight(height);
+        {
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            seatSheet.rows(u"3:18").setRowHeight(height);
+        }
         if (paged())
-            for (xl::Worksheet* sheet : seatSheets())
+            for (xl::Worksheet* sheet : seatSheets()) {
+                const seatsheet::SeatSheetScaleKept scale(*sheet);
                 sheet->rows(u"3:18").setRowHeight(height);
+            }
         seatSheet.activate();
         store_->setText(2, store::kHeightOfHeadRows, headRows_);
         store_->setText(2, store::kSummaryFont, summaryFont_);

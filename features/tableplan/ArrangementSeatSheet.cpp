@@ -9,6 +9,7 @@
 #include "features/tableplan/PageSheetSizes.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/GiftSummaryFormat.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
@@ -84,10 +85,15 @@ void Arrangement::guestRowsChange() {
         seatSheet.activate();
         const QString guestRows =
             u"%1:%2"_s.arg(std::min(rows[0], rows[1])).arg(std::max(rows[0], rows[1]));
-        seatSheet.rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+        {
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            seatSheet.rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+        }
         if (paged()) {
-            for (xl::Worksheet* sheet : seatSheets())
+            for (xl::Worksheet* sheet : seatSheets()) {
+                const seatsheet::SeatSheetScaleKept scale(*sheet);
                 sheet->rows(guestRows).setRowHeight(guestRow_.trimmed().toDouble());
+            }
             seatSheet.activate();
             seatSheet.range(u"B2").select();
         }

@@ -3,6 +3,7 @@
 #include "features/tableplan/ArrangementRules.h"
 #include "workbook/binding/BoundBook.h"
 #include "workbook/seatblocks/SeatSheetColumns.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Range.h"
@@ -44,10 +45,13 @@ void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, c
         xl::Worksheet& seatSheet = *targets[i];
         seatSheet.activate();
         const QString& columns = sheets[i].columns.isEmpty() ? storedColumns : sheets[i].columns;
-        if (column)
-            seatSheet.columns(columns).setColumnWidth(text.toDouble());
-        else
-            seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
+        {
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            if (column)
+                seatSheet.columns(columns).setColumnWidth(text.toDouble());
+            else
+                seatSheet.rows(u"3:65536").setRowHeight(text.toDouble());
+        }
         seatSheet.range(u"B2").select();
     }
     store.setText(2, column ? store::kLinkCount : store::kRightmost, text);

@@ -1,6 +1,7 @@
 #include "features/tableplan/PageSheetSizes.h"
 
 #include "workbook/binding/BoundBook.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -17,10 +18,13 @@ void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size
         if (!sheet)
             continue;
         sheet->activate();
-        if (size == SeatSheetSize::ColumnWidth)
-            sheet->columns(columns).setColumnWidth(text.toDouble());
-        else
-            sheet->rows(u"3:65536").setRowHeight(text.toDouble());
+        {
+            const seatsheet::SeatSheetScaleKept scale(*sheet);
+            if (size == SeatSheetSize::ColumnWidth)
+                sheet->columns(columns).setColumnWidth(text.toDouble());
+            else
+                sheet->rows(u"3:65536").setRowHeight(text.toDouble());
+        }
         sheet->range(u"B2").select();
         applied = true;
     }

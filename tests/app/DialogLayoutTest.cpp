@@ -1,8 +1,10 @@
-// The start-up windows and the maintenance password dialog drawn at the default font and at a
-// 125 % larger one: no control covers another or a frame's title, and no caption is cut.
+// The start-up windows, the maintenance password dialog and the windows that stand while the
+// program works drawn at the default font and at a 125 % larger one: no control covers another
+// or a frame's title, no caption is cut, no wrapped label breaks a line inside its words.
 
 #include "ProgramFixture.h"
 #include "app/FrmMastPassWord.h"
+#include "app/FrmStatus.h"
 #include "app/PathFile.h"
 #include "app/SmallWindows.h"
 #include "app/StartUpFileChk.h"
@@ -59,6 +61,17 @@ TEST_P(DialogLayoutTest, StartUpWindowsShowEveryCaptionWhole) {
     check.commandDetailClicked();
     expectClean(check);
     EXPECT_LE(frame.geometry().bottom(), check.height()) << "the details show whole";
+}
+
+// The windows that stand while the program works: the status window with a command's title and
+// step, and the linked start's message.
+TEST_P(DialogLayoutTest, TheWindowsShownDuringWorkShowTheirTextsWhole) {
+    auto& status = ui::windows().load<FrmStatus>();
+    status.showTitle(u"招待者情報チェック"_s);
+    status.showStep(u"●　招待者情報読込処理中．．．　123"_s);
+    expectClean(status);
+    FrmMSG message(u"招待者一覧 & 席次情報を取込中\r\n\r\nしばらくお待ちください..."_s);
+    expectClean(message);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, DialogLayoutTest, ::testing::Values(1.0, 1.25),

@@ -102,8 +102,11 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // At each show, for the labels made since; its children have their sizes by now.
     wrapLabelsAsJapanese(*this);
-    // Laid out again now, so that the window has the height of the new lines when first painted.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Laid out again now, so that the window has the height of the new lines when first painted:
+    // a label that a layout places asks it for their height, and its new height can change the
+    // widths of the labels beside it and so their lines, a few rounds at most.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     bringToFront(*this);
 }
 

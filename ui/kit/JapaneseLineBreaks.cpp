@@ -57,13 +57,13 @@ int breakQuality(QChar before, QChar after) {
 }
 
 // The best break at or before `fits`: the best one in the last half of the line, else the last
-// allowed one; 0 when none is allowed.
-qsizetype bestBreak(const QString& text, qsizetype fits) {
+// allowed one (with `lastAllowed`, the last allowed one); 0 when none is allowed.
+qsizetype bestBreak(const QString& text, qsizetype fits, bool lastAllowed) {
     qsizetype best = 0;
     int bestQuality = 0;
     for (qsizetype at = fits; at >= 1; --at) {
         const int quality = breakQuality(text[at - 1], text[at]);
-        if (at * 2 < fits && bestQuality > 0)
+        if ((at * 2 < fits || lastAllowed) && bestQuality > 0)
             break;
         if (quality > bestQuality) {
             best = at;
@@ -73,13 +73,14 @@ qsizetype bestBreak(const QString& text, qsizetype fits) {
     return best;
 }
 
-void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, QStringList& lines) {
+void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, bool fewestLines,
+               QStringList& lines) {
     QString rest = line;
-    while (width(rest) > maxWidth) {
+    while (rest.size() > 1 && width(rest) > maxWidth) {
         qsizetype fits = 1; // the longest head that fits
         while (fits + 1 < rest.size() && width(rest.left(fits + 1)) <= maxWidth)
             ++fits;
-        qsizetype at = bestBreak(rest, fits);
+        qsizetype at = bestBreak(rest, fits, fewestLines);
         // No break fits: the first allowed one beyond the width, or the line whole.
         for (qsizetype later = fits + 1; at == 0 && later < rest.size(); ++later)
             at = breakQuality(rest[later - 1], rest[later]) > 0 ? later : 0;
@@ -98,10 +99,11 @@ void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, QStr
 
 } // namespace
 
-QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width) {
+QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width,
+                          bool fewestLines) {
     QStringList lines;
     for (const QString& line : QString(text).replace(u"\r\n"_s, u"\n"_s).split(u'\n'))
-        breakLine(line, maxWidth, width, lines);
+        breakLine(line, maxWidth, width, fewestLines, lines);
     return lines;
 }
 

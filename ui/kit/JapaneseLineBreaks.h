@@ -14,6 +14,9 @@ using TextWidth = std::function<qreal(const QString&)>;
 // inside a word of Latin letters or digits nor of katakana, never before a closing bracket, a
 // comma, a full stop or a small kana nor after an opening bracket (kinsoku), preferring a break
 // after a full stop, then after a comma, then where a word of kanji or katakana begins.
-QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width);
+// With `fewestLines`, each line is broken at the last break that fits, whatever its kind, so that
+// the text takes as few lines as those rules allow (a label whose height holds no more).
+QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width,
+                          bool fewestLines = false);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/kit/Progress.h"
 
+#include "ui/kit/ScreenPicture.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -13,6 +15,7 @@ void showProgress(QLabel& label, const QString& text) {
 void letWindowsRepaint() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers);
+    refreshKeptPictures(); // what the window system shows of them until the next step
 }
 
 } // namespace ui

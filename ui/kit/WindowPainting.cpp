@@ -1,5 +1,7 @@
 #include "ui/kit/WindowPainting.h"
 
+#include "ui/kit/ScreenPicture.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -51,7 +53,8 @@ void showPainted(QWidget& window) {
         QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    window.repaint(); // what changed since the exposure
+    window.repaint();            // what changed since the exposure
+    keepPictureOnScreen(window); // for the exposures during the work, which nothing paints
 }
 
 } // namespace ui

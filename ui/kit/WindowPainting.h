@@ -10,6 +10,8 @@ namespace ui {
 // first, map it only after show() returns, so the window is shown, the event loop is run (without
 // the user's input) until the window is mapped and painted, and only then does the work go on.
 // A window system that does not map it within two seconds leaves it to be painted after the work.
+// The window system keeps the painted picture for the exposures during the work
+// (keepPictureOnScreen), which letWindowsRepaint brings up to date.
 void showPainted(QWidget& window);
 
 } // namespace ui

@@ -1,8 +1,11 @@
 #include "ui/testing/LayoutFaults.h"
 
+#include "ui/kit/GridBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +70,22 @@ std::optional<QSize> captionNeed(const QWidget& w) {
     return std::nullopt;
 }
 
+// The first line of a wrapped label's text that is wider than the label, which Qt then breaks
+// between any two characters, inside words; empty where the label shows its own lines (those of
+// Japanese text, ui::wrapAsJapanese) or its text is rich text, whose lines are left to Qt.
+QString lineBrokenByQt(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    if (label == nullptr || !label->wordWrap() || qobject_cast<const GridBox*>(label) ||
+        label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return {};
+    const QFontMetricsF metrics(label->font());
+    for (const QString& line : label->text().split(u'\n'))
+        if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+            return line;
+    return {};
+}
+
 bool inClientArea(const QWidget& w) {
     const QWidget* parent = w.parentWidget();
     return !parent || parent->rect().intersects(w.geometry());
@@ -98,6 +117,8 @@ void collect(const QWidget& parent, QStringList& faults) {
                               .arg(need->height())
                               .arg(w->width())
                               .arg(w->height());
+        if (const QString line = lineBrokenByQt(*w); !line.isEmpty())
+            faults << u"%1 breaks a line inside its words, as Qt does: %2"_s.arg(nameOf(*w), line);
         collect(*w, faults);
     }
 }

@@ -12,7 +12,8 @@ namespace ui::testing {
 //   parent and child, never siblings);
 // - a control inside a titled frame that reaches into the frame's title;
 // - a caption (label, button, option, check box) wider or taller than its control, so that it is
-//   cut off.
+//   cut off;
+// - a wrapped label with a line wider than itself, which Qt breaks inside a word.
 // Controls placed beyond the window's client area (parked controls) are left out.
 QStringList layoutFaults(const QWidget& window);
 

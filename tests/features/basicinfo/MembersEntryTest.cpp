@@ -263,7 +263,7 @@ TEST_F(MembersEntry, TheWindowStaysOpenUntilTheEntrySaysItIsDone) {
         return done;
     });
     window.show();
-    EXPECT_TRUE(ui::testing::layoutFaults(window).isEmpty());
+    EXPECT_EQ(ui::testing::layoutFaults(window).join(u'\n').toStdString(), "");
     auto* ok = window.findChild<QPushButton*>(u"CommandYes"_s);
     ok->click();
     EXPECT_EQ(calls, 1);

@@ -5,10 +5,13 @@
 #include "ui/kit/JapaneseLineBreaks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -108,4 +111,64 @@ TEST(JapaneseLabel, ANewTextIsWrappedAtItsFirstPaint) {
     label.setText(kPasswordGuidance);
     label.grab(); // painted, as the screen would
     EXPECT_EQ(shownLines(label), expectedLines(label, kPasswordGuidance));
+}
+
+namespace {
+
+// A width at which `text` takes a line more broken as Japanese text is broken than Qt breaks it
+// (from half the text's width down to a fifth), and the height of Qt's lines there.
+std::optional<std::pair<int, int>> widthNeedingALineMore(const QString& text) {
+    QLabel qt(text);
+    qt.setWordWrap(true);
+    QLabel japanese;
+    japanese.setWordWrap(true);
+    const QFontMetricsF metrics(qt.font());
+    const int whole = int(metrics.horizontalAdvance(text));
+    for (int width = whole / 2; width > whole / 5; --width) {
+        japanese.setText(ui::japaneseLines(text, width - 1, [&](const QString& piece) {
+                             return metrics.horizontalAdvance(piece);
+                         }).join(u'\n'));
+        if (japanese.heightForWidth(width) > qt.heightForWidth(width))
+            return std::pair{width, qt.heightForWidth(width)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A label given the height of Qt's lines, which Japanese lines exceed by one, kept Qt's lines,
+// which broke inside words. Placed by its window with room below, it grows down; placed by a
+// layout, the layout gives it the height and the window grows with it. Either way every line is
+// one of its own (no line wider than the label) and the label has their height.
+TEST(JapaneseLabel, ALabelWithoutTheHeightOfItsJapaneseLinesGetsItAndShowsThemWhole) {
+    const std::optional<std::pair<int, int>> tight = widthNeedingALineMore(kPasswordGuidance);
+    ASSERT_TRUE(tight) << "no width at which the Japanese lines take a line more";
+    const auto [width, qtHeight] = *tight;
+    for (const bool inLayout : {false, true}) {
+        SCOPED_TRACE(inLayout ? "placed by a layout" : "placed by its window");
+        ui::Form window;
+        auto* label = new QLabel(kPasswordGuidance, &window);
+        label->setWordWrap(true);
+        if (inLayout) {
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(label);
+            window.resize(width, qtHeight);
+        } else {
+            label->setGeometry(10, 10, width, qtHeight);
+            auto* below = new QLabel(u"下"_s, &window);
+            below->setGeometry(10, 10 + qtHeight + 4 * label->fontMetrics().lineSpacing(), 40, 20);
+            window.resize(width + 20, below->geometry().bottom() + 10);
+        }
+        window.show();
+        QCoreApplication::processEvents();
+        const QStringList lines = shownLines(*label);
+        const QFontMetricsF metrics(label->font());
+        const QStringList fewest = ui::japaneseLines(
+            kPasswordGuidance, label->contentsRect().width() - 1,
+            [&](const QString& piece) { return metrics.horizontalAdvance(piece); }, true);
+        EXPECT_TRUE(lines == expectedLines(*label, kPasswordGuidance) || lines == fewest)
+            << label->text().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    }
 }

@@ -55,4 +55,22 @@ TEST(JapaneseLineBreaks, ALongLineBreaksWhereJapaneseTextBreaks) {
 
 TEST(JapaneseLineBreaks, AWordWiderThanTheLineStaysWhole) {
     EXPECT_EQ(linesOf(u"ABCDEFGHIJ"_s, 4), QStringList{u"ABCDEFGHIJ"_s});
+    // A label squeezed narrower than one character while its window is laid out.
+    EXPECT_EQ(linesOf(u"基本情報"_s, 0), (QStringList{u"基"_s, u"本"_s, u"情"_s, u"報"_s}));
+}
+
+// Where a label's height holds no more lines: the last allowed break that fits, in place of the
+// preferred break after a comma, which takes a line more; never inside a katakana word.
+TEST(JapaneseLineBreaks, TheFewestLinesBreakAtTheLastAllowedBreak) {
+    const auto fewestLines = [](const QString& text, int width) {
+        return ui::japaneseLines(
+            text, width, [](const QString& piece) { return qreal(piece.size()); }, true);
+    };
+    const QString text = u"よろしいですか、確認のうえ実行してください"_s;
+    EXPECT_EQ(linesOf(text, 12),
+              (QStringList{u"よろしいですか、"_s, u"確認のうえ実行してくださ"_s, u"い"_s}));
+    EXPECT_EQ(fewestLines(text, 12),
+              (QStringList{u"よろしいですか、確認のう"_s, u"え実行してください"_s}));
+    EXPECT_EQ(fewestLines(u"処理を終了しましたのでメイン画面に戻ります。"_s, 13),
+              (QStringList{u"処理を終了しましたので"_s, u"メイン画面に戻ります。"_s}));
 }

@@ -10,11 +10,20 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifdef FESTERIA_X11_PICTURES
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,3 +82,59 @@ TEST(WindowPainting, AWindowShownBeforeWorkIsOnTheScreenPainted) {
         EXPECT_EQ(shownAtCentre(window), kFill);
     }
 }
+
+#ifdef FESTERIA_X11_PICTURES
+
+namespace {
+
+void waitForTheServer(xcb_connection_t* connection) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// Maps a black window of no window manager's over `window` and takes it away again, with no event
+// of the program processed: the exposure that a window manager or another program causes while
+// the program works, and that nothing in the program paints until the work ends.
+void coverAndUncover(const QWidget& window) {
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const xcb_window_t cover = xcb_generate_id(connection);
+    const std::uint32_t values[] = {screen->black_pixel, 1}; // background, override-redirect
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, screen->root,
+                      std::int16_t(origin.x()), std::int16_t(origin.y()),
+                      std::uint16_t(window.width()), std::uint16_t(window.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection, cover);
+    waitForTheServer(connection);
+    xcb_destroy_window(connection, cover);
+    waitForTheServer(connection);
+}
+
+} // namespace
+
+// The status window "処理中..." went black inside where the window manager exposed it again
+// during the work: the screen shows the window's picture after an exposure the program never
+// answered.
+TEST(WindowPainting, AWindowShownBeforeWorkStaysPaintedWhereItIsExposedDuringTheWork) {
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs an X display: ui_kit_tests_on_x11";
+    FilledWindow window;
+    auto* text = new QLabel(u"処理中..."_s, &window);
+    text->move(8, 8);
+    ui::showPainted(window);
+    const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    coverAndUncover(window); // the work blocks: no event is processed from here on
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(shown.rect().center()), kFill);
+    EXPECT_EQ(shown, painted) << "the text shows as painted";
+}
+
+#endif
