@@ -525,6 +525,82 @@ bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QStri
     return true;
 }
 
+void keepLayout(const QString& text, std::vector<Token>& tokens, FormulaPtr record,
+                RecordLayout& layout) {
+    // A copy of its own, and the views into the text moved onto it: the text given may not own
+    // its characters.
+    layout.text = QString(text.constData(), text.size());
+    const auto rebased = [&](QStringView& view) {
+        const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* at = view.utf16();
+        if (!view.isNull() && at >= from && at <= from + text.size())
+            view = QStringView(layout.text).sliced(at - from, view.size());
+    };
+    for (Token& t : tokens)
+        for (QStringView* view : {&t.spacing, &t.text, &t.sheet.name, &t.sheet.lastName})
+            rebased(*view);
+    std::swap(layout.tokens, tokens);
+    layout.record = std::move(record);
+    if (std::any_of(layout.tokens.begin(), layout.tokens.end(),
+                    [](const Token& t) { return t.kind == TokenKind::Array; }))
+        layout.tokens.clear();
+}
+
+namespace {
+
+// Compared inline: most views of a formula's tokens are empty or a few characters long.
+bool sameView(QStringView a, QStringView b) {
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::equal(a.utf16(), a.utf16() + a.size(), b.utf16()));
+}
+
+bool samePrefix(const SheetPrefix& a, const SheetPrefix& b) {
+    return a.kind == b.kind && (a.kind != SheetPrefix::Kind::Named ||
+                                (sameView(a.name, b.name) && sameView(a.lastName, b.lastName)));
+}
+
+} // namespace
+
+std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
+                                      CellPos host) {
+    if (layout.tokens.size() != tokens.size() || !layout.record)
+        return std::nullopt;
+    // Leaves in token order, which is the order in which the parse adds their nodes.
+    RecordLayout::Leaves& leaves = layout.leaves;
+    leaves.numbers.clear();
+    leaves.names.clear();
+    leaves.areas.clear();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        const Token& model = layout.tokens[i];
+        if (t.kind != model.kind || !sameView(t.spacing, model.spacing) ||
+            !samePrefix(t.sheet, model.sheet))
+            return std::nullopt;
+        switch (t.kind) {
+        case TokenKind::Number:
+            leaves.numbers.push_back(t.number);
+            break;
+        case TokenKind::Name:
+            leaves.names.push_back(t.text);
+            break;
+        case TokenKind::Reference: {
+            const auto ref = referenceOf(t, Notation::R1C1, host);
+            if (!ref)
+                return std::nullopt;
+            leaves.areas.push_back(*ref);
+            break;
+        }
+        case TokenKind::Array:
+            return std::nullopt;
+        default:
+            if (!sameView(t.text, model.text) || t.boolean != model.boolean ||
+                t.error != model.error || t.number != model.number)
+                return std::nullopt;
+        }
+    }
+    return withLeaves(*layout.record, leaves.numbers, leaves.names, leaves.areas);
+}
+
 QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
     QString key;
     key.reserve(text.size() + 16);

@@ -75,12 +75,17 @@ std::size_t layoutHash(QStringView text) {
 const WorkbookCalculation::CompiledText*
 WorkbookCalculation::compiledBefore(const CompiledTexts& texts, const QString& key) const {
     const auto it = texts.constFind(key);
-    if (it == texts.cend())
+    if (it == texts.cend() || !sheetsUnchanged(it->sheets))
         return nullptr;
-    for (const auto& [name, id] : it->sheets)
-        if (findSheet(name) != id)
-            return nullptr;
     return &*it;
+}
+
+bool WorkbookCalculation::sheetsUnchanged(
+    const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets) const {
+    for (const auto& [name, id] : sheets)
+        if (findSheet(name) != id)
+            return false;
+    return true;
 }
 
 void WorkbookCalculation::remember(CompiledTexts& texts, const QString& key,
@@ -127,6 +132,21 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (keyed)
         if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
             return before->id;
+    // R1C1 text split as one parsed before, with other numbers, names and references: that
+    // record with them in its places.
+    ParsedLayout* layout = nullptr;
+    if (r1c1) {
+        if (layouts_.size() >= kMaxShapes)
+            layouts_.clear();
+        layout = &layouts_[layoutHash(text)];
+        if (sheetsUnchanged(layout->sheets))
+            if (std::optional<formula::Formula> alike =
+                    formula::recordByLayout(tokens_, layout->layout, host)) {
+                const std::uint32_t id = table_.intern(std::move(*alike));
+                remember(compiledR1C1_, text, {id, layout->sheets});
+                return id;
+            }
+    }
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
@@ -134,6 +154,10 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (!parsed)
         failInvalid(text, error);
     const std::uint32_t id = table_.intern(std::move(*parsed));
+    if (layout) {
+        formula::keepLayout(text, tokens_, table_.at(id), layout->layout);
+        layout->sheets = seen;
+    }
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
     else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
