@@ -1,10 +1,9 @@
 #include "features/seatsheet/Formulas.h"
 
 #include "workbook/tables/TableNames.h"
+#include "xl/core/Value.h"
 
 #include <QStringBuilder>
-#include <charconv>
-#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -12,16 +11,11 @@ namespace seatsheet::formulas {
 namespace {
 
 // The texts below are built tens of thousands of times for a large event: numbers are written
-// as their digits without a locale's formatting, and each text is concatenated at once (%).
-void appendNumber(QString& text, int value) {
-    char digits[12];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    text.append(QLatin1StringView(digits, end - digits));
-}
-
+// as their digits without a locale's formatting (xl::appendNumberText), and each text is
+// concatenated at once (%).
 QString n(int value) {
     QString text;
-    appendNumber(text, value);
+    xl::appendNumberText(text, value);
     return text;
 }
 
@@ -30,7 +24,7 @@ void appendOffset(QString& text, QChar axis, int value) {
     if (value == 0)
         return;
     text += u'[';
-    appendNumber(text, value);
+    xl::appendNumberText(text, value);
     text += u']';
 }
 
