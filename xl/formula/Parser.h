@@ -77,12 +77,24 @@ struct RecordLayout {
     QString text;
     std::vector<Token> tokens; // empty: no layout
     FormulaPtr record;
-    // The leaves of the text made by the layout, their room kept from one text to the next.
+    // The numbers, names and references that a text laid out alike may have otherwise, where the
+    // split reads them wherever they stand (recordByText): their places in `text`, and which of
+    // the record's leaves of their kind each is.
+    struct Slot {
+        qsizetype at = 0;
+        qsizetype length = 0;
+        TokenKind kind = TokenKind::Number;
+        std::size_t leaf = 0;
+    };
+    std::vector<Slot> slots;
+    // The record's own leaves, in the order of its nodes.
     struct Leaves {
         std::vector<double> numbers;
         std::vector<QStringView> names;
         std::vector<AreaRef> areas;
-    } leaves;
+    } own;
+    // The leaves of the text made by the layout, their room kept from one text to the next.
+    Leaves leaves;
 };
 // Makes `tokens`, split from `text` in R1C1, and `record`, their parse, the layout, taking the
 // tokens' room (`tokens` is left with the layout's old one). No layout when a token is an array.
@@ -95,5 +107,9 @@ void keepLayout(const QString& text, std::vector<Token>& tokens, FormulaPtr reco
 // must still be the same.
 std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
                                       CellPos host);
+// The same without splitting `text` (R1C1, written at `host`): when it is the layout's text with
+// other numbers, names and references in its slots, each read as the split reads one there, the
+// record that parsing it gives. Nullopt otherwise: the text is then to be split.
+std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host);
 
 } // namespace xl::formula

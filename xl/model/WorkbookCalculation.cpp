@@ -122,6 +122,18 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
             if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
                 return before->id;
     }
+    // R1C1 text laid out as one parsed before, with other numbers, names and references in its
+    // places: that record with them, the text not split.
+    ParsedLayout* layout = nullptr;
+    if (r1c1) {
+        if (layouts_.size() >= kMaxShapes)
+            layouts_.clear();
+        layout = &layouts_[layoutHash(text)];
+        if (sheetsUnchanged(layout->sheets))
+            if (std::optional<formula::Formula> alike =
+                    formula::recordByText(text, layout->layout, host))
+                return rememberR1C1(text, std::move(*alike), layout->sheets);
+    }
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
@@ -132,21 +144,11 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (keyed)
         if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
             return before->id;
-    // R1C1 text split as one parsed before, with other numbers, names and references: that
-    // record with them in its places.
-    ParsedLayout* layout = nullptr;
-    if (r1c1) {
-        if (layouts_.size() >= kMaxShapes)
-            layouts_.clear();
-        layout = &layouts_[layoutHash(text)];
-        if (sheetsUnchanged(layout->sheets))
-            if (std::optional<formula::Formula> alike =
-                    formula::recordByLayout(tokens_, layout->layout, host)) {
-                const std::uint32_t id = table_.intern(std::move(*alike));
-                remember(compiledR1C1_, text, {id, layout->sheets});
-                return id;
-            }
-    }
+    // Split as one parsed before (where the text was not read in its places alike).
+    if (layout && sheetsUnchanged(layout->sheets))
+        if (std::optional<formula::Formula> alike =
+                formula::recordByLayout(tokens_, layout->layout, host))
+            return rememberR1C1(text, std::move(*alike), layout->sheets);
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
@@ -163,6 +165,13 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
         remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()),
                  {id, std::move(seen)});
+    return id;
+}
+
+std::uint32_t WorkbookCalculation::rememberR1C1(const QString& text, formula::Formula record,
+                                                const SeenSheets& sheets) {
+    const std::uint32_t id = table_.intern(std::move(record));
+    remember(compiledR1C1_, text, {id, sheets});
     return id;
 }
 

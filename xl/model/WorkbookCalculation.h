@@ -91,6 +91,10 @@ private:
     bool sheetsUnchanged(
         const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets) const;
     static void remember(CompiledTexts& texts, const QString& key, CompiledText compiled);
+    // Interns a record made by a layout of R1C1 text and remembers the text with it.
+    std::uint32_t
+    rememberR1C1(const QString& text, formula::Formula record,
+                 const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets);
 
     Worksheet* sheetOf(formula::SheetId id) const;
 

@@ -18,9 +18,12 @@ std::optional<Formula> parsedR1C1(const QString& text, CellPos host) {
     return parseFormula(text, {Notation::R1C1, host, &layoutSheets()});
 }
 
+// How a text is made by a layout: from its split, or from the text itself.
+enum class Route { Tokens, Text };
+
 // The record of `text` at `host` made from the layout of `model` parsed at `modelHost`, or none.
 std::optional<Formula> recordByLayoutOf(const QString& model, CellPos modelHost,
-                                        const QString& text, CellPos host) {
+                                        const QString& text, CellPos host, Route route) {
     std::vector<Token> tokens;
     EXPECT_TRUE(tokenizeFormula(model, Notation::R1C1, tokens)) << model.toStdString();
     const auto record = parseFormula(model, {Notation::R1C1, modelHost, &layoutSheets()});
@@ -35,6 +38,8 @@ std::optional<Formula> recordByLayoutOf(const QString& model, CellPos modelHost,
         EXPECT_TRUE(tokenizeFormula(transient, Notation::R1C1, split));
         keepLayout(transient, split, std::make_shared<const Formula>(*record), layout);
     }
+    if (route == Route::Text)
+        return recordByText(text, layout, host);
     std::vector<Token> own;
     if (!tokenizeFormula(text, Notation::R1C1, own))
         return std::nullopt;
@@ -100,20 +105,23 @@ const std::vector<QString>& layoutTexts() {
 }
 
 TEST(RecordLayout, ARecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
-    int alike = 0;
-    for (const QString& model : layoutTexts())
-        for (const QString& text : layoutTexts())
-            for (const CellPos host : {CellPos{3, 4}, CellPos{60, 400}}) {
-                SCOPED_TRACE(model.toStdString() + " / " + text.toStdString());
-                const CellPos modelHost{host.row + 7, host.column + 2};
-                if (const auto record = recordByLayoutOf(model, modelHost, text, host)) {
-                    const auto own = parsedR1C1(text, host);
-                    ASSERT_TRUE(own);
-                    EXPECT_TRUE(*record == *own);
-                    ++alike;
+    for (const Route route : {Route::Tokens, Route::Text}) {
+        int alike = 0;
+        for (const QString& model : layoutTexts())
+            for (const QString& text : layoutTexts())
+                for (const CellPos host : {CellPos{3, 4}, CellPos{60, 400}}) {
+                    SCOPED_TRACE(model.toStdString() + " / " + text.toStdString() +
+                                 (route == Route::Text ? " (text)" : " (tokens)"));
+                    const CellPos modelHost{host.row + 7, host.column + 2};
+                    if (const auto record = recordByLayoutOf(model, modelHost, text, host, route)) {
+                        const auto own = parsedR1C1(text, host);
+                        ASSERT_TRUE(own);
+                        EXPECT_TRUE(*record == *own);
+                        ++alike;
+                    }
                 }
-            }
-    EXPECT_GT(alike, 90); // each text by its own layout, and the pairs alike
+        EXPECT_GT(alike, 90); // each text by its own layout, and the pairs alike
+    }
 }
 
 // Which texts are made by a layout: other numbers, names and references of the same kinds in
@@ -145,7 +153,61 @@ TEST(RecordLayout, ATextIsMadeByALayoutOnlyWhereItSplitsAlike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
-        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15});
+        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, Route::Tokens);
+        EXPECT_EQ(record.has_value(), c.alike);
+        if (record) {
+            const auto own = parsedR1C1(c.text, {30, 15});
+            ASSERT_TRUE(own);
+            EXPECT_TRUE(*record == *own);
+        }
+    }
+}
+
+// Which texts are made by a layout without being split: other numbers of plain digits, names and
+// references in the places of the layout's, each read as the split reads one there; anything
+// the split might read otherwise is split.
+TEST(RecordLayout, ATextIsMadeFromItsCharactersOnlyWhereTheyReadAlike) {
+    struct Case {
+        QString model;
+        QString text;
+        bool alike;
+    };
+    const std::vector<Case> cases = {
+        {u"=IF(ISERROR(INDEX(TblArea37,4,2)),\"\",INDEX(TblArea37,4,2))"_s,
+         u"=IF(ISERROR(INDEX(TblArea38,7,13)),\"\",INDEX(TblArea38,7,13))"_s, true},
+        {u"=SUM(R[1]C[-9]:R[16]C[-9])-R[1]C"_s, u"=SUM(R[16]C[-9]:R[1]C[-9])-R1C"_s, true},
+        {u"=SUM(R1:R3)-C[2]"_s, u"=SUM(R4:R9)-C[-2]"_s, true},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(Guests,12,6)"_s, true},
+        // A qualified reference keeps its place as written.
+        {u"=SUM(Sheet2!R[1]C[-9]:R[16]C[-9])"_s, u"=SUM(Sheet2!R[3]C:R[4]C)"_s, false},
+        {u"=SUM(Sheet2!R[1]C[-9]:R[16]C[-9])"_s, u"=SUM(Sheet2!R[1]C[-9]:R[16]C[-9])"_s, true},
+        // Numbers other than plain digits are split.
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(TblArea625,1.0,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(TblArea625,1E0,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(TblArea625,1234567890123456,6)"_s, false},
+        // Another kind of token in a slot.
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(LN(1),1,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(TRUE,1,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(R1C1,1,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(RC,1,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(R1C1x,1,6)"_s, true}, // a name, as the split reads it
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(A1,1,6)"_s, false},
+        {u"=INDEX(TblArea5,1,6)"_s, u"=INDEX(TblArea5,X,6)"_s, false},
+        {u"=R[-1]C+1"_s, u"=R[-1]C(1)+1"_s, false},
+        {u"=R[-1]C+1"_s, u"=RC(+1"_s, false},
+        {u"=R[-1]C+1"_s, u"=R0C+1"_s, false},
+        {u"=R[-1]C+1"_s, u"=R[-1]C+1.5"_s, false},
+        {u"=R[-1]C+1"_s, u"=R[-1]C+12"_s, true},
+        // Spacing, texts and functions as written.
+        {u"=SUM(R[1]C[-9]:R[16]C[-9] R[1]C)"_s, u"=SUM(R[1]C[-9]:R[16]C[-9]  R[1]C)"_s, false},
+        {u"=COUNTIF(R[1]C:R[16]C,\"=A\")"_s, u"=COUNTIF(R[1]C:R[16]C,\"=B\")"_s, false},
+        {u"=IF(RC[4]<>\"\",FOO(RC[4],1),\"\")"_s, u"=IF(RC[4]<>\"\",BAR(RC[4],1),\"\")"_s, false},
+        {u"={1,2}+R1C1"_s, u"={1,2}+R1C1"_s, false},
+        {u"=R[-1]C+1"_s, u"R[-1]C+1"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
+        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, Route::Text);
         EXPECT_EQ(record.has_value(), c.alike);
         if (record) {
             const auto own = parsedR1C1(c.text, {30, 15});
