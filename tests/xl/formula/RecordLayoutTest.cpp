@@ -104,6 +104,27 @@ const std::vector<QString>& layoutTexts() {
     return texts;
 }
 
+struct LayoutCase {
+    QString model;
+    QString text;
+    bool alike; // made by the layout
+};
+
+// Each case's text made by its model's layout exactly where it is alike, and then the record of
+// its own parse.
+void expectMadeWhereAlike(const std::vector<LayoutCase>& cases, Route route) {
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
+        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, route);
+        EXPECT_EQ(record.has_value(), c.alike);
+        if (record) {
+            const auto own = parsedR1C1(c.text, {30, 15});
+            ASSERT_TRUE(own);
+            EXPECT_TRUE(*record == *own);
+        }
+    }
+}
+
 TEST(RecordLayout, ARecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
     for (const Route route : {Route::Tokens, Route::Text}) {
         int alike = 0;
@@ -127,12 +148,7 @@ TEST(RecordLayout, ARecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
 // Which texts are made by a layout: other numbers, names and references of the same kinds in
 // the places of the layout's; no text that parses otherwise.
 TEST(RecordLayout, ATextIsMadeByALayoutOnlyWhereItSplitsAlike) {
-    struct Case {
-        QString model;
-        QString text;
-        bool alike;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<LayoutCase> cases = {
         {u"=IF(ISERROR(INDEX(TblArea37,4,2)),\"\",INDEX(TblArea37,4,2))"_s,
          u"=IF(ISERROR(INDEX(TblArea38,7,13)),\"\",INDEX(TblArea38,7,13))"_s, true},
         {u"=SUM(R[1]C[-9]:R[16]C[-9])-R[1]C"_s, u"=SUM(R[16]C[-9]:R[1]C[-9])-R1C"_s, true},
@@ -151,28 +167,14 @@ TEST(RecordLayout, ATextIsMadeByALayoutOnlyWhereItSplitsAlike) {
         {u"=R[-1]C+1"_s, u"=R[-1048576]C+1"_s, true}, // wrapped round as the parse does
         {u"=R[-1]C+1"_s, u"=R0C+1"_s, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
-        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, Route::Tokens);
-        EXPECT_EQ(record.has_value(), c.alike);
-        if (record) {
-            const auto own = parsedR1C1(c.text, {30, 15});
-            ASSERT_TRUE(own);
-            EXPECT_TRUE(*record == *own);
-        }
-    }
+    expectMadeWhereAlike(cases, Route::Tokens);
 }
 
 // Which texts are made by a layout without being split: other numbers of plain digits, names and
 // references in the places of the layout's, each read as the split reads one there; anything
 // the split might read otherwise is split.
 TEST(RecordLayout, ATextIsMadeFromItsCharactersOnlyWhereTheyReadAlike) {
-    struct Case {
-        QString model;
-        QString text;
-        bool alike;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<LayoutCase> cases = {
         {u"=IF(ISERROR(INDEX(TblArea37,4,2)),\"\",INDEX(TblArea37,4,2))"_s,
          u"=IF(ISERROR(INDEX(TblArea38,7,13)),\"\",INDEX(TblArea38,7,13))"_s, true},
         {u"=SUM(R[1]C[-9]:R[16]C[-9])-R[1]C"_s, u"=SUM(R[16]C[-9]:R[1]C[-9])-R1C"_s, true},
@@ -205,16 +207,7 @@ TEST(RecordLayout, ATextIsMadeFromItsCharactersOnlyWhereTheyReadAlike) {
         {u"={1,2}+R1C1"_s, u"={1,2}+R1C1"_s, false},
         {u"=R[-1]C+1"_s, u"R[-1]C+1"_s, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
-        const auto record = recordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, Route::Text);
-        EXPECT_EQ(record.has_value(), c.alike);
-        if (record) {
-            const auto own = parsedR1C1(c.text, {30, 15});
-            ASSERT_TRUE(own);
-            EXPECT_TRUE(*record == *own);
-        }
-    }
+    expectMadeWhereAlike(cases, Route::Text);
 }
 
 } // namespace
