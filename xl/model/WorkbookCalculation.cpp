@@ -56,6 +56,8 @@ private:
 
 constexpr qsizetype kMaxCompiledTexts = 100'000;
 constexpr std::size_t kMaxShapes = 100'000;
+// A layout keeps its text's tokens (some kilobytes); a generated sheet writes tens of layouts.
+constexpr std::size_t kMaxLayouts = 1'024;
 
 // A hash of the text without its digits, capitals and "$": texts of one layout whose references
 // differ mostly share it. Only a guess at a shape: formula::keyByShape checks the layout.
@@ -126,7 +128,7 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     // places: that record with them, the text not split.
     ParsedLayout* layout = nullptr;
     if (r1c1) {
-        if (layouts_.size() >= kMaxShapes)
+        if (layouts_.size() >= kMaxLayouts)
             layouts_.clear();
         layout = &layouts_[layoutHash(text)];
         if (sheetsUnchanged(layout->sheets))
