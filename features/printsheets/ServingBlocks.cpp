@@ -1,6 +1,9 @@
 #include "features/printsheets/ServingBlocks.h"
 
 #include "workbook/seatblocks/PrintTemplates.h"
+#include "xl/core/Value.h"
+
+#include <QStringBuilder>
 
 using namespace Qt::StringLiterals;
 
@@ -91,8 +94,14 @@ ServingTable servingTable(const ServingInputs& in, const PrintTable& table) {
 }
 
 QString guardedLookup(const QString& blockName, int row, int column) {
-    const QString index = u"INDEX(%1,%2,%3)"_s.arg(blockName).arg(row).arg(column);
-    return u"=IF(ISERROR(%1),\"\",%1)"_s.arg(index);
+    // Written for every seat of every table: the digits without a locale's formatting, the
+    // text concatenated at once.
+    QString index = u"INDEX("_s % blockName % u',';
+    xl::appendNumberText(index, row);
+    index += u',';
+    xl::appendNumberText(index, column);
+    index += u')';
+    return u"=IF(ISERROR("_s % index % u"),\"\","_s % index % u')';
 }
 
 QString headCount(const QString& blockName) {

@@ -1,33 +1,46 @@
 #include "features/seatsheet/Formulas.h"
 
 #include "workbook/tables/TableNames.h"
+#include "xl/core/Value.h"
+
+#include <QStringBuilder>
 
 using namespace Qt::StringLiterals;
 
 namespace seatsheet::formulas {
 namespace {
 
+// The texts below are built tens of thousands of times for a large event: numbers are written
+// as their digits without a locale's formatting (xl::appendNumberText), and each text is
+// concatenated at once (%).
 QString n(int value) {
-    return QString::number(value);
+    QString text;
+    xl::appendNumberText(text, value);
+    return text;
 }
 
-QString offset(QChar axis, int value) {
-    return value == 0 ? QString(axis) : QString(axis) + u'[' + n(value) + u']';
+void appendOffset(QString& text, QChar axis, int value) {
+    text += axis;
+    if (value == 0)
+        return;
+    text += u'[';
+    xl::appendNumberText(text, value);
+    text += u']';
 }
 
 // The relationship display rule: with 続柄表示 "非表示" only the text before the cut shows.
 QString displayRule(const QString& looked, const QString& cut) {
     const QString at = cut.isEmpty() ? u"制御文字"_s : cut;
-    return u"IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH("_s + at + u',' + looked + u")),"_s + looked +
-           u",LEFT("_s + looked + u",SEARCH("_s + at + u',' + looked + u")-1)),"_s + looked + u')';
+    return u"IF(続柄表示=\"非表示\",IF(ISERROR(SEARCH("_s % at % u',' % looked % u")),"_s % looked %
+           u",LEFT("_s % looked % u",SEARCH("_s % at % u',' % looked % u")-1)),"_s % looked % u')';
 }
 
 QString vlookup(const QString& guest, int column) {
-    return u"VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(column) + u",FALSE)"_s;
+    return u"VLOOKUP("_s % guest % u",招待者ﾘｽﾄ,"_s % n(column) % u",FALSE)"_s;
 }
 
 QString ifGuest(const QString& guest, const QString& then) {
-    return u"=IF("_s + guest + u"<>\"\","_s + then + u",\"\")"_s;
+    return u"=IF("_s % guest % u"<>\"\","_s % then % u",\"\")"_s;
 }
 
 // "=<seated>-SUM(<slots before>)-SUM(<slots after>)" in slot `slot` of nine along a row, or
@@ -47,11 +60,22 @@ QString slotRemainder(const QString& seated, int slot, bool down) {
 } // namespace
 
 QString relative(int rows, int columns) {
-    return offset(u'R', rows) + offset(u'C', columns);
+    QString text;
+    text.reserve(16);
+    appendOffset(text, u'R', rows);
+    appendOffset(text, u'C', columns);
+    return text;
 }
 
 QString relativeArea(int r1, int c1, int r2, int c2) {
-    return relative(r1, c1) + u':' + relative(r2, c2);
+    QString text;
+    text.reserve(33);
+    appendOffset(text, u'R', r1);
+    appendOffset(text, u'C', c1);
+    text += u':';
+    appendOffset(text, u'R', r2);
+    appendOffset(text, u'C', c2);
+    return text;
 }
 
 QString literalCriterion(const QString& symbol) {
@@ -66,8 +90,8 @@ QString literalCriterion(const QString& symbol) {
 }
 
 QString guardedIndex(const QString& name, int row, int column) {
-    const QString index = u"INDEX("_s + name + u',' + n(row) + u',' + n(column) + u')';
-    return u"=IF(ISERROR("_s + index + u"),\"\","_s + index + u')';
+    const QString index = u"INDEX("_s % name % u',' % n(row) % u',' % n(column) % u')';
+    return u"=IF(ISERROR("_s % index % u"),\"\","_s % index % u')';
 }
 
 QString tableName(int table) {
@@ -136,8 +160,8 @@ QString children(const QString& leftFlags, const QString& rightFlags) {
 
 QString symbolCount(const QString& leftArea, const QString& rightArea, const QString& symbol) {
     const QString criterion = literalCriterion(symbol);
-    return u"=COUNTIF("_s + leftArea + u',' + criterion + u")+COUNTIF("_s + rightArea + u',' +
-           criterion + u')';
+    return u"=COUNTIF("_s % leftArea % u',' % criterion % u")+COUNTIF("_s % rightArea % u',' %
+           criterion % u')';
 }
 
 QString dishRemainder(const QString& block, int countsColumn, int slot) {
@@ -166,17 +190,17 @@ QString cardTitle(const QString& guest, int titleColumn) {
 }
 
 QString cardTitle(const QString& guest, int titleColumn, const QString& cut) {
-    return u"=IF("_s + guest + u">0,"_s + displayRule(vlookup(guest, titleColumn), cut) +
+    return u"=IF("_s % guest % u">0,"_s % displayRule(vlookup(guest, titleColumn), cut) %
            u",\"\")"_s;
 }
 
 QString cardName(const QString& block, int row, int column, const QString& guest, int readingColumn,
                  bool withReading) {
-    const QString index = u"INDEX("_s + block + u',' + n(row) + u',' + n(column) + u')';
+    const QString index = u"INDEX("_s % block % u',' % n(row) % u',' % n(column) % u')';
     if (!withReading)
-        return u"=IF(ISERROR("_s + index + u"),\"\","_s + index + u')';
-    return u"=IF("_s + guest + u">0,IF(ISERROR("_s + index + u"),\"\","_s + index + u"&\"(\"&"_s +
-           vlookup(guest, readingColumn) + u" & \")\"),\"\")"_s;
+        return u"=IF(ISERROR("_s % index % u"),\"\","_s % index % u')';
+    return u"=IF("_s % guest % u">0,IF(ISERROR("_s % index % u"),\"\","_s % index % u"&\"(\"&"_s %
+           vlookup(guest, readingColumn) % u" & \")\"),\"\")"_s;
 }
 
 QString cardHeadCount(const QString& block) {

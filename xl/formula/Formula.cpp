@@ -190,6 +190,37 @@ Formula asArrayMaster(Formula formula, int rows, int columns) {
     return formula;
 }
 
+Formula withLeaves(const Formula& formula, std::span<const double> numbers,
+                   std::span<const QStringView> names, std::span<const AreaRef> areas) {
+    Formula copy = formula;
+    std::size_t number = 0, name = 0, area = 0;
+    for (Node& n : copy.nodes_) {
+        switch (n.kind) {
+        case NodeKind::Number:
+            n.number = numbers[number++];
+            break;
+        case NodeKind::Name: {
+            QString& text = copy.texts_[std::size_t(n.index)];
+            if (text != names[name])
+                text = names[name].toString();
+            ++name;
+            break;
+        }
+        case NodeKind::Reference: {
+            AreaRef& cells = copy.areas_[std::size_t(n.index)];
+            const SheetId sheet = cells.sheet, lastSheet = cells.lastSheet;
+            cells = areas[area++];
+            cells.sheet = sheet;
+            cells.lastSheet = lastSheet;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return copy;
+}
+
 Formula mapReferences(const Formula& formula, const ReferenceMapping& mapping) {
     // Rebuild node by node in the same order, so that child indices and spacing stay valid.
     FormulaBuilder b;

@@ -140,6 +140,8 @@ public:
 private:
     friend class FormulaBuilder;
     friend Formula asArrayMaster(Formula formula, int rows, int columns);
+    friend Formula withLeaves(const Formula& formula, std::span<const double> numbers,
+                              std::span<const QStringView> names, std::span<const AreaRef> areas);
     std::vector<Node> nodes_;
     std::vector<int> children_;
     std::vector<QString> texts_;
@@ -195,6 +197,12 @@ Formula arrayMemberRecord(int row, int column, ArrayPart part);
 Formula asArrayMaster(Formula formula, int rows, int columns);
 // The master of the array formula cell `cell`, whose record is `formula` (a master is its own).
 CellPos arrayMasterOf(const Formula& formula, CellPos cell);
+
+// A copy of `formula` with other leaves, in the order of its nodes: its k-th Number node takes
+// numbers[k], its k-th Name node the name names[k] (its sheet qualifier kept), its k-th Reference
+// node the cells of areas[k] (its sheets kept). Each span holds one for every such node.
+Formula withLeaves(const Formula& formula, std::span<const double> numbers,
+                   std::span<const QStringView> names, std::span<const AreaRef> areas);
 
 // How mapReferences rewrites a formula: each reference goes through `area` (nullopt turns it
 // into #REF!), and each sheet qualifier of a name or a #REF! through `sheet`.

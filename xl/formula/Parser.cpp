@@ -525,6 +525,231 @@ bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QStri
     return true;
 }
 
+namespace {
+
+bool isPlainDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The length of the run of digits at the start of `text` that the split reads as a whole number
+// by its digits alone (kExactDigits); 0 otherwise.
+qsizetype plainNumberLength(QStringView text) {
+    qsizetype length = 0;
+    while (length < text.size() && isPlainDigit(text[length]))
+        ++length;
+    return length <= 15 ? length : 0;
+}
+
+// The slots of the layout's tokens: unqualified numbers of plain digits, names and references
+// after a character from which the split reads no further into them. Every other token is kept
+// as written.
+void slotsOf(RecordLayout& layout) {
+    const QStringView text = layout.text;
+    const Token& first = layout.tokens.front();
+    const qsizetype start = first.position - first.spacing.size();
+    std::size_t numbers = 0, names = 0, areas = 0;
+    for (std::size_t i = 0; i + 1 < layout.tokens.size(); ++i) {
+        const Token& t = layout.tokens[i];
+        std::size_t* leaf = t.kind == TokenKind::Number      ? &numbers
+                            : t.kind == TokenKind::Name      ? &names
+                            : t.kind == TokenKind::Reference ? &areas
+                                                             : nullptr;
+        if (!leaf)
+            continue;
+        const std::size_t ordinal = (*leaf)++;
+        // A token ends where the next one's spacing starts (a number has no text of its own).
+        const Token& next = layout.tokens[i + 1];
+        const qsizetype at = t.position;
+        const qsizetype length = next.position - next.spacing.size() - at;
+        if (t.sheet.kind != SheetPrefix::Kind::None || at < start || length <= 0 ||
+            at + length > text.size() || (at > start && !mayStandBeforeCells(text[at - 1])) ||
+            (t.kind == TokenKind::Number
+                 ? plainNumberLength(text.sliced(at, length)) != length
+                 : t.text.utf16() != text.utf16() + at || t.text.size() != length))
+            continue;
+        layout.slots.push_back({at, length, t.kind, ordinal});
+    }
+}
+
+// The length of the token the split reads at the start of `rest` when it is of `kind` (a slot's),
+// 0 when it reads another: the split tries an operator, a function's name, a reference, a number
+// and a name, in this order.
+qsizetype slotTokenLength(QStringView rest, TokenKind kind) {
+    if (rest.isEmpty())
+        return 0;
+    const QChar c = rest[0];
+    qsizetype word = 0;
+    if (isNameStart(c)) {
+        word = 1;
+        while (word < rest.size() && isNameChar(rest[word]))
+            ++word;
+        if (word < rest.size() && rest[word] == u'(')
+            return 0; // a function's name
+    }
+    const qsizetype reference = scanR1C1Reference(rest);
+    switch (kind) {
+    case TokenKind::Reference:
+        return reference;
+    case TokenKind::Number:
+        return reference == 0 && !isNameStart(c) ? plainNumberLength(rest) : 0;
+    case TokenKind::Name: {
+        if (reference != 0 || word == 0)
+            return 0;
+        const QStringView name = rest.first(word);
+        return isBooleanWord(name) || looksLikeReference(name) ? 0 : word;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void keepLayout(const QString& text, std::vector<Token>& tokens, FormulaPtr record,
+                RecordLayout& layout) {
+    // A copy of its own, and the views into the text moved onto it: the text given may not own
+    // its characters.
+    layout.text = QString(text.constData(), text.size());
+    const auto rebased = [&](QStringView& view) {
+        const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* at = view.utf16();
+        if (!view.isNull() && at >= from && at <= from + text.size())
+            view = QStringView(layout.text).sliced(at - from, view.size());
+    };
+    for (Token& t : tokens)
+        for (QStringView* view : {&t.spacing, &t.text, &t.sheet.name, &t.sheet.lastName})
+            rebased(*view);
+    std::swap(layout.tokens, tokens);
+    layout.record = std::move(record);
+    layout.slots.clear();
+    RecordLayout::Leaves& own = layout.own;
+    own.numbers.clear();
+    own.names.clear();
+    own.areas.clear();
+    if (std::any_of(layout.tokens.begin(), layout.tokens.end(),
+                    [](const Token& t) { return t.kind == TokenKind::Array; })) {
+        layout.tokens.clear();
+        return;
+    }
+    for (int i = 0; i < layout.record->nodeCount(); ++i) {
+        const Node& n = layout.record->node(i);
+        if (n.kind == NodeKind::Number)
+            own.numbers.push_back(n.number);
+        else if (n.kind == NodeKind::Name)
+            own.names.push_back(layout.record->text(n));
+        else if (n.kind == NodeKind::Reference)
+            own.areas.push_back(layout.record->area(n));
+    }
+    slotsOf(layout);
+}
+
+namespace {
+
+// Compared inline: most views of a formula's tokens are empty or a few characters long.
+bool sameView(QStringView a, QStringView b) {
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::equal(a.utf16(), a.utf16() + a.size(), b.utf16()));
+}
+
+bool samePrefix(const SheetPrefix& a, const SheetPrefix& b) {
+    return a.kind == b.kind && (a.kind != SheetPrefix::Kind::Named ||
+                                (sameView(a.name, b.name) && sameView(a.lastName, b.lastName)));
+}
+
+} // namespace
+
+std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
+                                      CellPos host) {
+    if (layout.tokens.size() != tokens.size() || !layout.record)
+        return std::nullopt;
+    // Leaves in token order, which is the order in which the parse adds their nodes.
+    RecordLayout::Leaves& leaves = layout.leaves;
+    leaves.numbers.clear();
+    leaves.names.clear();
+    leaves.areas.clear();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        const Token& model = layout.tokens[i];
+        if (t.kind != model.kind || !sameView(t.spacing, model.spacing) ||
+            !samePrefix(t.sheet, model.sheet))
+            return std::nullopt;
+        switch (t.kind) {
+        case TokenKind::Number:
+            leaves.numbers.push_back(t.number);
+            break;
+        case TokenKind::Name:
+            leaves.names.push_back(t.text);
+            break;
+        case TokenKind::Reference: {
+            const auto ref = referenceOf(t, Notation::R1C1, host);
+            if (!ref)
+                return std::nullopt;
+            leaves.areas.push_back(*ref);
+            break;
+        }
+        case TokenKind::Array:
+            return std::nullopt;
+        default:
+            if (!sameView(t.text, model.text) || t.boolean != model.boolean ||
+                t.error != model.error || t.number != model.number)
+                return std::nullopt;
+        }
+    }
+    return withLeaves(*layout.record, leaves.numbers, leaves.names, leaves.areas);
+}
+
+std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host) {
+    if (layout.tokens.empty() || !layout.record || text.size() > kMaxLength)
+        return std::nullopt;
+    const QStringView model = layout.text;
+    RecordLayout::Leaves& leaves = layout.leaves;
+    leaves.numbers.assign(layout.own.numbers.begin(), layout.own.numbers.end());
+    leaves.names.assign(layout.own.names.begin(), layout.own.names.end());
+    leaves.areas.assign(layout.own.areas.begin(), layout.own.areas.end());
+    qsizetype from = 0;
+    qsizetype modelFrom = 0;
+    for (const RecordLayout::Slot& slot : layout.slots) {
+        const QStringView between = model.sliced(modelFrom, slot.at - modelFrom);
+        if (text.size() - from < between.size() || text.sliced(from, between.size()) != between)
+            return std::nullopt;
+        const qsizetype at = from + between.size();
+        const QStringView rest = text.sliced(at);
+        // Read as the split reads a token where the same text before it has left it, which
+        // looks no further than its first character.
+        if (rest.isEmpty() || startClass(rest[0]) != startClass(model[slot.at]))
+            return std::nullopt;
+        const qsizetype length = slotTokenLength(rest, slot.kind);
+        if (length == 0)
+            return std::nullopt;
+        Token t;
+        t.kind = slot.kind;
+        t.text = rest.first(length);
+        switch (slot.kind) {
+        case TokenKind::Number: {
+            double value = 0;
+            for (const QChar c : t.text)
+                value = value * 10 + (c.unicode() - u'0');
+            leaves.numbers[slot.leaf] = value;
+            break;
+        }
+        case TokenKind::Name:
+            leaves.names[slot.leaf] = t.text;
+            break;
+        default: {
+            const auto ref = referenceOf(t, Notation::R1C1, host);
+            if (!ref)
+                return std::nullopt;
+            leaves.areas[slot.leaf] = *ref;
+        }
+        }
+        from = at + length;
+        modelFrom = slot.at + slot.length;
+    }
+    if (text.sliced(from) != model.sliced(modelFrom))
+        return std::nullopt;
+    return withLeaves(*layout.record, leaves.numbers, leaves.names, leaves.areas);
+}
+
 QString hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host) {
     QString key;
     key.reserve(text.size() + 16);

@@ -12,9 +12,11 @@ struct Scale {
     int rows;
     int columns;
 };
-// Bucket sizes from fine to coarse; the last holds a whole sheet in one bucket.
-constexpr std::array<Scale, 4> kScales{
-    {{64, 16}, {1024, 256}, {16384, 4096}, {kMaxRows, kMaxColumns}}};
+// Bucket sizes from fine to coarse; the last holds a whole sheet in one bucket. The finest two
+// keep a column of a table's seats and a table's block of a few hundred cells apart from their
+// neighbours, hundreds of which would share a coarser bucket.
+constexpr std::array<Scale, 6> kScales{
+    {{16, 4}, {64, 16}, {128, 32}, {1024, 256}, {16384, 4096}, {kMaxRows, kMaxColumns}}};
 // A block goes to the finest scale at which it touches at most this many buckets.
 constexpr qint64 kMaxBucketsPerBlock = 4;
 // A change bigger than this many cells is matched against every block of the sheet instead.
@@ -38,6 +40,7 @@ Rect RangeIndex::bucketSpan(int level, const Rect& r) {
 }
 
 int RangeIndex::levelFor(const Rect& r) {
+    static_assert(kScales.size() == std::size_t(kLevels));
     for (int level = 0; level + 1 < int(kScales.size()); ++level)
         if (bucketSpan(level, r).cellCount() <= kMaxBucketsPerBlock)
             return level;
@@ -85,9 +88,10 @@ void RangeIndex::add(const Area& area, std::uint32_t reader, bool readerIsDirty)
         b.level = levelFor(area.rect);
         forEachBucket(area.sheet, b.level, area.rect,
                       [&](BucketKey k) { buckets_[k].push_back(id); });
-        std::vector<int>& onSheet = bySheet_[area.sheet];
-        b.sheetSlot = int(onSheet.size());
-        onSheet.push_back(id);
+        SheetBlocks& onSheet = bySheet_[area.sheet];
+        b.sheetSlot = int(onSheet.ids.size());
+        onSheet.ids.push_back(id);
+        ++onSheet.atLevel[std::size_t(b.level)];
     }
     lastAdded_ = *slot;
     Block& b = blocks_[std::size_t(*slot)];
@@ -114,12 +118,13 @@ void RangeIndex::remove(const Area& area, std::uint32_t reader) {
     });
     if (auto sheet = bySheet_.find(area.sheet); sheet != bySheet_.end()) {
         // The sheet's last block takes the place of this one.
-        std::vector<int>& onSheet = sheet->second;
-        const int moved = onSheet.back();
-        onSheet[std::size_t(b.sheetSlot)] = moved;
+        SheetBlocks& onSheet = sheet->second;
+        const int moved = onSheet.ids.back();
+        onSheet.ids[std::size_t(b.sheetSlot)] = moved;
         blocks_[std::size_t(moved)].sheetSlot = b.sheetSlot;
-        onSheet.pop_back();
-        if (onSheet.empty())
+        onSheet.ids.pop_back();
+        --onSheet.atLevel[std::size_t(b.level)];
+        if (onSheet.ids.empty())
             bySheet_.erase(sheet);
     }
     ids_.erase(area);
@@ -142,16 +147,20 @@ void RangeIndex::forEachBlockId(SheetId sheet, const Rect& changed, F f) const {
         if (blocks_[std::size_t(id)].area.rect.intersects(changed))
             f(id);
     };
+    const auto onSheet = bySheet_.find(sheet);
+    if (onSheet == bySheet_.end())
+        return;
     if (changed.cellCount() > kLargeChange) {
-        if (const auto it = bySheet_.find(sheet); it != bySheet_.end())
-            for (int id : it->second)
-                visitBlock(id);
+        for (int id : onSheet->second.ids)
+            visitBlock(id);
         return;
     }
     // A block lies in several buckets; a change spanning buckets could meet it more than once.
     std::unordered_set<int> seen;
     const bool multiBucket = !changed.isSingleCell();
     for (int level = 0; level < int(kScales.size()); ++level) {
+        if (onSheet->second.atLevel[std::size_t(level)] == 0)
+            continue;
         forEachBucket(sheet, level, changed, [&](BucketKey k) {
             const auto it = buckets_.find(k);
             if (it == buckets_.end())
@@ -179,7 +188,7 @@ void RangeIndex::forEachReader(SheetId sheet, const Rect& changed,
 void RangeIndex::forEachReaderOfSheet(SheetId sheet,
                                       const std::function<void(std::uint32_t)>& visit) const {
     if (const auto it = bySheet_.find(sheet); it != bySheet_.end())
-        for (int id : it->second)
+        for (int id : it->second.ids)
             blocks_[std::size_t(id)].readers.forEach(visit);
 }
 

@@ -12,6 +12,7 @@
 #include "xl/formula/Operand.h"
 #include "xl/formula/ReaderList.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -51,6 +52,14 @@ private:
         std::uint64_t stamp = 0;
     };
     using BucketKey = std::uint64_t;
+    // The scales of the grid, fine to coarse (RangeIndex.cpp).
+    static constexpr int kLevels = 6;
+    // A sheet's blocks, in no order, and how many lie at each scale: a changed cell looks only
+    // at the scales that hold any.
+    struct SheetBlocks {
+        std::vector<int> ids;
+        std::array<int, kLevels> atLevel{};
+    };
 
     static int levelFor(const Rect& r);
     static Rect bucketSpan(int level, const Rect& r);
@@ -62,7 +71,7 @@ private:
     std::vector<int> freeBlocks_;
     FlatMap<Area, int, AreaBits> ids_;
     std::unordered_map<BucketKey, std::vector<int>> buckets_;
-    std::unordered_map<SheetId, std::vector<int>> bySheet_; // in no order
+    std::unordered_map<SheetId, SheetBlocks> bySheet_;
     // The block added to last: a filled column's formulas add to the same block one after another.
     int lastAdded_ = -1;
 };

@@ -51,7 +51,14 @@ int lastUsedRow(const Worksheet& sheet) {
     return sheet.cellStore().previousRow(kMaxRows);
 }
 
-CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
+// What of the cells a paste takes: a paste of formats alone needs no values (nor formulas
+// computed for them), one of contents alone no formats.
+struct TakenParts {
+    bool formats = true;
+    bool contents = true;
+};
+
+CopiedBlock snapshot(Worksheet& sheet, const Rect& rect, TakenParts taken = {}) {
     CopiedBlock b;
     b.sheet = &sheet;
     b.rect = rect;
@@ -66,7 +73,7 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
     b.items.resize(std::size_t(b.storedRows) * std::size_t(rect.columnCount()));
     // Every cell as if not stored, then the stored ones from one walk of the block: a cell is not
     // searched for in its row.
-    for (int r = 0; r < b.storedRows; ++r)
+    for (int r = 0; taken.formats && r < b.storedRows; ++r)
         for (int c = 0; c < rect.columnCount(); ++c)
             b.items[std::size_t(r * rect.columnCount() + c)].format =
                 sheet.unstoredFormat(rect.top + r, rect.left + c);
@@ -76,7 +83,10 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect) {
         sheet.cellStore().forEach(stored, [&](int r, const Cell& cell) {
             CopiedBlock::Item& item = b.items[std::size_t((r - rect.top) * rect.columnCount() +
                                                           (cell.column - rect.left))];
-            item.format = cell.format;
+            if (taken.formats)
+                item.format = cell.format;
+            if (!taken.contents)
+                return;
             item.formula = cell.formula;
             item.blank = cell.value.isEmpty() && !cell.formula;
             if (cell.formula)
@@ -341,8 +351,10 @@ void Range::pasteSpecial(PasteType paste, PasteOperation operation, bool skipBla
              u"PasteSpecial method of Range class failed: cut cells are pasted with Paste."_s);
     if (!source.worksheet().isAlive())
         fail(ErrorNumber::ApplicationDefined, u"The copied cells are gone."_s);
-    pasteInto(snapshot(source.worksheet(), source.rect()), *this, paste, operation, skipBlanks,
-              transpose);
+    const PasteParts parts = partsOf(paste);
+    const TakenParts taken{parts.formats || parts.numberFormats, parts.contents};
+    pasteInto(snapshot(source.worksheet(), source.rect(), taken), *this, paste, operation,
+              skipBlanks, transpose);
 }
 
 Rect pastedArea(const Rect& destination, int rows, int columns) {

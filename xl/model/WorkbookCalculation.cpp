@@ -56,6 +56,8 @@ private:
 
 constexpr qsizetype kMaxCompiledTexts = 100'000;
 constexpr std::size_t kMaxShapes = 100'000;
+// A layout keeps its text's tokens (some kilobytes); a generated sheet writes tens of layouts.
+constexpr std::size_t kMaxLayouts = 1'024;
 
 // A hash of the text without its digits, capitals and "$": texts of one layout whose references
 // differ mostly share it. Only a guess at a shape: formula::keyByShape checks the layout.
@@ -75,12 +77,17 @@ std::size_t layoutHash(QStringView text) {
 const WorkbookCalculation::CompiledText*
 WorkbookCalculation::compiledBefore(const CompiledTexts& texts, const QString& key) const {
     const auto it = texts.constFind(key);
-    if (it == texts.cend())
+    if (it == texts.cend() || !sheetsUnchanged(it->sheets))
         return nullptr;
-    for (const auto& [name, id] : it->sheets)
-        if (findSheet(name) != id)
-            return nullptr;
     return &*it;
+}
+
+bool WorkbookCalculation::sheetsUnchanged(
+    const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets) const {
+    for (const auto& [name, id] : sheets)
+        if (findSheet(name) != id)
+            return false;
+    return true;
 }
 
 void WorkbookCalculation::remember(CompiledTexts& texts, const QString& key,
@@ -117,6 +124,18 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
             if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
                 return before->id;
     }
+    // R1C1 text laid out as one parsed before, with other numbers, names and references in its
+    // places: that record with them, the text not split.
+    ParsedLayout* layout = nullptr;
+    if (r1c1) {
+        if (layouts_.size() >= kMaxLayouts)
+            layouts_.clear();
+        layout = &layouts_[layoutHash(text)];
+        if (sheetsUnchanged(layout->sheets))
+            if (std::optional<formula::Formula> alike =
+                    formula::recordByText(text, layout->layout, host))
+                return rememberR1C1(text, std::move(*alike), layout->sheets);
+    }
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
@@ -127,6 +146,11 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (keyed)
         if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
             return before->id;
+    // Split as one parsed before (where the text was not read in its places alike).
+    if (layout && sheetsUnchanged(layout->sheets))
+        if (std::optional<formula::Formula> alike =
+                formula::recordByLayout(tokens_, layout->layout, host))
+            return rememberR1C1(text, std::move(*alike), layout->sheets);
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
@@ -134,11 +158,22 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (!parsed)
         failInvalid(text, error);
     const std::uint32_t id = table_.intern(std::move(*parsed));
+    if (layout) {
+        formula::keepLayout(text, tokens_, table_.at(id), layout->layout);
+        layout->sheets = seen;
+    }
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
     else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
         remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()),
                  {id, std::move(seen)});
+    return id;
+}
+
+std::uint32_t WorkbookCalculation::rememberR1C1(const QString& text, formula::Formula record,
+                                                const SeenSheets& sheets) {
+    const std::uint32_t id = table_.intern(std::move(record));
+    remember(compiledR1C1_, text, {id, sheets});
     return id;
 }
 

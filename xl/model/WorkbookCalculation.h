@@ -88,7 +88,13 @@ private:
     };
     using CompiledTexts = QHash<QString, CompiledText>;
     const CompiledText* compiledBefore(const CompiledTexts& texts, const QString& key) const;
+    bool sheetsUnchanged(
+        const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets) const;
     static void remember(CompiledTexts& texts, const QString& key, CompiledText compiled);
+    // Interns a record made by a layout of R1C1 text and remembers the text with it.
+    std::uint32_t
+    rememberR1C1(const QString& text, formula::Formula record,
+                 const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets);
 
     Worksheet* sheetOf(formula::SheetId id) const;
 
@@ -105,6 +111,14 @@ private:
     QString hostFreeKey_;
     // The shapes of A1 formulas compiled before (formula::keyByShape), by a hash of their layout.
     std::unordered_map<std::size_t, formula::FormulaShape> shapes_;
+    // The layouts of R1C1 formulas parsed before (formula::recordByLayout), by a hash of their
+    // text likewise, with the sheets their parse looked up: a generated sheet writes each
+    // block's formulas again with the block's own name and numbers.
+    struct ParsedLayout {
+        formula::RecordLayout layout;
+        std::vector<std::pair<QString, std::optional<formula::SheetId>>> sheets;
+    };
+    std::unordered_map<std::size_t, ParsedLayout> layouts_;
 };
 
 } // namespace xl
