@@ -262,26 +262,29 @@ void dressStore(Worksheet& sheet) {
 }
 
 // A roster's first page, which the roster commands copy for every further page: its title row,
-// the captions, and the entry rows `entries` (numbers and guest numbers in A:B centred).
+// the captions, the entry rows `entries` (numbers and guest numbers in `numbers` centred), the
+// column widths and the cells of the date the roster command writes: `date` shows it in the era
+// format of the master's dates, wide enough for the longest (令和10年12月31日).
 struct RosterPage {
     QStringView page, title, captions, entries, numbers;
+    std::initializer_list<std::pair<QStringView, double>> widths;
+    QStringView date;
 };
 
 void dressRoster(Worksheet& sheet, const RosterPage& p) {
     style::areaFont(sheet, p.page, style::kMincho, 11);
-    style::columnWidths(sheet, {{u"A", 4},
-                                {u"B:C", 5},
-                                {u"C", 18},
-                                {u"D", 16},
-                                {u"E", 16},
-                                {u"F", 8},
-                                {u"G", 12},
-                                {u"H:I", 8}});
+    style::columnWidths(sheet, p.widths);
     style::merge(sheet.range(p.title));
     style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), 16);
     style::captionRow(sheet.range(p.captions));
     style::grid(sheet.range(p.entries));
     sheet.range(p.numbers).setHorizontalAlignment(xl::HAlign::Center);
+    Range date = sheet.range(p.date);
+    style::font(date, style::kMincho, 11);
+    if (date.count() > 1)
+        date.merge();
+    date.setNumberFormat(style::kEraDate);
+    date.setHorizontalAlignment(xl::HAlign::Left);
 }
 
 void dressRunningOrder(Worksheet& sheet) {
@@ -319,13 +322,48 @@ void dressMaster(xl::Workbook& book) {
     dressSummary(*book.sheet(u"7.集計表"_s));
     dressStore(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s));
     dressStore(*book.sheet(u"9.椅子属性"_s));
-    dressRoster(*book.sheet(u"10.ご親族リスト"_s),
-                {u"A1:I45", u"A1:I1", u"A9:H9", u"A10:I44", u"A10:B44"});
-    dressRoster(*book.sheet(u"11.受付名簿"_s),
-                {u"A1:I45", u"A1:I1", u"A9:I9", u"A10:I44", u"A10:C44"});
-    // The lodging roster in the 32-row layout of the installation's form number.
-    dressRoster(*book.sheet(u"12.宿泊名簿"_s),
-                {u"A1:I32", u"A2:I2", u"A6:H6", u"A7:I31", u"A7:B31"});
+    // The relatives roster: No, ID, name, reading, relation, 式, table, seat; the date in I3.
+    dressRoster(*book.sheet(u"10.ご親族リスト"_s), {u"A1:I45",
+                                                    u"A1:I1",
+                                                    u"A9:H9",
+                                                    u"A10:I44",
+                                                    u"A10:B44",
+                                                    {{u"A", 4},
+                                                     {u"B", 5},
+                                                     {u"C", 18},
+                                                     {u"D:E", 16},
+                                                     {u"F", 8},
+                                                     {u"G", 12},
+                                                     {u"H", 8},
+                                                     {u"I", 16}},
+                                                    u"I3"});
+    // The reception roster: No, the kana row, ID, name, reading, relatives mark, relation, table,
+    // seat; the side heading in F3 runs over G3, the caption in H3 over I3, the date in J3.
+    dressRoster(*book.sheet(u"11.受付名簿"_s), {u"A1:J45",
+                                                u"A1:J1",
+                                                u"A9:I9",
+                                                u"A10:I44",
+                                                u"A10:C44",
+                                                {{u"A:B", 4},
+                                                 {u"C", 5},
+                                                 {u"D", 18},
+                                                 {u"E", 16},
+                                                 {u"F", 8},
+                                                 {u"G", 14},
+                                                 {u"H:I", 8},
+                                                 {u"J", 16}},
+                                                u"J3"});
+    // The lodging roster in the 32-row layout of the installation's form number: the date in B1,
+    // over the columns to its caption in E1.
+    dressRoster(
+        *book.sheet(u"12.宿泊名簿"_s),
+        {u"A1:I32",
+         u"A2:I2",
+         u"A6:H6",
+         u"A7:I31",
+         u"A7:B31",
+         {{u"A", 4}, {u"B", 5}, {u"C", 18}, {u"D:E", 16}, {u"F", 8}, {u"G", 12}, {u"H:I", 8}},
+         u"B1:D1"});
     dressRunningOrder(*book.sheet(u"13.進行表"_s));
 }
 

@@ -69,6 +69,7 @@ void dateSettings(ProgramState& state, CommandState& commands) {
     };
     c.lock = {state.banquetMode(), state.pathFile.curFieldConfigCode, commands.tableNameColumn,
               guestColumns(state.settings.guestColMap)[kRankEntry]};
+    c.formKanriNo = state.options.curFormKanriNo;
     auto& window = ui::windows().load<datesettings::FrmDateSettings>(
         datesettings::Target::EditedFile, bindings.edited, c);
     if (window.controller().open())
@@ -96,6 +97,7 @@ void masterDateSettings(ProgramState& state, bool& masterChanged) {
     c.masterChanged = &masterChanged;
     c.settingsPassword = state.sheetPasswords.password(install::SheetRole::Settings);
     c.version = bindings.version;
+    c.formKanriNo = state.options.curFormKanriNo;
     auto& window = ui::windows().load<datesettings::FrmDateSettings>(datesettings::Target::Master,
                                                                      bindings.master, c);
     if (window.controller().open())

@@ -48,7 +48,7 @@ constexpr DateCell kDateCells[] = {
     {Sheet::Syukei, u"H1", DateVariant::Reception},   //
     {Sheet::Shinzoku, u"I3", DateVariant::Plain},     //
     {Sheet::Uketsuke, u"J3", DateVariant::Plain},     //
-    {Sheet::Syukuhaku, u"I3", DateVariant::Plain},    //
+    {Sheet::Syukuhaku, u"I3", DateVariant::Plain},    // B1 in the forms of 32-row pages
 };
 
 // The name cells whose readings take the kana type, and the headings of the reading columns.
@@ -88,6 +88,12 @@ template <typename Step> void closingStep(Step step) {
     } catch (const xl::Error&) {
         // The workbook may be gone (closed by hand): the dialog ends all the same.
     }
+}
+
+// The lodging roster's date cell in the layout of the form number, where its roster command
+// writes the date.
+QStringView lodgingDateCell(QStringView formKanriNo) {
+    return formKanriNo == u"10" || formKanriNo == u"110" || formKanriNo == u"200" ? u"B1" : u"I3";
 }
 
 bool isEmptyOrZero(const xl::Value& value) {
@@ -290,7 +296,8 @@ void DateSettings::formatDateCells() {
             continue;
         const QString format = numberFormat(format_, cell.variant);
         sheet(cell.sheet)
-            .range(cell.cell)
+            .range(cell.sheet == Sheet::Syukuhaku ? lodgingDateCell(collaborators_.formKanriNo)
+                                                  : cell.cell)
             .setNumberFormat(cell.zeroShowsNothing ? format + u";;;@"_s : format);
     }
 }

@@ -49,6 +49,9 @@ struct DateSettingsCollaborators {
     int version = 14;
     // The write lock's settings (the edited file only).
     LockSettings lock;
+    // The installation's form number, which lays out the lodging roster: in forms "10", "110"
+    // and "200" its date stands in B1, in the others in I3.
+    QString formKanriNo;
 };
 
 // The date, deadline and notation settings (FrmEditShimebi and FrmMastShimebi) without a window:

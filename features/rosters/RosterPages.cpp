@@ -1,5 +1,6 @@
 #include "features/rosters/RosterPages.h"
 
+#include "xl/model/PageBreaks.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
@@ -47,6 +48,8 @@ void RosterPages::newPage() {
         .copy(sheet_.cells(top, 1));
     for (int r = 1; r <= length; ++r)
         sheet_.rows(top + r - 1).setRowHeight(sheet_.rowHeight(r));
+    // Each roster page prints on a page of its own, under its own headings.
+    sheet_.hPageBreaks().add(sheet_.cells(top, 1));
     const int firstEntry = top + layout_.firstEntryRow - 1;
     sheet_
         .range(sheet_.cells(firstEntry, 1),
@@ -73,9 +76,13 @@ void clearRoster(xl::Worksheet& sheet, const RosterLayout& layout) {
         .range(sheet.cells(firstEntry, 1),
                sheet.cells(firstEntry + layout.entriesPerPage - 1, layout.idColumn))
         .clearContents();
+    const int firstAdded = layout.pageLength + 1;
+    xl::PageBreaks breaks = sheet.hPageBreaks();
+    for (int i = breaks.count(); i >= 1; --i)
+        if (breaks.location(i).row() >= firstAdded)
+            breaks.remove(i);
     const xl::Range used = sheet.usedRange();
     const int last = used.row() + used.rowCount() - 1;
-    const int firstAdded = layout.pageLength + 1;
     if (last < firstAdded)
         return;
     xl::Range added = sheet.range(sheet.rows(firstAdded), sheet.rows(last));

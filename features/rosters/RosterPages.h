@@ -10,7 +10,8 @@ namespace rosters {
 
 // The pages of a roster sheet and the paging state of its build (PageNo, PageNoSide1,
 // PageNoSide2, PageLineCnt, SeqNo, flgSide1). Page 1 is the sheet's template; every further
-// page is a copy of it with its entries emptied; each page carries its side heading in row 3.
+// page is a copy of it with its entries emptied and a page break above it; each page carries its
+// side heading in row 3.
 class RosterPages {
 public:
     RosterPages(xl::Worksheet& sheet, const RosterLayout& layout, const SideNames& names);
@@ -43,8 +44,8 @@ private:
 };
 
 // Empties a roster sheet for a new build: the first page's entries, and every page that
-// earlier builds added below the first (contents, formats and row heights); the first page's
-// frame and formulas stay.
+// earlier builds added below the first (contents, formats, row heights and page breaks); the
+// first page's frame and formulas stay.
 void clearRoster(xl::Worksheet& sheet, const RosterLayout& layout);
 
 } // namespace rosters

@@ -4,6 +4,8 @@
 #include "xl/core/Error.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/SortOptions.h"
@@ -238,9 +240,28 @@ SideSheets makeSideSheets(xl::Workbook& book, xl::Worksheet& before, const Statu
     return sheets;
 }
 
+namespace {
+
+// The sheet prints its shown columns A:I down to its last guest, on A4 as wide as one page, the
+// title and captions over every page: without a print area the empty lines prepared below the
+// guests printed on pages of their own.
+void setSidePrintPages(xl::Worksheet& side, int lastRow) {
+    xl::PageSetup setup = side.pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(xl::PageOrientation::Portrait);
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(std::nullopt);
+    setup.setPrintArea(u"$A$1:$I$"_s + QString::number(std::max(lastRow, kFirstSideRow - 1)));
+    setup.setPrintTitleRows(u"$1:$3"_s);
+}
+
+} // namespace
+
 void listSideGuests(xl::Worksheet& side, const std::vector<int>& guests) {
     const int n = int(guests.size());
     const int last = n + kFirstSideRow - 1;
+    setSidePrintPages(side, last);
     if (n > 0) {
         xl::ValueGrid numbers(n, 1);
         for (int k = 0; k < n; ++k)

@@ -57,6 +57,7 @@ protected:
             c.masterChanged = &masterChanged;
             c.settingsPassword = installedPasswords().password(install::SheetRole::Settings);
         }
+        c.formKanriNo = formKanriNo;
         settings_ = std::make_unique<datesettings::DateSettings>(target, *bound, c);
         settings_->setView(&view);
         return *settings_;
@@ -75,6 +76,7 @@ protected:
     std::vector<bool> closes;
     bool released = false;
     bool masterChanged = false;
+    QString formKanriNo;
 
 private:
     std::unique_ptr<datesettings::DateSettings> settings_;
@@ -158,6 +160,31 @@ TEST_F(DateSettingsTest, ChangeWritesEverySettingTheDateFormatsTheReadingsAndAHi
     EXPECT_TRUE(released);
     EXPECT_TRUE(view.closed);
     EXPECT_EQ(prompt.records().size(), 1u);
+}
+
+// The lodging roster's date takes the format where its roster command writes it: B1 in the
+// layouts of forms "10", "110" and "200" (the installation's), I3 in the others. (The cell by the
+// form number is this program's; see docs/decisions.md.)
+TEST_F(DateSettingsTest, TheLodgingRostersDateTakesTheFormatInTheLayoutOfTheFormNumber) {
+    openEvent();
+    const struct {
+        QString form, cell;
+        int choice; // ⑦yyyy/mm/dd or ⑧yyyy/m/d, each unlike the cell's format before
+        QString format;
+    } cases[] = {{u"200"_s, u"B1"_s, 6, u"yyyy/mm/dd"_s},
+                 {u"110"_s, u"B1"_s, 7, u"yyyy/m/d"_s},
+                 {u"10"_s, u"B1"_s, 6, u"yyyy/mm/dd"_s},
+                 {u"0"_s, u"I3"_s, 7, u"yyyy/m/d"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        formKanriNo = c.form;
+        datesettings::DateSettings& s = settingsOf(datesettings::Target::EditedFile);
+        ASSERT_TRUE(s.open());
+        s.chooseFormat(c.choice);
+        prompt.answer(ui::Answer::Ok);
+        s.change();
+        EXPECT_EQ(formatOf(Sheet::Syukuhaku, c.cell).toStdString(), c.format.toStdString());
+    }
 }
 
 TEST_F(DateSettingsTest, TheRecomputedDeadlineIsShownInTheOpeningFormatUntilTheNextChoice) {

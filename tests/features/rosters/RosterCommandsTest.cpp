@@ -4,6 +4,7 @@
 #include "workbook/guests/GuestListNames.h"
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -54,6 +55,32 @@ TEST_F(RosterTest, ReceptionRosterPagesEachSideWithItsHeadings) {
         EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
         unprotectAll();
     }
+}
+
+// The rows at which the roster's printed pages start after the first.
+QList<int> pageBreakRows(xl::Worksheet& roster) {
+    QList<int> rows;
+    xl::PageBreaks breaks = roster.hPageBreaks();
+    for (int i = 1; i <= breaks.count(); ++i)
+        rows.append(breaks.location(i).row());
+    return rows;
+}
+
+// Each page the command adds prints on a page of its own, and a rebuild with fewer pages keeps
+// no break of the pages it removed. (The page breaks are this program's own; see
+// docs/decisions.md.)
+TEST_F(RosterTest, EveryAddedRosterPageStartsAPrintedPageAndARebuildDropsTheOldBreaks) {
+    addSide(1, 36, u"新郎側"_s);
+    addSide(101, 2, u"新婦側"_s);
+    controller().receptionRoster();
+    EXPECT_EQ(pageBreakRows(sheet(kUketsuke)), (QList<int>{46, 91}));
+    unprotectAll();
+    guestCount = 0;
+    sheet(kSyoutai).range(u"A4:AJ200").clear();
+    addSide(1, 2, u"新郎側"_s);
+    addSide(101, 2, u"新婦側"_s);
+    controller().receptionRoster();
+    EXPECT_EQ(pageBreakRows(sheet(kUketsuke)), (QList<int>{46}));
 }
 
 TEST_F(RosterTest, ReceptionRosterHeadsEachKanaRowOncePerSide) {

@@ -2,6 +2,8 @@
 
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -133,6 +135,25 @@ TEST_F(SideSheetsTest, TheSideSheetsLinesFrameTheHeaderAndDotTheRowsDownToTheLas
             EXPECT_EQ(line.weight(), c.weight) << c.cell << " " << int(c.edge);
         }
     EXPECT_EQ(sheets.groom->range(u"D51"_s).borders(EdgeLeft).lineStyle(), LineStyle::None);
+}
+
+// A side sheet prints down to its last guest, the empty lines below left off, on pages as wide as
+// one A4 page under the title and captions. (The side sheets have these print settings of their
+// own; see docs/decisions.md.)
+TEST_F(SideSheetsTest, ASideSheetPrintsItsGuestsOnPagesAsWideAsOnePage) {
+    const SideSheets sheets = makeSideSheets(*book, *seats);
+    fillSideSheet(*sheets.groom, {5, 6, 7});
+    fillSideSheet(*sheets.bride, {});
+    for (const auto& [sheet, area] :
+         {std::pair{sheets.groom, u"$A$1:$I$6"_s}, std::pair{sheets.bride, u"$A$1:$I$3"_s}}) {
+        const xl::PageSetup setup = sheet->pageSetup();
+        EXPECT_EQ(setup.printArea().toStdString(), area.toStdString());
+        EXPECT_EQ(setup.printTitleRows().toStdString(), "$1:$3");
+        EXPECT_EQ(setup.paperSize(), xl::paper::kA4);
+        EXPECT_EQ(setup.fitToPagesWide(), 1);
+        EXPECT_EQ(setup.fitToPagesTall(), std::nullopt);
+        EXPECT_EQ(setup.zoom(), std::nullopt);
+    }
 }
 
 } // namespace

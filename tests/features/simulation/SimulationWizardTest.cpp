@@ -114,6 +114,23 @@ TEST_F(SimulationWizardTest, AGuestNoRowCountsKeepsStepOneOpenWithTheMismatch) {
     EXPECT_EQ(wizard().state(), WizardState::Read);
 }
 
+// Guests typed with a side and attendance but without a group or priority belong to no grid
+// row: neither side counts any of them, and step ① names both sides' mismatch.
+TEST_F(SimulationWizardTest, GuestsWithoutAGroupLeaveBothSidesUncountedAndStepOneOpen) {
+    fillGuests(20);
+    for (int g = 5; g <= 20; ++g) {
+        sheet(kSyoutai).cells(guestRow(g), 14).clearContents();
+        sheet(kSyoutai).cells(guestRow(g), 15).clearContents();
+    }
+    wizard().readGuestList();
+    EXPECT_EQ(wizard().state(), WizardState::Read);
+    EXPECT_EQ(view.status, texts::kMismatchBoth);
+    EXPECT_EQ(view.mismatch, std::make_pair(true, true));
+    EXPECT_EQ(sheet(kGroomSheet).range(u"C2"_s).value(), xl::Value(8));
+    for (const Side side : {Side::Groom, Side::Bride})
+        EXPECT_EQ(wizard().grid().side(side).countTotal.text, u"0");
+}
+
 TEST_F(SimulationWizardTest, StepOneRefusesAListWithOnlyThePrincipals) {
     prompt.answer(ui::Answer::Ok);
     wizard().readGuestList();
