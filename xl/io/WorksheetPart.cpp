@@ -474,18 +474,17 @@ std::optional<CellPos> parseCellReference(QByteArrayView ref) {
 // cells of a sheet follow the one before in their row, and comparing with the reference they
 // should carry spares parsing it. `rowDigits` is `row` in decimal.
 bool isReferenceOf(QByteArrayView ref, QByteArrayView rowDigits, int column) {
+    // Letters name one column each (bijective base 26): reading them is cheaper than writing
+    // the column's.
     if (column < 1 || column > kMaxColumns)
         return false;
-    char letters[3];
-    int count = 0;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        letters[2 - count++] = char('A' + (c - 1) % 26);
-    if (ref.size() != count + rowDigits.size())
-        return false;
     const char* p = ref.data();
-    for (int i = 3 - count; i < 3; ++i)
-        if (*p++ != letters[i])
-            return false;
+    const char* const lettersEnd = p + std::min<qsizetype>(ref.size(), 3);
+    int letters = 0;
+    for (; p < lettersEnd && unsigned(*p - 'A') < 26; ++p)
+        letters = letters * 26 + (*p - 'A' + 1);
+    if (letters != column || ref.end() - p != rowDigits.size())
+        return false;
     for (const char digit : rowDigits)
         if (*p++ != digit)
             return false;
@@ -757,8 +756,11 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
     QString arrayRef;
-    // The common cells, taken whole: a value alone, or an inline string of one text.
-    if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
+    // The common cells, taken whole: a format alone, a value alone, or an inline string of
+    // one text.
+    if (r.isEmptyElement()) {
+        r.skip();
+    } else if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
         if (XmlReader::needsDecoding(raw))
             readValue(r, st, type, r.decoded(raw), value, phonetic);
         else
@@ -819,7 +821,8 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
     Cell& cell = st.sheet.cellStore().ensure(row, column);
     cell.format = format;
     if (!record) {
-        cell.value = std::move(value);
+        if (!value.isEmpty() || !cell.value.isEmpty()) // most cells hold only a format
+            cell.value = std::move(value);
         if (phonetic) {
             PhoneticText text = *phonetic;
             text.visible = phoneticShown;

@@ -670,7 +670,120 @@ QByteArray XmlReader::decoded(QByteArrayView raw) const {
     return out;
 }
 
+namespace {
+
+// Character data holding only well-formed UTF-8 and the five named references, decoded to
+// UTF-16 in one pass into `out` (room for raw.size() units); its end, or null for anything
+// else (a line end, a character reference, a fault, a character some decoders treat apart),
+// which the general road decodes, or refuses, as before.
+char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const auto hasByte = [](std::uint64_t word, unsigned char b) {
+        const std::uint64_t x = word ^ (kOnes * b);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
+    const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
+    const auto* const e = s + raw.size();
+    while (s < e) {
+        // Eight plain ASCII bytes at a time (most of a formula's text).
+        if (e - s >= 8) {
+            const std::uint64_t word = qFromLittleEndian<quint64>(s);
+            if (!(word & kHighs) && !hasByte(word, '&') && !hasByte(word, '\r')) {
+                for (int i = 0; i < 8; ++i)
+                    out[i] = s[i];
+                out += 8;
+                s += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *s;
+        if (c < 0x80) {
+            if (c == '&') {
+                const qsizetype left = e - s;
+                char16_t named = 0;
+                qsizetype length = 0;
+                if (left >= 4 && s[1] == 'l' && s[2] == 't' && s[3] == ';')
+                    named = u'<', length = 4;
+                else if (left >= 4 && s[1] == 'g' && s[2] == 't' && s[3] == ';')
+                    named = u'>', length = 4;
+                else if (left >= 5 && s[1] == 'a' && s[2] == 'm' && s[3] == 'p' && s[4] == ';')
+                    named = u'&', length = 5;
+                else if (left >= 6 && s[1] == 'q' && s[2] == 'u' && s[3] == 'o' && s[4] == 't' &&
+                         s[5] == ';')
+                    named = u'"', length = 6;
+                else if (left >= 6 && s[1] == 'a' && s[2] == 'p' && s[3] == 'o' && s[4] == 's' &&
+                         s[5] == ';')
+                    named = u'\'', length = 6;
+                else
+                    return nullptr;
+                *out++ = named;
+                s += length;
+                continue;
+            }
+            if (c == '\r')
+                return nullptr;
+            *out++ = c;
+            ++s;
+            continue;
+        }
+        const qsizetype left = e - s;
+        char32_t u;
+        if (c >= 0xE0 && c <= 0xEF && left >= 3 && (s[1] & 0xC0) == 0x80 &&
+            (s[2] & 0xC0) == 0x80) { // most of Japanese text
+            u = char32_t(c & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+            if (u < 0x800 || u - 0xD800 < 0x800)
+                return nullptr; // overlong, or a surrogate
+            s += 3;
+        } else if (c >= 0xC2 && c <= 0xDF && left >= 2 && (s[1] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x1F) << 6 | (s[1] & 0x3F);
+            s += 2;
+        } else if (c >= 0xF0 && c <= 0xF4 && left >= 4 && (s[1] & 0xC0) == 0x80 &&
+                   (s[2] & 0xC0) == 0x80 && (s[3] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x07) << 18 | char32_t(s[1] & 0x3F) << 12 |
+                char32_t(s[2] & 0x3F) << 6 | (s[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF)
+                return nullptr;
+            s += 4;
+        } else {
+            return nullptr;
+        }
+        // A byte-order mark and the noncharacters are left to the general road.
+        if (u >= 0xFEFF && (u == 0xFEFF || (u & 0xFFFE) == 0xFFFE))
+            return nullptr;
+        if (u < 0x10000) {
+            *out++ = char16_t(u);
+        } else {
+            *out++ = char16_t(0xD7C0 + (u >> 10));
+            *out++ = char16_t(0xDC00 | (u & 0x3FF));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString XmlReader::text() {
+    // The common case, character data and the element's own end tag: decoded at once, without
+    // the UTF-8 text between.
+    if (!emptyElement_ && !open_.empty()) {
+        const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+        const char* gt =
+            lt && lt + 1 < end_ && lt[1] == '/'
+                ? static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)))
+                : nullptr;
+        if (gt && lt > p_ && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
+            const QByteArrayView raw(p_, lt - p_);
+            QString out(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+            if (char16_t* const end =
+                    decodePlainText(raw, reinterpret_cast<char16_t*>(out.data()))) {
+                out.truncate(end - reinterpret_cast<const char16_t*>(out.constData()));
+                p_ = gt + 1;
+                popOpen();
+                return out;
+            }
+        }
+    }
     return QString::fromUtf8(textBytes());
 }
 

@@ -55,6 +55,8 @@ public:
     QByteArray capture();
 
     QByteArrayView name() const { return name_; }
+    // The current element is written "<x/>": it has no content to look for.
+    bool isEmptyElement() const { return emptyElement_; }
     // Against a literal, by its length known when compiled (a name may hold a NUL byte).
     template <std::size_t N> bool is(const char (&localName)[N]) const {
         return name_.size() == qsizetype(N - 1) && std::memcmp(name_.data(), localName, N - 1) == 0;

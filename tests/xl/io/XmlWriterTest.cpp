@@ -125,6 +125,42 @@ TEST(XmlReader, WalksNestedAndEmptyElements) {
     EXPECT_EQ(seen, (QStringList{u"a"_s, u"d"_s, u"e"_s, u"g"_s}));
 }
 
+// A text read at once into UTF-16 is the text that decoding its bytes gives, also where the bytes
+// are no UTF-8 or hold what the one-pass decoding leaves to the general one.
+TEST(XmlReader, TextIsItsBytesDecoded) {
+    const QByteArray contents[] = {
+        "plain ASCII longer than a word",
+        "INDEX(\xE6\x96\x99\xE7\x90\x86\xE9\x9B\x86\xE8\xA8\x88,1,2)", // 料理集計
+        "IF(a&lt;&gt;&quot;&quot;,b&amp;&apos;c&apos;,&quot;\xEF\xBC\xAF\xEF\xBC\xAE&quot;)",
+        "&#x41;&#66; numeric",
+        "line\r\nend\rtwo",
+        "\xC3\xA9 and \xF0\x9F\x98\x80 pair",
+        "\xEF\xBB\xBFmark first",
+        "mark \xEF\xBB\xBF inside",
+        "non \xEF\xBF\xBE character \xF0\x9F\xBF\xBF",
+        "lone \xC3 byte",
+        "overlong \xE0\x80\x80 and \xC0\xAF",
+        "surrogate \xED\xA0\x80",
+        "beyond \xF4\x90\x80\x80",
+        "cut at the end \xE3\x81",
+        "\x80 continuation first",
+        "",
+    };
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        const QByteArray xml = "<r><t>" + content + "</t></r>";
+        XmlReader bytes(xml, u"test"_s);
+        bytes.enterRoot("r");
+        ASSERT_TRUE(bytes.nextChild());
+        const QString expected = QString::fromUtf8(bytes.textBytes());
+        XmlReader r(xml, u"test"_s);
+        r.enterRoot("r");
+        ASSERT_TRUE(r.nextChild());
+        EXPECT_EQ(r.text(), expected);
+        EXPECT_FALSE(r.nextChild()); // the element is consumed
+    }
+}
+
 TEST(XmlReader, ANameWithANulByteIsNotTheNameBeforeIt) {
     // The name is compared with a literal: a NUL inside it must not read past the literal's end.
     const QByteArray xml("<ws\0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx/>", 46);
