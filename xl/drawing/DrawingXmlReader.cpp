@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,33 @@ namespace {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What a byte means to the scans of a start tag, looked up once instead of compared one way after
+// another.
+enum : unsigned char {
+    kBlank = 1,
+    kEndsElementName = 2,   // blank, '/', '>'
+    kEndsAttributeName = 4, // blank, '=', '/', '>'
+    kInValue = 8,           // what a value's scan stops at: '"', '\'', '<', '&'
+    kColon = 16,
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\n', '\r'})
+        classes[static_cast<unsigned char>(c)] = kBlank | kEndsElementName | kEndsAttributeName;
+    classes['/'] = kEndsElementName | kEndsAttributeName;
+    classes['>'] = kEndsElementName | kEndsAttributeName;
+    classes['='] = kEndsAttributeName;
+    for (const char c : {'"', '\'', '<', '&'})
+        classes[static_cast<unsigned char>(c)] = kInValue;
+    classes[':'] = kColon;
+    return classes;
+}();
+
+unsigned char classOf(char c) {
+    return kByteClasses[static_cast<unsigned char>(c)];
 }
 
 // Names are short: plain loops beat the library's searches and compares.
@@ -335,16 +363,18 @@ const char* DrawingXmlReader::skipPast(QByteArrayView terminator, const char16_t
 DrawingXmlReader::Token DrawingXmlReader::startTag() {
     ++p_; // past '<'
     const char* nameStart = p_;
-    while (p_ < end_ && !isSpace(*p_) && *p_ != '/' && *p_ != '>')
-        ++p_;
+    bool prefixed = false; // the name holds a ':'
+    for (unsigned char c; p_ < end_ && !((c = classOf(*p_)) & kEndsElementName); ++p_)
+        prefixed |= (c & kColon) != 0;
     const QByteArrayView qualified(nameStart, p_ - nameStart);
     if (qualified.isEmpty())
         malformed(u"an element without a name"_s);
     attributes_.clear();
+    prefixedAttributes_ = false;
     bool empty = false;
     for (;;) {
         const char* afterValue = p_;
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (classOf(*p_) & kBlank))
             ++p_;
         if (p_ >= end_)
             malformed(u"the part ends inside a tag"_s);
@@ -362,15 +392,15 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (p_ == afterValue)
             malformed(u"attributes without a blank between them"_s);
         const char* attributeStart = p_;
-        while (p_ < end_ && !isSpace(*p_) && *p_ != '=' && *p_ != '>' && *p_ != '/')
-            ++p_;
+        for (unsigned char c; p_ < end_ && !((c = classOf(*p_)) & kEndsAttributeName); ++p_)
+            prefixedAttributes_ |= (c & kColon) != 0;
         const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (classOf(*p_) & kBlank))
             ++p_;
         if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
             malformed(u"a malformed attribute"_s);
         ++p_;
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (classOf(*p_) & kBlank))
             ++p_;
         if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
             malformed(u"an attribute value without quotes"_s);
@@ -379,7 +409,11 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         const char* valueEnd = p_;
         bool hasLessThan = false;
         bool hasReference = false;
-        for (; valueEnd < end_ && *valueEnd != quote; ++valueEnd) {
+        for (; valueEnd < end_; ++valueEnd) {
+            if (!(classOf(*valueEnd) & kInValue))
+                continue;
+            if (*valueEnd == quote)
+                break;
             hasLessThan |= *valueEnd == '<';
             hasReference |= *valueEnd == '&';
         }
@@ -405,11 +439,13 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (isDeclaration(a.name))
             namespaces_.push_back(
                 {a.name.size() > 5 ? a.name.sliced(6) : QByteArrayView(""), a.value, depth});
-    checkPrefix(qualified);
-    for (const Attribute& a : attributes_)
-        if (!isDeclaration(a.name))
-            checkPrefix(a.name);
-    name_ = localPart(qualified);
+    if (prefixed)
+        checkPrefix(qualified);
+    if (prefixedAttributes_) // most attributes have no prefix to check
+        for (const Attribute& a : attributes_)
+            if (!isDeclaration(a.name))
+                checkPrefix(a.name);
+    name_ = prefixed ? localPart(qualified) : qualified;
     emptyElement_ = empty;
     return Token::Start;
 }
