@@ -1,10 +1,10 @@
 #include "xl/drawing/DrawingXmlReader.h"
 
 #include "xl/core/Error.h"
+#include "xl/core/XmlByteClasses.h"
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -18,33 +18,6 @@ namespace {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// What a byte means to the scans of a start tag, looked up once instead of compared one way after
-// another.
-enum : unsigned char {
-    kBlank = 1,
-    kEndsElementName = 2,   // blank, '/', '>'
-    kEndsAttributeName = 4, // blank, '=', '/', '>'
-    kInValue = 8,           // what a value's scan stops at: '"', '\'', '<', '&'
-    kColon = 16,
-};
-
-constexpr std::array<unsigned char, 256> kByteClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (const char c : {' ', '\t', '\n', '\r'})
-        classes[static_cast<unsigned char>(c)] = kBlank | kEndsElementName | kEndsAttributeName;
-    classes['/'] = kEndsElementName | kEndsAttributeName;
-    classes['>'] = kEndsElementName | kEndsAttributeName;
-    classes['='] = kEndsAttributeName;
-    for (const char c : {'"', '\'', '<', '&'})
-        classes[static_cast<unsigned char>(c)] = kInValue;
-    classes[':'] = kColon;
-    return classes;
-}();
-
-unsigned char classOf(char c) {
-    return kByteClasses[static_cast<unsigned char>(c)];
 }
 
 // Names are short: plain loops beat the library's searches and compares.
@@ -364,8 +337,8 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
     ++p_; // past '<'
     const char* nameStart = p_;
     bool prefixed = false; // the name holds a ':'
-    for (unsigned char c; p_ < end_ && !((c = classOf(*p_)) & kEndsElementName); ++p_)
-        prefixed |= (c & kColon) != 0;
+    for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsElementName); ++p_)
+        prefixed |= (c & kXmlColon) != 0;
     const QByteArrayView qualified(nameStart, p_ - nameStart);
     if (qualified.isEmpty())
         malformed(u"an element without a name"_s);
@@ -374,7 +347,7 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
     bool empty = false;
     for (;;) {
         const char* afterValue = p_;
-        while (p_ < end_ && (classOf(*p_) & kBlank))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (p_ >= end_)
             malformed(u"the part ends inside a tag"_s);
@@ -392,15 +365,15 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (p_ == afterValue)
             malformed(u"attributes without a blank between them"_s);
         const char* attributeStart = p_;
-        for (unsigned char c; p_ < end_ && !((c = classOf(*p_)) & kEndsAttributeName); ++p_)
-            prefixedAttributes_ |= (c & kColon) != 0;
+        for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsAttributeName); ++p_)
+            prefixedAttributes_ |= (c & kXmlColon) != 0;
         const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && (classOf(*p_) & kBlank))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
             malformed(u"a malformed attribute"_s);
         ++p_;
-        while (p_ < end_ && (classOf(*p_) & kBlank))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
             malformed(u"an attribute value without quotes"_s);
@@ -410,7 +383,7 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         bool hasLessThan = false;
         bool hasReference = false;
         for (; valueEnd < end_; ++valueEnd) {
-            if (!(classOf(*valueEnd) & kInValue))
+            if (!(xmlByteClass(*valueEnd) & kXmlStopsValue))
                 continue;
             if (*valueEnd == quote)
                 break;

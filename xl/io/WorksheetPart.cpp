@@ -599,7 +599,7 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
         if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
             phonetic = &it->second;
     } else if (type == CellType::FormulaString) {
-        value = Value(decodeEscapes(QString::fromUtf8(text)));
+        value = Value(decodeEscapes(XmlReader::utf16(text)));
     } else if (type == CellType::Boolean) {
         value = Value(text.trimmed() == "1" || text.trimmed() == "true");
     } else if (type == CellType::Error) {

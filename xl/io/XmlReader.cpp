@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/core/XmlByteClasses.h"
 #include "xl/io/StrictNamespaces.h"
 
 #include <QStringDecoder>
@@ -23,30 +24,6 @@ constexpr qsizetype kWindowChunk = 128 << 10; // what a streamed part is read by
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// What a byte means to the scans of a start tag, looked up once instead of compared one way
-// after another.
-enum : unsigned char {
-    kBlank = 1,
-    kEndsElementName = 2,   // blank, '/', '>'
-    kEndsAttributeName = 4, // blank, '=', '/', '>'
-    kColon = 8,
-};
-
-constexpr std::array<unsigned char, 256> kByteClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (const char c : {' ', '\t', '\n', '\r'})
-        classes[static_cast<unsigned char>(c)] = kBlank | kEndsElementName | kEndsAttributeName;
-    classes['/'] = kEndsElementName | kEndsAttributeName;
-    classes['>'] = kEndsElementName | kEndsAttributeName;
-    classes['='] = kEndsAttributeName;
-    classes[':'] = kColon;
-    return classes;
-}();
-
-unsigned char classOf(char c) {
-    return kByteClasses[static_cast<unsigned char>(c)];
 }
 
 // The first `a` or `b` from `p` on, or `end`. The spans searched (an attribute value, the text
@@ -82,17 +59,17 @@ bool sameBytes(const char* a, const char* b, qsizetype n) {
 const char* scanName(const char* p, const char* end, unsigned char ends, const char*& local) {
     local = p;
     for (; p < end; ++p) {
-        const unsigned char c = classOf(*p);
+        const unsigned char c = xmlByteClass(*p);
         if (c & ends)
             break;
-        if (c & kColon)
+        if (c & kXmlColon)
             local = p + 1;
     }
     return p;
 }
 
 const char* skipBlanks(const char* p, const char* end) {
-    while (p < end && (classOf(*p) & kBlank))
+    while (p < end && (xmlByteClass(*p) & kXmlBlank))
         ++p;
     return p;
 }
@@ -373,7 +350,7 @@ const char16_t* XmlReader::parseStartTag() {
     const char* const end = end_;
     const char* nameStart = p;
     const char* localStart = nullptr;
-    p = scanName(p, end, kEndsElementName, localStart);
+    p = scanName(p, end, kXmlEndsElementName, localStart);
     if (p >= end)
         return stopAt(p, u"the part ends inside a tag.");
     const QByteArrayView qualified(nameStart, p - nameStart);
@@ -402,7 +379,7 @@ const char16_t* XmlReader::parseStartTag() {
         }
         const char* attributeStart = p;
         const char* attributeLocal = nullptr;
-        p = scanName(p, end, kEndsAttributeName, attributeLocal);
+        p = scanName(p, end, kXmlEndsAttributeName, attributeLocal);
         const QByteArrayView attributeName(attributeStart, p - attributeStart);
         if (p >= end || *p != '=') // blanks around '=' are allowed, and rare
             p = skipBlanks(p, end);
@@ -672,11 +649,12 @@ QByteArray XmlReader::decoded(QByteArrayView raw) const {
 
 namespace {
 
-// Character data holding only well-formed UTF-8 and the five named references, decoded to
-// UTF-16 in one pass into `out` (room for raw.size() units); its end, or null for anything
-// else (a line end, a character reference, a fault, a character some decoders treat apart),
-// which the general road decodes, or refuses, as before.
-char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
+// Character data holding only well-formed UTF-8 and (with `kReferences`) the five named
+// references, decoded to UTF-16 in one pass into `out` (room for raw.size() units); its end, or
+// null for anything else (a line end or character reference to resolve, a fault, a character
+// some decoders treat apart), which the general road decodes, or refuses, as before. Without
+// `kReferences` the bytes are text already resolved: "&" and a carriage return are characters.
+template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighs = 0x8080808080808080;
     const auto hasByte = [](std::uint64_t word, unsigned char b) {
@@ -689,7 +667,8 @@ char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
         // Eight plain ASCII bytes at a time (most of a formula's text).
         if (e - s >= 8) {
             const std::uint64_t word = qFromLittleEndian<quint64>(s);
-            if (!(word & kHighs) && !hasByte(word, '&') && !hasByte(word, '\r')) {
+            if (!(word & kHighs) &&
+                (!kReferences || (!hasByte(word, '&') && !hasByte(word, '\r')))) {
                 for (int i = 0; i < 8; ++i)
                     out[i] = s[i];
                 out += 8;
@@ -699,7 +678,7 @@ char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
         }
         const unsigned char c = *s;
         if (c < 0x80) {
-            if (c == '&') {
+            if (kReferences && c == '&') {
                 const qsizetype left = e - s;
                 char16_t named = 0;
                 qsizetype length = 0;
@@ -721,7 +700,7 @@ char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
                 s += length;
                 continue;
             }
-            if (c == '\r')
+            if (kReferences && c == '\r')
                 return nullptr;
             *out++ = c;
             ++s;
@@ -763,6 +742,18 @@ char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
 
 } // namespace
 
+QString XmlReader::utf16(QByteArrayView utf8) {
+    if (utf8.isEmpty())
+        return QString::fromUtf8(utf8);
+    QString out(utf8.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    if (char16_t* const end = decodePlainText<false>(utf8, begin)) {
+        out.truncate(end - begin);
+        return out;
+    }
+    return QString::fromUtf8(utf8);
+}
+
 QString XmlReader::text() {
     // The common case, character data and the element's own end tag: decoded at once, without
     // the UTF-8 text between.
@@ -776,7 +767,7 @@ QString XmlReader::text() {
             const QByteArrayView raw(p_, lt - p_);
             QString out(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
             if (char16_t* const end =
-                    decodePlainText(raw, reinterpret_cast<char16_t*>(out.data()))) {
+                    decodePlainText<true>(raw, reinterpret_cast<char16_t*>(out.data()))) {
                 out.truncate(end - reinterpret_cast<const char16_t*>(out.constData()));
                 p_ = gt + 1;
                 popOpen();

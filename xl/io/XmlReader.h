@@ -48,6 +48,9 @@ public:
     // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
     // written, and the element is consumed; otherwise a null view and nothing is consumed.
     QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
+    // Resolved text (from textBytes or decoded) as QString::fromUtf8 reads it, most texts in one
+    // pass without its general decoder.
+    static QString utf16(QByteArrayView utf8);
     // Raw character data (from rawText) with its references resolved and line ends normalised.
     QByteArray decoded(QByteArrayView raw) const;
     // The current element as XML that stands on its own (the root's namespace declarations

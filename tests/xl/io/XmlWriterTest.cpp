@@ -126,7 +126,8 @@ TEST(XmlReader, WalksNestedAndEmptyElements) {
 }
 
 // A text read at once into UTF-16 is the text that decoding its bytes gives, also where the bytes
-// are no UTF-8 or hold what the one-pass decoding leaves to the general one.
+// are no UTF-8 or hold what the one-pass decoding leaves to the general one; the same for bytes
+// already resolved.
 TEST(XmlReader, TextIsItsBytesDecoded) {
     const QByteArray contents[] = {
         "plain ASCII longer than a word",
@@ -158,6 +159,8 @@ TEST(XmlReader, TextIsItsBytesDecoded) {
         ASSERT_TRUE(r.nextChild());
         EXPECT_EQ(r.text(), expected);
         EXPECT_FALSE(r.nextChild()); // the element is consumed
+        // Bytes already resolved: "&" and a carriage return stand for themselves.
+        EXPECT_EQ(XmlReader::utf16(content), QString::fromUtf8(content));
     }
 }
 
