@@ -664,8 +664,9 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
     const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
     const auto* const e = s + raw.size();
     while (s < e) {
+        const unsigned char c = *s;
         // Eight plain ASCII bytes at a time (most of a formula's text).
-        if (e - s >= 8) {
+        if (c < 0x80 && e - s >= 8) {
             const std::uint64_t word = qFromLittleEndian<quint64>(s);
             if (!(word & kHighs) &&
                 (!kReferences || (!hasByte(word, '&') && !hasByte(word, '\r')))) {
@@ -676,7 +677,6 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
                 continue;
             }
         }
-        const unsigned char c = *s;
         if (c < 0x80) {
             if (kReferences && c == '&') {
                 const qsizetype left = e - s;
@@ -708,8 +708,15 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
         }
         const qsizetype left = e - s;
         char32_t u;
-        if (c >= 0xE0 && c <= 0xEF && left >= 3 && (s[1] & 0xC0) == 0x80 &&
-            (s[2] & 0xC0) == 0x80) { // most of Japanese text
+        if (c >= 0xE1 && c <= 0xEC && left >= 3 &&
+            (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080) {
+            // Most of Japanese text: three bytes that can be no overlong form, no surrogate
+            // and no byte-order mark or noncharacter.
+            *out++ = char16_t((c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
+            s += 3;
+            continue;
+        }
+        if (c >= 0xE0 && c <= 0xEF && left >= 3 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {
             u = char32_t(c & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 | (s[2] & 0x3F);
             if (u < 0x800 || u - 0xD800 < 0x800)
                 return nullptr; // overlong, or a surrogate
@@ -728,7 +735,7 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
             return nullptr;
         }
         // A byte-order mark and the noncharacters are left to the general road.
-        if (u >= 0xFEFF && (u == 0xFEFF || (u & 0xFFFE) == 0xFFFE))
+        if (u >= 0xFDD0 && (u == 0xFEFF || (u & 0xFFFE) == 0xFFFE))
             return nullptr;
         if (u < 0x10000) {
             *out++ = char16_t(u);

@@ -145,6 +145,7 @@ TEST(XmlReader, TextIsItsBytesDecoded) {
         "beyond \xF4\x90\x80\x80",
         "cut at the end \xE3\x81",
         "\x80 continuation first",
+        "edges \xE0\xA0\x80 \xE1\x80\x80 \xEC\xBF\xBF \xED\x9F\xBF \xEF\xBF\xBD \xE1\x80",
         "",
     };
     for (const QByteArray& content : contents) {
