@@ -727,7 +727,8 @@ void placeArrayMembers(SheetReadState& st) {
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
-void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigits, int& column) {
+void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteArrayView rowDigits,
+              int& column) {
     static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
     QByteArrayView attributes[std::size(kNames)];
     r.rawAttributes(kNames, attributes);
@@ -818,7 +819,7 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
         if (!arrayRef.isNull())
             record = arrayMasterRecord(r, st, row, column, arrayRef, record);
     }
-    Cell& cell = st.sheet.cellStore().ensure(row, column);
+    Cell& cell = st.sheet.cellStore().ensure(rowRecord, row, column);
     cell.format = format;
     if (!record) {
         if (!value.isEmpty() || !cell.value.isEmpty()) // most cells hold only a format
@@ -869,7 +870,7 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
         int column = 0;
         while (r.nextChild()) {
             if (r.is("c"))
-                readCell(r, st, row, rowDigits, column);
+                readCell(r, st, props, row, rowDigits, column);
             else
                 r.skip();
         }
