@@ -770,6 +770,14 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
                !text.isNull()) {
         value = Value(internedText(r, st.inlineTexts, text).value);
     } else {
+        // A formula cell's common children, taken whole: a formula without attributes, then
+        // its value.
+        if (r.plainChildText("<f>", "</f>", formula)) {
+            formulaBlank = formula.trimmed().isEmpty();
+            hasFormula = true;
+            if (const QByteArrayView written = r.plainChild("<v>", "</v>"); !written.isNull())
+                readValue(r, st, type, written, value, phonetic);
+        }
         while (r.nextChild()) {
             if (r.is("v")) {
                 readValue(r, st, type, r.textBytes(), value, phonetic);

@@ -640,6 +640,29 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
     }
 }
 
+QByteArrayView XmlReader::plainChildData(QByteArrayView startTag, QByteArrayView endTag) const {
+    if (emptyElement_ || open_.empty())
+        return {};
+    // Only what lies in the window: a child running past it takes the general road.
+    if (end_ - p_ < startTag.size() + endTag.size() ||
+        !sameBytes(p_, startTag.data(), startTag.size()))
+        return {};
+    const char* const start = p_ + startTag.size();
+    const char* const lt =
+        static_cast<const char*>(std::memchr(start, '<', std::size_t(end_ - start)));
+    if (!lt || end_ - lt < endTag.size() || !sameBytes(lt, endTag.data(), endTag.size()))
+        return {};
+    return QByteArrayView(start, lt - start);
+}
+
+QByteArrayView XmlReader::plainChild(QByteArrayView startTag, QByteArrayView endTag) {
+    const QByteArrayView raw = plainChildData(startTag, endTag);
+    if (raw.isNull() || needsDecoding(raw))
+        return {};
+    p_ = raw.end() + endTag.size();
+    return raw;
+}
+
 QByteArray XmlReader::decoded(QByteArrayView raw) const {
     QByteArray out;
     out.reserve(raw.size());
@@ -759,6 +782,25 @@ QString XmlReader::utf16(QByteArrayView utf8) {
         return out;
     }
     return QString::fromUtf8(utf8);
+}
+
+bool XmlReader::plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text) {
+    const QByteArrayView raw = plainChildData(startTag, endTag);
+    if (raw.isNull())
+        return false;
+    const char* const start = raw.data();
+    p_ = start; // where a fault in the text is placed, as when the child is read step by step
+    text = QString(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    if (char16_t* const end = decodePlainText<true>(raw, begin)) {
+        text.truncate(end - begin);
+    } else {
+        scratch_.truncate(0);
+        appendDecoded(scratch_, raw);
+        text = QString::fromUtf8(scratch_);
+    }
+    p_ = raw.end() + endTag.size();
+    return true;
 }
 
 QString XmlReader::text() {

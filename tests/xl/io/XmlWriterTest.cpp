@@ -165,6 +165,65 @@ TEST(XmlReader, TextIsItsBytesDecoded) {
     }
 }
 
+// A child taken whole reads as the child read step by step; another form is left to those steps,
+// and a fault in its text is reported where the steps report it.
+TEST(XmlReader, PlainChildrenReadAsTheirSteps) {
+    const QByteArray xml = "<c><f>IF(a&lt;&gt;&quot;\xE6\x96\x99&quot;,1)</f><v>12.5</v></c>";
+    XmlReader r(xml, u"test"_s);
+    r.enterRoot("c");
+    QString formula;
+    ASSERT_TRUE(r.plainChildText("<f>", "</f>", formula));
+    EXPECT_EQ(formula, u"IF(a<>\"料\",1)"_s);
+    EXPECT_EQ(r.plainChild("<v>", "</v>"), QByteArrayView("12.5"));
+    EXPECT_FALSE(r.nextChild());
+
+    for (const QByteArray& other :
+         {QByteArray("<c><f t=\"shared\" si=\"0\">A1</f><v>&amp;</v></c>"),
+          QByteArray("<c><f>a\r\nb</f><v>x\ry</v></c>"), QByteArray("<c><f/><v/></c>")}) {
+        SCOPED_TRACE(other.toStdString());
+        XmlReader steps(other, u"test"_s);
+        steps.enterRoot("c");
+        ASSERT_TRUE(steps.nextChild());
+        const QString stepFormula = steps.text();
+        ASSERT_TRUE(steps.nextChild());
+        const QByteArray stepValue = steps.textBytes().toByteArray();
+        XmlReader whole(other, u"test"_s);
+        whole.enterRoot("c");
+        QString wholeFormula;
+        if (whole.plainChildText("<f>", "</f>", wholeFormula)) {
+            EXPECT_EQ(wholeFormula, stepFormula);
+        } else {
+            ASSERT_TRUE(whole.nextChild()); // nothing was consumed
+            EXPECT_EQ(whole.text(), stepFormula);
+        }
+        if (const QByteArrayView value = whole.plainChild("<v>", "</v>"); !value.isNull()) {
+            EXPECT_EQ(value, stepValue);
+        } else {
+            ASSERT_TRUE(whole.nextChild());
+            EXPECT_EQ(whole.textBytes(), stepValue);
+        }
+        EXPECT_FALSE(whole.nextChild());
+    }
+
+    const QByteArray bad = "<c><f>a\n&bogus;</f></c>";
+    const auto failure = [&](bool whole) -> QString {
+        XmlReader b(bad, u"bad"_s);
+        b.enterRoot("c");
+        try {
+            QString text;
+            if (whole)
+                b.plainChildText("<f>", "</f>", text);
+            else if (b.nextChild())
+                text = b.text();
+        } catch (const xl::Error& e) {
+            return e.message();
+        }
+        return {};
+    };
+    EXPECT_FALSE(failure(false).isEmpty());
+    EXPECT_EQ(failure(true), failure(false));
+}
+
 TEST(XmlReader, ANameWithANulByteIsNotTheNameBeforeIt) {
     // The name is compared with a literal: a NUL inside it must not read past the literal's end.
     const QByteArray xml("<ws\0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx/>", 46);
