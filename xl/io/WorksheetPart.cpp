@@ -572,10 +572,31 @@ CellType cellTypeOf(QByteArrayView t) {
     return CellType::Other;
 }
 
+// A value of up to fifteen digits, with a minus sign or not: exact as a double, and read without
+// the library's general conversion.
+std::optional<double> wholeNumberOf(QByteArrayView text) {
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    const QByteArrayView digits = text.sliced(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : digits) {
+        if (unsigned(c - '0') > 9)
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    const double number = double(n);
+    return negative ? -number : number;
+}
+
 // A cell's <v> as its type says: a number, a shared string, a formula's text, a boolean, an error.
 void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView text, Value& value,
                const PhoneticText*& phonetic) {
     if (type == CellType::Number) {
+        if (const auto whole = wholeNumberOf(text)) { // most values: as from_chars reads them
+            value = Value(*whole);
+            return;
+        }
         double number = 0;
         const QByteArrayView trimmed = text.trimmed();
         const auto parsed =
