@@ -1,6 +1,7 @@
 #include "xl/drawing/DrawingXmlReader.h"
 
 #include "xl/core/Error.h"
+#include "xl/core/XmlByteClasses.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -335,16 +336,18 @@ const char* DrawingXmlReader::skipPast(QByteArrayView terminator, const char16_t
 DrawingXmlReader::Token DrawingXmlReader::startTag() {
     ++p_; // past '<'
     const char* nameStart = p_;
-    while (p_ < end_ && !isSpace(*p_) && *p_ != '/' && *p_ != '>')
-        ++p_;
+    bool prefixed = false; // the name holds a ':'
+    for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsElementName); ++p_)
+        prefixed |= (c & kXmlColon) != 0;
     const QByteArrayView qualified(nameStart, p_ - nameStart);
     if (qualified.isEmpty())
         malformed(u"an element without a name"_s);
     attributes_.clear();
+    prefixedAttributes_ = false;
     bool empty = false;
     for (;;) {
         const char* afterValue = p_;
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (p_ >= end_)
             malformed(u"the part ends inside a tag"_s);
@@ -362,15 +365,15 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (p_ == afterValue)
             malformed(u"attributes without a blank between them"_s);
         const char* attributeStart = p_;
-        while (p_ < end_ && !isSpace(*p_) && *p_ != '=' && *p_ != '>' && *p_ != '/')
-            ++p_;
+        for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsAttributeName); ++p_)
+            prefixedAttributes_ |= (c & kXmlColon) != 0;
         const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
             malformed(u"a malformed attribute"_s);
         ++p_;
-        while (p_ < end_ && isSpace(*p_))
+        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
             ++p_;
         if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
             malformed(u"an attribute value without quotes"_s);
@@ -379,7 +382,11 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         const char* valueEnd = p_;
         bool hasLessThan = false;
         bool hasReference = false;
-        for (; valueEnd < end_ && *valueEnd != quote; ++valueEnd) {
+        for (; valueEnd < end_; ++valueEnd) {
+            if (!(xmlByteClass(*valueEnd) & kXmlStopsValue))
+                continue;
+            if (*valueEnd == quote)
+                break;
             hasLessThan |= *valueEnd == '<';
             hasReference |= *valueEnd == '&';
         }
@@ -405,11 +412,13 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
         if (isDeclaration(a.name))
             namespaces_.push_back(
                 {a.name.size() > 5 ? a.name.sliced(6) : QByteArrayView(""), a.value, depth});
-    checkPrefix(qualified);
-    for (const Attribute& a : attributes_)
-        if (!isDeclaration(a.name))
-            checkPrefix(a.name);
-    name_ = localPart(qualified);
+    if (prefixed)
+        checkPrefix(qualified);
+    if (prefixedAttributes_) // most attributes have no prefix to check
+        for (const Attribute& a : attributes_)
+            if (!isDeclaration(a.name))
+                checkPrefix(a.name);
+    name_ = prefixed ? localPart(qualified) : qualified;
     emptyElement_ = empty;
     return Token::Start;
 }

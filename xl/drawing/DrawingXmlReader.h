@@ -102,7 +102,8 @@ private:
     // The prefix found declared last, while no declaration has gone out of scope since: most
     // names of a part share two or three prefixes.
     mutable QByteArrayView declaredPrefix_;
-    bool emptyElement_ = false; // the current start tag was "<x/>": its end comes next
+    bool emptyElement_ = false;       // the current start tag was "<x/>": its end comes next
+    bool prefixedAttributes_ = false; // an attribute's name of the current start tag holds a ':'
     bool rootEnded_ = false;
     const char* firstFault_ = nullptr; // the first byte that is not UTF-8 or not an XML character
     mutable QString scratch_;

@@ -5,6 +5,8 @@
 namespace xl::formula {
 
 RefIndex RefIndex::relativeOffset(int offset, int limit) {
+    if (offset > -limit / 2 && offset <= limit / 2)
+        return {offset, false}; // already the canonical offset: no division
     int canonical = offset % limit;
     if (canonical < 0)
         canonical += limit;
@@ -14,7 +16,10 @@ RefIndex RefIndex::relativeOffset(int offset, int limit) {
 }
 
 int RefIndex::resolve(int hostIndex, int limit) const {
-    return absolute ? value : wrapIndex(hostIndex + value, limit);
+    if (absolute)
+        return value;
+    const int index = hostIndex + value;
+    return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
 }
 
 namespace {

@@ -183,7 +183,48 @@ qsizetype scanA1Reference(QStringView text) {
     return scanA1Reference(text, area);
 }
 
+namespace {
+
+// The most common reference of all, one cell ("B12", "$A$3") that no ":" follows, read in one
+// pass: its length and the cell, or 0 for anything else, which scanArea reads (and refuses) as
+// it always has.
+qsizetype scanPlainA1Cell(QStringView text, std::optional<AreaReference>& area) {
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    CellReference cell;
+    cell.columnAbsolute = i < size && text[i] == u'$';
+    i += cell.columnAbsolute;
+    int column = 0;
+    const qsizetype letters = i;
+    for (; i < size && i - letters < 3 && detail::isAsciiLetter(text[i].unicode()); ++i)
+        column = column * 26 + ((text[i].unicode() & ~0x20) - u'A' + 1); // either case
+    if (i == letters)
+        return 0;
+    cell.rowAbsolute = i < size && text[i] == u'$';
+    i += cell.rowAbsolute;
+    int row = 0;
+    const qsizetype digits = i;
+    for (; i < size && i - digits < 8 && detail::isAsciiDigit(text[i].unicode()); ++i)
+        row = row * 10 + (text[i].unicode() - u'0');
+    if (i == digits || column > kMaxColumns || row < 1 || row > kMaxRows)
+        return 0;
+    if (i < size) {
+        const char16_t next = text[i].unicode();
+        if (next == u'$' || next == u':' || detail::isAsciiLetter(next) ||
+            detail::isAsciiDigit(next) || !endsCleanly(text, i))
+            return 0;
+    }
+    cell.row = row;
+    cell.column = column;
+    area = AreaReference{cell, cell, AreaReference::Kind::Cells};
+    return i;
+}
+
+} // namespace
+
 qsizetype scanA1Reference(QStringView text, std::optional<AreaReference>& area) {
+    if (const qsizetype length = scanPlainA1Cell(text, area))
+        return length;
     // One end alone is a reference only as a cell: most words tried here (names, numbers, TRUE)
     // fail the test of its shape without being parsed.
     return scanArea(text, detail::scanA1End, parseA1Area, hasA1CellShape, area);

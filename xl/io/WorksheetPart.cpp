@@ -474,18 +474,17 @@ std::optional<CellPos> parseCellReference(QByteArrayView ref) {
 // cells of a sheet follow the one before in their row, and comparing with the reference they
 // should carry spares parsing it. `rowDigits` is `row` in decimal.
 bool isReferenceOf(QByteArrayView ref, QByteArrayView rowDigits, int column) {
+    // Letters name one column each (bijective base 26): reading them is cheaper than writing
+    // the column's.
     if (column < 1 || column > kMaxColumns)
         return false;
-    char letters[3];
-    int count = 0;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        letters[2 - count++] = char('A' + (c - 1) % 26);
-    if (ref.size() != count + rowDigits.size())
-        return false;
     const char* p = ref.data();
-    for (int i = 3 - count; i < 3; ++i)
-        if (*p++ != letters[i])
-            return false;
+    const char* const lettersEnd = p + std::min<qsizetype>(ref.size(), 3);
+    int letters = 0;
+    for (; p < lettersEnd && unsigned(*p - 'A') < 26; ++p)
+        letters = letters * 26 + (*p - 'A' + 1);
+    if (letters != column || ref.end() - p != rowDigits.size())
+        return false;
     for (const char digit : rowDigits)
         if (*p++ != digit)
             return false;
@@ -573,10 +572,31 @@ CellType cellTypeOf(QByteArrayView t) {
     return CellType::Other;
 }
 
+// A value of up to fifteen digits, with a minus sign or not: exact as a double, and read without
+// the library's general conversion.
+std::optional<double> wholeNumberOf(QByteArrayView text) {
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    const QByteArrayView digits = text.sliced(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : digits) {
+        if (unsigned(c - '0') > 9)
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    const double number = double(n);
+    return negative ? -number : number;
+}
+
 // A cell's <v> as its type says: a number, a shared string, a formula's text, a boolean, an error.
 void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView text, Value& value,
                const PhoneticText*& phonetic) {
     if (type == CellType::Number) {
+        if (const auto whole = wholeNumberOf(text)) { // most values: as from_chars reads them
+            value = Value(*whole);
+            return;
+        }
         double number = 0;
         const QByteArrayView trimmed = text.trimmed();
         const auto parsed =
@@ -600,7 +620,7 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
         if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
             phonetic = &it->second;
     } else if (type == CellType::FormulaString) {
-        value = Value(decodeEscapes(QString::fromUtf8(text)));
+        value = Value(decodeEscapes(XmlReader::utf16(text)));
     } else if (type == CellType::Boolean) {
         value = Value(text.trimmed() == "1" || text.trimmed() == "true");
     } else if (type == CellType::Error) {
@@ -728,7 +748,8 @@ void placeArrayMembers(SheetReadState& st) {
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
-void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigits, int& column) {
+void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteArrayView rowDigits,
+              int& column) {
     static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
     QByteArrayView attributes[std::size(kNames)];
     r.rawAttributes(kNames, attributes);
@@ -757,8 +778,11 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
     QString arrayRef;
-    // The common cells, taken whole: a value alone, or an inline string of one text.
-    if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
+    // The common cells, taken whole: a format alone, a value alone, or an inline string of
+    // one text.
+    if (r.isEmptyElement()) {
+        r.skip();
+    } else if (const QByteArrayView raw = r.simpleContent("<v>", "</v>"); !raw.isNull()) {
         if (XmlReader::needsDecoding(raw))
             readValue(r, st, type, r.decoded(raw), value, phonetic);
         else
@@ -767,6 +791,14 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
                !text.isNull()) {
         value = Value(internedText(r, st.inlineTexts, text).value);
     } else {
+        // A formula cell's common children, taken whole: a formula without attributes, then
+        // its value.
+        if (r.plainChildText("<f>", "</f>", formula)) {
+            formulaBlank = formula.trimmed().isEmpty();
+            hasFormula = true;
+            if (const QByteArrayView written = r.plainChild("<v>", "</v>"); !written.isNull())
+                readValue(r, st, type, written, value, phonetic);
+        }
         while (r.nextChild()) {
             if (r.is("v")) {
                 readValue(r, st, type, r.textBytes(), value, phonetic);
@@ -816,10 +848,11 @@ void readCell(XmlReader& r, SheetReadState& st, int row, QByteArrayView rowDigit
         if (!arrayRef.isNull())
             record = arrayMasterRecord(r, st, row, column, arrayRef, record);
     }
-    Cell& cell = st.sheet.cellStore().ensure(row, column);
+    Cell& cell = st.sheet.cellStore().ensure(rowRecord, row, column);
     cell.format = format;
     if (!record) {
-        cell.value = std::move(value);
+        if (!value.isEmpty() || !cell.value.isEmpty()) // most cells hold only a format
+            cell.value = std::move(value);
         if (phonetic) {
             PhoneticText text = *phonetic;
             text.visible = phoneticShown;
@@ -866,7 +899,7 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
         int column = 0;
         while (r.nextChild()) {
             if (r.is("c"))
-                readCell(r, st, row, rowDigits, column);
+                readCell(r, st, props, row, rowDigits, column);
             else
                 r.skip();
         }

@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
+#include "xl/core/XmlByteClasses.h"
 #include "xl/io/StrictNamespaces.h"
 
 #include <QStringDecoder>
@@ -23,30 +24,6 @@ constexpr qsizetype kWindowChunk = 128 << 10; // what a streamed part is read by
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// What a byte means to the scans of a start tag, looked up once instead of compared one way
-// after another.
-enum : unsigned char {
-    kBlank = 1,
-    kEndsElementName = 2,   // blank, '/', '>'
-    kEndsAttributeName = 4, // blank, '=', '/', '>'
-    kColon = 8,
-};
-
-constexpr std::array<unsigned char, 256> kByteClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (const char c : {' ', '\t', '\n', '\r'})
-        classes[static_cast<unsigned char>(c)] = kBlank | kEndsElementName | kEndsAttributeName;
-    classes['/'] = kEndsElementName | kEndsAttributeName;
-    classes['>'] = kEndsElementName | kEndsAttributeName;
-    classes['='] = kEndsAttributeName;
-    classes[':'] = kColon;
-    return classes;
-}();
-
-unsigned char classOf(char c) {
-    return kByteClasses[static_cast<unsigned char>(c)];
 }
 
 // The first `a` or `b` from `p` on, or `end`. The spans searched (an attribute value, the text
@@ -82,17 +59,17 @@ bool sameBytes(const char* a, const char* b, qsizetype n) {
 const char* scanName(const char* p, const char* end, unsigned char ends, const char*& local) {
     local = p;
     for (; p < end; ++p) {
-        const unsigned char c = classOf(*p);
+        const unsigned char c = xmlByteClass(*p);
         if (c & ends)
             break;
-        if (c & kColon)
+        if (c & kXmlColon)
             local = p + 1;
     }
     return p;
 }
 
 const char* skipBlanks(const char* p, const char* end) {
-    while (p < end && (classOf(*p) & kBlank))
+    while (p < end && (xmlByteClass(*p) & kXmlBlank))
         ++p;
     return p;
 }
@@ -373,7 +350,7 @@ const char16_t* XmlReader::parseStartTag() {
     const char* const end = end_;
     const char* nameStart = p;
     const char* localStart = nullptr;
-    p = scanName(p, end, kEndsElementName, localStart);
+    p = scanName(p, end, kXmlEndsElementName, localStart);
     if (p >= end)
         return stopAt(p, u"the part ends inside a tag.");
     const QByteArrayView qualified(nameStart, p - nameStart);
@@ -402,7 +379,7 @@ const char16_t* XmlReader::parseStartTag() {
         }
         const char* attributeStart = p;
         const char* attributeLocal = nullptr;
-        p = scanName(p, end, kEndsAttributeName, attributeLocal);
+        p = scanName(p, end, kXmlEndsAttributeName, attributeLocal);
         const QByteArrayView attributeName(attributeStart, p - attributeStart);
         if (p >= end || *p != '=') // blanks around '=' are allowed, and rare
             p = skipBlanks(p, end);
@@ -663,6 +640,29 @@ QByteArrayView XmlReader::simpleContent(QByteArrayView before, QByteArrayView af
     }
 }
 
+QByteArrayView XmlReader::plainChildData(QByteArrayView startTag, QByteArrayView endTag) const {
+    if (emptyElement_ || open_.empty())
+        return {};
+    // Only what lies in the window: a child running past it takes the general road.
+    if (end_ - p_ < startTag.size() + endTag.size() ||
+        !sameBytes(p_, startTag.data(), startTag.size()))
+        return {};
+    const char* const start = p_ + startTag.size();
+    const char* const lt =
+        static_cast<const char*>(std::memchr(start, '<', std::size_t(end_ - start)));
+    if (!lt || end_ - lt < endTag.size() || !sameBytes(lt, endTag.data(), endTag.size()))
+        return {};
+    return QByteArrayView(start, lt - start);
+}
+
+QByteArrayView XmlReader::plainChild(QByteArrayView startTag, QByteArrayView endTag) {
+    const QByteArrayView raw = plainChildData(startTag, endTag);
+    if (raw.isNull() || needsDecoding(raw))
+        return {};
+    p_ = raw.end() + endTag.size();
+    return raw;
+}
+
 QByteArray XmlReader::decoded(QByteArrayView raw) const {
     QByteArray out;
     out.reserve(raw.size());
@@ -670,7 +670,160 @@ QByteArray XmlReader::decoded(QByteArrayView raw) const {
     return out;
 }
 
+namespace {
+
+// Character data holding only well-formed UTF-8 and (with `kReferences`) the five named
+// references, decoded to UTF-16 in one pass into `out` (room for raw.size() units); its end, or
+// null for anything else (a line end or character reference to resolve, a fault, a character
+// some decoders treat apart), which the general road decodes, or refuses, as before. Without
+// `kReferences` the bytes are text already resolved: "&" and a carriage return are characters.
+template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16_t* out) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const auto hasByte = [](std::uint64_t word, unsigned char b) {
+        const std::uint64_t x = word ^ (kOnes * b);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
+    const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
+    const auto* const e = s + raw.size();
+    while (s < e) {
+        const unsigned char c = *s;
+        // Eight plain ASCII bytes at a time (most of a formula's text).
+        if (c < 0x80 && e - s >= 8) {
+            const std::uint64_t word = qFromLittleEndian<quint64>(s);
+            if (!(word & kHighs) &&
+                (!kReferences || (!hasByte(word, '&') && !hasByte(word, '\r')))) {
+                for (int i = 0; i < 8; ++i)
+                    out[i] = s[i];
+                out += 8;
+                s += 8;
+                continue;
+            }
+        }
+        if (c < 0x80) {
+            if (kReferences && c == '&') {
+                const qsizetype left = e - s;
+                char16_t named = 0;
+                qsizetype length = 0;
+                if (left >= 4 && s[1] == 'l' && s[2] == 't' && s[3] == ';')
+                    named = u'<', length = 4;
+                else if (left >= 4 && s[1] == 'g' && s[2] == 't' && s[3] == ';')
+                    named = u'>', length = 4;
+                else if (left >= 5 && s[1] == 'a' && s[2] == 'm' && s[3] == 'p' && s[4] == ';')
+                    named = u'&', length = 5;
+                else if (left >= 6 && s[1] == 'q' && s[2] == 'u' && s[3] == 'o' && s[4] == 't' &&
+                         s[5] == ';')
+                    named = u'"', length = 6;
+                else if (left >= 6 && s[1] == 'a' && s[2] == 'p' && s[3] == 'o' && s[4] == 's' &&
+                         s[5] == ';')
+                    named = u'\'', length = 6;
+                else
+                    return nullptr;
+                *out++ = named;
+                s += length;
+                continue;
+            }
+            if (kReferences && c == '\r')
+                return nullptr;
+            *out++ = c;
+            ++s;
+            continue;
+        }
+        const qsizetype left = e - s;
+        char32_t u;
+        if (c >= 0xE1 && c <= 0xEC && left >= 3 &&
+            (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080) {
+            // Most of Japanese text: three bytes that can be no overlong form, no surrogate
+            // and no byte-order mark or noncharacter.
+            *out++ = char16_t((c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
+            s += 3;
+            continue;
+        }
+        if (c >= 0xE0 && c <= 0xEF && left >= 3 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+            if (u < 0x800 || u - 0xD800 < 0x800)
+                return nullptr; // overlong, or a surrogate
+            s += 3;
+        } else if (c >= 0xC2 && c <= 0xDF && left >= 2 && (s[1] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x1F) << 6 | (s[1] & 0x3F);
+            s += 2;
+        } else if (c >= 0xF0 && c <= 0xF4 && left >= 4 && (s[1] & 0xC0) == 0x80 &&
+                   (s[2] & 0xC0) == 0x80 && (s[3] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x07) << 18 | char32_t(s[1] & 0x3F) << 12 |
+                char32_t(s[2] & 0x3F) << 6 | (s[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF)
+                return nullptr;
+            s += 4;
+        } else {
+            return nullptr;
+        }
+        // A byte-order mark and the noncharacters are left to the general road.
+        if (u >= 0xFDD0 && (u == 0xFEFF || (u & 0xFFFE) == 0xFFFE))
+            return nullptr;
+        if (u < 0x10000) {
+            *out++ = char16_t(u);
+        } else {
+            *out++ = char16_t(0xD7C0 + (u >> 10));
+            *out++ = char16_t(0xDC00 | (u & 0x3FF));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString XmlReader::utf16(QByteArrayView utf8) {
+    if (utf8.isEmpty())
+        return QString::fromUtf8(utf8);
+    QString out(utf8.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    if (char16_t* const end = decodePlainText<false>(utf8, begin)) {
+        out.truncate(end - begin);
+        return out;
+    }
+    return QString::fromUtf8(utf8);
+}
+
+bool XmlReader::plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text) {
+    const QByteArrayView raw = plainChildData(startTag, endTag);
+    if (raw.isNull())
+        return false;
+    const char* const start = raw.data();
+    p_ = start; // where a fault in the text is placed, as when the child is read step by step
+    text = QString(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    if (char16_t* const end = decodePlainText<true>(raw, begin)) {
+        text.truncate(end - begin);
+    } else {
+        scratch_.truncate(0);
+        appendDecoded(scratch_, raw);
+        text = QString::fromUtf8(scratch_);
+    }
+    p_ = raw.end() + endTag.size();
+    return true;
+}
+
 QString XmlReader::text() {
+    // The common case, character data and the element's own end tag: decoded at once, without
+    // the UTF-8 text between.
+    if (!emptyElement_ && !open_.empty()) {
+        const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+        const char* gt =
+            lt && lt + 1 < end_ && lt[1] == '/'
+                ? static_cast<const char*>(std::memchr(lt, '>', std::size_t(end_ - lt)))
+                : nullptr;
+        if (gt && lt > p_ && endTagMatches(QByteArrayView(lt + 2, gt - lt - 2), openBack())) {
+            const QByteArrayView raw(p_, lt - p_);
+            QString out(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+            if (char16_t* const end =
+                    decodePlainText<true>(raw, reinterpret_cast<char16_t*>(out.data()))) {
+                out.truncate(end - reinterpret_cast<const char16_t*>(out.constData()));
+                p_ = gt + 1;
+                popOpen();
+                return out;
+            }
+        }
+    }
     return QString::fromUtf8(textBytes());
 }
 

@@ -48,6 +48,17 @@ public:
     // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
     // written, and the element is consumed; otherwise a null view and nothing is consumed.
     QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
+    // Resolved text (from textBytes or decoded) as QString::fromUtf8 reads it, most texts in one
+    // pass without its general decoder.
+    static QString utf16(QByteArrayView utf8);
+    // The common form of a child element without attributes, taken at once inside the current
+    // element: when the reader stands at `startTag`, character data without references or
+    // carriage returns, and `endTag` ("<v>", "1", "</v>"), that data, and the child is consumed;
+    // otherwise a null view and nothing is consumed.
+    QByteArrayView plainChild(QByteArrayView startTag, QByteArrayView endTag);
+    // The same for a child whose text is wanted decoded (references resolved, as text() reads
+    // it): false, and nothing consumed, where the child has another form.
+    bool plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text);
     // Raw character data (from rawText) with its references resolved and line ends normalised.
     QByteArray decoded(QByteArrayView raw) const;
     // The current element as XML that stands on its own (the root's namespace declarations
@@ -55,6 +66,8 @@ public:
     QByteArray capture();
 
     QByteArrayView name() const { return name_; }
+    // The current element is written "<x/>": it has no content to look for.
+    bool isEmptyElement() const { return emptyElement_; }
     // Against a literal, by its length known when compiled (a name may hold a NUL byte).
     template <std::size_t N> bool is(const char (&localName)[N]) const {
         return name_.size() == qsizetype(N - 1) && std::memcmp(name_.data(), localName, N - 1) == 0;
@@ -145,6 +158,8 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> open_; // offset and size in openNames_
     const char* elementStart_ = nullptr; // where the current element's start tag begins
     bool emptyElement_ = false;          // the current element is "<x/>" and not yet consumed
+    // The character data of the child plainChild takes, where it has that form; null otherwise.
+    QByteArrayView plainChildData(QByteArrayView startTag, QByteArrayView endTag) const;
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
     bool rootSeen_ = false;        // the root's start tag has been read
     bool declarationSeen_ = false; // "<?xml …?>" stood before it

@@ -134,7 +134,10 @@ Cell* CellStore::find(int r, int column) {
 }
 
 Cell& CellStore::ensure(int r, int column) {
-    Row& rw = ensureRow(r);
+    return ensure(ensureRow(r), r, column);
+}
+
+Cell& CellStore::ensure(Row& rw, int r, int column) {
     if (rw.cells.empty() || rw.cells.back().column < column) {
         // Appending, as a row is read and filled: no search and no move of later cells, and
         // mostly inside the extent already.

@@ -59,6 +59,8 @@ public:
     const Cell* find(int row, int column) const;
     Cell* find(int row, int column);
     Cell& ensure(int row, int column);
+    // The same in the record of `row` that ensureRow gave (a sheet's reading, row by row).
+    Cell& ensure(Row& record, int row, int column);
     void erase(int row, int column);
     // Takes the cells of a row from column `left` to `right` out of the store, in column order.
     std::vector<Cell> takeCells(int row, int left, int right);

@@ -297,6 +297,8 @@ TEST(DrawingReader, RefusesMalformedXmlWithTheDrawingsError) {
          replaced(plain, {{"id=\"7\" name", "id=\"7\"name"}})},
         {"an attribute value without quotes", replaced(plain, {{"id=\"7\"", "id=7"}})},
         {"a prefix never declared", replaced(plain, {{"<xdr:clientData/>", "<q:clientData/>"}})},
+        {"an attribute's prefix never declared",
+         replaced(plain, {{"<xdr:clientData/>", "<xdr:clientData q:locked=\"1\"/>"}})},
         {"a prefix used after the element declaring it ended",
          replaced(plain, {{"<xdr:clientData/>", "<q:a xmlns:q=\"urn:q\"/><q:clientData/>"}})},
         {"an element where text belongs", replaced(plain, {{"<xdr:col>1", "<xdr:col><a/>1"}})},

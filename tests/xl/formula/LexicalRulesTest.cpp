@@ -111,7 +111,11 @@ TEST(ReferenceText, IsToldFromNamesFunctionsAndNumbers) {
         {u"R1C1"_s, 0},        {u"TRUE"_s, 0},
         {u"招待者ﾘｽﾄ"_s, 0},   {u"Ａ１"_s, 0},
         {u"A$"_s, 0},          {u"$"_s, 0},
-        {u"$$1"_s, 0},
+        {u"$$1"_s, 0},         {u"A0"_s, 0},
+        {u"$A$0+1"_s, 0},      {u"a$1 "_s, 3},
+        {u"xFd9)"_s, 4},       {u"A1("_s, 0},
+        {u"A1$B"_s, 0},        {u"B12&C3"_s, 3},
+        {u"$B$12:C3"_s, 8},    {u"B12,"_s, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.text));

@@ -8,6 +8,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -131,4 +132,52 @@ TEST(SheetCellsRead, AttributesMeanTheSameInAnyOrderAndForm) {
     EXPECT_EQ(third.format, 0u);
     EXPECT_LT(third.height, 0.0f); // a height not marked custom is the sheet's default
     EXPECT_FALSE(third.hidden);
+}
+
+// Numbers read by the quick path for whole numbers are those the general conversion gives, signs
+// of zero included, and what it refuses is still refused; the same for a formula cell's value.
+TEST(SheetCellsRead, NumbersReadAsTheGeneralConversionReadsThem) {
+    const struct {
+        const char* written;
+        double number;
+    } numbers[] = {
+        {"0", 0.0},
+        {"-0", -0.0},
+        {"007", 7.0},
+        {"-42", -42.0},
+        {"999999999999999", 999999999999999.0},
+        {"1234567890123456789", 1234567890123456789.0},
+        {" 12 ", 12.0},
+        {"1.5", 1.5},
+        {"-1e3", -1000.0},
+    };
+    QByteArray rows = "<row r=\"1\">";
+    for (const auto& n : numbers)
+        rows += "<c><v>" + QByteArray(n.written) + "</v></c>";
+    rows += "</row><row r=\"2\">";
+    for (const auto& n : numbers)
+        rows += "<c><f>1+1</f><v>" + QByteArray(n.written) + "</v></c>";
+    rows += "</row>";
+    auto app = makeApplication();
+    auto book = app->addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    readRows(sheet, rows);
+    for (int row = 1; row <= 2; ++row)
+        for (int i = 0; i < int(std::size(numbers)); ++i) {
+            SCOPED_TRACE(testing::Message() << row << ": " << numbers[i].written);
+            const Cell* cell = sheet.cellStore().find(row, i + 1);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(cell->value.isNumber());
+            const double read = cell->value.number();
+            EXPECT_EQ(read, numbers[i].number);
+            EXPECT_EQ(std::signbit(read), std::signbit(numbers[i].number));
+        }
+    for (const char* bad : {"-", "--1", "1-", "12a"}) {
+        SCOPED_TRACE(bad);
+        auto otherApp = makeApplication();
+        auto other = otherApp->addWorkbook();
+        EXPECT_THROW(
+            readRows(*other->sheet(1), "<row r=\"1\"><c><v>" + QByteArray(bad) + "</v></c></row>"),
+            xl::Error);
+    }
 }

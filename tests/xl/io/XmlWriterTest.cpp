@@ -125,6 +125,105 @@ TEST(XmlReader, WalksNestedAndEmptyElements) {
     EXPECT_EQ(seen, (QStringList{u"a"_s, u"d"_s, u"e"_s, u"g"_s}));
 }
 
+// A text read at once into UTF-16 is the text that decoding its bytes gives, also where the bytes
+// are no UTF-8 or hold what the one-pass decoding leaves to the general one; the same for bytes
+// already resolved.
+TEST(XmlReader, TextIsItsBytesDecoded) {
+    const QByteArray contents[] = {
+        "plain ASCII longer than a word",
+        "INDEX(\xE6\x96\x99\xE7\x90\x86\xE9\x9B\x86\xE8\xA8\x88,1,2)", // 料理集計
+        "IF(a&lt;&gt;&quot;&quot;,b&amp;&apos;c&apos;,&quot;\xEF\xBC\xAF\xEF\xBC\xAE&quot;)",
+        "&#x41;&#66; numeric",
+        "line\r\nend\rtwo",
+        "\xC3\xA9 and \xF0\x9F\x98\x80 pair",
+        "\xEF\xBB\xBFmark first",
+        "mark \xEF\xBB\xBF inside",
+        "non \xEF\xBF\xBE character \xF0\x9F\xBF\xBF",
+        "lone \xC3 byte",
+        "overlong \xE0\x80\x80 and \xC0\xAF",
+        "surrogate \xED\xA0\x80",
+        "beyond \xF4\x90\x80\x80",
+        "cut at the end \xE3\x81",
+        "\x80 continuation first",
+        "edges \xE0\xA0\x80 \xE1\x80\x80 \xEC\xBF\xBF \xED\x9F\xBF \xEF\xBF\xBD \xE1\x80",
+        "",
+    };
+    for (const QByteArray& content : contents) {
+        SCOPED_TRACE(content.toStdString());
+        const QByteArray xml = "<r><t>" + content + "</t></r>";
+        XmlReader bytes(xml, u"test"_s);
+        bytes.enterRoot("r");
+        ASSERT_TRUE(bytes.nextChild());
+        const QString expected = QString::fromUtf8(bytes.textBytes());
+        XmlReader r(xml, u"test"_s);
+        r.enterRoot("r");
+        ASSERT_TRUE(r.nextChild());
+        EXPECT_EQ(r.text(), expected);
+        EXPECT_FALSE(r.nextChild()); // the element is consumed
+        // Bytes already resolved: "&" and a carriage return stand for themselves.
+        EXPECT_EQ(XmlReader::utf16(content), QString::fromUtf8(content));
+    }
+}
+
+// A child taken whole reads as the child read step by step; another form is left to those steps,
+// and a fault in its text is reported where the steps report it.
+TEST(XmlReader, PlainChildrenReadAsTheirSteps) {
+    const QByteArray xml = "<c><f>IF(a&lt;&gt;&quot;\xE6\x96\x99&quot;,1)</f><v>12.5</v></c>";
+    XmlReader r(xml, u"test"_s);
+    r.enterRoot("c");
+    QString formula;
+    ASSERT_TRUE(r.plainChildText("<f>", "</f>", formula));
+    EXPECT_EQ(formula, u"IF(a<>\"料\",1)"_s);
+    EXPECT_EQ(r.plainChild("<v>", "</v>"), QByteArrayView("12.5"));
+    EXPECT_FALSE(r.nextChild());
+
+    for (const QByteArray& other :
+         {QByteArray("<c><f t=\"shared\" si=\"0\">A1</f><v>&amp;</v></c>"),
+          QByteArray("<c><f>a\r\nb</f><v>x\ry</v></c>"), QByteArray("<c><f/><v/></c>")}) {
+        SCOPED_TRACE(other.toStdString());
+        XmlReader steps(other, u"test"_s);
+        steps.enterRoot("c");
+        ASSERT_TRUE(steps.nextChild());
+        const QString stepFormula = steps.text();
+        ASSERT_TRUE(steps.nextChild());
+        const QByteArray stepValue = steps.textBytes().toByteArray();
+        XmlReader whole(other, u"test"_s);
+        whole.enterRoot("c");
+        QString wholeFormula;
+        if (whole.plainChildText("<f>", "</f>", wholeFormula)) {
+            EXPECT_EQ(wholeFormula, stepFormula);
+        } else {
+            ASSERT_TRUE(whole.nextChild()); // nothing was consumed
+            EXPECT_EQ(whole.text(), stepFormula);
+        }
+        if (const QByteArrayView value = whole.plainChild("<v>", "</v>"); !value.isNull()) {
+            EXPECT_EQ(value, stepValue);
+        } else {
+            ASSERT_TRUE(whole.nextChild());
+            EXPECT_EQ(whole.textBytes(), stepValue);
+        }
+        EXPECT_FALSE(whole.nextChild());
+    }
+
+    const QByteArray bad = "<c><f>a\n&bogus;</f></c>";
+    const auto failure = [&](bool whole) -> QString {
+        XmlReader b(bad, u"bad"_s);
+        b.enterRoot("c");
+        try {
+            QString text;
+            if (whole)
+                b.plainChildText("<f>", "</f>", text);
+            else if (b.nextChild())
+                text = b.text();
+        } catch (const xl::Error& e) {
+            return e.message();
+        }
+        return {};
+    };
+    EXPECT_FALSE(failure(false).isEmpty());
+    EXPECT_EQ(failure(true), failure(false));
+}
+
 TEST(XmlReader, ANameWithANulByteIsNotTheNameBeforeIt) {
     // The name is compared with a literal: a NUL inside it must not read past the literal's end.
     const QByteArray xml("<ws\0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx/>", 46);
