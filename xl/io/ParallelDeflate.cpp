@@ -81,6 +81,9 @@ void ParallelDeflate::compress(Block& block, ChunkDeflater& deflater) {
     try {
         block.crc = crc32Of(block.input);
         ok = deflater.compress(block.input, block.last, block.output);
+        // The compressor asked for room for the whole block; the rest goes back at once, or the
+        // part's blocks would hold as much memory as the part's XML.
+        block.output.squeeze();
     } catch (...) { // out of memory: reported as the compressor's failure by finish()
     }
     block.input = QByteArray();
