@@ -204,47 +204,52 @@ std::optional<AreaReference> parseA1Area(QStringView text) {
 }
 
 namespace {
-void appendA1Column(QString& out, const CellReference& r) {
+char16_t* writeA1Column(char16_t* out, const CellReference& r) {
     if (r.columnAbsolute)
-        out += u'$';
+        *out++ = u'$';
     char16_t letters[8]; // 26^7 letters' worth exceeds any int
     int count = 0;
     for (int column = r.column; column > 0; column = (column - 1) / 26)
         letters[count++] = char16_t(u'A' + (column - 1) % 26);
     while (count > 0)
-        out += QChar(letters[--count]);
+        *out++ = letters[--count];
+    return out;
 }
-void appendA1Row(QString& out, const CellReference& r) {
+char16_t* writeA1Row(char16_t* out, const CellReference& r) {
     if (r.rowAbsolute)
-        out += u'$';
+        *out++ = u'$';
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, r.row).ptr;
-    out += QLatin1StringView(digits, end - digits);
+    for (const char* d = digits; d != end; ++d)
+        *out++ = char16_t(*d);
+    return out;
 }
 } // namespace
 
-void appendA1(QString& out, const AreaReference& area) {
+char16_t* writeA1(char16_t* out, const AreaReference& area) {
     switch (area.kind) {
     case AreaReference::Kind::WholeColumns:
-        appendA1Column(out, area.first);
-        out += u':';
-        appendA1Column(out, area.last);
-        return;
+        out = writeA1Column(out, area.first);
+        *out++ = u':';
+        return writeA1Column(out, area.last);
     case AreaReference::Kind::WholeRows:
-        appendA1Row(out, area.first);
-        out += u':';
-        appendA1Row(out, area.last);
-        return;
+        out = writeA1Row(out, area.first);
+        *out++ = u':';
+        return writeA1Row(out, area.last);
     case AreaReference::Kind::Cells:
         break;
     }
-    appendA1Column(out, area.first);
-    appendA1Row(out, area.first);
+    out = writeA1Row(writeA1Column(out, area.first), area.first);
     if (area.first != area.last) {
-        out += u':';
-        appendA1Column(out, area.last);
-        appendA1Row(out, area.last);
+        *out++ = u':';
+        out = writeA1Row(writeA1Column(out, area.last), area.last);
     }
+    return out;
+}
+
+void appendA1(QString& out, const AreaReference& area) {
+    char16_t text[kMaxA1Length];
+    out.append(QStringView(text, writeA1(text, area) - text));
 }
 
 QString formatA1(const AreaReference& area) {

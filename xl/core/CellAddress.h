@@ -83,6 +83,9 @@ std::optional<AreaReference> parseA1Area(QStringView text);
 QString formatA1(const AreaReference& area);
 // The same, appended to `out` (printing a formula's references without a string each).
 void appendA1(QString& out, const AreaReference& area);
+// The same, written at `out`, which has room for kMaxA1Length characters; returns the end.
+inline constexpr int kMaxA1Length = 48; // two ends of any int row and column, and ":"
+char16_t* writeA1(char16_t* out, const AreaReference& area);
 
 // R1C1 notation relative to a base cell: "R3C2", "R[-1]C", "RC[2]:R[3]C[4]", "C2:C4", "R1".
 // Relative references beyond the sheet's edge wrap around, as the application wraps them.

@@ -37,16 +37,11 @@ std::optional<ErrorValue> errorFromText(QStringView text) {
     return std::nullopt;
 }
 
-namespace {
-// A whole number is its digits (as %.15G gives them): the common literal of formulas, printed
-// for every formula cell of a saved workbook, without the formatted printing. Their count, or
-// 0 for another number.
 qsizetype wholeNumberDigits(double n, char (&buf)[24]) {
     if (!(std::fabs(n) < 1e15 && n == std::trunc(n)))
         return 0;
     return std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr - buf;
 }
-} // namespace
 
 void appendNumberText(QString& out, double n) {
     char digits[24];

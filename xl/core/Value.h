@@ -72,5 +72,9 @@ QString numberToText(double n);
 // The same appended to `out`: a whole number's digits without a string of their own, as a save
 // prints the literals of every formula cell.
 void appendNumberText(QString& out, double n);
+// A whole number is its digits (as %.15G gives them): the common literal of formulas, printed
+// for every formula cell of a saved workbook, without the formatted printing. Their count, or
+// 0 for another number.
+qsizetype wholeNumberDigits(double n, char (&digits)[24]);
 
 } // namespace xl

@@ -1,5 +1,8 @@
 #include "xl/formula/Printer.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -9,7 +12,74 @@ namespace xl::formula {
 
 namespace {
 
-void appendQuoted(QString& out, const QString& text) {
+// The printer's text: characters written through a pointer into room kept ahead, since
+// QString's own appends cost about a hundred instructions each and a workbook's save makes
+// millions of them.
+class TextOut {
+public:
+    explicit TextOut(qsizetype room) { grow(room); }
+
+    void append(QStringView text) {
+        room(text.size());
+        std::memcpy(at_, text.data(), std::size_t(text.size()) * sizeof(char16_t));
+        at_ += text.size();
+    }
+    TextOut& operator+=(QStringView text) {
+        append(text);
+        return *this;
+    }
+    TextOut& operator+=(char16_t c) {
+        append(c);
+        return *this;
+    }
+    void append(char16_t c) {
+        room(1);
+        *at_++ = c;
+    }
+    // `write` puts at most `n` characters at the pointer it is given and returns their end.
+    template <typename Write> void write(qsizetype n, Write&& write) {
+        room(n);
+        at_ = write(at_);
+    }
+    qsizetype size() const { return at_ - begin_; }
+    QStringView since(qsizetype start) const { return QStringView(begin_ + start, at_); }
+    QString take() {
+        text_.truncate(size());
+        return std::move(text_);
+    }
+
+private:
+    void room(qsizetype n) {
+        if (end_ - at_ < n)
+            grow(n);
+    }
+    void grow(qsizetype n) {
+        const qsizetype used = size();
+        text_.resize(std::max(2 * text_.size(), used + n + 16));
+        begin_ = reinterpret_cast<char16_t*>(text_.data());
+        at_ = begin_ + used;
+        end_ = begin_ + text_.size();
+    }
+
+    QString text_;
+    char16_t* begin_ = nullptr;
+    char16_t* at_ = nullptr;
+    char16_t* end_ = nullptr;
+};
+
+void appendNumber(QString& out, double n) {
+    appendNumberText(out, n);
+}
+void appendNumber(TextOut& out, double n) {
+    char digits[24];
+    if (const qsizetype size = wholeNumberDigits(n, digits))
+        out.write(size,
+                  [&digits, size](char16_t* at) { return std::copy(digits, digits + size, at); });
+    else
+        out.append(numberToText(n));
+}
+
+template <typename Out> void appendQuoted(Out& out, const QString& text) {
     out += u'"';
     if (text.contains(u'"')) {
         QString doubled = text;
@@ -21,13 +91,13 @@ void appendQuoted(QString& out, const QString& text) {
     out += u'"';
 }
 
-void appendLiteral(QString& out, const Value& v) {
+template <typename Out> void appendLiteral(Out& out, const Value& v) {
     switch (v.type()) {
     case Value::Type::Text:
         appendQuoted(out, v.text());
         return;
     case Value::Type::Number:
-        appendNumberText(out, v.number());
+        appendNumber(out, v.number());
         return;
     default:
         out += v.toString();
@@ -62,12 +132,10 @@ public:
     QString run() {
         if (!f_.keptText().isEmpty())
             return u'=' + f_.keptText();
-        constexpr qsizetype kTypicalLength = 64;
-        out_.reserve(kTypicalLength);
-        out_ += u'=';
+        out_.append(u'=');
         print(f_.root());
         appendSpacing(ordinal_);
-        return std::move(out_);
+        return out_.take();
     }
 
 private:
@@ -75,7 +143,7 @@ private:
     void beginToken() { appendSpacing(ordinal_++); }
     void token(QStringView text) {
         beginToken();
-        out_ += text;
+        out_.append(text);
     }
 
     void appendSpacing(int ordinal) {
@@ -83,7 +151,7 @@ private:
         while (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token < ordinal)
             ++spacingIndex_;
         if (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token == ordinal)
-            out_ += spacing[spacingIndex_].text;
+            out_.append(spacing[spacingIndex_].text);
     }
 
     // "Sheet!" or "'My sheet'!", looked up once per sheet and formula.
@@ -92,13 +160,13 @@ private:
             return;
         for (const auto& [id, prefix] : prefixes_)
             if (id == sheet) {
-                out_ += prefix;
+                out_.append(prefix);
                 return;
             }
         const auto name =
             sheets_ && sheet != kDeletedSheet ? sheets_->sheetName(sheet) : std::nullopt;
         prefixes_.emplace_back(sheet, name ? quoteSheetName(*name) + u'!' : u"#REF!"_s);
-        out_ += prefixes_.back().second;
+        out_.append(prefixes_.back().second);
     }
 
     // "Sheet1:Sheet3!", or "'First sheet:Last'!" quoted as one when either name needs quotes;
@@ -107,30 +175,30 @@ private:
         const auto first = sheets_ ? sheets_->sheetName(area.sheet) : std::nullopt;
         const auto last = sheets_ ? sheets_->sheetName(area.lastSheet) : std::nullopt;
         if (!first || !last) {
-            out_ += u"#REF!"_s;
+            out_.append(u"#REF!");
             return;
         }
         const QString joined = *first + u':' + *last;
         if (quoteSheetName(*first) == *first && quoteSheetName(*last) == *last)
-            out_ += joined;
+            out_.append(joined);
         else
-            out_ += quoteSheetName(joined);
-        out_ += u'!';
+            out_.append(quoteSheetName(joined));
+        out_.append(u'!');
     }
 
     void appendArea(const AreaRef& area) {
         const AreaReference written = area.at(host_);
         const qsizetype start = out_.size();
         if (notation_ == Notation::A1)
-            appendA1(out_, written);
+            out_.write(kMaxA1Length, [&written](char16_t* at) { return writeA1(at, written); });
         else
-            out_ += formatR1C1(written, host_);
+            out_.append(formatR1C1(written, host_));
         const bool collapsed =
             written.kind == AreaReference::Kind::Cells && written.first == written.last;
         if (area.twoEnded && collapsed) {
-            const QString end = out_.mid(start);
-            out_ += u':';
-            out_ += end;
+            const QString end = out_.since(start).toString();
+            out_.append(u':');
+            out_.append(end);
         }
     }
 
@@ -158,12 +226,12 @@ private:
         case NodeKind::ReferenceError:
             beginToken();
             appendSheetPrefix(n.sheet);
-            out_ += u"#REF!"_s;
+            out_.append(u"#REF!");
             return;
         case NodeKind::Name:
             beginToken();
             appendSheetPrefix(n.sheet);
-            out_ += f_.text(n);
+            out_.append(f_.text(n));
             return;
         case NodeKind::Array:
             token(arrayText(f_.array(n)));
@@ -188,14 +256,14 @@ private:
     // Chains of operators ("1+2+3…", "--1") make deep trees; they are walked in a loop so that
     // the longest formulas cannot exhaust the stack.
     void printBinary(const Node& n) {
-        std::vector<const Node*> spine;
+        QVarLengthArray<const Node*, 16> spine;
         const Node* left = &n;
         for (; left->kind == NodeKind::Binary; left = &f_.child(*left, 0))
             spine.push_back(left);
         print(*left);
         for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
             if ((*it)->op == Operator::Intersection)
-                out_ += u' '; // the blank is the operator, not a token
+                out_.append(u' '); // the blank is the operator, not a token
             else
                 token(operatorText((*it)->op));
             print(f_.child(**it, 1));
@@ -221,10 +289,10 @@ private:
     void printCall(const Node& n) {
         beginToken();
         if (n.function == FunctionId::Unknown)
-            out_ += f_.text(n);
+            out_.append(f_.text(n));
         else
-            out_ += QStringView(functionInfo(n.function).name);
-        out_ += u'(';
+            out_.append(QStringView(functionInfo(n.function).name));
+        out_.append(u'(');
         for (int i = 0; i < n.childCount; ++i) {
             if (i > 0)
                 token(u",");
@@ -236,8 +304,9 @@ private:
     const Formula& f_;
     Notation notation_;
     CellPos host_;
+    static constexpr qsizetype kTypicalLength = 128;
     const SheetDirectory* sheets_;
-    QString out_;
+    TextOut out_{kTypicalLength};
     int ordinal_ = 0;
     std::size_t spacingIndex_ = 0;
     std::vector<std::pair<SheetId, QString>> prefixes_;

@@ -45,6 +45,8 @@ public:
         return v;
     }
     void alignToByte() { drop(count_ % 8); }
+    // Bits in the buffer, at least 56 after a refill.
+    int available() const { return count_; }
     // Bits read so far.
     qint64 position() const { return (at_ - begin_ + beyond_) * 8 - count_; }
     bool overrun() const { return position() > (end_ - begin_) * 8; }
@@ -148,26 +150,35 @@ int distanceExtraBits(int symbol) { // 0 … 29
     return symbol < 4 || symbol > 29 ? 0 : symbol / 2 - 1;
 }
 
-// Walks one block's codes up to its end-of-block code.
+// Walks one block's codes up to its end-of-block code. A refill leaves room for several codes:
+// a literal or a length with its extra bits takes at most 20 bits, a distance with its 28.
 bool skipCodes(BitReader& in, const Huffman& lengths, const Huffman& distances) {
+    constexpr int kLengthBits = Huffman::kMaxBits + 5;
+    constexpr int kDistanceBits = Huffman::kMaxBits + 13;
     for (;;) {
-        // A length with its extra bits and a distance with its: at most 48 bits.
         in.refill();
         if (in.exhausted())
             return false;
-        const int symbol = lengths.skip(in);
-        if (symbol < 256) {
-            if (symbol < 0)
+        do {
+            const int symbol = lengths.skip(in);
+            if (symbol < 256) {
+                if (symbol < 0)
+                    return false;
+                continue;
+            }
+            if (symbol == 256)
+                return !in.overrun();
+            if (symbol > 285)
                 return false;
-            continue;
-        }
-        if (symbol == 256)
-            return !in.overrun();
-        if (symbol > 285)
-            return false;
-        const int distance = distances.skip(in);
-        if (distance < 0 || distance > 29)
-            return false;
+            if (in.available() < kDistanceBits) {
+                in.refill();
+                if (in.exhausted())
+                    return false;
+            }
+            const int distance = distances.skip(in);
+            if (distance < 0 || distance > 29)
+                return false;
+        } while (in.available() >= kLengthBits);
     }
 }
 

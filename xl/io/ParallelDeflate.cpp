@@ -67,11 +67,31 @@ void ParallelDeflate::submit(bool last) {
     if (workers_.empty())
         for (int i = 0; i < threadCount_; ++i)
             workers_.emplace_back([this] { work(); });
-    // A bounded queue: the writer waits rather than holding the whole part uncompressed.
-    changed_.wait(guard, [this] { return unfinished_ < std::size_t(2 * threadCount_); });
+    // A bounded queue: the writer compresses a waiting block itself, or waits, rather than hold
+    // the whole part uncompressed.
+    helpUntil(guard, [this] { return unfinished_ < std::size_t(2 * threadCount_); });
     blocks_.push_back(std::move(block));
     ++unfinished_;
     guard.unlock();
+    changed_.notify_all();
+}
+
+void ParallelDeflate::compress(Block& block, ChunkDeflater& deflater) {
+    bool ok = false;
+    try {
+        block.crc = crc32Of(block.input);
+        ok = deflater.compress(block.input, block.last, block.output);
+        // The compressor asked for room for the whole block; the rest goes back at once, or the
+        // part's blocks would hold as much memory as the part's XML.
+        block.output.squeeze();
+    } catch (...) { // out of memory: reported as the compressor's failure by finish()
+    }
+    block.input = QByteArray();
+    {
+        std::lock_guard guard(lock_);
+        --unfinished_;
+        failed_ = failed_ || !ok;
+    }
     changed_.notify_all();
 }
 
@@ -86,19 +106,25 @@ void ParallelDeflate::work() {
                 return; // stopping, nothing left
             block = blocks_[nextToCompress_++].get();
         }
-        bool ok = false;
-        try {
-            block->crc = crc32Of(block->input);
-            ok = deflater.compress(block->input, block->last, block->output);
-        } catch (...) { // out of memory: reported as the compressor's failure by finish()
+        compress(*block, deflater);
+    }
+}
+
+// The writer's thread takes blocks no thread has taken while it waits, so that a part is
+// compressed on every core the process may use when the writing is quicker than compressing.
+template <typename Done>
+void ParallelDeflate::helpUntil(std::unique_lock<std::mutex>& guard, Done done) {
+    while (!done()) {
+        if (nextToCompress_ < blocks_.size()) {
+            Block* block = blocks_[nextToCompress_++].get();
+            guard.unlock();
+            if (!writerDeflater_)
+                writerDeflater_ = std::make_unique<ChunkDeflater>(level_);
+            compress(*block, *writerDeflater_);
+            guard.lock();
+        } else {
+            changed_.wait(guard);
         }
-        block->input = QByteArray();
-        {
-            std::lock_guard guard(lock_);
-            --unfinished_;
-            failed_ = failed_ || !ok;
-        }
-        changed_.notify_all();
     }
 }
 
@@ -116,7 +142,7 @@ ParallelDeflate::Result ParallelDeflate::finish() {
     submit(true);
     {
         std::unique_lock guard(lock_);
-        changed_.wait(guard, [this] { return unfinished_ == 0; });
+        helpUntil(guard, [this] { return unfinished_ == 0; });
         stopping_ = true;
     }
     changed_.notify_all();

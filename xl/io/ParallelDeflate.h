@@ -10,6 +10,8 @@
 
 namespace xl::io {
 
+class ChunkDeflater;
+
 // Deflates the bytes of one zip entry while they are still being written, in blocks compressed
 // on several threads (as pigz does): each block is compressed on its own and ends as a sync
 // flush ends it (ChunkDeflater), so that the blocks join into one stream that any inflater
@@ -22,7 +24,8 @@ public:
         qint64 size = 0; // of the bytes before compression
     };
 
-    // `threads` 0: one fewer than the machine's cores (the writer's own thread keeps writing),
+    // `threads` 0: one fewer than the machine's cores (the writer's own thread keeps writing,
+    // and compresses waiting blocks when the queue is full),
     // at least one.
     explicit ParallelDeflate(int level, qsizetype blockSize = 256 << 10, int threads = 0);
     ~ParallelDeflate();
@@ -37,6 +40,8 @@ private:
     struct Block;
     void submit(bool last);
     void work();
+    void compress(Block& block, ChunkDeflater& deflater);
+    template <typename Done> void helpUntil(std::unique_lock<std::mutex>& guard, Done done);
 
     int level_;
     qsizetype blockSize_;
@@ -52,6 +57,7 @@ private:
     bool failed_ = false;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
+    std::unique_ptr<ChunkDeflater> writerDeflater_; // the writer's own, made when it helps
 };
 
 } // namespace xl::io

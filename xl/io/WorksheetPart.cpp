@@ -267,7 +267,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
         }
         if (v.isNumber()) {
             put("><v>", 4);
-            putNumber(v.number()); // the shortest form that reads back as the same double
+            q = writeDouble(q, v.number()); // the shortest form that reads back as the same double
             put("</v></c>", 8);
             w.append(head, q - head);
             return;

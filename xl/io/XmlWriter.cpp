@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace xl::io {
@@ -113,8 +114,7 @@ void XmlWriter::number(long long n) {
 
 void XmlWriter::number(double d) {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, d);
-    append(digits, result.ptr - digits);
+    append(digits, writeDouble(digits, d) - digits);
 }
 
 void XmlWriter::endEmpty() {
@@ -235,10 +235,18 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
     used_ = out - data_;
 }
 
+char* writeDouble(char* at, double value) {
+    // A whole number of up to five digits is shortest as its digits (1e+05 is where the
+    // exponent's form can be shorter), and printing an int costs a fraction of the double's.
+    if (std::fabs(value) < 1e5 && value == std::trunc(value) &&
+        !(value == 0 && std::signbit(value)))
+        return std::to_chars(at, at + 32, static_cast<int>(value)).ptr;
+    return std::to_chars(at, at + 32, value).ptr;
+}
+
 QByteArray formatDouble(double value) {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return QByteArray(digits, result.ptr - digits);
+    return QByteArray(digits, writeDouble(digits, value) - digits);
 }
 
 } // namespace xl::io

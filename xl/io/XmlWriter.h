@@ -88,5 +88,7 @@ private:
 
 // A number in the shortest form that reads back as the same double.
 QByteArray formatDouble(double value);
+// The same written at `at` (room for 32 characters); returns the end.
+char* writeDouble(char* at, double value);
 
 } // namespace xl::io

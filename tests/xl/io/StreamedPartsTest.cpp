@@ -348,21 +348,25 @@ TEST(ParallelDeflate, BlocksJoinIntoOneStreamOfTheSameBytes) {
                 QByteArray::number(i * 7919 % 1013) + "</v></c>";
     for (const qsizetype size : {qsizetype(0), qsizetype(1), kBlock - 1, kBlock, kBlock + 1,
                                  5 * kBlock + 17, text.size()}) {
-        for (const qsizetype piece : {qsizetype(1000), qsizetype(70000)}) {
-            SCOPED_TRACE(size);
-            SCOPED_TRACE(piece);
-            const QByteArray data = text.first(size);
-            ParallelDeflate deflate(6, kBlock, 3);
-            for (qsizetype at = 0; at < size; at += piece)
-                deflate.write(QByteArrayView(data).sliced(at, std::min(piece, size - at)));
-            ZipWriter zip;
-            zip.addDeflated(u"part.xml"_s, deflate.finish());
-            zip.add(u"other.xml"_s, "<x/>");
-            // The reader checks the entry's stated size and its CRC-32 against the inflated bytes.
-            ZipReader read(zip.finish());
-            EXPECT_EQ(read.read(u"part.xml"_s), data);
-            EXPECT_EQ(read.read(u"other.xml"_s), QByteArray("<x/>"));
-        }
+        // One thread: the queue of two blocks fills, and the writer compresses blocks too.
+        for (const int threads : {1, 3})
+            for (const qsizetype piece : {qsizetype(1000), qsizetype(70000)}) {
+                SCOPED_TRACE(size);
+                SCOPED_TRACE(threads);
+                SCOPED_TRACE(piece);
+                const QByteArray data = text.first(size);
+                ParallelDeflate deflate(6, kBlock, threads);
+                for (qsizetype at = 0; at < size; at += piece)
+                    deflate.write(QByteArrayView(data).sliced(at, std::min(piece, size - at)));
+                ZipWriter zip;
+                zip.addDeflated(u"part.xml"_s, deflate.finish());
+                zip.add(u"other.xml"_s, "<x/>");
+                // The reader checks the entry's stated size and its CRC-32 against the inflated
+                // bytes.
+                ZipReader read(zip.finish());
+                EXPECT_EQ(read.read(u"part.xml"_s), data);
+                EXPECT_EQ(read.read(u"other.xml"_s), QByteArray("<x/>"));
+            }
     }
 }
 

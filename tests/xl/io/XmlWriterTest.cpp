@@ -4,6 +4,7 @@
 #include "xl/io/XmlReader.h"
 
 #include <QStringList>
+#include <charconv>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,18 @@ TEST(XmlWriter, NumbersReadBackExactly) {
     for (double d : {0.0, 1.0, -0.125, 0.1 + 0.2, 1e-12, 123456789012345.0, 1.7976931348623157e308})
         EXPECT_EQ(formatDouble(d).toDouble(), d);
     EXPECT_EQ(formatDouble(42), QByteArray("42"));
+}
+
+// Whole numbers take a quicker way to their digits; the text must stay the shortest form, which
+// from 100000 on may be the exponent's ("1e+05").
+TEST(XmlWriter, WholeNumbersAreWrittenInTheShortestForm) {
+    for (double d : {-0.0, 0.0, 7.0, -7.0, 10000.0, -20000.0, 99999.0, 100000.0, -100000.0,
+                     1000000.0, 123456.0, 2147483648.0, 99999.5}) {
+        SCOPED_TRACE(d);
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, d).ptr;
+        EXPECT_EQ(formatDouble(d), QByteArray(shortest, end - shortest));
+    }
 }
 
 TEST(XmlReader, RefusesDocumentTypeDeclarations) {
