@@ -1,5 +1,6 @@
 #include "workbook/binding/HistoryLine.h"
 
+#include "ui/kit/WrappedLines.h"
 #include "workbook/firstsheet/HistoryRows.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Value.h"
@@ -36,14 +37,15 @@ bool isHalfWidth(QChar c) {
 
 int historyLineCount(const QString& message, double widthPoints, double fontPoints) {
     const double ems = std::max(1.0, std::floor(widthPoints / std::max(1.0, fontPoints)));
-    int lines = 0;
-    for (const QString& paragraph : message.split(u'\n')) {
+    // Japanese breaks keep words whole and may leave a line short, so the row counts the lines
+    // the window shows rather than ems.
+    const auto widthInEms = [](const QString& text) {
         double width = 0;
-        for (QChar c : paragraph)
+        for (QChar c : text)
             width += isHalfWidth(c) ? 0.5 : 1.0;
-        lines += std::max(1, int(std::ceil(width / ems)));
-    }
-    return lines;
+        return width;
+    };
+    return static_cast<int>(ui::wrappedLines(message, ems, widthInEms).size());
 }
 
 int lastHistoryLineRow(xl::Worksheet& sheet1) {

@@ -98,6 +98,13 @@ TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
     EXPECT_EQ(workbook::historyLineCount(QString(), 50, 10), 1);
 }
 
+TEST(HistoryLineCount, CountsTheLinesOfJapaneseBreaks) {
+    // Ten ems in five-em lines, but "エラー" is not cut: "あいう", "エラーかき", "くけ".
+    EXPECT_EQ(workbook::historyLineCount(u"あいうエラーかきくけ"_s, 50, 10), 3);
+    // A small kana never begins a line: "あいうえ", "おっかきく", "け".
+    EXPECT_EQ(workbook::historyLineCount(u"あいうえおっかきくけ"_s, 50, 10), 3);
+}
+
 // However far down the history reaches, its last line is found: past row 60000, and on a sheet
 // whose used area reaches its last row.
 TEST_F(HistoryLineTest, TheLastLineIsFoundWhereverItStands) {
