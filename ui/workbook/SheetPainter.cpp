@@ -1,6 +1,5 @@
 #include "ui/workbook/SheetPainter.h"
 
-#include "ui/kit/WrappedLines.h"
 #include "ui/workbook/CellStyles.h"
 #include "ui/workbook/CellText.h"
 #include "ui/workbook/ConditionalStyle.h"
@@ -365,11 +364,14 @@ int SheetPainter::indentOf(const xl::Alignment& a) const {
 }
 
 QStringList SheetPainter::linesOf(const CellText& text, const CellStyle& style,
-                                  const QRect& cellRect) const {
-    const QFontMetricsF metrics(style.font);
-    const double room = textArea(cellRect).width() - indentOf(style.alignment);
-    return ui::wrappedLines(text.text, room,
-                            [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+                                  const QRect& cellRect, std::optional<std::uint32_t> format) {
+    const int room = textArea(cellRect).width() - indentOf(style.alignment);
+    return format ? texts_.wrappedLines(*format, text.text, room, style.font)
+                  : wrappedCellLines(text.text, room, style.font);
+}
+
+std::optional<std::uint32_t> SheetPainter::ShownText::keptFormat(const CellStyle& scratch) const {
+    return style == &scratch ? std::nullopt : std::optional(record->format);
 }
 
 QStringList SheetPainter::wrappedLines(const SheetPane& pane, const xl::Rect& area) {
@@ -377,7 +379,7 @@ QStringList SheetPainter::wrappedLines(const SheetPane& pane, const xl::Rect& ar
     const std::optional<ShownText> shown = shownText(area, scratch);
     if (!shown || shown->style->alignment.textRotation != 0 || !wraps(shown->style->alignment))
         return {};
-    return linesOf(shown->text, *shown->style, pane.cellRect(area));
+    return linesOf(shown->text, *shown->style, pane.cellRect(area), shown->keptFormat(scratch));
 }
 
 void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl::Rect& area) {
@@ -390,8 +392,7 @@ void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl:
     const CellText& text = shown->text;
     const xl::Alignment& a = style.alignment;
     if (a.textRotation == 0 && !wraps(a)) {
-        paintLine(painter, pane, area, text, style,
-                  &style == &scratch ? std::nullopt : std::optional(shown->record->format));
+        paintLine(painter, pane, area, text, style, shown->keptFormat(scratch));
         return;
     }
     const QRect inner = textArea(cellRect);
@@ -415,7 +416,7 @@ void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl:
         // any two characters.
         painter.drawText(inner.adjusted(indentOf(a), 0, 0, 0),
                          horizontalFlags(text.horizontal) | vertical,
-                         linesOf(text, style, cellRect).join(u'\n'));
+                         linesOf(text, style, cellRect, shown->keptFormat(scratch)).join(u'\n'));
     }
     painter.restore();
 }

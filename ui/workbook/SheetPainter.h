@@ -66,13 +66,17 @@ private:
         const xl::Cell* record;
         const CellStyle* style; // the format's, or the `scratch` a conditional format made
         CellText text;
+        // The format under which its layout may be kept: none when a conditional format made
+        // its style.
+        std::optional<std::uint32_t> keptFormat(const CellStyle& scratch) const;
     };
     std::optional<ShownText> shownText(const xl::Rect& area, CellStyle& scratch);
     // Where a cell's text stands: inside its padding, before the indent.
     QRect textArea(const QRect& cellRect) const;
     int indentOf(const xl::Alignment& a) const;
-    // The lines of a wrapped text in its cell.
-    QStringList linesOf(const CellText& text, const CellStyle& style, const QRect& cellRect) const;
+    // The lines of a wrapped text in its cell, kept under `format` unless that is null.
+    QStringList linesOf(const CellText& text, const CellStyle& style, const QRect& cellRect,
+                        std::optional<std::uint32_t> format);
     // The shown cells of the pane, merged areas apart, row by row.
     std::vector<Cell> shownCells(const SheetPane& pane) const;
     const CellStyle& styleOf(int row, int column, std::uint32_t format, CellStyle& scratch);
