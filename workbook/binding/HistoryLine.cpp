@@ -20,6 +20,8 @@ namespace {
 
 // The row height of one history line, as the installation lays the history out.
 constexpr double kOneLineHeight = 24;
+// The tallest row a sheet takes: a message with more lines shows as many as fit.
+constexpr double kTallestRow = 409;
 
 double serialOf(const QDateTime& when) {
     const std::optional<int> day = xl::serialFromDate(when.date());
@@ -75,7 +77,8 @@ int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QStri
     // A merged message cell (D:I in the installation's sheet) shows its text over the whole area.
     const xl::Range area = text.mergeArea();
     const int lines = historyLineCount(message, area.width(), text.font().size());
-    const double height = std::max(kOneLineHeight, lines * text.font().size() * 1.3 + 4);
+    const double height =
+        std::clamp(lines * text.font().size() * 1.3 + 4, kOneLineHeight, kTallestRow);
     if (height > sheet1.rows(row).rowHeight())
         sheet1.rows(row).setRowHeight(height);
     sheet1.range(u"B%1:J%1"_s.arg(row)).setLocked(true);

@@ -89,6 +89,12 @@ TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
     EXPECT_GE(sheet->rows(longRow).rowHeight(), lines * message.font().size());
 }
 
+TEST_F(HistoryLineTest, AMessageOfMoreLinesThanTheTallestRowShowsGetsTheTallestRow) {
+    // Some forty lines of D:I.
+    const int row = append(u"集計を実行しました。"_s.repeated(100));
+    EXPECT_DOUBLE_EQ(sheet->rows(row).rowHeight(), 409);
+}
+
 TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
     EXPECT_EQ(workbook::historyLineCount(u"あいうえお"_s, 50, 10), 1);
     EXPECT_EQ(workbook::historyLineCount(u"あいうえおか"_s, 50, 10), 2);
