@@ -307,11 +307,26 @@ QRect SheetGrid::cellRect(xl::CellPos cell) const {
         return {};
     const Frame f = frame(viewport()->size());
     const xl::Rect area = layout_.cellArea(cell.row, cell.column);
+    const SheetPane* pane = paneShowing(f, area);
+    return pane ? pane->cellRect(area).intersected(pane->rect()) : QRect();
+}
+
+const SheetPane* SheetGrid::paneShowing(const Frame& f, const xl::Rect& area) const {
     for (auto it = f.panes.rbegin(); it != f.panes.rend(); ++it) {
         if (area.intersects(it->visibleCells()))
-            return it->cellRect(area).intersected(it->rect());
+            return &*it;
     }
-    return {};
+    return nullptr;
+}
+
+QStringList SheetGrid::wrappedLines(xl::CellPos cell) {
+    if (!sheet_ || !sheet_->isAlive())
+        return {};
+    const Frame f = frame(viewport()->size());
+    const xl::Rect area = layout_.cellArea(cell.row, cell.column);
+    const SheetPane* pane = paneShowing(f, area);
+    return pane ? SheetPainter(*sheet_, layout_, stylesAtZoom(), texts_).wrappedLines(*pane, area)
+                : QStringList();
 }
 
 xl::CellPos SheetGrid::cellAt(QPoint point) const {

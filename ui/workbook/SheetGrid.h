@@ -64,6 +64,9 @@ public:
     void openListDropDown();
     // The font a cell's text is drawn in at the view's zoom.
     QFont cellFont(xl::CellPos cell) const;
+    // The lines in which a cell that wraps its text shows it (empty when it does not wrap or is
+    // not shown).
+    QStringList wrappedLines(xl::CellPos cell);
 
     // The input method's questions: where the active cell is, so that the candidate window
     // stands beside it.
@@ -96,6 +99,8 @@ private:
         std::vector<SheetPane> panes;
     };
     Frame frame(QSize size) const;
+    // The pane that shows (part of) `area`, the scrolling one before the frozen; null if none.
+    const SheetPane* paneShowing(const Frame& f, const xl::Rect& area) const;
     double pixelsPerPoint() const;
     // The styles of the sheet's formats at the view's zoom.
     CellStyles& stylesAtZoom() const;

@@ -170,6 +170,13 @@ Qt::Alignment horizontalFlags(xl::HAlign h) {
     }
 }
 
+// Whether a cell's text is laid out in lines as wide as the cell.
+bool wraps(const xl::Alignment& a) {
+    return a.wrapText || a.horizontal == xl::HAlign::Justify ||
+           a.horizontal == xl::HAlign::Distributed || a.vertical == xl::VAlign::Justify ||
+           a.vertical == xl::VAlign::Distributed;
+}
+
 // Text rotation of the file form: 255 stacked, 1…90 turned up, 91…180 turned down.
 constexpr int kStackedText = 255;
 
@@ -330,33 +337,65 @@ void SheetPainter::paintTexts(QPainter& painter, const SheetPane& pane,
     }
 }
 
-void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl::Rect& area) {
+std::optional<SheetPainter::ShownText> SheetPainter::shownText(const xl::Rect& area,
+                                                               CellStyle& scratch) {
     const int row = area.top, column = area.left;
     const xl::Cell* record = sheet_.cellStore().find(row, column);
     if (!record)
-        return;
+        return std::nullopt;
     const xl::Value value = record->formula != 0 ? sheet_.cellValue(row, column) : record->value;
-    CellStyle scratch;
     const CellStyle& style = styleOf(row, column, record->format, scratch);
-    const CellText text = cellText(value, style.numberFormat, style.alignment.horizontal, styles_,
-                                   sheet_.parent().date1904());
-    const QRect cellRect = pane.cellRect(area);
-    if (text.isEmpty() || cellRect.width() <= 0 || cellRect.height() <= 0)
-        return;
+    ShownText shown{record, &style,
+                    cellText(value, style.numberFormat, style.alignment.horizontal, styles_,
+                             sheet_.parent().date1904())};
+    if (shown.text.isEmpty())
+        return std::nullopt;
+    return shown;
+}
 
+QRect SheetPainter::textArea(const QRect& cellRect) const {
+    const int padding =
+        std::max(1, static_cast<int>(std::lround(kTextPadding * styles_.pixelsPerPoint())));
+    return cellRect.adjusted(padding, 0, -padding, -1);
+}
+
+int SheetPainter::indentOf(const xl::Alignment& a) const {
+    return static_cast<int>(std::lround(a.indent * kIndentStep * styles_.pixelsPerPoint()));
+}
+
+QStringList SheetPainter::linesOf(const CellText& text, const CellStyle& style,
+                                  const QRect& cellRect, std::optional<std::uint32_t> format) {
+    const int room = textArea(cellRect).width() - indentOf(style.alignment);
+    return format ? texts_.wrappedLines(*format, text.text, room, style.font)
+                  : wrappedCellLines(text.text, room, style.font);
+}
+
+std::optional<std::uint32_t> SheetPainter::ShownText::keptFormat(const CellStyle& scratch) const {
+    return style == &scratch ? std::nullopt : std::optional(record->format);
+}
+
+QStringList SheetPainter::wrappedLines(const SheetPane& pane, const xl::Rect& area) {
+    CellStyle scratch;
+    const std::optional<ShownText> shown = shownText(area, scratch);
+    if (!shown || shown->style->alignment.textRotation != 0 || !wraps(shown->style->alignment))
+        return {};
+    return linesOf(shown->text, *shown->style, pane.cellRect(area), shown->keptFormat(scratch));
+}
+
+void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl::Rect& area) {
+    CellStyle scratch;
+    const std::optional<ShownText> shown = shownText(area, scratch);
+    const QRect cellRect = pane.cellRect(area);
+    if (!shown || cellRect.width() <= 0 || cellRect.height() <= 0)
+        return;
+    const CellStyle& style = *shown->style;
+    const CellText& text = shown->text;
     const xl::Alignment& a = style.alignment;
-    const bool wrap = a.wrapText || a.horizontal == xl::HAlign::Justify ||
-                      a.horizontal == xl::HAlign::Distributed ||
-                      a.vertical == xl::VAlign::Justify || a.vertical == xl::VAlign::Distributed;
-    if (a.textRotation == 0 && !wrap) {
-        paintLine(painter, pane, area, text, style,
-                  &style == &scratch ? std::nullopt : std::optional(record->format));
+    if (a.textRotation == 0 && !wraps(a)) {
+        paintLine(painter, pane, area, text, style, shown->keptFormat(scratch));
         return;
     }
-    const double scale = styles_.pixelsPerPoint();
-    const int padding = std::max(1, static_cast<int>(std::lround(kTextPadding * scale)));
-    const int indent = static_cast<int>(std::lround(a.indent * kIndentStep * scale));
-    const QRect inner = cellRect.adjusted(padding, 0, -padding, -1);
+    const QRect inner = textArea(cellRect);
     const Qt::Alignment vertical = verticalFlags(a.vertical);
     painter.save();
     painter.setPen(text.color.isValid() ? text.color : style.textColor);
@@ -373,8 +412,11 @@ void SheetPainter::paintText(QPainter& painter, const SheetPane& pane, const xl:
         painter.drawText(QRectF(-length / 2, -length / 2, length, length), Qt::AlignCenter,
                          text.text);
     } else {
-        painter.drawText(inner.adjusted(indent, 0, 0, 0),
-                         horizontalFlags(text.horizontal) | vertical | Qt::TextWordWrap, text.text);
+        // The lines are broken here, not by Qt's word wrap, which breaks Japanese text between
+        // any two characters.
+        painter.drawText(inner.adjusted(indentOf(a), 0, 0, 0),
+                         horizontalFlags(text.horizontal) | vertical,
+                         linesOf(text, style, cellRect, shown->keptFormat(scratch)).join(u'\n'));
     }
     painter.restore();
 }
@@ -384,10 +426,9 @@ void SheetPainter::paintLine(QPainter& painter, const SheetPane& pane, const xl:
                              std::optional<std::uint32_t> format) {
     const xl::Alignment& a = style.alignment;
     const QRect cellRect = pane.cellRect(area);
-    const double scale = styles_.pixelsPerPoint();
-    const int padding = std::max(1, static_cast<int>(std::lround(kTextPadding * scale)));
-    const int indent = static_cast<int>(std::lround(a.indent * kIndentStep * scale));
-    const QRect inner = cellRect.adjusted(padding, 0, -padding, -1);
+    const QRect inner = textArea(cellRect);
+    const int padding = inner.left() - cellRect.left();
+    const int indent = indentOf(a);
     const double room = inner.width() - indent;
     QString line = text.text;
     line.remove(u'\n'); // line feeds show only in wrapped cells

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/workbook/CellText.h"
 #include "xl/core/CellAddress.h"
 
 #include <QColor>
 #include <QRect>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,7 +14,9 @@ class QPainter;
 
 namespace xl {
 class Worksheet;
-}
+struct Alignment;
+struct Cell;
+} // namespace xl
 
 namespace ui {
 
@@ -21,7 +25,6 @@ class SheetLayout;
 class SheetPane;
 class TextLayouts;
 struct CellStyle;
-struct CellText;
 
 // Colours of the window around the cells, those of the application's standard theme.
 namespace sheetColors {
@@ -52,8 +55,28 @@ public:
     void paintRowHeadings(QPainter& painter, const SheetPane& pane, int left, int width,
                           const std::vector<xl::Rect>& selected);
 
+    // The lines in which a cell (a merged area) that wraps its text shows it in `pane`, broken
+    // as Japanese text is broken (ui::wrappedLines); empty for a cell whose text is not wrapped.
+    QStringList wrappedLines(const SheetPane& pane, const xl::Rect& area);
+
 private:
     struct Cell;
+    // What a cell shows, with the record and style it comes from.
+    struct ShownText {
+        const xl::Cell* record;
+        const CellStyle* style; // the format's, or the `scratch` a conditional format made
+        CellText text;
+        // The format under which its layout may be kept: none when a conditional format made
+        // its style.
+        std::optional<std::uint32_t> keptFormat(const CellStyle& scratch) const;
+    };
+    std::optional<ShownText> shownText(const xl::Rect& area, CellStyle& scratch);
+    // Where a cell's text stands: inside its padding, before the indent.
+    QRect textArea(const QRect& cellRect) const;
+    int indentOf(const xl::Alignment& a) const;
+    // The lines of a wrapped text in its cell, kept under `format` unless that is null.
+    QStringList linesOf(const CellText& text, const CellStyle& style, const QRect& cellRect,
+                        std::optional<std::uint32_t> format);
     // The shown cells of the pane, merged areas apart, row by row.
     std::vector<Cell> shownCells(const SheetPane& pane) const;
     const CellStyle& styleOf(int row, int column, std::uint32_t format, CellStyle& scratch);

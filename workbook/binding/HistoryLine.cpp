@@ -1,5 +1,6 @@
 #include "workbook/binding/HistoryLine.h"
 
+#include "ui/kit/WrappedLines.h"
 #include "workbook/firstsheet/HistoryRows.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Value.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The row height of one history line, as the installation lays the history out.
 constexpr double kOneLineHeight = 24;
+// The tallest row a sheet takes: a message with more lines shows as many as fit.
+constexpr double kTallestRow = 409;
 
 double serialOf(const QDateTime& when) {
     const std::optional<int> day = xl::serialFromDate(when.date());
@@ -36,14 +39,15 @@ bool isHalfWidth(QChar c) {
 
 int historyLineCount(const QString& message, double widthPoints, double fontPoints) {
     const double ems = std::max(1.0, std::floor(widthPoints / std::max(1.0, fontPoints)));
-    int lines = 0;
-    for (const QString& paragraph : message.split(u'\n')) {
+    // Japanese breaks keep words whole and may leave a line short, so the row counts the lines
+    // the window shows rather than ems.
+    const auto widthInEms = [](const QString& text) {
         double width = 0;
-        for (QChar c : paragraph)
+        for (QChar c : text)
             width += isHalfWidth(c) ? 0.5 : 1.0;
-        lines += std::max(1, int(std::ceil(width / ems)));
-    }
-    return lines;
+        return width;
+    };
+    return static_cast<int>(ui::wrappedLines(message, ems, widthInEms).size());
 }
 
 int lastHistoryLineRow(xl::Worksheet& sheet1) {
@@ -73,7 +77,8 @@ int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QStri
     // A merged message cell (D:I in the installation's sheet) shows its text over the whole area.
     const xl::Range area = text.mergeArea();
     const int lines = historyLineCount(message, area.width(), text.font().size());
-    const double height = std::max(kOneLineHeight, lines * text.font().size() * 1.3 + 4);
+    const double height =
+        std::clamp(lines * text.font().size() * 1.3 + 4, kOneLineHeight, kTallestRow);
     if (height > sheet1.rows(row).rowHeight())
         sheet1.rows(row).setRowHeight(height);
     sheet1.range(u"B%1:J%1"_s.arg(row)).setLocked(true);

@@ -31,8 +31,9 @@ int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QStri
 // The row the next history line goes to.
 int nextHistoryLineRow(xl::Worksheet& sheet1);
 
-// The lines a message takes in a history cell `widthPoints` wide at `fontPoints`: full-width
-// characters count one em, others half an em, and every line break starts a line.
+// The lines a message takes in a history cell `widthPoints` wide at `fontPoints`, broken as the
+// workbook window breaks a wrapped cell (ui::wrappedLines): full-width characters count one em,
+// others half an em, and every line break starts a line.
 int historyLineCount(const QString& message, double widthPoints, double fontPoints);
 
 } // namespace workbook

@@ -5,7 +5,9 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/model/FormatConditions.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <cmath>
 
 using namespace ui;
 using namespace ui::testing;
@@ -134,4 +136,30 @@ TEST_F(SheetRendering, ShapesAreDrawnOverTheCells) {
     const QPoint centre = QTransform::fromScale(4.0 / 3, 4.0 / 3).map(QPoint(130, 50)) +
                           grid.cellRect({1, 1}).topLeft();
     EXPECT_EQ(colourAt(image, centre), QColor(Qt::blue));
+}
+
+TEST_F(SheetRendering, AWrappedCellsJapaneseTextBreaksBetweenWordsNotInsideThem) {
+    // The change history's message cell: wrapped, its column a little wider than "④欠席者エ".
+    const QString message = u"④欠席者エラー:0"_s;
+    xl::Range cell = guests->range(u"B2"_s);
+    cell.setValue(xl::Value(message));
+    cell.setWrapText(true);
+    guests->rows(2).setRowHeight(60);
+    const QFontMetricsF metrics(grid.cellFont({2, 2}));
+    const double target =
+        (metrics.horizontalAdvance(u"④欠席者エ"_s) + metrics.horizontalAdvance(u"④欠席者エラ"_s)) /
+            2 +
+        4; // the text's padding on either side
+    // Widened in steps of a quarter character (some two pixels) until it is that wide.
+    for (double width = 1; width <= 30 && grid.cellRect({2, 2}).width() < target; width += 0.25) {
+        cell.setColumnWidth(width);
+        settle();
+    }
+    ASSERT_LT(grid.cellRect({2, 2}).width(), metrics.horizontalAdvance(u"④欠席者エラ"_s));
+    // Qt's word wrap gives "④欠席者エ" and "ラー:0".
+    EXPECT_EQ(grid.wrappedLines({2, 2}), (QStringList{u"④欠席者"_s, u"エラー:0"_s}));
+
+    cell.setWrapText(false);
+    settle();
+    EXPECT_TRUE(grid.wrappedLines({2, 2}).isEmpty());
 }

@@ -89,6 +89,12 @@ TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
     EXPECT_GE(sheet->rows(longRow).rowHeight(), lines * message.font().size());
 }
 
+TEST_F(HistoryLineTest, AMessageOfMoreLinesThanTheTallestRowShowsGetsTheTallestRow) {
+    // Some forty lines of D:I.
+    const int row = append(u"集計を実行しました。"_s.repeated(100));
+    EXPECT_DOUBLE_EQ(sheet->rows(row).rowHeight(), 409);
+}
+
 TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
     EXPECT_EQ(workbook::historyLineCount(u"あいうえお"_s, 50, 10), 1);
     EXPECT_EQ(workbook::historyLineCount(u"あいうえおか"_s, 50, 10), 2);
@@ -96,6 +102,13 @@ TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
     EXPECT_EQ(workbook::historyLineCount(u"ｱｲｳｴｵｶｷｸｹｺｻ"_s, 50, 10), 2);
     EXPECT_EQ(workbook::historyLineCount(u"a\nb"_s, 50, 10), 2);
     EXPECT_EQ(workbook::historyLineCount(QString(), 50, 10), 1);
+}
+
+TEST(HistoryLineCount, CountsTheLinesOfJapaneseBreaks) {
+    // Ten ems in five-em lines, but "エラー" is not cut: "あいう", "エラーかき", "くけ".
+    EXPECT_EQ(workbook::historyLineCount(u"あいうエラーかきくけ"_s, 50, 10), 3);
+    // A small kana never begins a line: "あいうえ", "おっかきく", "け".
+    EXPECT_EQ(workbook::historyLineCount(u"あいうえおっかきくけ"_s, 50, 10), 3);
 }
 
 // However far down the history reaches, its last line is found: past row 60000, and on a sheet
