@@ -174,7 +174,9 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     }
 
     // The simulation's groups and priorities typed into the event's lists, over the lists the
-    // master brings.
+    // master brings and into their free entries, which the master leaves open as the format
+    // upgrade does (a deviation: docs/decisions.md, "The master leaves the simulation's lists
+    // open beyond their entries").
     {
         ui::SheetGrid& grid = showSheet(kShikijo);
         for (int k = 0; k < simulationGroups().size(); ++k)
@@ -381,7 +383,7 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     click(u"SimyulateCmd"_s);
     const QStringList simulationTexts = prompt.messageTexts();
     EXPECT_FALSE(simulationStatus.contains(u"不一致"_s)) << simulationStatus.toStdString();
-    for (const QString side : {u"新郎側"_s, u"新婦側"_s}) {
+    for (const QString& side : {u"新郎側"_s, u"新婦側"_s}) {
         const std::map<QString, int> typed = guestsByPriority(guests, side);
         int sideGuests = 0;
         for (const auto& [priority, count] : typed)
