@@ -1,7 +1,11 @@
 // The whole road of a planner on a fresh installation, with real keys and clicks on the shown
-// windows: a new event with sheet 1 typed, sixteen guests typed into its guest list, ③ with eight
-// tables typed into the settings and placed in the arrangement, the seat-input sheet built and the
-// guests' numbers typed into its seats, then ⑥, ⑧, ④, ⑦, ⑨, master maintenance behind its
+// windows: a new event with sheet 1 typed; the simulation's groups (友人, 家族) and priorities
+// (1.主賓 and 2.友人 of the friends, 3.家族 of the family) typed into the lists of
+// "6.式場・料理他"; sixteen guests typed into its guest list, each with name, side, attendance,
+// group and priority (on each side one guest of honour, five friends, two of the family); ③ with
+// eight tables typed into the settings and placed in the arrangement, the seat-input sheet built
+// and the guests' numbers typed into its seats, then ⑥, ⑧, ④, ⑦, ⑨ (whose step ① counts every typed
+// guest of each side in the row of its priority, without a mismatch), master maintenance behind its
 // password, and 保存・終了. Every window and message box shown on the way is checked for English
 // captions, cut captions and labels broken inside a word (keepScreen); the saved workbook hides
 // every sheet the installed master hides, and LibreOffice prints it with words on every page.
@@ -63,22 +67,62 @@ constexpr int kTables = 8;
 constexpr int kChairsPerTable = 8;
 constexpr int kGuestsPerTable = 2;
 
+// The simulation's lists on "6.式場・料理他" as the planner types them: the group names from E257
+// and the priorities from H257, each group opened by its marker; the family group counts all its
+// guests in one row.
+constexpr int kListFirstRow = 257;
+constexpr int kGroupNamesColumn = 5; // E
+constexpr int kPrioritiesColumn = 8; // H
+const QStringList& simulationGroups() {
+    static const QStringList groups{u"友人"_s, u"家族"_s};
+    return groups;
+}
+const QStringList& simulationPriorities() {
+    static const QStringList priorities{u"【友人】."_s, u"1.主賓"_s, u"2.友人"_s, u"【家族】."_s,
+                                        u"3.家族"_s};
+    return priorities;
+}
+// The guest list's columns the simulation reads each guest's group and priority from (the
+// second and third fields of group B, whose lists are the ones above).
+constexpr int kGroupColumn = 14;    // N
+constexpr int kPriorityColumn = 15; // O
+
 struct TypedGuest {
     QString name;
     QString side;
+    QString group;
+    QString priority;
 };
 
-// Sixteen guests, the groom's side at tables 1 to 4 and the bride's at 5 to 8.
+// Sixteen guests, the groom's side at tables 1 to 4 and the bride's at 5 to 8; on each side one
+// guest of honour, five friends and two of the family.
 std::vector<TypedGuest> typedGuests() {
     const QStringList surnames{u"青木"_s, u"石田"_s, u"上野"_s, u"遠藤"_s, u"岡本"_s, u"加藤"_s,
                                u"菊池"_s, u"工藤"_s, u"小松"_s, u"坂本"_s, u"島田"_s, u"杉山"_s,
                                u"関口"_s, u"高田"_s, u"千葉"_s, u"土屋"_s};
     const QStringList givenNames{u"一郎"_s, u"恵子"_s};
+    constexpr int perSide = kTables * kGuestsPerTable / 2;
     std::vector<TypedGuest> guests;
-    for (int i = 0; i < kTables * kGuestsPerTable; ++i)
+    for (int i = 0; i < kTables * kGuestsPerTable; ++i) {
+        const int atSide = i % perSide;
+        const bool family = atSide >= perSide - 2;
         guests.push_back({surnames[i] + u'　' + givenNames[i % 2],
-                          i < kTables * kGuestsPerTable / 2 ? u"新郎側"_s : u"新婦側"_s});
+                          i < perSide ? u"新郎側"_s : u"新婦側"_s, family ? u"家族"_s : u"友人"_s,
+                          family        ? u"3.家族"_s
+                          : atSide == 0 ? u"1.主賓"_s
+                                        : u"2.友人"_s});
+    }
     return guests;
+}
+
+// The typed guests of a side counted per simulation priority.
+std::map<QString, int> guestsByPriority(const std::vector<TypedGuest>& guests,
+                                        const QString& side) {
+    std::map<QString, int> counted;
+    for (const TypedGuest& guest : guests)
+        if (guest.side == side)
+            ++counted[guest.priority];
+    return counted;
 }
 
 // A click on a window's button; on an X display the window is made active first, as the user's
@@ -129,7 +173,24 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
         keepScreen(u"walk-02-sheet1.png"_s);
     }
 
-    // The guests typed into the guest list: name, side, attendance.
+    // The simulation's groups and priorities typed into the event's lists, over the lists the
+    // master brings and into their free entries, which the master leaves open as the format
+    // upgrade does (a deviation: docs/decisions.md, "The master leaves the simulation's lists
+    // open beyond their entries").
+    {
+        ui::SheetGrid& grid = showSheet(kShikijo);
+        for (int k = 0; k < simulationGroups().size(); ++k)
+            typeInto(grid, {kListFirstRow + k, kGroupNamesColumn}, simulationGroups()[k], true);
+        for (int k = 0; k < simulationPriorities().size(); ++k)
+            typeInto(grid, {kListFirstRow + k, kPrioritiesColumn}, simulationPriorities()[k], true);
+        xl::Worksheet& lists = sheetNamed(kShikijo);
+        EXPECT_EQ(lists.cellValue(kListFirstRow + 1, kGroupNamesColumn),
+                  xl::Value(simulationGroups()[1]));
+        EXPECT_EQ(lists.cellValue(kListFirstRow + 4, kPrioritiesColumn),
+                  xl::Value(simulationPriorities()[4]));
+    }
+
+    // The guests typed into the guest list: name, side, attendance, group and priority.
     const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     const std::vector<TypedGuest> guests = typedGuests();
     const int firstGuestRow = columns.firstRow() + 4; // after the principals' four rows
@@ -140,11 +201,14 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
             typeInto(grid, {row, columns.name()}, guests[i].name, true);
             typeInto(grid, {row, columns.side()}, guests[i].side, true);
             typeInto(grid, {row, columns.attendance()}, u"○"_s, true);
+            typeInto(grid, {row, kGroupColumn}, guests[i].group, true);
+            typeInto(grid, {row, kPriorityColumn}, guests[i].priority, true);
         }
         keepScreen(u"walk-03-guest-list.png"_s);
         xl::Worksheet& list = sheetNamed(kSyoutai);
         EXPECT_EQ(list.cellValue(firstGuestRow, columns.name()), xl::Value(guests[0].name));
         EXPECT_TRUE(list.cellValue(firstGuestRow, columns.id()).isNumber());
+        EXPECT_EQ(list.cellValue(firstGuestRow, kPriorityColumn), xl::Value(guests[0].priority));
     }
 
     // ③: eight tables typed into the settings, placed box by box in the arrangement, the
@@ -281,16 +345,53 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     click(u"ShimebiCmd"_s);
     const QStringList dateTexts = prompt.messageTexts();
 
-    // ⑨: the simulation wizard reads the guest list and is closed.
+    // ⑨: the simulation wizard reads the guest list and is closed. Every typed guest is counted
+    // in the row of its group and priority, one row per priority, the same rows on both sides.
     prompt.clear();
-    whenShown<simulation::FrmTblSimMain>([](simulation::FrmTblSimMain& wizard) {
-        keepScreen(u"walk-15-simulation.png"_s);
-        press(wizard, u"CommandReadGuestList"_s);
-        keepScreen(u"walk-16-simulation-read.png"_s);
-        press(wizard, u"CommandEnd"_s);
-    });
+    struct ReadSide {
+        QString total;
+        std::map<QString, int> byPriority;
+        bool mismatchShown = true;
+    };
+    std::map<QString, ReadSide> read;
+    QString simulationStatus;
+    whenShown<simulation::FrmTblSimMain>(
+        [&read, &simulationStatus](simulation::FrmTblSimMain& wizard) {
+            keepScreen(u"walk-15-simulation.png"_s);
+            press(wizard, u"CommandReadGuestList"_s);
+            keepScreen(u"walk-16-simulation-read.png"_s);
+            simulationStatus = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
+            for (const auto& [side, suffix] :
+                 {std::pair{u"新郎側"_s, QString()}, std::pair{u"新婦側"_s, u"F"_s}}) {
+                ReadSide& shown = read[side];
+                const auto text = [&wizard](const QString& box) {
+                    return wizard.findChild<QLineEdit*>(box)->text();
+                };
+                shown.total = text(u"TextNinzu"_s + suffix + u"Total"_s);
+                for (int row = 1; row <= simulation::kGridRows; ++row) {
+                    const QString index = u"_%1"_s.arg(row);
+                    const QString count = text(u"TextNinzu"_s + suffix + index);
+                    if (!count.isEmpty())
+                        shown.byPriority[text(u"TextYusen"_s + suffix + index)] += count.toInt();
+                }
+                shown.mismatchShown =
+                    !wizard.findChild<QLabel*>(suffix.isEmpty() ? u"LabelErr"_s : u"LabelErrF"_s)
+                         ->isHidden();
+            }
+            press(wizard, u"CommandEnd"_s);
+        });
     click(u"SimyulateCmd"_s);
     const QStringList simulationTexts = prompt.messageTexts();
+    EXPECT_FALSE(simulationStatus.contains(u"不一致"_s)) << simulationStatus.toStdString();
+    for (const QString& side : {u"新郎側"_s, u"新婦側"_s}) {
+        const std::map<QString, int> typed = guestsByPriority(guests, side);
+        int sideGuests = 0;
+        for (const auto& [priority, count] : typed)
+            sideGuests += count;
+        EXPECT_EQ(read[side].total, QString::number(sideGuests)) << side.toStdString();
+        EXPECT_EQ(read[side].byPriority, typed) << side.toStdString();
+        EXPECT_FALSE(read[side].mismatchShown) << side.toStdString();
+    }
 
     // Master maintenance behind the installation's default code, its menu closed.
     prompt.clear();
