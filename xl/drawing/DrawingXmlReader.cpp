@@ -218,6 +218,11 @@ DrawingXmlReader::DrawingXmlReader(QByteArrayView xml)
         firstFault_ = begin_ + faulty;
 }
 
+void DrawingXmlReader::malformedAt(const char* at, const QString& why) {
+    p_ = at;
+    malformed(why);
+}
+
 void DrawingXmlReader::malformed(const QString& why) const {
     const auto line = std::count(begin_, std::min(p_, end_), '\n') + 1;
     failDrawingRead(u"line %1: %2"_s.arg(line).arg(why));
@@ -334,55 +339,59 @@ const char* DrawingXmlReader::skipPast(QByteArrayView terminator, const char16_t
 }
 
 DrawingXmlReader::Token DrawingXmlReader::startTag() {
-    ++p_; // past '<'
-    const char* nameStart = p_;
-    bool prefixed = false; // the name holds a ':'
-    for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsElementName); ++p_)
-        prefixed |= (c & kXmlColon) != 0;
-    const QByteArrayView qualified(nameStart, p_ - nameStart);
+    // The scans run on local copies of the position and the flags: a store through a member of
+    // byte size may alias the bytes being read, which made every step reload the position.
+    const char* p = p_ + 1; // past '<'
+    const char* const end = end_;
+    const char* nameStart = p;
+    unsigned char nameClasses = 0; // holds kXmlColon when the name holds a ':'
+    for (unsigned char c; p < end && !((c = xmlByteClass(*p)) & kXmlEndsElementName); ++p)
+        nameClasses |= c;
+    const bool prefixed = (nameClasses & kXmlColon) != 0;
+    const QByteArrayView qualified(nameStart, p - nameStart);
     if (qualified.isEmpty())
-        malformed(u"an element without a name"_s);
+        malformedAt(p, u"an element without a name"_s);
     attributes_.clear();
-    prefixedAttributes_ = false;
+    unsigned char attributeClasses = 0;
     bool empty = false;
     for (;;) {
-        const char* afterValue = p_;
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (p_ >= end_)
-            malformed(u"the part ends inside a tag"_s);
-        if (*p_ == '>') {
-            ++p_;
+        const char* afterValue = p;
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (p >= end)
+            malformedAt(p, u"the part ends inside a tag"_s);
+        if (*p == '>') {
+            ++p;
             break;
         }
-        if (*p_ == '/') {
-            if (p_ + 1 >= end_ || p_[1] != '>')
-                malformed(u"a malformed tag"_s);
-            p_ += 2;
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>')
+                malformedAt(p, u"a malformed tag"_s);
+            p += 2;
             empty = true;
             break;
         }
-        if (p_ == afterValue)
-            malformed(u"attributes without a blank between them"_s);
-        const char* attributeStart = p_;
-        for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsAttributeName); ++p_)
-            prefixedAttributes_ |= (c & kXmlColon) != 0;
-        const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
-            malformed(u"a malformed attribute"_s);
-        ++p_;
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
-            malformed(u"an attribute value without quotes"_s);
-        const char quote = *p_++;
+        if (p == afterValue)
+            malformedAt(p, u"attributes without a blank between them"_s);
+        const char* attributeStart = p;
+        for (unsigned char c; p < end && !((c = xmlByteClass(*p)) & kXmlEndsAttributeName); ++p)
+            attributeClasses |= c;
+        const QByteArrayView attributeName(attributeStart, p - attributeStart);
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (attributeName.isEmpty() || p >= end || *p != '=')
+            malformedAt(p, u"a malformed attribute"_s);
+        ++p;
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (p >= end || (*p != '"' && *p != '\''))
+            malformedAt(p, u"an attribute value without quotes"_s);
+        const char quote = *p++;
         // One pass over the value, which is short, for its end, a '<' and references.
-        const char* valueEnd = p_;
+        const char* valueEnd = p;
         bool hasLessThan = false;
         bool hasReference = false;
-        for (; valueEnd < end_; ++valueEnd) {
+        for (; valueEnd < end; ++valueEnd) {
             if (!(xmlByteClass(*valueEnd) & kXmlStopsValue))
                 continue;
             if (*valueEnd == quote)
@@ -390,20 +399,24 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
             hasLessThan |= *valueEnd == '<';
             hasReference |= *valueEnd == '&';
         }
-        if (valueEnd == end_)
-            malformed(u"the part ends inside an attribute value"_s);
-        const QByteArrayView quoted(p_, valueEnd - p_);
+        if (valueEnd == end)
+            malformedAt(p, u"the part ends inside an attribute value"_s);
+        const QByteArrayView quoted(p, valueEnd - p);
         if (hasLessThan)
-            malformed(u"\"<\" inside an attribute value"_s);
-        if (hasReference)
+            malformedAt(p, u"\"<\" inside an attribute value"_s);
+        if (hasReference) {
+            p_ = p;
             resolve(quoted, nullptr, true);
+        }
         for (const Attribute& a : attributes_)
             if (sameBytes(a.name, attributeName) && !isDeclaration(attributeName))
-                malformed(
-                    u"the attribute \"%1\" is given twice"_s.arg(QString::fromUtf8(attributeName)));
+                malformedAt(p, u"the attribute \"%1\" is given twice"_s.arg(
+                                   QString::fromUtf8(attributeName)));
         attributes_.push_back({attributeName, quoted});
-        p_ = valueEnd + 1;
+        p = valueEnd + 1;
     }
+    p_ = p;
+    prefixedAttributes_ = (attributeClasses & kXmlColon) != 0;
     if (rootEnded_)
         malformed(u"a second root element"_s);
     open_.push_back(qualified);
@@ -528,14 +541,14 @@ void DrawingXmlReader::resolve(QByteArrayView data, QByteArray* out, bool attrib
     }
 }
 
-QByteArrayView DrawingXmlReader::rawAttribute(const char* name) const {
+QByteArrayView DrawingXmlReader::rawAttribute(QByteArrayView name) const {
     for (const Attribute& a : attributes_)
-        if (sameName(a.name, name))
+        if (sameBytes(a.name, name))
             return a.value;
     return {};
 }
 
-QStringView DrawingXmlReader::value(const char* name) const {
+QStringView DrawingXmlReader::value(QByteArrayView name) const {
     const QByteArrayView v = rawAttribute(name);
     if (v.isNull())
         return {};
@@ -553,19 +566,31 @@ QStringView DrawingXmlReader::value(const char* name) const {
     return scratch_;
 }
 
-qint64 DrawingXmlReader::toLongLong(const char* name) const {
+QString DrawingXmlReader::attribute(QByteArrayView name) const {
+    const QByteArrayView raw = rawAttribute(name);
+    if (raw.isEmpty())
+        return value(name).toString();
+    // The decoded value depends on the raw bytes alone.
+    if (lastRaw_.isNull() || !sameBytes(raw, lastRaw_)) {
+        lastDecoded_ = value(name).toString();
+        lastRaw_ = raw;
+    }
+    return lastDecoded_;
+}
+
+qint64 DrawingXmlReader::toLongLong(QByteArrayView name) const {
     if (const auto n = plainNumber<qint64>(rawAttribute(name)))
         return *n;
     return value(name).toLongLong();
 }
 
-int DrawingXmlReader::toInt(const char* name) const {
+int DrawingXmlReader::toInt(QByteArrayView name) const {
     if (const auto n = plainNumber<int>(rawAttribute(name)))
         return *n;
     return value(name).toInt();
 }
 
-double DrawingXmlReader::toDouble(const char* name) const {
+double DrawingXmlReader::toDouble(QByteArrayView name) const {
     if (const auto n = plainNumber<double>(rawAttribute(name)))
         return *n;
     return value(name).toDouble();
