@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -146,7 +148,27 @@ bool isPlainNumber(QByteArrayView v) {
     });
 }
 
+// Digits after at most a '-', too few to overflow: read in one pass, as std::from_chars reads them.
+template <typename Integer> std::optional<Integer> shortInteger(QByteArrayView v) {
+    const bool negative = !v.isEmpty() && v[0] == '-';
+    const qsizetype digits = v.size() - (negative ? 1 : 0);
+    if (digits < 1 || digits > std::numeric_limits<Integer>::digits10)
+        return std::nullopt;
+    Integer n = 0;
+    for (qsizetype i = negative ? 1 : 0; i < v.size(); ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(v[i])) - unsigned('0');
+        if (digit > 9)
+            return std::nullopt;
+        n = n * 10 + Integer(digit);
+    }
+    return negative ? -n : n;
+}
+
 template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
+    if constexpr (std::is_integral_v<Number>) {
+        if (const auto n = shortInteger<Number>(v)) // the common EMU offset or id
+            return n;
+    }
     Number n{};
     if (!isPlainNumber(v))
         return std::nullopt;

@@ -286,6 +286,42 @@ TEST(DrawingReader, ReadsEachRunsTypefaceAndPropertiesAsWritten) {
     }
 }
 
+// Short integers are read in one pass and the others by the general conversion: both ways must
+// agree where they meet (leading zeros, signs, the most digits that cannot overflow, overflow).
+TEST(DrawingReader, ReadsIntegerAttributesAlikeAtEveryLength) {
+    const std::pair<const char*, double> cases[] = {
+        {"12700", 1},
+        {"0012700", 1},
+        {"-12700", -1},
+        {"-0", 0},
+        {"0", 0},
+        {"127000000000000000", 1e13},  // 18 digits: read in one pass
+        {"1270000000000000000", 1e14}, // 19 digits: by the general conversion
+        {"-1270000000000000000", -1e14},
+        {"99999999999999999999", 0}, // beyond a 64-bit integer
+        {"1.5", 0},
+        {"12-7", 0},
+        {"+12700", 1},
+        {"-", 0},
+        {"", 0},
+        {" 12700", 1},
+    };
+    for (const auto& [written, points] : cases) {
+        const QByteArray xml = part(QByteArray(R"(
+<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1270000" cy="635000"/>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="2" name="Box"/><xdr:cNvSpPr/></xdr:nvSpPr>
+  <xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:ln w=")") +
+                                    written +
+                                    R"("/></xdr:spPr></xdr:sp>
+ <xdr:clientData/>
+</xdr:absoluteAnchor>)");
+        GridGeometry geometry(48, 13.5);
+        Shapes shapes = read(xml, geometry);
+        ASSERT_EQ(shapes.count(), 1) << written;
+        EXPECT_DOUBLE_EQ(shapes.item(1).line().weight(), points) << written;
+    }
+}
+
 TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
     const QByteArray plain = part(kShapeAnchor);
     const QByteArray expected = rewritten(plain);
