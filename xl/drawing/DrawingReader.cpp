@@ -79,8 +79,8 @@ private:
         bool line = false;
     };
 
-    QString attribute(const char* name) const { return r_.attribute(name); }
-    qint64 emuAttribute(const char* name) const { return r_.toLongLong(name); }
+    QString attribute(QByteArrayView name) const { return r_.attribute(name); }
+    qint64 emuAttribute(QByteArrayView name) const { return r_.toLongLong(name); }
 
     // --- anchors ---
 
@@ -146,7 +146,7 @@ private:
         return m;
     }
 
-    Point pointAttributes(const char* x, const char* y) {
+    Point pointAttributes(QByteArrayView x, QByteArrayView y) {
         const Point p{fromEmu(emuAttribute(x)), fromEmu(emuAttribute(y))};
         r_.skipCurrentElement();
         return p;
@@ -518,7 +518,7 @@ private:
         body.orientation =
             verticalTextFromName(r_.value("vert")).value_or(TextOrientation::Horizontal);
         body.verticalAlignment = anchorFromName(r_.value("anchor")).value_or(Align::Top);
-        auto inset = [&](const char* name, double fallback) {
+        auto inset = [&](QByteArrayView name, double fallback) {
             return r_.hasAttribute(name) ? fromEmu(r_.toLongLong(name)) : fallback;
         };
         body.marginLeft = inset("lIns", body.marginLeft);

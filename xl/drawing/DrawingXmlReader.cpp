@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -146,7 +148,27 @@ bool isPlainNumber(QByteArrayView v) {
     });
 }
 
+// Digits after at most a '-', too few to overflow: read in one pass, as std::from_chars reads them.
+template <typename Integer> std::optional<Integer> shortInteger(QByteArrayView v) {
+    const bool negative = !v.isEmpty() && v[0] == '-';
+    const qsizetype digits = v.size() - (negative ? 1 : 0);
+    if (digits < 1 || digits > std::numeric_limits<Integer>::digits10)
+        return std::nullopt;
+    Integer n = 0;
+    for (qsizetype i = negative ? 1 : 0; i < v.size(); ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(v[i])) - unsigned('0');
+        if (digit > 9)
+            return std::nullopt;
+        n = n * 10 + Integer(digit);
+    }
+    return negative ? -n : n;
+}
+
 template <typename Number> std::optional<Number> plainNumber(QByteArrayView v) {
+    if constexpr (std::is_integral_v<Number>) {
+        if (const auto n = shortInteger<Number>(v)) // the common EMU offset or id
+            return n;
+    }
     Number n{};
     if (!isPlainNumber(v))
         return std::nullopt;
@@ -216,6 +238,11 @@ DrawingXmlReader::DrawingXmlReader(QByteArrayView xml)
     end_ = begin_ + bytes.size();
     if (const qsizetype faulty = firstFaultyByte(bytes); faulty >= 0)
         firstFault_ = begin_ + faulty;
+}
+
+void DrawingXmlReader::malformedAt(const char* at, const QString& why) {
+    p_ = at;
+    malformed(why);
 }
 
 void DrawingXmlReader::malformed(const QString& why) const {
@@ -334,55 +361,59 @@ const char* DrawingXmlReader::skipPast(QByteArrayView terminator, const char16_t
 }
 
 DrawingXmlReader::Token DrawingXmlReader::startTag() {
-    ++p_; // past '<'
-    const char* nameStart = p_;
-    bool prefixed = false; // the name holds a ':'
-    for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsElementName); ++p_)
-        prefixed |= (c & kXmlColon) != 0;
-    const QByteArrayView qualified(nameStart, p_ - nameStart);
+    // The scans run on local copies of the position and the flags: a store through a member of
+    // byte size may alias the bytes being read, which made every step reload the position.
+    const char* p = p_ + 1; // past '<'
+    const char* const end = end_;
+    const char* nameStart = p;
+    unsigned char nameClasses = 0; // holds kXmlColon when the name holds a ':'
+    for (unsigned char c; p < end && !((c = xmlByteClass(*p)) & kXmlEndsElementName); ++p)
+        nameClasses |= c;
+    const bool prefixed = (nameClasses & kXmlColon) != 0;
+    const QByteArrayView qualified(nameStart, p - nameStart);
     if (qualified.isEmpty())
-        malformed(u"an element without a name"_s);
+        malformedAt(p, u"an element without a name"_s);
     attributes_.clear();
-    prefixedAttributes_ = false;
+    unsigned char attributeClasses = 0;
     bool empty = false;
     for (;;) {
-        const char* afterValue = p_;
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (p_ >= end_)
-            malformed(u"the part ends inside a tag"_s);
-        if (*p_ == '>') {
-            ++p_;
+        const char* afterValue = p;
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (p >= end)
+            malformedAt(p, u"the part ends inside a tag"_s);
+        if (*p == '>') {
+            ++p;
             break;
         }
-        if (*p_ == '/') {
-            if (p_ + 1 >= end_ || p_[1] != '>')
-                malformed(u"a malformed tag"_s);
-            p_ += 2;
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>')
+                malformedAt(p, u"a malformed tag"_s);
+            p += 2;
             empty = true;
             break;
         }
-        if (p_ == afterValue)
-            malformed(u"attributes without a blank between them"_s);
-        const char* attributeStart = p_;
-        for (unsigned char c; p_ < end_ && !((c = xmlByteClass(*p_)) & kXmlEndsAttributeName); ++p_)
-            prefixedAttributes_ |= (c & kXmlColon) != 0;
-        const QByteArrayView attributeName(attributeStart, p_ - attributeStart);
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (attributeName.isEmpty() || p_ >= end_ || *p_ != '=')
-            malformed(u"a malformed attribute"_s);
-        ++p_;
-        while (p_ < end_ && (xmlByteClass(*p_) & kXmlBlank))
-            ++p_;
-        if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
-            malformed(u"an attribute value without quotes"_s);
-        const char quote = *p_++;
+        if (p == afterValue)
+            malformedAt(p, u"attributes without a blank between them"_s);
+        const char* attributeStart = p;
+        for (unsigned char c; p < end && !((c = xmlByteClass(*p)) & kXmlEndsAttributeName); ++p)
+            attributeClasses |= c;
+        const QByteArrayView attributeName(attributeStart, p - attributeStart);
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (attributeName.isEmpty() || p >= end || *p != '=')
+            malformedAt(p, u"a malformed attribute"_s);
+        ++p;
+        while (p < end && (xmlByteClass(*p) & kXmlBlank))
+            ++p;
+        if (p >= end || (*p != '"' && *p != '\''))
+            malformedAt(p, u"an attribute value without quotes"_s);
+        const char quote = *p++;
         // One pass over the value, which is short, for its end, a '<' and references.
-        const char* valueEnd = p_;
+        const char* valueEnd = p;
         bool hasLessThan = false;
         bool hasReference = false;
-        for (; valueEnd < end_; ++valueEnd) {
+        for (; valueEnd < end; ++valueEnd) {
             if (!(xmlByteClass(*valueEnd) & kXmlStopsValue))
                 continue;
             if (*valueEnd == quote)
@@ -390,20 +421,24 @@ DrawingXmlReader::Token DrawingXmlReader::startTag() {
             hasLessThan |= *valueEnd == '<';
             hasReference |= *valueEnd == '&';
         }
-        if (valueEnd == end_)
-            malformed(u"the part ends inside an attribute value"_s);
-        const QByteArrayView quoted(p_, valueEnd - p_);
+        if (valueEnd == end)
+            malformedAt(p, u"the part ends inside an attribute value"_s);
+        const QByteArrayView quoted(p, valueEnd - p);
         if (hasLessThan)
-            malformed(u"\"<\" inside an attribute value"_s);
-        if (hasReference)
+            malformedAt(p, u"\"<\" inside an attribute value"_s);
+        if (hasReference) {
+            p_ = p;
             resolve(quoted, nullptr, true);
+        }
         for (const Attribute& a : attributes_)
             if (sameBytes(a.name, attributeName) && !isDeclaration(attributeName))
-                malformed(
-                    u"the attribute \"%1\" is given twice"_s.arg(QString::fromUtf8(attributeName)));
+                malformedAt(p, u"the attribute \"%1\" is given twice"_s.arg(
+                                   QString::fromUtf8(attributeName)));
         attributes_.push_back({attributeName, quoted});
-        p_ = valueEnd + 1;
+        p = valueEnd + 1;
     }
+    p_ = p;
+    prefixedAttributes_ = (attributeClasses & kXmlColon) != 0;
     if (rootEnded_)
         malformed(u"a second root element"_s);
     open_.push_back(qualified);
@@ -528,14 +563,14 @@ void DrawingXmlReader::resolve(QByteArrayView data, QByteArray* out, bool attrib
     }
 }
 
-QByteArrayView DrawingXmlReader::rawAttribute(const char* name) const {
+QByteArrayView DrawingXmlReader::rawAttribute(QByteArrayView name) const {
     for (const Attribute& a : attributes_)
-        if (sameName(a.name, name))
+        if (sameBytes(a.name, name))
             return a.value;
     return {};
 }
 
-QStringView DrawingXmlReader::value(const char* name) const {
+QStringView DrawingXmlReader::value(QByteArrayView name) const {
     const QByteArrayView v = rawAttribute(name);
     if (v.isNull())
         return {};
@@ -553,19 +588,31 @@ QStringView DrawingXmlReader::value(const char* name) const {
     return scratch_;
 }
 
-qint64 DrawingXmlReader::toLongLong(const char* name) const {
+QString DrawingXmlReader::attribute(QByteArrayView name) const {
+    const QByteArrayView raw = rawAttribute(name);
+    if (raw.isEmpty())
+        return value(name).toString();
+    // The decoded value depends on the raw bytes alone.
+    if (lastRaw_.isNull() || !sameBytes(raw, lastRaw_)) {
+        lastDecoded_ = value(name).toString();
+        lastRaw_ = raw;
+    }
+    return lastDecoded_;
+}
+
+qint64 DrawingXmlReader::toLongLong(QByteArrayView name) const {
     if (const auto n = plainNumber<qint64>(rawAttribute(name)))
         return *n;
     return value(name).toLongLong();
 }
 
-int DrawingXmlReader::toInt(const char* name) const {
+int DrawingXmlReader::toInt(QByteArrayView name) const {
     if (const auto n = plainNumber<int>(rawAttribute(name)))
         return *n;
     return value(name).toInt();
 }
 
-double DrawingXmlReader::toDouble(const char* name) const {
+double DrawingXmlReader::toDouble(QByteArrayView name) const {
     if (const auto n = plainNumber<double>(rawAttribute(name)))
         return *n;
     return value(name).toDouble();

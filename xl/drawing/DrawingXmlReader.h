@@ -44,16 +44,19 @@ public:
     // The local name against a NUL-terminated one, without measuring it first: the hot compare.
     bool is(const char* localName) const { return sameName(name_, localName); }
 
-    // The current start element's attributes by name as written ("id", "prst").
-    bool hasAttribute(const char* name) const { return !rawAttribute(name).isNull(); }
+    // The current start element's attributes by name as written ("id", "prst"); the name's
+    // length, known for a literal, rules out most attributes before a byte is compared.
+    bool hasAttribute(QByteArrayView name) const { return !rawAttribute(name).isNull(); }
     // The value decoded, in a buffer the next call reuses: for a look-up right away.
-    QStringView value(const char* name) const;
-    QString attribute(const char* name) const { return value(name).toString(); }
+    QStringView value(QByteArrayView name) const;
+    // The value as a string of its own; a value spelled as the one decoded before (a typeface
+    // that every run names) shares that one's string instead of being decoded again.
+    QString attribute(QByteArrayView name) const;
     // Numbers as QStringView's conversions read the value (0 when it is none), the plain
     // decimal forms without going through the locale.
-    qint64 toLongLong(const char* name) const;
-    int toInt(const char* name) const;
-    double toDouble(const char* name) const;
+    qint64 toLongLong(QByteArrayView name) const;
+    int toInt(QByteArrayView name) const;
+    double toDouble(QByteArrayView name) const;
     // An attribute by namespace and local name (r:embed under any prefix).
     QString attribute(QByteArrayView namespaceUri, QByteArrayView localName) const;
 
@@ -70,6 +73,8 @@ private:
     enum class Token { Start, End, None };
 
     [[noreturn]] void malformed(const QString& why) const;
+    // The same with the position moved to `at` first, from a scan that keeps it in a local.
+    [[noreturn]] void malformedAt(const char* at, const QString& why);
     // The next start or end tag; character data on the way is appended to `text` when given.
     Token next(QByteArray* text);
     Token startTag();
@@ -79,7 +84,7 @@ private:
     // Moves past the next `terminator`; gives where the skipped bytes begin.
     const char* skipPast(QByteArrayView terminator, const char16_t* inside);
     void checkPrefix(QByteArrayView qualified) const;
-    QByteArrayView rawAttribute(const char* name) const;
+    QByteArrayView rawAttribute(QByteArrayView name) const;
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;
         for (; i < name.size(); ++i)
@@ -107,6 +112,8 @@ private:
     bool rootEnded_ = false;
     const char* firstFault_ = nullptr; // the first byte that is not UTF-8 or not an XML character
     mutable QString scratch_;
+    mutable QByteArrayView lastRaw_; // the raw value attribute() decoded last, and its string
+    mutable QString lastDecoded_;
 };
 
 } // namespace xl::drawing

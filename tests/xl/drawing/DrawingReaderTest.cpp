@@ -230,6 +230,98 @@ QByteArray utf16WithMark(const QByteArray& utf8) {
 
 } // namespace
 
+// Attribute values are found by their name's length and bytes, and a value spelled as the one
+// decoded before shares its string: names that begin alike, values that begin alike or decode
+// alike from other spellings must each read as their own.
+TEST(DrawingReader, ReadsEachRunsTypefaceAndPropertiesAsWritten) {
+    struct Case {
+        const char* label;
+        const char* shapeName;
+        const char* firstProperties; // of the first run's a:rPr
+        const char* firstTypeface;   // raw, as written in the part
+        const char* secondTypeface;
+        const char16_t* firstFont; // as read
+        const char16_t* secondFont;
+        bool firstBold;
+    };
+    const Case cases[] = {
+        {"the same typeface twice", "Box", "b=\"1\"", "Arial", "Arial", u"Arial", u"Arial", true},
+        {"a typeface that begins as the one before", "Box", "", "Arial", "Arial Black", u"Arial",
+         u"Arial Black", false},
+        {"a typeface that the one before begins as", "Box", "", "Arial Black", "Arial",
+         u"Arial Black", u"Arial", false},
+        {"one typeface in two spellings", "Box", "", "A&amp;B", "A&#38;B", u"A&B", u"A&B", false},
+        {"references that decode apart", "Box", "", "A&amp;B", "A&amp;C", u"A&B", u"A&C", false},
+        {"typefaces beyond ASCII", "Box", "", "ＭＳ 明朝", "ＭＳ ゴシック", u"ＭＳ 明朝",
+         u"ＭＳ ゴシック", false},
+        {"a shape named as its typeface", "Arial", "", "Arial", "Arial", u"Arial", u"Arial", false},
+        {"names that begin as the one looked up", "Box", "bb=\"1\" b=\"0\" baseline=\"30000\"",
+         "Arial", "Arial", u"Arial", u"Arial", false},
+        {"a name the one looked up begins as", "Box", "baseline=\"30000\" b=\"1\"", "Arial",
+         "Arial", u"Arial", u"Arial", true},
+    };
+    for (const Case& c : cases) {
+        const QByteArray xml = part(QByteArray(R"(
+<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1270000" cy="635000"/>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="2" name=")") +
+                                    c.shapeName + R"("/><xdr:cNvSpPr txBox="1"/></xdr:nvSpPr>
+  <xdr:spPr/><xdr:txBody><a:bodyPr/><a:p>
+   <a:r><a:rPr )" + c.firstProperties +
+                                    R"(><a:latin typeface=")" + c.firstTypeface +
+                                    R"("/></a:rPr><a:t>a</a:t></a:r>
+   <a:r><a:rPr><a:latin typeface=")" +
+                                    c.secondTypeface + R"("/></a:rPr><a:t>b</a:t></a:r>
+  </a:p></xdr:txBody></xdr:sp>
+ <xdr:clientData/>
+</xdr:absoluteAnchor>)");
+        GridGeometry geometry(48, 13.5);
+        Shapes shapes = read(xml, geometry);
+        ASSERT_EQ(shapes.count(), 1) << c.label;
+        const TextFrame text = shapes.item(1).textFrame();
+        EXPECT_EQ(text.characters().text(), u"ab") << c.label;
+        EXPECT_EQ(text.characters(1, 1).font().name(), QStringView(c.firstFont)) << c.label;
+        EXPECT_EQ(text.characters(2, 1).font().name(), QStringView(c.secondFont)) << c.label;
+        EXPECT_EQ(text.characters(1, 1).font().bold(), c.firstBold) << c.label;
+        EXPECT_EQ(shapes.item(1).name(), QString::fromUtf8(c.shapeName)) << c.label;
+    }
+}
+
+// Short integers are read in one pass and the others by the general conversion: both ways must
+// agree where they meet (leading zeros, signs, the most digits that cannot overflow, overflow).
+TEST(DrawingReader, ReadsIntegerAttributesAlikeAtEveryLength) {
+    const std::pair<const char*, double> cases[] = {
+        {"12700", 1},
+        {"0012700", 1},
+        {"-12700", -1},
+        {"-0", 0},
+        {"0", 0},
+        {"127000000000000000", 1e13},  // 18 digits: read in one pass
+        {"1270000000000000000", 1e14}, // 19 digits: by the general conversion
+        {"-1270000000000000000", -1e14},
+        {"99999999999999999999", 0}, // beyond a 64-bit integer
+        {"1.5", 0},
+        {"12-7", 0},
+        {"+12700", 1},
+        {"-", 0},
+        {"", 0},
+        {" 12700", 1},
+    };
+    for (const auto& [written, points] : cases) {
+        const QByteArray xml = part(QByteArray(R"(
+<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1270000" cy="635000"/>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="2" name="Box"/><xdr:cNvSpPr/></xdr:nvSpPr>
+  <xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:ln w=")") +
+                                    written +
+                                    R"("/></xdr:spPr></xdr:sp>
+ <xdr:clientData/>
+</xdr:absoluteAnchor>)");
+        GridGeometry geometry(48, 13.5);
+        Shapes shapes = read(xml, geometry);
+        ASSERT_EQ(shapes.count(), 1) << written;
+        EXPECT_DOUBLE_EQ(shapes.item(1).line().weight(), points) << written;
+    }
+}
+
 TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
     const QByteArray plain = part(kShapeAnchor);
     const QByteArray expected = rewritten(plain);
