@@ -1,5 +1,6 @@
 #include "xl/formula/Reference.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace xl::formula {
@@ -67,6 +68,23 @@ AreaReference AreaRef::at(CellPos host) const {
         area.last.columnAbsolute = lastColumn.absolute;
     }
     return area;
+}
+
+Rect AreaRef::rect(CellPos host) const {
+    Rect r{1, 1, kMaxRows, kMaxColumns};
+    if (kind != AreaReference::Kind::WholeColumns) {
+        const int first = firstRow.resolve(host.row, kMaxRows);
+        const int last = lastRow.resolve(host.row, kMaxRows);
+        r.top = std::min(first, last);
+        r.bottom = std::max(first, last);
+    }
+    if (kind != AreaReference::Kind::WholeRows) {
+        const int first = firstColumn.resolve(host.column, kMaxColumns);
+        const int last = lastColumn.resolve(host.column, kMaxColumns);
+        r.left = std::min(first, last);
+        r.right = std::max(first, last);
+    }
+    return r;
 }
 
 bool AreaRef::isAbsolute() const {

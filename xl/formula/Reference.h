@@ -48,7 +48,9 @@ struct AreaRef {
 
     static AreaRef fromArea(const AreaReference& area, CellPos host, SheetId sheet = kThisSheet);
     AreaReference at(CellPos host) const;
-    Rect rect(CellPos host) const { return at(host).rect(); }
+    // The same as at(host).rect(), resolved straight into the rectangle (the dependency graph
+    // links every formula's areas through it).
+    Rect rect(CellPos host) const;
     // True when no part is relative, so the area is the same at every host.
     bool isAbsolute() const;
     bool spansSheets() const { return lastSheet != kThisSheet; }
