@@ -16,13 +16,6 @@ RefIndex RefIndex::relativeOffset(int offset, int limit) {
     return {canonical, false};
 }
 
-int RefIndex::resolve(int hostIndex, int limit) const {
-    if (absolute)
-        return value;
-    const int index = hostIndex + value;
-    return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
-}
-
 namespace {
 
 RefIndex rowPart(const CellReference& r, CellPos host) {

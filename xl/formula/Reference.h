@@ -26,7 +26,13 @@ struct RefIndex {
     static RefIndex absoluteIndex(int index) { return {index, true}; }
     static RefIndex relativeOffset(int offset, int limit);
     // The index this part designates for a host at hostIndex (relative parts wrap at limit).
-    int resolve(int hostIndex, int limit) const;
+    // Inline: linking a sheet's formulas resolves four parts of each of their areas.
+    int resolve(int hostIndex, int limit) const {
+        if (absolute)
+            return value;
+        const int index = hostIndex + value;
+        return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
+    }
     friend bool operator==(const RefIndex&, const RefIndex&) = default;
 };
 
