@@ -390,9 +390,16 @@ namespace {
 // cells' first character is above U+00FF, so no two texts run together into one key.
 class KeyWriter {
 public:
+    // Whether `text` holds the mark, looked for in it.
+    static bool holdsMark(QStringView text) { return text.contains(QChar(kMark)); }
+
     KeyWriter(QStringView text, qsizetype references, QString& key)
+        : KeyWriter(text, references, holdsMark(text), key) {}
+    // `marked`: whether `text` holds the mark. A text said to hold none that does is written
+    // with its marks as they are, within its room, into a key not to be used.
+    KeyWriter(QStringView text, qsizetype references, bool marked, QString& key)
         : key_(key)
-        , marked_(text.contains(QChar(kMark))) {
+        , marked_(marked) {
         key.resize((marked_ ? 2 : 1) * text.size() + kCellsLength * references);
         begin_ = out_ = reinterpret_cast<char16_t*>(key.data());
     }
@@ -471,6 +478,7 @@ bool hostFreeKey(QStringView text, std::span<const Token> tokens, CellPos host, 
 
 bool shapeOf(const QString& text, std::span<const Token> tokens, FormulaShape& shape) {
     shape.text.clear();
+    shape.marked = false;
     shape.references.clear();
     const qsizetype start = tokens.front().position - tokens.front().spacing.size();
     for (const Token& t : tokens) {
@@ -483,6 +491,7 @@ bool shapeOf(const QString& text, std::span<const Token> tokens, FormulaShape& s
         shape.references.push_back({at, t.text.size()});
     }
     shape.text = text;
+    shape.marked = KeyWriter::holdsMark(text);
     return true;
 }
 
@@ -490,7 +499,8 @@ bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QStri
     if (shape.text.isNull() || text.size() > kMaxLength)
         return false;
     const QStringView model = shape.text;
-    KeyWriter out(text, qsizetype(shape.references.size()), key);
+    // Text that matches the shape holds the mark where the shape's text does, outside cells.
+    KeyWriter out(text, qsizetype(shape.references.size()), shape.marked, key);
     qsizetype keyFrom = text.startsWith(u'=') ? 1 : 0; // as tokenizeFormula starts
     qsizetype modelFrom = 0;
     qsizetype from = 0;

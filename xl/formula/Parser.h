@@ -61,6 +61,9 @@ struct FormulaShape {
     };
     QString text; // null: no shape
     std::vector<Cells> references;
+    // Whether the text holds the character that keys mark cells with (almost never): a text
+    // laid out alike holds it then too, so that keyByShape need not look for it.
+    bool marked = false;
 };
 // The shape of `text` split into `tokens` in A1; false (and no shape) when a reference follows a
 // character that the split reads on from into the reference.

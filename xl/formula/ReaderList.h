@@ -17,17 +17,22 @@ public:
     static constexpr std::uint32_t kNone = ~std::uint32_t(0);
 
     void insert(std::uint32_t id) {
-        if (first_ == id || second_ == id || (more_ && more_->contains(id)))
+        if (first_ == id || second_ == id)
             return;
-        if (first_ == kNone)
-            first_ = id;
-        else if (second_ == kNone)
-            second_ = id;
-        else {
+        if (first_ != kNone && second_ != kNone) {
+            // The set's insertion looks for the id itself: one probe, not two, for the readers
+            // of a name or cell that thousands of formulas read.
             if (!more_)
                 more_ = std::make_unique<IdSet>();
             more_->insert(id);
+            return;
         }
+        if (more_ && more_->contains(id))
+            return;
+        if (first_ == kNone)
+            first_ = id;
+        else
+            second_ = id;
     }
     void erase(std::uint32_t id) {
         if (first_ == id)

@@ -1,5 +1,6 @@
 #include "xl/formula/Reference.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace xl::formula {
@@ -13,13 +14,6 @@ RefIndex RefIndex::relativeOffset(int offset, int limit) {
     if (canonical > limit / 2)
         canonical -= limit;
     return {canonical, false};
-}
-
-int RefIndex::resolve(int hostIndex, int limit) const {
-    if (absolute)
-        return value;
-    const int index = hostIndex + value;
-    return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
 }
 
 namespace {
@@ -67,6 +61,23 @@ AreaReference AreaRef::at(CellPos host) const {
         area.last.columnAbsolute = lastColumn.absolute;
     }
     return area;
+}
+
+Rect AreaRef::rect(CellPos host) const {
+    Rect r{1, 1, kMaxRows, kMaxColumns};
+    if (kind != AreaReference::Kind::WholeColumns) {
+        const int first = firstRow.resolve(host.row, kMaxRows);
+        const int last = lastRow.resolve(host.row, kMaxRows);
+        r.top = std::min(first, last);
+        r.bottom = std::max(first, last);
+    }
+    if (kind != AreaReference::Kind::WholeRows) {
+        const int first = firstColumn.resolve(host.column, kMaxColumns);
+        const int last = lastColumn.resolve(host.column, kMaxColumns);
+        r.left = std::min(first, last);
+        r.right = std::max(first, last);
+    }
+    return r;
 }
 
 bool AreaRef::isAbsolute() const {

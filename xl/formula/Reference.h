@@ -26,7 +26,13 @@ struct RefIndex {
     static RefIndex absoluteIndex(int index) { return {index, true}; }
     static RefIndex relativeOffset(int offset, int limit);
     // The index this part designates for a host at hostIndex (relative parts wrap at limit).
-    int resolve(int hostIndex, int limit) const;
+    // Inline: linking a sheet's formulas resolves four parts of each of their areas.
+    int resolve(int hostIndex, int limit) const {
+        if (absolute)
+            return value;
+        const int index = hostIndex + value;
+        return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
+    }
     friend bool operator==(const RefIndex&, const RefIndex&) = default;
 };
 
@@ -48,7 +54,9 @@ struct AreaRef {
 
     static AreaRef fromArea(const AreaReference& area, CellPos host, SheetId sheet = kThisSheet);
     AreaReference at(CellPos host) const;
-    Rect rect(CellPos host) const { return at(host).rect(); }
+    // The same as at(host).rect(), resolved straight into the rectangle (the dependency graph
+    // links every formula's areas through it).
+    Rect rect(CellPos host) const;
     // True when no part is relative, so the area is the same at every host.
     bool isAbsolute() const;
     bool spansSheets() const { return lastSheet != kThisSheet; }

@@ -172,6 +172,9 @@ const std::vector<QString>& shapedTexts() {
         u"\"A1\"&B1"_s,
         u"\"\x01\"&A1"_s,
         u"\"\x01\"&B2"_s,
+        u"\"x\"&A1"_s,
+        u"\"\x01\x01\"&C3"_s,
+        u"\"\x01x\"&A1"_s,
         u"A1>=B1"_s,
         u"A1<>$B1"_s,
     };
@@ -217,6 +220,10 @@ TEST(HostFreeKey, ATextIsKeyedByAShapeOnlyWhereItIsLaidOutAlike) {
         {u"SUM(A1 B1)"_s, u"SUM(A1  B1)"_s, false},
         {u"Sheet2!A1*2"_s, u"Sheet2!Table*2"_s, false},
         {u"\"A1\"&A1"_s, u"\"B1\"&A1"_s, false},
+        // The text between the cells holds the keys' mark where the model holds it, or not at all.
+        {u"\"\x01\"&A1"_s, u"\"\x01\"&B2"_s, true},
+        {u"\"x\"&A1"_s, u"\"\x01\"&B2"_s, false},
+        {u"\"\x01\"&A1"_s, u"\"x\"&B2"_s, false},
         // "1E-" reads one character on: a row there makes the text a number, "1E-5".
         {u"1E-A1"_s, u"1E-5:5"_s, false},
         // A reference after ":" is looked at from the name or reference before it: no shape.

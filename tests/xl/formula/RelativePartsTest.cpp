@@ -4,6 +4,8 @@
 #include "xl/formula/Reference.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace xl;
 using namespace xl::formula;
@@ -27,4 +29,42 @@ TEST(RelativeParts, OffsetsGiveTheirTargetsAndWrapAtTheEdges) {
                     EXPECT_EQ(part.resolve(other, limit), wrapIndex(other + part.value, limit));
             }
     }
+}
+
+// The cells an area covers at a host, resolved straight into the rectangle, are those of the
+// area it resolves to there: each kind, parts given either way round, relative parts wrapping.
+TEST(RelativeParts, AnAreasCellsAreThoseOfTheAreaItResolvesTo) {
+    const auto relative = [](int offset, int limit) {
+        return RefIndex::relativeOffset(offset, limit);
+    };
+    std::vector<AreaRef> areas;
+    for (const AreaReference::Kind kind :
+         {AreaReference::Kind::Cells, AreaReference::Kind::WholeColumns,
+          AreaReference::Kind::WholeRows}) {
+        AreaRef a;
+        a.kind = kind;
+        a.firstRow = relative(-2, kMaxRows);
+        a.lastRow = RefIndex::absoluteIndex(3);
+        a.firstColumn = RefIndex::absoluteIndex(9);
+        a.lastColumn = relative(4, kMaxColumns);
+        areas.push_back(a);
+        std::swap(a.firstRow, a.lastRow);
+        std::swap(a.firstColumn, a.lastColumn);
+        areas.push_back(a);
+        a.firstRow = a.lastRow = relative(kMaxRows / 2, kMaxRows);
+        a.firstColumn = a.lastColumn = relative(-1, kMaxColumns);
+        areas.push_back(a);
+    }
+    for (const AreaRef& a : areas)
+        for (const CellPos host : {CellPos{1, 1}, CellPos{5, 7}, CellPos{kMaxRows, kMaxColumns},
+                                   CellPos{kMaxRows / 2, 2}}) {
+            SCOPED_TRACE(testing::Message()
+                         << int(a.kind) << " at " << host.row << "," << host.column);
+            const Rect expected = a.at(host).rect();
+            const Rect r = a.rect(host);
+            EXPECT_EQ(r.top, expected.top);
+            EXPECT_EQ(r.left, expected.left);
+            EXPECT_EQ(r.bottom, expected.bottom);
+            EXPECT_EQ(r.right, expected.right);
+        }
 }
