@@ -20,36 +20,56 @@ bool libreOfficeAvailable() {
 
 namespace {
 
-// A user profile that makes LibreOffice recalculate .xlsx and .ods files on loading.
-void writeRecalculatingProfile(const QString& profile) {
+enum class Profile { Converting, Printing, Recalculating };
+
+// The user profile of each kind: printing in the Japanese locale of the planners' machines, where
+// the era codes of a date format print the Japanese era as in their spreadsheet program (in other
+// locales LibreOffice prints a date formatted `ggge"年"` as "CE…"); recalculating makes
+// LibreOffice recalculate .xlsx and .ods files on loading; converting keeps LibreOffice's own
+// defaults, with which the round trips through its formats are compared.
+void writeProfile(const QString& profile, Profile kind) {
+    if (kind == Profile::Converting)
+        return;
     QDir().mkpath(profile + u"/user"_s);
     QFile settings(profile + u"/user/registrymodifications.xcu"_s);
     if (!settings.open(QIODevice::WriteOnly))
         return;
     settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
 )");
+    if (kind == Profile::Printing)
+        settings.write(
+            R"(<item oor:path="/org.openoffice.Setup/L10N"><prop oor:name="ooSetupSystemLocale" oor:op="fuse"><value>ja-JP</value></prop></item>
+)");
+    else
+        settings.write(
+            R"(<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+)");
+    settings.write("</oor:items>\n");
 }
 
 // One user profile of each kind per test process: LibreOffice fills a new profile on its first
 // start, so the later conversions of the process start faster. The conversions of one process
 // run one after the other, never two on one profile at once.
-QString profileFolder(bool recalculate) {
-    static QTemporaryDir plain;
-    static QTemporaryDir recalculating;
-    static const bool written = (writeRecalculatingProfile(recalculating.path()), true);
+QString profileFolder(Profile kind) {
+    static QTemporaryDir folders[3];
+    static const bool written = [] {
+        for (const Profile each : {Profile::Converting, Profile::Printing, Profile::Recalculating})
+            writeProfile(folders[static_cast<int>(each)].path(), each);
+        return true;
+    }();
     (void)written;
-    return recalculate ? recalculating.path() : plain.path();
+    return folders[static_cast<int>(kind)].path();
 }
 
 } // namespace
 
 QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
                                const QString& outputFolder, bool recalculate) {
-    const QString profile = profileFolder(recalculate);
+    const QString profile = profileFolder(recalculate                 ? Profile::Recalculating
+                                          : filter.startsWith(u"pdf") ? Profile::Printing
+                                                                      : Profile::Converting);
     QProcess soffice;
     QStringList args{
         u"--headless"_s,    u"--norestore"_s,

@@ -52,6 +52,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <map>
 
@@ -481,4 +482,9 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     // Every date prints as a date: the wedding day never as its serial number.
     EXPECT_FALSE(testsupport::pdfText(pdf).contains(QString::number(int(weddingDay))))
         << "the wedding day printed as " << int(weddingDay);
+    // Dates formatted in the Japanese era print it, as a planner's Japanese system prints them,
+    // never a Western era's "CE".
+    const QString text = testsupport::pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"令和"_s));
+    EXPECT_FALSE(QRegularExpression(u"CE\\s*\\d+\\s*年"_s).match(text).hasMatch());
 }
