@@ -22,8 +22,6 @@
 #include "support/LibreOffice.h"
 #include "support/Patience.h"
 #include "support/Pdf.h"
-#include "ui/kit/QtPrompt.h"
-#include "ui/kit/Services.h"
 #include "ui/kit/StatusWindows.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
@@ -142,8 +140,6 @@ TEST_F(MainRoadScreenshots, FromTheFirstStartToTheSave) {
 
     {
         // ⑥ with the program's own message boxes, each answered with Enter.
-        ui::QtPrompt boxes;
-        const ui::ServiceOverride realBoxes{boxes};
         MessageBoxAnswerer answerer(u"road-7-check"_s);
         click(u"ErrChkGuestInfoCmd"_s);
         EXPECT_FALSE(answerer.texts.isEmpty());

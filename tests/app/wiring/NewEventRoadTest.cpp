@@ -31,8 +31,6 @@
 #include "support/Pdf.h"
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/GridBox.h"
-#include "ui/kit/QtPrompt.h"
-#include "ui/kit/Services.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
 #include "workbook/binding/SheetNames.h"
@@ -283,8 +281,6 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
 
     // ⑥ with the program's own message boxes, each answered with Enter.
     {
-        ui::QtPrompt boxes;
-        const ui::ServiceOverride realBoxes{boxes};
         MessageBoxAnswerer answerer(u"walk-09-check"_s);
         click(u"ErrChkGuestInfoCmd"_s);
         EXPECT_FALSE(answerer.texts.isEmpty());
@@ -306,8 +302,6 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     // ⑧: the seating chart and the serving table for print, the program's own message boxes
     // answered with Enter.
     {
-        ui::QtPrompt boxes;
-        const ui::ServiceOverride realBoxes{boxes};
         MessageBoxAnswerer answerer(u"walk-11-print-sheets-box"_s);
         whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
             keepScreen(u"walk-10-print-sheets.png"_s);

@@ -5,6 +5,8 @@
 // every window and message box shown on the way, and typing into the workbook window's grid.
 
 #include "MainWindowFixture.h"
+#include "ui/kit/QtPrompt.h"
+#include "ui/kit/Services.h"
 #include "xl/core/CellAddress.h"
 
 #include <QString>
@@ -40,7 +42,8 @@ void keepPrintedPage(const QString& pdf, const QString& name);
 // The workbook window in sight, once the windows followed the engine (at a turn of the event loop).
 ui::WorkbookWindow* shownWorkbookWindow();
 
-// The program's own message boxes, answered with Enter as the user answers them, while it lives:
+// The program's own message boxes (a QtPrompt in place of the test's scripted one), answered with
+// Enter as the user answers them, while it lives:
 // each box's text and whether it showed as a user reads it (its lines whole, no status window over
 // it, no English word, over its window) are kept, and the screen at each box when a name is given.
 class MessageBoxAnswerer {
@@ -52,6 +55,8 @@ public:
 private:
     void answer();
 
+    ui::QtPrompt boxes_;
+    ui::ServiceOverride realBoxes_{boxes_};
     QString screenshotName_;
     QTimer timer_;
 };
