@@ -39,9 +39,7 @@ bool isFullWidthWord(QChar c) {
 
 // How good a break between `before` and `after` is: 0 where no break may stand.
 int breakQuality(QChar before, QChar after) {
-    if (kNoLineStart.contains(after) || kNoLineEnd.contains(before))
-        return 0;
-    if (before.isSurrogate() && after.isLowSurrogate())
+    if (!kinsokuAllowsBreak(before, after))
         return 0;
     if ((isLatinWord(before) && isLatinWord(after)) || (isKatakana(before) && isKatakana(after)) ||
         (isFullWidthWord(before) && isFullWidthWord(after)))
@@ -98,6 +96,11 @@ void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, bool
 }
 
 } // namespace
+
+bool kinsokuAllowsBreak(QChar before, QChar after) {
+    return !kNoLineStart.contains(after) && !kNoLineEnd.contains(before) &&
+           !(before.isSurrogate() && after.isLowSurrogate());
+}
 
 QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width,
                           bool fewestLines) {

@@ -19,4 +19,8 @@ using TextWidth = std::function<qreal(const QString&)>;
 QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width,
                           bool fewestLines = false);
 
+// Whether kinsoku lets a line end with `before` and the next begin with `after` (a surrogate pair
+// never parts), whatever the words around them.
+bool kinsokuAllowsBreak(QChar before, QChar after);
+
 } // namespace ui

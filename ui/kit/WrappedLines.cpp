@@ -6,22 +6,6 @@ namespace ui {
 
 namespace {
 
-// Whether kinsoku lets a line end with `before` and the next begin with `after`. The Japanese
-// breaker is asked about each side next to a kanji, between which and any other character only
-// kinsoku forbids a break: between two characters of one word it never breaks.
-bool kinsokuAllows(QChar before, QChar after) {
-    if (before.isHighSurrogate() && after.isLowSurrogate())
-        return false;
-    const auto breaksBetween = [](QChar first, QChar second) {
-        const auto unitWide = [](const QString& s) {
-            return qreal(s.size());
-        };
-        return japaneseLines(QString(first) + second, 1, unitWide).size() == 2;
-    };
-    const QChar kanji = u'字';
-    return breaksBetween(kanji, after) && breaksBetween(before, kanji);
-}
-
 // Where a word wider than the whole line is broken: after the last character that fits and may
 // end a line before one that may begin it, else after the last that fits.
 qsizetype wordBreak(const QString& word, qreal maxWidth, const TextWidth& width) {
@@ -29,7 +13,7 @@ qsizetype wordBreak(const QString& word, qreal maxWidth, const TextWidth& width)
     while (fits + 1 < word.size() && width(word.left(fits + 1)) <= maxWidth)
         ++fits;
     for (qsizetype at = fits; at >= 1; --at) {
-        if (kinsokuAllows(word[at - 1], word[at]))
+        if (kinsokuAllowsBreak(word[at - 1], word[at]))
             return at;
     }
     return word[fits - 1].isHighSurrogate() ? fits + 1 : fits;
