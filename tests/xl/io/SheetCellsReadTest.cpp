@@ -181,3 +181,58 @@ TEST(SheetCellsRead, NumbersReadAsTheGeneralConversionReadsThem) {
             xl::Error);
     }
 }
+
+// Inline strings are kept once per distinct text and handed to every cell that repeats it: each
+// cell reads its own text through the table's growth, among texts of equal length that differ in
+// one byte, written with character references or the format's escapes, and past the longest text
+// kept.
+TEST(SheetCellsRead, RepeatedInlineStringsEachReadTheirOwnText) {
+    const auto written = [](int i) -> QByteArray {
+        switch (i % 4) {
+        case 0:
+            return "guest " + QByteArray::number(i);
+        case 1:
+            return "&#21451;&#20154; " + QByteArray::number(i); // 友人 i
+        case 2:
+            return "_x0041_" + QByteArray::number(i); // A i
+        default:
+            return QByteArray(1100 + i % 7, 'x') + QByteArray::number(i); // never kept
+        }
+    };
+    const auto expected = [](int i) -> QString {
+        switch (i % 4) {
+        case 0:
+            return u"guest "_s + QString::number(i);
+        case 1:
+            return u"友人 "_s + QString::number(i);
+        case 2:
+            return u"A"_s + QString::number(i);
+        default:
+            return QString(1100 + i % 7, u'x') + QString::number(i);
+        }
+    };
+    constexpr int kTexts = 700; // the table grows several times
+    constexpr int kRows = 3;
+    QByteArray rows;
+    for (int row = 1; row <= kRows; ++row) {
+        rows += "<row r=\"" + QByteArray::number(row) + "\">";
+        for (int i = 0; i < kTexts; ++i) {
+            const int text = (i * 7 + row) % kTexts; // each row in another order
+            rows += "<c t=\"inlineStr\"><is><t>" + written(text) + "</t></is></c>";
+        }
+        rows += "</row>";
+    }
+    auto app = makeApplication();
+    auto book = app->addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    readRows(sheet, rows);
+    for (int row = 1; row <= kRows; ++row)
+        for (int i = 0; i < kTexts; ++i) {
+            const int text = (i * 7 + row) % kTexts;
+            SCOPED_TRACE(testing::Message() << "row " << row << ", text " << text);
+            const Cell* cell = sheet.cellStore().find(row, i + 1);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(cell->value.isText());
+            EXPECT_EQ(cell->value.text(), expected(text));
+        }
+}

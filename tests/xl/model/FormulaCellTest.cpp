@@ -186,6 +186,31 @@ TEST_F(ModelTest, AnA1FormulaWrittenAgainElsewhereFollowsTheSheetsNames) {
                     ErrorNumber::ApplicationDefined);
 }
 
+// An A1 formula laid out as one written before, with another block's name, other numbers and
+// another cell in its places, reads its own; once the sheet it names was renamed and another took
+// its name, the sheet that has the name now.
+TEST_F(ModelTest, AnA1FormulaLaidOutAsAnotherReadsItsOwnNamesNumbersAndSheets) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    for (int row = 1; row <= 4; ++row) {
+        other->cells(row, 1).setValue(double(row));
+        other->cells(row, 2).setValue(row * 10.0);
+    }
+    book->names().add(u"Block1"_s, u"=Other!$A$1:$B$4"_s);
+    book->names().add(u"Block2"_s, u"=Other!$B$1:$B$4"_s);
+    sheet->range(u"A2").setFormula(u"=INDEX(Block1,2,1)+Other!B1"_s);
+    sheet->range(u"A3").setFormula(u"=INDEX(Block2,3,1)+Other!B2"_s);
+    EXPECT_EQ(sheet->range(u"A2").value(), xl::Value(12.0));
+    EXPECT_EQ(sheet->range(u"A3").value(), xl::Value(50.0));
+    EXPECT_EQ(sheet->range(u"A3").formula(), u"=INDEX(Block2,3,1)+Other!B2");
+
+    other->setName(u"Renamed"_s);
+    auto newcomer = book->addSheet(nullptr, other.get(), u"Other"_s);
+    newcomer->range(u"B3").setValue(100.0);
+    sheet->range(u"A4").setFormula(u"=INDEX(Block1,1,2)+Other!B3"_s);
+    EXPECT_EQ(sheet->range(u"A4").value(), xl::Value(110.0));
+    EXPECT_EQ(sheet->range(u"A3").formula(), u"=INDEX(Block2,3,1)+Renamed!B2");
+}
+
 // Deleting or renaming another sheet leaves a name's text as it was, and its readers linked:
 // they still follow every change of the cells the name refers to.
 TEST_F(ModelTest, ANamesReadersFollowItsCellsAcrossSheetEdits) {
