@@ -92,6 +92,9 @@ protected:
         case QEvent::StyleChange:
             keepLines();
             break;
+        case QEvent::Resize:
+            keepSize();
+            break;
         default:
             break;
         }
@@ -99,6 +102,24 @@ protected:
     }
 
 private:
+    // The box is sized twice as it shows (by Qt for its label wrapped, then by keepLines): a busy
+    // window manager may apply the first size last and leave the box narrower than its lines.
+    // Such a size is asked again, a few times at most, so as never to fight a window manager
+    // that keeps its own.
+    void keepSize() {
+        const QSize wanted = minimumSize();
+        if (!isVisible() || wanted != maximumSize() || size() == wanted || sizeAsked_ >= 3)
+            return;
+        ++sizeAsked_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, wanted] {
+                if (minimumSize() == wanted && maximumSize() == wanted && size() != wanted)
+                    resize(wanted);
+            },
+            Qt::QueuedConnection);
+    }
+
     void keepLines() {
         auto* label = findChild<QLabel*>(u"qt_msgbox_label"_s);
         if (label == nullptr || (!label->wordWrap() && width() >= minimumSizeHint().width()))
@@ -109,6 +130,8 @@ private:
         setFixedSize(std::max(width(), needed.width()), needed.height());
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // as Qt's own sizing
     }
+
+    int sizeAsked_ = 0;
 };
 
 // The widest line a message box shows: as wide as Qt lets a box grow on the screen.

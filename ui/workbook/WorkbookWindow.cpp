@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -101,7 +102,8 @@ QMargins WorkbookWindow::frameMargins() const {
 }
 
 void WorkbookWindow::setFrame(const QRect& frame) {
-    const QRect inner = frame.marginsRemoved(frameMargins());
+    placedMargins_ = frameMargins();
+    const QRect inner = frame.marginsRemoved(placedMargins_);
     if (inner != geometry())
         setGeometry(inner);
 }
@@ -145,20 +147,44 @@ void WorkbookWindow::keepPlace() {
 
 void WorkbookWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this); // once: a second install replaces the first
     // The frame is known once the window is shown.
     place();
+}
+
+// A window manager frames a window after it is shown: a window placed before then was placed by
+// its client area, and its frame overhung its place (the screen's edge) by the frame's border and
+// title bar.
+bool WorkbookWindow::framedSincePlaced() const {
+    return !placing_ && isVisible() && frameMargins() != placedMargins_;
+}
+
+void WorkbookWindow::movedBySystem() {
+    if (framedSincePlaced())
+        place();
+    else
+        keepPlace();
+}
+
+// Under a window manager that keeps the client where the program put it, framing moves and
+// resizes nothing the widget sees: the exposure of the framed window is then the one sign.
+bool WorkbookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && framedSincePlaced())
+        place();
+    return QWidget::eventFilter(watched, event);
 }
 
 void WorkbookWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (event->spontaneous())
-        keepPlace();
+        movedBySystem();
 }
 
 void WorkbookWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->spontaneous())
-        keepPlace();
+        movedBySystem();
 }
 
 void WorkbookWindow::changeEvent(QEvent* event) {

@@ -48,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
@@ -56,6 +57,10 @@ private:
     void setFrame(const QRect& frame);
     // The user moved or sized the window: the engine's window takes its new place.
     void keepPlace();
+    // The window system moved or sized the window: framed since it was placed, it is placed
+    // again for its frame; else the user did, and its place is kept.
+    void movedBySystem();
+    bool framedSincePlaced() const;
     void showActiveCell();
 
     WorkbookWindows& owner_;
@@ -65,6 +70,7 @@ private:
     SheetGrid* grid_;
     SheetTabs* tabs_;
     bool placing_ = false;
+    QMargins placedMargins_; // the frame's, when the window was last placed
 };
 
 } // namespace ui

@@ -133,29 +133,40 @@ void keepScreen(const QString& name) {
             window->repaint();
         }
     QApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            for (const QString& fault : windowFaults(*window))
-                if (const QString line = name + u": "_s + fault; !shownFaults().contains(line))
-                    shownFaults() << line;
-    if (QGuiApplication::platformName() != u"xcb")
-        return;
-    // Whole on the screen, where a window manager has placed it (the offscreen platform places
-    // nothing).
-    const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        const QRect at = window->geometry(); // its frame may yet wait for the window manager
-        if (!window->isVisible() || screenArea.contains(at))
-            continue;
-        const QString line =
-            u"%1: %2 reaches beyond the screen (%3,%4 %5×%6)"_s.arg(name, window->objectName())
-                .arg(at.x())
-                .arg(at.y())
-                .arg(at.width())
-                .arg(at.height());
+    const bool onX = QGuiApplication::platformName() == u"xcb";
+    const auto faultsNow = [&] {
+        QStringList faults;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                for (const QString& fault : windowFaults(*window))
+                    faults << name + u": "_s + fault;
+        if (!onX)
+            return faults;
+        // Whole on the screen, where a window manager has placed it (the offscreen platform
+        // places nothing).
+        const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const QRect at = window->geometry(); // its frame may yet wait for the window manager
+            if (window->isVisible() && !screenArea.contains(at))
+                faults << u"%1: %2 reaches beyond the screen (%3,%4 %5×%6)"_s
+                              .arg(name, window->objectName())
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height());
+        }
+        return faults;
+    };
+    // On X a busy window manager applies sizes and places windows a while after they were asked
+    // for: what it leaves after a moment is what the user sees.
+    QStringList faults = faultsNow();
+    if (onX && !faults.isEmpty())
+        (void)QTest::qWaitFor([&] { return (faults = faultsNow()).isEmpty(); }, 2000);
+    for (const QString& line : faults)
         if (!shownFaults().contains(line))
             shownFaults() << line;
-    }
+    if (!onX)
+        return;
     const QString folder = qEnvironmentVariable("FESTERIA_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;

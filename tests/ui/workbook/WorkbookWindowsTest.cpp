@@ -160,6 +160,9 @@ TEST_F(WorkbookWindowsTest, AWindowCountSetInTheEngineOpensTheSecondWindow) {
 }
 
 TEST_F(WorkbookWindowsTest, NothingIsDrawnAnewWhileScreenUpdatingIsOff) {
+    // Under a window manager the window is placed again once framed: the picture is taken after.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    QTest::qWait(100);
     const QImage before = picture(widget());
     app.setScreenUpdating(false);
     guests->range(u"A1:C3"_s).interior().setColor(0x0000FF);
@@ -230,4 +233,22 @@ TEST_F(WorkbookWindowsTest, AProgramsDialogStaysInFrontOfWindowsShownOrTiledAfte
     QTest::qWait(200);
     EXPECT_TRUE(windows.widgetsOf(*book).size() == 2);
     EXPECT_EQ(QApplication::topLevelAt(wizard.geometry().center()), &wizard);
+}
+
+// On an X display under a window manager (as the program is walked end to end), a window placed
+// as it shows, before the window manager has framed it, ends with its whole frame in its area:
+// placed by its client area, its frame overhung the area by the frame's border and title bar
+// (under load a workbook window reached below the screen). Offscreen, or with no window manager,
+// there is no frame.
+TEST_F(WorkbookWindowsTest, AWindowPlacedBeforeItIsFramedEndsWithItsFrameInItsArea) {
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        GTEST_SKIP() << "needs an X display with a window manager";
+    window().setWindowState(xl::WindowState::Maximized);
+    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    if (!QTest::qWaitFor([&] { return widget().frameGeometry() != widget().geometry(); }, 2000))
+        GTEST_SKIP() << "no window manager frames the window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget().frameGeometry() == kArea; }, 10000))
+        << widget().frameGeometry().x() << "," << widget().frameGeometry().y() << " "
+        << widget().frameGeometry().width() << "×" << widget().frameGeometry().height();
 }
