@@ -1,0 +1,15 @@
+#include "features/layout/LayoutPrint.h"
+
+#include "workbook/seatblocks/DrawingPrint.h"
+
+namespace layout {
+
+void fitLayoutPrint(xl::Worksheet& layout) {
+    using namespace seatsheet;
+    const std::optional<double> smallest = smallestShapeText(layout);
+    // A layout without a text reads at any scale.
+    const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
+    fitDrawingPrint(layout, shapePieces(layout), readable);
+}
+
+} // namespace layout
