@@ -15,6 +15,7 @@ namespace rosters {
 
 FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>& makeController) {
     setObjectName(u"FrmOption"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

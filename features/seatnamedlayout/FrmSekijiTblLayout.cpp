@@ -70,6 +70,7 @@ ui::FontBoxes fontInBoxes(const std::array<QLineEdit*, 3>& boxes) {
 FrmSekijiTblLayout::FrmSekijiTblLayout(SeatNamedLayout& controller)
     : controller_(controller) {
     setObjectName(u"FrmSekijiTblLayout"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

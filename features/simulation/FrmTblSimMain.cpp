@@ -2,8 +2,11 @@
 
 #include "features/simulation/SimulationTexts.h"
 #include "ui/kit/Progress.h"
+#include "ui/kit/ScreenPlacement.h"
+#include "ui/kit/TextBoxWidth.h"
 #include "ui/kit/Twips.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,7 @@ void showBox(QLineEdit* edit, const GridBox& value) {
 FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     : wizard_(wizard) {
     setObjectName(u"FrmTblSimMain"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     auto* layout = new QVBoxLayout(this);
 
@@ -89,8 +94,7 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     open->setObjectName(u"CommandOpen"_s);
     connect(pack, &QPushButton::clicked, this,
             [this] { resize(width(), ui::twipsToPixels(2780)); });
-    connect(open, &QPushButton::clicked, this,
-            [this] { resize(width(), ui::twipsToPixels(11800)); });
+    connect(open, &QPushButton::clicked, this, [this] { resizeToFullHeight(); });
     steps->addWidget(pack, 2, 0);
     steps->addWidget(open, 2, 1);
 
@@ -129,6 +133,7 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     // The two sides' grids scroll below the controls: their 25 rows are taller than a screen of
     // 1024 pixels at the usual font, and the window keeps its own height (サイズを戻す).
     auto* gridsArea = new QScrollArea(this);
+    gridsArea_ = gridsArea;
     gridsArea->setObjectName(u"GridsArea"_s);
     gridsArea->setFrameShape(QFrame::NoFrame);
     gridsArea->setWidgetResizable(true);
@@ -142,7 +147,8 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     gridsArea->setMinimumWidth(gridsPage->sizeHint().width() +
                                gridsArea->verticalScrollBar()->sizeHint().width());
     layout->addWidget(gridsArea, 1);
-    resize(sizeHint().width(), ui::twipsToPixels(11800));
+    resize(sizeHint().width(), height());
+    resizeToFullHeight();
     setCloseBoxMessage(ui::kCloseBoxRefused);
     showState(WizardState::Read);
 }
@@ -203,6 +209,33 @@ QWidget* FrmTblSimMain::makeSide(Side side, const QString& caption) {
     return frame;
 }
 
+void FrmTblSimMain::resizeToFullHeight() {
+    resize(width(), std::min(ui::twipsToPixels(11800), ui::largestOnScreen(*this).height()));
+}
+
+void FrmTblSimMain::fitTextColumns() {
+    // Up to seven characters: wider still, the window would leave the smallest screen.
+    const int widest = 7 * QFontMetrics(font()).horizontalAdvance(u'あ');
+    for (auto column : {&RowBoxes::group, &RowBoxes::priority}) {
+        int wanted = ui::twipsToPixels(700);
+        for (const SideBoxes& boxes : sides_)
+            for (const RowBoxes& row : boxes.rows)
+                wanted = std::max(wanted, std::min(widest, ui::widthForText(*(row.*column))));
+        for (SideBoxes& boxes : sides_)
+            for (RowBoxes& row : boxes.rows) {
+                (row.*column)->setFixedWidth(wanted);
+                (row.*column)->setCursorPosition(0); // a text wider still shows its beginning
+            }
+    }
+    QWidget* page = gridsArea_->widget();
+    page->layout()->activate();
+    gridsArea_->setMinimumWidth(page->sizeHint().width() +
+                                gridsArea_->verticalScrollBar()->sizeHint().width());
+    layout()->activate();
+    if (width() < minimumSizeHint().width())
+        resize(std::min(minimumSizeHint().width(), ui::largestOnScreen(*this).width()), height());
+}
+
 void FrmTblSimMain::leave(GridInput input, Side side, int row) {
     // Leaving a box a second time without a change checks nothing new.
     QLineEdit* edit =
@@ -243,6 +276,7 @@ void FrmTblSimMain::showGrid() {
         showBox(boxes.chairsMax, model.chairsMax);
         showBox(boxes.remainingTotal, model.remainingTotal);
     }
+    fitTextColumns();
 }
 
 void FrmTblSimMain::showState(WizardState state) {

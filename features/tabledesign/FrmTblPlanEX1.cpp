@@ -58,6 +58,7 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
                              PerTableContext context)
     : model_(std::move(sheets), shared, std::move(context)) {
     setObjectName(u"FrmTblPlanEX1"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kPerTableCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     model_.setView(this);

@@ -154,6 +154,7 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
     back->setObjectName(u"CommandCancel"_s);
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(go, &QPushButton::clicked, this, &FrmTblPlanEXsub::goClicked);
+    setDefaultButton(go);
     connect(back, &QPushButton::clicked, this, &FrmTblPlanEXsub::backClicked);
     setCancelButton(back);
 

@@ -71,6 +71,7 @@ FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bind
     , scale_(ui::fontScale()) {
     const PlanParameters& p = arrangement_->parameters();
     setObjectName(p.formName);
+    setNoDefaultButton();
     setWindowTitle(p.caption);
     setCloseBoxMessage(ui::kCloseBoxRefused);
     sizeTo(p.twips.windowWidth, p.twips.windowHeight);

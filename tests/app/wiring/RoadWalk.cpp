@@ -117,9 +117,20 @@ QStringList windowFaults(const QWidget& window) {
                     english(tabs->tabText(i), nameOf(*w));
         }
     }
+    // What the user reads or reaches of the window: its captions and texts whole, its labels'
+    // lines, its size on the smallest screen and the button Return presses.
+    static const QStringList shownBadly{u"cuts its caption"_s,
+                                        u"squeezed to a few characters"_s,
+                                        u"shows its text only in part"_s,
+                                        u"larger than a screen"_s,
+                                        u"Return presses"_s,
+                                        u"default button is not shown"_s};
     for (const QString& fault : ui::testing::layoutFaults(window))
-        if (fault.contains(u"cuts its caption"_s))
-            faults << where + u": "_s + fault;
+        for (const QString& kind : shownBadly)
+            if (fault.contains(kind)) {
+                faults << where + u": "_s + fault;
+                break;
+            }
     return faults;
 }
 
