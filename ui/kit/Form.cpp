@@ -9,7 +9,6 @@
 #include "ui/kit/WindowRegistry.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -118,8 +117,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
     // Reached here, Return was left by the focused control: a box that took it for its own
     // (a list's choice, a multi-line text) never passes it on.
     event->accept();
-    if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        focused != nullptr && focused->window() == this && focused->isEnabled()) {
+    if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        focused != nullptr && focused->isEnabled()) {
         focused->click();
         return;
     }

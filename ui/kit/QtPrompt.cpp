@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -24,12 +26,19 @@ namespace ui {
 namespace {
 
 // The window a dialog lies over: the active one, never a status window, which steps aside while
-// the dialog shows (a dialog without its window would lie wherever the window system puts it).
+// the dialog shows (a dialog without its window would lie wherever the window system puts it, at
+// the screen's corner). While no window is active, as after a window closed and before the
+// window manager has made another one active, the dialog open in front of the others.
 QWidget* owner() {
     QWidget* active = QApplication::activeWindow();
     if (active != nullptr && isStatusWindow(*active))
         active = workWindowOf(*active);
-    return active != nullptr && active->isVisible() ? active : nullptr;
+    if (active != nullptr && active->isVisible())
+        return active;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && isStatusWindow(*modal))
+        modal = workWindowOf(*modal);
+    return modal != nullptr && modal->isVisible() ? modal : nullptr;
 }
 
 QString titleOr(const QString& title) {
@@ -149,6 +158,38 @@ std::optional<QString> chosen(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
+// Qt's own file dialog (where the desktop gives none of its own) shows the files' sizes, types
+// and dates cut ("332…KiB", "Mi…ート"): those columns take the width of their texts, the dialog
+// as much of the screen as it needs for them and the names.
+void showDetailsWhole(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(u"treeView"_s);
+    if (view == nullptr)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QRect area =
+        dialog.screen() != nullptr ? dialog.screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    dialog.resize(std::min(area.width() * 9 / 10, std::max(dialog.width(), 960)),
+                  std::min(area.height() * 9 / 10, std::max(dialog.height(), 520)));
+}
+
+// The paths chosen in the file dialog of `request`; none when it was cancelled.
+QStringList chosenPaths(const FileRequest& request, QFileDialog::FileMode mode,
+                        QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
+    QWidget* const parent = owner();
+    const StatusWindowsAside aside;
+    QFileDialog dialog(parent, request.title, request.path, fileFilter(request.nameFilters));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    showDetailsWhole(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 } // namespace
 
 QString buttonCaption(Answer answer) {
@@ -217,33 +258,25 @@ std::optional<QString> QtPrompt::input(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompt::openFile(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getOpenFileName(parent, request.title, request.path,
-                                               fileFilter(request.nameFilters)));
+    const QStringList paths = chosenPaths(request, QFileDialog::ExistingFile);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    const QStringList paths = QFileDialog::getOpenFileNames(parent, request.title, request.path,
-                                                            fileFilter(request.nameFilters));
+    const QStringList paths = chosenPaths(request, QFileDialog::ExistingFiles);
     if (paths.isEmpty())
         return std::nullopt;
     return paths;
 }
 
 std::optional<QString> QtPrompt::saveFile(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getSaveFileName(parent, request.title, request.path,
-                                               fileFilter(request.nameFilters)));
+    const QStringList paths = chosenPaths(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QString> QtPrompt::chooseFolder(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getExistingDirectory(parent, request.title, request.path));
+    const QStringList paths = chosenPaths(request, QFileDialog::Directory);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QColor> QtPrompt::chooseColor(const ColorRequest& request) {
