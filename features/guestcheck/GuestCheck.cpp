@@ -22,6 +22,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -440,7 +441,10 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
     report.bracketWarning =
         bracketWarning(report.count(Fault::ControlCharacterInTitle), run.controlCharacter);
     report.historyText = historyText(report.faults, report.validGuests, report.attendees);
-    report.uncounted = run.uncounted;
+    report.uncounted = run.uncounted; // named by their numbers, as the list numbers them
+    std::stable_sort(
+        report.uncounted.begin(), report.uncounted.end(),
+        [](const UncountedGuest& a, const UncountedGuest& b) { return a.number < b.number; });
     if (!report.uncounted.empty())
         report.uncountedWarning = uncountedWarning(report.uncounted, run.sideWording());
     run.appendHistory(report.historyText);

@@ -63,7 +63,7 @@ struct CheckReport {
     QString historyText;    // column D of the history line on sheet 1
     // What the seat-ID collection could not read or place; shown after the result.
     QStringList readWarnings;
-    // The attendees no total counts (a side none of the event's), in name order, and the warning
+    // The attendees no total counts (a side none of the event's), by number, and the warning
     // that names them after the result; empty when every attendee is counted.
     std::vector<UncountedGuest> uncounted;
     QString uncountedWarning;

@@ -1,6 +1,7 @@
 #include "ui/kit/QtPrompt.h"
 
 #include "ui/kit/JapaneseLineBreaks.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/StatusWindows.h"
 #include "ui/kit/WidgetServices.h"
 
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
@@ -25,10 +28,40 @@ namespace ui {
 
 namespace {
 
+// The windows the user worked in, the last first, never a status window.
+QList<QPointer<QWidget>>& workWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Follows the windows the user works in from the first prompt made on.
+void followWorkWindows() {
+    [[maybe_unused]] static const bool following = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now == nullptr || isStatusWindow(*now->window()))
+                return;
+            QList<QPointer<QWidget>>& windows = workWindows();
+            windows.removeIf(
+                [&](const QPointer<QWidget>& w) { return w.isNull() || w == now->window(); });
+            windows.prepend(now->window());
+        });
+        return true;
+    }();
+}
+
+// The window the user last worked in of those still shown.
+QWidget* lastWorkWindow() {
+    for (const QPointer<QWidget>& window : workWindows())
+        if (window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 // The window a dialog lies over: the active one, never a status window, which steps aside while
 // the dialog shows (a dialog without its window would lie wherever the window system puts it, at
 // the screen's corner). While no window is active, as after a window closed and before the
-// window manager has made another one active, the dialog open in front of the others.
+// window manager has made another one active, the dialog open in front of the others, else the
+// window the user last worked in.
 QWidget* owner() {
     QWidget* active = QApplication::activeWindow();
     if (active != nullptr && isStatusWindow(*active))
@@ -38,7 +71,9 @@ QWidget* owner() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && isStatusWindow(*modal))
         modal = workWindowOf(*modal);
-    return modal != nullptr && modal->isVisible() ? modal : nullptr;
+    if (modal != nullptr && modal->isVisible())
+        return modal;
+    return lastWorkWindow();
 }
 
 QString titleOr(const QString& title) {
@@ -136,8 +171,23 @@ private:
         label->setWordWrap(false);
         layout()->activate();
         const QSize needed = layout()->totalMinimumSize();
+        const QSize before = size();
         setFixedSize(std::max(width(), needed.width()), needed.height());
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // as Qt's own sizing
+        if (isVisible() && size() != before)
+            placeOverOwner();
+    }
+
+    // Qt placed the box for its first, wrapped size, centred over its window: grown since, it is
+    // centred again and kept whole on the screen (over a narrow window at the screen's edge it
+    // reached beyond it).
+    void placeOverOwner() {
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect frame = frameGeometry();
+        const QPoint centre = over ? over->frameGeometry().center() : frame.center();
+        const QPoint wanted = centre - QPoint(frame.width() / 2, frame.height() / 2);
+        const QPoint kept = keptOnScreens(wanted, frame.size(), visibleScreenAreas());
+        move(kept + (pos() - frame.topLeft()));
     }
 
     int sizeAsked_ = 0;
@@ -191,6 +241,10 @@ QStringList chosenPaths(const FileRequest& request, QFileDialog::FileMode mode,
 }
 
 } // namespace
+
+QtPrompt::QtPrompt() {
+    followWorkWindows();
+}
 
 QString buttonCaption(Answer answer) {
     switch (answer) {
