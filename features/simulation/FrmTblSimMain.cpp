@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace simulation {
 namespace {
+
+constexpr int kPackedHeight = 2780; // twips: the controls above the grids
 
 QLineEdit* box(QWidget* parent, const QString& name, bool editable) {
     auto* edit = new QLineEdit(parent);
@@ -93,7 +96,7 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     auto* open = new QPushButton(u"↓↓↓サイズを戻す"_s, this);
     open->setObjectName(u"CommandOpen"_s);
     connect(pack, &QPushButton::clicked, this,
-            [this] { resize(width(), ui::twipsToPixels(2780)); });
+            [this] { resize(width(), ui::twipsToPixels(kPackedHeight)); });
     connect(open, &QPushButton::clicked, this, [this] { resizeToFullHeight(); });
     steps->addWidget(pack, 2, 0);
     steps->addWidget(open, 2, 1);
@@ -211,6 +214,13 @@ QWidget* FrmTblSimMain::makeSide(Side side, const QString& caption) {
 
 void FrmTblSimMain::resizeToFullHeight() {
     resize(width(), std::min(ui::twipsToPixels(11800), ui::largestOnScreen(*this).height()));
+    if (!isVisible())
+        return;
+    // Grown where it stood, it is moved up as far as it would reach below the screen.
+    const QRect frame = frameGeometry();
+    const QPoint kept = ui::keptOnScreens(frame.topLeft(), frame.size(), ui::visibleScreenAreas());
+    if (kept != frame.topLeft())
+        move(pos() + (kept - frame.topLeft()));
 }
 
 void FrmTblSimMain::fitTextColumns() {
@@ -319,6 +329,17 @@ void FrmTblSimMain::showMismatch(bool groom, bool bride) {
     sides_[1].error->setText(texts::kMismatchLabel.toString());
     sides_[0].error->setVisible(groom);
     sides_[1].error->setVisible(bride);
+    // The window shrinks to its controls (サイズを縮める) at the screen's foot, so that the side
+    // sheets' windows show the guest the wizard took the planner to, near their tops;
+    // サイズを戻す brings the grid back.
+    if (groom || bride) {
+        const int frameHeight = frameGeometry().height() - height(); // title bar and border
+        resize(width(), ui::twipsToPixels(kPackedHeight));
+        if (isVisible() && screen() != nullptr) {
+            const QRect area = screen()->availableGeometry();
+            move(x(), area.bottom() + 1 - height() - frameHeight);
+        }
+    }
 }
 
 void FrmTblSimMain::hideForGuestCheck() {

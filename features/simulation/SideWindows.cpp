@@ -95,8 +95,9 @@ void goToSideRow(xl::Application& engine, xl::Workbook& book, bool groom, int ro
             book.sheet((groom ? kGroomSheet : kBrideSheet).toString());
         side->activate();
         side->range(side->cells(row, 3), side->cells(row, sidecol::kRank)).select();
-        // A few rows above it in sight as well, below the frozen header rows.
+        // A few rows above it in sight as well, below the frozen header rows, and its name.
         w.setScrollRow(std::max(kFirstSideRow, row - 3));
+        w.setScrollColumn(3);
     });
 }
 

@@ -23,4 +23,16 @@ void widenToText(QLineEdit& box, int widest) {
     box.setCursorPosition(0);
 }
 
+namespace {
+constexpr auto kLongTextsInPart = "showsLongTextsInPart";
+}
+
+void showsLongTextsInPart(QLineEdit& box) {
+    box.setProperty(kLongTextsInPart, true);
+}
+
+bool showsLongTextsInPartByNature(const QLineEdit& box) {
+    return box.property(kLongTextsInPart).toBool();
+}
+
 } // namespace ui

@@ -11,4 +11,9 @@ int widthForText(const QLineEdit& box);
 // `widest` pixels; a text wider still shows its beginning.
 void widenToText(QLineEdit& box, int widest);
 
+// A read-only box whose text may be longer than any box by nature (the workbook window's formula
+// bar, which shows a cell's whole formula): the layout check does not take its part for a fault.
+void showsLongTextsInPart(QLineEdit& box);
+bool showsLongTextsInPartByNature(const QLineEdit& box);
+
 } // namespace ui

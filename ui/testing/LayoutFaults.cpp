@@ -111,7 +111,8 @@ bool squeezed(const QWidget& w) {
 // The text a read-only box shows only in part: wider than the room inside its frame and margins.
 QString cutBoxText(const QWidget& w) {
     const auto* box = qobject_cast<const QLineEdit*>(&w);
-    if (box == nullptr || !box->isReadOnly() || box->displayText().isEmpty())
+    if (box == nullptr || !box->isReadOnly() || box->displayText().isEmpty() ||
+        showsLongTextsInPartByNature(*box))
         return {};
     return widthForText(*box) - 1 > box->width() ? box->displayText() : QString();
 }

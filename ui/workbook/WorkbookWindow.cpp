@@ -2,6 +2,7 @@
 
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/TextBoxWidth.h"
 #include "ui/workbook/AddressTarget.h"
 #include "ui/workbook/CellEditor.h"
 #include "ui/workbook/SheetGrid.h"
@@ -42,6 +43,7 @@ WorkbookWindow::WorkbookWindow(WorkbookWindows& owner, xl::Window window, Editin
     contents_->setObjectName(u"FormulaBar"_s);
     contents_->setReadOnly(true);
     contents_->setFocusPolicy(Qt::NoFocus);
+    showsLongTextsInPart(*contents_);
 
     auto* formulaBar = new QHBoxLayout;
     formulaBar->setContentsMargins(2, 2, 2, 2);
