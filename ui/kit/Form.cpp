@@ -115,9 +115,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Reached here, Return was left by the focused control: a box that took it for its own
-    // (a list's choice, a multi-line text) never passes it on.
+    // (a list's choice, a multi-line text) never passes it on. A focused check box or option
+    // keeps its state, as on Windows: Return presses the default button.
     event->accept();
-    if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
         focused != nullptr && focused->isEnabled()) {
         focused->click();
         return;

@@ -25,7 +25,7 @@ struct FileClosedRecovery {
 // - modal use that reports whether the dialog ended committed or cancelled;
 // - the title bar's close box refused with a message, closing by the program allowed;
 // - Escape presses the cancel button, when the window has one, and does nothing otherwise;
-// - Return presses the focused button, else the window's default button wherever the focus
+// - Return presses the focused push button, else the window's default button wherever the focus
 //   stands (a box's own Return handling first), and does nothing in a window without one; every
 //   window says which it is (setDefaultButton or setNoDefaultButton), never Qt's guess of the
 //   first button;

@@ -8,6 +8,7 @@
 #include "ui/testing/ScriptedPrompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ public:
     QPushButton* commandCancel = new QPushButton(this);
     QPushButton* commandDisabled = new QPushButton(this);
     QLineEdit* box = new QLineEdit(this);
+    QCheckBox* option = new QCheckBox(this);
     int chosen = 0;
 };
 
@@ -191,6 +193,16 @@ TEST_F(FormTest, ReturnPressesTheDefaultButtonOrTheFocusedOneAndNothingElse) {
     QTest::keyClick(window.box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(goPressed.count(), 1);
     EXPECT_EQ(window.chosen, 7) << "the default button, from the box";
+}
+
+TEST_F(FormTest, ReturnOnAFocusedCheckBoxPressesTheDefaultButtonAndLeavesTheBox) {
+    FrmSample& window = windows().load<FrmSample>();
+    window.useEndAsDefault();
+    window.show();
+    window.option->setFocus();
+    QTest::keyClick(window.option, Qt::Key_Return);
+    EXPECT_FALSE(window.option->isChecked());
+    EXPECT_EQ(window.chosen, 7);
     EXPECT_FALSE(windows().isLoaded<FrmSample>());
 }
 
