@@ -5,7 +5,8 @@
 // another banquet workbook, chosen in the file dialog, with the seat numbers and the check that
 // follow; ⑥; ⑧ with the seating chart and the serving table. The guests keep the classification
 // of their own workbook ("ご家族"), none of the new event's (ご主催, ご来賓): the check names them
-// and the seat-input sheet's summary says that it leaves them out. Every window and message box
+// and the seat-input sheet's summary says that it leaves them out (docs/decisions.md, "Attendees
+// whose classification is none of the event's"). Every window and message box
 // shown on the way is checked as on the wedding road (RoadWalk.h); under
 // take-road-screenshots.sh the screen at each step is kept in docs/screenshots (banquet-*).
 

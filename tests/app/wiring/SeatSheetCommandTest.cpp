@@ -63,7 +63,8 @@ TEST_F(SeatSheetCommandTest, BuildsTheSheetRecordsItAndWritesTheHistory) {
 }
 
 // The frame that counts the tables left while the sheet is built goes before the next question:
-// behind it the count stood at "0" as if work were still going on.
+// behind it the count stood at "0" as if work were still going on (a mend: docs/decisions.md,
+// "The progress frame goes before the question after the build").
 TEST_F(SeatSheetCommandTest, TheProgressFrameGoesBeforeTheQuestionThatFollowsTheBuild) {
     tableplan::Arrangement& d = dialog();
     d.setHeadRowsText(u"18"_s);

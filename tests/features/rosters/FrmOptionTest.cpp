@@ -60,7 +60,8 @@ TEST_F(FrmOptionTest, LoadAppliesTheEnablingRulesAndAClickBuildsTheRoster) {
 }
 
 // The labels tell of the command under way: 「宿泊名簿作成処理 完了！！」 of a roster built before
-// goes as the next command starts, and stays away while it asks its question.
+// goes as the next command starts, and stays away while it asks its question (a mend:
+// docs/decisions.md, "The rosters window's labels tell of the command under way").
 TEST_F(FrmOptionTest, ALaterCommandStartsWithoutTheEarlierOnesCompletion) {
     settings.formKanriNo = u"10"_s;
     addSide(1, 3, u"新郎側"_s);

@@ -123,7 +123,8 @@ TEST_F(SimulationWindowTest, NoControlCoversAnotherOrCutsItsCaption) {
 
 // The master's own groups (着付け有, 着付け無) and priorities longer than the boxes were made for
 // show whole in the grid (their tails alone showed: 「…付け有」), and the window, 787 pixels tall
-// as it was laid out, fits the screen it opens on.
+// as it was laid out, fits the screen it opens on (docs/decisions.md, "Every window fits a screen
+// of 1366 × 768 and shows its texts whole").
 TEST_F(SimulationWindowTest, LongGroupsAndPrioritiesShowWholeAndTheWindowFitsTheScreen) {
     xl::Worksheet& lists = sheet(workbook::names::kShikijo);
     lists.cells(257, 5).setLiteral(u"着付け有"_s);

@@ -117,7 +117,8 @@ TEST_F(SimulationWizardTest, AGuestNoRowCountsKeepsStepOneOpenWithTheMismatch) {
 
 // The mismatch says 「ピンク色の招待者の情報を修正後に…」: the guests it means show rose across
 // their row, wherever the side window is scrolled (their group and priority alone were off the
-// window's edge), and the planner is taken to the first of them in the groom's window.
+// window's edge), and the planner is taken to the first of them in the groom's window (a mend:
+// docs/decisions.md, "The simulation shows its uncounted guests and takes the planner to them").
 TEST_F(SimulationWizardTest, AMismatchShowsItsGuestsRowsRoseAndTakesThePlannerToTheFirst) {
     fillGuests(80);
     sheet(kSyoutai).cells(guestRow(71), 15).setLiteral(u"9.近所"_s); // on the groom side

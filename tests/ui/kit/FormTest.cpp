@@ -171,7 +171,8 @@ TEST_F(FormTest, EscapePressesTheCancelButtonOnlyWhereThereIsOne) {
 }
 
 // Return as the planner presses it in a box: the window's default button, wherever the focus
-// stands, and never the first button of the window, which Qt would otherwise take for one.
+// stands, and never the first button of the window, which Qt would otherwise take for one
+// (docs/decisions.md, "Return presses the dialog's default button").
 TEST_F(FormTest, ReturnPressesTheDefaultButtonOrTheFocusedOneAndNothingElse) {
     FrmSample& window = windows().load<FrmSample>();
     QSignalSpy goPressed(window.commandGo, &QPushButton::clicked);

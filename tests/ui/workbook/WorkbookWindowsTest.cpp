@@ -260,7 +260,8 @@ TEST_F(WorkbookWindowsTest, AWindowPlacedBeforeItIsFramedEndsWithItsFrameInItsAr
 
 // The address box at the window's top left, as planners know it from the spreadsheet
 // application: clicked and typed into, Return goes to the cell, block or name typed, on its sheet;
-// nothing typed there ever reaches a cell of the sheet (it once went into the active cell).
+// nothing typed there ever reaches a cell of the sheet (it once went into the active cell;
+// docs/decisions.md, "The workbook window's address box goes to what is typed").
 TEST_F(WorkbookWindowsTest, TheAddressBoxGoesWhereTypedAndNeverWritesIntoTheSheet) {
     book->names().add(u"席次枠"_s, u"='3.席次入力'!$B$4:$D$9"_s);
     guests->range(u"AP28"_s).select();
