@@ -12,8 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -333,13 +335,37 @@ void FrmTblSimMain::showMismatch(bool groom, bool bride) {
     // sheets' windows show the guest the wizard took the planner to, near their tops;
     // サイズを戻す brings the grid back.
     if (groom || bride) {
-        const int frameHeight = frameGeometry().height() - height(); // title bar and border
         resize(width(), ui::twipsToPixels(kPackedHeight));
-        if (isVisible() && screen() != nullptr) {
-            const QRect area = screen()->availableGeometry();
-            move(x(), area.bottom() + 1 - height() - frameHeight);
-        }
+        placingAtFoot_ = isVisible();
+        placeAtFoot();
     }
+}
+
+void FrmTblSimMain::placeAtFoot() {
+    if (!placingAtFoot_ || screen() == nullptr)
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int top = area.bottom() + 1 - ui::framedSize(*this).height();
+    if (frame.top() == top && frame.bottom() <= area.bottom()) {
+        placingAtFoot_ = false; // placed: the planner may move it where he likes
+        return;
+    }
+    move(x() + (area.left() > frame.left() ? area.left() - frame.left() : 0), top);
+}
+
+// A busy window manager applies the shrinking and the move a while after they were asked for,
+// and its own later placement of the window's earlier size left it beyond the screen's foot.
+void FrmTblSimMain::moveEvent(QMoveEvent* event) {
+    ui::Form::moveEvent(event);
+    if (event->spontaneous())
+        placeAtFoot();
+}
+
+void FrmTblSimMain::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    if (event->spontaneous())
+        placeAtFoot();
 }
 
 void FrmTblSimMain::hideForGuestCheck() {
