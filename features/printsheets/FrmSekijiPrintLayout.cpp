@@ -35,6 +35,7 @@ FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
     : controller_(controller) {
     const bool threePages = controller.book().layout.joinsPages;
     setObjectName(threePages ? u"FrmSekijiPrintLayoutY27"_s : u"FrmSekijiPrintLayout"_s);
+    setNoDefaultButton();
     setWindowTitle(threePages ? texts::kPrintCaptionThreePages.toString()
                               : texts::kPrintCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
