@@ -113,6 +113,7 @@ FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
     connect(commandSave_, &QPushButton::clicked, this, &FrmEnd::commandSaveClicked);
     connect(commandCancel_, &QPushButton::clicked, this, &FrmEnd::commandCancelClicked);
     setCancelButton(commandCancel_);
+    setDefaultButton(commandSave_);
 }
 
 SystemFileNames FrmEnd::systemFileNames() const {

@@ -73,6 +73,7 @@ FrmMain::FrmMain(ProgramState& state, platform::OpenRequestStore& requests,
     , requests_(requests)
     , commands_(std::move(commands)) {
     setObjectName(u"FrmMain"_s);
+    setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefusedClickEnd);
     if (!commands_.openUrl)
         commands_.openUrl = [](const QUrl& url) {

@@ -162,6 +162,7 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     layout->addLayout(buttons, 2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblGuideTaka::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblGuideTaka::settingCancelClicked);
 
     // The count rules run as the user types.

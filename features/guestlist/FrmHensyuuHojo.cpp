@@ -24,6 +24,7 @@ const QString kImportGuestsTip =
 FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     : commands_(std::move(commands)) {
     setWindowTitle(u"インポート　＆　編集補助"_s);
+    setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* grid = new QGridLayout(this);
     auto label = [this](const QString& text, const QString& name) {

@@ -81,6 +81,11 @@ inline constexpr QStringView kNoSeatLayout =
     u"席次入力シートに席次入力レイアウトが設定されていません。";
 inline constexpr QStringView kNoSeatLayoutTail =
     u"席次入力レイアウトを描画した後に実行してください。";
+// The export (2-4) before anything is worked through: the seat-input sheet never set up.
+inline constexpr QStringView kExportNoSeatSheet =
+    u"「3.席次入力」シートが設定されていません。\r\n\r\n席次入力シートを作成後に実行してください。";
+inline constexpr QStringView kExportNoTables =
+    u"3.席次入力シートにテーブルが作成されていないため、処理を中断します。";
 // Guests with a table but without a seat in it: reported instead of written.
 inline constexpr QStringView kGuestsWithoutSeat =
     u"次の招待者はテーブル番号がありますが座席番号がないため、席次入力シートにセットしませんでした"

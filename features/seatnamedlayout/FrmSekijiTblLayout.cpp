@@ -130,6 +130,7 @@ QLabel* pictureLabel(QWidget* parent, const QString& name, const QPixmap& pictur
 FrmSekijiTblLayout::FrmSekijiTblLayout(SeatNamedLayout& controller)
     : controller_(controller) {
     setObjectName(u"FrmSekijiTblLayout"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

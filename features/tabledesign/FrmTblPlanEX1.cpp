@@ -59,6 +59,7 @@ FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement
     : model_(std::move(sheets), shared, std::move(context))
     , drawTable_(std::move(drawTable)) {
     setObjectName(u"FrmTblPlanEX1"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kPerTableCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     model_.setView(this);

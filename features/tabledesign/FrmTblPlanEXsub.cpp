@@ -206,6 +206,7 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy, const TablePicture& drawTa
     back->setObjectName(u"CommandCancel"_s);
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(go, &QPushButton::clicked, this, &FrmTblPlanEXsub::goClicked);
+    setDefaultButton(go);
     connect(back, &QPushButton::clicked, this, &FrmTblPlanEXsub::backClicked);
     setCancelButton(back);
 

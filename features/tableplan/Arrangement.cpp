@@ -85,7 +85,6 @@ void Arrangement::warn(QStringView text) {
 }
 
 void Arrangement::reportFailureOnce() {
-    ++failures_;
     if (!errReported_) {
         errReported_ = true;
         warn(texts::kEditedFileFailed);
@@ -334,21 +333,23 @@ bool Arrangement::save() {
 bool Arrangement::end() {
     recoverCancel_ = false;
     recoverSilent_ = false;
+    // A save that fails has reported itself; the dialog ends all the same, so that the planner
+    // is never kept in it.
     if (planChanged_) {
         if (ask(texts::kEndConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) ==
             ui::Answer::Ok) {
             if (view_)
                 view_->showSavingMessage();
-            if (!save())
-                return false;
+            save();
         } else {
             recoverSilent_ = true;
-            recover();
+            const bool restored = recover();
             recoverSilent_ = false;
             if (recoverCancel_)
                 return false;
-            if (!save())
-                return false;
+            // A failed restore left the changes on the grid: they are not saved.
+            if (restored)
+                save();
         }
     }
     auto attempt = [](auto step) {

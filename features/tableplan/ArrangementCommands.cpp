@@ -49,7 +49,6 @@ void notYetAvailable() {
 } // namespace
 
 void Arrangement::fileClosed() {
-    ++failures_;
     ui::prompt().message({ui::fileClosedMessage(), ui::Buttons::Ok, parameters_.refusalIcon});
     passOver([&] { application().setScreenUpdating(true); });
     commandsEnabled(true);
@@ -61,17 +60,17 @@ void Arrangement::fileClosed() {
 
 // Restore and clear ------------------------------------------------------------------------------
 
-void Arrangement::recover() {
+bool Arrangement::recover() {
     try {
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
         fileClosed();
-        return;
+        return false;
     }
     if (ask(texts::kRecoverConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) !=
         ui::Answer::Ok) {
         recoverCancel_ = true;
-        return;
+        return false;
     }
     // All or nothing: the backup is read and checked whole before the store and the grid change.
     try {
@@ -93,7 +92,7 @@ void Arrangement::recover() {
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
         fileClosed();
-        return;
+        return false;
     }
     if (shared_.openMode == 1)
         applyFormalPreset();
@@ -101,10 +100,11 @@ void Arrangement::recover() {
     if (!recoverSilent_ && ask(texts::kRecoverSeatSheet, ui::Buttons::YesNo,
                                parameters_.informationIcon) != ui::Answer::Yes) {
         passOver([&] { application().setScreenUpdating(true); });
-        return;
+        return true;
     }
     generateSeatSheet();
     passOver([&] { application().setScreenUpdating(true); });
+    return true;
 }
 
 void Arrangement::deleteTableAreaNames() {

@@ -1,5 +1,5 @@
 // The arrangement's procedures for the seat-input sheet: the adjustment panel, the automatic
-// column adjustment, and the place-card page and the gift-summary template that the seat-input
+// column adjustment, and the place-card page and the gift summary's font size that the seat-input
 // generator asks for.
 
 #include "features/tableplan/Arrangement.h"
@@ -9,13 +9,11 @@
 #include "features/tableplan/PageSheetSizes.h"
 #include "features/tableplan/PlaceCardPage.h"
 #include "workbook/binding/Bindings.h"
-#include "workbook/seatblocks/GiftSummaryFormat.h"
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
-#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -144,25 +142,6 @@ void Arrangement::placeCardPageSetup() {
 double Arrangement::summaryFontSize() const {
     const xl::Value size = store_->cell(2, store::kSummaryFont);
     return size.isNumber() ? size.number() : textOf(size).toDouble();
-}
-
-void Arrangement::copySummaryTemplate() {
-    // Binding the environment workbook again protects "管理" for the program with its role's
-    // password from the installation's settings.
-    bindings_.iniFileSet();
-    xl::Worksheet& templates = bindings_.environment.sheet(Sheet::Kanri);
-    templates.setVisible(xl::SheetVisibility::Visible);
-    templates.activate();
-    const int offset = shared_.templateSet == 1 ? 0 : 1000;
-    const bool wide = shared_.summaryWidth == 2;
-    if (wide)
-        seatsheet::templates::formatWideGiftSummary(templates, shared_.templateSet,
-                                                    summaryFontSize());
-    const QString block = wide ? u"CL%1:DM%2"_s.arg(50 + offset).arg(61 + offset)
-                               : u"CL%1:DF%2"_s.arg(70 + offset).arg(81 + offset);
-    templates.range(block).select();
-    templates.range(block).copy();
-    templates.setVisible(xl::SheetVisibility::Hidden);
 }
 
 } // namespace tableplan

@@ -318,7 +318,7 @@ TEST_F(StartRoadTest, ARequestKeepsTheServedEnvironmentWorkbookInUse) {
 
 TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereItWas) {
     start();
-    ui::moveTwips(*mainWindow, 3000, 1500); // moved by the user
+    ui::moveTwips(*mainWindow, 3000, 300); // moved by the user, whole on a screen of 768 rows
     mainWindow->cmdHideClicked();
     EXPECT_FALSE(mainWindow->isVisible());
     EXPECT_EQ(state.settings.mainFormLeft, ui::leftTwips(*mainWindow));
@@ -343,7 +343,7 @@ TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereI
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_NEAR(ui::leftTwips(*mainWindow), 3000, kOnePixel) << "back where it was moved to";
-    EXPECT_NEAR(ui::topTwips(*mainWindow), 1500, kOnePixel);
+    EXPECT_NEAR(ui::topTwips(*mainWindow), 300, kOnePixel);
 }
 
 // A main window beyond 32767 twips (2185 pixels) to the right: the place is kept whole, and the

@@ -365,7 +365,8 @@ TEST_F(ProgramCommandsTest, PrintSheetsBuildTheServingTableOfTheDemo) {
     const auto serving = edited()->findSheet(workbook::names::kHaizen.toString());
     ASSERT_TRUE(serving);
     EXPECT_EQ(serving->index() + 1, editedSheet(workbook::names::kSekifuda).index());
-    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"26"_s);
+    // The end stores the fonts: the title's size the demo has from the master.
+    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"48"_s);
     EXPECT_EQ(ui::windows().find<printsheets::FrmSekijiPrintLayout>(), nullptr);
 }
 
@@ -725,6 +726,45 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
         const xl::Value guest = wanted == expected.end() ? xl::Value() : wanted->second;
         EXPECT_EQ(held, guest) << seat.first << "-" << seat.second;
     }
+}
+
+// What the windows show while a message box asks: the assistant, and whether the status window
+// stands.
+class ExportWatchingPrompt : public ui::testing::ScriptedPrompt {
+public:
+    ui::Answer message(const ui::Message& message) override {
+        const auto* assistant = ui::windows().find<guestlist::FrmHensyuuHojo>();
+        const auto* status = ui::windows().find<app::FrmStatus>();
+        seen << message.text + (assistant && assistant->isVisible() ? u"|assistant"_s : u""_s) +
+                    (status && status->isVisible() ? u"|status"_s : u""_s);
+        return ScriptedPrompt::message(message);
+    }
+    QStringList seen;
+};
+
+// ⑤'s export of a workbook whose seat-input sheet was never set up ("8.ﾃｰﾌﾞﾙ属性" N2 empty): the
+// refusal comes with the assistant in sight and no status window, and nothing is exported.
+TEST_F(ProgramCommandsTest, TheExportWithoutASeatSheetIsRefusedWithTheAssistantShown) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo, {}, [](xl::Workbook& book) {
+        xl::Worksheet& tables =
+            unprotected(book, workbook::names::kTblZokusei, install::SheetRole::TableAttributes);
+        tables.range(u"N2").clearContents();
+    }));
+    ExportWatchingPrompt watching;
+    const ui::ServiceOverride watchingServices{watching};
+    whenShown<guestlist::FrmHensyuuHojo>([&watching](guestlist::FrmHensyuuHojo& assistant) {
+        watching.answer(Answer::Ok).answer(Answer::Ok); // the announcement, the refusal
+        assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
+        assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    ASSERT_EQ(watching.seen.size(), 2) << watching.seen.join(u" / "_s).toStdString();
+    EXPECT_EQ(watching.seen[1], guestlist::texts::kExportNoSeatSheet.toString() + u"|assistant"_s);
+    const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
+    ASSERT_TRUE(sheet) << "the sheet is made first, with its headings";
+    EXPECT_FALSE(sheet->range(u"A1").value().isEmpty());
+    EXPECT_TRUE(sheet->range(u"A2").value().isEmpty());
 }
 
 // ⑤'s export on the arranged demo: the export sheet is added to the edited workbook with the

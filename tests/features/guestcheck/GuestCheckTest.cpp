@@ -252,6 +252,67 @@ TEST_F(GuestCheckTest, TheResultHasTenLinesAndTheHistoryLineIsAppendedToSheet1) 
     EXPECT_TRUE(sheet1.range(u"J31").locked());
 }
 
+// A mend of the tallies (docs/decisions.md, "Attendees whose classification is none of the
+// event's"): 1,500 guests imported with "ご家族" into a banquet of ご主催/ご来賓 left every total
+// at the principals and the check silent. They stay out of the totals, but the check names them,
+// marks them in the list and the seat-input sheet's summary says what it leaves out.
+TEST_F(GuestCheckTest, AttendeesOfAClassificationNoneOfTheEventsAreNamedAndTheSummarySaysSo) {
+    xl::Worksheet& venue = *book.sheets.venue;
+    venue.range(u"B326").setLiteral(u"ご主催"_s);
+    venue.range(u"B327").setLiteral(u"ご来賓"_s);
+    settings.banquetMode = true;
+    const GuestColumns& c = book.columns;
+    book.setGuestField(1, c.side(), u"ご主催"_s);
+    book.setGuestField(2, c.side(), u"ご来賓"_s);
+    for (int g = 3; g <= 10; ++g)
+        book.setGuestField(g, c.side(), u"ご家族"_s);
+    book.setGuestField(10, c.attendance(), u"×"_s); // absent: in no total anyway
+    book.setGuestField(10, c.ceremony(), xl::Value());
+    CheckReport report = runGuestCheck(book.sheets, settings);
+
+    ASSERT_EQ(report.uncounted.size(), 7u);
+    EXPECT_EQ(report.uncounted.front().number, 3);
+    EXPECT_EQ(report.uncounted.front().name, u"客3"_s);
+    EXPECT_EQ(report.uncounted.front().side, u"ご家族"_s);
+    EXPECT_EQ(report.attendees, 2) << "the totals still count only the event's classifications";
+    EXPECT_EQ(field(3, c.fieldMarks()), u"ご主催/ご来賓以外"_s);
+    EXPECT_EQ(field(10, c.fieldMarks()), QString());
+    EXPECT_EQ(field(1, c.fieldMarks()), QString());
+    EXPECT_TRUE(report.uncountedWarning.startsWith(
+        u"分類が「ご主催」「ご来賓」のどちらでもない出席者が 7名 います。"_s))
+        << report.uncountedWarning.toStdString();
+    EXPECT_TRUE(report.uncountedWarning.contains(u"No.3　客3（ご家族）"_s));
+    EXPECT_EQ(
+        book.at(book.page(1), u"S18"),
+        xl::Value(u"※「ご主催」「ご来賓」以外の出席者 7名 は、この集計に含まれていません。"_s));
+    EXPECT_FALSE(report.resultMessage.contains(u"以外"_s))
+        << "the ten result lines stay as they are";
+
+    // Corrected, the next check counts them and the note goes.
+    for (int g = 3; g <= 10; ++g)
+        book.setGuestField(g, c.side(), u"ご来賓"_s);
+    report = runGuestCheck(book.sheets, settings);
+    EXPECT_TRUE(report.uncounted.empty());
+    EXPECT_TRUE(report.uncountedWarning.isEmpty());
+    EXPECT_EQ(report.attendees, 9);
+    EXPECT_TRUE(book.at(book.page(1), u"S18").isEmpty());
+}
+
+TEST(CheckTexts, TheUncountedWarningNamesTenAndCountsTheRest) {
+    std::vector<UncountedGuest> guests;
+    for (int g = 5; g < 5 + 1498; ++g)
+        guests.push_back({g, u"客%1"_s.arg(g), u"ご家族"_s});
+    const QString text = uncountedWarning(guests, {true, true, u"ご主催"_s, u"ご来賓"_s});
+    EXPECT_TRUE(text.contains(u"1498名"_s));
+    EXPECT_TRUE(text.contains(u"No.14　客14（ご家族）"_s));
+    EXPECT_FALSE(text.contains(u"No.15　"_s));
+    EXPECT_TRUE(text.contains(u"ほか 1488名"_s));
+    const QString wedding = uncountedWarning({{7, u"客7"_s, u"新郎"_s}}, {});
+    EXPECT_TRUE(wedding.startsWith(u"新郎側/新婦側が「新郎側」「新婦側」のどちらでもない"_s))
+        << wedding.toStdString();
+    EXPECT_TRUE(wedding.contains(u"「新郎/新婦以外」"_s));
+}
+
 TEST(CheckTexts, LineSevenNamesTheSidesByMode) {
     const std::array<int, kFaultCount> none{};
     EXPECT_TRUE(resultMessage(none, {true, true, u"会社"_s, u"個人"_s}, u"（"_s)

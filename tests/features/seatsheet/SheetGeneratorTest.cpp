@@ -517,6 +517,21 @@ TEST_F(FixedBlocksTest, TheWideGiftSummaryTakesTheDialogsFontSizeBeforeItIsPaste
     EXPECT_EQ(kanri->visible(), xl::SheetVisibility::Hidden);
 }
 
+// The format copy of the second template set works on that set's block, 1000 rows lower on
+// "管理", and leaves the first set's as it is.
+TEST_F(FixedBlocksTest, TheSecondTemplateSetsWideGiftSummaryTakesTheFontSizeInItsOwnBlock) {
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}}};
+    SheetSettings settings;
+    settings.wideGiftSummary = true;
+    settings.templateSet = 2;
+    settings.giftSummaryFontSize = 11;
+    generate(tables, settings);
+    EXPECT_EQ(kanri->range(u"DK1060").font().size(), 11);
+    EXPECT_TRUE(kanri->range(u"CQ1051").wrapText());
+    EXPECT_FALSE(kanri->range(u"CQ51").wrapText());
+    EXPECT_EQ(kanri->visible(), xl::SheetVisibility::Hidden);
+}
+
 // The wide gift summary's last row: the eight combination totals, or (the older dialog's run)
 // only the total of its last column, at the eighth combination's place.
 TEST_F(FixedBlocksTest, TheWideGiftSummaryEndsInCombinationTotalsOrInOneColumnTotal) {

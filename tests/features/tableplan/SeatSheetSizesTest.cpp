@@ -122,26 +122,6 @@ TEST_F(ArrangementTest, EachGenerationSetsThePlaceCardPageFromItsOwnWidestLink) 
     EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 60);
 }
 
-TEST_F(ArrangementTest, SummaryTemplateOfTheChosenSetAndWidthGoesToTheClipboard) {
-    shared.templateSet = 2;
-    Arrangement& a = loaded();
-    shared.summaryWidth = 2;
-    store().range(u"DB2").setValue(11.0);
-    a.copySummaryTemplate();
-    xl::Worksheet& templates = sheet(workbook::names::kKanri);
-    EXPECT_EQ(templates.range(u"DK1060").font().size(), 11) << "the gift summary's font size";
-    ASSERT_TRUE(app.clipboardRange());
-    EXPECT_EQ(app.clipboardRange()->address(false, false), u"CL1050:DM1061");
-    EXPECT_EQ(templates.visible(), xl::SheetVisibility::Hidden);
-    EXPECT_TRUE(templates.range(u"CQ1051").wrapText());
-    EXPECT_FALSE(templates.range(u"CQ51").wrapText());
-
-    shared.summaryWidth = 1;
-    shared.templateSet = 1;
-    a.copySummaryTemplate();
-    EXPECT_EQ(app.clipboardRange()->address(false, false), u"CL70:DF81");
-}
-
 TEST_F(ArrangementTest, AutoAdjustWidensForTheLongestTitleOfASeatedGuest) {
     shared.titleColumn = 12;
     xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
