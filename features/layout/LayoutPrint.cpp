@@ -1,6 +1,9 @@
 #include "features/layout/LayoutPrint.h"
 
 #include "workbook/seatblocks/DrawingPrint.h"
+#include "workbook/seatblocks/PrintedPage.h"
+
+#include <optional>
 
 namespace layout {
 

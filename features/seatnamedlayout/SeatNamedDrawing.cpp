@@ -7,6 +7,7 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 #include "workbook/seatblocks/DrawingPrint.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"

@@ -26,9 +26,6 @@ namespace {
 
 // The columns of a table's cards: the left card A:E, the table G, the right card I:M.
 constexpr int kCardColumns = 13;
-// Another application prints the columns up to a sixth wider than the engine measures them, in
-// the font it finds for the sheet's: the cards keep that room across the page.
-constexpr double kOtherFontWidth = 1.2;
 // A little of each page down kept free.
 constexpr double kUsableShare = 0.97;
 
@@ -39,11 +36,12 @@ seatsheet::PrintedPage printedCardPage(const xl::PageSetup& setup) {
         seatsheet::paperSides(setup.paperSize()).value_or(*seatsheet::paperSides(xl::paper::kA4)));
 }
 
+// The cards' columns as another application prints them, wider than the engine measures them:
+// the cards keep that room across the page.
 double cardColumnsWidth(const xl::Worksheet& cards) {
     double width = 0;
     for (int column = 1; column <= kCardColumns; ++column)
-        if (!cards.columnHidden(column))
-            width += cards.columnWidthPoints(column);
+        width += seatsheet::printedColumnWidth(cards, column);
     return width;
 }
 
@@ -52,7 +50,7 @@ double cardColumnsWidth(const xl::Worksheet& cards) {
 double printScale(const xl::Worksheet& cards, const xl::PageSetup& setup, double pageWidth) {
     if (const std::optional<int> zoom = setup.zoom())
         return *zoom;
-    return std::min(100.0, 100 * pageWidth / (cardColumnsWidth(cards) * kOtherFontWidth));
+    return std::min(100.0, 100 * pageWidth / cardColumnsWidth(cards));
 }
 
 void passOver(const std::function<void()>& step) {
@@ -120,8 +118,7 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
     });
     passOver([&] {
         const double width = printedCardPage(setup).width;
-        const double fitting =
-            std::floor(100 * width / (cardColumnsWidth(cards) * kOtherFontWidth));
+        const double fitting = std::floor(100 * width / cardColumnsWidth(cards));
         setup.setZoom(std::clamp(int(std::min<double>(page.zoom, fitting)), 10, 400));
     });
     breakPlaceCardPages(cards);

@@ -1,7 +1,6 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
 #include "workbook/seatblocks/PrintedPage.h"
-#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/ShapeData.h"
 #include "xl/drawing/Shapes.h"
@@ -293,9 +292,7 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         printOnOnePage(setup);
         return;
     }
-    const CellLine columns(lastColumn, [&](int c) {
-        return sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kWiderColumns;
-    });
+    const CellLine columns(lastColumn, [&](int c) { return printedColumnWidth(sheet, c); });
     const CellLine rows(lastRow,
                         [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
     const double onePage =

@@ -22,10 +22,6 @@ std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
 // when no shape shows a text.
 std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
 
-// The words every printed sheet prints at least at, and the guests' names, in points.
-inline constexpr double kSmallestPrintedPoints = 6;
-inline constexpr double kSmallestNamePoints = 8;
-
 // The scale in per cent (rounded up, 10 to 100) at which a text of `points` prints at `printed`
 // points.
 int scaleToPrintAt(double points, double printed);

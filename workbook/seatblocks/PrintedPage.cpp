@@ -2,6 +2,7 @@
 
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/Worksheet.h"
 
 namespace seatsheet {
 
@@ -32,6 +33,21 @@ std::optional<PrintedPage> printedPage(const xl::PageSetup& setup) {
     if (!paper)
         return std::nullopt;
     return printedPage(setup, *paper);
+}
+
+void copyPaperAndMargins(const xl::PageSetup& from, xl::PageSetup& to) {
+    to.setPaperSize(from.paperSize());
+    to.setOrientation(from.orientation());
+    to.setLeftMargin(from.leftMargin());
+    to.setRightMargin(from.rightMargin());
+    to.setTopMargin(from.topMargin());
+    to.setBottomMargin(from.bottomMargin());
+    to.setHeaderMargin(from.headerMargin());
+    to.setFooterMargin(from.footerMargin());
+}
+
+double printedColumnWidth(const xl::Worksheet& sheet, int column) {
+    return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * kWiderColumns;
 }
 
 } // namespace seatsheet

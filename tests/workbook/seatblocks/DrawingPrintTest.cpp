@@ -1,7 +1,6 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
 #include "workbook/seatblocks/PrintedPage.h"
-#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/drawing/Constants.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/ShapeRange.h"
