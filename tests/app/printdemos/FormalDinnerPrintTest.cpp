@@ -3,6 +3,7 @@
 // sheet prints: every word at 6 points or more, the guests' names at 8 (16 on the cards), every
 // table on one page, no "###" and no blank page.
 
+#include "GuestNames.h"
 #include "PrintedPages.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/FormalDinnerCommand.h"
@@ -17,14 +18,10 @@ using namespace Qt::StringLiterals;
 namespace testing_pages {
 namespace {
 
+const QString kWedding = u"Demo-婚礼-配列型.xlsx"_s;
+
 const install::DemoEvent& weddingDemo() {
-    static const install::DemoEvent wedding = [] {
-        for (const install::DemoEvent& demo : install::demoEvents())
-            if (demo.fileName == u"Demo-婚礼-配列型.xlsx")
-                return demo;
-        throw std::runtime_error("no wedding demo");
-    }();
-    return wedding;
+    return demoEvent(kWedding);
 }
 
 // The pages on which the guests of each table print, by the given names no other guest has.
@@ -43,20 +40,8 @@ std::map<int, QSet<int>> tablePages(const PrintedPages& printed) {
     return pages;
 }
 
-int namesUnder(const PrintedPages& printed, double points, int& names) {
-    QSet<QString> parts;
-    for (const install::DemoGuest& guest : weddingDemo().guests)
-        for (const QString& part : {guest.name.surname, guest.name.givenName})
-            if (part.size() >= 2)
-                parts.insert(part);
-    int small = 0;
-    for (const testsupport::PdfPage& page : printed.pages)
-        for (const testsupport::PdfWord& word : page.words)
-            if (parts.contains(word.text)) {
-                ++names;
-                small += word.height() < points;
-            }
-    return small;
+testsupport::NameWords namesOf(const PrintedPages& printed) {
+    return testsupport::nameWords(printed.pages, testsupport::guestNameParts(weddingDemo()));
 }
 
 int hashesOf(const PrintedPages& printed) {
@@ -69,7 +54,7 @@ int hashesOf(const PrintedPages& printed) {
 class FormalDinnerPrint : public PrintedPagesTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTables) {
-    auto session = demoSession(u"Demo-婚礼-配列型.xlsx"_s);
+    auto session = demoSession(kWedding);
     benchmarks::ProgramSession& s = *session;
     tableplan::FormalDinnerCollaborators c;
     c.buildSeatSheet = seatsheet::formalDinnerSeatSheet(
@@ -91,9 +76,9 @@ TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTab
     const PrintedPages seats = print(s, workbook::names::kSekiji.toString());
     ASSERT_FALSE(seats.pages.isEmpty());
     EXPECT_EQ(seats.wordsUnder(6), 0) << "the smallest " << seats.smallest() << " pt";
-    int names = 0;
-    EXPECT_EQ(namesUnder(seats, 8, names), 0) << "of " << names << " names";
-    EXPECT_GT(names, 0);
+    const testsupport::NameWords seatNames = namesOf(seats);
+    EXPECT_EQ(seatNames.under(8), 0) << "of " << seatNames.count << " names";
+    EXPECT_GT(seatNames.count, 0);
     EXPECT_EQ(hashesOf(seats), 0);
     EXPECT_EQ(seats.blankPages(), 0);
     const std::map<int, QSet<int>> pages = tablePages(seats);
@@ -104,9 +89,9 @@ TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTab
     const PrintedPages cards = print(s, workbook::names::kSekifuda.toString());
     ASSERT_FALSE(cards.pages.isEmpty());
     EXPECT_EQ(cards.wordsUnder(6), 0) << "the smallest " << cards.smallest() << " pt";
-    names = 0;
-    EXPECT_EQ(namesUnder(cards, 16, names), 0) << "of " << names << " names";
-    EXPECT_GT(names, 0);
+    const testsupport::NameWords cardNames = namesOf(cards);
+    EXPECT_EQ(cardNames.under(16), 0) << "of " << cardNames.count << " names";
+    EXPECT_GT(cardNames.count, 0);
     EXPECT_EQ(hashesOf(cards), 0);
     EXPECT_EQ(cards.blankPages(), 0);
     for (const auto& [table, on] : tablePages(cards))

@@ -6,6 +6,7 @@
 #include "app/wiring/ArrangementDialog.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
+#include "install/DemoEvents.h"
 #include "support/InstalledWorkbooks.h"
 #include "support/LibreOffice.h"
 #include "workbook/binding/EditedFileScope.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +44,14 @@ std::unique_ptr<benchmarks::ProgramSession> demoSession(const QString& demoFile)
     if (!QFile::copy(QDir(testsupport::installationFolder()).filePath(demoFile), copy))
         throw std::runtime_error("the demo could not be copied: " + demoFile.toStdString());
     return sessionOn(copy);
+}
+
+const install::DemoEvent& demoEvent(const QString& demoFile) {
+    static const std::vector<install::DemoEvent> demos = install::demoEvents();
+    for (const install::DemoEvent& demo : demos)
+        if (demo.fileName == demoFile)
+            return demo;
+    throw std::runtime_error("no such demo: " + demoFile.toStdString());
 }
 
 void arrange(benchmarks::ProgramSession& session) {

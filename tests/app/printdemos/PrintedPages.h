@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace install {
+struct DemoEvent;
+}
+
 namespace testing_pages {
 
 // Whether LibreOffice and poppler's tools are installed.
@@ -25,6 +29,8 @@ bool toolsAvailable();
 std::unique_ptr<benchmarks::ProgramSession> sessionOn(const QString& eventFile);
 // The installed demo `demoFile` ("Demo-婚礼-配列型.xlsx"): a copy of it, opened.
 std::unique_ptr<benchmarks::ProgramSession> demoSession(const QString& demoFile);
+// The event of the installed demo `demoFile`.
+const install::DemoEvent& demoEvent(const QString& demoFile);
 
 // ③ 「3.席次入力」 of the standard dialog over the event's stored arrangement, with the layout
 // drawing it offers.

@@ -2,31 +2,24 @@
 // after ③ and on the banquet of 200 tables, printed by LibreOffice: every word at 6 points or
 // more, the guests' names at 8, no box printed over another, no blank page.
 
+#include "GuestNames.h"
 #include "PrintedPages.h"
-#include "app/Settings.h"
 #include "app/benchmarks/LargeGridEvent.h"
 #include "app/printdemos/LargeBanquet.h"
 #include "features/seatnamedlayout/SeatNamedLayout.h"
 #include "install/DemoEvents.h"
-#include "install/SheetPasswords.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <ostream>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace testing_pages {
 namespace {
-
-seatnamedlayout::SeatNamedBook seatNamedBook(const benchmarks::ProgramSession& session) {
-    seatnamedlayout::SeatNamedBook book;
-    book.edited = session.editedHandle();
-    book.seatInputPassword = session.state.sheetPasswords.password(install::SheetRole::SeatInput);
-    book.guestColumns = app::guestColumns(session.state.settings.guestColMap);
-    return book;
-}
 
 struct SeatNamedEvent {
     const char* label;
@@ -51,16 +44,9 @@ protected:
         return sessionOn(path);
     }
     QStringList guestNameParts() const {
-        install::DemoEvent people = printdemos::largeBanquet().event;
-        for (const install::DemoEvent& demo : install::demoEvents())
-            if (demo.fileName == GetParam().demoFile)
-                people = demo;
-        QStringList parts;
-        for (const install::DemoGuest& guest : people.guests)
-            for (const QString& part : {guest.name.surname, guest.name.givenName})
-                if (part.size() >= 2 && !parts.contains(part))
-                    parts << part;
-        return parts;
+        return testsupport::guestNameParts(GetParam().demoFile.isEmpty()
+                                               ? printdemos::largeBanquet().event
+                                               : demoEvent(GetParam().demoFile));
     }
 };
 
@@ -84,7 +70,7 @@ TEST_P(SeatNamedPages, EveryBoxReadsOnItsOwnPlaceAndEveryNameAtEightPoints) {
     auto session = arrangedEvent();
     {
         const workbook::EditedFileScope edited(session->state.bindings);
-        seatnamedlayout::SeatNamedLayout layout(seatNamedBook(*session), session->planner);
+        seatnamedlayout::SeatNamedLayout layout(session->seatNamedBook(), session->planner);
         ASSERT_TRUE(layout.load());
         ASSERT_TRUE(layout.draw());
     }
@@ -93,19 +79,12 @@ TEST_P(SeatNamedPages, EveryBoxReadsOnItsOwnPlaceAndEveryNameAtEightPoints) {
     EXPECT_EQ(printed.wordsUnder(6), 0)
         << "of " << printed.words() << " words; the smallest " << printed.smallest() << " pt";
     EXPECT_EQ(printed.blankPages(), 0) << "of " << printed.pages.size() << " pages";
-    const QStringList parts = guestNameParts();
-    int names = 0, smallNames = 0, overprinted = 0;
-    for (const testsupport::PdfPage& page : printed.pages) {
+    const testsupport::NameWords names = testsupport::nameWords(printed.pages, guestNameParts());
+    int overprinted = 0;
+    for (const testsupport::PdfPage& page : printed.pages)
         overprinted += overprintedWords(page);
-        for (const testsupport::PdfWord& word : page.words)
-            if (std::any_of(parts.begin(), parts.end(),
-                            [&](const QString& part) { return word.text.contains(part); })) {
-                ++names;
-                smallNames += word.height() < 8;
-            }
-    }
-    EXPECT_GT(names, 0);
-    EXPECT_EQ(smallNames, 0) << "of " << names << " names";
+    EXPECT_GT(names.count, 0);
+    EXPECT_EQ(names.under(8), 0) << "of " << names.count << " names";
     EXPECT_EQ(overprinted, 0) << "pairs of words printed over each other";
 }
 
