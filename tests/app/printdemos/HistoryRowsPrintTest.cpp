@@ -1,5 +1,6 @@
 // Sheet 1's change history as LibreOffice prints it: each message's lines within its row, however
-// many the message takes, and its date readable.
+// many the message takes, and its date readable (a mend: docs/decisions.md, "The history's rows
+// hold their lines as another application prints them").
 
 #include "PrintedPages.h"
 #include "workbook/binding/HistoryLine.h"

@@ -1,5 +1,6 @@
 // The drawn layout "5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ" of the largest event (625 tables), which printed its tables'
-// names under 6 points on one page: printed by LibreOffice on pages at a readable scale.
+// names under 6 points on one page: printed by LibreOffice on pages at a readable scale (a mend:
+// docs/decisions.md, "A large layout prints on pages of whole tables at a readable scale").
 
 #include "PrintedPages.h"
 #include "app/benchmarks/LargestEvent.h"

@@ -1,6 +1,8 @@
 // The seat-named layout "5.1ﾃｰﾌﾞﾙﾚｲｱｳﾄ(席次付)" drawn by its window's command on the wedding demo
 // after ③ and on the banquet of 200 tables, printed by LibreOffice: every word at 6 points or
-// more, the guests' names at 8, no box printed over another, no blank page.
+// more, the guests' names at 8, no box printed over another, no blank page (deviations:
+// docs/decisions.md, "The seat-named layout's sheet keeps no cell of the seat-input sheet from C
+// on" and "The seat-named layout's boxes fit their blocks and the sheet prints its own pages").
 
 #include "GuestNames.h"
 #include "PrintedPages.h"

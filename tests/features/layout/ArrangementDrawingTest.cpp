@@ -279,7 +279,8 @@ TEST_F(ArrangementDrawingTest, ASmallChartPrintsOnOnePage) {
 
 // Twenty-five tables across printed on one page their names under 6 points: the chart prints on
 // pages whose breaks cut no table, at a scale that prints the names at 6 points; cleared, the
-// sheet prints on one page again.
+// sheet prints on one page again (a mend: docs/decisions.md, "A large layout prints on pages of
+// whole tables at a readable scale").
 TEST_F(ArrangementDrawingTest, ALargeChartPrintsOnPagesOfWholeTablesAtAReadableScale) {
     masterLayoutPage(*book.layout);
     const int count = 75;

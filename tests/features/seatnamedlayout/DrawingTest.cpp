@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, DrawingByDesign,
                          });
 
 // Three rows a seat pair hold a box's lines only in smaller fonts (a deviation: the window's
-// fonts ran into the boxes of the tables below); five rows hold them in the window's own.
+// fonts ran into the boxes of the tables below; docs/decisions.md, "The seat-named layout's boxes
+// fit their blocks and the sheet prints its own pages"); five rows hold them in the window's own.
 TEST_F(DrawingTest, TableBoxesTooTallForTheirBlocksTakeSmallerFontsThatFit) {
     for (const int code : {1, 11}) {
         SCOPED_TRACE(code);
@@ -292,7 +293,9 @@ TEST_F(DrawingTest, ACancelledConfirmationChangesNothing) {
 }
 
 // The seat-input sheet's blocks reach beyond GA: the new sheet keeps none of their cells there
-// (a deviation: C to GA alone were cleared, and the blocks' cells beyond printed under the boxes).
+// (a deviation: C to GA alone were cleared, and the blocks' cells beyond printed under the boxes;
+// docs/decisions.md, "The seat-named layout's sheet keeps no cell of the seat-input sheet from C
+// on").
 TEST_F(DrawingTest, ANewSheetKeepsNoCellOfTheSeatInputSheetFromCOnwards) {
     makeEvent({});
     xl::Worksheet& seats = sheet(names::kSekiji);
@@ -308,7 +311,9 @@ TEST_F(DrawingTest, ANewSheetKeepsNoCellOfTheSeatInputSheetFromCOnwards) {
 }
 
 // The seat-input sheet's print areas do not hold the boxes: the drawing lays the sheet's own print
-// out over every shape and the guidance panel, at a scale its words read at.
+// out over every shape and the guidance panel, at a scale its words read at (a deviation:
+// docs/decisions.md, "The seat-named layout's boxes fit their blocks and the sheet prints its own
+// pages").
 TEST_F(DrawingTest, TheDrawnSheetPrintsEveryBoxAndThePanelWhole) {
     makeEvent({});
     // The master's page of the seat-input sheet, which the copy takes.

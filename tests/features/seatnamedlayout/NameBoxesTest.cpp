@@ -99,6 +99,8 @@ TEST(NameBoxes, ABoxTakesThreeLinesASeatAtTheApplicationsLineHeight) {
     EXPECT_NEAR(tableBoxHeight({18, 12}, 1), 1.4 * (48 + 18) + 7.2, 1e-9);
 }
 
+// A deviation: docs/decisions.md, "The seat-named layout's boxes fit their blocks and the sheet
+// prints its own pages".
 TEST(NameBoxes, FontsTooLargeForTheBlockAreMadeSmallerInProportionUntilTheBoxFits) {
     const struct {
         BoxFonts chosen;

@@ -90,7 +90,9 @@ TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
 }
 
 // Another application prints the message in a font up to a fifth wider, each line 1.45 times the
-// font's size (LibreOffice cut the first and last lines of a tall message at the row's edges).
+// font's size (LibreOffice cut the first and last lines of a tall message at the row's edges; a
+// mend: docs/decisions.md, "The history's rows hold their lines as another application prints
+// them").
 TEST_F(HistoryLineTest, ARowHoldsItsLinesAsAnotherApplicationPrintsThemWiderAndTaller) {
     const xl::Range cell = sheet->cells(30, 4);
     const double size = cell.font().size();

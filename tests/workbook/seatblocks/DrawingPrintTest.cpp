@@ -107,7 +107,8 @@ TEST_F(DrawingPrintTest, ALayoutThatReadsOnOnePagePrintsOnOnePageFittedToIt) {
 
 // 25 tables across, fitted to one page, printed their names under 6 points: the pages take
 // whole tables at a scale that prints the names at 6 points or more, each page an area of the
-// print, across, then down.
+// print, across, then down (a mend: docs/decisions.md, "A large layout prints on pages of whole
+// tables at a readable scale").
 TEST_F(DrawingPrintTest, ALargeLayoutPrintsOnPagesOfWholeTablesAtAReadableScale) {
     drawTables(25, 20);
     fit();
