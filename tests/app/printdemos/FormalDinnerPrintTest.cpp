@@ -12,6 +12,7 @@
 
 #include <QSet>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,29 +74,23 @@ TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTab
     formal.end();
     ASSERT_TRUE(s.planner.warnings.isEmpty()) << s.planner.warnings.join(u'\n').toStdString();
 
-    const PrintedPages seats = print(s, workbook::names::kSekiji.toString());
-    ASSERT_FALSE(seats.pages.isEmpty());
-    EXPECT_EQ(seats.wordsUnder(6), 0) << "the smallest " << seats.smallest() << " pt";
-    const testsupport::NameWords seatNames = namesOf(seats);
-    EXPECT_EQ(seatNames.under(8), 0) << "of " << seatNames.count << " names";
-    EXPECT_GT(seatNames.count, 0);
-    EXPECT_EQ(hashesOf(seats), 0);
-    EXPECT_EQ(seats.blankPages(), 0);
-    const std::map<int, QSet<int>> pages = tablePages(seats);
-    EXPECT_GE(pages.size(), 5u) << "the tables with a guest whose given name no other has";
-    for (const auto& [table, on] : pages)
-        EXPECT_EQ(on.size(), 1) << "table " << table << " is cut by a page edge";
-
-    const PrintedPages cards = print(s, workbook::names::kSekifuda.toString());
-    ASSERT_FALSE(cards.pages.isEmpty());
-    EXPECT_EQ(cards.wordsUnder(6), 0) << "the smallest " << cards.smallest() << " pt";
-    const testsupport::NameWords cardNames = namesOf(cards);
-    EXPECT_EQ(cardNames.under(16), 0) << "of " << cardNames.count << " names";
-    EXPECT_GT(cardNames.count, 0);
-    EXPECT_EQ(hashesOf(cards), 0);
-    EXPECT_EQ(cards.blankPages(), 0);
-    for (const auto& [table, on] : tablePages(cards))
-        EXPECT_EQ(on.size(), 1) << "the cards of table " << table << " are parted";
+    // Each sheet with the size its names print at least at.
+    for (const auto& [sheet, namePoints] :
+         {std::pair{workbook::names::kSekiji, 8.0}, std::pair{workbook::names::kSekifuda, 16.0}}) {
+        SCOPED_TRACE(sheet.toString().toStdString());
+        const PrintedPages printed = print(s, sheet.toString());
+        ASSERT_FALSE(printed.pages.isEmpty());
+        EXPECT_EQ(printed.wordsUnder(6), 0) << "the smallest " << printed.smallest() << " pt";
+        const testsupport::NameWords names = namesOf(printed);
+        EXPECT_EQ(names.under(namePoints), 0) << "of " << names.count << " names";
+        EXPECT_GT(names.count, 0);
+        EXPECT_EQ(hashesOf(printed), 0);
+        EXPECT_EQ(printed.blankPages(), 0);
+        const std::map<int, QSet<int>> pages = tablePages(printed);
+        EXPECT_GE(pages.size(), 5u) << "the tables with a guest whose given name no other has";
+        for (const auto& [table, on] : pages)
+            EXPECT_EQ(on.size(), 1) << "table " << table << " is parted by a page edge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, FormalDinnerPrint, ::testing::Values(0, 1, 11, 4),
