@@ -190,9 +190,12 @@ private:
     void placeOverOwner() {
         const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
         const QRect frame = frameGeometry();
+        // Before the window manager has framed the box, its frame is yet to come: the allowance
+        // for one keeps the framed box whole on the screen too.
+        const QSize framed = framedSize(*this);
         const QPoint centre = over ? over->frameGeometry().center() : frame.center();
-        const QPoint wanted = centre - QPoint(frame.width() / 2, frame.height() / 2);
-        const QPoint kept = keptOnScreens(wanted, frame.size(), visibleScreenAreas());
+        const QPoint wanted = centre - QPoint(framed.width() / 2, framed.height() / 2);
+        const QPoint kept = keptOnScreens(wanted, framed, visibleScreenAreas());
         move(kept + (pos() - frame.topLeft()));
     }
 
