@@ -28,9 +28,7 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
             names.remove(*name);
         // The blocks' merged areas go with the cells the copy's users clear and lay out anew: a
         // clearing that reached into part of one would fail.
-        const std::vector<xl::Rect> merged = copy->merges();
-        for (const xl::Rect& area : merged)
-            xl::Range(copy, area).unmerge();
+        copy->cells().unmerge();
     } catch (...) {
         copy->deleteSheet();
         throw;

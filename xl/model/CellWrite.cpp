@@ -169,10 +169,12 @@ void clearCells(Worksheet& sheet, const Rect& area, bool contents, bool formats)
 
 void removeMerges(Worksheet& sheet, const Rect& area) {
     sheet.parent().setSaved(false);
-    auto& merges = sheet.merges();
-    merges.erase(std::remove_if(merges.begin(), merges.end(),
-                                [&](const Rect& m) { return m.intersects(area); }),
-                 merges.end());
+    if (sheet.mergeMeets(area)) {
+        auto& merges = sheet.merges();
+        merges.erase(std::remove_if(merges.begin(), merges.end(),
+                                    [&](const Rect& m) { return m.intersects(area); }),
+                     merges.end());
+    }
     sheet.application().notifyChanged();
 }
 
@@ -188,7 +190,7 @@ void mergeCellsOf(Worksheet& sheet, const Rect& area) {
     });
     for (const CellPos& p : others)
         sheet.clearCell(p.row, p.column, true, false);
-    sheet.merges().push_back(area);
+    sheet.addMerge(area);
 }
 
 QString displayText(const Worksheet& sheet, int row, int column) {

@@ -10,6 +10,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -219,7 +220,7 @@ Range Range::specialCells(CellType type) const {
 
 Range Range::mergeArea() const {
     const CellPos p = rect().topLeft();
-    for (const Rect& m : sheet_->merges())
+    for (const Rect& m : std::as_const(*sheet_).merges())
         if (m.contains(p.row, p.column))
             return Range(sheet_, m);
     return Range(sheet_, Rect::cell(p));
@@ -330,7 +331,7 @@ void Range::clear() {
 void Range::clearContents() {
     for (const Rect& r : areas_) {
         sheet_->checkEdit(EditKind::Contents, r);
-        for (const Rect& m : sheet_->merges())
+        for (const Rect& m : std::as_const(*sheet_).merges())
             if (m.intersects(r) && !r.contains(m))
                 fail(ErrorNumber::ApplicationDefined, u"Cannot change part of a merged cell."_s);
         clearCells(*sheet_, r, true, false);
@@ -509,7 +510,8 @@ void Range::setFormulaHidden(bool on) {
 
 bool Range::mergeCells() const {
     const CellPos p = rect().topLeft();
-    return std::any_of(sheet_->merges().begin(), sheet_->merges().end(),
+    const std::vector<Rect>& merges = std::as_const(*sheet_).merges();
+    return std::any_of(merges.begin(), merges.end(),
                        [&](const Rect& m) { return m.contains(p.row, p.column); });
 }
 

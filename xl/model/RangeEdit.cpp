@@ -13,6 +13,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -98,7 +99,7 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect, TakenParts taken = {}) 
     for (const CellPos& cell : formulaCells)
         b.items[std::size_t((cell.row - rect.top) * rect.columnCount() + cell.column - rect.left)]
             .value = sheet.cellValue(cell.row, cell.column);
-    for (const Rect& m : sheet.merges())
+    for (const Rect& m : std::as_const(sheet).merges())
         if (rect.contains(m))
             b.merges.push_back(m);
     for (int c = rect.left; c <= rect.right; ++c)
@@ -194,7 +195,7 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
     StyleTable& styles = toBook.styles();
     WorkbookCalculation& calc = toBook.calculation();
 
-    if (parts.merges) {
+    if (parts.merges && to.mergeMeets(target)) {
         auto& merges = to.merges();
         merges.erase(std::remove_if(merges.begin(), merges.end(),
                                     [&](const Rect& m) { return m.intersects(target); }),
@@ -267,11 +268,11 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
     if (parts.merges)
         for (const Rect& m : b.merges) {
             const int dr = m.top - b.rect.top, dc = m.left - b.rect.left;
-            to.merges().push_back(
-                transpose ? Rect{at.row + dc, at.column + dr, at.row + dc + m.columnCount() - 1,
-                                 at.column + dr + m.rowCount() - 1}
-                          : Rect{at.row + dr, at.column + dc, at.row + dr + m.rowCount() - 1,
-                                 at.column + dc + m.columnCount() - 1});
+            to.addMerge(transpose
+                            ? Rect{at.row + dc, at.column + dr, at.row + dc + m.columnCount() - 1,
+                                   at.column + dr + m.rowCount() - 1}
+                            : Rect{at.row + dr, at.column + dc, at.row + dr + m.rowCount() - 1,
+                                   at.column + dc + m.columnCount() - 1});
         }
     if (parts.columnWidths)
         to.resizeCells([&] {

@@ -5,6 +5,7 @@
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
 #include "xl/model/KeptContent.h"
+#include "xl/model/MergeIndex.h"
 #include "xl/model/Protection.h"
 #include "xl/model/SheetFeatures.h"
 
@@ -154,8 +155,20 @@ public:
     const ColumnProps& columnProps(int column) const;
     ColumnProps& columnPropsForWrite(int column);
     int columnPropsCount() const { return static_cast<int>(columns_.size()); }
-    std::vector<Rect>& merges() { return merges_; }
+    // The merged areas. A change through the mutable list drops the index by which mergeMeets
+    // answers (a reference to it is not kept past the change); addMerge keeps the index.
+    std::vector<Rect>& merges() {
+        mergeIndex_.clear();
+        return merges_;
+    }
     const std::vector<Rect>& merges() const { return merges_; }
+    // Adds a merged area that meets no other.
+    void addMerge(const Rect& area) {
+        merges_.push_back(area);
+        mergeIndex_.add(area);
+    }
+    // Whether a merged area meets `area`.
+    bool mergeMeets(const Rect& area) { return mergeIndex_.meets(merges_, area); }
     SheetView& view() { return view_; }
     const SheetView& view() const { return view_; }
     SheetProtection& protectionRecord() { return protection_; }
@@ -224,6 +237,7 @@ private:
     CellStore cells_;
     std::vector<ColumnProps> columns_; // by column - 1; columns beyond take the defaults
     std::vector<Rect> merges_;
+    MergeIndex mergeIndex_;
     SheetProtection protection_;
     std::unique_ptr<drawing::Shapes> shapes_;
     SheetView view_;
