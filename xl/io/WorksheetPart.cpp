@@ -403,8 +403,9 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
     return w.take();
 }
 
-void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
-                        const QStringList& ids, const QString& drawingId) {
+namespace {
+
+void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList& ids) {
     w.declaration();
     w.start("worksheet");
     w.attribute("xmlns", ns::main);
@@ -422,7 +423,10 @@ void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWrite
     w.attribute("defaultRowHeight", sheet.standardHeight());
     w.endEmpty();
     writeColumns(w, sheet);
-    writeSheetData(w, sheet, strings);
+}
+
+void writeWorksheetTail(XmlWriter& w, const Worksheet& sheet, const QStringList& ids,
+                        const QString& drawingId) {
     writeProtection(w, sheet.protection());
     writeKept(w, sheet, ids, kKeptAfterProtection, std::size(kKeptAfterProtection));
     if (!sheet.merges().empty()) {
@@ -444,7 +448,32 @@ void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWrite
     }
     writeKept(w, sheet, ids, kKeptAfterDrawing, std::size(kKeptAfterDrawing));
     w.end("worksheet");
+}
+
+} // namespace
+
+void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
+                        const QStringList& ids, const QString& drawingId) {
+    writeWorksheetHead(w, sheet, ids);
+    writeSheetData(w, sheet, strings);
+    writeWorksheetTail(w, sheet, ids, drawingId);
     w.flush();
+}
+
+WorksheetFrame writeWorksheetFrame(const Worksheet& sheet, const QStringList& relationshipIds,
+                                   const QString& drawingId) {
+    WorksheetFrame frame;
+    XmlWriter head;
+    writeWorksheetHead(head, sheet, relationshipIds);
+    frame.head = head.take();
+    XmlWriter tail;
+    writeWorksheetTail(tail, sheet, relationshipIds, drawingId);
+    frame.tail = tail.take();
+    return frame;
+}
+
+void writeWorksheetCells(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
+    writeSheetData(w, sheet, strings);
 }
 
 } // namespace xl::io
@@ -532,6 +561,7 @@ struct SheetReadState {
     int truncatedArrays = 0;            // array formulas left to their first cell
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
     InternedTexts inlineTexts;
+    SharedStringsWriter::Use* stringUse = nullptr; // the shared strings the cells refer to
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
@@ -617,6 +647,8 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
             std::size_t(index) >= st.strings.strings.size())
             r.malformed(u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
         value = Value(st.strings.strings[std::size_t(index)]);
+        if (st.stringUse)
+            st.stringUse->note(index);
         if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
             phonetic = &it->second;
     } else if (type == CellType::FormulaString) {
@@ -974,11 +1006,12 @@ void readProtection(XmlReader& r, Worksheet& sheet) {
 }
 
 void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& strings,
-                   const std::vector<std::uint32_t>& formats, QStringList& warnings) {
+                   const std::vector<std::uint32_t>& formats, QStringList& warnings,
+                   SharedStringsWriter::Use* stringUse) {
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, {}, 0, 0, 0, 0, {}, {}};
+    SheetReadState st{sheet, strings, formats, warnings, {}, {}, 0, 0, 0, 0, {}, {}, stringUse};
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
@@ -1068,16 +1101,16 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
 
 void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
                        const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
+                       QStringList& warnings, SharedStringsWriter::Use* stringUse) {
     XmlReader r(xml, partName);
-    readWorksheet(r, sheet, strings, formats, warnings);
+    readWorksheet(r, sheet, strings, formats, warnings, stringUse);
 }
 
 void readWorksheetPart(XmlReader::Source source, const QString& partName, Worksheet& sheet,
                        const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
+                       QStringList& warnings, SharedStringsWriter::Use* stringUse) {
     XmlReader r(std::move(source), partName);
-    readWorksheet(r, sheet, strings, formats, warnings);
+    readWorksheet(r, sheet, strings, formats, warnings, stringUse);
 }
 
 } // namespace xl::io

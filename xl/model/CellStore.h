@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/core/ChangeMark.h"
 #include "xl/core/Value.h"
 
 #include <array>
@@ -91,6 +92,7 @@ public:
         }
     }
     template <typename F> void forEachMutable(const Rect& rect, F&& f) {
+        mark_.touch();
         for (int r = nextRow(rect.top, rect.bottom); r != 0;
              r = r < rect.bottom ? nextRow(r + 1, rect.bottom) : 0) {
             Row& rw = *row(r);
@@ -104,6 +106,10 @@ public:
     std::optional<Rect> extent() const;
     std::size_t cellCount() const;
     void clear();
+
+    // A number that changes with every edit of the cells and rows (see ChangeMark): each
+    // member that gives a cell or row to write, or writes one, counts as an edit.
+    std::uint64_t revision() const { return mark_.revision(); }
 
     static std::vector<Cell>::const_iterator lowerBound(const Row& row, int column);
     static std::vector<Cell>::iterator lowerBound(Row& row, int column);
@@ -124,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     mutable std::optional<Rect> extent_; // valid while extentValid_
     mutable bool extentValid_ = true;
+    ChangeMark mark_;
 };
 
 } // namespace xl

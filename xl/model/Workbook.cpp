@@ -146,10 +146,13 @@ void Workbook::keepNameReferences(const std::function<void()>& change, const Wor
 
 void Workbook::renameSheet(Worksheet& sheet, const QString& name) {
     keepNameReferences([&] { sheet.name_ = name; });
+    sheetNamesMark_.touch();
     saved_ = false;
 }
 
 void Workbook::removeSheet(Worksheet& sheet) {
+    // The sheet lives until it is detached, also when only this workbook held it.
+    const auto held = sheet.weak_from_this().lock();
     names_.removeScope(&sheet);
     const bool wasActive = activeSheetId_ == sheet.id();
     keepNameReferences(
@@ -178,6 +181,7 @@ void Workbook::removeSheet(Worksheet& sheet) {
         },
         &sheet);
     calculation_->calculator().sheetRemoved(static_cast<int>(sheet.id()));
+    sheetNamesMark_.touch();
     sheet.detach();
     saved_ = false;
 }

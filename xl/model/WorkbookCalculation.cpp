@@ -9,6 +9,10 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace xl {
@@ -227,7 +231,7 @@ Value WorkbookCalculation::cellValue(formula::SheetId sheet, CellPos cell) {
     Worksheet* s = sheetOf(sheet);
     if (!s)
         return Value(ErrorValue::Ref);
-    const Cell* c = s->cellStore().find(cell.row, cell.column);
+    const Cell* c = std::as_const(*s).cellStore().find(cell.row, cell.column);
     return c ? c->value : Value();
 }
 
@@ -236,7 +240,7 @@ void WorkbookCalculation::forEachValue(formula::SheetId sheet, const Rect& rect,
     Worksheet* s = sheetOf(sheet);
     if (!s)
         return;
-    const CellStore& cells = s->cellStore();
+    const CellStore& cells = std::as_const(*s).cellStore();
     for (int r = cells.nextRow(rect.top, rect.bottom); r != 0;
          r = r < rect.bottom ? cells.nextRow(r + 1, rect.bottom) : 0) {
         const Row& row = *cells.row(r);
@@ -294,14 +298,27 @@ bool WorkbookCalculation::date1904() const {
 
 formula::FormulaPtr WorkbookCalculation::formulaAt(formula::SheetId sheet, CellPos cell) const {
     Worksheet* s = sheetOf(sheet);
-    const Cell* c = s ? s->cellStore().find(cell.row, cell.column) : nullptr;
+    const Cell* c = s ? std::as_const(*s).cellStore().find(cell.row, cell.column) : nullptr;
     return c && c->formula ? table_.at(c->formula) : nullptr;
 }
 
+namespace {
+
+// Whether storing `next` over `stored` leaves the cell as it is: the same value, to the bit of a
+// number (0 and -0 are written apart).
+bool sameStoredValue(const Value& stored, const Value& next) {
+    return stored == next && (!next.isNumber() || std::bit_cast<std::uint64_t>(stored.number()) ==
+                                                      std::bit_cast<std::uint64_t>(next.number()));
+}
+
+} // namespace
+
 void WorkbookCalculation::storeResult(formula::SheetId sheet, CellPos cell, const Value& value) {
+    // A result equal to the one stored changes nothing of the sheet (nor of its saved part).
     Worksheet* s = sheetOf(sheet);
-    if (Cell* c = s ? s->cellStore().find(cell.row, cell.column) : nullptr)
-        c->value = value;
+    const Cell* c = s ? std::as_const(*s).cellStore().find(cell.row, cell.column) : nullptr;
+    if (c && !sameStoredValue(c->value, value))
+        s->cellStore().find(cell.row, cell.column)->value = value;
 }
 
 } // namespace xl

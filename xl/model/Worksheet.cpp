@@ -59,6 +59,7 @@ Worksheet::Worksheet(Workbook& parent, const QString& name)
     , name_(name)
     , shapes_(std::make_unique<drawing::Shapes>()) {
     shapes_->setEditListener([this] {
+        shapesMark_.touch();
         if (parent_)
             parent_->setSaved(false);
     });

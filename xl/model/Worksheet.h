@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/core/ChangeMark.h"
 #include "xl/core/Value.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
@@ -127,6 +128,8 @@ public:
     drawing::GridGeometry geometry() const;
     // Runs a change of column widths or row heights; shapes that move with cells follow it.
     void resizeCells(const std::function<void()>& change);
+    // A number that changes with every edit of the shapes (see ChangeMark).
+    std::uint64_t shapesRevision() const { return shapesMark_.revision(); }
 
     // Model access for the engine's own layers (ranges, file formats, the workbook window).
     CellStore& cellStore() { return cells_; }
@@ -204,6 +207,7 @@ private:
     std::vector<Rect> merges_;
     SheetProtection protection_;
     std::unique_ptr<drawing::Shapes> shapes_;
+    ChangeMark shapesMark_;
     SheetView view_;
     double standardWidth_ = 8.38;
     double standardHeight_ = 13.5;

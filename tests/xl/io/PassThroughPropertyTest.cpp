@@ -1,0 +1,172 @@
+// The save that copies the parts nothing changed since the package was read or last written
+// (KeptPackage.h) against the save that writes every part anew: over random sequences of edits
+// on real workbooks, each followed by a save, the two packages are the same part by part, also
+// when a session ends and the next opens what the last one saved; and other readers read the
+// same from both. A seeded, bounded number of cases runs by default; FESTERIA_PASS_THROUGH_CASES
+// asks for more.
+#include "PassThroughEdits.h"
+#include "SampleWorkbook.h"
+#include "support/LibreOffice.h"
+#include "support/PackageParts.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/io/XlsxPackage.h"
+#include "xl/model/Workbook.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+
+namespace {
+
+struct Fixture {
+    QString name;
+    QByteArray bytes;
+};
+
+// The workbooks of tests/data, of other writers, and the sample workbook the engine writes.
+const std::vector<Fixture>& fixtures() {
+    static const std::vector<Fixture> all = [] {
+        std::vector<Fixture> list;
+        QDirIterator files(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks"), {u"*.xlsx"_s},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly))
+                list.push_back({QFileInfo(file).fileName(), file.readAll()});
+        }
+        std::sort(list.begin(), list.end(),
+                  [](const Fixture& a, const Fixture& b) { return a.name < b.name; });
+        auto app = io::makeApplication();
+        list.push_back({u"sample"_s, io::writeXlsx(*makeSampleWorkbook(*app))});
+        return list;
+    }();
+    return all;
+}
+
+struct Saved {
+    QByteArray anew, copied;
+};
+
+// How many sheet and drawing parts the copying saves of a test took as kept, in a new frame or
+// wrote anew: a property of saves that copied nothing would say nothing.
+struct Tally {
+    qsizetype copied = 0, reframed = 0, written = 0;
+};
+
+// The workbook's save written both ways: every part anew, then copying what did not change
+// (the save that is kept for the next one).
+Saved saveBothWays(Workbook& book, Tally& tally) {
+    Saved saved;
+    saved.anew = io::writeXlsx(book, io::PartReuse::WriteAll);
+    io::PartsWritten parts;
+    saved.copied = io::writeXlsx(book, io::PartReuse::CopyUnchanged, &parts);
+    tally.copied += parts.copied.size();
+    tally.reframed += parts.reframed.size();
+    tally.written += parts.written.size();
+    return saved;
+}
+
+// A case: the workbook read from `bytes`, then `steps` random edits each followed by a save; one
+// session in four ends after its save and the next reads the package saved. Returns the last
+// save, with every difference found reported through gtest.
+// The workbook read from `bytes`, open in `app` as a file the program opened.
+std::shared_ptr<Workbook> opened(Application& app, const QByteArray& bytes,
+                                 std::shared_ptr<Workbook> closing = {}) {
+    if (closing)
+        app.unregisterWorkbook(*closing);
+    std::shared_ptr<Workbook> book = io::readXlsx(app, bytes);
+    app.registerWorkbook(book);
+    return book;
+}
+
+Saved runCase(Application& app, const Fixture& fixture, unsigned seed, int steps, Tally& tally) {
+    std::mt19937 random(seed);
+    std::shared_ptr<Workbook> book = opened(app, fixture.bytes);
+    QStringList done;
+    Saved saved;
+    for (int step = 0; step < steps; ++step) {
+        done << passthrough::applyRandomEdit(*book, random);
+        saved = saveBothWays(*book, tally);
+        const QStringList differ = testsupport::differingParts(saved.anew, saved.copied);
+        EXPECT_TRUE(differ.isEmpty())
+            << fixture.name.toStdString() << ", seed " << seed << ", after "
+            << done.join(u", "_s).toStdString() << ": " << differ.join(u", "_s).toStdString();
+        if (!differ.isEmpty())
+            break;
+        if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+            book = opened(app, saved.copied, book);
+            done << u"(opened again)"_s;
+        }
+    }
+    app.unregisterWorkbook(*book);
+    return saved;
+}
+
+} // namespace
+
+TEST(PassThroughProperty, ASaveCopyingUnchangedPartsWritesWhatASaveWritingAllWrites) {
+    auto app = io::makeApplication();
+    const int cases = passthrough::caseCount(2);
+    Tally tally;
+    for (const Fixture& fixture : fixtures())
+        for (int c = 0; c < cases; ++c)
+            runCase(*app, fixture, 1000 + unsigned(c), 12, tally);
+    EXPECT_GT(tally.copied, tally.written);
+    EXPECT_GT(tally.reframed, 0);
+}
+
+TEST(PassThroughProperty, OtherReadersReadTheCopyingSaveAsTheSaveWritingAll) {
+    const QString python = u"/usr/bin/python3"_s;
+    QProcess probe;
+    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "openpyxl is not installed";
+    QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
+    auto app = io::makeApplication();
+    QStringList pairs, files;
+    int n = 0;
+    for (const Fixture& fixture : fixtures()) {
+        Tally tally;
+        const Saved saved = runCase(*app, fixture, 7 + unsigned(n), 6, tally);
+        const QString anew = dir.filePath(u"anew-%1.xlsx"_s.arg(n));
+        const QString copied = dir.filePath(u"copied-%1.xlsx"_s.arg(n));
+        for (const auto& [path, bytes] : {std::pair(anew, saved.anew), {copied, saved.copied}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        pairs << anew << copied;
+        files << anew << copied;
+        ++n;
+    }
+    if (testsupport::libreOfficeAvailable()) {
+        // LibreOffice's reading of the one against its reading of the other, in one run.
+        const QString folder = dir.filePath(u"lo"_s);
+        QDir().mkpath(folder);
+        const QString log =
+            testsupport::convertWithLibreOffice(files, u"xlsx:Calc MS Excel 2007 XML"_s, folder);
+        pairs << u"--lo"_s;
+        for (int i = 0; i < n; ++i) {
+            const QString anew = QDir(folder).filePath(u"anew-%1.xlsx"_s.arg(i));
+            const QString copied = QDir(folder).filePath(u"copied-%1.xlsx"_s.arg(i));
+            ASSERT_TRUE(QFile::exists(anew) && QFile::exists(copied)) << log.toStdString();
+            pairs << anew << copied;
+        }
+    }
+    QProcess compare;
+    compare.start(python,
+                  QStringList{QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/io/compare_saved.py")} +
+                      pairs);
+    ASSERT_TRUE(compare.waitForFinished(300000));
+    EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
+                                     << compare.readAllStandardError().toStdString();
+}
