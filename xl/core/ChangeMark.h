@@ -22,6 +22,11 @@ public:
     }
 
     void touch() { changed_ = true; }
+    // The number read before edits that the owner knows to have changed nothing.
+    void keep(std::uint64_t revision) {
+        revision_ = revision;
+        changed_ = false;
+    }
     std::uint64_t revision() const {
         if (changed_) {
             revision_ = next();

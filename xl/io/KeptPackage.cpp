@@ -21,7 +21,7 @@ constexpr qsizetype kFrameRoom = 4 << 20;
 } // namespace
 
 CellsStamp cellsStampOf(const Worksheet& sheet) {
-    return {sheet.cellStore().revision(), sheet.features().phonetics.revision(),
+    return {sheet.storedCells().revision(), sheet.features().phonetics.revision(),
             sheet.parent().sheetNamesRevision()};
 }
 

@@ -3,6 +3,7 @@
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
 #include "xl/format/SerialDate.h"
+#include "xl/formula/TextScan.h"
 #include "xl/formula/ValueArray.h"
 #include "xl/io/InternedTexts.h"
 #include "xl/io/PackageNames.h"
@@ -412,7 +413,7 @@ void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList&
     w.attribute("xmlns:r", ns::officeRelationships);
     w.endStart();
     writeKept(w, sheet, ids, kKeptBeforeData, std::size(kKeptBeforeData));
-    const auto extent = sheet.cellStore().extent();
+    const auto extent = sheet.storedCells().extent();
     w.start("dimension");
     w.attribute("ref", extent ? sqref({*extent}) : u"A1"_s);
     w.endEmpty();
@@ -562,6 +563,10 @@ struct SheetReadState {
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
     InternedTexts inlineTexts;
     SharedStringsWriter::Use* stringUse = nullptr; // the shared strings the cells refer to
+    // Formulas wait to be compiled (WorkbookCalculation::keepPending); the masters of shared
+    // formulas that wait, by shared index → their pending index.
+    bool pending = false;
+    std::map<int, std::uint32_t> pendingShared;
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
@@ -809,6 +814,7 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
     bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
+    int pendingMaster = -1; // a cell of a shared formula whose master waits
     QString arrayRef;
     // The common cells, taken whole: a format alone, a value alone, or an inline string of
     // one text.
@@ -847,6 +853,8 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
                     const auto it = st.sharedFormulas.find(sharedIndex);
                     if (it != st.sharedFormulas.end())
                         sharedRecord = it->second;
+                    else if (st.pendingShared.contains(sharedIndex))
+                        pendingMaster = int(st.pendingShared[sharedIndex]);
                     else
                         ++st.unreadFormulas;
                 } else {
@@ -861,8 +869,37 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
             }
         }
     }
-    if (value.isEmpty() && !hasFormula && !sharedRecord && format == 0)
+    if (value.isEmpty() && !hasFormula && !sharedRecord && pendingMaster < 0 && format == 0)
         return;
+    // A formula of the engine's own file waits to be compiled, its cell keeping the stored value.
+    const auto keepPending = [&](auto keep) {
+        WorkbookCalculation& calc = st.sheet.parent().calculation();
+        if (value.isEmpty())
+            calc.notePendingStale();
+        keep(calc);
+        Cell& cell = st.sheet.cellStore().ensure(rowRecord, row, column);
+        cell.format = format;
+        cell.value = std::move(value);
+        cell.flags |= Cell::PendingFormula;
+    };
+    if (pendingMaster >= 0) {
+        keepPending([&](WorkbookCalculation& calc) {
+            calc.keepPendingShared(st.sheet, row, column, std::uint32_t(pendingMaster));
+        });
+        return;
+    }
+    if (st.pending && hasFormula && !formulaBlank && arrayRef.isNull()) {
+        if (const formula::TextScan scan = formula::scanFormulaText(formula); scan.canWait) {
+            keepPending([&](WorkbookCalculation& calc) {
+                if (scan.callsVolatile)
+                    calc.notePendingStale();
+                const std::uint32_t index = calc.keepPending(st.sheet, row, column, formula);
+                if (masterIndex >= 0)
+                    st.pendingShared[masterIndex] = index;
+            });
+            return;
+        }
+    }
     std::uint32_t record = sharedRecord;
     if (hasFormula && !formulaBlank) {
         WorkbookCalculation& calc = st.sheet.parent().calculation();
@@ -1011,7 +1048,9 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, {}, 0, 0, 0, 0, {}, {}, stringUse};
+    SheetReadState st{sheet, strings, formats, warnings, {},        {},    0, 0,
+                      0,     0,       {},      {},       stringUse, false, {}};
+    st.pending = sheet.parent().calculation().pendingAllowed();
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {

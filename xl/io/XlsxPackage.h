@@ -32,9 +32,17 @@ struct PartsWritten {
 QByteArray writeXlsx(Workbook& book, PartReuse reuse = PartReuse::CopyUnchanged,
                      PartsWritten* report = nullptr);
 
+// How a package is read.
+struct ReadOptions {
+    // The formulas of a file this engine wrote wait to be compiled and linked until something
+    // needs them (WorkbookCalculation::keepPending); without, they are linked as they are read.
+    bool formulasWait = true;
+};
+
 // Reads an .xlsx package into a new workbook of `app` (not yet in its list of open workbooks).
 // A damaged or hostile package gives an xl::Error and nothing else. Content the engine does not
 // model is kept; what cannot be kept is listed in the workbook's open warnings.
-std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes);
+std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
+                                   const ReadOptions& options = {});
 
 } // namespace xl::io

@@ -3,6 +3,7 @@
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/formula/Functions.h"
 #include "xl/io/DeflateChunks.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
@@ -381,9 +382,22 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
     return kept;
 }
 
+// Whether a name's definition calls a volatile function: formulas reading it are volatile too.
+bool anyVolatileName(const Workbook& book) {
+    for (const auto& name : book.names().all()) {
+        const formula::Formula& f = *name->compiled();
+        for (int i = 0; i < f.nodeCount(); ++i)
+            if (f.node(i).kind == formula::NodeKind::Function &&
+                formula::functionInfo(f.node(i).function).isVolatile)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
+std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
+                                   const ReadOptions& options) {
     if (bytes.isEmpty())
         notAWorkbook(u"it is empty (0 bytes)."_s);
     PackageIn package(bytes);
@@ -559,6 +573,8 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     // A package this engine wrote is kept for the first save (see KeptPackage).
     const bool ownPackage = keptAll && storesCurrentValues(package, root, ownCalculationProperties);
     std::vector<SheetReadKeep> sheetsRead(ownPackage ? sheetParts.size() : 0);
+    // Its formulas wait to be compiled until something needs them.
+    book->calculation().allowPending(ownPackage && options.formulasWait);
     for (std::size_t i = 0; i < sheetParts.size(); ++i) {
         const auto& [sheet, part] = sheetParts[i];
         readSheetPart(package.zip, part, *sheet, strings, formats, warnings,
@@ -589,6 +605,9 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     if (ownPackage)
         book->setSavedPackage(keptFromRead(package, *book, formats, strings, stringsPart,
                                            workbookPart, sheetParts, sheetsRead));
+    if (anyVolatileName(*book))
+        book->calculation().notePendingStale();
+    book->calculation().armPending();
     book->setSaved(true);
     return book;
 }

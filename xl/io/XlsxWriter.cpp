@@ -430,7 +430,10 @@ std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
 } // namespace
 
 QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
-    book.calculation().calculator().recalculateAll();
+    // Formulas still waiting to be compiled keep the values their file stored, which are
+    // current unless something in the file may be out of date.
+    if (book.calculation().needsCalculation())
+        book.calculation().calculator().recalculateAll();
     // The package kept from the last read or save numbers the shared strings in every mode, so
     // that a package written anew is the one copying parts would write.
     const auto* kept = dynamic_cast<const KeptPackage*>(book.savedPackage().get());

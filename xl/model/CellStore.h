@@ -22,6 +22,9 @@ struct Cell {
     std::uint8_t flags = 0;
 
     static constexpr std::uint8_t HasPhonetic = 1;
+    // A formula of an opened file not yet compiled: `formula` is 0 and `value` the stored
+    // value until the workbook's formulas are linked (WorkbookCalculation::keepPending).
+    static constexpr std::uint8_t PendingFormula = 2;
 
     // A record that holds nothing the file would keep can be dropped.
     bool isBlank() const { return value.isEmpty() && format == 0 && formula == 0 && flags == 0; }
@@ -110,6 +113,9 @@ public:
     // A number that changes with every edit of the cells and rows (see ChangeMark): each
     // member that gives a cell or row to write, or writes one, counts as an edit.
     std::uint64_t revision() const { return mark_.revision(); }
+    // Takes back the number of `revision()` after edits that change nothing a saved part holds
+    // (pending formulas linked into their cells).
+    void keepRevision(std::uint64_t revision) { mark_.keep(revision); }
 
     static std::vector<Cell>::const_iterator lowerBound(const Row& row, int column);
     static std::vector<Cell>::iterator lowerBound(Row& row, int column);

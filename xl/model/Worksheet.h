@@ -131,9 +131,26 @@ public:
     // A number that changes with every edit of the shapes (see ChangeMark).
     std::uint64_t shapesRevision() const { return shapesMark_.revision(); }
 
-    // Model access for the engine's own layers (ranges, file formats, the workbook window).
-    CellStore& cellStore() { return cells_; }
-    const CellStore& cellStore() const { return cells_; }
+    // Model access for the engine's own layers (ranges, file formats, the workbook window): the
+    // cells with every formula of the workbook linked (see WorkbookCalculation::keepPending).
+    CellStore& cellStore() {
+        linkFormulas();
+        return cells_;
+    }
+    const CellStore& cellStore() const {
+        linkFormulas();
+        return cells_;
+    }
+    // The cell records as stored, formulas pending or not: for what reads no formula of them
+    // (the extent, a save's stamps and frames).
+    const CellStore& storedCells() const { return cells_; }
+    // Whether the workbook's formulas wait to be linked: set by the reading, cleared by linking.
+    void setFormulasPending(bool pending) { formulasPending_ = pending; }
+    // Puts the record compiled for a pending formula into its cell, which keeps the value it
+    // stored and counts as unchanged.
+    void linkPendingFormula(int row, int column, std::uint32_t id);
+    // Takes back the cells' revision after pending formulas were linked (CellStore::keepRevision).
+    void keepCellsRevision(std::uint64_t revision) { cells_.keepRevision(revision); }
     const ColumnProps& columnProps(int column) const;
     ColumnProps& columnPropsForWrite(int column);
     int columnPropsCount() const { return static_cast<int>(columns_.size()); }
@@ -189,6 +206,11 @@ public:
 private:
     friend class Workbook;
     void checkAlive() const;
+    void linkFormulas() const {
+        if (formulasPending_)
+            linkPendingFormulas();
+    }
+    void linkPendingFormulas() const;
     bool anyLocked(const Rect& area) const;
     // Fails with 1004 when `area` covers part of an array formula's block.
     void checkArrays(const Rect& area) const;
@@ -213,6 +235,7 @@ private:
     double standardHeight_ = 13.5;
     KeptContent kept_;
     SheetFeatures features_;
+    bool formulasPending_ = false;
 };
 
 // Points per pixel at the application's 96 dots per inch.

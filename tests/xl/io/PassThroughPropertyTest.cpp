@@ -78,35 +78,52 @@ Saved saveBothWays(Workbook& book, Tally& tally) {
 // session in four ends after its save and the next reads the package saved. Returns the last
 // save, with every difference found reported through gtest.
 // The workbook read from `bytes`, open in `app` as a file the program opened.
-std::shared_ptr<Workbook> opened(Application& app, const QByteArray& bytes,
+std::shared_ptr<Workbook> opened(Application& app, const QByteArray& bytes, bool formulasWait,
                                  std::shared_ptr<Workbook> closing = {}) {
     if (closing)
         app.unregisterWorkbook(*closing);
-    std::shared_ptr<Workbook> book = io::readXlsx(app, bytes);
+    std::shared_ptr<Workbook> book = io::readXlsx(app, bytes, {.formulasWait = formulasWait});
     app.registerWorkbook(book);
     return book;
 }
 
+// A case: the workbook read from `bytes`, then `steps` random edits each followed by a save; one
+// session in four ends after its save and the next reads the package saved. The same edits run
+// in lockstep on the workbook read with every formula linked at once, as the engine read before
+// formulas waited to be linked: its package written anew is the one the save writes, so that
+// waiting changes no value. Returns the last save, every difference found reported through gtest.
 Saved runCase(Application& app, const Fixture& fixture, unsigned seed, int steps, Tally& tally) {
     std::mt19937 random(seed);
-    std::shared_ptr<Workbook> book = opened(app, fixture.bytes);
+    std::mt19937 sameRandom(seed);
+    std::shared_ptr<Workbook> book = opened(app, fixture.bytes, true);
+    std::shared_ptr<Workbook> linked = opened(app, fixture.bytes, false);
     QStringList done;
     Saved saved;
     for (int step = 0; step < steps; ++step) {
         done << passthrough::applyRandomEdit(*book, random);
+        passthrough::applyRandomEdit(*linked, sameRandom);
         saved = saveBothWays(*book, tally);
-        const QStringList differ = testsupport::differingParts(saved.anew, saved.copied);
+        const QByteArray linkedSave = io::writeXlsx(*linked, io::PartReuse::WriteAll);
+        QStringList differ = testsupport::differingParts(saved.anew, saved.copied);
+        for (const QString& part : testsupport::differingParts(linkedSave, saved.copied))
+            differ << u"(not as linked at once) "_s + part;
         EXPECT_TRUE(differ.isEmpty())
             << fixture.name.toStdString() << ", seed " << seed << ", after "
             << done.join(u", "_s).toStdString() << ": " << differ.join(u", "_s).toStdString();
         if (!differ.isEmpty())
             break;
+        io::writeXlsx(*linked); // its next save starts from this one, as the other's does
         if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
-            book = opened(app, saved.copied, book);
+            std::uniform_int_distribution<int>(0, 3)(sameRandom);
+            book = opened(app, saved.copied, true, book);
+            linked = opened(app, saved.copied, false, linked);
             done << u"(opened again)"_s;
+        } else {
+            std::uniform_int_distribution<int>(0, 3)(sameRandom);
         }
     }
     app.unregisterWorkbook(*book);
+    app.unregisterWorkbook(*linked);
     return saved;
 }
 

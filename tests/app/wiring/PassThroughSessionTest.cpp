@@ -1,0 +1,192 @@
+// The save that copies the parts nothing changed (xl/io/KeptPackage.h) on the installed events,
+// worked as a planner works them in sessions of the program: the file opened and bound, the
+// seat-input generation (③), the guest-information check (⑥), a guest moved to another seat in
+// the seat plan editor and random edits of the object model, each followed by a save written
+// both ways; every few steps the session ends and the next opens the file the last one saved.
+// The package the save writes is, part by part, the one written anew, and LibreOffice and
+// openpyxl read the same from both. A seeded, bounded number of cases runs by default;
+// FESTERIA_PASS_THROUGH_CASES asks for more.
+
+#include "app/Settings.h"
+#include "app/benchmarks/ProgramSession.h"
+#include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/GuestInfoCheck.h"
+#include "features/guestcheck/CheckCommand.h"
+#include "features/guestcheck/CheckSheets.h"
+#include "features/seatplan/SeatPlan.h"
+#include "features/tableplan/Arrangement.h"
+#include "features/tableplan/PlanParameters.h"
+#include "support/InstalledWorkbooks.h"
+#include "support/LibreOffice.h"
+#include "support/PackageParts.h"
+#include "workbook/binding/EditedFileScope.h"
+#include "xl/io/PassThroughEdits.h"
+#include "xl/io/XlsxPackage.h"
+#include "xl/model/Workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using benchmarks::ProgramSession;
+
+namespace {
+
+// ③ 「3.席次入力」 of the standard dialog over the event's stored arrangement.
+void seatInputSheet(ProgramSession& session) {
+    const workbook::EditedFileScope edited(session.state.bindings);
+    app::wiring::WindowlessArrangement windowless(session.state, session.commands,
+                                                  tableplan::standardPlan(), [](const QString&) {});
+    if (windowless.arrangement().load())
+        windowless.arrangement().generateSeatSheet();
+}
+
+// ⑥ as the main window runs it.
+void guestCheck(ProgramSession& session) {
+    const workbook::EditedFileScope edited(session.state.bindings);
+    guestcheck::runCheckCommand(guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
+                                app::wiring::guestCheckSettings(session.state, true),
+                                session.planner, {});
+}
+
+// The first guest of table 1 to seat 12 of the last table, in the seat plan editor.
+void moveOneGuest(ProgramSession& session) {
+    const workbook::EditedFileScope edited(session.state.bindings);
+    seatplan::SeatPlan editor(session.state.bindings.edited,
+                              app::guestColumns(session.state.settings.guestColMap));
+    if (!editor.open())
+        return;
+    const QString guest = editor.guestId(1);
+    editor.chooseTable(int(editor.tableList().size()) - 1);
+    editor.typeGuestId(seatplan::kSeats, guest);
+    editor.update();
+    editor.registerSeats();
+}
+
+// Edits of the object model as a command makes them, inside the binding.
+void modelEdit(ProgramSession& session, std::mt19937& random) {
+    const workbook::EditedFileScope edited(session.state.bindings);
+    passthrough::applyRandomEdit(session.edited(), random);
+}
+
+struct Saved {
+    QByteArray anew, copied;
+};
+
+class Case {
+public:
+    Case(const QString& event, unsigned seed)
+        : random_(seed)
+        , session_(std::make_unique<ProgramSession>(event)) {}
+
+    // Runs `step`, then saves both ways and compares; the step's name goes into what a failure
+    // says.
+    template <typename Step> bool run(const QString& name, Step step) {
+        done_ << name;
+        step(*session_);
+        saved_.anew = xl::io::writeXlsx(session_->edited(), xl::io::PartReuse::WriteAll);
+        session_->edited().save(); // the planner's save: copies what did not change
+        QFile file(session_->eventPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        saved_.copied = file.readAll();
+        const QStringList differ = testsupport::differingParts(saved_.anew, saved_.copied);
+        EXPECT_TRUE(differ.isEmpty()) << "after " << done_.join(u", "_s).toStdString() << ": "
+                                      << differ.join(u", "_s).toStdString();
+        return differ.isEmpty();
+    }
+    // The session ends and the next opens the file it saved.
+    void openAgain() {
+        const QString kept = folder_.filePath(u"event.xlsx"_s);
+        QFile::remove(kept);
+        QFile::copy(session_->eventPath(), kept);
+        session_.reset();
+        session_ = std::make_unique<ProgramSession>(kept);
+        done_ << u"(opened again)"_s;
+    }
+    std::mt19937& random() { return random_; }
+    const Saved& saved() const { return saved_; }
+
+private:
+    QTemporaryDir folder_;
+    std::mt19937 random_;
+    std::unique_ptr<ProgramSession> session_;
+    QStringList done_;
+    Saved saved_;
+};
+
+// A planner's work on the installed event `fileName`, as a case of the property.
+Saved workOn(const QString& fileName, unsigned seed, int edits) {
+    Case c(QDir(testsupport::installationFolder()).filePath(fileName), seed);
+    if (!c.run(u"opened"_s, [](ProgramSession&) {}) || !c.run(u"③"_s, seatInputSheet) ||
+        !c.run(u"⑥"_s, guestCheck))
+        return c.saved();
+    c.openAgain();
+    if (!c.run(u"a guest moved"_s, moveOneGuest))
+        return c.saved();
+    for (int i = 0; i < edits; ++i) {
+        if (!c.run(u"model edit"_s, [&](ProgramSession& s) { modelEdit(s, c.random()); }))
+            break;
+        if (std::uniform_int_distribution<int>(0, 3)(c.random()) == 0)
+            c.openAgain();
+    }
+    return c.saved();
+}
+
+const QStringList kEvents{u"Demo-婚礼-配列型.xlsx"_s, u"Demo-宴会-金婚式.xlsx"_s};
+
+} // namespace
+
+TEST(PassThroughSessions, EachSaveOfAPlannersWorkWritesWhatASaveWritingAllWrites) {
+    const int cases = passthrough::caseCount(1);
+    for (const QString& event : kEvents)
+        for (int c = 0; c < cases; ++c)
+            workOn(event, 100 + unsigned(c), 6);
+}
+
+TEST(PassThroughSessions, OtherReadersReadTheSavedEventsAsTheEventsWrittenAnew) {
+    const QString python = u"/usr/bin/python3"_s;
+    QProcess probe;
+    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "openpyxl is not installed";
+    QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
+    QStringList pairs, files;
+    for (int n = 0; n < kEvents.size(); ++n) {
+        const Saved saved = workOn(kEvents[n], 7 + unsigned(n), 2);
+        const QString anew = dir.filePath(u"anew-%1.xlsx"_s.arg(n));
+        const QString copied = dir.filePath(u"copied-%1.xlsx"_s.arg(n));
+        for (const auto& [path, bytes] : {std::pair(anew, saved.anew), {copied, saved.copied}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        pairs << anew << copied;
+        files << anew << copied;
+    }
+    if (testsupport::libreOfficeAvailable()) {
+        const QString folder = dir.filePath(u"lo"_s);
+        QDir().mkpath(folder);
+        const QString log =
+            testsupport::convertWithLibreOffice(files, u"xlsx:Calc MS Excel 2007 XML"_s, folder);
+        pairs << u"--lo"_s;
+        for (int i = 0; i < kEvents.size(); ++i) {
+            const QString anew = QDir(folder).filePath(u"anew-%1.xlsx"_s.arg(i));
+            const QString copied = QDir(folder).filePath(u"copied-%1.xlsx"_s.arg(i));
+            ASSERT_TRUE(QFile::exists(anew) && QFile::exists(copied)) << log.toStdString();
+            pairs << anew << copied;
+        }
+    }
+    QProcess compare;
+    compare.start(python,
+                  QStringList{QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/io/compare_saved.py")} +
+                      pairs);
+    ASSERT_TRUE(compare.waitForFinished(600000));
+    EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
+                                     << compare.readAllStandardError().toStdString();
+}
