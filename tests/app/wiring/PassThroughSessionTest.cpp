@@ -20,14 +20,19 @@
 #include "support/LibreOffice.h"
 #include "support/PackageParts.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "xl/core/CellAddress.h"
 #include "xl/io/PassThroughEdits.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
+#include "xl/model/Worksheet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -76,13 +81,60 @@ void modelEdit(ProgramSession& session, std::mt19937& random) {
 
 struct Saved {
     QByteArray anew, copied;
+    QStringList clocks;
 };
+
+// The installed event saved once as the program saves it: a drawing read from a file and written
+// again may differ from it by a rounding of its extents (an EMU), which the save that copies the
+// drawing does not make. From this file on, the two saves write the same drawing.
+QString savedOnce(const QString& event, const QTemporaryDir& folder) {
+    auto app = xl::io::makeApplication();
+    auto book = app->open(event, {.readOnly = true, .password = {}, .writePassword = {}});
+    const QString path = folder.filePath(u"installed.xlsx"_s);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(xl::io::writeXlsx(*book, xl::io::PartReuse::WriteAll));
+    book->close();
+    return path;
+}
+
+// The cells that compute the clock: a reader that computes on loading gives them its own time.
+QStringList clockCells(const xl::Workbook& book) {
+    QStringList cells;
+    for (const auto& sheet : book.sheets())
+        sheet->cellStore().forEach(
+            xl::Rect{1, 1, xl::kMaxRows, xl::kMaxColumns}, [&](int row, const xl::Cell& cell) {
+                if (cell.formula && book.calculation().formulas().at(cell.formula)->isVolatile())
+                    cells << sheet->name() + u'!' + xl::columnLetters(cell.column) +
+                                 QString::number(row);
+            });
+    return cells;
+}
+
+// The parts that differ, where a drawing part that differs only as one more reading and writing
+// of it changes it is the same: a drawing's extents read from a file and written again may move
+// by an EMU (a rounding of the drawing's reader), which the copying save does not make, as it
+// keeps the drawing as the file has it.
+QStringList differingBeyondDrawingRounding(const QByteArray& anew, const QByteArray& copied) {
+    QStringList differ = testsupport::differingParts(anew, copied);
+    if (std::none_of(differ.begin(), differ.end(),
+                     [](const QString& part) { return part.startsWith(u"xl/drawings/"_s); }))
+        return differ;
+    auto app = xl::io::makeApplication();
+    const QStringList again = testsupport::differingParts(
+        xl::io::writeXlsx(*xl::io::readXlsx(*app, anew), xl::io::PartReuse::WriteAll),
+        xl::io::writeXlsx(*xl::io::readXlsx(*app, copied), xl::io::PartReuse::WriteAll));
+    differ.removeIf([&](const QString& part) {
+        return part.startsWith(u"xl/drawings/"_s) && !again.contains(part);
+    });
+    return differ;
+}
 
 class Case {
 public:
     Case(const QString& event, unsigned seed)
         : random_(seed)
-        , session_(std::make_unique<ProgramSession>(event)) {}
+        , session_(std::make_unique<ProgramSession>(savedOnce(event, folder_))) {}
 
     // Runs `step`, then saves both ways and compares; the step's name goes into what a failure
     // says.
@@ -94,9 +146,17 @@ public:
         QFile file(session_->eventPath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         saved_.copied = file.readAll();
-        const QStringList differ = testsupport::differingParts(saved_.anew, saved_.copied);
+        saved_.clocks = clockCells(session_->edited());
+        const QStringList differ = differingBeyondDrawingRounding(saved_.anew, saved_.copied);
         EXPECT_TRUE(differ.isEmpty()) << "after " << done_.join(u", "_s).toStdString() << ": "
                                       << differ.join(u", "_s).toStdString();
+        if (!differ.isEmpty() && qEnvironmentVariableIsSet("KEEP_TEST_FILES")) {
+            QFile a(u"/tmp/pts-anew.xlsx"_s), b(u"/tmp/pts-copied.xlsx"_s);
+            if (a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly)) {
+                a.write(saved_.anew);
+                b.write(saved_.copied);
+            }
+        }
         return differ.isEmpty();
     }
     // The session ends and the next opens the file it saved.
@@ -159,6 +219,8 @@ TEST(PassThroughSessions, OtherReadersReadTheSavedEventsAsTheEventsWrittenAnew) 
     QStringList pairs, files;
     for (int n = 0; n < kEvents.size(); ++n) {
         const Saved saved = workOn(kEvents[n], 7 + unsigned(n), 2);
+        for (const QString& clock : saved.clocks)
+            pairs << u"--skip"_s << clock;
         const QString anew = dir.filePath(u"anew-%1.xlsx"_s.arg(n));
         const QString copied = dir.filePath(u"copied-%1.xlsx"_s.arg(n));
         for (const auto& [path, bytes] : {std::pair(anew, saved.anew), {copied, saved.copied}}) {
