@@ -3,10 +3,13 @@
 #include "xl/core/Error.h"
 #include "xl/core/LargePages.h"
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -44,6 +47,8 @@ const char* const kUsage =
     "\n"
     "--password P   the password to open an encrypted workbook; OUTPUT is written with it too\n"
     "--quiet        print nothing (to load and save only)\n"
+    "--edit-every-sheet  before saving, write a number into one cell of every sheet (below its\n"
+    "               used cells), so that the save writes every sheet anew\n"
     "Exit status: 0, or 1 with the error on standard error.\n";
 
 } // namespace
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
     QStringList args = qapp.arguments().mid(1);
     QString password;
     bool quiet = false;
+    bool editEverySheet = false;
     while (!args.isEmpty() && args.front().startsWith(u"--")) {
         const QString option = args.takeFirst();
         if (option == u"--help") {
@@ -64,6 +70,8 @@ int main(int argc, char** argv) {
             password = args.takeFirst();
         else if (option == u"--quiet")
             quiet = true;
+        else if (option == u"--edit-every-sheet")
+            editEverySheet = true;
         else {
             std::fputs(kUsage, stderr);
             return 2;
@@ -81,6 +89,12 @@ int main(int argc, char** argv) {
         auto book = app->open(args[0], open);
         if (!quiet)
             std::fputs(describeWorkbook(*book).toUtf8().constData(), stdout);
+        if (editEverySheet)
+            for (const auto& sheet : book->sheets()) {
+                const auto used = sheet->cellStore().extent();
+                sheet->cells(used ? std::min(used->bottom + 1, xl::kMaxRows) : 1, 1)
+                    .setValue(xl::Value(1.0));
+            }
         if (args.size() == 2) {
             xl::SaveOptions save;
             save.password = password;

@@ -367,7 +367,7 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     }
     w.start("calcPr");
     w.attribute("calcId", kCalculationId);
-    const formula::Iteration& iteration = book.calculation().calculator().iteration();
+    const formula::Iteration& iteration = book.calculation().iteration();
     const formula::Iteration defaults;
     if (iteration.enabled)
         w.attribute("iterate", "1");

@@ -42,6 +42,8 @@ public:
             linkPending();
         return calculator_;
     }
+    // The iterative calculation's settings, without linking anything.
+    const formula::Iteration& iteration() const { return calculator_.iteration(); }
 
     // The formulas of a file this engine wrote are compiled and linked when first needed, not
     // as the file is read: the reader keeps each formula's text (keepPending) and its cell the

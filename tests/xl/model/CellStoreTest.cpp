@@ -123,7 +123,9 @@ TEST(CellStore, ASegmentOfARowLeavesAndEntersAtOnce) {
 TEST(CellStore, BlankRecordsOfABlockAreDroppedAtOnce) {
     CellStore store;
     for (int c = 1; c <= 6; ++c) {
-        store.ensure(1, c).value = c % 2 ? Value(c) : Value();
+        Cell& cell = store.ensure(1, c);
+        if (c % 2)
+            cell.value = Value(c);
         store.ensure(2, c); // blank records only
     }
     store.ensure(2, 9).value = Value(9);
