@@ -103,6 +103,21 @@ Run run(const std::vector<std::string>& argv, const std::string& output = "/dev/
             double(usage.ru_maxrss) / 1024};
 }
 
+// Whether `engine` takes the option (an earlier build's xlinspect may not).
+bool takesOption(const std::string& engine, const char* option) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open("/dev/null", O_WRONLY);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        execl(engine.c_str(), engine.c_str(), option, "--help", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
@@ -197,8 +212,9 @@ int main(int argc, char** argv) {
                                {path, "--quiet", engineFile, b}, b));
             // The same with every sheet edited: no part of the sheets is copied.
             const std::string d = inputs + "/out-d" + std::to_string(e) + ".xlsx";
-            jobs.push_back(Job(label + ": the same, a cell of every sheet edited",
-                               {path, "--quiet", "--edit-every-sheet", engineFile, d}, d));
+            if (takesOption(path, "--edit-every-sheet"))
+                jobs.push_back(Job(label + ": the same, a cell of every sheet edited",
+                                   {path, "--quiet", "--edit-every-sheet", engineFile, d}, d));
         }
         const std::string c = inputs + "/out-c.xlsx";
         jobs.push_back(Job("libxlsxwriter: write the same content alone",
@@ -232,13 +248,12 @@ int main(int argc, char** argv) {
         }
         const Job& writer = jobs[jobs.size() - 3];
         const double floor = least(jobs[jobs.size() - 2].seconds) + least(jobs.back().seconds);
-        for (std::size_t e = 0; e < engines.size(); ++e)
-            for (const std::size_t j : {3 * e, 3 * e + 1, 3 * e + 2})
-                std::printf("  %s: %.2f x libxlsxwriter's write, %.2f x the floor (minimums), "
-                            "file %.2f x libxlsxwriter's\n",
-                            jobs[j].label.c_str(), least(jobs[j].seconds) / least(writer.seconds),
-                            least(jobs[j].seconds) / floor,
-                            double(sizeOf(jobs[j].output)) / double(sizeOf(writer.output)));
+        for (std::size_t j = 0; j + 3 < jobs.size(); ++j)
+            std::printf("  %s: %.2f x libxlsxwriter's write, %.2f x the floor (minimums), "
+                        "file %.2f x libxlsxwriter's\n",
+                        jobs[j].label.c_str(), least(jobs[j].seconds) / least(writer.seconds),
+                        least(jobs[j].seconds) / floor,
+                        double(sizeOf(jobs[j].output)) / double(sizeOf(writer.output)));
     }
     return 0;
 }
