@@ -17,8 +17,8 @@
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
 #include "support/InstalledWorkbooks.h"
-#include "support/LibreOffice.h"
 #include "support/PackageParts.h"
+#include "support/SamePackagesInOtherReaders.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/core/CellAddress.h"
 #include "xl/io/PassThroughEdits.h"
@@ -30,7 +30,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -209,46 +208,17 @@ TEST(PassThroughSessions, EachSaveOfAPlannersWorkWritesWhatASaveWritingAllWrites
 }
 
 TEST(PassThroughSessions, OtherReadersReadTheSavedEventsAsTheEventsWrittenAnew) {
-    const QString python = u"/usr/bin/python3"_s;
-    QProcess probe;
-    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+    if (!testsupport::openpyxlAvailable())
         GTEST_SKIP() << "openpyxl is not installed";
     QTemporaryDir dir;
     dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
-    QStringList pairs, files;
+    std::vector<std::pair<QByteArray, QByteArray>> pairs;
+    QStringList clocks;
     for (int n = 0; n < kEvents.size(); ++n) {
         const Saved saved = workOn(kEvents[n], 7 + unsigned(n), 2);
-        for (const QString& clock : saved.clocks)
-            pairs << u"--skip"_s << clock;
-        const QString anew = dir.filePath(u"anew-%1.xlsx"_s.arg(n));
-        const QString copied = dir.filePath(u"copied-%1.xlsx"_s.arg(n));
-        for (const auto& [path, bytes] : {std::pair(anew, saved.anew), {copied, saved.copied}}) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        pairs << anew << copied;
-        files << anew << copied;
+        pairs.emplace_back(saved.anew, saved.copied);
+        clocks << saved.clocks;
     }
-    if (testsupport::libreOfficeAvailable()) {
-        const QString folder = dir.filePath(u"lo"_s);
-        QDir().mkpath(folder);
-        const QString log =
-            testsupport::convertWithLibreOffice(files, u"xlsx:Calc MS Excel 2007 XML"_s, folder);
-        pairs << u"--lo"_s;
-        for (int i = 0; i < kEvents.size(); ++i) {
-            const QString anew = QDir(folder).filePath(u"anew-%1.xlsx"_s.arg(i));
-            const QString copied = QDir(folder).filePath(u"copied-%1.xlsx"_s.arg(i));
-            ASSERT_TRUE(QFile::exists(anew) && QFile::exists(copied)) << log.toStdString();
-            pairs << anew << copied;
-        }
-    }
-    QProcess compare;
-    compare.start(python,
-                  QStringList{QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/io/compare_saved.py")} +
-                      pairs);
-    ASSERT_TRUE(compare.waitForFinished(600000));
-    EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
-                                     << compare.readAllStandardError().toStdString();
+    const QString differences = testsupport::differencesInOtherReaders(pairs, clocks, dir.path());
+    EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
 }

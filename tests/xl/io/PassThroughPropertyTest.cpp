@@ -6,8 +6,8 @@
 // asks for more.
 #include "PassThroughEdits.h"
 #include "SampleWorkbook.h"
-#include "support/LibreOffice.h"
 #include "support/PackageParts.h"
+#include "support/SamePackagesInOtherReaders.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Workbook.h"
@@ -16,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -141,49 +140,18 @@ TEST(PassThroughProperty, ASaveCopyingUnchangedPartsWritesWhatASaveWritingAllWri
 }
 
 TEST(PassThroughProperty, OtherReadersReadTheCopyingSaveAsTheSaveWritingAll) {
-    const QString python = u"/usr/bin/python3"_s;
-    QProcess probe;
-    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+    if (!testsupport::openpyxlAvailable())
         GTEST_SKIP() << "openpyxl is not installed";
     QTemporaryDir dir;
     dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
     auto app = io::makeApplication();
-    QStringList pairs, files;
-    int n = 0;
+    std::vector<std::pair<QByteArray, QByteArray>> pairs;
+    unsigned seed = 7;
     for (const Fixture& fixture : fixtures()) {
         Tally tally;
-        const Saved saved = runCase(*app, fixture, 7 + unsigned(n), 6, tally);
-        const QString anew = dir.filePath(u"anew-%1.xlsx"_s.arg(n));
-        const QString copied = dir.filePath(u"copied-%1.xlsx"_s.arg(n));
-        for (const auto& [path, bytes] : {std::pair(anew, saved.anew), {copied, saved.copied}}) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        pairs << anew << copied;
-        files << anew << copied;
-        ++n;
+        const Saved saved = runCase(*app, fixture, seed++, 6, tally);
+        pairs.emplace_back(saved.anew, saved.copied);
     }
-    if (testsupport::libreOfficeAvailable()) {
-        // LibreOffice's reading of the one against its reading of the other, in one run.
-        const QString folder = dir.filePath(u"lo"_s);
-        QDir().mkpath(folder);
-        const QString log =
-            testsupport::convertWithLibreOffice(files, u"xlsx:Calc MS Excel 2007 XML"_s, folder);
-        pairs << u"--lo"_s;
-        for (int i = 0; i < n; ++i) {
-            const QString anew = QDir(folder).filePath(u"anew-%1.xlsx"_s.arg(i));
-            const QString copied = QDir(folder).filePath(u"copied-%1.xlsx"_s.arg(i));
-            ASSERT_TRUE(QFile::exists(anew) && QFile::exists(copied)) << log.toStdString();
-            pairs << anew << copied;
-        }
-    }
-    QProcess compare;
-    compare.start(python,
-                  QStringList{QStringLiteral(FESTERIA_SOURCE_DIR "/tests/xl/io/compare_saved.py")} +
-                      pairs);
-    ASSERT_TRUE(compare.waitForFinished(300000));
-    EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
-                                     << compare.readAllStandardError().toStdString();
+    const QString differences = testsupport::differencesInOtherReaders(pairs, {}, dir.path());
+    EXPECT_TRUE(differences.isEmpty()) << differences.toStdString();
 }
