@@ -117,6 +117,7 @@ FrmBanquet::FrmBanquet(ProgramState& state)
 
     auto* change = control<QPushButton>(this, u"CmdChange"_s, u"変更・終了"_s);
     connect(change, &QPushButton::clicked, this, &FrmBanquet::cmdChangeClicked);
+    setDefaultButton(change);
     auto* end = control<QPushButton>(this, u"CommandEnd"_s, u"変更しない"_s);
     connect(end, &QPushButton::clicked, this, &FrmBanquet::commandEndClicked);
     auto* buttons = new QHBoxLayout;

@@ -62,7 +62,7 @@ FrmMastPassWord::FrmMastPassWord(ProgramState& state)
 
     auto* ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"CommandOK"_s);
-    ok->setDefault(true);
+    setDefaultButton(ok);
     connect(ok, &QPushButton::clicked, this, &FrmMastPassWord::commandOkClicked);
 
     auto* back = new QPushButton(u"戻る"_s, this);

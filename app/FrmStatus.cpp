@@ -14,6 +14,7 @@ namespace app {
 
 FrmStatus::FrmStatus() {
     setObjectName(u"FrmStatus"_s);
+    setNoDefaultButton();
     setWindowTitle(u"処理中..."_s);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     ui::markAsStatusWindow(*this); // a message the command shows is never under it

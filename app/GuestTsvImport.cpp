@@ -9,15 +9,11 @@
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/guests/GuestListRows.h"
-#include "xl/format/SerialDate.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
 #include <QFileInfo>
-#include <QLocale>
-#include <cmath>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using workbook::Sheet;
@@ -108,50 +104,15 @@ const Principal* principalOf(const QString& role) {
     return nullptr;
 }
 
-// The fields whose columns the guest list holds as numbers: the birthday (I) as a date, the
-// table and seat numbers (AG, AH).
-constexpr int kBirthdayField = 8;
-constexpr int kSeatField = 33;
-
-std::optional<double> plainNumber(const QString& text) {
-    bool ok = false;
-    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
-std::optional<double> dateSerial(const QString& text) {
-    for (const QString& format : {u"yyyy/M/d"_s, u"yyyy-M-d"_s}) {
-        const QDate date = QDate::fromString(text.trimmed(), format);
-        if (date.isValid())
-            if (const std::optional<int> serial = xl::serialFromDate(date))
-                return double(*serial);
-    }
-    return std::nullopt;
-}
-
-std::optional<double> numberOfField(int field, const QString& text) {
-    if (field == kTableField || field == kSeatField)
-        return plainNumber(text);
-    if (field == kBirthdayField)
-        return dateSerial(text);
-    return std::nullopt;
-}
-
 class GuestRows {
 public:
     explicit GuestRows(xl::Worksheet& sheet)
         : sheet_(sheet) {}
 
-    // Fields 2 to 33: never a formula; a field whose column holds numbers becomes its number
-    // when it is one, any other field stays text as it stands.
+    // Fields 2 to 33, each the text it is: never a number, a date or a formula.
     void writeFields(int row, const QStringList& fields) {
-        for (int field = kFirstField; field < kFieldCount; ++field) {
-            xl::Range cell = sheet_.cells(row, field + 1);
-            if (const std::optional<double> number = numberOfField(field, fields[field]))
-                cell.setValue(*number);
-            else
-                cell.setLiteral(fields[field]);
-        }
+        for (int field = kFirstField; field < kFieldCount; ++field)
+            sheet_.cells(row, field + 1).setLiteral(fields[field]);
     }
     void writeCells(int row, const std::vector<CellFormula>& cells) {
         for (const CellFormula& cell : cells)
@@ -191,10 +152,8 @@ int guestRowCount(const QStringList& lines, bool banquet) {
     int guests = 0;
     int headTableLines = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
-            continue;
         const QStringList fields = lines[i].split(u'\t');
-        if (fields.size() < kFieldCount)
+        if (fields.size() < kFieldCount) // an empty line too
             break;
         switch (destinationOf(fields, banquet, headTableLines)) {
         case Destination::HeadTableRow:
@@ -272,8 +231,6 @@ void guestTsvRead(ProgramState& state) {
         GuestRows rows(guestList);
         int headTableLines = 0;
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            if (lines[i].isEmpty())
-                continue; // an empty line is no guest, and ends nothing
             const QStringList fields = lines[i].split(u'\t');
             if (fields.size() < kFieldCount)
                 xl::fail(xl::ErrorNumber::SubscriptOutOfRange,

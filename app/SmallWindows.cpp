@@ -19,6 +19,7 @@ namespace app {
 StartUp::StartUp() {
     setObjectName(u"StartUp"_s);
     setWindowTitle(u"StartUp"_s);
+    setNoDefaultButton();
     auto* image = new QLabel(appName(), this);
     image->setObjectName(u"Image1"_s);
     image->setAlignment(Qt::AlignCenter);
@@ -42,6 +43,7 @@ StartUp::StartUp() {
 FrmMSG::FrmMSG(const QString& messageText) {
     setObjectName(u"FrmMSG"_s);
     setWindowTitle(u"処理中．．．"_s);
+    setNoDefaultButton();
     ui::markAsStatusWindow(*this);
     auto* label = new QLabel(messageText, this);
     label->setObjectName(u"LabelMSG"_s);
@@ -61,6 +63,7 @@ FrmMainHide::FrmMainHide(ProgramState& state, MainWindow& mainWindow)
     show->setObjectName(u"FrmMainHideCmdDisp"_s);
     ui::setGeometryTwips(*show, 240, 180, 2160, 495);
     connect(show, &QPushButton::clicked, this, &FrmMainHide::cmdDispClicked);
+    setDefaultButton(show);
     ui::resizeTwips(*this, 2640, 855);
 }
 

@@ -57,7 +57,8 @@ StartUpFileChk::StartUpFileChk(ProgramState& state)
         connect(b, &QPushButton::clicked, this, clicked);
         return b;
     };
-    button(u"CommandEnd"_s, u"スタート"_s, 240, &StartUpFileChk::commandEndClicked);
+    setDefaultButton(
+        button(u"CommandEnd"_s, u"スタート"_s, 240, &StartUpFileChk::commandEndClicked));
     button(u"CommandCancel"_s, u"処理中断"_s, 1935, &StartUpFileChk::commandCancelClicked);
     button(u"CommandDetail"_s, u"詳細　>>"_s, 3630, &StartUpFileChk::commandDetailClicked);
 

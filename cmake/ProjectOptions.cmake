@@ -18,6 +18,11 @@ endif()
 # docs/architecture.md says how to resolve one.
 option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
 set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
+# A batch also hides a source that does not include what it uses behind an earlier source's
+# includes. scripts/test therefore builds its sanitizer tree without batches and, in its optimised
+# tree, compiles the test programs (which only that tree builds) source by source, so that every
+# source compiles on its own in one of them.
+option(FESTERIA_UNITY_BUILD_TESTS "In a unity build, compile the test programs in batches too" ON)
 if(FESTERIA_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FESTERIA_UNITY_BATCH_SIZE})
@@ -29,6 +34,8 @@ target_compile_options(project_options INTERFACE
     -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
     -Wimplicit-fallthrough -Wformat=2
     # GCC 12 reports false positives of these in optimised builds of Qt and libstdc++ headers.
+    # -Wmaybe-uninitialized stays on: its one false positive, in the copies and moves of a cell
+    # value's variant, is silenced on those members alone (xl/core/Value.h).
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow>)
 if(FESTERIA_UNITY_BUILD)
     # A batch includes its sources, so GCC takes each for a header and reports every test fixture

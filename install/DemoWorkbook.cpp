@@ -1,5 +1,6 @@
 #include "install/DemoWorkbook.h"
 
+#include "install/CellMaps.h"
 #include "install/GuestFields.h"
 #include "install/GuestListLayout.h"
 #include "install/HistoryFormat.h"
@@ -9,6 +10,8 @@
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -216,6 +219,30 @@ void writeSettings(xl::Worksheet& sheet, const DemoEvent& event) {
     }
 }
 
+// The fixed sheets that the end of work hides when a new event is saved, by the installation's
+// defaults ("環境設定" C135:D140: the sheet's name in 「」 and 1 to hide it).
+QStringList sheetsHiddenOnSaving() {
+    const auto settings =
+        std::find_if(environmentMap().sheets.begin(), environmentMap().sheets.end(),
+                     [](const SheetMap& sheet) { return sheet.name == u"環境設定"_s; });
+    QStringList hidden;
+    if (settings == environmentMap().sheets.end())
+        return hidden;
+    const auto at = [&](QStringView address) -> const CellEntry* {
+        for (const CellEntry& cell : settings->cells)
+            if (cell.address == address)
+                return &cell;
+        return nullptr;
+    };
+    for (int row = 135; row <= 140; ++row) {
+        const CellEntry* label = at(u"C%1"_s.arg(row));
+        const CellEntry* hide = at(u"D%1"_s.arg(row));
+        if (label && hide && hide->content == u"1")
+            hidden << label->content.mid(1, label->content.size() - 2);
+    }
+    return hidden;
+}
+
 } // namespace
 
 void writeDemoEvent(xl::Workbook& book, const WorkbookMap& masterMap,
@@ -227,6 +254,12 @@ void writeDemoEvent(xl::Workbook& book, const WorkbookMap& masterMap,
     writeSettings(*book.sheet(u"6.式場・料理他"_s), event);
     writeArrangement(*book.sheet(u"8.ﾃｰﾌﾞﾙ属性"_s), event);
     book.setActiveSheet(*book.sheet(1));
+}
+
+void hideSheetsAsSaved(xl::Workbook& book) {
+    for (const QString& name : sheetsHiddenOnSaving())
+        if (const std::shared_ptr<xl::Worksheet> sheet = book.findSheet(name))
+            sheet->setVisible(xl::SheetVisibility::Hidden);
 }
 
 } // namespace install

@@ -18,4 +18,9 @@ namespace install {
 void writeDemoEvent(xl::Workbook& book, const WorkbookMap& masterMap,
                     const SheetPasswords& passwords, const DemoEvent& event, const QString& stamp);
 
+// Hides the sheets that the end of work hides when it saves a new event, by the installation's
+// defaults ("8.ﾃｰﾌﾞﾙ属性" and "9.椅子属性", the program's stores): an installed demo is an event as
+// a planner saved it.
+void hideSheetsAsSaved(xl::Workbook& book);
+
 } // namespace install

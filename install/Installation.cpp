@@ -98,6 +98,7 @@ void Installation::writeTo(const QString& folder) const {
             const QString stamp = u"[Org]\\%1[Sys]%2[Name]%3"_s.arg(
                 masterFile(event.mode), environmentFile(), event.personInCharge);
             writeDemoEvent(*book, masterMap(), passwords_, event, stamp);
+            hideSheetsAsSaved(*book);
             saveAndClose(*book, path(event.fileName));
         }
     } catch (const xl::Error& e) {

@@ -20,8 +20,9 @@ xl::Range cellsOf(xl::Worksheet& sheet, int top, int left, int bottom, int right
 }
 
 // A table's block: the seat lines read their guests by INDEX, so an empty seat's 0 shows
-// nothing; each pair's title line (left seat in the block's second column, right seat in its
-// sixth) in the smaller face, its name line in the larger one, a hairline under every pair.
+// nothing; each pair's title line and name line (left seat from the block's second column, right
+// seat from its sixth, each merged by the chart over its seat's columns in the print dialog's
+// fonts) shrink a text too long for them; a hairline under every pair.
 void tableBlock(xl::Worksheet& sheet, int pairRows) {
     const xl::Rect block = p::joinedChartBlock(pairRows, p::kMostPairs);
     xl::Range whole = style::rectArea(sheet, block);
@@ -36,7 +37,6 @@ void tableBlock(xl::Worksheet& sheet, int pairRows) {
             xl::Range seat = cellsOf(sheet, titleRow, column, titleRow + nameDown, column);
             seat.setShrinkToFit(true);
             seat.setHorizontalAlignment(xl::HAlign::Left);
-            style::font(sheet.cells(titleRow + nameDown, column), style::kPMincho, 12);
         }
         xl::RangeBorder under = cellsOf(sheet, last, block.left, last, block.right)
                                     .borders(xl::BorderIndex::EdgeBottom);

@@ -209,6 +209,10 @@ void dressMasterSettings(Worksheet& sheet) {
         title.font().setBold(true);
     }
     sheet.range(u"D71").setNumberFormat(style::kEraDate);
+    // The deadline, wider than its column in the era format ("###" in print): over F:G.
+    Range deadline = sheet.range(u"F73:G73");
+    deadline.merge();
+    deadline.setHorizontalAlignment(xl::HAlign::Left);
     sheet.range(u"F73").setNumberFormat(style::kEraDate);
     for (QStringView lists : {u"B245:C251", u"E245:F251", u"H245:I251", u"B255:C286", u"E255:F286",
                               u"H255:I286", u"L255:M286", u"O255:P286", u"R255:S286"}) {
@@ -296,13 +300,13 @@ void dressRunningOrder(Worksheet& sheet) {
     style::grid(sheet.range(u"B7:N60"));
 }
 
-// The place cards: a card of five columns on each side (A:E and I:M) and the table's name in G,
-// narrow enough that a row of cards prints across the portrait A4 page at the full scale that the
-// arrangement dialogs give tables of up to eight seats; at the default widths the right-hand
-// cards printed on pages of their own after the left-hand ones.
+// The place cards: a card of five columns on each side (A:E and I:M, the guest number in the
+// outer column) and the table's name in G. A row of cards prints across the portrait A4 page at
+// the full scale, its names at their 22 points: at the default widths the right-hand cards printed
+// on pages of their own after the left-hand ones.
 void dressPlaceCards(Worksheet& sheet) {
     style::columnWidths(
-        sheet, {{u"A", 3}, {u"B:E", 6}, {u"F", 1}, {u"G", 4}, {u"H", 1}, {u"I:L", 6}, {u"M", 3}});
+        sheet, {{u"A", 4}, {u"B:E", 8}, {u"F", 1}, {u"G", 6}, {u"H", 1}, {u"I:L", 8}, {u"M", 4}});
 }
 
 void dressProse(Worksheet& sheet) {

@@ -1,6 +1,7 @@
 #include "app/benchmarks/ProgramSession.h"
 
 #include "app/Settings.h"
+#include "app/mainwindow/SheetCheck.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "install/Installation.h"
 #include "support/InstalledWorkbooks.h"
@@ -84,6 +85,11 @@ void ProgramSession::bindEvent() {
     // The program runs in the mode of the event's master: a banquet's sheet 1 is "1.基本情報".
     state.setMode(edited_->findSheet(workbook::names::kKihonBanquet.toString()) != nullptr);
     state.bindings.edited.name = edited_->name();
+    // Every sheet in sight for editing but the spare ones, as the program opens a workbook: the
+    // commands work on the sheets a saved event hides ("8.ﾃｰﾌﾞﾙ属性", "9.椅子属性").
+    for (const auto& sheet : edited_->sheets())
+        if (!app::mainwindow::isSpareSheet(sheet->name()))
+            sheet->setVisible(xl::SheetVisibility::Visible);
     state.bindings.hensyuuFileSet();
     state.options.tblNameCol =
         state.bindings.edited.sheet(Sheet::Shikijo).range(u"B318").text() == u"追加";

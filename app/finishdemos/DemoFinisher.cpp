@@ -75,7 +75,7 @@ void checkGuests(app::ProgramState& state, const install::DemoEvent& event, Buil
 
 // Builds one demo's seat-input sheet and layout in the open workbook `book` and checks it.
 void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::DemoEvent& event,
-                BuildPlanner& planner) {
+                BuildPlanner& planner, const QStringList& hiddenWhenSaved) {
     state.setMode(event.mode == install::Mode::Banquet);
     state.bindings.edited.name = book.name();
     state.bindings.hensyuuFileSet();
@@ -103,6 +103,8 @@ void finishDemo(app::ProgramState& state, xl::Workbook& book, const install::Dem
     if (!planner.warnings.isEmpty())
         throw xl::Error(1004, planner.warnings.join(u" / "_s));
     book.setActiveSheet(*book.sheet(1));
+    for (const QString& name : hiddenWhenSaved)
+        book.sheet(name)->setVisible(xl::SheetVisibility::Hidden);
     book.save();
 }
 
@@ -135,7 +137,15 @@ QStringList finishDemos(const QString& programFolder, const QString& passwordsFi
             state.settings.guestColMap = installationColumns;
             try {
                 const auto book = engine.open(folder.filePath(event.fileName));
-                finishDemo(state, *book, event, planner);
+                // The sheets a saved event keeps hidden are in sight while the program works on
+                // it, as the opening road shows them, and hidden again for the save.
+                QStringList hidden;
+                for (const auto& sheet : book->sheets())
+                    if (sheet->visible() != xl::SheetVisibility::Visible) {
+                        hidden << sheet->name();
+                        sheet->setVisible(xl::SheetVisibility::Visible);
+                    }
+                finishDemo(state, *book, event, planner, hidden);
                 book->close();
             } catch (const xl::Error& e) {
                 failures << event.fileName + u": "_s + e.message();

@@ -113,15 +113,21 @@ FrmEnd::FrmEnd(ProgramState& state, platform::OpenRequestStore& requests,
     connect(commandSave_, &QPushButton::clicked, this, &FrmEnd::commandSaveClicked);
     connect(commandCancel_, &QPushButton::clicked, this, &FrmEnd::commandCancelClicked);
     setCancelButton(commandCancel_);
+    setDefaultButton(commandSave_);
 }
 
 SystemFileNames FrmEnd::systemFileNames() const {
     // Both modes' names, whichever mode the program is in: a save in one mode must not replace
     // the other mode's master or working copy.
-    return {{files::newFileBridal(), files::newFileBanquet(), files::orgFileBridal(),
-             files::orgFileBanquet(), state_.pathFile.pathOrgFileName,
-             openName(state_.environmentWorkbook), files::iniBookName(), files::iniBookNameSV(),
-             state_.folders.basicInfoUserFile, files::basicInfoFileName()}};
+    SystemFileNames system;
+    for (const QString& name :
+         {files::newFileBridal(), files::newFileBanquet(), files::orgFileBridal(),
+          files::orgFileBanquet(), state_.pathFile.pathOrgFileName})
+        system.names << name << legacyPath(name);
+    system.names << openName(state_.environmentWorkbook) << files::iniBookName()
+                 << files::iniBookNameSV() << state_.folders.basicInfoUserFile
+                 << files::basicInfoFileName();
+    return system;
 }
 
 void FrmEnd::commandCancelClicked() {

@@ -5,7 +5,9 @@
 #include "app/mainwindow/SaveRules.h"
 #include "app/mainwindow/SheetCheck.h"
 #include "ui/kit/Prompt.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/Services.h"
+#include "ui/kit/TextBoxWidth.h"
 #include "xl/core/Error.h"
 #include "xl/format/NumberFormat.h"
 #include "xl/model/Range.h"
@@ -84,6 +86,8 @@ void FrmEndPW::load() {
     names->addWidget(new QLabel(u"新郎新婦名："_s, this), 1, 0);
     names->addWidget(textShinroShinpu, 1, 1);
     layout->addLayout(names);
+    // The whole path of the file saved, as far as the screen leaves room for it.
+    ui::widenToText(*textFileName, ui::largestOnScreen(*this).width() * 3 / 4);
 
     auto* sheetsFrame = new QGroupBox(u"１．各シートの非表示個別設定"_s, this);
     auto* sheetsLayout = new QVBoxLayout(sheetsFrame);
@@ -138,6 +142,7 @@ void FrmEndPW::load() {
     connect(commandEnd, &QPushButton::clicked, this, &FrmEndPW::commandEndClicked);
     connect(commandCancel, &QPushButton::clicked, this, &FrmEndPW::commandCancelClicked);
     setCancelButton(commandCancel);
+    setDefaultButton(commandEnd);
 
     // The settings kept in the workbook, else the installation's defaults.
     const workbook::BoundBook& edited = state_.bindings.edited;
@@ -216,7 +221,7 @@ void FrmEndPW::writeSettings() {
 
 bool FrmEndPW::writeSaveLog() {
     SaveLogRecord record;
-    record.savedPath = choices_.savedPath;
+    record.chosenPath = saveFileName_; // the name chosen, before the older format's extension
     try {
         xl::Worksheet& sheet1 = state_.bindings.edited.sheet(Sheet::Kihon);
         const auto cell = [&](QStringView address) {

@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "app/SmallWindows.h"
 #include "app/WindowUtilities.h"
+#include "app/mainwindow/DoubleClickButton.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/Services.h"
@@ -72,6 +73,7 @@ FrmMain::FrmMain(ProgramState& state, platform::OpenRequestStore& requests,
     , requests_(requests)
     , commands_(std::move(commands)) {
     setObjectName(u"FrmMain"_s);
+    setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefusedClickEnd);
     if (!commands_.openUrl)
         commands_.openUrl = [](const QUrl& url) {
@@ -176,7 +178,7 @@ void FrmMain::buildControls() {
     auto* tools = new QHBoxLayout;
     QAbstractButton* maintenance = commandButton(u"MastMentCmd"_s, u"マスタメンテナンス"_s);
     auto* recoverButton =
-        new QPushButton(u"エラー解除"_s, page); // stays usable when others are off
+        new DoubleClickButton(u"エラー解除"_s, page); // stays usable when others are off
     recoverButton->setObjectName(u"RecoverCmd"_s);
     tools->addWidget(maintenance);
     tools->addWidget(recoverButton);
@@ -199,6 +201,7 @@ void FrmMain::buildControls() {
             runOpener(commands_.maintenance);
     });
     connect(recoverButton, &QPushButton::clicked, this, &FrmMain::recover);
+    connect(recoverButton, &DoubleClickButton::doubleClicked, this, &FrmMain::recoverShort);
 
     auto* zoomFrame = new QGroupBox(u"ｱｸﾃｨﾌﾞｼｰﾄのｽﾞｰﾑ"_s, page);
     auto* zoomLayout = new QGridLayout(zoomFrame);
@@ -439,6 +442,13 @@ void FrmMain::recover() {
     if (engine)
         xl::restoreCalculationDefaults(*engine);
     imeOn(*this);
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmMain::recoverShort() {
+    if (xl::Application* engine = state_.engine.application.get())
+        engine->setScreenUpdating(true);
+    commandsOn();
     QApplication::restoreOverrideCursor();
 }
 

@@ -67,6 +67,7 @@ public:
     void optionBanquetClicked();   // OptionBanquet_Click
     void commandBanquetClicked();  // CommandBanquet_Click
     void recover();                // RecoverCmd_Click
+    void recoverShort();           // RecoverCmd_DblClick: buttons, screen and pointer only
     void zoomClicked(int percent); // OptionZoom150_Click … OptionZoom25_Click
     void sideBySideOn();           // OptionHeiretuOn_Click
     void sideBySideOff();          // OptionHeiretuOFF_Click

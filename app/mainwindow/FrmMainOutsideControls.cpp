@@ -138,6 +138,19 @@ void FrmMain::buildOutsideControls() {
     // command of its own, and goes off and on with the others.
     layout->addWidget(commandButton(u"VelkaroCmd"_s, u"Velkaro用一覧"_s));
 
+    // Buttons the window was designed with that do nothing: the input method's, which the error
+    // release switches on, and two left from testing. Hidden, since no click of theirs does
+    // anything.
+    const std::pair<QString, QString> inert[] = {{u"CommandImeOn"_s, u"IME ON"_s},
+                                                 {u"CommandButton1"_s, u"toABC"_s},
+                                                 {u"CommandButton2"_s, u"TEST"_s}};
+    for (const auto& [name, caption] : inert) {
+        auto* button = new QPushButton(caption, outsideArea_);
+        button->setObjectName(name);
+        button->hide();
+        layout->addWidget(button);
+    }
+
     // The drawing panels: the simple set's page and the general-purpose page stay out of sight
     // until CommandHanyouON lays them over the main page.
     if (commands_.drawingPanels)

@@ -27,7 +27,7 @@ std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& 
 
 QString legacyPath(const QString& path) {
     if (path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        return path.chopped(1);
+        return path.chopped(5) + u".xls"_s;
     return path;
 }
 
@@ -65,7 +65,7 @@ QString logField(const LogCell& cell) {
 
 QString saveLogLine(const SaveLogRecord& record) {
     return QStringList{
-        logField(record.systemDate),    quoted(record.savedPath),  logField(record.surname1),
+        logField(record.systemDate),    quoted(record.chosenPath), logField(record.surname1),
         logField(record.givenName1),    logField(record.surname2), logField(record.givenName2),
         logField(record.receptionDate), quoted(QString()),         logField(record.personInCharge)}
         .join(u',');

@@ -13,7 +13,8 @@ namespace app::mainwindow {
 // names of new workbooks and the masters of both modes (so that saving in one mode cannot
 // overwrite the other mode's master), the environment workbook as opened and the
 // basic-information workbook. A name with its leading "/" is refused as a whole file name only;
-// one without it also at the end of a longer name.
+// one without it also at the end of a longer name. The working names and the masters count with
+// their older-format twins (".xls").
 struct SystemFileNames {
     QStringList names;
 };
@@ -23,8 +24,9 @@ struct SystemFileNames {
 // path may be used.
 std::optional<QString> systemNameIn(const QString& path, const SystemFileNames& system);
 
-// The path a save in the older format writes: the extension ".xlsx" (in any letter case)
-// becomes ".xls"; a path ending otherwise is kept.
+// The path a save in the older format writes: the extension ".xlsx", in any letter case, becomes
+// ".xls" (also ".XLSX", on a file system where the case names another file); the folders and a
+// path ending otherwise are kept.
 QString legacyPath(const QString& path);
 
 // A cell of sheet 1 as the save log writes it: its value, and whether its number format shows
@@ -34,12 +36,12 @@ struct LogCell {
     bool date = false;
 };
 
-// One record of the save log: the workbook's system date, the path the file was written to,
-// the principals, the reception date and the person in charge. The password field is always
-// empty: the log never holds a password.
+// One record of the save log: the workbook's system date, the path chosen for it in the save
+// dialog (its own path on the automatic road), the principals, the reception date and the person in
+// charge. The password field is always empty: the log never holds a password.
 struct SaveLogRecord {
     LogCell systemDate; // sheet 1 I20
-    QString savedPath;
+    QString chosenPath;
     LogCell surname1, givenName1, surname2, givenName2; // D6, E6, H6, I6
     LogCell receptionDate;                              // D15
     LogCell personInCharge;                             // H20

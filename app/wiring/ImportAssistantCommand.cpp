@@ -101,6 +101,12 @@ void exportList(ProgramState& state) {
         const guestlist::ExportBook book{
             &edited.workbook(), &edited.sheet(workbook::Sheet::Syoutai),
             &edited.sheet(workbook::Sheet::Shikijo), &edited.sheet(workbook::Sheet::TblZokusei)};
+        // Without a seat-input sheet nothing starts: the refusal comes with the assistant shown.
+        if (const QString refusal = guestlist::exportRefusal(*book.tableAttributes);
+            !refusal.isEmpty()) {
+            mainwindow::warnUser(refusal);
+            return;
+        }
         // The work goes on behind the status window, the assistant out of sight.
         auto* assistant = ui::windows().find<guestlist::FrmHensyuuHojo>();
         if (assistant)
@@ -151,8 +157,10 @@ void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
     commands.guestListImport = [&state, mainWindow] {
         guestListImportCommand(
             state, {[&state, mainWindow] { return seatNumberImport(state, mainWindow, true); },
-                    [&state, mainWindow] {
-                        guestInfoCheck(state, mainWindow);
+                    [&state, mainWindow] { guestInfoCheck(state, mainWindow); },
+                    [] {
+                        if (auto* assistant = ui::windows().find<guestlist::FrmHensyuuHojo>())
+                            assistant->hide();
                     }});
     };
     commands.layoutImport = [&state, seatInputLayout] {

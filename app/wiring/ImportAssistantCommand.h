@@ -16,10 +16,10 @@ struct GuestColumns;
 namespace app::wiring {
 
 // ⑤ "インポート&編集補助" (HensyuuHojoCmd_Click): the import-and-editing assistant on the edited
-// workbook, with its sort, seat-number import, rows, export and the imports of guests, a layout
-// (which sends the user on to ③, `seatInputLayout`) and the guest-import-only copy; the
-// basic-information import and the repairs answer that they are not yet available.
-// `mainWindow` may be null.
+// workbook, with its sort, seat-number import, rows, export, the imports of guests, a layout
+// (which sends the user on to ③, `seatInputLayout`) and the guest-import-only copy, the
+// basic-information import, the re-creation, the protection repair and the column widths of the
+// edited file. `mainWindow` may be null.
 void importAssistant(ProgramState& state, mainwindow::FrmMain* mainWindow,
                      const std::function<void()>& seatInputLayout = {});
 

@@ -206,6 +206,8 @@ void guestListImportCommand(ProgramState& state, const GuestImportFollowUps& fol
     if (ui::prompt().message({importTexts::kGuestImportQuestion.toString(), ui::Buttons::OkCancel,
                               ui::Icon::Information}) != ui::Answer::Ok)
         return;
+    if (followUps.hideOpener)
+        followUps.hideOpener();
     bool imported = false;
     try {
         for (;;) {

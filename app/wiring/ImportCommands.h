@@ -9,10 +9,12 @@ struct ProgramState;
 namespace app::wiring {
 
 // What the guest-list import runs once guests came in: the seat-number import (true when the
-// numbers were carried into the layout) and then the guest-information check.
+// numbers were carried into the layout) and then the guest-information check; and, once its
+// question is answered, what puts the window it was started from out of sight.
 struct GuestImportFollowUps {
     std::function<bool()> seatNumbers;
     std::function<void()> guestCheck;
+    std::function<void()> hideOpener;
 };
 
 // The assistant's (2-1) 招待者リストのインポート: after the question, the user chooses source

@@ -82,6 +82,7 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
     if (rebuilt_)
         rebuilt_();
     dialog.setCommandsEnabled(true);
+    dialog.showLayoutMessage(false); // its count of tables left stands at 0 once the sheet is built
     if (dialog.parameters().seatSheetEnding == tableplan::SeatSheetEnding::NextHint) {
         // The simulation draws the layout in its ranking window, after 「次へ」.
         ask(tableplan::texts::kSeatSheetBuiltNextHint, ui::Buttons::Ok, ui::Icon::Information);

@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "app/wiring/CommandState.h"
+#include "app/wiring/GuidePictures.h"
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/layout/Units.h"
 #include "features/tabledesign/FrmColorPalette.h"
@@ -68,7 +69,7 @@ void openPerTableDialog(ProgramState& state, CommandState& commands) {
     tabledesign::PerTableContext context{layout::unitName(commands.pages.unit),
                                          commands.drawingSettings.headTableName};
     auto& window = ui::windows().load<tabledesign::FrmTblPlanEX1>(
-        std::move(sheets), commands.arrangement, std::move(context));
+        std::move(sheets), commands.arrangement, std::move(context), guideTablePicture);
     if (window.loadSettings())
         window.showModal();
     if (window.committed())

@@ -75,6 +75,7 @@ FrmKonreiInfoGet::FrmKonreiInfoGet(std::shared_ptr<xl::Worksheet> records, const
     top->addWidget(noInput_, 0, 7);
     QPushButton* decideButton = browserButton(this, u"CommandNoInput"_s, texts::kDecide);
     connect(decideButton, &QPushButton::clicked, this, [this] { decide(); });
+    setDefaultButton(decideButton); // the record number typed beside it
     top->addWidget(decideButton, 0, 8);
     top->addWidget(browserLabel(this, u"Label14"_s, texts::kAddDate), 1, 0);
     addDate_ = browserLabel(this, u"LabelAddDate"_s);

@@ -58,6 +58,7 @@ FrmKonreiInfoGet2::FrmKonreiInfoGet2(const EventInfo& source, const QString& fil
     grid->addWidget(go, 3, 1, Qt::AlignRight);
     grid->addWidget(cancel, 3, 2, Qt::AlignRight);
     setCancelButton(cancel);
+    setDefaultButton(go);
 }
 
 void FrmKonreiInfoGet2::importAndRecreate() {

@@ -1,6 +1,8 @@
 #include "features/basicinfo/FrmMembersList.h"
 
 #include "features/basicinfo/BasicInfoTexts.h"
+#include "ui/kit/ScreenPlacement.h"
+#include "ui/kit/TextBoxWidth.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,10 +15,13 @@ namespace basicinfo {
 
 namespace {
 
-QLabel* membersListLabel(QWidget* parent, const QString& name, QStringView text) {
+// The notes wrap at the window's width; the two parts of the sentence around the file name keep
+// their one line each, which a wrapping label beside the wide name box would give up.
+QLabel* membersListLabel(QWidget* parent, const QString& name, QStringView text,
+                         bool wrapped = true) {
     auto* label = new QLabel(text.toString(), parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    label->setWordWrap(wrapped);
     return label;
 }
 
@@ -28,13 +33,13 @@ FrmMembersList::FrmMembersList(const QString& fileName, std::function<bool()> en
     setWindowTitle(texts::kMembersListCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(membersListLabel(this, u"LabelMess1"_s, texts::kMembersLead), 0, 0);
+    grid->addWidget(membersListLabel(this, u"LabelMess1"_s, texts::kMembersLead, false), 0, 0);
     auto* file = new QLineEdit(fileName, this);
     file->setObjectName(u"TextFileName"_s);
     file->setReadOnly(true);
-    file->setMinimumWidth(file->fontMetrics().horizontalAdvance(fileName) + 24);
+    ui::widenToText(*file, ui::largestOnScreen(*this).width() / 2);
     grid->addWidget(file, 0, 1);
-    grid->addWidget(membersListLabel(this, u"Label4"_s, texts::kMembersTail), 0, 2);
+    grid->addWidget(membersListLabel(this, u"Label4"_s, texts::kMembersTail, false), 0, 2);
     grid->addWidget(membersListLabel(this, u"Label5"_s, texts::kMembersReference), 1, 0, 1, 3);
     grid->addWidget(membersListLabel(this, u"Label2"_s, texts::kMembersNote1), 2, 0, 1, 3);
     grid->addWidget(membersListLabel(this, u"Label3"_s, texts::kMembersNote2), 3, 0, 1, 3);
@@ -43,7 +48,7 @@ FrmMembersList::FrmMembersList(const QString& fileName, std::function<bool()> en
     grid->addWidget(membersListLabel(this, u"Label1"_s, texts::kMembersRollOver), 6, 0, 1, 3);
     auto* yes = new QPushButton(texts::kOk.toString(), this);
     yes->setObjectName(u"CommandYes"_s);
-    yes->setAutoDefault(false);
+    setDefaultButton(yes);
     grid->addWidget(yes, 7, 2, Qt::AlignRight);
     connect(yes, &QPushButton::clicked, this, [this] {
         if (entry_ && !entry_())

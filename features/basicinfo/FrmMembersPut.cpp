@@ -59,6 +59,7 @@ FrmMembersPut::FrmMembersPut(std::shared_ptr<xl::Workbook> members, const EventI
     grid->addWidget(endButton, 2, 2);
     grid->addWidget(cancelButton, 2, 3);
     setCancelButton(cancelButton);
+    setDefaultButton(goButton);
 }
 
 bool FrmMembersPut::refusedReadOnly(QStringView secondLine) {

@@ -148,6 +148,7 @@ FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
     auto* buttons = new QHBoxLayout;
     QPushButton* change = settingsButton(this, u"CmdChange"_s, texts::kChange);
     connect(change, &QPushButton::clicked, this, [this] { model_.change(); });
+    setDefaultButton(change);
     buttons->addWidget(change);
     QPushButton* end =
         settingsButton(this, u"CommandEnd"_s, master ? texts::kSaveAndEnd : texts::kEnd);

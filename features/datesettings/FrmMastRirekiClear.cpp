@@ -36,6 +36,7 @@ QGroupBox* historyFrame(QWidget* parent, QStringView first, QStringView second) 
 FrmMastRirekiClear::FrmMastRirekiClear(const workbook::BoundBook& edited)
     : model_(edited) {
     setObjectName(u"FrmMastRirekiClear"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kHistoryCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     model_.setView(this);

@@ -94,14 +94,18 @@ void HistoryBlock::clear() {
             lines.setLocked(false);
         }
         sheet1().range(u"B30").select();
-        findLastRow();
+        // The next line's row: the unlock that follows opens it.
+        lastRow_ = firstsheet::kFirstHistoryRow;
     });
 }
 
 void HistoryBlock::setLinesLocked(bool locked, QStringView done) {
     attempt([&] {
-        sheet1().activate();
-        findLastRow();
+        // The unlock keeps to the last row the dialog knows; the lock looks for it again.
+        if (locked) {
+            sheet1().activate();
+            findLastRow();
+        }
         const QStringList ranges = historyLineRanges(lastRow_);
         for (const QString& range : ranges)
             sheet1().range(range).setLocked(locked);

@@ -36,13 +36,16 @@ public:
 
     // Loading: finds the last line. False after the warning when the workbook cannot be used.
     bool open();
-    int lastRow() const { return lastRow_; } // TextCurrentNo: the header row when there is none
+    // TextCurrentNo: the header row when there is none, row 30 after a clear.
+    int lastRow() const { return lastRow_; }
 
-    void clear();  // ① every line emptied and unlocked, after the warning question
-    void unlock(); // ② the lines unlocked so that the user can delete some by hand
-    void lock();   // ③ the lines locked again
-    void show();   // ④ the history rows shown
-    void hide();   // ④ the history rows hidden
+    void clear(); // ① every line emptied and unlocked, after the warning question
+    // ② the lines unlocked so that the user can delete some by hand, up to the last row the
+    // dialog found (row 30 after a clear)
+    void unlock();
+    void lock(); // ③ the lines locked again, up to the last line found anew
+    void show(); // ④ the history rows shown
+    void hide(); // ④ the history rows hidden
     void end();
 
 private:

@@ -87,6 +87,7 @@ FrmTblArr::FrmTblArr(DrawingPanels& panels, bool generalSet,
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblArr::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblArr::settingCancelClicked);
     // Nothing chosen yet; the first arrangement has the highlight.
     highlight(0);

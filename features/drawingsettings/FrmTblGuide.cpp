@@ -155,6 +155,7 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& d
     layout->addWidget(chairs);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblGuide::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblGuide::settingCancelClicked);
 
     if (!round) {

@@ -112,6 +112,7 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblGuideSekiji::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblGuideSekiji::settingCancelClicked);
 }
 

@@ -39,7 +39,11 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
                 QLineEdit* edit = boxes_.add(this, name, maxLength, field);
                 edit->setParent(parent);
                 auto* label = new QLabel(caption, parent);
-                label->setObjectName(u"Label"_s + name.mid(10));
+                // "TextBoxFrmTblChokkei" → LabelTblChokkei, the guest table's sides LabelFrmTblW
+                // and LabelFrmTblH, as the window names them.
+                const bool guestSide = name == u"TextBoxFrmTblW" || name == u"TextBoxFrmTblH";
+                label->setObjectName(u"Label"_s + name.mid(guestSide ? 7 : 10));
+                boxLabels_.emplace_back(edit, label);
                 grid->addWidget(label, r, 0);
                 grid->addWidget(edit, r, 1);
                 ++r;
@@ -158,6 +162,7 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     layout->addLayout(buttons, 2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblGuideTaka::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblGuideTaka::settingCancelClicked);
 
     // The count rules run as the user types.
@@ -202,6 +207,9 @@ void FrmTblGuideTaka::showForm() {
     }
     boxes_.of(&HeadForm::top)->setVisible(looks.sidesShown);
     boxes_.of(&HeadForm::down)->setVisible(looks.sidesShown);
+    // A label goes with its box.
+    for (const auto& [box, label] : boxLabels_)
+        label->setVisible(!box->isHidden());
 }
 
 // The boxes as the user left them.

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -37,6 +38,7 @@ private:
     HeadTableGuide model_;
     HeadGuideForm form_;
     GuideBoxes<HeadGuideForm> boxes_;
+    std::vector<std::pair<QLineEdit*, QLabel*>> boxLabels_;
     std::vector<QRadioButton*> shapes_;
     std::vector<QRadioButton*> roundOrders_;
     std::vector<QRadioButton*> rectOrders_;

@@ -172,6 +172,7 @@ FrmTblInfo::FrmTblInfo(workbook::Bindings& bindings, SeatInputDesign& design,
     buttons->addStretch();
     content->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &FrmTblInfo::settingOkClicked);
+    setDefaultButton(ok);
     connect(cancel, &QPushButton::clicked, this, &FrmTblInfo::settingCancelClicked);
     setCancelButton(cancel);
 
@@ -315,6 +316,7 @@ FrmTblMax::FrmTblMax() {
     last->addWidget(ok, 0, Qt::AlignBottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &FrmTblMax::okClicked);
+    setDefaultButton(ok);
 }
 
 void FrmTblMax::closeBoxClicked() {

@@ -1,6 +1,8 @@
 // Format 3.112: the display control character, O36 of "6.式場・料理他" named 制御文字 (by default
 // "（"), at which the seat and roster formulas cut a guest's texts while 続柄表示 is "非表示";
 // the caption N35 quotes it. The revision is recorded in GR1 and by the name 修正V3.1.1.2.
+// An O36 that already holds something is left as it is and unnamed: the formulas then show the
+// whole texts, and the step runs again at the next upgrade of the workbook.
 #include "features/formatupgrade/CellStyling.h"
 #include "features/formatupgrade/StepUnit.h"
 #include "features/formatupgrade/UpgradeBook.h"
@@ -23,7 +25,7 @@ constexpr QStringView kControlName = u"制御文字";
 constexpr QStringView kControlMarker = u"修正V3.1.1.2";
 
 bool controlNeeded(const UpgradeBook& book) {
-    return !book.hasName(kControlName) || !book.hasName(kControlMarker);
+    return !book.hasName(kControlName);
 }
 
 void keepControl(const UpgradeBook& book, StepUnit& unit) {
@@ -68,11 +70,11 @@ void controlCell(xl::Worksheet& settings) {
 void runControl(const UpgradeBook& book) {
     xl::Worksheet& settings = book.sheet(Sheet::Shikijo);
     settings.activate();
-    // A character already there is the workbook's: it is only named.
-    if (settings.range(u"O36").text().isEmpty())
+    if (settings.range(u"O36").text().isEmpty()) {
         book.whileUnprotected(settings, Sheet::Shikijo, [&] { controlCell(settings); });
+        book.defineName(kControlName, Sheet::Shikijo, u"O36");
+    }
     book.point(kControlStep, 1);
-    book.defineName(kControlName, Sheet::Shikijo, u"O36");
     settings.range(u"GR1").setValue(kControlMarker.toString());
     book.defineName(kControlMarker, Sheet::Shikijo, u"GR1");
     settings.range(u"A1").select();

@@ -41,7 +41,7 @@ void keepHonorific(const UpgradeBook& book, StepUnit& unit) {
             unit.keepArea(*list, honorificEntries(book, *list).address(false, false));
 }
 
-// A choice the workbook already holds stays; anything else becomes "表示".
+// Every sheet starts shown: the rows are new in this format, whatever they held before.
 void displayOption(const UpgradeBook& book, xl::Worksheet& settings, int row, QStringView sheet) {
     xl::Range choice = settings.range(u"E%1:F%1"_s.arg(row));
     styling::inputBox(choice, true);
@@ -51,9 +51,7 @@ void displayOption(const UpgradeBook& book, xl::Worksheet& settings, int row, QS
     });
     styling::font(settings.cells(row, 2), styling::kMincho, 12);
     settings.cells(row, 2).setValue(sheet.toString());
-    const QString held = settings.cells(row, 5).text();
-    if (held != u"表示" && held != u"非表示")
-        settings.cells(row, 5).setValue(u"表示"_s);
+    settings.cells(row, 5).setValue(u"表示"_s);
 }
 
 void honorificBlock(xl::Worksheet& settings) {

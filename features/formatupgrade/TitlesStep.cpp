@@ -28,38 +28,34 @@ constexpr QStringView kTitlesStep = u"Conv210to212";
 constexpr QStringView kTitlesMarker = u"タイトル１";
 constexpr QStringView kKinCaption = u"親戚";
 
-// One row of the title block: the sheet it titles, its title in either mode, the name and the
-// title cell of the sheet.
+// One row of the title block: the sheet it titles, its title (the same in both modes: the
+// step reads no setting), the name and the title cell of the sheet.
 struct TitleRow {
     int row;
     QStringView name;
     QStringView label;
-    QStringView weddingTitle;
-    QStringView banquetTitle;
+    QStringView title;
     Sheet titled;
     QStringView titleCell;
 };
 
 constexpr TitleRow kTitleRows[] = {
     {109, u"タイトル１", u"　　　1.ご婚礼情報",
-     u"=新郎姓&\"・\"&新婦姓&\"　御両家挙式披露宴　基本情報\"", u"=宴会名&\"　基本情報\"",
-     Sheet::Kihon, u"B1"},
-    {110, u"タイトル２", u"　　　2.招待者一覧", u"挙式・披露宴ご列席者一覧表", u"ご列席者一覧表",
-     Sheet::Syoutai, u"F1"},
+     u"=新郎姓&\"・\"&新婦姓&\"　御両家挙式披露宴　基本情報\"", Sheet::Kihon, u"B1"},
+    {110, u"タイトル２", u"　　　2.招待者一覧", u"挙式・披露宴ご列席者一覧表", Sheet::Syoutai,
+     u"F1"},
     {111, u"タイトル３", u"　　　3.席次入力",
-     u"=新郎姓&\"・\"&新婦姓&\"御両家結婚披露宴 御着席名簿\"", u"=宴会名&\"　御着席名簿\"",
-     Sheet::First, u""},
+     u"=新郎姓&\"・\"&新婦姓&\"御両家結婚披露宴 御着席名簿\"", Sheet::First, u""},
     {112, u"タイトル４", u"　　　4.席札", u"=新郎姓&\"・\"&新婦姓&\"御両家結婚披露宴 席御芳名\"",
-     u"=宴会名&\"　席御芳名\"", Sheet::Sekifuda, u"C2"},
+     Sheet::Sekifuda, u"C2"},
     {113, u"タイトル７", u"　　　7.集計表", u"=新郎姓&\"・\"&新婦姓&\"ご両家 集計表\"",
-     u"=宴会名&\"　集計表\"", Sheet::Syukei, u"B1"},
+     Sheet::Syukei, u"B1"},
     {114, u"タイトル１０", u"　　　10.ご親族ﾘｽﾄ", u"=新郎姓&\"・\"&新婦姓&\"ご両家 ご親族名簿\"",
-     u"=宴会名&\"　ご家族名簿\"", Sheet::Shinzoku, u"A1"},
+     Sheet::Shinzoku, u"A1"},
     {115, u"タイトル１１", u"　　　11.受付名簿",
-     u"=新郎姓&\"・\"&新婦姓&\"ご両家結婚披露宴ご列席者受付名簿\"",
-     u"=宴会名&\"　ご列席者受付名簿\"", Sheet::Uketsuke, u"A1"},
+     u"=新郎姓&\"・\"&新婦姓&\"ご両家結婚披露宴ご列席者受付名簿\"", Sheet::Uketsuke, u"A1"},
     {116, u"タイトル１２", u"　　　12.宿泊名簿", u"=新郎姓&\"・\"&新婦姓&\"ご両家 ご宿泊名簿\"",
-     u"=宴会名&\"　ご宿泊名簿\"", Sheet::Syukuhaku, u"A1"},
+     Sheet::Syukuhaku, u"A1"},
 };
 
 // The rosters' first lookup cells: the sheet, the cell and the distance to its guest-number cell.
@@ -124,7 +120,7 @@ void defineTitleNames(const UpgradeBook& book) {
     book.defineName(u"続柄表示", Sheet::Shikijo, u"O35");
 }
 
-void titleBlock(const UpgradeBook& book, xl::Worksheet& settings) {
+void titleBlock(xl::Worksheet& settings) {
     settings.activate();
     styling::font(settings.range(u"A108:B108"), styling::kMincho, 12);
     settings.range(u"A108").setValue(u"②"_s);
@@ -140,8 +136,7 @@ void titleBlock(const UpgradeBook& book, xl::Worksheet& settings) {
     settings.application().setCutCopyMode(false);
     for (const TitleRow& t : kTitleRows) {
         settings.cells(t.row, 1).setValue(t.label.toString());
-        settings.cells(t.row, 3).setFormula(
-            (book.settings().banquetMode ? t.banquetTitle : t.weddingTitle).toString());
+        settings.cells(t.row, 3).setFormula(t.title.toString());
     }
 }
 
@@ -328,7 +323,7 @@ void relativesColumn(const UpgradeBook& book, xl::Worksheet& list, Sheet role) {
 void runTitles(const UpgradeBook& book) {
     xl::Worksheet& settings = book.sheet(Sheet::Shikijo);
     defineTitleNames(book);
-    titleBlock(book, settings);
+    titleBlock(settings);
     book.point(kTitlesStep, 1);
     titleCells(book);
     relationTable(book, settings);

@@ -38,6 +38,8 @@ void showResult(const CheckReport& report, ui::Prompt& prompt) {
         prompt.message({u"席次入力シートから読み取れなかった座席があります。"_s + u"\r\n\r\n"_s +
                             report.readWarnings.join(u"\r\n"_s),
                         ui::Buttons::Ok, ui::Icon::Exclamation});
+    if (!report.uncountedWarning.isEmpty())
+        prompt.message({report.uncountedWarning, ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 QString noBlocksMessage(const QString& seatSheet) {

@@ -1,5 +1,7 @@
 #include "features/guestcheck/CheckTexts.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace guestcheck {
@@ -15,7 +17,47 @@ QString sideLabel(const SideWording& sides) {
     return u"7.「分類列(K列)」空白："_s;
 }
 
+// The two sides or classifications a guest is counted under, as the totals name them.
+std::pair<QString, QString> countedSides(const SideWording& sides) {
+    if (!sides.banquetMode)
+        return {u"新郎側"_s, u"新婦側"_s};
+    return {sides.classification1, sides.classification2};
+}
+
+// The guests a warning names before it counts the rest.
+constexpr std::size_t kNamedGuests = 10;
+
 } // namespace
+
+QString uncountedMark(const SideWording& sides) {
+    if (!sides.banquetMode)
+        return u"新郎/新婦以外"_s;
+    return sides.classification1 + u"/"_s + sides.classification2 + u"以外"_s;
+}
+
+QString uncountedNote(int count, const SideWording& sides) {
+    const auto [first, second] = countedSides(sides);
+    return u"※「%1」「%2」以外の出席者 %3名 は、この集計に含まれていません。"_s.arg(first, second)
+        .arg(count);
+}
+
+QString uncountedWarning(const std::vector<UncountedGuest>& guests, const SideWording& sides) {
+    const auto [first, second] = countedSides(sides);
+    const QString what = sides.banquetMode ? u"分類"_s : u"新郎側/新婦側"_s;
+    QString text =
+        u"%1が「%2」「%3」のどちらでもない出席者が %4名 います。"_s.arg(what, first, second)
+            .arg(guests.size()) +
+        kNewLine + u"この方々は人数・料理・引出物のどの集計にも含まれていません。"_s + kNewLine +
+        kNewLine;
+    for (std::size_t k = 0; k < guests.size() && k < kNamedGuests; ++k) {
+        const UncountedGuest& g = guests[k];
+        text += u"No.%1　%2（%3）"_s.arg(g.number).arg(g.name, g.side) + kNewLine;
+    }
+    if (guests.size() > kNamedGuests)
+        text += u"ほか %1名"_s.arg(guests.size() - kNamedGuests) + kNewLine;
+    return text + kNewLine + u"「2.招待者一覧」のチェック欄に「"_s + uncountedMark(sides) +
+           u"」と記入しました。"_s + what + u"を直してから、再度チェックを実行してください。"_s;
+}
 
 QString resultMessage(const std::array<int, kFaultCount>& faults, const SideWording& sides,
                       const QString& controlCharacter) {

@@ -12,6 +12,7 @@
 #include "workbook/guests/PrincipalRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/TableStore.h"
+#include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -22,6 +23,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,14 @@ namespace {
 
 // Rows the scans go past the summary's guest count.
 constexpr int kScanSlack = 20;
+// The note of the attendees no total counts, below the seat-input sheet's dish summary (S6:Y17),
+// above the table blocks (from row 19).
+constexpr int kUncountedNoteRow = 18;
+constexpr int kUncountedNoteColumn = 19; // S
 constexpr int kMinPrintLastRow = 60;
+// The guest list's captions, and the caption of its table-name column before the table number.
+constexpr int kGuestCaptionRow = 3;
+constexpr QStringView kTableNameColumnCaption = u"ﾃｰﾌﾞﾙ名";
 
 constexpr QStringView kGoBetweenWords[] = {u"ご媒酌人", u"ご媒酌令夫人", u"ご媒妁人",
                                            u"ご媒妁令夫人"};
@@ -124,14 +133,20 @@ public:
     }
 
     // The guest list's print area: the summary's count and the go-between's rows, every guest
-    // at least (not the numbered rows of the template without a guest).
+    // at least (not the numbered rows of the template without a guest); its columns to the
+    // standard layout's W, the column before the table's (its table-name column where the list
+    // has one), wherever the optional fields moved it.
     void setPrintArea() {
         const xl::Value d7 = sheets_.summary->cellValue(7, 4);
         const int count = d7.isNumber() ? int(d7.number()) : 0;
         const bool goBetween = isFilled(sheets_.basicInfo->cellValue(9, 4));
         int lastRow = count + columns_.firstRow() + (goBetween ? -1 : 1);
         lastRow = std::max({lastRow, kMinPrintLastRow, lastGuestRow(guests_, columns_)});
-        guests_.pageSetup().setPrintArea(u"$A$1:$W$"_s + QString::number(lastRow));
+        const bool tableNameColumn = guests_.cellValue(kGuestCaptionRow, columns_.tableName()) ==
+                                     xl::Value(kTableNameColumnCaption.toString());
+        const int lastColumn = columns_.table() - (tableNameColumn ? 2 : 1);
+        guests_.pageSetup().setPrintArea(u"$A$1:$"_s + xl::columnLetters(lastColumn) + u'$' +
+                                         QString::number(lastRow));
     }
 
     // The pass in name order: the same-name test, then the empty-field and control-character
@@ -217,8 +232,25 @@ public:
         return w;
     }
 
+    // The note below the dish summary of "3.席次入力": the attendees it leaves out, or nothing.
+    void writeUncountedNote() {
+        xl::Worksheet* seats = sheets_.page(1);
+        if (seats == nullptr)
+            return;
+        xl::Range note = seats->cells(kUncountedNoteRow, kUncountedNoteColumn);
+        if (uncounted.empty()) {
+            // Only the check's own note goes: the cell is empty on every layout.
+            if (cellText(*seats, kUncountedNoteRow, kUncountedNoteColumn).startsWith(u'※'))
+                note.clearContents();
+            return;
+        }
+        note.setLiteral(uncountedNote(int(uncounted.size()), sideWording()));
+        note.font().setColorIndex(3); // red, as the warnings of the sheet are
+    }
+
     std::array<int, kFaultCount> faults{};
     Tallies tallies;
+    std::vector<UncountedGuest> uncounted;
     int validGuests = 0;
     QString controlCharacter;
 
@@ -302,6 +334,21 @@ private:
             append(row, columns_.fieldMarks(), u"全角"_s + controlCharacter + u"有"_s);
             count(Fault::ControlCharacterInTitle);
         }
+        if (countedNowhere(row)) {
+            append(row, columns_.fieldMarks(), uncountedMark(sideWording()));
+            uncounted.push_back({smallIntegerOf(at(row, columns_.id())).value_or(0),
+                                 cellText(guests_, row, columns_.name()),
+                                 at(row, columns_.side()).toString()});
+        }
+    }
+
+    // An attendee whose side is none the tallies know: a total that left them out would be
+    // wrong without a word, so the check names them and the seat-input sheet's summary says so.
+    // An error value satisfies no test, this one neither.
+    bool countedNowhere(int row) const {
+        const xl::Value side = at(row, columns_.side());
+        const std::optional<QString> text = textOf(side);
+        return text && !text->isEmpty() && attends(row) && !sides_.tallySide(side);
     }
 
     bool hasKinshipLabel(const QString& title) const {
@@ -393,6 +440,7 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
     run.scanNameOrder();
     step(u"集計結果書込中"_s);
     run.writeTotals();
+    run.writeUncountedNote();
     sortByNumber(*sheets.guests, settings.columns);
     run.restorePrincipals();
 
@@ -403,6 +451,12 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
     report.bracketWarning =
         bracketWarning(report.count(Fault::ControlCharacterInTitle), run.controlCharacter);
     report.historyText = historyText(report.faults, report.validGuests, report.attendees);
+    report.uncounted = run.uncounted; // named by their numbers, as the list numbers them
+    std::stable_sort(
+        report.uncounted.begin(), report.uncounted.end(),
+        [](const UncountedGuest& a, const UncountedGuest& b) { return a.number < b.number; });
+    if (!report.uncounted.empty())
+        report.uncountedWarning = uncountedWarning(report.uncounted, run.sideWording());
     run.appendHistory(report.historyText);
     return report;
 }

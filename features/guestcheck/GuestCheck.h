@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace guestcheck {
 
@@ -40,6 +41,14 @@ struct CheckSettings {
     std::function<void(const QString& step)> progress;
 };
 
+// An attending guest whose side (a banquet's classification) is none of the event's, whom no
+// total counts.
+struct UncountedGuest {
+    int number = 0; // the guest number, 0 when the row has none
+    QString name;
+    QString side; // the side cell as it reads
+};
+
 // The check's result for its caller.
 struct CheckReport {
     bool checked = false; // false when the workbook has no seat layout (no seats per table)
@@ -54,6 +63,10 @@ struct CheckReport {
     QString historyText;    // column D of the history line on sheet 1
     // What the seat-ID collection could not read or place; shown after the result.
     QStringList readWarnings;
+    // The attendees no total counts (a side none of the event's), by number, and the warning
+    // that names them after the result; empty when every attendee is counted.
+    std::vector<UncountedGuest> uncounted;
+    QString uncountedWarning;
 
     int count(Fault f) const { return faults[std::size_t(f)]; }
 };

@@ -1,6 +1,7 @@
 #include "features/guestlist/ExportSheet.h"
 
 #include "features/guestlist/ExportRules.h"
+#include "features/guestlist/GuestListTexts.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
@@ -60,20 +61,22 @@ QString exportProgressText(int row) {
                                                 : QString::number(row));
 }
 
+QString exportRefusal(xl::Worksheet& tableAttributes) {
+    if (wholeOr(tableAttributes.cellValue(2, tableplan::store::kGridRow), 0) == 0)
+        return texts::kExportNoSeatSheet.toString();
+    return {};
+}
+
 ExportOutcome exportGuestList(const ExportBook& book, xl::Worksheet& sheet,
                               const guestcheck::GuestColumns& columns,
                               const std::function<void(int row)>& onRow) {
     using namespace tableplan;
     xl::Worksheet& store = *book.tableAttributes;
-    if (wholeOr(store.cellValue(2, store::kGridRow), 0) == 0)
-        return {
-            false,
-            u"「3.席次入力」シートが設定されていません。\r\n\r\n席次入力シートを作成後に実行してください。"_s,
-            0};
+    if (const QString refusal = exportRefusal(store); !refusal.isEmpty())
+        return {false, refusal, 0};
     const int tableCount = wholeOr(store.cellValue(2, store::kNumber), 0);
     if (tableCount <= 0)
-        return {false, u"3.席次入力シートにテーブルが作成されていないため、処理を中断します。"_s,
-                0};
+        return {false, texts::kExportNoTables.toString(), 0};
     const int seatsPerTable = wholeOr(store.cellValue(2, store::kName), 0);
     std::vector<xl::Value> stored;
     for (int n = 1; n <= tableCount; ++n)

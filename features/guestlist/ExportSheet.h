@@ -25,6 +25,10 @@ struct ExportBook {
 // and values) in A1:AZ1. Nothing else of either workbook changes.
 xl::Worksheet& exportSheet(xl::Workbook& edited, xl::Worksheet* headings);
 
+// Why the export cannot start: the seat-input sheet was never set up ("8.ﾃｰﾌﾞﾙ属性" N2 empty
+// or 0). Empty when it can; the command asks it before its status window shows.
+QString exportRefusal(xl::Worksheet& tableAttributes);
+
 struct ExportOutcome {
     bool done = false;
     QString warning; // why nothing was exported

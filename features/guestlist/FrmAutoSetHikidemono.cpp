@@ -83,6 +83,7 @@ FrmAutoSetHikidemono::FrmAutoSetHikidemono(GiftGuidanceBook book,
     layout->addWidget(cancel, 3, 2);
     setCancelButton(cancel);
     connect(change, &QPushButton::clicked, this, &FrmAutoSetHikidemono::changeClicked);
+    setDefaultButton(change);
     connect(cancel, &QPushButton::clicked, this, &FrmAutoSetHikidemono::cancelClicked);
 }
 

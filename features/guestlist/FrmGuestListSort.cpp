@@ -52,6 +52,7 @@ FrmGuestListSort::FrmGuestListSort(WithGuestList withGuestList,
     buttons->addWidget(commandEnd);
     layout->addLayout(buttons);
     connect(commandGo, &QPushButton::clicked, this, &FrmGuestListSort::goClicked);
+    setDefaultButton(commandGo);
     connect(commandEnd, &QPushButton::clicked, this, &FrmGuestListSort::endClicked);
 }
 

@@ -26,6 +26,7 @@ FrmGuestRowAdd::FrmGuestRowAdd(GuestRowsTarget& target, const guestcheck::GuestC
     : rows_(target, columns, *this, ui::prompt()) {
     const bool master = window == RowsWindow::Master;
     setObjectName(master ? u"FrmMastGuestRowAdd"_s : u"FrmGuestRowAdd"_s);
+    setNoDefaultButton();
     setWindowTitle((master ? texts::kMasterRowsCaption : texts::kRowsCaption).toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* grid = new QGridLayout(this);

@@ -24,6 +24,7 @@ const QString kImportGuestsTip =
 FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     : commands_(std::move(commands)) {
     setWindowTitle(u"インポート　＆　編集補助"_s);
+    setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* grid = new QGridLayout(this);
     auto label = [this](const QString& text, const QString& name) {
@@ -42,53 +43,56 @@ FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     grid->addWidget(arrow(u"Label4"_s), 1, 0);
     grid->addWidget(arrow(u"Label3"_s), 1, 1);
     grid->addWidget(button(u"（1-1） 「2.招待者一覧」の並べ替え　　"_s, u"GuestListSortCmd"_s,
-                           c.guestListSort, false,
+                           c.guestListSort, Hiding::Stays,
                            u"「2.招待者一覧」ｼｰﾄを指定した列を基準に並べ替えることができます。"_s),
                     2, 0);
     grid->addWidget(
         button(
-            u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込　"_s, u"SekijiNoGetCmd"_s, c.seatNumberImport, false,
+            u"（1-2） 席次ﾚｲｱｳﾄへの席次No.取込　"_s, u"SekijiNoGetCmd"_s, c.seatNumberImport,
+            Hiding::Stays,
             u"「2.招待者一覧」ｼｰﾄのﾃｰﾌﾞﾙNo.と座席No.の値を「3.席次入力」ｼｰﾄに取込むことができます。"_s),
         3, 0);
     grid->addWidget(button(u"（1-3） 「2.招待者一覧」の行追加/削除"_s, u"GuestRowAddCmd"_s,
-                           c.guestRows, false,
+                           c.guestRows, Hiding::Stays,
                            u"「2.招待者一覧」ｼｰﾄの行を追加したり削除することができます。"_s),
                     4, 0);
     grid->addWidget(button(u"（2-1） 招待者リストのインポート　　　　"_s, u"GuestListGetCmd"_s,
-                           c.guestListImport, true, kImportGuestsTip),
+                           c.guestListImport, Hiding::ByCommand, kImportGuestsTip),
                     2, 1);
     grid->addWidget(
         button(u"（2-2） レイアウト情報のインポート　　　"_s, u"LayoutGetCmd"_s, c.layoutImport,
-               true,
+               Hiding::BeforeCommand,
                u"外部の席次表ファイルから、テーブルレイアウトの情報を取込むことができます。"_s),
         3, 1);
     grid->addWidget(button(u"（2-3） 基本情報インポート＆一覧表示"_s, u"KonreiJohoGetCmd"_s,
-                           c.basicInfoImport, true,
+                           c.basicInfoImport, Hiding::BeforeCommand,
                            u"基本情報を既定のファイルから取込むことができます。"_s),
                     4, 1);
     grid->addWidget(
-        button(u"（2-4） Velkaroへのエクスポート "_s, u"VelkaroCmd"_s, c.exportList, false), 5, 1);
+        button(u"（2-4） Velkaroへのエクスポート "_s, u"VelkaroCmd"_s, c.exportList, Hiding::Stays),
+        5, 1);
     grid->addWidget(label(u"<３．修復処理>"_s, u"Label5"_s), 5, 0);
     grid->addWidget(arrow(u"Label1"_s), 6, 0);
     grid->addWidget(button(u"（3-1） 「2.招待者一覧」の保護修復　　"_s,
-                           u"GuestListProtectRepairCmd"_s, c.protectionRepair, false),
+                           u"GuestListProtectRepairCmd"_s, c.protectionRepair, Hiding::Stays),
                     7, 0);
     grid->addWidget(button(u"（3-2） 席次表ファイルの修復（再作成）"_s, u"SekijiBookReMakeCmd"_s,
-                           c.bookRecreation, true, kImportGuestsTip),
+                           c.bookRecreation, Hiding::BeforeCommand, kImportGuestsTip),
                     8, 0);
     grid->addWidget(
         button(
-            u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成"_s, u"GuestListOnlyCmd"_s, c.guestOnlyFile, true,
+            u"（2-4） 「招待者取込専用ﾌｧｲﾙ」の作成"_s, u"GuestListOnlyCmd"_s, c.guestOnlyFile,
+            Hiding::BeforeCommand,
             u"「2.招待者一覧」シートのみを有効とした、「招待者リスト取込」専用ファイルを作成することができます。"_s),
         6, 1);
     QPushButton* formats = button(u"（9-1） シートの列幅・書式の変更　　 "_s,
-                                  u"SyoshikiChangeCmd"_s, c.columnFormats, false);
+                                  u"SyoshikiChangeCmd"_s, c.columnFormats, Hiding::Stays);
     formats->setVisible(extendedRights);
     grid->addWidget(formats, 9, 0);
     // The entry in the bride-and-groom list is hidden as the window was designed: no step shows it.
     QPushButton* membersPut =
-        button(u"（2-4） ご婚礼情報の一覧表への保存"_s, u"MembersPutCmd"_s, c.membersPut, true,
-               u"ご婚礼情報を既定のファイルに書き出すことができます。"_s);
+        button(u"（2-4） ご婚礼情報の一覧表への保存"_s, u"MembersPutCmd"_s, c.membersPut,
+               Hiding::Stays, u"ご婚礼情報を既定のファイルに書き出すことができます。"_s);
     membersPut->setVisible(false);
     grid->addWidget(membersPut, 9, 1);
     auto* end = new QPushButton(u"終了"_s, this);
@@ -100,35 +104,51 @@ FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     });
     grid->addWidget(end, 7, 1, Qt::AlignRight);
     setCancelButton(end);
+
+    // The tab order of the window's design.
+    QWidget* previous = nullptr;
+    for (const QString& name :
+         {u"GuestListSortCmd"_s, u"SekijiNoGetCmd"_s, u"GuestRowAddCmd"_s, u"GuestListGetCmd"_s,
+          u"LayoutGetCmd"_s, u"KonreiJohoGetCmd"_s, u"MembersPutCmd"_s, u"CommandEnd"_s,
+          u"SyoshikiChangeCmd"_s, u"GuestListOnlyCmd"_s, u"VelkaroCmd"_s,
+          u"GuestListProtectRepairCmd"_s, u"SekijiBookReMakeCmd"_s}) {
+        QWidget* next = findChild<QWidget*>(name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 QPushButton* FrmHensyuuHojo::button(const QString& caption, const QString& name,
-                                    const std::function<void()>& command, bool hideWhileRunning,
+                                    const std::function<void()>& command, Hiding hiding,
                                     const QString& toolTip) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setToolTip(toolTip);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, command, hideWhileRunning] {
+    connect(b, &QPushButton::clicked, this, [this, command, hiding] {
         if (!command) {
             ui::prompt().message(
                 {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
             return;
         }
-        if (hideWhileRunning)
-            runHidden(command);
+        if (hiding != Hiding::Stays)
+            runHidden(command, hiding);
         else
             command();
     });
     return b;
 }
 
-void FrmHensyuuHojo::runHidden(const std::function<void()>& command) {
-    // Hiding a modal window ends its modality: the assistant stays, out of reach, behind the
-    // command's own dialogs.
-    setEnabled(false);
+void FrmHensyuuHojo::runHidden(const std::function<void()>& command, Hiding hiding) {
+    const QPointer<FrmHensyuuHojo> self(this);
+    // Hidden, the assistant ends its modal show; shown again at the command's end, it is shown
+    // modally once more (showUntilEnded).
+    if (hiding == Hiding::BeforeCommand)
+        hide();
     command();
-    setEnabled(true);
+    if (self && !ended_ && isHidden())
+        show();
 }
 
 void FrmHensyuuHojo::showUntilEnded() {

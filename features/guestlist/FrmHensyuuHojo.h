@@ -14,7 +14,7 @@ struct AssistantCommands {
     std::function<void()> guestListSort;    // (1-1) FrmGuestListSort
     std::function<void()> seatNumberImport; // (1-2) SekijiNoGetCmd_Click
     std::function<void()> guestRows;        // (1-3) FrmGuestRowAdd
-    std::function<void()> guestListImport;  // (2-1)
+    std::function<void()> guestListImport;  // (2-1), which hides the assistant itself
     std::function<void()> layoutImport;     // (2-2)
     std::function<void()> basicInfoImport;  // (2-3)
     std::function<void()> exportList;       // (2-4) the export sheet
@@ -33,8 +33,13 @@ class FrmHensyuuHojo : public ui::Form {
 public:
     FrmHensyuuHojo(AssistantCommands commands, bool extendedRights);
 
-    // Runs an import command with the assistant out of reach behind the command's dialogs.
-    void runHidden(const std::function<void()>& command);
+    // How a command's dialogs stand to the assistant: above it, or with the assistant out of
+    // sight, hidden before the command runs or by the command itself (the guest import hides it
+    // once its first question is answered).
+    enum class Hiding { Stays, BeforeCommand, ByCommand };
+
+    // Runs a command that works with the assistant hidden, which the command's end shows again.
+    void runHidden(const std::function<void()>& command, Hiding hiding);
 
     // Shows the assistant modally until "終了". A command that hides the assistant while it works
     // (the export behind its status window) ends one modal show; the assistant comes back modal
@@ -43,7 +48,7 @@ public:
 
 private:
     QPushButton* button(const QString& caption, const QString& name,
-                        const std::function<void()>& command, bool hideWhileRunning,
+                        const std::function<void()>& command, Hiding hiding,
                         const QString& toolTip = {});
 
     AssistantCommands commands_;

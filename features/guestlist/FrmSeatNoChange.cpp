@@ -28,6 +28,7 @@ FrmSeatNoChange::FrmSeatNoChange(int tableCount, QStringList tableNames, bool gu
     : destinations_(tableCount)
     , tableNames_(std::move(tableNames)) {
     setWindowTitle(u"席次Ｎｏの取込処理"_s);
+    setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(

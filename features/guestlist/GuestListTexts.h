@@ -11,7 +11,7 @@ inline constexpr QStringView kRowsCaption = u" 「2.招待者一覧」の行の�
 // The same window on the master, from maintenance item (1-7).
 inline constexpr QStringView kMasterRowsCaption = u" （１-７） 「2.招待者一覧」の行の追加と削除";
 inline constexpr QStringView kMasterRowsCancelConfirm =
-    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。";
+    u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？";
 inline constexpr QStringView kAddCountNegative =
     u"追加したい行数には　正の数　を入力してください。";
 inline constexpr QStringView kAddCountTooLarge =
@@ -81,6 +81,11 @@ inline constexpr QStringView kNoSeatLayout =
     u"席次入力シートに席次入力レイアウトが設定されていません。";
 inline constexpr QStringView kNoSeatLayoutTail =
     u"席次入力レイアウトを描画した後に実行してください。";
+// The export (2-4) before anything is worked through: the seat-input sheet never set up.
+inline constexpr QStringView kExportNoSeatSheet =
+    u"「3.席次入力」シートが設定されていません。\r\n\r\n席次入力シートを作成後に実行してください。";
+inline constexpr QStringView kExportNoTables =
+    u"3.席次入力シートにテーブルが作成されていないため、処理を中断します。";
 // Guests with a table but without a seat in it: reported instead of written.
 inline constexpr QStringView kGuestsWithoutSeat =
     u"次の招待者はテーブル番号がありますが座席番号がないため、席次入力シートにセットしませんでした"

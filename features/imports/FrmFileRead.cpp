@@ -21,6 +21,7 @@ QLabel* label(QWidget* window, const QString& text, const QString& name) {
 
 FrmFileRead::FrmFileRead(OpenWindow window, const QString& basicInfoPath) {
     setWindowTitle(openWindowCaption(window));
+    setNoDefaultButton();
     auto* layout = new QVBoxLayout(this);
     if (window == OpenWindow::BasicInfo) {
         layout->addWidget(label(this, texts::kReadingBasicInfo.toString(), u"Label1"_s));

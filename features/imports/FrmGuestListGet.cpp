@@ -84,6 +84,8 @@ FrmGuestListGet::FrmGuestListGet(const SourceSummary& summary, bool banquetMode,
         step2Buttons->addWidget(button);
     grid->addLayout(step2Buttons, 4, 0, 1, 4);
     layout->addWidget(step2_);
+    next_ = next;
+    go_ = go;
     showStep(1);
 
     connect(next, &QPushButton::clicked, this, [this] { commands_.next(); });
@@ -97,6 +99,7 @@ FrmGuestListGet::FrmGuestListGet(const SourceSummary& summary, bool banquetMode,
 
 void FrmGuestListGet::showStep(int step) {
     step2_->setVisible(step == 2);
+    setDefaultButton(step == 2 ? go_ : next_); // Return takes the step shown
     adjustSize();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace imports {
@@ -27,6 +28,8 @@ public:
 private:
     SourceSummaryPanel* panel_ = nullptr;
     QWidget* step2_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* go_ = nullptr;
     QLineEdit* textSerNoFrom_ = nullptr;
     QLineEdit* textSerNoTo_ = nullptr;
     GuestListImport commands_;

@@ -20,6 +20,7 @@ FrmGuestListOnly::FrmGuestListOnly(const SourceSummary& summary, bool banquetMod
     const SummaryDialogButtons buttons =
         buildSummaryDialog(*this, summary, banquetMode,
                            u"間違いなければ「作成実行」 をクリックしてください。"_s, u"作成実行"_s);
+    setDefaultButton(buttons.go);
     connect(buttons.go, &QPushButton::clicked, this,
             [this] { run([](GuestOnlyCopy& c) { c.create(); }); });
     connect(buttons.end, &QPushButton::clicked, this, [this] {

@@ -21,6 +21,7 @@ FrmLayoutGet::FrmLayoutGet(const SourceSummary& summary, bool banquetMode, Layou
     const SummaryDialogButtons buttons =
         buildSummaryDialog(*this, summary, banquetMode,
                            u"間違いなければ「取込実行」 をクリックしてください。"_s, u"取込実行"_s);
+    setDefaultButton(buttons.go);
     connect(buttons.go, &QPushButton::clicked, this, [this] { commands_.go(); });
     connect(buttons.end, &QPushButton::clicked, this, [this] { commands_.end(); });
 }

@@ -28,10 +28,8 @@ WidthRefusal widthRefusal(float width) {
     return WidthRefusal::None;
 }
 
-std::optional<QString> steppedSize(const QString& boxText, SeatSheetSize size,
-                                   StepDirection direction, float step) {
-    if (!workbook::hasLeadingNumber(boxText))
-        return std::nullopt;
+QString steppedSize(const QString& boxText, SeatSheetSize size, StepDirection direction,
+                    float step) {
     const workbook::SizeLimits limits = size == SeatSheetSize::ColumnWidth
                                             ? workbook::kColumnWidthLimits
                                             : workbook::kRowHeightLimits;

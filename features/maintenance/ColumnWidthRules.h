@@ -47,9 +47,9 @@ WidthRefusal widthRefusal(float width);
 // beyond nine grid columns) or row height (rows 3:65536).
 enum class SeatSheetSize { ColumnWidth, RowHeight };
 enum class StepDirection { Up, Down };
-// One ▲ or ▼ on a box's text with the step 0.01 or 1.0: the new box text; nothing when the box
-// holds no number, which would otherwise count as 0 and hide the whole grid.
-std::optional<QString> steppedSize(const QString& boxText, SeatSheetSize size,
-                                   StepDirection direction, float step);
+// One ▲ or ▼ on a box's text with the step 0.01 or 1.0: the new box text. The box counts as the
+// number it begins with, or as 0 when it holds none (▼ then leaves 0.00, which hides the grid).
+QString steppedSize(const QString& boxText, SeatSheetSize size, StepDirection direction,
+                    float step);
 
 } // namespace maintenance

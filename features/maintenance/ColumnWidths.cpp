@@ -268,17 +268,13 @@ bool ColumnWidths::apply() {
 
 bool ColumnWidths::stepSeatSheet(SeatSheetSize size, StepDirection direction) {
     QString& box = seatSheetBox(size);
-    const std::optional<QString> stepped = steppedSize(box, size, direction, step_);
-    if (!stepped) {
-        warnAbout(texts::kNotANumber, box);
-        return false;
-    }
+    const QString stepped = steppedSize(box, size, direction, step_);
     try {
         workbook::BoundBook& book = bind();
         xl::Worksheet& seatSheet = book.sheet(Sheet::Sekiji);
         xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
         seatSheet.activate();
-        box = *stepped;
+        box = stepped;
         if (size == SeatSheetSize::ColumnWidth)
             seatSheet.columns(seatsheet::seatSheetColumns(attributes))
                 .setColumnWidth(box.toDouble());

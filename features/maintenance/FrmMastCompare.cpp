@@ -64,6 +64,7 @@ FrmMastCompare::FrmMastCompare(Comparison& comparison)
     namespace f = frmmastcompare;
     const bool oldMaster = comparison.kind() == ComparisonKind::OldMaster;
     setObjectName(oldMaster ? u"FrmMastOldVerSet"_s : u"FrmMastKigouSet"_s);
+    setNoDefaultButton();
     setWindowTitle((oldMaster ? texts::kOldMasterCaption : texts::kEditedCaption).toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

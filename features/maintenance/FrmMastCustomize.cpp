@@ -182,6 +182,7 @@ QWidget* FrmMastCustomize::runningOrderFrame() {
 FrmMastCustomize::FrmMastCustomize(MasterCustomisation& customisation)
     : customisation_(customisation) {
     setObjectName(u"FrmMastCustomize"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCustomiseCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

@@ -59,6 +59,7 @@ QLineEdit* envBox(const QString& name, bool readOnly, QStringView tip, QWidget* 
 FrmMastEnv::FrmMastEnv(EnvironmentSettings& settings)
     : settings_(settings) {
     setObjectName(u"FrmMastEnv"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kEnvCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

@@ -67,6 +67,7 @@ FrmMastEnvFile::FrmMastEnvFile(EnvironmentSettings& settings, PickerMode mode)
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 8, 0, 1, 2);
     setCancelButton(cancel);
+    setDefaultButton(end);
 
     file1_->setProperty("patterns", start.filePatterns);
     connect(drive1_, &QComboBox::activated, this, &FrmMastEnvFile::driveChosen);

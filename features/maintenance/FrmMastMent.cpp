@@ -15,6 +15,7 @@ namespace maintenance {
 FrmMastMent::FrmMastMent(MaintenanceMenu& menu)
     : menu_(menu) {
     setObjectName(u"FrmMastMent"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kMenuCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     const MenuContext& context = menu.context();

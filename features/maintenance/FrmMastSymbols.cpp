@@ -39,6 +39,7 @@ FrmMastSymbols::FrmMastSymbols(SymbolEditor& editor)
     : editor_(editor) {
     const SymbolKind kind = editor.kind();
     setObjectName(symbolWindowName(kind));
+    setNoDefaultButton();
     setWindowTitle((kind == SymbolKind::Venue  ? texts::kVenueCaption
                     : kind == SymbolKind::Dish ? texts::kDishCaption
                                                : texts::kGiftCaption)

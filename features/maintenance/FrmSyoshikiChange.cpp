@@ -153,6 +153,7 @@ FrmSyoshikiChange::FrmSyoshikiChange(ColumnWidths& widths)
     : widths_(widths) {
     const bool master = widths.target() == WidthTarget::Master;
     setObjectName(master ? u"FrmMastSyoshikiChange"_s : u"FrmCellSyoshikiChange"_s);
+    setNoDefaultButton();
     setWindowTitle((master ? texts::kMasterWidthsCaption : texts::kEditedWidthsCaption).toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,11 @@ namespace {
 using seatsheet::BlockGeometry;
 using seatsheet::Side;
 
+// The drawing's column from the block's first, and the columns it has before the right seat's
+// line.
+constexpr int kDrawingColumnOffset = 10;
+constexpr int kDrawingColumns = 5;
+
 QString quotedSheet(const QString& sheet) {
     QString quoted = sheet;
     quoted.replace(u"'"_s, u"''"_s);
@@ -34,11 +39,16 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int p
             const seatsheet::SeatCells cells = g.seatCells(side);
             const int column = side == Side::Left ? origin.column + cells.title.column - 2
                                                   : origin.column + cells.title.column + 1;
+            // The left seat's line reaches up to the drawing, the right seat's to the block's
+            // edge.
+            const int lastColumn = side == Side::Left ? origin.column + kDrawingColumnOffset - 1
+                                                      : origin.column + g.templateColumns() - 1;
             const auto line = [&](int row, const seatsheet::BlockOffset& source, LineFont font) {
                 lines.push_back({{row, column},
                                  seatReference(in.seatSheet, seatPairRow + source.row - row,
                                                origin.column + source.column - column, explicitRow),
-                                 font});
+                                 font,
+                                 std::max(column, lastColumn)});
             };
             line(upper, cells.title, LineFont::TitleAndReading);
             line(lower, cells.nameLine, LineFont::Name);
@@ -80,6 +90,13 @@ int drawingRow(int designCode, int seats, double r) {
     if (printPairRows(designCode) == 3)
         return roundHalfEven(r + 3.0 * seats / 4);
     return roundHalfEven(r + 5.0 * seats / 4 - 1);
+}
+
+// The drawing's columns up to the right seat's line, over the seat lines' rows.
+xl::Rect markArea(const ChartTable& t) {
+    const xl::Rect& block = t.parts.front().area;
+    return {block.top + 2, t.drawingCell.column, block.bottom,
+            t.drawingCell.column + kDrawingColumns - 1};
 }
 
 } // namespace
@@ -127,8 +144,8 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
     if (link.type != seatsheet::LinkType::Across) {
         t.parts.push_back(part(in, table, 1, false));
         const xl::CellPos o = t.parts.front().origin;
-        t.drawingCell = {drawingRow(g.designCode(), seats, o.row), o.column + 10};
-        t.watermarkCell = {t.drawingCell.row + 5, o.column + 4};
+        t.drawingCell = {drawingRow(g.designCode(), seats, o.row), o.column + kDrawingColumnOffset};
+        t.markArea = markArea(t);
         return t;
     }
     for (int k = 1; k <= link.count; ++k)
@@ -141,8 +158,8 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
                                    ? o.row + 3 + 3.0 * seats / 4
                                    : o.row + 3 + double(g.pairRows()) * seats / 2 - 5.0 * seats / 4;
     const int r = roundHalfEven(rowArgument);
-    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + 10};
-    t.watermarkCell = {t.drawingCell.row + 5, column + 4};
+    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + kDrawingColumnOffset};
+    // The link's drawing stands below its parts: its copy mark keeps to the drawing.
     return t;
 }
 

@@ -35,6 +35,9 @@ struct SeatLine {
     xl::CellPos cell;
     QString formulaR1C1;
     LineFont font = LineFont::Name;
+    // The line's cells are merged from its cell to this column: the columns its seat has, the left
+    // seat's up to the drawing, the right seat's to the block's edge. 0: the cell alone.
+    int lastColumn = 0;
     friend bool operator==(const SeatLine&, const SeatLine&) = default;
 };
 
@@ -53,8 +56,11 @@ struct ChartPart {
 struct ChartTable {
     int number = 0;
     std::vector<ChartPart> parts;
-    xl::CellPos drawingCell;   // the copied drawing's top-left cell
-    xl::CellPos watermarkCell; // row and column of the table's copy watermark
+    xl::CellPos drawingCell; // the copied drawing's top-left cell
+    // Where the table's copy mark may lie: the drawing's five columns between the seat lines, over
+    // the rows of the seat lines, which no seat line reaches into. Empty (row 0) for a table
+    // linked across, whose mark keeps to its drawing.
+    xl::Rect markArea{0, 0, 0, 0};
 };
 
 struct ChartInputs {

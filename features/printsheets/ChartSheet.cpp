@@ -1,6 +1,7 @@
 #include "features/printsheets/ChartSheet.h"
 
 #include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "workbook/binding/SheetNames.h"
@@ -20,12 +21,15 @@
 #include "xl/model/Constants.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -35,12 +39,30 @@ namespace {
 
 namespace templates = seatsheet::printtemplates;
 
+// The copy mark's words at most this size, as the original draws them, and "copy" about this many
+// ems wide in its bold italic face.
+constexpr double kMarkPoints = 60;
+constexpr double kMarkWidthInEms = 2.6;
+// The head marks' box, as the original draws it.
+constexpr double kHeadMarkWidth = 260;
+constexpr double kHeadMarkHeight = 170;
+// The three-page chart's column width (3.5 × 4.2) and row height.
+constexpr double kJoinedColumnWidth = 14.7;
+constexpr double kJoinedRowHeight = 15;
+// The share of the free columns between the seat lines that a table's drawing takes.
+constexpr double kDrawingShare = 0.9;
+// The guidance block's last column (Q).
+constexpr int kGuidanceRightColumn = 17;
+// The header of a chart of several pages prints at about this size.
+constexpr double kHeaderPoints = 12;
+
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
     book.edited->names().addR1C1(name, areaReference(sheet.name(), rect));
 }
 
-// The drawings of the previous build, kept where they were when the planner asked to keep them.
+// The drawings of the previous build, kept where they were when the planner asked to keep them:
+// copied once the sheet's rows and columns stand as the previous sheet's did.
 void keepDrawings(const xl::Worksheet& previous, xl::Worksheet& fresh) {
     for (int i = 1; i <= previous.shapes().count(); ++i) {
         const xl::drawing::Shape shape = previous.shapes().item(i);
@@ -144,6 +166,16 @@ void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptio
     const auto value = [&](int row) {
         return sheet.cells(row, values);
     };
+    // Each value takes the columns up to the block's edge, so that a venue's name reads whole at
+    // the guidance font.
+    for (int row = 7; row <= 15; row += 2) {
+        xl::Range line(sheet.cells(row, values).sheetHandle(),
+                       xl::Rect{row, values, row, area.right});
+        if (line.cells(1, 1).mergeArea().columnCount() == line.columnCount())
+            continue;
+        line.cells(1, 1).mergeArea().unmerge();
+        line.merge();
+    }
     xl::Worksheet& first = book.sheet1();
     if (first.range(u"D12").value().isEmpty() && !first.range(u"D15").value().isEmpty()) {
         value(7).setFormula(u"=披露宴日"_s);
@@ -171,8 +203,16 @@ bool headTableDrawn(const PrintBook& book) {
     return tableplan::headTableSwitch(attributes, book.banquetMode);
 }
 
-void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
-                    const HeadBlocks& blocks, int h) {
+// The rows of the principals' block over which each principal's name and title stand.
+constexpr int kPrincipalsFirstRow = 7;
+constexpr int kPrincipalsLastRow = 16;
+
+// The principals' block: its template, its name, row 7 written in the chosen fonts. Each
+// principal's cell is merged with the columns up to the next one and over the block's rows, its
+// text written downwards, so that the names take the name font whole in the narrow columns.
+// Returns the names' cells.
+std::vector<xl::Rect> headTableBlock(const PrintBook& book, xl::Worksheet& sheet,
+                                     const BuildOptions& options, const HeadBlocks& blocks, int h) {
     pasteTemplate(book, blocks.principals, sheet, {6, h});
     const xl::Rect block = placed(blocks.principals, {6, h});
     addName(book, u"メイン３．１"_s, sheet, block);
@@ -180,13 +220,27 @@ void headTableBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOpti
     pasted.borders(xl::BorderIndex::InsideVertical).setLineStyle(xl::LineStyle::None);
     pasted.borders(xl::BorderIndex::InsideHorizontal).setLineStyle(xl::LineStyle::None);
     pasted.font().setColorIndex(xl::xlAutomatic);
-    for (const PrincipalCell& c : blocks.principalCells) {
-        xl::Range cell = sheet.cells(7, h + c.offset);
+    std::vector<xl::Rect> names;
+    const std::span<const PrincipalCell> cells = blocks.principalCells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const PrincipalCell& c = cells[i];
+        const int last = i + 1 < cells.size() ? h + cells[i + 1].offset - 1 : block.right;
+        const xl::Rect spanned{kPrincipalsFirstRow, h + c.offset, kPrincipalsLastRow, last};
+        xl::Range area(pasted.sheetHandle(), spanned);
+        area.merge();
+        area.setShrinkToFit(false);
+        area.setOrientation(int(xl::Orientation::Vertical));
+        area.setHorizontalAlignment(xl::HAlign::Center);
+        area.setVerticalAlignment(xl::VAlign::Top);
+        xl::Range cell = sheet.cells(kPrincipalsFirstRow, h + c.offset);
         if (c.formula)
             cell.setFormulaR1C1(QString::fromUtf16(c.formula));
         applyFont(cell, options.fonts[int(c.font)], c.font);
+        if (c.font == FontGroup::Name)
+            names.push_back(spanned);
     }
     sheet.cells(17, h + 10).clearContents();
+    return names;
 }
 
 void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool headTable,
@@ -196,13 +250,14 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool he
         tableplan::drawnGroupName(tableplan::drawingNumberOfTable(table, headTable));
     const xl::drawing::Shape group = layout.shapes().item(source);
     const xl::Range at = sheet.cells(cell.row, cell.column);
-    sheet.shapes()
-        .paste(group.copy(), at.left(), at.top())
-        .setName(texts::kDrawingPrefix.toString() + QString::number(table));
+    xl::drawing::ShapeRange copy = sheet.shapes().paste(group.copy(), at.left(), at.top());
+    copy.setName(texts::kDrawingPrefix.toString() + QString::number(table));
+    // It keeps its size whatever rows and columns change under it.
+    copy.item(1).setPlacement(xl::drawing::Placement::Move);
 }
 
-// A table's chart parts: each template pasted without its borders, named, its heading and seat
-// lines written in the chosen fonts.
+// A table's chart parts: each template pasted without its borders, named, its heading in the
+// name font and its seat lines, each merged over the columns its seat has, in the chosen fonts.
 void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
                      const BuildOptions& options) {
     for (const ChartPart& part : plan.parts) {
@@ -210,10 +265,16 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
         xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
         pasted.borders().setLineStyle(xl::LineStyle::None);
         addName(book, part.name, sheet, part.area);
-        if (!part.heading.formulaR1C1.isEmpty())
-            sheet.cells(part.heading.cell.row, part.heading.cell.column)
-                .setFormulaR1C1(part.heading.formulaR1C1);
+        if (!part.heading.formulaR1C1.isEmpty()) {
+            xl::Range heading = sheet.cells(part.heading.cell.row, part.heading.cell.column);
+            heading.setFormulaR1C1(part.heading.formulaR1C1);
+            applyFont(heading, options.fonts[int(FontGroup::Name)], FontGroup::Name);
+        }
         for (const SeatLine& line : part.lines) {
+            if (line.lastColumn > line.cell.column)
+                xl::Range(pasted.sheetHandle(),
+                          {line.cell.row, line.cell.column, line.cell.row, line.lastColumn})
+                    .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
             cell.setFormulaR1C1(line.formulaR1C1);
             const FontGroup group =
@@ -223,18 +284,21 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
     }
 }
 
-// One table's blocks and its drawing. A table drawn without its group: the planner is told; the
-// standard chart builds the other tables, the three-page chart stops. The three-page chart's
-// drawings sit 10 points left of their cell and carry no copy mark.
-void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
-                const BuildOptions& options, bool headTable, const ChartCallbacks& callbacks) {
+// The cells of a table's seat lines in the name font.
+void collectNameLines(const ChartTable& plan, std::vector<xl::Rect>& names) {
+    for (const ChartPart& part : plan.parts)
+        for (const SeatLine& line : part.lines)
+            if (line.font == LineFont::Name)
+                names.push_back({line.cell.row, line.cell.column, line.cell.row,
+                                 std::max(line.cell.column, line.lastColumn)});
+}
+
+// A table's drawing. A table drawn without its group: the planner is told; the standard chart
+// builds the other tables, the three-page chart stops. The three-page chart's drawings sit 10
+// points left of their cell. Returns whether the drawing was copied.
+bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
+                  bool headTable, const ChartCallbacks& callbacks) {
     const bool joined = book.layout.joinsPages;
-    sheet.range(u"C3").setValue(texts::kChartProgress.toString() + QString::number(plan.number));
-    if (plan.parts.empty())
-        return;
-    writeChartParts(book, sheet, plan, options);
-    if (options.keepTableDrawings)
-        return;
     try {
         copyDrawing(book, sheet, plan.number, headTable, plan.drawingCell);
     } catch (const xl::Error&) {
@@ -242,23 +306,95 @@ void tableBlock(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& p
             callbacks.drawingMissing(plan.number);
         if (joined)
             throw BuildStopped{};
-        return;
+        return false;
     }
     if (joined)
         sheet.shapes()
             .item(texts::kDrawingPrefix.toString() + QString::number(plan.number))
             .incrementLeft(-10);
-    else if (options.copyGuard)
-        drawWatermark(sheet, plan.watermarkCell.row, plan.watermarkCell.column);
+    return true;
+}
+
+// Every text of a drawing, the texts of its groups' shapes included, `factor` times as large and
+// at `points` at least.
+void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1) {
+    namespace d = xl::drawing;
+    if (shape.type() == d::ShapeType::Group) {
+        const d::ShapeRange items = shape.groupItems();
+        for (int i = 1; i <= items.count(); ++i)
+            raiseDrawingTexts(items.item(i), points, factor);
+        return;
+    }
+    try {
+        d::Characters text = shape.textFrame().characters();
+        if (text.count() == 0)
+            return;
+        d::Font font = text.font();
+        font.setSize(std::max(points, font.size() * factor));
+    } catch (const xl::Error&) {
+        // a line or a picture has no text
+    }
+}
+
+// A single table's drawing fills the columns between its seat lines (as far as the block's rows
+// reach below it), its labels with it, so that the table and its name read beside the names.
+void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
+    if (plan.markArea.top == 0)
+        return;
+    xl::drawing::Shape drawing =
+        sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
+    const xl::Range free(sheet.shared_from_this(), plan.markArea);
+    const double factor = std::min(free.width() * kDrawingShare / drawing.width(),
+                                   (free.top() + free.height() - drawing.top()) / drawing.height());
+    if (factor <= 1)
+        return;
+    drawing.setWidth(drawing.width() * factor);
+    drawing.setHeight(drawing.height() * factor);
+    raiseDrawingTexts(drawing, 0, factor);
+}
+
+// Where a table's copy mark goes: the free columns around its drawing over the seat lines' rows,
+// or, for a table linked across, the drawing itself.
+MarkBox tableMarkBox(xl::Worksheet& sheet, const ChartTable& plan) {
+    if (plan.markArea.top > 0) {
+        const xl::Range area(sheet.shared_from_this(), plan.markArea);
+        return {area.left(), area.top(), area.width(), area.height()};
+    }
+    const xl::drawing::Shape drawing =
+        sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
+    return {drawing.left(), drawing.top(), drawing.width(), drawing.height()};
+}
+
+// A head mark over the title block's columns beside the principals' block, from row 6 to the head
+// blocks' last row 17 at most: from `first` to `last`, no wider than the original's box.
+MarkBox headMarkBox(xl::Worksheet& sheet, int first, int last) {
+    const xl::Range from = sheet.cells(6, first);
+    const double width = sheet.cells(6, last + 1).left() - from.left();
+    const double rows = sheet.cells(18, first).top() - from.top();
+    return {from.left(), from.top(), std::min(kHeadMarkWidth, width),
+            std::min(kHeadMarkHeight, rows)};
+}
+
+// Puts the title and the page's number in every page's header, at about 12 points on paper: a
+// chart of several pages whose first page does not reach the title block still names its event
+// there.
+void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
+    const int size = int(std::ceil(kHeaderPoints * 100 / zoom));
+    QString text = title;
+    text.replace(u"&"_s, u"&&"_s);
+    xl::PageSetup setup = sheet.pageSetup();
+    // A blank after the size: a title that begins with a digit would lengthen it.
+    setup.setCenterHeader(u"&%1 %2"_s.arg(size).arg(text));
+    setup.setRightHeader(u"&%1&P / &N"_s.arg(size));
 }
 
 } // namespace
 
-void drawWatermark(xl::Worksheet& sheet, int row, int column) {
+void drawWatermark(xl::Worksheet& sheet, const MarkBox& where) {
     namespace d = xl::drawing;
     d::Shape box;
     try {
-        box = sheet.shapes().addTextbox(1, column * 19.5, row * 12.0, 260, 170);
+        box = sheet.shapes().addTextbox(1, where.left, where.top, where.width, where.height);
     } catch (const xl::Error&) {
         return; // no box, nothing to finish
     }
@@ -273,7 +409,8 @@ void drawWatermark(xl::Worksheet& sheet, int row, int column) {
     step([&] {
         d::Font font = box.textFrame().characters().font();
         font.setName(u"ＭＳ 明朝"_s);
-        font.setSize(60);
+        // "copy" at most as wide as the box.
+        font.setSize(std::clamp(std::floor(where.width / kMarkWidthInEms), 6.0, kMarkPoints));
         font.setBold(true);
         font.setItalic(true);
         font.setUnderline(xl::xlNone);
@@ -303,6 +440,8 @@ void drawWatermark(xl::Worksheet& sheet, int row, int column) {
         frame.setReadingOrder(d::ReadingOrder::Context);
     });
     step([&] { box.setName(texts::kWatermarkName.toString()); });
+    // It keeps its place and size whatever rows and columns change under it.
+    step([&] { box.setPlacement(d::Placement::Move); });
 }
 
 bool hasTableGroup(xl::Worksheet& layout) {
@@ -324,12 +463,16 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     progress = {0, 1};
     FreshSheet fresh(book, book.layout.chartSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
-    fitToOnePage(sheet);
     progress.procNo = fresh.previous() ? 3 : 2;
-    if (fresh.previous() && options.keepTableDrawings)
-        keepDrawings(*fresh.previous(), sheet);
     xl::Application& app = sheet.application();
     const xl::ManualCalculation manual(app);
+    const bool joined = book.layout.joinsPages;
+    if (joined) {
+        // The three-page chart's grid: nine columns a grid column, each 4.2 times the seat-input
+        // sheet's width.
+        sheet.columns(u"C:IV").setColumnWidth(kJoinedColumnWidth);
+        sheet.rows(u"1:3000").setRowHeight(kJoinedRowHeight);
+    }
     progress.procNo = 5;
 
     // Title.
@@ -338,7 +481,6 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         probes.push_back({t.place.column, t.place.shifted});
     ChartHeader header =
         chartHeader(arrangement.rightmostColumn, arrangement.highestColumn, probes);
-    const bool joined = book.layout.joinsPages;
     const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
     if (joined) {
         header.titleColumn = joinedHeader.titleColumn;
@@ -351,13 +493,14 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     xl::Range title = sheet.cells(3, header.titleColumn);
     applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
     title.setFormula(u"=タイトル３"_s);
-    addName(book, u"式名タイトル３．１"_s, sheet, placed(blocks.title, {3, header.titleColumn}));
+    const xl::Rect titleBlock = placed(blocks.title, {3, header.titleColumn});
+    addName(book, u"式名タイトル３．１"_s, sheet, titleBlock);
     progress.procNo = 8;
-    if (options.copyGuard)
-        drawWatermark(sheet, 6, header.titleColumn - 5);
     progressBox(sheet, blocks);
     progress.procNo = 9;
     guidanceBlock(book, sheet, options, blocks);
+    std::vector<xl::Rect> printed{titleBlock, placed(blocks.guidance, {6, 3})};
+    std::vector<xl::Rect> names;
     // The three-page chart pastes its principals' block whatever the head-table switch says and
     // leaves the switch as it stands; the switch still pairs each table with its drawn group.
     const bool headTable =
@@ -365,26 +508,84 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
             ? tableplan::headTableSwitch(book.sheet(workbook::names::kTblZokusei), book.banquetMode)
             : headTableDrawn(book);
     progress.procNo = 10;
-    if (headTable || joined)
-        headTableBlock(book, sheet, options, blocks, header.headColumn);
-    if (options.copyGuard)
-        drawWatermark(sheet, 6, header.headColumn + blocks.principals.columnCount());
+    if (headTable || joined) {
+        names = headTableBlock(book, sheet, options, blocks, header.headColumn);
+        printed.push_back(placed(blocks.principals, {6, header.headColumn}));
+    }
 
-    // Tables.
+    // Tables: their blocks and seat lines first, then, with the rows as high as their texts need,
+    // their drawings and copy marks.
     progress.procNo = 11;
+    std::vector<ChartTable> plans;
     if (arrangement.geometry) {
         const ChartInputs inputs{*arrangement.geometry, arrangement.oneGridColumn(),
                                  book.layout.seatSheet, book.layout.placement};
         const JoinedChartInputs joinedInputs{*arrangement.geometry, joinedHeader.layoutColumns};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
-            tableBlock(book, sheet,
-                       joined ? joinedChartTable(joinedInputs, table) : chartTable(inputs, table),
-                       options, headTable, callbacks);
+            sheet.range(u"C3").setValue(texts::kChartProgress.toString() +
+                                        QString::number(table.number));
+            plans.push_back(joined ? joinedChartTable(joinedInputs, table)
+                                   : chartTable(inputs, table));
+            writeChartParts(book, sheet, plans.back(), options);
+            collectNameLines(plans.back(), names);
+            for (const ChartPart& part : plans.back().parts)
+                printed.push_back(part.area);
         }
+    }
+    const std::vector<ShownText> texts = shownTexts(sheet, printed);
+    fitRowsToText(sheet, texts);
+    // The three-page chart carries no copy mark.
+    const bool marks = options.copyGuard && !joined;
+    std::vector<MarkBox> markBoxes;
+    if (marks) {
+        // Left and right of the principals' block under the title, clear of the guidance block.
+        const int principalsRight = header.headColumn + blocks.principals.columnCount();
+        const int left = std::max(header.titleColumn, kGuidanceRightColumn + 1);
+        if (left < header.headColumn)
+            markBoxes.push_back(headMarkBox(sheet, left, header.headColumn - 1));
+        if (principalsRight <= titleBlock.right)
+            markBoxes.push_back(headMarkBox(sheet, principalsRight, titleBlock.right));
+    }
+    for (const ChartTable& plan : plans) {
+        progress.tableNo = plan.number;
+        if (plan.parts.empty() || options.keepTableDrawings)
+            continue;
+        if (!tableDrawing(book, sheet, plan, headTable, callbacks))
+            continue;
+        if (!joined)
+            fitDrawingToItsColumns(sheet, plan);
+        if (marks)
+            markBoxes.push_back(tableMarkBox(sheet, plan));
+    }
+    const SheetGrid grid(sheet);
+    for (const MarkBox& box : markBoxes) {
+        drawWatermark(sheet, box);
+        printed.push_back(grid.cellsUnder(box.left, box.top, box.width, box.height));
     }
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(QString::fromUtf16(blocks.progressBox)).clearContents();
+
+    // Every drawing prints whole with its block.
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        if (shape.name().startsWith(texts::kDrawingPrefix))
+            printed.push_back(
+                grid.cellsUnder(shape.left(), shape.top(), shape.width(), shape.height()));
+    }
+    // A chart of one page spreads over it.
+    const PagePlan pages = layOnPaper(sheet, printed, readableZoom(sheet, texts, names), true);
+    // Kept drawings stand where they stood: the sheet is laid out as the one it replaces.
+    if (fresh.previous() && options.keepTableDrawings)
+        keepDrawings(*fresh.previous(), sheet);
+    // The drawings' labels read at the scale the chart prints at.
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        if (shape.name().startsWith(texts::kDrawingPrefix))
+            raiseDrawingTexts(shape, kReadableWordPoints * 100 / pages.zoom);
+    }
+    if (pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock))
+        titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);
     // The three-page chart stays open to the planner's edits.
     if (!joined)
         protectChart(book, sheet);

@@ -26,9 +26,17 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
 // The chart's protection: for the user interface only, its cells open to formatting.
 void protectChart(const PrintBook& book, xl::Worksheet& sheet);
 
-// The copy watermark "SekijiCopy" at row × 12 and column × 19.5 points: "copy" twice, half
-// transparent, behind the drawings. Failures of its finishing steps are passed over.
-void drawWatermark(xl::Worksheet& sheet, int row, int column);
+// A copy mark's box on the sheet, in points.
+struct MarkBox {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The copy watermark "SekijiCopy" in `box`: "copy" twice, at most 60 points and no wider than the
+// box, half transparent, behind the drawings. Failures of its finishing steps are passed over.
+void drawWatermark(xl::Worksheet& sheet, const MarkBox& box);
 
 // Whether the layout sheet has a drawn table group ("Smb" followed by its number).
 bool hasTableGroup(xl::Worksheet& layout);

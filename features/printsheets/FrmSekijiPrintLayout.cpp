@@ -35,6 +35,7 @@ FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
     : controller_(controller) {
     const bool threePages = controller.book().layout.joinsPages;
     setObjectName(threePages ? u"FrmSekijiPrintLayoutY27"_s : u"FrmSekijiPrintLayout"_s);
+    setNoDefaultButton();
     setWindowTitle(threePages ? texts::kPrintCaptionThreePages.toString()
                               : texts::kPrintCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
@@ -82,9 +83,13 @@ FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
     grids[0]->addWidget(fonts, 1, 0, 1, 3);
     checkNameAdd_ = control<QCheckBox>(boxes[1], u"CheckNameAdd"_s, u"お名前を表示する"_s);
     grids[1]->addWidget(checkNameAdd_, 0, 2);
-    checkCopyGuard_ = control<QCheckBox>(this, u"CheckCopyGuard"_s, u"コピーガードを設定する"_s);
-    layout->addWidget(checkCopyGuard_);
-    connect(checkCopyGuard_, &QCheckBox::clicked, this, [this] { checkCopyGuardClicked(); });
+    // The three-page window has no copy guard.
+    if (!threePages) {
+        checkCopyGuard_ =
+            control<QCheckBox>(this, u"CheckCopyGuard"_s, u"コピーガードを設定する"_s);
+        layout->addWidget(checkCopyGuard_);
+        connect(checkCopyGuard_, &QCheckBox::clicked, this, [this] { checkCopyGuardClicked(); });
+    }
     commandEnd_ = control<QPushButton>(this, u"CommandEnd"_s, u"終了"_s);
     layout->addWidget(commandEnd_);
     connect(commandEnd_, &QPushButton::clicked, this, [this] { commandEndClicked(); });
@@ -109,7 +114,8 @@ void FrmSekijiPrintLayout::showState() {
                                                  : texts::kNotMade.toString());
         labelMake_[std::size_t(i)]->setEnabled(made);
     }
-    checkCopyGuard_->setChecked(s.copyGuard);
+    if (checkCopyGuard_)
+        checkCopyGuard_->setChecked(s.copyGuard);
     checkNameAdd_->setChecked(s.withNames);
     checkTableNotDraw_->setChecked(s.keepTableDrawings);
 }

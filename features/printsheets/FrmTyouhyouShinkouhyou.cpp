@@ -36,6 +36,7 @@ void paint(QLineEdit* box, const QColor& colour) {
 FrmTyouhyouShinkouhyou::FrmTyouhyouShinkouhyou(Binding binding)
     : binding_(std::move(binding)) {
     setObjectName(u"FrmTyouhyouShinkouhyou"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kRunningOrderCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "features/printsheets/GiftOrderSheet.h"
 
+#include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/CalculationScope.h"
@@ -123,7 +124,8 @@ void products(xl::Worksheet& sheet, xl::Worksheet& summary) {
 }
 
 void finishLook(xl::Worksheet& sheet, bool ofTen) {
-    xl::RangeFont font = sheet.range(u"B1:AZ34").font();
+    // The totals rows below the tables in the same face: they came with the summary sheet's.
+    xl::RangeFont font = sheet.range(ofTen ? u"B1:AZ34" : u"B1:AZ36").font();
     font.setName(u"ＭＳ Ｐ明朝"_s);
     font.setSize(12);
     font.setColorIndex(xl::xlAutomatic);
@@ -163,7 +165,6 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     progress.tableNo = 0;
     FreshSheet fresh(book, book.layout.giftOrderSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
-    fitToOnePage(sheet);
     const xl::ManualCalculation manual(sheet.application());
     sheetSizes(sheet);
     xl::Worksheet& summary = book.sheet(workbook::names::kSyukei);
@@ -196,6 +197,12 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
         title.setSize(18);
         title.setBold(true);
     }
+    // The product table with the title and the note, and the combination table: a page edge cuts
+    // neither.
+    const std::vector<xl::Rect> printed{{1, 1, 36, 11}, {2, 13, 36, 25}}; // A1:K36, M2:Y36
+    const std::vector<ShownText> texts = shownTexts(sheet, printed);
+    fitRowsToText(sheet, texts);
+    layOnPaper(sheet, printed, readableZoom(sheet, texts, {}));
     fresh.replace();
     showFinished(sheet, u"A1");
 }

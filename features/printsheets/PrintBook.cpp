@@ -10,6 +10,7 @@
 #include "workbook/tables/TableStore.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Constants.h"
+#include "xl/model/FormatConditions.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
@@ -59,23 +60,16 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     a.geometry = seatsheet::readRecordedGeometry(tableAttributes);
     a.rightmostColumn = integerOf(cell(3, store::kRightmost));
     a.highestColumn = integerOf(cell(3, store::kGridCol));
-    std::optional<tableplan::TableStore> pageStore;
-    std::optional<tableplan::PageJoin> join;
-    if (joinPages) {
-        pageStore.emplace(tableAttributes.shared_from_this());
-        join = tableplan::PageJoin::of(*pageStore);
-        a.highestPage = join->highestPage;
-    }
+    if (joinPages)
+        a.highestPage = std::max(1, integerOf(cell(store::kPageMaximaRow, store::kPage)));
     for (int n = 1; n <= a.tableCount; ++n) {
         const int row = tableplan::TableStore::rowOf(n);
         PrintTable t;
         t.number = n;
         t.place.row = integerOf(cell(row, store::kGridRow));
         t.place.column = integerOf(cell(row, store::kGridCol));
-        if (join) {
-            t.place.column = join->columnOf(*pageStore, n);
+        if (joinPages)
             t.page = std::max(1, integerOf(cell(row, store::kPage)));
-        }
         // The row-shift flags of grid rows 1 to 15 stand in U2:AI2.
         if (t.place.row >= 1 && t.place.row <= 15)
             t.place.shifted = integerOf(cell(2, store::kRowFlags + t.place.row - 1)) == 1;
@@ -84,6 +78,33 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
         a.tables.push_back(t);
     }
     return a;
+}
+
+int joinPageColumns(xl::Worksheet& tableAttributes) {
+    namespace store = tableplan::store;
+    const tableplan::TableStore pages(tableAttributes.shared_from_this());
+    const tableplan::PageJoin join = tableplan::PageJoin::of(pages);
+    if (join.highestPage <= 1)
+        return join.highestPage;
+    const int tables = tableplan::integerOf(tableAttributes.cells(2, store::kNumber).value());
+    for (int n = 1; n <= tables; ++n) {
+        const int row = tableplan::TableStore::rowOf(n);
+        const xl::Value column = tableAttributes.cells(row, store::kGridCol).value();
+        tableAttributes.cells(row, store::kSpare).setStoredValue(column);
+        tableAttributes.cells(row, store::kGridCol)
+            .setStoredValue(xl::Value(double(join.columnOf(pages, n))));
+    }
+    return join.highestPage;
+}
+
+void restorePageColumns(xl::Worksheet& tableAttributes) {
+    namespace store = tableplan::store;
+    const int tables = tableplan::integerOf(tableAttributes.cells(2, store::kNumber).value());
+    for (int n = 1; n <= tables; ++n) {
+        const int row = tableplan::TableStore::rowOf(n);
+        tableAttributes.cells(row, store::kGridCol)
+            .setStoredValue(tableAttributes.cells(row, store::kSpare).value());
+    }
 }
 
 void writeFormalDinnerRows(const PrintBook& book, RowLabel label) {
@@ -130,6 +151,8 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
     sheet_ = seatsheet::copySeatInputSheet(seats, before, book.seatInputPassword);
     try {
         empty(options);
+        if (previous_)
+            keepPaperOf(*previous_);
     } catch (...) {
         sheet_->deleteSheet();
         throw;
@@ -147,8 +170,24 @@ void FreshSheet::empty(const BuildOptions& options) {
     xl::Range area(sheet_, rect);
     area.setLocked(false);
     area.setFormulaHidden(false);
+    // The seat-input sheet's conditional formats (its progress box paints what it holds red) came
+    // with the copy too: they would colour the print sheet's own cells.
+    area.formatConditions().deleteAll();
     for (int i = sheet_->shapes().count(); i >= 1; --i)
         sheet_->shapes().item(i).remove();
+}
+
+void FreshSheet::keepPaperOf(xl::Worksheet& previous) {
+    const xl::PageSetup from = previous.pageSetup();
+    xl::PageSetup to = sheet_->pageSetup();
+    to.setPaperSize(from.paperSize());
+    to.setOrientation(from.orientation());
+    to.setLeftMargin(from.leftMargin());
+    to.setRightMargin(from.rightMargin());
+    to.setTopMargin(from.topMargin());
+    to.setBottomMargin(from.bottomMargin());
+    to.setHeaderMargin(from.headerMargin());
+    to.setFooterMargin(from.footerMargin());
 }
 
 FreshSheet::~FreshSheet() {
@@ -210,13 +249,6 @@ QString madeMessage(QStringView made, int tables, int seats) {
 
 void appendHistory(const PrintBook& book, const QString& message) {
     workbook::appendHistoryLine(book.sheet1(), message, book.userName, book.now());
-}
-
-void fitToOnePage(xl::Worksheet& sheet) {
-    xl::PageSetup setup = sheet.pageSetup();
-    setup.setZoom(std::nullopt);
-    setup.setFitToPagesWide(1);
-    setup.setFitToPagesTall(1);
 }
 
 } // namespace printsheets

@@ -63,9 +63,17 @@ struct Arrangement {
     std::vector<PrintTable> tables;
     bool oneGridColumn() const;
 };
-// With `joinPages`, each table's column is its column in the three grid pages joined side by
-// side, by the page-gap type of the store; the store itself is left as it is.
+// With `joinPages`, the arrangement of the three grid pages as the three-page window's opening
+// left it (joinPageColumns): each table's column as stored, the highest page from CL3.
 Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages = false);
+
+// The three-page window's opening with tables on more than one page: every table's column (O)
+// kept in S and O set to its column in the grid pages joined side by side, by the page-gap type
+// (CL2) and the table's page (CL); a page or gap type outside the rule keeps O. The print
+// commands then place the tables of pages 2 and 3 right of page 1. Returns the highest page.
+int joinPageColumns(xl::Worksheet& tableAttributes);
+// The window's end after an opening that joined the pages: every table's column back from S.
+void restorePageColumns(xl::Worksheet& tableAttributes);
 
 // How a build labels the grid rows of a formal dinner: "行 1" as the standard sheets and the
 // three-page serving table write it, "1行" as the three-page chart writes it.
@@ -107,6 +115,9 @@ public:
 private:
     // Everything the copy brought goes.
     void empty(const BuildOptions& options);
+    // A rebuilt sheet keeps the paper, orientation and margins of the sheet it replaces, as a
+    // sheet rebuilt in place keeps its page setup; a first build has the seat-input sheet's.
+    void keepPaperOf(xl::Worksheet& previous);
 
     const PrintBook& book_;
     QString finalName_;
@@ -114,11 +125,6 @@ private:
     std::shared_ptr<xl::Worksheet> previous_;
     bool replaced_ = false;
 };
-
-// The chart, the serving table and the gift order are each one picture of the hall's tables,
-// copied from the seat-input sheet, which prints at a fixed scale on as many pages as it takes:
-// each prints whole on one page, so that no table block is cut at a page edge.
-void fitToOnePage(xl::Worksheet& sheet);
 
 // Copies a template range of "管理" to `cell` of `target`: formats, then (unless `formatsOnly`)
 // formulas. "管理" is shown only for the copy and hidden again.

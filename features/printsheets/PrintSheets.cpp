@@ -86,11 +86,18 @@ void PrintSheets::load() {
         namespace store = tableplan::store;
         state_.tableCount = tableplan::integerOf(attributes.cells(2, store::kNumber).value());
         state_.seatsPerTable = tableplan::integerOf(attributes.cells(2, store::kName).value());
-        if (attributes.cells(1, kCopyGuardColumn).value().isEmpty())
-            attributes.cells(1, kCopyGuardColumn).setValue(texts::kCopyGuardCaption.toString());
-        // DG2 holds the inverse: 0 (or anything unreadable) is on, any other number off.
-        state_.copyGuard = wholeOrZero(attributes.cells(2, kCopyGuardColumn).value()) == 0;
-        attributes.cells(2, kCopyGuardColumn).setValue(state_.copyGuard ? 0.0 : -1.0);
+        if (book_.layout.joinsPages) {
+            // The three-page window has no copy guard; it joins the grid pages in the store.
+            state_.copyGuard = false;
+            if (!joinedPages_)
+                joinedPages_ = joinPageColumns(attributes) > 1;
+        } else {
+            if (attributes.cells(1, kCopyGuardColumn).value().isEmpty())
+                attributes.cells(1, kCopyGuardColumn).setValue(texts::kCopyGuardCaption.toString());
+            // DG2 holds the inverse: 0 (or anything unreadable) is on, any other number off.
+            state_.copyGuard = wholeOrZero(attributes.cells(2, kCopyGuardColumn).value()) == 0;
+            attributes.cells(2, kCopyGuardColumn).setValue(state_.copyGuard ? 0.0 : -1.0);
+        }
         try {
             const int highestRow =
                 tableplan::integerOf(attributes.cells(3, store::kGridRow).value());
@@ -192,6 +199,7 @@ bool PrintSheets::build(PrintSheet which) {
 }
 
 bool PrintSheets::end() {
+    bool stored = true;
     try {
         xl::Worksheet& settings = book_.sheet(workbook::names::kShikijo);
         for (int g = 0; g < kFontGroups; ++g) {
@@ -201,11 +209,22 @@ bool PrintSheets::end() {
             settings.cells(row + 1, 4).setLiteral(boxes.size);
             settings.cells(row + 2, 4).setLiteral(boxes.style);
         }
-        return true;
     } catch (const xl::Error& error) {
         reportFailure(error.message(), error.number());
-        return false;
+        stored = false;
     }
+    // The joined pages go back to the columns the arrangement stored, also after a failed store
+    // of the fonts: the window closes either way.
+    if (joinedPages_) {
+        try {
+            restorePageColumns(book_.sheet(workbook::names::kTblZokusei));
+            joinedPages_ = false;
+        } catch (const xl::Error&) {
+            // The window closes whatever happens; a store that cannot be written keeps the
+            // joined columns, as the window's failed end does.
+        }
+    }
+    return stored;
 }
 
 void PrintSheets::reportFailure(const QString& description, int number) {

@@ -55,7 +55,8 @@ public:
     void chooseFont(FontGroup group);
     // Asks, builds and records; false when cancelled or failed (the failure is reported).
     bool build(PrintSheet sheet);
-    // Stores the twelve font boxes on "6.式場・料理他" D173:D187; false when it failed (reported).
+    // Stores the twelve font boxes on "6.式場・料理他" D173:D187 and, where the opening joined the
+    // three grid pages, puts the tables' columns back; false when the fonts failed (reported).
     bool end();
 
     // The sheet names of the three commands.
@@ -70,6 +71,7 @@ private:
     PrintSheetsView* view_;
     PrintState state_;
     BuildProgress progress_;
+    bool joinedPages_ = false; // the opening joined the grid pages in the store
 };
 
 // The opening's extent of the seat-input area: rows (half the tables, rounded half to even, × 5

@@ -1,6 +1,7 @@
 #include "features/printsheets/ServingSheet.h"
 
 #include "features/printsheets/ChartSheet.h"
+#include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ServingBlocks.h"
 #include "workbook/binding/SheetNames.h"
@@ -119,10 +120,25 @@ void totals(xl::Worksheet& sheet) {
     sheet.range(u"W7").setFormulaR1C1(u"=SUM(RC[-10]:RC[-1])"_s);
 }
 
+// The rows and columns of the header, from the title to the note.
+constexpr xl::Rect kHeaderArea{1, 1, 9, 23}; // A1:W9
+
+// A table's blocks; what they print is added to `printed`, their name cells to `names`.
 void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInputs& inputs,
-                 const PrintTable& table) {
+                 const PrintTable& table, std::vector<xl::Rect>& printed,
+                 std::vector<xl::Rect>& names) {
     sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
     const ServingTable plan = servingTable(inputs, table);
+    for (const ServingPart& part : plan.parts) {
+        printed.push_back(
+            {part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4});
+        if (!inputs.withNames)
+            continue;
+        for (int row = part.origin.row + 2; row <= part.lastRow; row += 2) {
+            names.push_back({row, part.origin.column, row, part.origin.column + 1});
+            names.push_back({row, part.origin.column + 3, row, part.origin.column + 4});
+        }
+    }
     for (const ServingPart& part : plan.parts) {
         pasteTemplate(book, part.source, sheet, part.origin);
         xl::Range pasted =
@@ -155,22 +171,26 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     progress = {};
     FreshSheet fresh(book, book.layout.servingSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
-    fitToOnePage(sheet);
     const xl::ManualCalculation manual(sheet.application());
     sheetLook(sheet);
     header(book, sheet);
     headTable(book, sheet);
     totals(sheet);
     sheet.range(u"C9").setValue(texts::kServingNote.toString());
+    std::vector<xl::Rect> printed{kHeaderArea};
+    std::vector<xl::Rect> names;
     if (arrangement.geometry) {
         const ServingInputs inputs{*arrangement.geometry, options.withNames};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
-            tableBlocks(book, sheet, inputs, table);
+            tableBlocks(book, sheet, inputs, table, printed, names);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
+    const std::vector<ShownText> texts = shownTexts(sheet, printed);
+    fitRowsToText(sheet, texts);
+    layOnPaper(sheet, printed, readableZoom(sheet, texts, names));
     xl::Range top = sheet.rows(u"1:9");
     top.setLocked(true);
     top.setFormulaHidden(true);

@@ -19,14 +19,10 @@ JoinedChartHeader joinedChartHeader(int layoutColumns, int shift) {
 }
 
 JoinedChartHeader joinedChartHeader(const Arrangement& arrangement) {
-    int width =
-        arrangement.rightmostColumn != 0 ? arrangement.rightmostColumn : arrangement.highestColumn;
-    if (arrangement.highestPage > 1) {
-        // The store keeps page-relative columns: the joined width is that of its tables.
-        width = 0;
-        for (const PrintTable& t : arrangement.tables)
-            width = std::max(width, t.place.column);
-    }
+    // With more than one page in use, O3 is the highest joined column (the opening joined O).
+    const int width = arrangement.rightmostColumn != 0 && arrangement.highestPage <= 1
+                          ? arrangement.rightmostColumn
+                          : arrangement.highestColumn;
     int shift = 0;
     for (const PrintTable& t : arrangement.tables) {
         if (t.place.column == width && t.place.shifted)
@@ -65,14 +61,20 @@ std::vector<SeatLine> joinedSeatLines(const seatsheet::BlockGeometry& g, const Q
         const int pairRow = g.pairRowOffset(i) + 1; // counted from 1, as INDEX counts
         for (seatsheet::Side side : {seatsheet::Side::Left, seatsheet::Side::Right}) {
             const seatsheet::SeatCells cells = g.seatCells(side);
-            const int column = origin.column + (side == seatsheet::Side::Left ? 1 : 5);
+            const bool left = side == seatsheet::Side::Left;
+            const int column = origin.column + (left ? 1 : 5);
+            // The left seat's line reaches up to the drawing's column, the right seat's to the
+            // block's edge.
+            const int lastColumn = origin.column + (left ? 3 : 8);
             lines.push_back({{upper, column},
                              blockLookup(block, pairRow + cells.title.row, cells.title.column + 1),
-                             LineFont::TitleAndReading});
+                             LineFont::TitleAndReading,
+                             lastColumn});
             lines.push_back(
                 {{lower, column},
                  blockLookup(block, pairRow + cells.nameLine.row, cells.nameLine.column + 1),
-                 LineFont::Name});
+                 LineFont::Name,
+                 lastColumn});
         }
     }
     return lines;

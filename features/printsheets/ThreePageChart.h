@@ -22,7 +22,7 @@ struct JoinedChartHeader {
 JoinedChartHeader joinedChartHeader(int layoutColumns, int shift);
 
 // The layout's width read from an arrangement of joined pages: R3, or O3 when R3 is 0; with
-// tables on more than one page, the rightmost joined column of its tables.
+// tables on more than one page, O3, the highest of the columns the opening joined.
 JoinedChartHeader joinedChartHeader(const Arrangement& arrangement);
 
 struct JoinedChartInputs {

@@ -15,6 +15,7 @@ namespace rosters {
 
 FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>& makeController) {
     setObjectName(u"FrmOption"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);
@@ -55,17 +56,22 @@ FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>
     tyouhyouCmd24_->setEnabled(false);
 
     controller_ = makeController(*this);
-    connect(shinzokuListCmd_, &QPushButton::clicked, this,
-            [this] { controller_->relativesRoster(); });
-    connect(uketsukeListCmd_, &QPushButton::clicked, this,
-            [this] { controller_->receptionRoster(); });
-    connect(syukuhakuListCmd_, &QPushButton::clicked, this,
-            [this] { controller_->lodgingRoster(); });
-    connect(allListCmd_, &QPushButton::clicked, this, [this] { controller_->allRosters(); });
-    connect(tyouhyouCmd21_, &QPushButton::clicked, this, [this] { controller_->runningOrder(); });
-    connect(tyouhyouCmd22_, &QPushButton::clicked, this,
-            [this] { controller_->placeCardOutput(); });
-    connect(tyouhyouCmd23_, &QPushButton::clicked, this, [this] { controller_->reportFiles(); });
+    // Each command starts with empty labels: what an earlier one finished (「完了！！」) never
+    // stands beside the work of a later one.
+    const auto command = [this](QPushButton* clicked, void (Rosters::*run)()) {
+        connect(clicked, &QPushButton::clicked, this, [this, run] {
+            labelMess1_->clear();
+            labelMess2_->clear();
+            (controller_.get()->*run)();
+        });
+    };
+    command(shinzokuListCmd_, &Rosters::relativesRoster);
+    command(uketsukeListCmd_, &Rosters::receptionRoster);
+    command(syukuhakuListCmd_, &Rosters::lodgingRoster);
+    command(allListCmd_, &Rosters::allRosters);
+    command(tyouhyouCmd21_, &Rosters::runningOrder);
+    command(tyouhyouCmd22_, &Rosters::placeCardOutput);
+    command(tyouhyouCmd23_, &Rosters::reportFiles);
     connect(commandEnd_, &QPushButton::clicked, this, [this] { unload(); });
 }
 

@@ -62,6 +62,7 @@ RelativesChoice WindowQuestions::relativesOptions(bool form110, RelativesColumn 
     layout->addWidget(keys);
     layout->addWidget(columns);
     auto* run = named<QPushButton>(&form, u"CommandEnd"_s, u"実行"_s);
+    form.setDefaultButton(run);
     layout->addWidget(run);
     QObject::connect(run, &QPushButton::clicked, &form, [&form] {
         form.setCancelled(false);
@@ -98,6 +99,7 @@ bool WindowQuestions::placeCardOrder() {
     first->setChecked(true);
     layout->addWidget(frame);
     auto* run = named<QPushButton>(&form, u"CommandEnd"_s, u"実行"_s);
+    form.setDefaultButton(run);
     auto* cancel = named<QPushButton>(&form, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
     layout->addWidget(run);
     layout->addWidget(cancel);
@@ -188,6 +190,7 @@ std::optional<ReportFilesChoice> WindowQuestions::reportFiles(const ReportFilesP
     pw->addWidget(new QLabel(u"ただし、空白のときは設定されません。"_s, passwords), 3, 0, 1, 2);
     layout->addWidget(passwords);
     auto* run = named<QPushButton>(&form, u"CommandEnd"_s, u"実行"_s);
+    form.setDefaultButton(run);
     auto* cancel = named<QPushButton>(&form, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
     layout->addWidget(run);
     layout->addWidget(cancel);

@@ -8,6 +8,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -15,6 +16,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,33 @@ void copyValuesAndFormats(xl::Worksheet& source, xl::Worksheet& target) {
             target.rows(r).setRowHeight(source.rowHeight(r));
 }
 
+// The page setup with which `source` prints onto `target`: margins, orientation and paper, and
+// the pages the sheet is printed on (its print area, scale or fit, and manual breaks). Fitted to
+// one page, a seat-input sheet of many tables printed its names at a point or less.
+void copyPrintedPages(xl::Worksheet& source, xl::Worksheet& target) {
+    const xl::PageSetup from = source.pageSetup();
+    xl::PageSetup to = target.pageSetup();
+    to.setLeftMargin(from.leftMargin());
+    to.setRightMargin(from.rightMargin());
+    to.setTopMargin(from.topMargin());
+    to.setBottomMargin(from.bottomMargin());
+    to.setHeaderMargin(from.headerMargin());
+    to.setFooterMargin(from.footerMargin());
+    to.setOrientation(from.orientation());
+    to.setPaperSize(from.paperSize());
+    to.setCenterHorizontally(from.centerHorizontally());
+    to.setPrintArea(from.printArea());
+    to.setZoom(from.zoom());
+    if (!from.zoom()) {
+        to.setFitToPagesWide(from.fitToPagesWide());
+        to.setFitToPagesTall(from.fitToPagesTall());
+    }
+    for (auto [breaks, into] : {std::pair{source.hPageBreaks(), target.hPageBreaks()},
+                                std::pair{source.vPageBreaks(), target.vPageBreaks()}})
+        for (int i = 1; i <= breaks.count(); ++i)
+            into.add(target.range(breaks.location(i).address()));
+}
+
 } // namespace
 
 QString calligraphySheetName(const SideNames& sides, Side side) {
@@ -154,10 +183,12 @@ void fillPrinting(const PrintingFill& fill, xl::Workbook& book) {
     seats->setName(workbook::names::kSekiji.toString());
     std::shared_ptr<xl::Worksheet> chart;
     if (auto source = edited.findSheet(workbook::names::kPrintSekiji.toString())) {
+        // Every formula of the copy becomes the value it shows in the edited workbook: in the new
+        // workbook its names and the sheets it reads are missing ("#NAME?" for every guest).
+        const xl::Range used = source->usedRange();
+        const xl::ValueGrid values = used.values();
         chart = source->copy(nullptr, seats.get());
-        // Every formula of the copy becomes its value.
-        xl::Range used = chart->usedRange();
-        used.setStoredValues(used.values());
+        chart->range(used.address()).setStoredValues(values);
         chart->setName(workbook::names::kPrintSekiji.toString());
     } else {
         chart = book.addSheet(nullptr, seats.get());
@@ -167,19 +198,7 @@ void fillPrinting(const PrintingFill& fill, xl::Workbook& book) {
 
     xl::Worksheet& seatInput = *edited.sheet(workbook::names::kSekiji.toString());
     copyValuesAndFormats(seatInput, *seats);
-    xl::PageSetup from = seatInput.pageSetup();
-    xl::PageSetup to = seats->pageSetup();
-    to.setLeftMargin(from.leftMargin());
-    to.setRightMargin(from.rightMargin());
-    to.setTopMargin(from.topMargin());
-    to.setBottomMargin(from.bottomMargin());
-    to.setHeaderMargin(from.headerMargin());
-    to.setFooterMargin(from.footerMargin());
-    to.setOrientation(from.orientation());
-    to.setPaperSize(from.paperSize());
-    to.setZoom(std::nullopt);
-    to.setFitToPagesWide(1);
-    to.setFitToPagesTall(1);
+    copyPrintedPages(seatInput, *seats);
 
     if (fill.placeCards)
         copyValuesAndFormats(*fill.placeCards, *cards);

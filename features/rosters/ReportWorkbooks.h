@@ -32,8 +32,9 @@ void fillCalligraphy(const CalligraphyFill& fill, xl::Workbook& book);
 QString calligraphySheetName(const SideNames& sides, Side side);
 
 // The printing workbook's fill from the edited workbook: "3.席次入力" as values and formats with
-// its page setup, fitted to one page; the copy of "3.1席次表(印刷用)" turned into values (a blank
-// sheet and the warning `noPrintSheet` when the edited workbook has none); "4.1席札(出力用)" as
+// its page setup and the pages it prints on (print area, scale, breaks); the copy of
+// "3.1席次表(印刷用)" with the values its cells show in the edited workbook (a blank sheet and the
+// warning `noPrintSheet` when the edited workbook has none); "4.1席札(出力用)" as
 // values and formats (empty when `placeCards` is null), columns A:H in ＭＳ 明朝 14. `book` is
 // the new workbook, whose sheets this makes and names.
 struct PrintingFill {

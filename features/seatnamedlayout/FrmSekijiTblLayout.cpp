@@ -8,11 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,11 +68,69 @@ ui::FontBoxes fontInBoxes(const std::array<QLineEdit*, 3>& boxes) {
     return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()};
 }
 
+// A double arrow from `from` to `to`, with heads at both ends.
+void drawDoubleArrow(QPainter& painter, QPointF from, QPointF to) {
+    painter.drawLine(from, to);
+    const QLineF line(from, to);
+    for (const auto& [tip, angle] :
+         {std::pair{to, line.angle()}, std::pair{from, line.angle() + 180}}) {
+        QLineF head = QLineF::fromPolar(6, angle + 150).translated(tip);
+        painter.drawLine(head);
+        head = QLineF::fromPolar(6, angle - 150).translated(tip);
+        painter.drawLine(head);
+    }
+}
+
+// A picture in the window's colours: a white ground and the text colour's lines.
+QPixmap blankPicture(const QWidget& window, QSize size, QPainter& painter) {
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    painter.begin(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(window.palette().color(QPalette::WindowText), 1.2));
+    return picture;
+}
+
+// Image1: a table with its name boxes left and right, each moved sideways by its scroll bar.
+QPixmap nameShiftPicture(const QWidget& window) {
+    QPainter painter;
+    QPixmap picture = blankPicture(window, {132, 72}, painter);
+    painter.drawEllipse(QRectF(48, 26, 36, 36));
+    painter.drawRect(QRectF(10, 30, 28, 28));
+    painter.drawRect(QRectF(94, 30, 28, 28));
+    drawDoubleArrow(painter, {6, 14}, {42, 14});
+    drawDoubleArrow(painter, {90, 14}, {126, 14});
+    painter.end();
+    return picture;
+}
+
+// Image2: four tables of the arrangement, the spacing across between two of a row and down
+// between two of a column.
+QPixmap tableSpacingPicture(const QWidget& window) {
+    QPainter painter;
+    QPixmap picture = blankPicture(window, {132, 80}, painter);
+    for (const QPointF corner : {QPointF(14, 6), QPointF(90, 6), QPointF(14, 54), QPointF(90, 54)})
+        painter.drawEllipse(QRectF(corner, QSizeF(22, 22)));
+    drawDoubleArrow(painter, {40, 17}, {86, 17});
+    drawDoubleArrow(painter, {25, 31}, {25, 51});
+    painter.end();
+    return picture;
+}
+
+// A named picture of the window.
+QLabel* pictureLabel(QWidget* parent, const QString& name, const QPixmap& picture) {
+    auto* label = namedControl<QLabel>(parent, name);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 } // namespace
 
 FrmSekijiTblLayout::FrmSekijiTblLayout(SeatNamedLayout& controller)
     : controller_(controller) {
     setObjectName(u"FrmSekijiTblLayout"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     auto* layout = new QVBoxLayout(this);
@@ -126,6 +187,10 @@ FrmSekijiTblLayout::FrmSekijiTblLayout(SeatNamedLayout& controller)
         text->setReadOnly(true);
         shiftGrid->addWidget(text, 3, sample == std::u16string_view(u"Text1") ? 0 : 1);
     }
+    // The pictures beside the scroll bars they explain.
+    shiftGrid->addWidget(pictureLabel(shift, u"Image1"_s, nameShiftPicture(*this)), 0, 2, 4, 1);
+    spacingGrid->addWidget(pictureLabel(spacing, u"Image2"_s, tableSpacingPicture(*this)), 0, 2, 3,
+                           1);
     layout->addWidget(shift);
     layout->addWidget(spacing);
 

@@ -66,6 +66,7 @@ void setTextKeepingCursor(QLineEdit& box, const QString& text) {
 FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guestcheck::GuestColumns& columns)
     : model_(edited, columns) {
     setObjectName(u"FrmSeatPlan"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     setFont(QFont(u"MS UI Gothic"_s, 9));
     setCloseBoxMessage(ui::kCloseBoxRefusedNoStop);

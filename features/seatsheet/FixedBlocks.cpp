@@ -2,6 +2,7 @@
 
 #include "features/seatsheet/Formulas.h"
 #include "workbook/seatblocks/TemplateRanges.h"
+#include "xl/model/Constants.h"
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -172,6 +173,7 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         sheet);
     sheet.parent().names().addR1C1(u"高砂"_s,
                                    area(settings.sheetName, 6, h, 17, h + kHeadTableWidth - 1));
+    writePrincipalsDown(sheet, h);
     for (int left : {h + 3, h + 14}) {
         xl::Range marks = sheet.range(sheet.cells(6, left), sheet.cells(6, left + 5));
         marks.setHorizontalAlignment(xl::HAlign::Center);
@@ -237,6 +239,33 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
             symbol.isEmpty() ? QString() : principalsCount(12 - i, {-18, -14, -7, -3}, symbol));
     }
     writeHeadTableSummary();
+}
+
+// The principals stand in pairs of columns, caption beside name, written down rows 7 to 15 as a
+// head table is written: the go-between's and the groom's captions left of their names, the
+// bride's and the go-between's wife's right of theirs; names of 14 points, captions of 11. The
+// caption and name formulas of row 7 stand in the areas' first cells, the marks above them and
+// the dishes and gifts below. (On the sheet, not in the template of "管理", which the printable
+// seating chart pastes too.)
+void FixedBlocks::writePrincipalsDown(xl::Worksheet& sheet, int h) {
+    for (int column : {1, 3, 5, 7, 14, 16, 18, 20}) {
+        const bool name = column == 3 || column == 7 || column == 14 || column == 18;
+        xl::Range cells = sheet.range(sheet.cells(7, h + column), sheet.cells(15, h + column + 1));
+        cells.merge();
+        cells.setHorizontalAlignment(xl::HAlign::Center);
+        cells.setVerticalAlignment(xl::VAlign::Center);
+        cells.setOrientation(int(xl::Orientation::Vertical));
+        cells.setShrinkToFit(true);
+        xl::RangeFont font = cells.font();
+        font.setName(u"ＭＳ Ｐ明朝"_s);
+        font.setSize(name ? 14 : 11);
+    }
+    // The counts' captions ("大人：", "子供：", "人数：") over two columns.
+    for (int row : {16, 17}) {
+        xl::Range caption = sheet.range(sheet.cells(row, h + 10), sheet.cells(row, h + 11));
+        caption.merge();
+        caption.setHorizontalAlignment(xl::HAlign::Center);
+    }
 }
 
 void FixedBlocks::writeHeadTablePrincipals(xl::Worksheet& sheet, int h) const {

@@ -35,6 +35,8 @@ private:
     void writeTitleOn(xl::Worksheet& sheet, int left, const SheetSettings& settings) const;
     void writeDishSummaryOn(xl::Worksheet& sheet, const SheetSettings& settings) const;
     void writeGiftSummaryOn(xl::Worksheet& sheet, int left, const SheetSettings& settings) const;
+    // The principals' captions and names merged down their columns, and the counts' captions.
+    static void writePrincipalsDown(xl::Worksheet& sheet, int left);
     // Row 7's captions and names, row 17's dish and gift cells and the principals' count.
     void writeHeadTablePrincipals(xl::Worksheet& sheet, int left) const;
     void writeGiftSummary(int left, const SheetSettings& settings) const;

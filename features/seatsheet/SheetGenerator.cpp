@@ -33,34 +33,35 @@ xl::CellPos usedCorner(xl::Worksheet& sheet) {
     return {used.rect().bottom, used.rect().right};
 }
 
+// Under the block's inner columns, as the templates draw the lines of its seat pairs.
 void drawClosingEdge(xl::Worksheet& sheet, const PartPlan& part, int columns) {
     xl::RangeBorder edge = sheet
-                               .range(sheet.cells(part.bottomRow, part.origin.column),
-                                      sheet.cells(part.bottomRow, part.origin.column + columns - 1))
+                               .range(sheet.cells(part.bottomRow, part.origin.column + 1),
+                                      sheet.cells(part.bottomRow, part.origin.column + columns - 2))
                                .borders(xl::BorderIndex::EdgeBottom);
     edge.setLineStyle(xl::LineStyle::Continuous);
     edge.setWeight(xl::BorderWeight::Thin);
     edge.setColorIndex(-4105); // automatic
 }
 
-// Everything from row 2 to the last used cell, from column A: the side strips of blocks at
-// column C reach it.
-void clearSeatSheet(xl::Worksheet& seats) {
+// Everything from row 2 to the last used cell, from `firstColumn` on; `unlock` opens the cleared
+// cells to the user.
+void clearSeatSheet(xl::Worksheet& seats, int firstColumn, bool unlock) {
     const xl::CellPos corner = usedCorner(seats);
     const int top = 2; // the fixed blocks from row 3, the tables below them
     if (corner.row < top)
         return;
-    xl::Range area =
-        seats.range(seats.cells(top, 1), seats.cells(corner.row, std::max(corner.column, 1)));
+    xl::Range area = seats.range(seats.cells(top, firstColumn),
+                                 seats.cells(corner.row, std::max(corner.column, firstColumn)));
     area.clear();
+    if (!unlock)
+        return;
     area.setLocked(false);
     area.setFormulaHidden(false);
 }
 
 // The sheet prints from B2, where its blocks begin, to the last cell of the blocks the run pasted
-// (not its used range, which keeps the formats of cleared cells). From A1 the empty first column
-// and row pushed the right-hand end of the last blocks, a column of marks and borders, onto pages
-// of their own, one of them printing nothing.
+// (not its used range, which keeps the formats of cleared cells), in pages of whole blocks.
 void printBlocksOnly(xl::Worksheet& seats, const TemplateSheet& templates) {
     const int first = 2;
     const std::optional<xl::CellPos> corner = templates.pastedCorner(seats);
@@ -71,7 +72,7 @@ void printBlocksOnly(xl::Worksheet& seats, const TemplateSheet& templates) {
     }
     seats.pageSetup().setPrintArea(
         seats.range(seats.cells(first, first), seats.cells(corner->row, corner->column)).address());
-    fitSeatSheetPrintScale(seats); // every page across with its share of the blocks
+    fitSeatSheetPrintScale(seats); // the blocks gathered in pages that each hold them whole
 }
 
 // Every block name and the head table's, which goes with its block (a run that draws it names
@@ -98,13 +99,15 @@ SheetGenerator::SheetGenerator(EventSheets sheets, TemplateSheet templates, Fill
     , templates_(std::move(templates))
     , choices_(std::move(choices)) {}
 
-void SheetGenerator::clearEarlierOutput() {
+void SheetGenerator::clearEarlierOutput(EarlierOutput areas) {
     templates_.forgetPasted();
-    xl::Worksheet& seats = *sheets_.seatInput;
-    clearSeatSheet(seats);
+    const bool threePages = areas == EarlierOutput::ThreePages;
+    // The 27-column layout keeps column A of its sheets and leaves the page sheets locked.
+    const int firstSeatColumn = threePages ? 2 : 1;
+    clearSeatSheet(*sheets_.seatInput, firstSeatColumn, true);
     for (const std::shared_ptr<xl::Worksheet>& page : sheets_.laterPages)
         if (page)
-            clearSeatSheet(*page);
+            clearSeatSheet(*page, firstSeatColumn, !threePages);
     xl::Worksheet& summary = *sheets_.summary;
     const xl::CellPos summaryCorner = usedCorner(summary);
     // The head table's column from its dish rows on, so that its heading and head counts stay
@@ -122,13 +125,17 @@ void SheetGenerator::clearEarlierOutput() {
             .clearContents();
     xl::Worksheet& cards = *sheets_.placeCards;
     const xl::CellPos cardCorner = usedCorner(cards);
+    // The standard sheet's cards stand in columns A to M; the 27-column layout's clear reaches
+    // the sheet's last used cell, whatever column an earlier run wrote, from column A, where the
+    // cards' guest-number formulas stand.
     if (cardCorner.row >= TableClosing::kFirstCardRow)
         cards
             .range(cards.cells(TableClosing::kFirstCardRow, 1),
-                   cards.cells(cardCorner.row + 10, kLastCardColumn))
+                   threePages ? cards.cells(cardCorner.row, std::max(cardCorner.column, 1))
+                              : cards.cells(cardCorner.row + 10, kLastCardColumn))
             .clear();
     // The names last, at once: the cleared formulas that read them need no linking again.
-    removeBlockNames(seats.parent().names());
+    removeBlockNames(sheets_.seatInput->parent().names());
 }
 
 SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,

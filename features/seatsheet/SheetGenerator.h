@@ -16,6 +16,16 @@
 
 namespace seatsheet {
 
+// Where a run clears what an earlier one wrote.
+enum class EarlierOutput {
+    // Every seat-input sheet from column A of row 2, opened to the user; the place cards from A5
+    // to column M, ten rows below the last used row.
+    Standard,
+    // The 27-column layout: its seat-input sheets from B2, only "3.席次入力" opened to the user
+    // (the page sheets stay locked); the place cards from A5 to the sheet's last used cell.
+    ThreePages,
+};
+
 class SheetGenerator {
 public:
     SheetGenerator(EventSheets sheets, TemplateSheet templates, FillerChoices choices);
@@ -32,10 +42,10 @@ public:
     void buildTables(const SheetPlan& plan, const SheetSettings& settings);
 
     // Clears the seat-input sheet and its page sheets from row 2 to their last used cells, every
-    // block name and the head table's, the head
-    // table's and the tables' columns of "7.集計表" and the place cards of "4.席札": everything an
-    // earlier run wrote there, whatever its arrangement.
-    void clearEarlierOutput();
+    // block name and the head table's, the head table's and the tables' columns of "7.集計表" and
+    // the place cards of "4.席札": everything an earlier run wrote there, whatever its
+    // arrangement.
+    void clearEarlierOutput(EarlierOutput areas = EarlierOutput::Standard);
 
 private:
     EventSheets sheets_;

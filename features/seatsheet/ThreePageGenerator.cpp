@@ -136,7 +136,7 @@ SheetPlan ThreePageGenerator::generate(const std::vector<ArrangedTable>& tables,
         sheets_.seatSheet(part.page);
 
     SheetGenerator generator(sheets_, templates_, choices_);
-    generator.clearEarlierOutput();
+    generator.clearEarlierOutput(EarlierOutput::ThreePages);
     const FixedBlocks fixed(sheets_, templates_, choices_);
     fixed.write(plan, settings);
     for (int page = 2; page <= pages.pagesInUse; ++page)

@@ -152,6 +152,7 @@ FrmTblSimInfo::FrmTblSimInfo(SimDesign& design)
     import_ = designControl<QPushButton>(this, u"CommandLayoutInport"_s,
                                          u" 既存レイアウトファイル  からの読み込み"_s);
     ok_ = designControl<QPushButton>(this, u"FrmTblSettingOk"_s, u"決定"_s);
+    setDefaultButton(ok_);
     cancel_ = designControl<QPushButton>(this, u"FrmTblSettingCancel"_s, u"キャンセル"_s);
     buttons->addWidget(import_);
     buttons->addStretch();

@@ -78,7 +78,7 @@ FrmTblSimLayoutSave::FrmTblSimLayoutSave() {
     setCancelButton(made[0]);
     QWidget::setTabOrder(made[2], made[1]);
     QWidget::setTabOrder(made[1], made[0]);
-    made[2]->setDefault(true);
+    setDefaultButton(made[2]);
     made[2]->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "features/simlayout/FrmTblSimLayoutSave.h"
 #include "features/simlayout/SimLayoutTexts.h"
 #include "ui/kit/ControlNames.h"
+#include "ui/kit/FontScale.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowRegistry.h"
@@ -60,7 +61,7 @@ QLineEdit* sizeBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setFixedWidth(ui::twipsToPixels(700));
+    box->setFixedWidth(ui::twipsToPixels(700 * ui::fontScale())); // "13.45" whole at any font
     return box;
 }
 
@@ -76,6 +77,7 @@ FrmTblSimTbllayoutV4::FrmTblSimTbllayoutV4(SimulationLayout& controller, bool la
     : controller_(controller)
     , layoutImported_(layoutImported) {
     setObjectName(u"FrmTblSimTbllayoutV4"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kRankingCaption.toString());
     // The hints, counters and buttons are laid out by Qt's layouts, so that every caption shows
     // whole at any font size; the grid keeps the boxes' places in twips.

@@ -150,9 +150,8 @@ bool SimDesign::checkAndStore() {
         warn(texts::kChairsInvalid.toString());
         return false;
     }
-    // Only whole even numbers are chairs: a typed 39.6 is refused rather than stored.
-    const bool whole = chairs->value == double(chairs->whole);
-    if (!whole || chairs->whole % 2 != 0) {
+    // The whole number first (1.6 counts as 2), then the typed value against the limits.
+    if (chairs->whole % 2 != 0) {
         warn(texts::kChairsOdd.toString());
         refused = true;
     }
@@ -163,6 +162,12 @@ bool SimDesign::checkAndStore() {
         }
         if (chairs->value > 40) {
             warn(texts::kChairsAboveForty.toString());
+            refused = true;
+        }
+        // A fraction that passed as its even neighbour is no count of chairs: 39.6 would stand
+        // on sheet 1 as the chairs of every table.
+        if (!refused && chairs->value != double(chairs->whole)) {
+            warn(texts::kChairsOdd.toString());
             refused = true;
         }
     }

@@ -2,23 +2,32 @@
 
 #include "features/simulation/SimulationTexts.h"
 #include "ui/kit/Progress.h"
+#include "ui/kit/ScreenPlacement.h"
+#include "ui/kit/TextBoxWidth.h"
 #include "ui/kit/Twips.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace simulation {
 namespace {
+
+constexpr int kPackedHeight = 2780; // twips: the controls above the grids
 
 QLineEdit* box(QWidget* parent, const QString& name, bool editable) {
     auto* edit = new QLineEdit(parent);
@@ -42,6 +51,7 @@ void showBox(QLineEdit* edit, const GridBox& value) {
 FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     : wizard_(wizard) {
     setObjectName(u"FrmTblSimMain"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kCaption.toString());
     auto* layout = new QVBoxLayout(this);
 
@@ -88,9 +98,8 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     auto* open = new QPushButton(u"↓↓↓サイズを戻す"_s, this);
     open->setObjectName(u"CommandOpen"_s);
     connect(pack, &QPushButton::clicked, this,
-            [this] { resize(width(), ui::twipsToPixels(2780)); });
-    connect(open, &QPushButton::clicked, this,
-            [this] { resize(width(), ui::twipsToPixels(11800)); });
+            [this] { resize(width(), ui::twipsToPixels(kPackedHeight)); });
+    connect(open, &QPushButton::clicked, this, [this] { resizeToFullHeight(); });
     steps->addWidget(pack, 2, 0);
     steps->addWidget(open, 2, 1);
 
@@ -129,6 +138,7 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     // The two sides' grids scroll below the controls: their 25 rows are taller than a screen of
     // 1024 pixels at the usual font, and the window keeps its own height (サイズを戻す).
     auto* gridsArea = new QScrollArea(this);
+    gridsArea_ = gridsArea;
     gridsArea->setObjectName(u"GridsArea"_s);
     gridsArea->setFrameShape(QFrame::NoFrame);
     gridsArea->setWidgetResizable(true);
@@ -142,7 +152,8 @@ FrmTblSimMain::FrmTblSimMain(SimulationWizard& wizard)
     gridsArea->setMinimumWidth(gridsPage->sizeHint().width() +
                                gridsArea->verticalScrollBar()->sizeHint().width());
     layout->addWidget(gridsArea, 1);
-    resize(sizeHint().width(), ui::twipsToPixels(11800));
+    resize(sizeHint().width(), height());
+    resizeToFullHeight();
     setCloseBoxMessage(ui::kCloseBoxRefused);
     showState(WizardState::Read);
 }
@@ -203,6 +214,40 @@ QWidget* FrmTblSimMain::makeSide(Side side, const QString& caption) {
     return frame;
 }
 
+void FrmTblSimMain::resizeToFullHeight() {
+    resize(width(), std::min(ui::twipsToPixels(11800), ui::largestOnScreen(*this).height()));
+    if (!isVisible())
+        return;
+    // Grown where it stood, it is moved up as far as it would reach below the screen.
+    const QRect frame = frameGeometry();
+    const QPoint kept = ui::keptOnScreens(frame.topLeft(), frame.size(), ui::visibleScreenAreas());
+    if (kept != frame.topLeft())
+        move(pos() + (kept - frame.topLeft()));
+}
+
+void FrmTblSimMain::fitTextColumns() {
+    // Up to seven characters: wider still, the window would leave the smallest screen.
+    const int widest = 7 * QFontMetrics(font()).horizontalAdvance(u'あ');
+    for (auto column : {&RowBoxes::group, &RowBoxes::priority}) {
+        int wanted = ui::twipsToPixels(700);
+        for (const SideBoxes& boxes : sides_)
+            for (const RowBoxes& row : boxes.rows)
+                wanted = std::max(wanted, std::min(widest, ui::widthForText(*(row.*column))));
+        for (SideBoxes& boxes : sides_)
+            for (RowBoxes& row : boxes.rows) {
+                (row.*column)->setFixedWidth(wanted);
+                (row.*column)->setCursorPosition(0); // a text wider still shows its beginning
+            }
+    }
+    QWidget* page = gridsArea_->widget();
+    page->layout()->activate();
+    gridsArea_->setMinimumWidth(page->sizeHint().width() +
+                                gridsArea_->verticalScrollBar()->sizeHint().width());
+    layout()->activate();
+    if (width() < minimumSizeHint().width())
+        resize(std::min(minimumSizeHint().width(), ui::largestOnScreen(*this).width()), height());
+}
+
 void FrmTblSimMain::leave(GridInput input, Side side, int row) {
     // Leaving a box a second time without a change checks nothing new.
     QLineEdit* edit =
@@ -243,6 +288,7 @@ void FrmTblSimMain::showGrid() {
         showBox(boxes.chairsMax, model.chairsMax);
         showBox(boxes.remainingTotal, model.remainingTotal);
     }
+    fitTextColumns();
 }
 
 void FrmTblSimMain::showState(WizardState state) {
@@ -285,6 +331,41 @@ void FrmTblSimMain::showMismatch(bool groom, bool bride) {
     sides_[1].error->setText(texts::kMismatchLabel.toString());
     sides_[0].error->setVisible(groom);
     sides_[1].error->setVisible(bride);
+    // The window shrinks to its controls (サイズを縮める) at the screen's foot, so that the side
+    // sheets' windows show the guest the wizard took the planner to, near their tops;
+    // サイズを戻す brings the grid back.
+    if (groom || bride) {
+        resize(width(), ui::twipsToPixels(kPackedHeight));
+        placingAtFoot_ = isVisible();
+        placeAtFoot();
+    }
+}
+
+void FrmTblSimMain::placeAtFoot() {
+    if (!placingAtFoot_ || screen() == nullptr)
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int top = area.bottom() + 1 - ui::framedSize(*this).height();
+    if (frame.top() == top && frame.bottom() <= area.bottom()) {
+        placingAtFoot_ = false; // placed: the planner may move it where he likes
+        return;
+    }
+    move(x() + (area.left() > frame.left() ? area.left() - frame.left() : 0), top);
+}
+
+// A busy window manager applies the shrinking and the move a while after they were asked for,
+// and its own later placement of the window's earlier size left it beyond the screen's foot.
+void FrmTblSimMain::moveEvent(QMoveEvent* event) {
+    ui::Form::moveEvent(event);
+    if (event->spontaneous())
+        placeAtFoot();
+}
+
+void FrmTblSimMain::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    if (event->spontaneous())
+        placeAtFoot();
 }
 
 void FrmTblSimMain::hideForGuestCheck() {

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace simulation {
 
@@ -30,6 +31,10 @@ public:
     void hideForGuestCheck() override;
     void showModeless() override;
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct RowBoxes {
         QLineEdit *group, *priority, *count, *order, *tables, *chairs, *remaining;
@@ -42,10 +47,19 @@ private:
     QWidget* makeSide(Side side, const QString& caption);
     void leave(GridInput input, Side side, int row);
     void endClicked();
+    // The height the window has when it shows its grid (サイズを戻す), as far as the screen has it.
+    void resizeToFullHeight();
+    // The group and priority boxes as wide as their texts, the grids' area and the window with
+    // them.
+    void fitTextColumns();
+    // Moves the shrunk window to the screen's foot, again as the window manager applies its size.
+    void placeAtFoot();
 
     SimulationWizard& wizard_;
     std::array<SideBoxes, 2> sides_{};
     QLineEdit* base_ = nullptr;
+    QScrollArea* gridsArea_ = nullptr;
+    bool placingAtFoot_ = false;
     QLabel* status_ = nullptr;
     std::array<QLabel*, 4> stepLabels_{};
     std::array<QLabel*, 3> arrows_{};

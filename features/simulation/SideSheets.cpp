@@ -302,17 +302,20 @@ void sortSideSheet(xl::Worksheet& side, int guests) {
         o.key3 = side.cells(kFirstSideRow, sidecol::kRank);
         o.header = xl::SortHeader::No;
         side.range(side.cells(kFirstSideRow, 1), side.cells(last, 13)).sort(o);
-        // Counted guests show light turquoise in group and priority, uncounted ones rose. The
-        // rules' relative references count from the active cell, which is the block's first.
+        // Counted guests show light turquoise in group and priority, uncounted ones rose across
+        // their row, as far as the sheet shows it (J:M are hidden), so that the planner finds
+        // them wherever the window is scrolled. The rules' relative references count from the
+        // active cell, which is each block's first.
         side.activate();
         side.cells(kFirstSideRow, sidecol::kGroup).select();
-        const xl::Range marked = side.range(side.cells(kFirstSideRow, sidecol::kGroup),
-                                            side.cells(last, sidecol::kPriority));
-        marked.formatConditions()
+        side.range(side.cells(kFirstSideRow, sidecol::kGroup), side.cells(last, sidecol::kPriority))
+            .formatConditions()
             .add(xl::FormatConditionType::Expression, {}, u"=$J4=TRUE"_s)
             .interior()
             .setColorIndex(34);
-        marked.formatConditions()
+        side.cells(kFirstSideRow, 1).select();
+        side.range(side.cells(kFirstSideRow, 1), side.cells(last, sidecol::kCheck - 1))
+            .formatConditions()
             .add(xl::FormatConditionType::Expression, {}, u"=$J4=\"\""_s)
             .interior()
             .setColorIndex(38);

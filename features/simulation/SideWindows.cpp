@@ -9,6 +9,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace simulation {
@@ -83,6 +85,20 @@ void closeSideWindows(xl::Application& engine, xl::Workbook& book) {
         }
     });
     attempt([&] { engine.arrangeWindows(xl::ArrangeStyle::Vertical); });
+}
+
+void goToSideRow(xl::Application& engine, xl::Workbook& book, bool groom, int row) {
+    attempt([&] {
+        xl::Window w = engine.window(caption(book, groom ? 1 : 2));
+        w.activate();
+        std::shared_ptr<xl::Worksheet> side =
+            book.sheet((groom ? kGroomSheet : kBrideSheet).toString());
+        side->activate();
+        side->range(side->cells(row, 3), side->cells(row, sidecol::kRank)).select();
+        // A few rows above it in sight as well, below the frozen header rows, and its name.
+        w.setScrollRow(std::max(kFirstSideRow, row - 3));
+        w.setScrollColumn(3);
+    });
 }
 
 bool showSheetOption(xl::Application& engine, xl::Workbook& book, SheetOption option, bool open) {

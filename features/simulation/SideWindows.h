@@ -24,6 +24,10 @@ void openSideWindows(xl::Application& engine, xl::Workbook& book);
 // Closes windows ":2" and ":1" when the engine has at least three windows, then tiles the rest.
 void closeSideWindows(xl::Application& engine, xl::Workbook& book);
 
+// Makes the window of a side sheet (":1" the groom's, ":2" the bride's) active with `row` of its
+// sheet selected from column C and in sight, as a planner is taken to a guest to correct.
+void goToSideRow(xl::Application& engine, xl::Workbook& book, bool groom, int row);
+
 // Shows the option's sheets in the three windows; the side option opens the windows first when
 // the engine has at most two and `open` is false. Returns whether the windows are open.
 bool showSheetOption(xl::Application& engine, xl::Workbook& book, SheetOption option, bool open);

@@ -236,6 +236,7 @@ void SimulationWizard::readGuestListStep() {
                                                         : texts::kMismatchBride)
                                   .toString());
         }
+        showFirstUncounted(groomWrong);
         state_ = WizardState::Read;
         return;
     }
@@ -244,6 +245,22 @@ void SimulationWizard::readGuestListStep() {
         view_->setBaseLocked(false);
     }
     goTo(WizardState::Input);
+}
+
+void SimulationWizard::showFirstUncounted(bool groom) {
+    if (!bindings_.mainInstance)
+        return;
+    xl::Workbook& book = bindings_.edited.workbook();
+    const std::shared_ptr<xl::Worksheet> side =
+        book.findSheet((groom ? kGroomSheet : kBrideSheet).toString());
+    if (!side)
+        return;
+    const int last = kFirstSideRow + sideRows(*side) - 1;
+    for (int r = kFirstSideRow; r <= last; ++r)
+        if (side->cellValue(r, sidecol::kCheck) != xl::Value(true)) {
+            goToSideRow(*bindings_.mainInstance, book, groom, r);
+            return;
+        }
 }
 
 bool SimulationWizard::readSides() {

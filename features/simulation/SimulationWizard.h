@@ -96,6 +96,8 @@ private:
     void status(const QString& text);
     StatusLine statusLine();
     bool readSides();
+    // The planner taken to the first guest of a side that no grid row counted (shown rose).
+    void showFirstUncounted(bool groom);
     void countSide(xl::Worksheet& sheet, Side side);
     void storeSeatOrders(xl::Worksheet& sheet, Side side);
     void placeSeatCells(int chairsPerTable);

@@ -97,6 +97,7 @@ FrmColorPalette::FrmColorPalette(ColorPalette palette)
     buttons->addWidget(change);
     layout->addLayout(buttons);
     connect(change, &QPushButton::clicked, this, &FrmColorPalette::changeClicked);
+    setDefaultButton(change);
     connect(cancel, &QPushButton::clicked, this, &FrmColorPalette::cancelClicked);
     setCancelButton(cancel);
 }

@@ -147,6 +147,7 @@ FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& sh
     auto* buttons = new QVBoxLayout;
     auto* cancel = ui::namedControl<QPushButton>(this, u"CommandCancel"_s, u"ｷｬﾝｾﾙ"_s);
     auto* end = ui::namedControl<QPushButton>(this, u"CommandEnd"_s, u"決定"_s);
+    setDefaultButton(end);
     ui::setBoxColor(*end, ui::colorFromNumber(0xC0C0FF));
     buttons->addWidget(cancel, 0, Qt::AlignRight);
     buttons->addWidget(end, 0, Qt::AlignRight);

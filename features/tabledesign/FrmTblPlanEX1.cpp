@@ -55,9 +55,11 @@ void setCombo(QComboBox* box, const QStringList& items, int index, const QString
 } // namespace
 
 FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement& shared,
-                             PerTableContext context)
-    : model_(std::move(sheets), shared, std::move(context)) {
+                             PerTableContext context, TablePicture drawTable)
+    : model_(std::move(sheets), shared, std::move(context))
+    , drawTable_(std::move(drawTable)) {
     setObjectName(u"FrmTblPlanEX1"_s);
+    setNoDefaultButton();
     setWindowTitle(texts::kPerTableCaption.toString());
     setCloseBoxMessage(ui::kCloseBoxRefused);
     model_.setView(this);
@@ -417,7 +419,7 @@ void FrmTblPlanEX1::copyClicked() {
         AttributeCopy copy(model_);
         if (!copy.open())
             return;
-        FrmTblPlanEXsub& sub = ui::windows().load<FrmTblPlanEXsub>(copy);
+        FrmTblPlanEXsub& sub = ui::windows().load<FrmTblPlanEXsub>(copy, drawTable_);
         sub.move(pos() + QPoint(ui::twipsToPixels(2300), ui::twipsToPixels(2500)));
         sub.showModal();
         sub.unload();

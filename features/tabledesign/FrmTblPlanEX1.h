@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tabledesign/PerTableSettings.h"
+#include "features/tabledesign/TablePictures.h"
 #include "ui/kit/Form.h"
 
 #include <QHash>
@@ -18,8 +19,9 @@ namespace tabledesign {
 class FrmTblPlanEX1 : public ui::Form, public PerTableView {
     Q_OBJECT
 public:
+    // `drawTable`, when given, draws the attribute copy's pictures of the shapes.
     FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement& shared,
-                  PerTableContext context);
+                  PerTableContext context, TablePicture drawTable = {});
 
     // Form_Load; false when it failed (the warning shown): the window is not to be shown.
     bool loadSettings();
@@ -76,6 +78,7 @@ private:
     QHash<QObject*, BoxId> boxes_;
     bool pushing_ = false;
     bool committed_ = false;
+    TablePicture drawTable_;
 };
 
 } // namespace tabledesign

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -25,9 +26,38 @@ QLineEdit* box(QWidget* parent, const QString& name) {
     return b;
 }
 
+// A control that keeps its place while hidden, so that the window keeps its size when the shape
+// changes.
+void keepPlaceWhenHidden(QWidget& w) {
+    QSizePolicy policy = w.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w.setSizePolicy(policy);
+}
+
+// A picture of `shape` (the shape list's index) with `chairs` chairs, empty without a drawer.
+QLabel* picture(QWidget* parent, const QString& name, const TablePicture& drawTable, int shape,
+                int chairs) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    if (drawTable) {
+        // No taller than five lines of the window's text, so that it stands beside its boxes.
+        const QImage drawn = drawTable(shape, 0, chairs);
+        const int tallest = parent->fontMetrics().height() * 5;
+        l->setPixmap(QPixmap::fromImage(
+            drawn.height() > tallest ? drawn.scaledToHeight(tallest, Qt::SmoothTransformation)
+                                     : drawn));
+    }
+    keepPlaceWhenHidden(*l);
+    return l;
+}
+
+constexpr int kPictureChairs = 8;
+const QColor kRectangleColor{128, 255, 255}; // light cyan: the rectangular table of TextRectIMG
+
 } // namespace
 
-FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
+FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy, const TablePicture& drawTable)
     : copy_(copy) {
     setObjectName(u"FrmTblPlanEXsub"_s);
     setWindowTitle(texts::kCopyCaption.toString());
@@ -70,12 +100,21 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
     width_ = box(frame7, u"TextX"_s);
     depth_ = box(frame7, u"TextY"_s);
     angle_ = box(frame7, u"TextAngle"_s);
+    // Room for a length of six figures beside the shape's picture.
+    for (QLineEdit* b : {width_, depth_, angle_})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(u"000000"_s) + 12);
     sizes->addWidget(labelX_, 0, 0);
     sizes->addWidget(width_, 0, 1);
     sizes->addWidget(new QLabel(u"Ｙｻｲｽﾞ"_s, frame7), 1, 0);
     sizes->addWidget(depth_, 1, 1);
     sizes->addWidget(new QLabel(u"回転角"_s, frame7), 2, 0);
     sizes->addWidget(angle_, 2, 1);
+    // The chosen shape's picture beside its sizes, the others hidden in the same place.
+    for (int k = 1; k <= 5; ++k) {
+        QLabel* shape = picture(frame7, ui::indexedName(u"ImageTable"_s, k), drawTable, k - 1, 0);
+        shapePictures_[std::size_t(k - 1)] = shape;
+        sizes->addWidget(shape, 0, 2, 3, 1);
+    }
     source->addWidget(frame7, 1, 1);
 
     auto* frame5 = new QGroupBox(u"④椅子の数"_s, frame1);
@@ -85,19 +124,32 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
     top_ = box(frame5, u"TextChairTopCnt"_s);
     side_ = box(frame5, u"TextChairRightCnt"_s);
     auto* labelXCnt = new QLabel(u"Ｘ側"_s, frame5);
+    labelXCnt->setObjectName(u"LabelXCnt"_s);
     auto* labelYCnt = new QLabel(u"Ｙ側"_s, frame5);
-    seats->addWidget(new QLabel(u"総数"_s, frame5), 0, 0);
+    labelYCnt->setObjectName(u"LabelYcnt"_s);
+    auto* label8 = new QLabel(u"総数"_s, frame5);
+    label8->setObjectName(u"Label8"_s);
+    seats->addWidget(label8, 0, 0);
     seats->addWidget(total_, 0, 1);
+    // The X-side seats above the table, the Y-side seats to its right.
     seats->addWidget(labelXCnt, 1, 0);
     seats->addWidget(top_, 1, 1);
-    seats->addWidget(labelYCnt, 2, 0);
-    seats->addWidget(side_, 2, 1);
-    rectangularOnly_ = {labelXCnt, top_, labelYCnt, side_};
-    for (QWidget* w : rectangularOnly_) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    auto* rectangle = new QLineEdit(frame5);
+    rectangle->setObjectName(u"TextRectIMG"_s);
+    rectangle->setReadOnly(true);
+    rectangle->setFocusPolicy(Qt::NoFocus);
+    ui::setBoxColor(*rectangle, kRectangleColor);
+    rectangle->setMinimumHeight(rectangle->sizeHint().height() * 2);
+    seats->addWidget(rectangle, 2, 0, 1, 2);
+    seats->addWidget(labelYCnt, 2, 2);
+    seats->addWidget(side_, 2, 3);
+    imageCircle_ = picture(frame5, u"ImageCircle"_s, drawTable, 0, kPictureChairs);
+    imageHakkaku_ = picture(frame5, u"ImageHakkaku"_s, drawTable, 4, kPictureChairs);
+    seats->addWidget(imageCircle_, 1, 0, 2, 4);
+    seats->addWidget(imageHakkaku_, 1, 0, 2, 4);
+    rectangularOnly_ = {labelXCnt, top_, rectangle, labelYCnt, side_};
+    for (QWidget* w : rectangularOnly_)
+        keepPlaceWhenHidden(*w);
     source->addWidget(frame5, 1, 2);
 
     auto* frame4 = new QGroupBox(u"⑤椅子の配置"_s, frame1);
@@ -154,6 +206,7 @@ FrmTblPlanEXsub::FrmTblPlanEXsub(AttributeCopy& copy)
     back->setObjectName(u"CommandCancel"_s);
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(go, &QPushButton::clicked, this, &FrmTblPlanEXsub::goClicked);
+    setDefaultButton(go);
     connect(back, &QPushButton::clicked, this, &FrmTblPlanEXsub::backClicked);
     setCancelButton(back);
 
@@ -214,6 +267,10 @@ void FrmTblPlanEXsub::refresh() {
     arrangements_[std::size_t(f.arrangement - 1)]->setChecked(true);
     for (QWidget* w : rectangularOnly_)
         w->setVisible(!copy_.roundFamily());
+    for (int k = 1; k <= 5; ++k)
+        shapePictures_[std::size_t(k - 1)]->setVisible(k == f.shape);
+    imageCircle_->setVisible(f.shape == 1);
+    imageHakkaku_->setVisible(f.shape == 5);
     for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it)
         ui::setBoxColor(*static_cast<QWidget*>(it.key()), copy_.boxColor(it.value()));
     pushing_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tabledesign/AttributeCopy.h"
+#include "features/tabledesign/TablePictures.h"
 #include "ui/kit/Form.h"
 
 #include <QHash>
@@ -13,11 +14,13 @@ class QRadioButton;
 namespace tabledesign {
 
 // "テーブル属性の複写": the source table's attributes, editable, copied to a range of tables.
-// Its close box closes it as "戻る" does.
+// Its close box closes it as "戻る" does. The chosen shape's picture stands beside its size, and
+// the seats beside a picture of a round or octagonal table, or the box TextRectIMG that pictures a
+// rectangular one between its X-side and Y-side seats; `drawTable` draws the pictures.
 class FrmTblPlanEXsub : public ui::Form {
     Q_OBJECT
 public:
-    explicit FrmTblPlanEXsub(AttributeCopy& copy);
+    explicit FrmTblPlanEXsub(AttributeCopy& copy, const TablePicture& drawTable = {});
 
     AttributeCopy& model() { return copy_; }
     void refresh();
@@ -51,6 +54,9 @@ private:
     QLineEdit* end_ = nullptr;
     QLineEdit* tableCount_ = nullptr;
     QList<QWidget*> rectangularOnly_;
+    std::array<QLabel*, 5> shapePictures_{}; // ImageTable(1..5)
+    QLabel* imageCircle_ = nullptr;
+    QLabel* imageHakkaku_ = nullptr;
     QHash<QObject*, CopyControl> boxes_;
     bool pushing_ = false;
 };

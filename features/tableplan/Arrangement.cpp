@@ -85,7 +85,6 @@ void Arrangement::warn(QStringView text) {
 }
 
 void Arrangement::reportFailureOnce() {
-    ++failures_;
     if (!errReported_) {
         errReported_ = true;
         warn(texts::kEditedFileFailed);
@@ -113,7 +112,12 @@ QString Arrangement::tableLabel(int number) const {
     } catch (const xl::Error&) {
         // A table without a readable name is labelled by its number alone.
     }
-    return signedNumberText(number) + u"\r\n("_s + name + u")"_s;
+    return shownNumber(number) + u"\r\n("_s + name + u")"_s;
+}
+
+QString Arrangement::shownNumber(long long number) const {
+    return parameters_.captions.numbersWithSignBlank ? signedNumberText(number)
+                                                     : QString::number(number);
 }
 
 QString Arrangement::headTableLabel() const {
@@ -121,15 +125,19 @@ QString Arrangement::headTableLabel() const {
 }
 
 QString Arrangement::tableCountText() const {
-    return countersCleared_ ? u"0"_s : signedNumberText(grid_.placedCount());
+    return countersCleared_ ? u"0"_s : shownNumber(grid_.placedCount());
 }
 
 QString Arrangement::chairCountText() const {
-    return countersCleared_ ? u"0"_s : signedNumberText(grid_.chairTotal(shared_.seatsPerTable));
+    return countersCleared_ ? u"0"_s : shownNumber(grid_.chairTotal(shared_.seatsPerTable));
 }
 
 QString Arrangement::seatsPerTableLabel() const {
-    return u"("_s + signedNumberText(shared_.seatsPerTable) + u"人掛)"_s;
+    // The design dialog's 決定 writes the number with the blank of its sign in every dialog.
+    return u"("_s +
+           (seatsLabelFromDesign_ ? signedNumberText(shared_.seatsPerTable)
+                                  : shownNumber(shared_.seatsPerTable)) +
+           u"人掛)"_s;
 }
 
 // Frame ------------------------------------------------------------------------------------------
@@ -325,21 +333,23 @@ bool Arrangement::save() {
 bool Arrangement::end() {
     recoverCancel_ = false;
     recoverSilent_ = false;
+    // A save that fails has reported itself; the dialog ends all the same, so that the planner
+    // is never kept in it.
     if (planChanged_) {
         if (ask(texts::kEndConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) ==
             ui::Answer::Ok) {
             if (view_)
                 view_->showSavingMessage();
-            if (!save())
-                return false;
+            save();
         } else {
             recoverSilent_ = true;
-            recover();
+            const bool restored = recover();
             recoverSilent_ = false;
             if (recoverCancel_)
                 return false;
-            if (!save())
-                return false;
+            // A failed restore left the changes on the grid: they are not saved.
+            if (restored)
+                save();
         }
     }
     auto attempt = [](auto step) {

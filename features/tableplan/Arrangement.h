@@ -81,11 +81,15 @@ public:
     ArrangementForm form() const { return form_; }
     bool planChanged() const { return planChanged_; }
     bool headTableTicked() const { return headTableTicked_; }
+    // The numbers of the grid's boxes and counters: " 3" with the blank of the sign, or "3" in a
+    // dialog whose captions have none (PlanCaptions::numbersWithSignBlank).
     QString tableLabel(int number) const; // " 3\r\n(name)"
     QString headTableLabel() const;       // "高砂" or "ﾒｲﾝ"
-    QString seatsPerTableLabel() const;   // "( 10人掛)"
-    // The counters TextTblCnt and TextChairCnt: " 3" with the blank of the sign, "0" after the
-    // clear until the grid changes again.
+    // LabelTblChair: "( 10人掛)", or "(10人掛)" without the blank until the design's 決定 writes
+    // it with one.
+    QString seatsPerTableLabel() const;
+    // The counters TextTblCnt and TextChairCnt: " 3", "0" after the clear until the grid changes
+    // again.
     QString tableCountText() const;
     QString chairCountText() const;
     QString columnWidthText() const { return columnWidth_; }
@@ -118,7 +122,9 @@ public:
     // TblPlanSave. A lifted table goes back to its place first. False when it failed (reported
     // once per opening): the caller stops.
     bool save();
-    // CommandEnd; true when the dialog is to unload.
+    // CommandEnd; true when the dialog is to unload: always but when the planner refuses the
+    // restore. A save that fails has reported itself and the dialog still ends; a restore that
+    // fails saves nothing.
     bool end();
     // The simulation's road (SimulationExits.cpp) -----------------------------------------------
     // flgSimLayoutImported: the simulation imported a layout; the generator then asks nothing.
@@ -126,22 +132,23 @@ public:
     bool layoutImported() const { return layoutImported_; }
     // Form_Activate: the first activation after a layout import builds "3.席次入力" once.
     void activated();
-    // "次へ": true when the arrangement is saved and the workbooks released, so that the dialog
-    // unloads and the ranking window follows. No table placed or a failed save keeps it open.
-    bool next();
-    // "ｷｬﾝｾﾙ・戻る": true when the arrangement found at the loading is restored, "3.席次入力"
-    // rebuilt from it and saved, so that the dialog unloads. A refused or failed restore keeps
-    // the dialog open and saves nothing.
+    // "次へ": Stays without a table placed; otherwise the arrangement is saved and the workbooks
+    // released, and the dialog unloads: GoesOn to the ranking window when the save was made,
+    // Ends (back to the wizard) when it failed and has reported itself.
+    enum class NextRoad { Stays, Ends, GoesOn };
+    NextRoad next();
+    // "ｷｬﾝｾﾙ・戻る": true when the dialog is to unload: the arrangement found at the loading
+    // restored, "3.席次入力" rebuilt from it and saved. Declined or refused at the restore's
+    // question, the dialog stays; a restore that fails saves nothing and the dialog unloads.
     bool cancelAndReturn();
-    // Failures reported by the commands so far (the failure message and the file-closed warning).
-    int failureCount() const { return failures_; }
 
     void toggleRowShift(int row);         // CommandRight(row)
     void cycleForm();                     // CommandSeisan
     void setHeadTableTicked(bool ticked); // CheckTakasago
 
     // Restore, clear, layout, sizes and the neighbours' commands ---------------------------------
-    void recover();              // CommandRecover
+    // CommandRecover; true when the arrangement of the loading is back on the grid and the store.
+    bool recover();
     void allClear();             // CommandAllClear
     void tableLayout();          // CommandTblLayout
     void layoutClear();          // TblLayoutClear
@@ -189,10 +196,6 @@ public:
     }
     // SekifudaPageSetup: the page of "4.席札" from the page table of "6.式場・料理他".
     void placeCardPageSetup();
-    // SekijiFormatCopy: the gift-summary template block of "管理" on the clipboard, the wide
-    // one's captions first formatted in the gift summary's font size. The seat-input generator
-    // runs the same format on its gift summary's template (workbook/seatblocks).
-    void copySummaryTemplate();
     // The gift summary's font size as the dialog stores it ("8.ﾃｰﾌﾞﾙ属性" DB2).
     double summaryFontSize() const;
 
@@ -238,6 +241,7 @@ private:
     // Reads the arrangement that `source` holds (the store, or its backup) into a grid.
     ArrangementGrid readGrid(const TableStore& source, int count) const;
     QString tableName(int number) const;
+    QString shownNumber(long long number) const;
     void applySize(bool column, double value);
     void writeHeadTableAndSpacing();
     void writeAttributeCaptions();
@@ -270,7 +274,8 @@ private:
     bool recoverSilent_ = false;   // flgRecoverSilent
     bool layoutNoConfirm_ = false; // flgLayoutNoConfirm
     bool headTableTicked_ = false;
-    bool countersCleared_ = false; // the clear wrote its plain "0" into the counters
+    bool countersCleared_ = false;      // the clear wrote its plain "0" into the counters
+    bool seatsLabelFromDesign_ = false; // the design dialog's 決定 wrote LabelTblChair
     float adjustStep_ = 0.05f;
     QString columnWidth_;
     QString rowHeight_;
@@ -282,7 +287,6 @@ private:
     QString guestFrom_ = QStringLiteral("19");
     QString guestTo_ = QStringLiteral("1000");
     int widestAcrossLink_ = 1;
-    int failures_ = 0;
     bool layoutImported_ = false;   // flgSimLayoutImported
     bool generationPending_ = true; // flgSekijiCreatePending
     int highestPage_ = 1;

@@ -49,7 +49,6 @@ void notYetAvailable() {
 } // namespace
 
 void Arrangement::fileClosed() {
-    ++failures_;
     ui::prompt().message({ui::fileClosedMessage(), ui::Buttons::Ok, parameters_.refusalIcon});
     passOver([&] { application().setScreenUpdating(true); });
     commandsEnabled(true);
@@ -61,17 +60,17 @@ void Arrangement::fileClosed() {
 
 // Restore and clear ------------------------------------------------------------------------------
 
-void Arrangement::recover() {
+bool Arrangement::recover() {
     try {
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
         fileClosed();
-        return;
+        return false;
     }
     if (ask(texts::kRecoverConfirm, ui::Buttons::OkCancel, parameters_.informationIcon) !=
         ui::Answer::Ok) {
         recoverCancel_ = true;
-        return;
+        return false;
     }
     // All or nothing: the backup is read and checked whole before the store and the grid change.
     try {
@@ -93,7 +92,7 @@ void Arrangement::recover() {
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
         fileClosed();
-        return;
+        return false;
     }
     if (shared_.openMode == 1)
         applyFormalPreset();
@@ -101,10 +100,11 @@ void Arrangement::recover() {
     if (!recoverSilent_ && ask(texts::kRecoverSeatSheet, ui::Buttons::YesNo,
                                parameters_.informationIcon) != ui::Answer::Yes) {
         passOver([&] { application().setScreenUpdating(true); });
-        return;
+        return true;
     }
     generateSeatSheet();
     passOver([&] { application().setScreenUpdating(true); });
+    return true;
 }
 
 void Arrangement::deleteTableAreaNames() {
@@ -315,6 +315,8 @@ void Arrangement::openDesign() {
     // show them, so that its generator writes them back rather than the old ones. The sizes it
     // returns are its boxes' texts; without them the stored sizes are shown.
     const std::optional<DesignedSizes> returned = std::exchange(shared_.designedSizes, {});
+    if (returned)
+        seatsLabelFromDesign_ = true;
     try {
         columnWidth_ =
             returned ? returned->columnWidth : textOf(store_->cell(2, store::kLinkCount));

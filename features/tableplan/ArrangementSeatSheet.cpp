@@ -1,5 +1,5 @@
 // The arrangement's procedures for the seat-input sheet: the adjustment panel, the automatic
-// column adjustment, and the place-card page and the gift-summary template that the seat-input
+// column adjustment, and the place-card page and the gift summary's font size that the seat-input
 // generator asks for.
 
 #include "features/tableplan/Arrangement.h"
@@ -7,14 +7,13 @@
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/ColumnAdjustment.h"
 #include "features/tableplan/PageSheetSizes.h"
+#include "features/tableplan/PlaceCardPage.h"
 #include "workbook/binding/Bindings.h"
-#include "workbook/seatblocks/GiftSummaryFormat.h"
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
-#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -126,72 +125,23 @@ void Arrangement::autoAdjust() {
 
 void Arrangement::placeCardPageSetup() {
     xl::Worksheet& settings = edited(Sheet::Shikijo);
-    const xl::Value enabled = settings.cellValue(84, 1);
-    if (!enabled.isNumber() || enabled.number() != 1)
-        return;
-    const int row = placeCardPageRow(shared_.seatsPerTable, widestAcrossLink_);
-    struct Page {
-        double top, bottom, right, left;
-        int zoom;
-        bool landscape;
-    };
-    Page page{1.9, 2.2, 1.3, 1.5, 75, true};
-    if (shared_.seatsPerTable != 2 || !parameters_.fixedTwoSeatCardPage) {
-        auto number = [&](int column) {
-            const xl::Value v = settings.cellValue(row, column);
-            return v.isNumber() ? v.number() : textOf(v).toDouble();
-        };
-        page = {number(3),
-                number(4),
-                number(5),
-                number(6),
-                int(roundHalfEven(number(7))),
-                textOf(settings.cellValue(row, 8)) == u"横"};
-    }
     xl::Worksheet& cards = edited(Sheet::Sekifuda);
+    // Without the switch the page stays as it is; its breaks still follow the new cards.
+    if (!placeCardPageEnabled(settings)) {
+        breakPlaceCardPages(cards);
+        return;
+    }
+    const int row = placeCardPageRow(shared_.seatsPerTable, widestAcrossLink_);
+    const PlaceCardPage page = shared_.seatsPerTable == 2 && parameters_.fixedTwoSeatCardPage
+                                   ? kTwoSeatCardPage
+                                   : placeCardPageOfRow(settings, row);
     cards.activate();
-    xl::PageSetup setup = cards.pageSetup();
-    // A setting the page refuses is skipped; the others are still made.
-    auto attempt = [](const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-            // Passed over on purpose, as said above.
-        }
-    };
-    attempt([&] { setup.setTopMargin(xl::Application::centimetersToPoints(page.top)); });
-    attempt([&] { setup.setBottomMargin(xl::Application::centimetersToPoints(page.bottom)); });
-    attempt([&] { setup.setRightMargin(xl::Application::centimetersToPoints(page.right)); });
-    attempt([&] { setup.setLeftMargin(xl::Application::centimetersToPoints(page.left)); });
-    attempt([&] { setup.setZoom(page.zoom); });
-    attempt([&] {
-        setup.setOrientation(page.landscape ? xl::PageOrientation::Landscape
-                                            : xl::PageOrientation::Portrait);
-    });
+    setUpPlaceCardPage(cards, page);
 }
 
 double Arrangement::summaryFontSize() const {
     const xl::Value size = store_->cell(2, store::kSummaryFont);
     return size.isNumber() ? size.number() : textOf(size).toDouble();
-}
-
-void Arrangement::copySummaryTemplate() {
-    // Binding the environment workbook again protects "管理" for the program with its role's
-    // password from the installation's settings.
-    bindings_.iniFileSet();
-    xl::Worksheet& templates = bindings_.environment.sheet(Sheet::Kanri);
-    templates.setVisible(xl::SheetVisibility::Visible);
-    templates.activate();
-    const int offset = shared_.templateSet == 1 ? 0 : 1000;
-    const bool wide = shared_.summaryWidth == 2;
-    if (wide)
-        seatsheet::templates::formatWideGiftSummary(templates, shared_.templateSet,
-                                                    summaryFontSize());
-    const QString block = wide ? u"CL%1:DM%2"_s.arg(50 + offset).arg(61 + offset)
-                               : u"CL%1:DF%2"_s.arg(70 + offset).arg(81 + offset);
-    templates.range(block).select();
-    templates.range(block).copy();
-    templates.setVisible(xl::SheetVisibility::Hidden);
 }
 
 } // namespace tableplan

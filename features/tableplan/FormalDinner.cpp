@@ -4,6 +4,7 @@
 #include "features/tableplan/ArrangementTexts.h"
 #include "features/tableplan/ColumnAdjustment.h"
 #include "features/tableplan/FormalDinnerTexts.h"
+#include "features/tableplan/PlaceCardPage.h"
 #include "ui/kit/BusyPointer.h"
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
@@ -424,31 +425,16 @@ void FormalDinner::generateSeatSheet() {
 
 void FormalDinner::placeCardPageSetup() {
     xl::Worksheet& settings = edited(Sheet::Shikijo);
-    const xl::Value enabled = settings.cellValue(84, 1);
-    if (!enabled.isNumber() || enabled.number() != 1)
-        return;
-    // An odd seat count reads the row of the pairs it fills: S / 2 whole.
-    const int row = placeCardPageRow(shared_.seatsPerTable, 1);
-    const auto number = [&](int column) {
-        const xl::Value v = settings.cellValue(row, column);
-        return v.isNumber() ? v.number() : textOf(v).toDouble();
-    };
-    const double margins[] = {number(3), number(4), number(5), number(6)};
-    const int zoom = int(roundHalfEven(number(7)));
-    const bool landscape = textOf(settings.cellValue(row, 8)) == u"横"_s;
     xl::Worksheet& cards = edited(Sheet::Sekifuda);
+    if (!placeCardPageEnabled(settings)) {
+        breakPlaceCardPages(cards);
+        return;
+    }
+    // An odd seat count reads the row of the pairs it fills: S / 2 whole.
+    const PlaceCardPage page =
+        placeCardPageOfRow(settings, placeCardPageRow(shared_.seatsPerTable, 1));
     cards.activate();
-    xl::PageSetup setup = cards.pageSetup();
-    formalPassOver([&] { setup.setTopMargin(xl::Application::centimetersToPoints(margins[0])); });
-    formalPassOver(
-        [&] { setup.setBottomMargin(xl::Application::centimetersToPoints(margins[1])); });
-    formalPassOver([&] { setup.setRightMargin(xl::Application::centimetersToPoints(margins[2])); });
-    formalPassOver([&] { setup.setLeftMargin(xl::Application::centimetersToPoints(margins[3])); });
-    formalPassOver([&] { setup.setZoom(zoom); });
-    formalPassOver([&] {
-        setup.setOrientation(landscape ? xl::PageOrientation::Landscape
-                                       : xl::PageOrientation::Portrait);
-    });
+    setUpPlaceCardPage(cards, page);
 }
 
 // Sizes and the design ----------------------------------------------------------------------------

@@ -47,6 +47,7 @@ FrmTblMultiType::FrmTblMultiType(int& gapType)
     go->setGeometry(px(2100), top + px(180), std::max(px(1500), go->sizeHint().width()),
                     std::max(px(420), go->sizeHint().height()));
     connect(go, &QPushButton::clicked, this, &FrmTblMultiType::commandTblLayoutGoClicked);
+    setDefaultButton(go);
     resize(px(5900), go->geometry().bottom() + 1 + px(240));
     QApplication::beep();
 }

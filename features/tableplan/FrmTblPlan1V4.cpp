@@ -71,6 +71,7 @@ FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bind
     , scale_(ui::fontScale()) {
     const PlanParameters& p = arrangement_->parameters();
     setObjectName(p.formName);
+    setNoDefaultButton();
     setWindowTitle(p.caption);
     setCloseBoxMessage(ui::kCloseBoxRefused);
     sizeTo(p.twips.windowWidth, p.twips.windowHeight);
@@ -206,7 +207,7 @@ void FrmTblPlan1V4::buildCommands() {
     place(*labelTblChair_, 5500, 60, 900, 300);
     auto* chairs = new QLabel(u"椅子数"_s, this);
     place(*chairs, 6400, 60, 600, 300);
-    textChairCnt_ = textBox(u"TextChairCnt"_s, 7000, 30, 600);
+    textChairCnt_ = textBox(u"TextChairCnt"_s, 7000, 30, 680); // the four digits of a large event
     textChairCnt_->setReadOnly(true);
     commandInsert_ = button(u"CommandInsert"_s, u"挿入へ"_s, 7700, 30, 1000, 330);
     commandInsert_->setToolTip(texts::kInsertTip.toString());
@@ -313,8 +314,8 @@ void FrmTblPlan1V4::buildCommands() {
                330)
             ->setVisible(false);
 
-    // Frame5 "列幅・行の調整".
-    auto* sizes = frame(u"Frame5"_s, u"列幅・行の調整"_s, 45, 7900 - areaTop, 8900, 480, area);
+    // Frame5 "列幅・行の調整" (the simulation's FrameAdjust1).
+    auto* sizes = frame(p.sizeFrameName, u"列幅・行の調整"_s, 45, 7900 - areaTop, 8900, 480, area);
     sizes->setVisible(c.sizes);
     label(u"列幅"_s, 100, 60, 480, sizes)->setObjectName(u"Label7"_s);
     textColumnWide_ = textBox(u"TextColumnWide"_s, 600, 60, 700, sizes);
@@ -690,12 +691,16 @@ void FrmTblPlan1V4::text1Clicked(int index) {
 
 void FrmTblPlan1V4::commandEndClicked() {
     const DialogExit exit = arrangement_->parameters().exit;
-    if (!(exit == DialogExit::NextOrCancel ? arrangement_->next() : arrangement_->end()))
+    const Arrangement::NextRoad road =
+        exit == DialogExit::NextOrCancel
+            ? arrangement_->next()
+            : (arrangement_->end() ? Arrangement::NextRoad::Ends : Arrangement::NextRoad::Stays);
+    if (road == Arrangement::NextRoad::Stays)
         return;
     const bool closeOpener = exit != DialogExit::ReleaseOnly;
     std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
     std::function<void()> openNext =
-        exit == DialogExit::NextOrCancel ? arrangement_->collaborators().openNext : nullptr;
+        road == Arrangement::NextRoad::GoesOn ? arrangement_->collaborators().openNext : nullptr;
     unload();
     if (closeOpener && closeOpenerCall)
         closeOpenerCall();

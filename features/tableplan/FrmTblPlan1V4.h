@@ -139,6 +139,7 @@ private:
     bool refreshing_ = false;
     int pageInView_ = 1; // PageNo
     QLabel* labelPageNo_ = nullptr;
+    std::vector<QLabel*> columnNumbers_; // LabelNo(1..3)
     QPushButton* commandPrePage_ = nullptr;
     QPushButton* commandNextPage_ = nullptr;
 };

@@ -43,6 +43,7 @@ FrmTblPlan2::FrmTblPlan2(workbook::Bindings& bindings, SharedArrangement& shared
     , plan_(formalDinnerPlan())
     , scale_(ui::fontScale()) {
     setObjectName(plan_.formName);
+    setNoDefaultButton();
     setWindowTitle(plan_.caption);
     setCloseBoxMessage(texts::kFormalNoCloseBox);
     resize(ui::twipsToPixels(kFormalClientWidth * scale_),

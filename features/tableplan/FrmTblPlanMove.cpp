@@ -74,6 +74,7 @@ FrmTblPlanMove::FrmTblPlanMove(MoveFlags& flags)
     cancel->setGeometry(px(2460), buttonsTop, buttonWidth, buttonHeight);
     resize(px(4605), buttonsTop + buttonHeight + px(225));
     connect(go, &QPushButton::clicked, this, &FrmTblPlanMove::commandGoClicked);
+    setDefaultButton(go);
     connect(cancel, &QPushButton::clicked, this, &FrmTblPlanMove::commandCancelClicked);
     setCancelButton(cancel);
 

@@ -15,6 +15,12 @@ struct PlanCaptions {
     QString stepLabel = QStringLiteral("増分");           // Label4 before the step options
     // The tips of the size frame's buttons and row height.
     bool sizeTips = false;
+    // The table numbers of the grid's boxes, the counters and the seats per table with the blank
+    // of the sign (" 3"), or without it ("3").
+    bool numbersWithSignBlank = true;
+    // The page buttons of a grid of several pages.
+    QString previousPage = QStringLiteral("<<前頁");
+    QString nextPage = QStringLiteral("次頁>>");
     // The fixed labels of FrameLayoutMessage while the layout is drawn.
     QString layoutMessage =
         QStringLiteral("レイアウトを描画中です！！\nしばらくお待ちください．．．");

@@ -132,6 +132,8 @@ struct PlanParameters {
     int pages = 1;  // grid pages side by side
     GridTwips twips;
     StoreShape store; // the last table row, the backup below it, the row-flag columns
+    // The name of the frame "列幅・行の調整" of the size buttons.
+    QString sizeFrameName = QStringLiteral("Frame5");
     // The columns of "3.席次入力" whose width the size buttons set (the large grid passes IV).
     QString seatSheetColumns = QStringLiteral("C:IV");
     DialogExit exit = DialogExit::ReleaseAndCloseOpener;

@@ -31,38 +31,38 @@ void Arrangement::activated() {
         generateSeatSheet();
 }
 
-bool Arrangement::next() {
+Arrangement::NextRoad Arrangement::next() {
     simulationExitStep([&] { edited(workbook::Sheet::Sekiji).activate(); });
     if (collaborators_.hideStatusWindow)
         simulationExitStep(collaborators_.hideStatusWindow);
     if (grid_.placedCount() <= 0) {
         warn(texts::kNoLayoutForNext);
-        return false;
+        return NextRoad::Stays;
     }
-    // A failed save has shown its message; the dialog stays so that nothing goes on unsaved.
-    if (!save())
-        return false;
+    // A failed save has shown its message. The dialog ends all the same, but back to the
+    // wizard: the ranking window would rank an arrangement other than the one on the grid.
+    const bool saved = save();
     simulationExitStep([&] { bindings_.hensyuuFileNothing(); });
     simulationExitStep([&] { bindings_.iniFileNothing(); });
-    return true;
+    return saved ? NextRoad::GoesOn : NextRoad::Ends;
 }
 
 bool Arrangement::cancelAndReturn() {
     if (ask(texts::kCancelConfirm, ui::Buttons::YesNo, parameters_.informationIcon) !=
         ui::Answer::Yes)
         return false;
-    const int failuresBefore = failures_;
     recoverCancel_ = false;
     recoverSilent_ = true;
-    recover();
+    const bool restored = recover();
     recoverSilent_ = false;
     if (recoverCancel_)
         return false;
-    // The restore is all or nothing: after a failure of it or of the rebuilt sheet nothing more
-    // is saved, and the dialog stays for another try.
-    if (failures_ != failuresBefore)
-        return false;
-    return save();
+    // A restore that failed has reported itself and left the changes on the grid, which the
+    // planner cancelled: nothing is saved. A restored arrangement is saved, whatever became of
+    // the rebuilt sheet; a failing save reports itself. Either way the dialog ends.
+    if (restored)
+        save();
+    return true;
 }
 
 } // namespace tableplan

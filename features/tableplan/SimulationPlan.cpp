@@ -24,6 +24,7 @@ PlanParameters simulationPlan() {
     plan.commands.link = false;
     plan.seatSheetEnding = SeatSheetEnding::NextHint;
     plan.captions.stepLabel = u"増分=>"_s;
+    plan.sizeFrameName = u"FrameAdjust1"_s;
     plan.generateAfterImport = true;
     return plan;
 }

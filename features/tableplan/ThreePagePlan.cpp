@@ -31,6 +31,7 @@ PlanParameters threePagePlan() {
 
     plan.captions.headRowsFrame = u"高砂"_s;
     plan.captions.sizeTips = true;
+    plan.captions.numbersWithSignBlank = false;
     plan.saveForm.rowLabels = RowLabelForm::WordNumber;
 
     // Every question and refusal of this dialog shows the exclamation icon.

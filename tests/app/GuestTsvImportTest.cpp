@@ -1,5 +1,6 @@
 // The guest text file of a linked start, imported into the guest list of the installation's demo
-// workbooks: principals and head-table rows, ordinary guests, and the lines that stop the import.
+// workbooks: principals and head-table rows, ordinary guests as texts, and the lines that stop the
+// import, an empty one among them.
 
 #include "app/GuestTsvImport.h"
 
@@ -101,7 +102,7 @@ TEST_F(GuestTsvImportTest, WeddingPrincipalsTakeTheirRowsAndGuestsFollowFromRowE
     EXPECT_EQ(names(8, 10), u"坂本 蓮|前田 博之|=1+2");
     EXPECT_FALSE(guestList().range(u"C10").hasFormula()) << "a field is text as it stands";
     EXPECT_EQ(text(u"AH10"_s), u"=A1");
-    EXPECT_EQ(guestList().range(u"AG8").value(), xl::Value(1)) << "the table number a number";
+    EXPECT_EQ(guestList().range(u"AG8").value(), xl::Value(u"1"_s)) << "the table number as text";
     EXPECT_EQ(guestList().range(u"AH10").value(), xl::Value(u"=A1"_s));
     EXPECT_EQ(guestList().range(u"AF8").formulaR1C1(), kTableNameFormula);
     EXPECT_EQ(guestList().range(u"AF10").formulaR1C1(), kTableNameFormula);
@@ -126,27 +127,32 @@ TEST_F(GuestTsvImportTest, WeddingPrincipalsTakeTheirRowsAndGuestsFollowFromRowE
     EXPECT_TRUE(prompt.records().empty());
 }
 
-// A field that its column holds as a number is stored as the number, so that the check and the
-// layout read it; anything else in it stays text, and no field ever becomes a formula.
-TEST_F(GuestTsvImportTest, NumberColumnsTakeNumbersAndEverythingElseStaysText) {
+// Every field is the text it is, the table and seat numbers and the birthday too, and none
+// becomes a formula; the table's name still comes from its number, and the seat-number import
+// reads the numbers from their text.
+TEST_F(GuestTsvImportTest, EveryFieldIsWrittenAsItsText) {
     openDemo(kWeddingDemo, false);
     writeGuests(
-        {guestLine(u"坂本 蓮"_s, u"友人"_s, u"12"_s,
+        {guestLine(u"坂本 蓮"_s, u"友人"_s, u"1"_s,
                    {{8, u"1990/4/5"_s}, {33, u"3"_s}, {15, u"0012"_s}, {18, u"1"_s}}),
          guestLine(u"前田 博之"_s, u"友人"_s, u"1-2"_s, {{8, u"昭和"_s}, {33, u"=1+1"_s}})});
     guestTsvRead(state);
     const auto value = [&](const char16_t* cell) {
         return guestList().range(cell).value();
     };
-    EXPECT_EQ(value(u"AG8"), xl::Value(12));
-    EXPECT_EQ(value(u"AH8"), xl::Value(3));
-    EXPECT_EQ(value(u"I8"), xl::Value(32968)) << "the birthday as a date";
+    EXPECT_EQ(value(u"AG8"), xl::Value(u"1"_s));
+    EXPECT_EQ(value(u"AH8"), xl::Value(u"3"_s));
+    EXPECT_EQ(value(u"I8"), xl::Value(u"1990/4/5"_s));
     EXPECT_EQ(value(u"P8"), xl::Value(u"0012"_s)) << "a postal code stays as written";
     EXPECT_EQ(value(u"S8"), xl::Value(u"1"_s)) << "a phone number stays text";
     EXPECT_EQ(value(u"AG9"), xl::Value(u"1-2"_s));
     EXPECT_EQ(value(u"I9"), xl::Value(u"昭和"_s));
     EXPECT_EQ(value(u"AH9"), xl::Value(u"=1+1"_s));
     EXPECT_FALSE(guestList().range(u"AH9").hasFormula());
+    const QString tableOne =
+        book->sheet(u"6.式場・料理他"_s)->range(u"R4").value().toString(); // table 1's name
+    ASSERT_FALSE(tableOne.isEmpty());
+    EXPECT_EQ(value(u"AF8"), xl::Value(tableOne)) << "the name of table 1, read from the text 1";
 }
 
 TEST_F(GuestTsvImportTest, BanquetHeadTableLinesTakeRowsFourToSevenInFileOrder) {
@@ -196,15 +202,6 @@ TEST_F(GuestTsvImportTest, MoreGuestsThanTheListHoldsLengthenTheListFirst) {
             1507 - lastBefore));
 }
 
-TEST_F(GuestTsvImportTest, AnEmptyLineIsNoGuestAndEndsNothing) {
-    openDemo(kWeddingDemo, false);
-    writeGuests({guestLine(u"一"_s), QString(), guestLine(u"二"_s)});
-    guestTsvRead(state);
-    EXPECT_EQ(names(8, 9), u"一|二");
-    EXPECT_FALSE(state.linked.guestImportFailed);
-    EXPECT_TRUE(prompt.records().empty());
-}
-
 TEST_F(GuestTsvImportTest, ShortLinesAndUnreadableFilesStopTheImportWithTheirMessages) {
     openDemo(kWeddingDemo, false);
     const QString path = state.linked.guestFile;
@@ -218,6 +215,11 @@ TEST_F(GuestTsvImportTest, ShortLinesAndUnreadableFilesStopTheImportWithTheirMes
         {"a line of 33 fields after a guest",
          [&] {
              writeGuests({guestLine(u"一"_s), guestLine(u"二"_s).section(u'\t', 0, 32)});
+         },
+         kReadError + u"\r\n\r\n"_s + path, u"一"_s},
+        {"an empty line after a guest",
+         [&] {
+             writeGuests({guestLine(u"一"_s), QString(), guestLine(u"二"_s)});
          },
          kReadError + u"\r\n\r\n"_s + path, u"一"_s},
         {"a file of zero bytes", [&] { writeTextLines(path, {}); },
@@ -242,6 +244,7 @@ TEST_F(GuestTsvImportTest, ShortLinesAndUnreadableFilesStopTheImportWithTheirMes
         EXPECT_EQ(prompt.records()[0].icon, ui::Icon::Exclamation);
         expectFailed();
         EXPECT_EQ(text(u"C8"_s), c.rowEight) << "rows written before the failure stay";
+        EXPECT_NE(text(u"C9"_s), u"二") << "nothing after the failing line";
     }
 }
 

@@ -59,6 +59,8 @@ TEST_F(StartFoldersTest, FirstRunBuildsAndFillsTheSharedFolders) {
     EXPECT_TRUE(prompt.records().empty());
 }
 
+// A mend: the original first run failed on a data folder that exists, ending the start, and its
+// copies replaced the demos of the same names.
 TEST_F(StartFoldersTest, AFirstRunKeepsADataFolderThatExistsAndTheUsersFilesInIt) {
     QDir().mkpath(sharedDataFolder());
     const QString demo = install::demoEvents().front().fileName;

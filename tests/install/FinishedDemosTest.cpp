@@ -252,3 +252,27 @@ TEST_F(FinishedDemos, HistoryLinesAreDateValuesInTheHistoryFormat) {
 }
 
 } // namespace
+
+// Every demo is an event as a planner saved it: the sheets that the end of work hides when it saves
+// a new event by the installation's defaults ("環境設定" C135:D140, the store sheets "8.ﾃｰﾌﾞﾙ属性"
+// and "9.椅子属性"; printed, they were pages of 0.9-point text) are hidden, the master's hidden
+// sheets stay hidden, and every other sheet shows.
+TEST_F(FinishedDemos, HideTheSheetsThatTheSaveOfANewEventHides) {
+    const QStringList hiddenOnSaving = sheetsHiddenOnSaving();
+    ASSERT_TRUE(hiddenOnSaving.contains(u"8.ﾃｰﾌﾞﾙ属性"_s));
+    ASSERT_TRUE(hiddenOnSaving.contains(u"9.椅子属性"_s));
+    for (const DemoEvent& e : demoEvents()) {
+        SCOPED_TRACE(e.fileName.toStdString());
+        auto book = open(e.fileName);
+        auto master = open(Installation::masterFile(e.mode));
+        for (int i = 1; i <= master->sheetCount(); ++i) {
+            const xl::Worksheet& m = *master->sheet(i);
+            const bool hidden =
+                m.visible() != xl::SheetVisibility::Visible || hiddenOnSaving.contains(m.name());
+            EXPECT_EQ(book->sheet(m.name())->visible() != xl::SheetVisibility::Visible, hidden)
+                << m.name().toStdString();
+        }
+        master->close(false);
+        book->close(false);
+    }
+}

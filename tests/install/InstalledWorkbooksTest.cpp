@@ -61,7 +61,9 @@ TEST_P(InstalledWorkbookTest, HoldsEveryCellAndNameOfItsCellMap) {
         SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS));
     auto app = xl::io::makeApplication();
     auto book = app->open(programFile(w.file));
-    MapCheck check{w.mode, !w.filledByPlanner, &passwords, {}};
+    MapCheck check{w.mode, !w.filledByPlanner, &passwords, {}, {}};
+    if (w.filledByPlanner)
+        check.hiddenBySaving = sheetsHiddenOnSaving();
     if (w.principalsLookUpTheirTable) {
         const SheetMap& guests = w.map().sheet(u"2.招待者一覧");
         const auto lookup =

@@ -51,7 +51,8 @@ TEST_F(JoinedChartTemplatesTest, TheTitleGuidanceAndPrincipalsBlocksHaveTheirLoo
     EXPECT_EQ(principals.numberFormat(), u"General;-General;;@"_s);
 }
 
-// Each block's seat cells, where the chart's seat lines land, for the first and the last pair.
+// Each block's seat cells, where the chart's seat lines land, for the first and the last pair:
+// each shrinks a text too long for it, left-aligned.
 TEST_F(JoinedChartTemplatesTest, TheTableBlocksFitTheSeatLinesOfEveryPair) {
     struct Case {
         int pairRows;
@@ -69,8 +70,8 @@ TEST_F(JoinedChartTemplatesTest, TheTableBlocksFitTheSeatLinesOfEveryPair) {
                 EXPECT_TRUE(kanri.cells(titleRow, column).shrinkToFit()) << pair;
                 EXPECT_TRUE(kanri.cells(nameRow, column).shrinkToFit()) << pair;
                 EXPECT_EQ(kanri.cells(nameRow, column).numberFormat(), u"General;-General;;@"_s);
-                EXPECT_GT(kanri.cells(nameRow, column).font().size(),
-                          kanri.cells(titleRow, column).font().size());
+                // The chart writes both lines in the print dialog's fonts.
+                EXPECT_EQ(kanri.cells(nameRow, column).horizontalAlignment(), xl::HAlign::Left);
             }
             const int last = block.top + 1 + pair * c.pairRows;
             EXPECT_EQ(

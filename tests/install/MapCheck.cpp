@@ -1,8 +1,11 @@
 #include "MapCheck.h"
 
+#include "install/Installation.h"
 #include "workbook/firstsheet/HistoryRows.h"
 #include "xl/core/Error.h"
 #include "xl/crypto/ProtectionHash.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Validation.h"
@@ -141,7 +144,8 @@ QStringList MapCheck::differences(xl::Workbook& book, const install::WorkbookMap
         xl::Worksheet& sheet = *book.sheet(s.nameIn(mode));
         if (const QString d = protectionDifference(sheet, s, *this); !d.isEmpty())
             found << sheet.name() + u": "_s + d;
-        if ((sheet.visible() != xl::SheetVisibility::Visible) != s.hidden)
+        if ((sheet.visible() != xl::SheetVisibility::Visible) !=
+            (s.hidden || hiddenBySaving.contains(sheet.name())))
             found << sheet.name() + (s.hidden ? u": shown"_s : u": hidden"_s);
         for (const install::CellEntry& entry : s.cells) {
             if (!entry.appliesTo(mode))
@@ -173,4 +177,16 @@ QStringList MapCheck::differences(xl::Workbook& book, const install::WorkbookMap
 
 QString programFile(const QString& name) {
     return QDir(QStringLiteral(FESTERIA_PROGRAM_FOLDER)).filePath(name);
+}
+
+QStringList sheetsHiddenOnSaving() {
+    auto app = xl::io::makeApplication();
+    auto environment = app->open(programFile(install::Installation::environmentFile()));
+    xl::Worksheet& settings = *environment->sheet(u"環境設定"_s);
+    QStringList hidden;
+    for (int row = 135; row <= 140; ++row)
+        if (settings.cellValue(row, 4) == xl::Value(1.0))
+            hidden << settings.cells(row, 3).text().remove(u'「').remove(u'」');
+    environment->close(false);
+    return hidden;
 }

@@ -27,6 +27,9 @@ struct MapCheck {
         install::CellEntry entry;
     };
     std::vector<Rewritten> rewritten;
+    // Sheets hidden although the map shows them: in a demo, those that the save of a new event
+    // hides.
+    QStringList hiddenBySaving;
 
     // Every difference, one readable line each ("2.招待者一覧!AF8: formula … instead of …").
     QStringList differences(xl::Workbook& book, const install::WorkbookMap& map) const;
@@ -34,3 +37,7 @@ struct MapCheck {
 
 // The installed files, in the program folder that the build writes.
 QString programFile(const QString& name);
+
+// The fixed sheets that the end of work hides when it saves a new event, by the installed
+// environment workbook's defaults ("環境設定" C135:D140: the sheet in 「」, 1 to hide it).
+QStringList sheetsHiddenOnSaving();

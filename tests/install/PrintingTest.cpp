@@ -1,11 +1,13 @@
 // The installed workbooks as LibreOffice prints and shows them: the masters' page setup keeps a
 // print-out to the pages the sheets hold, the layout prints on one page, the seat-input sheet
-// readable on its pages and the place cards a row of cards on each page, and every Japanese-era
+// readable on its pages and the place cards a row of cards on each page, their names large and
+// their numbers whole, the planner's other sheets at 6 points and more, and every Japanese-era
 // format shows the date as the engine shows it.
 
 #include "MapCheck.h"
 #include "install/DemoEvents.h"
 #include "install/Installation.h"
+#include "install/SheetPasswords.h"
 #include "support/LibreOffice.h"
 #include "support/Pdf.h"
 #include "xl/format/SerialDate.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace install;
@@ -70,6 +74,41 @@ double medianWordHeight(const QString& pdf) {
     std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(heights.size() / 2),
                      heights.end());
     return heights[heights.size() / 2];
+}
+
+// A printed word: its page (from 1), its text and the height it prints at, in points.
+struct PrintedWord {
+    int page;
+    QString text;
+    double height;
+};
+
+std::vector<PrintedWord> printedWords(const QString& pdf) {
+    QProcess words;
+    words.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    if (!words.waitForFinished(120000))
+        return {};
+    static const QRegularExpression item(
+        u"<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+        u"yMax=\"([0-9.]+)\">([^<]*)</word>"_s);
+    std::vector<PrintedWord> found;
+    int page = 0;
+    for (auto it = item.globalMatch(QString::fromUtf8(words.readAllStandardOutput()));
+         it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(u"<page"_s)) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(3);
+        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s);
+        found.push_back({page, text, m.captured(2).toDouble() - m.captured(1).toDouble()});
+    }
+    return found;
+}
+
+bool isHashes(const QString& text) {
+    return text.size() >= 2 && text.count(u'#') == text.size();
 }
 
 TEST(Printing, EverySheetPrintsReadableOnThePagesItHoldsAndTheLayoutOnOne) {
@@ -157,6 +196,108 @@ TEST(Printing, ThePlaceCardsPrintEveryPageWithTheirTexts) {
             << QFileInfo(copy).fileName().toStdString() << " of " << testsupport::pdfPageCount(pdf)
             << " pages";
     }
+}
+
+// The sheets a planner prints of a wedding and a banquet, each printed alone as LibreOffice prints
+// it in the Japanese locale: every word at 6 points or more (the guest lists fitted to one page
+// printed at 5.5 points, "6.式場・料理他" at 4.8), no number or date as "###", no page without a
+// word (the running order left its last empty rows to a page of their own).
+TEST(Printing, ThePlannersSheetsPrintEveryWordAtSixPointsAndNoHashes) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
+    QTemporaryDir out;
+    const QDir dir(out.path());
+    auto app = xl::io::makeApplication();
+    const QStringList sheets{u"操作ガイド"_s,      u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s, u"2.招待者一覧"_s,
+                             u"4.席札"_s,          u"6.式場・料理他"_s,     u"7.集計表"_s,
+                             u"10.ご親族リスト"_s, u"11.受付名簿"_s,        u"12.宿泊名簿"_s,
+                             u"13.進行表"_s};
+    std::map<QString, QString> copies; // copy → what it shows
+    for (const QString& demo : {u"Demo-婚礼-配列型.xlsx"_s, u"Demo-宴会-金婚式.xlsx"_s}) {
+        auto book = app->open(programFile(demo));
+        QStringList shown = sheets;
+        shown.prepend(book->sheet(1)->name());
+        book->close(false);
+        for (const QString& sheet : shown) {
+            const QString copy = dir.filePath(u"sheet-%1.xlsx"_s.arg(copies.size()));
+            onlySheet(*app, demo, sheet, copy);
+            copies[copy] = demo + u' ' + sheet;
+        }
+    }
+    QStringList inputs;
+    for (const auto& [copy, shown] : copies)
+        inputs << copy;
+    const QString log = testsupport::convertWithLibreOffice(inputs, u"pdf"_s, out.path());
+    for (const auto& [copy, shown] : copies) {
+        SCOPED_TRACE(shown.toStdString());
+        const QString pdf = dir.filePath(QFileInfo(copy).completeBaseName() + u".pdf"_s);
+        ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
+        int small = 0;
+        QString firstSmall;
+        for (const PrintedWord& w : printedWords(pdf)) {
+            EXPECT_FALSE(isHashes(w.text)) << "page " << w.page;
+            if (w.height < 6 && small++ == 0)
+                firstSmall = w.text + u" at "_s + QString::number(w.height) + u" pt"_s;
+        }
+        EXPECT_EQ(small, 0) << "the first: " << firstSmall.toStdString();
+        EXPECT_EQ(testsupport::pdfPagesWithoutWords(pdf), QList<int>());
+        // The guest lists' pages, down and across, each under the captions and the guests' names.
+        if (shown.contains(u"招待者一覧"_s)) {
+            const QStringList pages = testsupport::pdfPageTexts(pdf);
+            EXPECT_GE(pages.size(), 2);
+            for (int page = 0; page < pages.size(); ++page)
+                EXPECT_TRUE(pages[page].contains(u"お名前"_s)) << "page " << page + 1;
+        }
+    }
+}
+
+// The place cards of a large banquet's four-digit guest numbers print them whole (their cells
+// showed "###"), and every guest's name on a card prints at 16 points and more: the card is read
+// across a table.
+TEST(Printing, PlaceCardsOfFourDigitGuestNumbersPrintThemWholeAndTheNamesLarge) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
+    QTemporaryDir out;
+    const QDir dir(out.path());
+    auto app = xl::io::makeApplication();
+    const QString copy =
+        onlySheet(*app, u"Demo-婚礼-配列型.xlsx"_s, u"4.席札"_s, dir.filePath(u"cards.xlsx"_s));
+    // The first tables' guest numbers as a banquet of 1,500 guests numbers them.
+    auto book = app->open(copy);
+    xl::Worksheet& cards = *book->sheet(u"4.席札"_s);
+    cards.unprotect(SheetPasswords::readFile(QStringLiteral(FESTERIA_SHEET_PASSWORDS))
+                        .password(SheetRole::PlaceCards));
+    QStringList numbers, surnames;
+    for (int row = 1; row <= 60; ++row)
+        for (int column : {1, 13})
+            if (cards.cellHasFormula(row, column)) {
+                numbers << QString::number(1500 + numbers.size());
+                cards.cells(row, column).setValue(numbers.last().toDouble());
+                const QString name = cards.cells(row + 1, column == 1 ? 2 : 9).text();
+                if (!name.isEmpty())
+                    surnames << name.section(u' ', 0, 0);
+            }
+    ASSERT_GE(numbers.size(), 8);
+    ASSERT_GE(surnames.size(), 8);
+    book->save();
+    book->close(false);
+    const QString log = testsupport::convertWithLibreOffice({copy}, u"pdf"_s, out.path());
+    const QString pdf = dir.filePath(u"cards.pdf"_s);
+    ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
+    const std::vector<PrintedWord> words = printedWords(pdf);
+    QStringList printedNumbers;
+    int names = 0;
+    for (const PrintedWord& w : words) {
+        EXPECT_FALSE(isHashes(w.text)) << "page " << w.page;
+        if (numbers.contains(w.text))
+            printedNumbers << w.text;
+        if (surnames.contains(w.text)) {
+            ++names;
+            EXPECT_GE(w.height, 16) << w.text.toStdString();
+        }
+    }
+    EXPECT_EQ(printedNumbers.size(), numbers.size()) << printedNumbers.join(u' ').toStdString();
+    EXPECT_GE(names, surnames.size());
 }
 
 // The era formats the installed workbooks carry, stripped of their quoted texts: a "g" left

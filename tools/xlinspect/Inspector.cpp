@@ -38,16 +38,37 @@ QString protection(const SheetProtection& p) {
     return parts.join(u' ');
 }
 
-// A text on one line: backslashes, line breaks and tabs as escapes (and quotes too when the text
-// is printed between them).
-QString escaped(QString t, bool quoted) {
-    t.replace(u'\\', u"\\\\"_s)
-        .replace(u'\n', u"\\n"_s)
-        .replace(u'\r', u"\\r"_s)
-        .replace(u'\t', u"\\t"_s);
-    if (quoted)
-        t.replace(u'"', u"\\\""_s);
-    return t;
+// A text on one line: backslashes, line breaks and tabs as escapes, every other control
+// character (U+0000 among them) as \uHHHH, and quotes too when the text is printed between them.
+QString escaped(const QString& t, bool quoted) {
+    QString out;
+    out.reserve(t.size());
+    for (const QChar c : t) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += u"\\\\"_s;
+            break;
+        case u'\n':
+            out += u"\\n"_s;
+            break;
+        case u'\r':
+            out += u"\\r"_s;
+            break;
+        case u'\t':
+            out += u"\\t"_s;
+            break;
+        case u'"':
+            out += quoted ? u"\\\""_s : u"\""_s;
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                out +=
+                    u"\\u"_s + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+            else
+                out += c;
+        }
+    }
+    return out;
 }
 
 QString valueText(const Value& v) {

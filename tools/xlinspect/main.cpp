@@ -33,7 +33,8 @@ const char* const kUsage =
     "    A1 VALUE [formula F] [format CODE]   each non-empty cell of the sheet, row by row; VALUE "
     "is\n"
     "                                         a number, \"text\" (with \\\\ \\\" \\n \\r \\t "
-    "escapes),\n"
+    "escapes,\n"
+    "                                         other control characters as \\uHHHH),\n"
     "                                         TRUE, FALSE or an error such as #N/A; F and a\n"
     "                                         name's DEFINITION with the same escapes but \\\"\n"
     "    shape|group|textbox|picture|line \"NAME\" [kind N] at X,Y size WxH [turned D] [text "
@@ -87,8 +88,10 @@ int main(int argc, char** argv) {
         open.password = password;
         open.readOnly = true;
         auto book = app->open(args[0], open);
-        if (!quiet)
-            std::fputs(describeWorkbook(*book).toUtf8().constData(), stdout);
+        if (!quiet) {
+            const QByteArray text = describeWorkbook(*book).toUtf8();
+            std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        }
         if (editEverySheet)
             for (const auto& sheet : book->sheets()) {
                 const auto used = sheet->cellStore().extent();

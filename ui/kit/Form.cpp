@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace ui {
 
@@ -84,6 +86,47 @@ void Form::fileClosedErrMsg(const FileClosedRecovery& recovery) {
         unload();
 }
 
+void Form::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    returnKey_ = button != nullptr ? ReturnKey::DefaultButton : ReturnKey::NoDefault;
+    if (isVisible())
+        showDefaultButton();
+}
+
+// Qt's own default is the first button in the focus order, whatever it does; Return is the
+// window's own (keyPressEvent), and only its default button shows as one.
+void Form::showDefaultButton() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() != this)
+            continue;
+        button->setAutoDefault(false);
+        button->setDefault(button == defaultButton_);
+    }
+}
+
+void Form::setNoDefaultButton() {
+    setDefaultButton(nullptr);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // Reached here, Return was left by the focused control: a box that took it for its own
+    // (a list's choice, a multi-line text) never passes it on. A focused check box or option
+    // keeps its state, as on Windows: Return presses the default button.
+    event->accept();
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        focused != nullptr && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled())
+        defaultButton_->click();
+}
+
 void Form::closeBoxClicked() {
     prompt().message({closeBoxMessage_, Buttons::Ok, Icon::Exclamation});
 }
@@ -99,6 +142,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    showDefaultButton();
     QDialog::showEvent(event);
     // At each show, for the labels made since; its children have their sizes by now.
     wrapLabelsAsJapanese(*this);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 class QAbstractButton;
@@ -24,6 +25,10 @@ struct FileClosedRecovery {
 // - modal use that reports whether the dialog ended committed or cancelled;
 // - the title bar's close box refused with a message, closing by the program allowed;
 // - Escape presses the cancel button, when the window has one, and does nothing otherwise;
+// - Return presses the focused push button, else the window's default button wherever the focus
+//   stands (a box's own Return handling first), and does nothing in a window without one; every
+//   window says which it is (setDefaultButton or setNoDefaultButton), never Qt's guess of the
+//   first button;
 // - the command buttons disabled during long work and enabled again (CmdEnabledOff/On);
 // - the recovery after the workbook was closed midway (FileClosedErrMsg);
 // - the window brought in front of the workbook window when it is shown;
@@ -58,6 +63,16 @@ public:
     // setCancelled); a window that was not told otherwise ends cancelled.
     bool showModal();
     bool cancelled() const { return cancelled_; }
+
+    // The button that Return presses, shown as the window's default button.
+    void setDefaultButton(QPushButton* button);
+    // A window of several commands of equal weight: Return presses only a focused button.
+    void setNoDefaultButton();
+
+    // What Return presses: the default button, or none, once the window has said so.
+    enum class ReturnKey { Unsaid, DefaultButton, NoDefault };
+    ReturnKey returnKey() const { return returnKey_; }
+    QPushButton* defaultButton() const { return defaultButton_; }
     void setCancelled(bool cancelled) { cancelled_ = cancelled; }
 
     // Closes the window as the program does and destroys it. A window shown by showModal() lives
@@ -84,12 +99,17 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
+    void showDefaultButton();
+
     QString closeBoxMessage_;
     QPointer<QAbstractButton> cancelButton_;
+    QPointer<QPushButton> defaultButton_;
+    ReturnKey returnKey_ = ReturnKey::Unsaid;
     ButtonLock buttonLock_;
     bool cancelled_ = true;
     bool closingByProgram_ = false;

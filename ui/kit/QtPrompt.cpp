@@ -1,6 +1,7 @@
 #include "ui/kit/QtPrompt.h"
 
 #include "ui/kit/JapaneseLineBreaks.h"
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/kit/StatusWindows.h"
 #include "ui/kit/WidgetServices.h"
 
@@ -8,13 +9,17 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -23,13 +28,52 @@ namespace ui {
 
 namespace {
 
+// The windows the user worked in, the last first, never a status window.
+QList<QPointer<QWidget>>& workWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Follows the windows the user works in from the first prompt made on.
+void followWorkWindows() {
+    [[maybe_unused]] static const bool following = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now == nullptr || isStatusWindow(*now->window()))
+                return;
+            QList<QPointer<QWidget>>& windows = workWindows();
+            windows.removeIf(
+                [&](const QPointer<QWidget>& w) { return w.isNull() || w == now->window(); });
+            windows.prepend(now->window());
+        });
+        return true;
+    }();
+}
+
+// The window the user last worked in of those still shown.
+QWidget* lastWorkWindow() {
+    for (const QPointer<QWidget>& window : workWindows())
+        if (window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 // The window a dialog lies over: the active one, never a status window, which steps aside while
-// the dialog shows (a dialog without its window would lie wherever the window system puts it).
+// the dialog shows (a dialog without its window would lie wherever the window system puts it, at
+// the screen's corner). While no window is active, as after a window closed and before the
+// window manager has made another one active, the dialog open in front of the others, else the
+// window the user last worked in.
 QWidget* owner() {
     QWidget* active = QApplication::activeWindow();
     if (active != nullptr && isStatusWindow(*active))
         active = workWindowOf(*active);
-    return active != nullptr && active->isVisible() ? active : nullptr;
+    if (active != nullptr && active->isVisible())
+        return active;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && isStatusWindow(*modal))
+        modal = workWindowOf(*modal);
+    if (modal != nullptr && modal->isVisible())
+        return modal;
+    return lastWorkWindow();
 }
 
 QString titleOr(const QString& title) {
@@ -127,8 +171,23 @@ private:
         label->setWordWrap(false);
         layout()->activate();
         const QSize needed = layout()->totalMinimumSize();
+        const QSize before = size();
         setFixedSize(std::max(width(), needed.width()), needed.height());
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest); // as Qt's own sizing
+        if (isVisible() && size() != before)
+            placeOverOwner();
+    }
+
+    // Qt placed the box for its first, wrapped size, centred over its window: grown since, it is
+    // centred again and kept whole on the screen (over a narrow window at the screen's edge it
+    // reached beyond it).
+    void placeOverOwner() {
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect frame = frameGeometry();
+        const QPoint centre = over ? over->frameGeometry().center() : frame.center();
+        const QPoint wanted = centre - QPoint(frame.width() / 2, frame.height() / 2);
+        const QPoint kept = keptOnScreens(wanted, frame.size(), visibleScreenAreas());
+        move(kept + (pos() - frame.topLeft()));
     }
 
     int sizeAsked_ = 0;
@@ -149,7 +208,43 @@ std::optional<QString> chosen(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
+// Qt's own file dialog (where the desktop gives none of its own) shows the files' sizes, types
+// and dates cut ("332…KiB", "Mi…ート"): those columns take the width of their texts, the dialog
+// as much of the screen as it needs for them and the names.
+void showDetailsWhole(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(u"treeView"_s);
+    if (view == nullptr)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QRect area =
+        dialog.screen() != nullptr ? dialog.screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    dialog.resize(std::min(area.width() * 9 / 10, std::max(dialog.width(), 960)),
+                  std::min(area.height() * 9 / 10, std::max(dialog.height(), 520)));
+}
+
+// The paths chosen in the file dialog of `request`; none when it was cancelled.
+QStringList chosenPaths(const FileRequest& request, QFileDialog::FileMode mode,
+                        QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen) {
+    QWidget* const parent = owner();
+    const StatusWindowsAside aside;
+    QFileDialog dialog(parent, request.title, request.path, fileFilter(request.nameFilters));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    showDetailsWhole(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 } // namespace
+
+QtPrompt::QtPrompt() {
+    followWorkWindows();
+}
 
 QString buttonCaption(Answer answer) {
     switch (answer) {
@@ -217,33 +312,25 @@ std::optional<QString> QtPrompt::input(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompt::openFile(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getOpenFileName(parent, request.title, request.path,
-                                               fileFilter(request.nameFilters)));
+    const QStringList paths = chosenPaths(request, QFileDialog::ExistingFile);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QStringList> QtPrompt::openFiles(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    const QStringList paths = QFileDialog::getOpenFileNames(parent, request.title, request.path,
-                                                            fileFilter(request.nameFilters));
+    const QStringList paths = chosenPaths(request, QFileDialog::ExistingFiles);
     if (paths.isEmpty())
         return std::nullopt;
     return paths;
 }
 
 std::optional<QString> QtPrompt::saveFile(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getSaveFileName(parent, request.title, request.path,
-                                               fileFilter(request.nameFilters)));
+    const QStringList paths = chosenPaths(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QString> QtPrompt::chooseFolder(const FileRequest& request) {
-    QWidget* const parent = owner();
-    const StatusWindowsAside aside;
-    return chosen(QFileDialog::getExistingDirectory(parent, request.title, request.path));
+    const QStringList paths = chosenPaths(request, QFileDialog::Directory);
+    return paths.isEmpty() ? std::nullopt : chosen(paths.front());
 }
 
 std::optional<QColor> QtPrompt::chooseColor(const ColorRequest& request) {

@@ -7,9 +7,11 @@ class QWidget;
 namespace ui {
 
 // The program's prompt: modal Qt dialogs with Japanese button captions, in front of the active
-// window.
+// window (while none is active, the dialog open or the window the user last worked in).
 class QtPrompt : public Prompt {
 public:
+    QtPrompt();
+
     Answer message(const Message& message) override;
     std::optional<QString> input(const InputRequest& request) override;
     std::optional<QString> openFile(const FileRequest& request) override;

@@ -60,6 +60,17 @@ QList<QRect> visibleScreenAreas() {
     return areas;
 }
 
+QSize framedSize(const QWidget& window) {
+    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
+    return framed ? window.frameGeometry().size() : window.size() + kFrameAllowance;
+}
+
+QSize largestOnScreen(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(1366, 768);
+    return area - (framedSize(window) - window.size());
+}
+
 void moveTwipsOnScreen(QWidget& window, double left, double top) {
     moveTwips(window, left, top);
     const QRect frame = window.frameGeometry();

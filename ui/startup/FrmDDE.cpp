@@ -27,6 +27,7 @@ FrmDDE::FrmDDE(platform::OpenRequestStore& store)
     : store_(store)
     , setFileName_(new QLineEdit(u"Text1"_s, this)) {
     setObjectName(u"FrmDDE"_s);
+    setNoDefaultButton();
     setWindowTitle(u"FrmDDE"_s);
     setFileName_->setObjectName(QLatin1StringView(platform::protocol::kSetFileNameItem));
     connect(setFileName_, &QLineEdit::textChanged, this, &FrmDDE::setFileNameChanged);

@@ -1,6 +1,10 @@
 #include "ui/testing/LayoutFaults.h"
 
+#include "ui/kit/FontScale.h"
+#include "ui/kit/Form.h"
 #include "ui/kit/GridBox.h"
+#include "ui/kit/ScreenPlacement.h"
+#include "ui/kit/TextBoxWidth.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -86,6 +91,32 @@ QString lineBrokenByQt(const QWidget& w) {
     return {};
 }
 
+// A wrapped label too narrow for a few characters of its text: squeezed by its neighbours, it
+// breaks its text after every character or two ("基|本|情|報"), inside words.
+bool squeezed(const QWidget& w) {
+    constexpr int kFewCharacters = 6;
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    if (label == nullptr || !label->wordWrap() || qobject_cast<const GridBox*>(label) ||
+        label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return false;
+    QString text = label->text();
+    text.remove(u'\n');
+    const QFontMetricsF metrics(label->font());
+    const qreal few = kFewCharacters * metrics.horizontalAdvance(u'あ');
+    return text.size() > kFewCharacters && label->contentsRect().width() < few &&
+           metrics.horizontalAdvance(text) > label->contentsRect().width();
+}
+
+// The text a read-only box shows only in part: wider than the room inside its frame and margins.
+QString cutBoxText(const QWidget& w) {
+    const auto* box = qobject_cast<const QLineEdit*>(&w);
+    if (box == nullptr || !box->isReadOnly() || box->displayText().isEmpty() ||
+        showsLongTextsInPartByNature(*box))
+        return {};
+    return widthForText(*box) - 1 > box->width() ? box->displayText() : QString();
+}
+
 bool inClientArea(const QWidget& w) {
     const QWidget* parent = w.parentWidget();
     return !parent || parent->rect().intersects(w.geometry());
@@ -119,6 +150,13 @@ void collect(const QWidget& parent, QStringList& faults) {
                               .arg(w->height());
         if (const QString line = lineBrokenByQt(*w); !line.isEmpty())
             faults << u"%1 breaks a line inside its words, as Qt does: %2"_s.arg(nameOf(*w), line);
+        if (squeezed(*w))
+            faults << u"%1 is squeezed to a few characters a line: %2"_s.arg(
+                nameOf(*w), QString(qobject_cast<const QLabel*>(w)->text()).replace(u'\n', u'|'));
+        if (const QString text = cutBoxText(*w); !text.isEmpty())
+            faults << u"%1 shows its text only in part (%2 wide): %3"_s.arg(nameOf(*w))
+                          .arg(w->width())
+                          .arg(text);
         collect(*w, faults);
     }
 }
@@ -136,8 +174,27 @@ ScaledApplicationFont::~ScaledApplicationFont() {
     QApplication::setFont(saved_);
 }
 
-QStringList layoutFaults(const QWidget& window) {
+QStringList layoutFaults(const QWidget& window, QSize screenSize) {
     QStringList faults;
+    if (window.isWindow()) {
+        // A desktop of a larger text size has a larger screen in proportion.
+        const QSize screen = screenSize * fontScale();
+        const QSize framed = framedSize(window);
+        if (framed.width() > screen.width() || framed.height() > screen.height())
+            faults << u"%1 (%2×%3 with its frame) is larger than a screen of %4×%5"_s
+                          .arg(nameOf(window))
+                          .arg(framed.width())
+                          .arg(framed.height())
+                          .arg(screen.width())
+                          .arg(screen.height());
+    }
+    if (const auto* form = qobject_cast<const Form*>(&window)) {
+        if (form->returnKey() == Form::ReturnKey::Unsaid)
+            faults << nameOf(window) + u" has not said which button Return presses"_s;
+        else if (form->returnKey() == Form::ReturnKey::DefaultButton &&
+                 (form->defaultButton() == nullptr || !form->defaultButton()->isVisibleTo(form)))
+            faults << nameOf(window) + u"'s default button is not shown"_s;
+    }
     collect(window, faults);
     return faults;
 }

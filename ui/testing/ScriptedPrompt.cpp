@@ -85,6 +85,8 @@ void ScriptedPrompt::clear() {
 
 std::optional<ScriptedPrompt::Scripted> ScriptedPrompt::next(const PromptRecord& record) {
     records_.push_back(record);
+    if (look_)
+        look_(record);
     if (answers_.empty()) {
         ADD_FAILURE() << "no scripted answer for the " << describe(record);
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     ScriptedPrompt& answerFont(const QFont& font);
     ScriptedPrompt& answerCancel(); // an input box, file, folder, colour or font dialog cancelled
 
+    // Called as each prompt is shown, before it is answered: what the windows show behind it.
+    void whenAsked(std::function<void(const PromptRecord&)> look) { look_ = std::move(look); }
+
     const std::vector<PromptRecord>& records() const { return records_; }
     // The texts of the message boxes shown, in order.
     QStringList messageTexts() const;
@@ -72,6 +76,7 @@ private:
 
     std::deque<Scripted> answers_;
     std::vector<PromptRecord> records_;
+    std::function<void(const PromptRecord&)> look_;
 };
 
 // A readable description of a record for test failure messages.

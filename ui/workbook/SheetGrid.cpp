@@ -399,6 +399,15 @@ void SheetGrid::moveActive(Move move, bool extend, bool toEdge) {
     ensureVisible(to);
 }
 
+bool SheetGrid::goTo(const xl::Rect& area) {
+    if (!sheet_ || !sheet_->isAlive() || isEditing() || !selectable(area.topLeft()))
+        return false;
+    extendCorner_ = area.topLeft();
+    select(area, area.topLeft());
+    ensureVisible(area.topLeft());
+    return true;
+}
+
 void SheetGrid::advance(Move move) {
     // Enter and Tab walk round a selected block; elsewhere they move on as the arrows do.
     const xl::SheetView& v = view();

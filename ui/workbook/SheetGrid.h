@@ -58,6 +58,11 @@ public:
     // The sheet drawn as it is now, the viewport's size unless told otherwise.
     QImage render(QSize size = {});
 
+    // Selects `area` as the window's address box goes to it, its top left cell active and in
+    // sight; false where the sheet's protection keeps that cell from being selected or a cell is
+    // being edited.
+    bool goTo(const xl::Rect& area);
+
     bool isEditing() const;
     CellEditor* editor() const;
     // Opens the list of the active cell's validation (Alt+Down), when it has one.

@@ -1,9 +1,14 @@
 #include "ui/workbook/WorkbookWindow.h"
 
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/TextBoxWidth.h"
+#include "ui/workbook/AddressTarget.h"
 #include "ui/workbook/CellEditor.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/SheetTabs.h"
 #include "ui/workbook/WindowArea.h"
+#include "ui/workbook/WorkbookTexts.h"
 #include "ui/workbook/WorkbookWindows.h"
 #include "xl/core/Error.h"
 #include "xl/model/Workbook.h"
@@ -11,7 +16,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -24,17 +29,21 @@ WorkbookWindow::WorkbookWindow(WorkbookWindows& owner, xl::Window window, Editin
     : QWidget(nullptr)
     , owner_(owner)
     , window_(std::move(window))
-    , nameBox_(new QLabel(this))
+    , nameBox_(new QLineEdit(this))
     , contents_(new QLineEdit(this))
     , grid_(new SheetGrid(context, this))
     , tabs_(new SheetTabs(this)) {
     setObjectName(u"WorkbookWindow"_s);
     nameBox_->setObjectName(u"NameBox"_s);
-    nameBox_->setFrameShape(QFrame::StyledPanel);
     nameBox_->setMinimumWidth(80);
+    // Typed into only when clicked: the keys of the sheet stay the grid's.
+    nameBox_->setFocusPolicy(Qt::ClickFocus);
+    nameBox_->installEventFilter(this);
+    connect(nameBox_, &QLineEdit::returnPressed, this, &WorkbookWindow::goToTypedAddress);
     contents_->setObjectName(u"FormulaBar"_s);
     contents_->setReadOnly(true);
     contents_->setFocusPolicy(Qt::NoFocus);
+    showsLongTextsInPart(*contents_);
 
     auto* formulaBar = new QHBoxLayout;
     formulaBar->setContentsMargins(2, 2, 2, 2);
@@ -81,6 +90,27 @@ void WorkbookWindow::sync() {
     place();
 }
 
+void WorkbookWindow::goToTypedAddress() {
+    const auto shown = grid_->sheet();
+    if (!shown || !shown->isAlive())
+        return;
+    const std::optional<AddressTarget> target =
+        addressTarget(*workbook(), *shown, nameBox_->text());
+    if (!target) {
+        prompt().message({kUnknownAddress.toString(), Buttons::Ok, Icon::Exclamation});
+        nameBox_->selectAll();
+        return;
+    }
+    if (target->sheet != shown) {
+        owner_.windowActivated(*this);
+        target->sheet->activate();
+        owner_.sync();
+    }
+    grid_->goTo(target->area);
+    grid_->setFocus();
+    showActiveCell();
+}
+
 void WorkbookWindow::showActiveCell() {
     const auto& shown = grid_->sheet();
     if (!shown || !shown->isAlive()) {
@@ -89,7 +119,8 @@ void WorkbookWindow::showActiveCell() {
         return;
     }
     const xl::CellPos cell = shown->view().activeCell;
-    nameBox_->setText(xl::columnLetters(cell.column) + QString::number(cell.row));
+    if (!nameBox_->hasFocus()) // what the user types there stays until Return or Escape
+        nameBox_->setText(xl::columnLetters(cell.column) + QString::number(cell.row));
     contents_->setText(editableText(*shown, cell.row, cell.column));
 }
 
@@ -170,6 +201,18 @@ void WorkbookWindow::movedBySystem() {
 // Under a window manager that keeps the client where the program put it, framing moves and
 // resizes nothing the widget sees: the exposure of the framed window is then the one sign.
 bool WorkbookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == nameBox_) {
+        // Escape leaves the box as it was, back to the sheet; a box left shows the active cell.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            grid_->setFocus();
+            showActiveCell();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            showActiveCell();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && framedSincePlaced())
         place();
     return QWidget::eventFilter(watched, event);

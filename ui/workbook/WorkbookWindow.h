@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 
 namespace xl {
@@ -62,10 +61,12 @@ private:
     void movedBySystem();
     bool framedSincePlaced() const;
     void showActiveCell();
+    // The address box's Return: the cell, block or name typed selected, on its sheet.
+    void goToTypedAddress();
 
     WorkbookWindows& owner_;
     xl::Window window_;
-    QLabel* nameBox_;
+    QLineEdit* nameBox_; // the address box: the active cell, and where the user goes
     QLineEdit* contents_;
     SheetGrid* grid_;
     SheetTabs* tabs_;

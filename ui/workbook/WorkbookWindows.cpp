@@ -179,6 +179,7 @@ void WorkbookWindows::showOrHide() {
                 bookShown && widget->window().windowState() != xl::WindowState::Minimized;
             if (visible && !widget->isVisible()) {
                 widget->show();
+                raised_ = widget; // a window shown comes up in front of the others
                 cameToFront = true;
             } else if (!visible && widget->isVisible())
                 widget->hide();

@@ -56,8 +56,4 @@ double leadingNumber(const QString& text) {
     return length > 0 ? trimmed.left(length).toDouble() : 0.0;
 }
 
-bool hasLeadingNumber(const QString& text) {
-    return leadingNumberLength(text.trimmed()) > 0;
-}
-
 } // namespace workbook

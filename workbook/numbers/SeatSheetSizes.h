@@ -20,7 +20,5 @@ double stepDown(double value, float step, SizeLimits limits);
 QString sizeText(double value);
 // The numeric value of a size box's text, as the leading number of the text; 0 when none.
 double leadingNumber(const QString& text);
-// Whether the text begins with a number, so that leadingNumber reads one.
-bool hasLeadingNumber(const QString& text);
 
 } // namespace workbook

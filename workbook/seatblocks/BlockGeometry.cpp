@@ -1,5 +1,6 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace seatsheet {
@@ -115,6 +116,55 @@ SeatCells BlockGeometry::seatCells(Side side) const {
     cells.fieldLetter = BlockOffset{3 + x, column(1, 22)};
     cells.twoLetters = BlockOffset{3 + x, column(2, 23)};
     return cells;
+}
+
+std::vector<BlockOffset> BlockGeometry::pairCells() const {
+    std::vector<BlockOffset> cells;
+    for (Side side : {Side::Left, Side::Right}) {
+        const SeatCells seat = seatCells(side);
+        cells.insert(cells.end(), {seat.guestNumber, seat.title, seat.childMark, seat.dish,
+                                   seat.gift, seat.occupied, seat.nameLine, seat.childFlag});
+        for (const std::optional<BlockOffset>& cell :
+             {seat.seatLabel, seat.reading, seat.initials, seat.fieldLetter, seat.twoLetters})
+            if (cell)
+                cells.push_back(*cell);
+        if (seat.initials)
+            cells.push_back({seat.initials->row + 1, seat.initials->column});
+    }
+    return cells;
+}
+
+std::vector<BlockArea> BlockGeometry::lineAreas(Side side) const {
+    if (family_ == DesignFamily::Custom)
+        return BlockGeometry(13, seatsPerTable_, readingRow_).lineAreas(side);
+    const SeatCells seat = seatCells(side);
+    std::vector<BlockOffset> lines{seat.title};
+    if (seat.reading)
+        lines.push_back(*seat.reading);
+    lines.push_back(seat.nameLine);
+    const std::vector<BlockOffset> used = pairCells();
+    const int lastColumn =
+        (side == Side::Left ? seat.occupied.column : seat.guestNumber.column) - 1;
+    const auto isLine = [&](int row) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [row](const BlockOffset& line) { return line.row == row; });
+    };
+    const auto usedBelow = [&](const BlockOffset& line) {
+        return std::find(used.begin(), used.end(), BlockOffset{line.row + 1, line.column}) !=
+               used.end();
+    };
+    std::vector<BlockArea> areas;
+    for (const BlockOffset& line : lines) {
+        const bool tall =
+            line.row + 1 < pairRows() - 1 && !isLine(line.row + 1) && !usedBelow(line);
+        const int rows = tall ? 2 : 1;
+        int last = lastColumn;
+        for (const BlockOffset& cell : used)
+            if (cell.row >= line.row && cell.row < line.row + rows && cell.column > line.column)
+                last = std::min(last, cell.column - 1);
+        areas.push_back({line, rows, last - line.column + 1});
+    }
+    return areas;
 }
 
 BlockOffset BlockGeometry::tableName() const {

@@ -9,6 +9,7 @@
 #include "xl/core/CellAddress.h"
 
 #include <optional>
+#include <vector>
 
 namespace seatsheet {
 
@@ -62,6 +63,18 @@ struct SeatCells {
     std::optional<BlockOffset> initials;    // two-row: first initial, the second one row below
     std::optional<BlockOffset> fieldLetter; // first letter of the guest's field 17
     std::optional<BlockOffset> twoLetters;  // two letters of the field before the table number
+};
+
+// A rectangle of cells of a block, counted like a BlockOffset from its top-left cell.
+struct BlockArea {
+    BlockOffset first;
+    int rows = 1;
+    int columns = 1;
+    bool contains(BlockOffset cell) const {
+        return cell.row >= first.row && cell.row < first.row + rows &&
+               cell.column >= first.column && cell.column < first.column + columns;
+    }
+    friend bool operator==(const BlockArea&, const BlockArea&) = default;
 };
 
 // Where a seat of a table (numbered 1 to seats × tables down, across the parts) stands.
@@ -128,6 +141,18 @@ public:
     int pairRowOffset(int pair) const { return 2 + (pair - 1) * pairRows(); }
     int rightSeatColumnOffset() const; // 22, or 18 for design 0
     SeatCells seatCells(Side side) const;
+    // Every cell that the fillers write into a seat pair, of both seats, counted from the pair's
+    // first row (the second initial one row below the first included).
+    std::vector<BlockOffset> pairCells() const;
+    // The text lines of a seat that its block's template merges so that they read whole: its
+    // title, its reading and its name and honorific, each from its cell to just before the next
+    // cell that either seat of the pair uses in the line's rows, the left seat's never past its
+    // occupied flag, the right seat's never past its guest number; two rows high where the row
+    // below is not the pair's last (the gift row of the last pair) and holds no other line of the
+    // seat. Counted from the pair's first row. The customised designs take the areas of the
+    // two-row template they are pasted from (design 13's), in which their name cell is the first
+    // cell of an area.
+    std::vector<BlockArea> lineAreas(Side side) const;
 
     // Header cells: the adults at (0, 5), the children one row below; the table name.
     static constexpr BlockOffset adults() { return {0, 5}; }

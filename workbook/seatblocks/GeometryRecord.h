@@ -10,6 +10,7 @@
 
 #include "workbook/seatblocks/BlockGeometry.h"
 
+#include <QStringView>
 #include <optional>
 
 namespace xl {
@@ -19,6 +20,7 @@ class Worksheet;
 namespace seatsheet {
 
 namespace record {
+inline constexpr QStringView kSheetName = u"8.ﾃｰﾌﾞﾙ属性"; // the sheet the record lies on
 inline constexpr int kRow = 2;
 inline constexpr int kSeatsColumn = 12;       // L
 inline constexpr int kRowsPerNameColumn = 14; // N, the older workbooks' record

@@ -2,6 +2,7 @@
 
 #include "xl/model/Names.h"
 #include "xl/model/PrintNames.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -25,6 +26,11 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
         }
         for (xl::Name* name : local)
             names.remove(*name);
+        // The blocks' merged areas go with the cells the copy's users clear and lay out anew: a
+        // clearing that reached into part of one would fail.
+        const std::vector<xl::Rect> merged = copy->merges();
+        for (const xl::Rect& area : merged)
+            xl::Range(copy, area).unmerge();
     } catch (...) {
         copy->deleteSheet();
         throw;

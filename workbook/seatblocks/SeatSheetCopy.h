@@ -2,8 +2,9 @@
 
 // The sheets made from the seat-input sheet "3.席次入力" (the print sheets, the seat-named
 // layout) start as its copy, so that one cell address names the same place on both: the copy
-// stands before a given sheet, unprotected, and without the sheet-level copies of the workbook's
-// names that a sheet copy carries, so that formulas on it read the blocks of the seat-input sheet.
+// stands before a given sheet, unprotected, without the sheet-level copies of the workbook's names
+// that a sheet copy carries, so that formulas on it read the blocks of the seat-input sheet, and
+// without merged areas, which its users' clearing of their columns would cut.
 
 #include <QString>
 #include <memory>

@@ -6,33 +6,39 @@ class Worksheet;
 
 namespace seatsheet {
 
-// The scale "3.席次入力" is laid out for: its 9-point captions print at about 6 points.
+// The scale of a seat-input sheet without blocks, as the master installs it.
 inline constexpr int kSeatSheetPrintScale = 65;
 
-// The pages across that the sheet's print area is printed on: as many as its columns take at
-// kSeatSheetPrintScale on the sheet's paper where the last of them would be at least half
-// filled, else one fewer. At a fixed scale the last page across could carry nothing but the
-// right-hand edge of the last blocks (a column of marks and borders) or the gift summary's last
-// columns, and how wide the columns print depends on the font the printing application finds
-// for the sheet's (LibreOffice prints them about a sixth wider than the engine measures them);
-// fitted to a number of pages across, every page across carries its share at any font. 0 where
-// the sheet has no print area or is on a paper other than A3, A4, B4 and Letter.
-int seatSheetPagesWide(xl::Worksheet& sheet);
+// The smallest scale at which the sheet's blocks read on paper: the one-row designs' names of
+// 12 points print at 8, every other word of the blocks (9 points or more) at 6 or more.
+inline constexpr int kReadableScale = 67;
 
-// Fits the sheet to seatSheetPagesWide pages across, or to one more, one fewer or two more
-// where the pages across would cut its title block ("式名タイトル３") or leave its last page
-// nearly empty, and as many pages down as that takes (kSeatSheetPrintScale where there is no
-// print area); under a fit to pages every application breaks the pages across at the same
-// columns, within a column, whatever font it finds. It breaks its pages down between its rows of
-// table blocks (the blocks named TblArea…), each page taking the whole rows of blocks it holds at
-// the fitted scale, so that no page down carries only a block's last rows or, at the right, only
-// their edge. (An application that drops manual breaks on a sheet fitted to pages breaks the
-// pages down itself.) Called after its print area changes.
+// How much wider than the engine measures them a printing application may print the sheet's
+// columns: LibreOffice, with the font it finds for the sheet's, prints them about a sixth wider.
+inline constexpr double kWiderColumns = 1.2;
+
+// Lays the sheet's print out in pages that each hold whole blocks at a readable scale, on the
+// paper and orientation the sheet has (A3, A4, B4 or Letter). The print area becomes a list of
+// areas, each one page across:
+// - the head rows above the tables (title, guidance, dish summary, head table, gift summary),
+//   their blocks gathered onto as few pages as hold them, never cut (the title by its middle,
+//   where its text stands); the page with the title first;
+// - the rows of table blocks in runs, a run ending where a shifted grid row would make the
+//   tables of two rows overlap column-wise; each run's blocks gathered in bands of columns that
+//   hold whole blocks (the parts of a table linked across where they fit, else part by part),
+//   each band one area from the run's first row to its last.
+// Pages down break between the rows of blocks (manual breaks), each page taking the whole rows
+// of blocks it holds; a page of a band without a block prints nothing and is left out by the
+// printing applications. The scale is the one from kReadableScale up to 100 % that takes the
+// fewest pages, the largest of those (columns counted kWiderColumns wider), or a smaller one where
+// a block that cannot be parted is wider than a page at it. The whole of the current print area
+// is laid out anew: its bounds are the sheet's blocks'. A sheet without print area or on other
+// paper prints at kSeatSheetPrintScale. Called after its print area changes.
 void fitSeatSheetPrintScale(xl::Worksheet& sheet);
 
-// The sheet's print scale kept up with a change of its column widths or row heights made while
-// the object lives, where the sheet was fitted to pages by fitSeatSheetPrintScale (not given a
-// scale by the page-setup command).
+// The sheet's print laid out again after a change of its column widths or row heights made while
+// the object lives, where the sheet was laid out by fitSeatSheetPrintScale (not given a scale by
+// the page-setup command).
 class SeatSheetScaleKept {
 public:
     explicit SeatSheetScaleKept(xl::Worksheet& sheet);

@@ -62,6 +62,23 @@ public:
 
     friend bool operator==(const Value&, const Value&) = default;
 
+    // GCC 12's optimiser reports the text of a value that holds none as "may be used
+    // uninitialized" wherever it inlines a copy or move of the value: the variant's visit has a
+    // branch for every alternative, and GCC does not see that only the held one runs. A value is
+    // always made with one alternative and these members touch only that one, so every such
+    // report is false; the warning is off for them alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+    Value(const Value&) = default;
+    Value(Value&&) = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) = default;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 private:
     std::variant<std::monostate, double, QString, bool, ErrorValue> v_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xl/drawing/ShapeData.h"
 #include "xl/drawing/SheetGeometry.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ inline constexpr char16_t kDrawingRelationshipType[] =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing";
 inline constexpr char16_t kImageRelationshipType[] =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr char16_t kHyperlinkRelationshipType[] =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 
 struct DrawingMedia {
     QString relationshipId; // "rId1" …, as the drawing part refers to it
@@ -36,19 +39,31 @@ struct DrawingMedia {
     QString contentType; // "image/png"
 };
 
+// A hyperlink of a shape, related to the drawing part under `relationshipId` with
+// kHyperlinkRelationshipType (TargetMode="External" when external).
+struct DrawingLink {
+    QString relationshipId;
+    QString target;
+    bool external = true;
+};
+
 struct DrawingPart {
     QByteArray xml;
     std::vector<DrawingMedia> media; // one entry per distinct image
+    std::vector<DrawingLink> links;  // one entry per shape with a hyperlink
 };
 
 DrawingPart writeDrawing(const Shapes& shapes, const SheetGeometry& geometry);
 
 // Resolves a relationship id of the drawing part to its target's bytes; nullopt when unknown.
 using MediaResolver = std::function<std::optional<QByteArray>(const QString& relationshipId)>;
+// Resolves a relationship id of the drawing part to a hyperlink's target (its relationship's
+// target and whether it is external; the tooltip is left empty); nullopt when unknown.
+using LinkResolver = std::function<std::optional<ShapeLink>(const QString& relationshipId)>;
 
 // Adds the shapes of a drawing part to `shapes`, behind nothing: in front of any already there.
 // Fails with xl::Error (ApplicationDefined) when the XML is not a drawing part.
 void readDrawing(QByteArrayView xml, const SheetGeometry& geometry, const MediaResolver& media,
-                 Shapes& shapes);
+                 Shapes& shapes, const LinkResolver& links = {});
 
 } // namespace xl::drawing

@@ -54,10 +54,12 @@ constexpr std::array<double, 3> kThemeLineWidths = {0.75, 2.0, 3.0};
 
 class DrawingReader {
 public:
-    DrawingReader(QByteArrayView xml, const SheetGeometry& geometry, const MediaResolver& media)
+    DrawingReader(QByteArrayView xml, const SheetGeometry& geometry, const MediaResolver& media,
+                  const LinkResolver& links)
         : r_(xml)
         , geometry_(geometry)
-        , media_(media) {}
+        , media_(media)
+        , links_(links) {}
 
     std::vector<NodePtr> read() {
         std::vector<NodePtr> shapes;
@@ -112,6 +114,7 @@ private:
             return;
         // The anchor places the shape, as the application takes it; the box is the one of the
         // shape's frame, exchanged back for shapes anchored turned.
+        const Box frameBox = node->frame.box; // as the shape's own frame gives it
         std::optional<Box> box;
         if (from && to)
             box = boxOf({*from, *to}, geometry_);
@@ -125,6 +128,12 @@ private:
                                   ? Box::centredAt(box->centre(), box->height, box->width)
                                   : *box;
         }
+        if (box && from && to)
+            node->asRead = std::make_shared<const ReadPlacement>(
+                ReadPlacement{node->frame.box,
+                              frameBox,
+                              {from->column, from->columnOffset, from->row, from->rowOffset},
+                              {to->column, to->columnOffset, to->row, to->rowOffset}});
         node->placement = placement;
         shapes.push_back(node);
     }
@@ -284,11 +293,28 @@ private:
                 n.id = r_.toInt("id");
                 n.name = attribute("name");
                 n.visible = !isTrue(r_.value("hidden"));
-            } else if (r_.is("cNvSpPr") && textBox) {
-                *textBox = isTrue(r_.value("txBox"));
+                while (r_.readNextStartElement()) {
+                    if (r_.is("hlinkClick"))
+                        n.link = hyperlink();
+                    r_.skipCurrentElement();
+                }
+                continue;
             }
+            if (r_.is("cNvSpPr") && textBox)
+                *textBox = isTrue(r_.value("txBox"));
             r_.skipCurrentElement();
         }
+    }
+
+    // a:hlinkClick: its relationship's target, with the tooltip it gives.
+    std::shared_ptr<const ShapeLink> hyperlink() {
+        const QString id = r_.attribute(
+            "http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id");
+        std::optional<ShapeLink> link = links_ && !id.isEmpty() ? links_(id) : std::nullopt;
+        if (!link)
+            return nullptr;
+        link->tooltip = attribute("tooltip");
+        return std::make_shared<const ShapeLink>(std::move(*link));
     }
 
     void blipFill(ShapeNode& n) {
@@ -620,6 +646,7 @@ private:
     DrawingXmlReader r_;
     const SheetGeometry& geometry_;
     const MediaResolver& media_;
+    const LinkResolver& links_;
     std::vector<std::pair<QString, double>> guides_;
     int groupDepth_ = 0;
 };
@@ -627,8 +654,8 @@ private:
 } // namespace
 
 void readDrawing(QByteArrayView xml, const SheetGeometry& geometry, const MediaResolver& media,
-                 Shapes& shapes) {
-    for (NodePtr& tree : DrawingReader(xml, geometry, media).read())
+                 Shapes& shapes, const LinkResolver& links) {
+    for (NodePtr& tree : DrawingReader(xml, geometry, media, links).read())
         shapes.adopt(std::move(tree));
 }
 

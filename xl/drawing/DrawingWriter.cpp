@@ -8,6 +8,7 @@
 #include "xl/drawing/Shapes.h"
 
 #include <QHash>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -99,12 +100,37 @@ private:
             w_.attribute("editAs", "oneCell");
         else if (node.placement == Placement::FreeFloating)
             w_.attribute("editAs", "absolute");
-        const CellAnchor anchor = anchorOf(anchorBox(node.frame), geometry_);
+        CellAnchor anchor = anchorOf(anchorBox(node.frame), geometry_);
+        Frame frame = node.frame;
+        if (const ReadPlacement* read = placedAsRead(node, anchor)) {
+            anchor = {markerOf(read->from), markerOf(read->to)};
+            if (read->frameBox != Box{})
+                frame.box = read->frameBox;
+        }
         marker("xdr:from", anchor.from);
         marker("xdr:to", anchor.to);
-        shape(node);
+        shape(node, frame);
         clientData();
         w_.endElement();
+    }
+
+    static CellMarker markerOf(const ReadPlacement::Corner& c) {
+        return {c.column, c.columnOffset, c.row, c.rowOffset};
+    }
+
+    // The placement the file gave the shape, while the shape keeps the box it had then and the
+    // cells under it lie where they lay (its anchor now is the one read, to the unit).
+    static const ReadPlacement* placedAsRead(const ShapeNode& node, const CellAnchor& anchor) {
+        if (!node.asRead || node.asRead->box != node.frame.box)
+            return nullptr;
+        const auto same = [](const CellMarker& now, const ReadPlacement::Corner& read) {
+            return now.column == read.column && now.row == read.row &&
+                   std::llabs(toEmu(now.columnOffset) - toEmu(read.columnOffset)) <= 1 &&
+                   std::llabs(toEmu(now.rowOffset) - toEmu(read.rowOffset)) <= 1;
+        };
+        return same(anchor.from, node.asRead->from) && same(anchor.to, node.asRead->to)
+                   ? node.asRead.get()
+                   : nullptr;
     }
 
     void marker(const char* element, const CellMarker& m) {
@@ -116,25 +142,26 @@ private:
         w_.endElement();
     }
 
-    void shape(const ShapeNode& node) {
+    // A shape with its frame: the node's own, or for a top-level shape the one the file gave.
+    void shape(const ShapeNode& node, const Frame& frame) {
         switch (node.kind) {
         case NodeKind::AutoShape:
         case NodeKind::TextBox:
-            sp(node);
+            sp(node, frame);
             break;
         case NodeKind::Line:
-            cxnSp(node);
+            cxnSp(node, frame);
             break;
         case NodeKind::Picture:
-            pic(node);
+            pic(node, frame);
             break;
         case NodeKind::Group:
-            grpSp(node);
+            grpSp(node, frame);
             break;
         }
     }
 
-    void sp(const ShapeNode& node) {
+    void sp(const ShapeNode& node, const Frame& frame) {
         w_.startElement("xdr:sp");
         w_.startElement("xdr:nvSpPr");
         cNvPr(node);
@@ -143,23 +170,23 @@ private:
             w_.attribute("txBox", "1");
         w_.endElement();
         w_.endElement();
-        spPr(node);
+        spPr(node, frame);
         if (node.text)
             txBody(*node.text);
         w_.endElement();
     }
 
-    void cxnSp(const ShapeNode& node) {
+    void cxnSp(const ShapeNode& node, const Frame& frame) {
         w_.startElement("xdr:cxnSp");
         w_.startElement("xdr:nvCxnSpPr");
         cNvPr(node);
         w_.emptyElement("xdr:cNvCxnSpPr");
         w_.endElement();
-        spPr(node);
+        spPr(node, frame);
         w_.endElement();
     }
 
-    void pic(const ShapeNode& node) {
+    void pic(const ShapeNode& node, const Frame& frame) {
         w_.startElement("xdr:pic");
         w_.startElement("xdr:nvPicPr");
         cNvPr(node);
@@ -169,30 +196,48 @@ private:
         w_.endElement();
         w_.endElement();
         blipFill(node);
-        spPr(node);
+        spPr(node, frame);
         w_.endElement();
     }
 
-    void grpSp(const ShapeNode& node) {
+    void grpSp(const ShapeNode& node, const Frame& frame) {
         w_.startElement("xdr:grpSp");
         w_.startElement("xdr:nvGrpSpPr");
         cNvPr(node);
         w_.emptyElement("xdr:cNvGrpSpPr");
         w_.endElement();
         w_.startElement("xdr:grpSpPr");
-        xfrm(node.frame, &node.childBox);
+        xfrm(frame, &node.childBox);
         w_.endElement();
         for (const NodePtr& child : node.children)
-            shape(*child);
+            shape(*child, child->frame);
         w_.endElement();
     }
 
     void cNvPr(const ShapeNode& node) {
-        w_.emptyElement("xdr:cNvPr");
+        if (!node.link) {
+            w_.emptyElement("xdr:cNvPr");
+            cNvPrAttributes(node);
+            return;
+        }
+        w_.startElement("xdr:cNvPr");
+        cNvPrAttributes(node);
+        hlinkClick(*node.link);
+        w_.endElement();
+    }
+
+    void cNvPrAttributes(const ShapeNode& node) {
         w_.attribute("id", qint64(node.id));
         w_.attribute("name", xmlSafe(node.name));
         if (!node.visible)
             w_.attribute("hidden", "1");
+    }
+
+    void hlinkClick(const ShapeLink& link) {
+        w_.emptyElement("a:hlinkClick");
+        w_.attribute("r:id", linkId(link));
+        if (!link.tooltip.isEmpty())
+            w_.attribute("tooltip", xmlSafe(link.tooltip));
     }
 
     void blipFill(const ShapeNode& node) {
@@ -206,9 +251,9 @@ private:
         w_.endElement();
     }
 
-    void spPr(const ShapeNode& node) {
+    void spPr(const ShapeNode& node, const Frame& frame) {
         w_.startElement("xdr:spPr");
-        xfrm(node.frame, nullptr);
+        xfrm(frame, nullptr);
         prstGeom(node);
         if (node.kind != NodeKind::Line)
             fill(node.fill);
@@ -387,10 +432,22 @@ private:
             return *it;
         const ImageFileType type =
             imageFileType(bytes).value_or(ImageFileType{u"png"_s, u"image/png"_s});
-        const QString id = u"rId"_s + QString::number(part_.media.size() + 1);
+        const QString id = nextRelationshipId();
         part_.media.push_back({id, bytes, type.extension, type.contentType});
         mediaIds_.insert(bytes, id);
         return id;
+    }
+
+    // Each shape's hyperlink has a relationship of its own, as the application writes them.
+    QString linkId(const ShapeLink& link) {
+        const QString id = nextRelationshipId();
+        part_.links.push_back({id, link.target, link.external});
+        return id;
+    }
+
+    // Pictures and hyperlinks are numbered in one run: "rId1" …
+    QString nextRelationshipId() const {
+        return u"rId"_s + QString::number(part_.media.size() + part_.links.size() + 1);
     }
 
     const SheetGeometry& geometry_;

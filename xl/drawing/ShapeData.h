@@ -43,6 +43,33 @@ struct LineSpec {
 
 enum class NodeKind : unsigned char { AutoShape, TextBox, Line, Picture, Group };
 
+// Where a click on a shape or picture leads: an address outside the workbook, or a place in it
+// ("#Sheet1!A1").
+struct ShapeLink {
+    QString target;
+    bool external = true;
+    QString tooltip;
+    friend bool operator==(const ShapeLink&, const ShapeLink&) = default;
+};
+
+// How a file placed a top-level shape: its anchor's corners and its frame's box, as read, and
+// the box the shape took from them. While the shape keeps that box over the same cells, the
+// drawing is written with the lengths as read, so that a length read and written unchanged stays
+// the same number (the box comes from the anchor, which the cells' heights place a hair off the
+// frame the file gave).
+struct ReadPlacement {
+    Box box;      // the shape's box as read
+    Box frameBox; // the frame's box (a:xfrm) as the file gave it
+    struct Corner {
+        int column = 1;
+        double columnOffset = 0;
+        int row = 1;
+        double rowOffset = 0;
+    };
+    Corner from;
+    Corner to;
+};
+
 class ShapeStore;
 struct FormerGroup;
 
@@ -62,6 +89,9 @@ struct ShapeNode : std::enable_shared_from_this<ShapeNode> {
     QByteArray image;             // pictures: the image file's bytes
     Box childBox;                 // groups: the child space that the frame's box shows
     std::vector<std::shared_ptr<ShapeNode>> children; // groups, back to front
+    // Shared with copies, never changed in place: a node stays small to copy.
+    std::shared_ptr<const ShapeLink> link;
+    std::shared_ptr<const ReadPlacement> asRead; // top-level shapes read from a file
 
     // Links kept by the owning collection.
     ShapeNode* parent = nullptr;

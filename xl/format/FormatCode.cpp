@@ -348,16 +348,31 @@ private:
                     return &tokens[j];
             return nullptr;
         };
+        // "m" and "mm" are minutes after an hour or a second, or before a second; a month
+        // elsewhere.
+        const auto isHour = [](const Token* t) {
+            return t && (t->type == TokenType::Hour || t->type == TokenType::ElapsedHours);
+        };
+        const auto isSecond = [](const Token* t) {
+            return t && (t->type == TokenType::Second || t->type == TokenType::ElapsedSeconds);
+        };
         for (size_t k = 0; k < tokens.size(); ++k) {
             if (tokens[k].type != TokenType::Month || tokens[k].count > 2)
                 continue;
             const Token* before = previousTimePart(k);
-            const Token* after = nextTimePart(k);
-            if ((before &&
-                 (before->type == TokenType::Hour || before->type == TokenType::ElapsedHours)) ||
-                (after &&
-                 (after->type == TokenType::Second || after->type == TokenType::ElapsedSeconds)))
+            if (isHour(before) || isSecond(before) || isSecond(nextTimePart(k)))
                 tokens[k].type = TokenType::Minute;
+        }
+        // After an elapsed hour or second, "h" and "s" count the same elapsed time.
+        bool elapsedHours = false;
+        bool elapsedSeconds = false;
+        for (Token& t : tokens) {
+            elapsedHours = elapsedHours || t.type == TokenType::ElapsedHours;
+            elapsedSeconds = elapsedSeconds || t.type == TokenType::ElapsedSeconds;
+            if (t.type == TokenType::Hour && elapsedHours)
+                t.type = TokenType::ElapsedHours;
+            else if (t.type == TokenType::Second && elapsedSeconds)
+                t.type = TokenType::ElapsedSeconds;
         }
         std::vector<Token> out;
         for (size_t k = 0; k < tokens.size(); ++k) {

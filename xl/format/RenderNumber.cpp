@@ -262,31 +262,29 @@ void renderScientific(const Section& section, double magnitude, bool negative,
             points.push_back(k);
         }
     }
-    const int k = integer.size();
-    // "##0.0E+0": a leading # in a multi-digit integer part makes the exponent a multiple of the
-    // number of integer places (engineering notation).
-    const bool engineering = k > 1 && integer.placeholders[0] == u'#';
-    const Decimal d = Decimal::of(magnitude * std::pow(100.0, section.percentCount));
+    // The exponent is a multiple of the number of integer places, whatever they are ("##0.0E+0"
+    // is engineering notation, "00.00E+00" shows 123 as 01.23E+02), as the spreadsheet
+    // application writes it. A percent sign beside an exponent shows but does not scale.
+    const int k = std::max(integer.size(), 1);
+    const Decimal d = Decimal::of(magnitude);
     int exponent = 0;
     Decimal mantissa = d;
     if (!d.isZero()) {
         const int leading = d.exponent - 1; // power of ten of the first digit
-        exponent = engineering ? static_cast<int>(std::floor(double(leading) / k)) * k
-                               : leading - std::max(k, 1) + 1;
+        exponent = static_cast<int>(std::floor(double(leading) / k)) * k;
         for (int attempt = 0; attempt < 2; ++attempt) {
             mantissa = d;
             mantissa.exponent -= exponent;
             mantissa.roundToDecimals(fraction.size());
-            const int room = engineering ? k : std::max(k, 1);
-            if (mantissa.exponent <= room)
+            if (mantissa.exponent <= k)
                 break;
-            exponent += engineering ? k : 1; // rounding carried into a new digit
+            exponent += k; // rounding carried into a new digit
         }
     }
     std::vector<QString> placed(section.tokens.size());
     const auto integerTexts =
         placeInteger(mantissa.integerDigits(), integer.placeholders, false, 0);
-    for (int j = 0; j < k; ++j)
+    for (int j = 0; j < integer.size(); ++j)
         placed[integer.tokens[j]] = integerTexts[j];
     const auto fractionTexts =
         placeFraction(mantissa.fractionDigits(fraction.size()), fraction.placeholders, 0);

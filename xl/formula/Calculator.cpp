@@ -114,7 +114,10 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
             iterate(circle);
         } else if (step.circular) {
             noteCircular(step.cell);
-            store(step.cell, 0.0);
+            // What the engine cannot compute keeps the file's value in a circle too.
+            if (const FormulaPtr f = formulas_.formulaAt(step.cell.sheet, step.cell.pos());
+                !f || !keepsStoredValue(*f, step.cell))
+                store(step.cell, 0.0);
             graph_.markClean(step.cell);
         } else {
             evaluate(step.cell);
@@ -163,6 +166,11 @@ bool coversCell(const Formula* master, CellPos masterPos, CellPos cell) {
 
 } // namespace
 
+bool Calculator::keepsStoredValue(const Formula& formula, const CellKey& cell) {
+    return !formula.keptText().isEmpty() ||
+           (formula.callsUnknownFunction() && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty());
+}
+
 void Calculator::evaluate(const CellKey& cell) {
     FormulaPtr formula = formulas_.formulaAt(cell.sheet, cell.pos());
     // A cell of an array formula is computed by its master's formula.
@@ -177,10 +185,8 @@ void Calculator::evaluate(const CellKey& cell) {
             return;
         }
     }
-    // A formula the engine cannot compute keeps the value the file stored: a kept text always,
-    // an unknown function while it has one (written anew, it is #NAME? as in the application).
-    if (!formula || !formula->keptText().isEmpty() ||
-        (formula->callsUnknownFunction() && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())) {
+    // A formula the engine cannot compute keeps the value the file stored.
+    if (!formula || keepsStoredValue(*formula, cell)) {
         graph_.markClean(cell);
         return;
     }

@@ -131,6 +131,10 @@ private:
     void bringUpToDate(const std::vector<CellKey>& cells);
     void bringUpToDate(SheetId sheet, const Rect& rect);
     void evaluate(const CellKey& cell);
+    // Whether `formula` at `cell` keeps the value the file stored: a kept text always, one that
+    // calls a function the engine does not implement while it has one (written anew, it is
+    // #NAME? as in the application).
+    bool keepsStoredValue(const Formula& formula, const CellKey& cell);
     // The value of a cell of an array formula whose master is `master` (see ArrayPart).
     Value arrayValue(const CellKey& cell, CellPos master, const Formula& formula,
                      bool& readKeptName);

@@ -88,25 +88,33 @@ const std::vector<std::size_t>& LookupVector::positionsOfType(Value::Type type) 
     return it->second;
 }
 
-std::optional<std::size_t> LookupVector::findLastNotGreater(const Value& key) const {
+std::optional<std::size_t> LookupVector::halvingSearch(const Value& key, int beyond) const {
     const auto& positions = positionsOfType(key.type());
-    // The first position whose value is greater than the key; the one before it is the answer.
-    const auto after = std::upper_bound(
-        positions.begin(), positions.end(), key,
-        [this](const Value& k, std::size_t i) { return compareValues(k, values_[i]) < 0; });
-    if (after == positions.begin())
-        return std::nullopt;
-    return *std::prev(after);
+    // The application's halving: the middle of what is left, rounded down; the last value
+    // compared that does not lie beyond the key is the answer. On sorted values that is the
+    // last one not beyond the key; on unsorted ones the middles it compares decide, as in the
+    // application.
+    std::size_t low = 0, high = positions.size(); // what is left: [low, high)
+    std::optional<std::size_t> found;
+    while (low < high) {
+        const std::size_t middle = low + (high - low - 1) / 2;
+        const std::size_t at = positions[middle];
+        if (compareValues(key, values_[at]) * beyond < 0) {
+            high = middle;
+        } else {
+            found = at;
+            low = middle + 1;
+        }
+    }
+    return found;
+}
+
+std::optional<std::size_t> LookupVector::findLastNotGreater(const Value& key) const {
+    return halvingSearch(key, 1);
 }
 
 std::optional<std::size_t> LookupVector::findLastNotLess(const Value& key) const {
-    const auto& positions = positionsOfType(key.type());
-    const auto after = std::upper_bound(
-        positions.begin(), positions.end(), key,
-        [this](const Value& k, std::size_t i) { return compareValues(k, values_[i]) > 0; });
-    if (after == positions.begin())
-        return std::nullopt;
-    return *std::prev(after);
+    return halvingSearch(key, -1);
 }
 
 std::shared_ptr<const LookupVector> LookupCache::find(SheetId sheet, const Rect& line) const {

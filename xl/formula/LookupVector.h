@@ -39,13 +39,17 @@ public:
     // The first text matching a wildcard pattern.
     std::optional<std::size_t> findPattern(const QString& pattern) const;
     // Approximate search over values of the key's type, assumed in ascending order: the last
-    // position whose value is not greater than the key (VLOOKUP TRUE, MATCH 1).
+    // position whose value is not greater than the key (VLOOKUP TRUE, MATCH 1). On values out
+    // of order the answer is the application's, whose halving compares the middles it compares.
     std::optional<std::size_t> findLastNotGreater(const Value& key) const;
     // The same for descending order: the last position whose value is not less (MATCH -1).
     std::optional<std::size_t> findLastNotLess(const Value& key) const;
 
 private:
     const std::vector<std::size_t>& positionsOfType(Value::Type type) const;
+    // The halving search over the values of the key's type for the last one not beyond the key,
+    // `beyond` 1 for greater, -1 for less.
+    std::optional<std::size_t> halvingSearch(const Value& key, int beyond) const;
 
     std::vector<Value> values_;
     mutable std::optional<QHash<QString, std::size_t>> exact_;

@@ -56,6 +56,7 @@ void keepUnmodelledAnchors(const QByteArray& drawingXml, const QString& drawingP
         return;
     XmlReader r(drawingXml, drawingPart);
     r.enterRoot("wsDr");
+    std::size_t place = 0; // of the anchor among all the drawing's anchors
     while (r.nextChild()) {
         if (!isAnchor(r)) {
             r.skip();
@@ -63,8 +64,11 @@ void keepUnmodelledAnchors(const QByteArray& drawingXml, const QString& drawingP
         }
         const QByteArray name = r.name().toByteArray();
         QByteArray anchor = r.capture();
-        if (!holdsUnmodelledContent(anchor, name, drawingPart))
+        if (!holdsUnmodelledContent(anchor, name, drawingPart)) {
+            ++place;
             continue;
+        }
+        kept.drawingAnchorPlaces.push_back(place++);
         for (const Relationship& rel : drawingRels.all()) {
             if (!anchor.contains(quoted(rel.id)))
                 continue;
@@ -91,28 +95,56 @@ void addKeptAnchors(QByteArray& drawingXml, const QString& drawingPart, const Ke
                     Relationships& drawingRels) {
     if (kept.drawingAnchors.empty())
         return;
-    QByteArray anchors = kept.drawingAnchors.front();
-    for (std::size_t i = 1; i < kept.drawingAnchors.size(); ++i)
-        anchors += kept.drawingAnchors[i];
     // The ids are given anew (the engine's pictures number theirs from rId1): first to markers,
     // then to the new ids, so that no id is replaced twice.
+    std::vector<QByteArray> anchors = kept.drawingAnchors;
     std::vector<QString> newIds;
     for (std::size_t i = 0; i < kept.drawingRelationships.size(); ++i) {
         const KeptRelationship& k = kept.drawingRelationships[i];
-        anchors.replace(quoted(k.id), "\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"");
+        for (QByteArray& anchor : anchors)
+            anchor.replace(quoted(k.id), "\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"");
         newIds.push_back(drawingRels.add(
             k.type, k.external ? k.target : relativeTo(drawingPart, k.target), k.external));
     }
-    for (std::size_t i = 0; i < newIds.size(); ++i)
-        anchors.replace("\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"", quoted(newIds[i]));
+    for (QByteArray& anchor : anchors)
+        for (std::size_t i = 0; i < newIds.size(); ++i)
+            anchor.replace("\"\x01" + QByteArray::number(qulonglong(i)) + "\x01\"",
+                           quoted(newIds[i]));
 
-    // Into the root element, after the engine's own anchors.
+    // Into the root element, each at its place among the engine's own anchors, so that what lay
+    // in front of a chart still does. (The engine writes its anchors as the root's children, and
+    // escapes every "<" of their text.)
     const qsizetype close = drawingXml.lastIndexOf("</");
     const qsizetype emptyEnd = drawingXml.lastIndexOf("/>");
     if (close >= 0 && close > emptyEnd) {
-        drawingXml.insert(close, anchors);
+        std::vector<qsizetype> starts;
+        for (qsizetype at = drawingXml.indexOf("<xdr:twoCellAnchor"); at >= 0 && at < close;
+             at = drawingXml.indexOf("<xdr:twoCellAnchor", at + 1))
+            starts.push_back(at);
+        starts.push_back(close);
+        QByteArray merged = drawingXml.left(starts.front());
+        std::size_t next = 0, placed = 0;
+        // The kept anchors whose places come before the next of the engine's.
+        const auto keptBefore = [&] {
+            for (; next < anchors.size() && next < kept.drawingAnchorPlaces.size() &&
+                   kept.drawingAnchorPlaces[next] <= placed;
+                 ++next, ++placed)
+                merged += anchors[next];
+        };
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            keptBefore();
+            merged += drawingXml.mid(starts[i], starts[i + 1] - starts[i]);
+            ++placed;
+        }
+        for (; next < anchors.size(); ++next)
+            merged += anchors[next];
+        merged += drawingXml.mid(close);
+        drawingXml = std::move(merged);
         return;
     }
+    QByteArray anchorsText;
+    for (const QByteArray& anchor : anchors)
+        anchorsText += anchor;
     // An empty root "<xdr:wsDr …/>": opened and closed around the anchors.
     const qsizetype start = drawingXml.indexOf('<', drawingXml.indexOf("?>") + 2);
     qsizetype nameEnd = start + 1;
@@ -120,7 +152,7 @@ void addKeptAnchors(QByteArray& drawingXml, const QString& drawingPart, const Ke
            drawingXml[nameEnd] != '/' && drawingXml[nameEnd] != '>' && drawingXml[nameEnd] != '\n')
         ++nameEnd;
     const QByteArray rootName = drawingXml.mid(start + 1, nameEnd - start - 1);
-    drawingXml.replace(emptyEnd, 2, ">" + anchors + "</" + rootName + ">");
+    drawingXml.replace(emptyEnd, 2, ">" + anchorsText + "</" + rootName + ">");
 }
 
 } // namespace xl::io

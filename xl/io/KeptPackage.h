@@ -77,6 +77,7 @@ public:
         std::uint64_t shapes = 0; // the shapes' revision
         drawing::GridGeometry geometry;
         std::vector<drawing::DrawingMedia> media; // its pictures, in the writer's order
+        std::vector<drawing::DrawingLink> links;  // its shapes' hyperlinks
     };
     struct Whole {
         QByteArray data;

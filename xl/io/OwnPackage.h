@@ -20,8 +20,11 @@ QByteArray extendedPropertiesPart();
 // The calculation id the writer gives the workbook part's calculation properties (calcPr).
 // Earlier builds wrote 145621, before criteria from blank cells, number formats (elapsed times in
 // the 1904 system, AM/PM, lone conditions, booleans, fixed denominators), names the engine keeps
-// as text, iterative calculation and array formulas were computed as they are now.
-inline constexpr const char* kCalculationId = "145622";
+// as text, iterative calculation and array formulas were computed as they are now; and 145622,
+// before minutes after seconds, hours and seconds after their elapsed count, the exponents of
+// several integer places, percent signs beside an exponent, TEXT with an empty code and the
+// approximate look-ups' halving were computed as they are now.
+inline constexpr const char* kCalculationId = "145623";
 
 // Whether a package's extended properties are exactly those the writer writes.
 bool isOwnExtendedProperties(QByteArrayView part);

@@ -46,6 +46,9 @@ constexpr const char* sharedStrings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
 constexpr const char* coreProperties =
     "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+// The same relationship as some writers name it (the type of a draft of the package format).
+constexpr const char* corePropertiesVariant =
+    "http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
 constexpr const char* extendedProperties =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
 constexpr const char* drawing =

@@ -1,6 +1,7 @@
 #include "xl/io/SheetFeaturesPart.h"
 
 #include "xl/core/Error.h"
+#include "xl/io/KeptAttributes.h"
 #include "xl/io/StylesPart.h"
 #include "xl/io/TermTable.h"
 #include "xl/io/XmlReader.h"
@@ -111,6 +112,16 @@ constexpr const char* kSheetPropertyAttributes[] = {"syncHorizontal",
                                                     "codeName",
                                                     "filterMode",
                                                     "enableFormatConditionsCalculation"};
+
+// Attributes of the page setup and the headers and footers that the engine keeps as read: the
+// printer's settings part and resolution, the copies, the paper's own size, and how the headers
+// follow the margins and the scale.
+constexpr const char* kKeptPageSetupAttributes[] = {
+    "r:id",        "horizontalDpi", "verticalDpi", "copies", "usePrinterDefaults",
+    "paperHeight", "paperWidth"};
+constexpr const char* kKeptHeaderFooterAttributes[] = {"alignWithMargins", "scaleWithDoc"};
+const QString kPageSetupElement = QStringLiteral("pageSetup");
+const QString kHeaderFooterElement = QStringLiteral("headerFooter");
 
 QString sqrefOf(const CellAreas& cells) {
     QStringList parts;
@@ -430,7 +441,7 @@ bool writePageMargins(XmlWriter& w, const Worksheet& sheet) {
     return true;
 }
 
-bool writePageSetup(XmlWriter& w, const Worksheet& sheet) {
+bool writePageSetup(XmlWriter& w, const Worksheet& sheet, const QStringList& relationshipIds) {
     const PageLayout& p = sheet.features().page;
     // Compared with the file format's defaults, not the engine's: a sheet without pageSetup is
     // Letter to every reader, so the engine's A4 must be written.
@@ -443,7 +454,7 @@ bool writePageSetup(XmlWriter& w, const Worksheet& sheet) {
         p.firstPageNumber == defaults.firstPageNumber && p.order == defaults.order &&
         p.blackAndWhite == defaults.blackAndWhite && p.draft == defaults.draft &&
         p.printComments == defaults.printComments && p.printErrors == defaults.printErrors;
-    if (same)
+    if (same && !hasKeptAttributes(sheet.kept(), kPageSetupElement))
         return false;
     w.start("pageSetup");
     w.attribute("paperSize", p.paperSize);
@@ -469,11 +480,14 @@ bool writePageSetup(XmlWriter& w, const Worksheet& sheet) {
         w.attribute("useFirstPageNumber", "1");
     if (p.printErrors != PrintErrors::Displayed)
         w.attribute("errors", termOf(kPrintErrors, p.printErrors));
+    writeKeptAttributes(w, sheet.kept(), kPageSetupElement, relationshipIds);
     w.endEmpty();
     return true;
 }
 
-void readPageSetup(XmlReader& r, PageLayout& p) {
+void readPageSetup(XmlReader& r, Worksheet& sheet) {
+    PageLayout& p = sheet.features().page;
+    keepAttributes(r, kKeptPageSetupAttributes, sheet.kept(), kPageSetupElement);
     p.paperSize = std::clamp(r.intAttribute("paperSize", paper::kLetter), 1, 256);
     p.scale = std::clamp(r.intAttribute("scale", 100), 10, 400);
     if (r.boolAttribute("useFirstPageNumber"))
@@ -494,9 +508,12 @@ bool writeHeaderFooter(XmlWriter& w, const Worksheet& sheet) {
     const PageLayout& p = sheet.features().page;
     const QString header = joinHeaderFooter({p.leftHeader, p.centerHeader, p.rightHeader});
     const QString footer = joinHeaderFooter({p.leftFooter, p.centerFooter, p.rightFooter});
-    if (header.isEmpty() && footer.isEmpty())
+    if (header.isEmpty() && footer.isEmpty() &&
+        !hasKeptAttributes(sheet.kept(), kHeaderFooterElement))
         return false;
-    w.raw("<headerFooter>");
+    w.start("headerFooter");
+    writeKeptAttributes(w, sheet.kept(), kHeaderFooterElement);
+    w.endStart();
     if (!header.isEmpty())
         w.textElement("oddHeader", header);
     if (!footer.isEmpty())
@@ -507,6 +524,7 @@ bool writeHeaderFooter(XmlWriter& w, const Worksheet& sheet) {
 
 void readHeaderFooter(XmlReader& r, Worksheet& sheet, QStringList& warnings) {
     PageLayout& p = sheet.features().page;
+    keepAttributes(r, kKeptHeaderFooterAttributes, sheet.kept(), kHeaderFooterElement);
     if (r.boolAttribute("differentOddEven") || r.boolAttribute("differentFirst"))
         warnings << u"Sheet \"%1\": only the headers and footers of odd pages are kept."_s.arg(
             sheet.name());
@@ -595,7 +613,8 @@ PhoneticProperties readPhoneticProperties(const XmlReader& r) {
     return p;
 }
 
-bool writeSheetFeature(XmlWriter& w, const Worksheet& sheet, const char* element) {
+bool writeSheetFeature(XmlWriter& w, const Worksheet& sheet, const char* element,
+                       const QStringList& relationshipIds) {
     const std::string_view name(element);
     const PageLayout& page = sheet.features().page;
     if (name == "sheetPr")
@@ -611,7 +630,7 @@ bool writeSheetFeature(XmlWriter& w, const Worksheet& sheet, const char* element
     if (name == "pageMargins")
         return writePageMargins(w, sheet);
     if (name == "pageSetup")
-        return writePageSetup(w, sheet);
+        return writePageSetup(w, sheet, relationshipIds);
     if (name == "headerFooter")
         return writeHeaderFooter(w, sheet);
     if (name == "rowBreaks")
@@ -650,7 +669,7 @@ bool readSheetFeature(XmlReader& r, Worksheet& sheet, QStringList& warnings) {
         page.footerMargin = std::max(0.0, r.doubleAttribute("footer", page.footerMargin));
         r.skip();
     } else if (name == "pageSetup") {
-        readPageSetup(r, page);
+        readPageSetup(r, sheet);
     } else if (name == "headerFooter") {
         readHeaderFooter(r, sheet, warnings);
     } else if (name == "rowBreaks") {

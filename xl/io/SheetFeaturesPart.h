@@ -19,7 +19,9 @@ class XmlWriter;
 // it does not read itself; what neither side models is kept verbatim instead.
 
 // Writes `element` from the sheet's features; false when the sheet has nothing of it modelled.
-bool writeSheetFeature(XmlWriter& w, const Worksheet& sheet, const char* element);
+// `relationshipIds` are the ids the sheet's relationships part still has.
+bool writeSheetFeature(XmlWriter& w, const Worksheet& sheet, const char* element,
+                       const QStringList& relationshipIds);
 
 // Reads the current element into the sheet's features; false (nothing consumed) when it is not
 // one of them.

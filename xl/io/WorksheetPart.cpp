@@ -6,6 +6,7 @@
 #include "xl/formula/TextScan.h"
 #include "xl/formula/ValueArray.h"
 #include "xl/io/InternedTexts.h"
+#include "xl/io/KeptAttributes.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/SharedFormulaRuns.h"
 #include "xl/io/SharedStrings.h"
@@ -51,6 +52,27 @@ constexpr const char* kKeptAfterDrawing[] = {"legacyDrawing",   "legacyDrawingHF
 // The application's largest row height (points) and column width (characters).
 constexpr double kMaxRowHeight = 409.5;
 constexpr double kMaxColumnWidth = 255;
+// The deepest outline level of rows and columns.
+constexpr int kMaxOutlineLevel = 7;
+
+// Attributes of the elements the sheet writer writes that the engine keeps as read.
+constexpr const char* kKeptSheetViewAttributes[] = {"windowProtection",
+                                                    "showFormulas",
+                                                    "showZeros",
+                                                    "rightToLeft",
+                                                    "showRuler",
+                                                    "showOutlineSymbols",
+                                                    "defaultGridColor",
+                                                    "showWhiteSpace",
+                                                    "colorId",
+                                                    "zoomScaleNormal",
+                                                    "zoomScaleSheetLayoutView",
+                                                    "zoomScalePageLayoutView"};
+constexpr const char* kKeptSheetFormatAttributes[] = {"baseColWidth",    "customHeight",
+                                                      "thickTop",        "thickBottom",
+                                                      "outlineLevelRow", "outlineLevelCol"};
+const QString kSheetViewElement = QStringLiteral("sheetView");
+const QString kSheetFormatElement = QStringLiteral("sheetFormatPr");
 
 // Cell references "A1" … "XFD1048576", built once per column.
 const QByteArray& columnName(int column) {
@@ -75,7 +97,7 @@ bool refersToMissingRelationship(const QByteArray& element, const QStringList& i
 void writeKept(XmlWriter& w, const Worksheet& sheet, const QStringList& ids,
                const char* const* names, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (writeSheetFeature(w, sheet, names[i]))
+        if (writeSheetFeature(w, sheet, names[i], ids))
             continue;
         const auto it = sheet.kept().elements.find(QString::fromLatin1(names[i]));
         if (it != sheet.kept().elements.end() && !refersToMissingRelationship(it->second, ids))
@@ -98,9 +120,50 @@ QString sqref(const std::vector<Rect>& rects) {
     return parts.join(u' ');
 }
 
+// The pane of a frozen window, or of a split one.
+void writePane(XmlWriter& w, const SheetView& v, const char* activePane) {
+    w.start("pane");
+    if (v.frozenRows || v.frozenColumns) {
+        if (v.frozenColumns)
+            w.attribute("xSplit", v.frozenColumns);
+        if (v.frozenRows)
+            w.attribute("ySplit", v.frozenRows);
+        w.attribute("topLeftCell",
+                    cellReference({std::max(v.topLeftCell.row, v.frozenRows + 1),
+                                   std::max(v.topLeftCell.column, v.frozenColumns + 1)}));
+    } else {
+        if (v.splitLeft > 0)
+            w.attribute("xSplit", v.splitLeft);
+        if (v.splitTop > 0)
+            w.attribute("ySplit", v.splitTop);
+        w.attribute("topLeftCell", cellReference(v.splitTopLeft));
+    }
+    if (activePane)
+        w.attribute("activePane", activePane);
+    if (v.frozenRows || v.frozenColumns)
+        w.attribute("state", v.frozenSplit ? "frozenSplit" : "frozen");
+    w.endEmpty();
+}
+
+// The pane that is active: for frozen panes the one that scrolls, for a split the one the file
+// named; none without panes (or the top left one, which needs no name).
+const char* activePaneOf(const SheetView& v) {
+    if (v.frozenRows || v.frozenColumns)
+        return v.frozenRows && v.frozenColumns ? "bottomRight"
+               : v.frozenRows                  ? "bottomLeft"
+                                               : "topRight";
+    if (!v.isSplit())
+        return nullptr;
+    for (const char* pane : {"topRight", "bottomLeft", "bottomRight"})
+        if (v.activePane == QLatin1StringView(pane))
+            return pane;
+    return nullptr;
+}
+
 // The sheet's view in one window of the workbook: the sheet's own settings, selected in the
 // window that shows it.
-void writeSheetView(XmlWriter& w, const SheetView& v, int windowIndex, bool selected) {
+void writeSheetView(XmlWriter& w, const Worksheet& sheet, int windowIndex, bool selected) {
+    const SheetView& v = sheet.view();
     w.start("sheetView");
     if (!v.showGridlines)
         w.attribute("showGridLines", "0");
@@ -114,25 +177,12 @@ void writeSheetView(XmlWriter& w, const SheetView& v, int windowIndex, bool sele
         w.attribute("topLeftCell", cellReference(v.topLeftCell));
     if (v.zoom != 100)
         w.attribute("zoomScale", v.zoom);
+    writeKeptAttributes(w, sheet.kept(), kSheetViewElement);
     w.attribute("workbookViewId", windowIndex);
     w.endStart();
-    const char* pane = nullptr;
-    if (v.frozenRows || v.frozenColumns) {
-        pane = v.frozenRows && v.frozenColumns ? "bottomRight"
-               : v.frozenRows                  ? "bottomLeft"
-                                               : "topRight";
-        w.start("pane");
-        if (v.frozenColumns)
-            w.attribute("xSplit", v.frozenColumns);
-        if (v.frozenRows)
-            w.attribute("ySplit", v.frozenRows);
-        w.attribute("topLeftCell",
-                    cellReference({std::max(v.topLeftCell.row, v.frozenRows + 1),
-                                   std::max(v.topLeftCell.column, v.frozenColumns + 1)}));
-        w.attribute("activePane", pane);
-        w.attribute("state", "frozen");
-        w.endEmpty();
-    }
+    const char* pane = activePaneOf(v);
+    if (v.frozenRows || v.frozenColumns || v.isSplit())
+        writePane(w, v, pane);
     w.start("selection");
     if (pane)
         w.attribute("pane", pane);
@@ -147,7 +197,7 @@ void writeSheetViews(XmlWriter& w, const Worksheet& sheet) {
     const auto windows = windowsActiveFirst(book);
     w.raw("<sheetViews>");
     for (std::size_t i = 0; i < windows.size(); ++i)
-        writeSheetView(w, sheet.view(), static_cast<int>(i),
+        writeSheetView(w, sheet, static_cast<int>(i),
                        sheetShownBy(book, *windows[i]).get() == &sheet);
     w.raw("</sheetViews>");
 }
@@ -177,6 +227,10 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
                 w.attribute("hidden", "1");
             if (p.width >= 0)
                 w.attribute("customWidth", "1");
+            if (p.outlineLevel)
+                w.attribute("outlineLevel", int(p.outlineLevel));
+            if (p.collapsed)
+                w.attribute("collapsed", "1");
             w.endEmpty();
         }
         c = last + 1;
@@ -317,7 +371,8 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
         w.append("</v>", 4);
         break;
     case Value::Type::Text:
-        w.textElement("v", v.text()); // <v> keeps its blanks without xml:space
+        // Marked to keep blanks at either end: LibreOffice drops them otherwise.
+        w.stringElement("v", v.text());
         break;
     case Value::Type::Boolean:
         w.append(v.boolean() ? "<v>1</v>" : "<v>0</v>", 8);
@@ -332,6 +387,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
 void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
     const CellStore& cells = sheet.cellStore();
     SharedFormulaCounter shared{SharedFormulaRuns(sheet)};
+    const bool hiddenByDefault = sheet.rowsHiddenByDefault();
     w.raw("<sheetData>");
     for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {
         const Row& row = *cells.row(r);
@@ -344,11 +400,17 @@ void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& s
             w.attribute("customFormat", "1");
         }
         if (row.props.height >= 0) {
-            w.attribute("ht", static_cast<double>(row.props.height));
-            w.attribute("customHeight", "1");
+            w.attribute("ht", row.props.height); // as read: 13.47, not the float widened
+            if (row.props.customHeight)
+                w.attribute("customHeight", "1");
         }
-        if (row.props.hidden)
+        // In a sheet whose rows are hidden by default, a row of the file shows.
+        if (hiddenByDefault ? sheet.rowHidden(r) : row.props.hidden)
             w.attribute("hidden", "1");
+        if (row.props.outlineLevel)
+            w.attribute("outlineLevel", int(row.props.outlineLevel));
+        if (row.props.collapsed)
+            w.attribute("collapsed", "1");
         if (row.cells.empty()) {
             w.endEmpty();
             continue;
@@ -422,6 +484,9 @@ void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList&
     if (std::abs(sheet.standardWidth() - 8.38) > 1e-9)
         w.attribute("defaultColWidth", fileColumnWidth(sheet.standardWidth()));
     w.attribute("defaultRowHeight", sheet.standardHeight());
+    if (sheet.rowsHiddenByDefault())
+        w.attribute("zeroHeight", "1");
+    writeKeptAttributes(w, sheet.kept(), kSheetFormatElement);
     w.endEmpty();
     writeColumns(w, sheet);
 }
@@ -936,6 +1001,7 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
 }
 
 void readSheetData(XmlReader& r, SheetReadState& st) {
+    const bool hiddenByDefault = st.sheet.rowsHiddenByDefault();
     int row = 0;
     std::size_t lastRowCells = 0; // rows of a list are alike: room for as many cells at once
     while (r.nextChild()) {
@@ -943,11 +1009,12 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             r.skip();
             continue;
         }
-        static constexpr QByteArrayView kNames[] = {"r",  "customFormat", "s",
-                                                    "ht", "customHeight", "hidden"};
+        static constexpr QByteArrayView kNames[] = {
+            "r", "customFormat", "s", "ht", "customHeight", "hidden", "outlineLevel", "collapsed"};
         QByteArrayView attributes[std::size(kNames)];
         r.rawAttributes(kNames, attributes);
-        const auto& [number, customFormat, style, height, customHeight, hidden] = attributes;
+        const auto& [number, customFormat, style, height, customHeight, hidden, outlineLevel,
+                     collapsed] = attributes;
         const int next = !number.isNull() ? r.intValue(number, "r") : row + 1;
         if (next < 1 || next > kMaxRows || next <= row)
             r.malformed(u"row %1 is out of order or outside the sheet."_s.arg(next));
@@ -961,10 +1028,19 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             props.props.customFormat = true;
             props.props.format = formatOf(r, st.formats, style, "s");
         }
-        if (!height.isNull() && XmlReader::boolValue(customHeight))
+        // A height fitted to the row's fonts (no customHeight) is the row's height too: the
+        // application shows the row at it until the row's content changes.
+        if (!height.isNull()) {
             props.props.height =
                 static_cast<float>(std::clamp(r.doubleValue(height, "ht"), 0.0, kMaxRowHeight));
+            props.props.customHeight = XmlReader::boolValue(customHeight);
+        }
         props.props.hidden = XmlReader::boolValue(hidden);
+        props.props.shown = hiddenByDefault && !props.props.hidden;
+        if (!outlineLevel.isNull())
+            props.props.outlineLevel = static_cast<std::uint8_t>(
+                std::clamp(r.intValue(outlineLevel, "outlineLevel"), 0, kMaxOutlineLevel));
+        props.props.collapsed = XmlReader::boolValue(collapsed);
         int column = 0;
         while (r.nextChild()) {
             if (r.is("c"))
@@ -977,6 +1053,26 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
             props.cells.shrink_to_fit(); // a row shorter than the one before
         st.sheet.cellStore().compactRow(row);
     }
+}
+
+// A pane of a sheet's view: frozen rows and columns, or a split of the window.
+void readPane(XmlReader& r, SheetView& v) {
+    const QString state = r.attribute("state");
+    if (state.startsWith(u"frozen")) {
+        v.frozenColumns = clampedInt(r.doubleAttribute("xSplit"), 0, kMaxColumns - 1);
+        v.frozenRows = clampedInt(r.doubleAttribute("ySplit"), 0, kMaxRows - 1);
+        v.frozenSplit = state == u"frozenSplit";
+        // With frozen panes the scrolled pane's first cell is the window's position.
+        if (const auto p = parseCellReference(r.attribute("topLeftCell")))
+            v.topLeftCell = *p;
+        return;
+    }
+    // Held to the int range of the schema, so that writing them back keeps them as numbers.
+    v.splitLeft = clampedDouble(r.doubleAttribute("xSplit"), 0.0, 2147483647.0);
+    v.splitTop = clampedDouble(r.doubleAttribute("ySplit"), 0.0, 2147483647.0);
+    if (const auto p = parseCellReference(r.attribute("topLeftCell")))
+        v.splitTopLeft = *p;
+    v.activePane = r.attribute("activePane");
 }
 
 void readSheetView(XmlReader& r, Worksheet& sheet) {
@@ -994,18 +1090,24 @@ void readSheetView(XmlReader& r, Worksheet& sheet) {
         v.zoom = std::clamp(r.intAttribute("zoomScale", 100), 10, 400);
         if (const auto p = parseCellReference(r.attribute("topLeftCell")))
             v.topLeftCell = *p;
+        keepAttributes(r, kKeptSheetViewAttributes, sheet.kept(), kSheetViewElement);
+        // The selection of the active pane: the window keeps one.
+        QString activePane = u"topLeft"_s;
+        bool selectionRead = false;
         while (r.nextChild()) {
-            if (r.is("pane") && r.attribute("state").startsWith(u"frozen")) {
-                v.frozenColumns = clampedInt(r.doubleAttribute("xSplit"), 0, kMaxColumns - 1);
-                v.frozenRows = clampedInt(r.doubleAttribute("ySplit"), 0, kMaxRows - 1);
-                // With frozen panes the scrolled pane's first cell is the window's position.
-                if (const auto p = parseCellReference(r.attribute("topLeftCell")))
-                    v.topLeftCell = *p;
+            if (r.is("pane")) {
+                readPane(r, v);
+                activePane =
+                    r.hasAttribute("activePane") ? r.attribute("activePane") : u"topLeft"_s;
             } else if (r.is("selection")) {
-                if (const auto p = parseCellReference(r.attribute("activeCell")))
-                    v.activeCell = *p;
-                if (r.hasAttribute("sqref"))
-                    v.selection = parseSqref(r, r.attribute("sqref"));
+                const QString pane = r.hasAttribute("pane") ? r.attribute("pane") : u"topLeft"_s;
+                if (pane == activePane || !selectionRead) {
+                    if (const auto p = parseCellReference(r.attribute("activeCell")))
+                        v.activeCell = *p;
+                    if (r.hasAttribute("sqref"))
+                        v.selection = parseSqref(r, r.attribute("sqref"));
+                    selectionRead = pane == activePane;
+                }
             }
             r.skip();
         }
@@ -1063,6 +1165,8 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
         } else if (n == "sheetFormatPr") {
             sheet.setStandardHeightUnchecked(
                 std::clamp(r.doubleAttribute("defaultRowHeight", 13.5), 0.0, kMaxRowHeight));
+            sheet.setRowsHiddenByDefaultUnchecked(r.boolAttribute("zeroHeight"));
+            keepAttributes(r, kKeptSheetFormatAttributes, sheet.kept(), kSheetFormatElement);
             if (r.hasAttribute("defaultColWidth"))
                 sheet.setStandardWidthUnchecked(columnCharactersFromFileWidth(
                     std::clamp(r.doubleAttribute("defaultColWidth"), 0.0, kMaxColumnWidth)));
@@ -1085,6 +1189,9 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
                     }
                     // A width of 0 is written hidden (see the writer): the width says it all.
                     p.hidden = r.boolAttribute("hidden") && p.width != 0;
+                    p.outlineLevel = static_cast<std::uint8_t>(
+                        std::clamp(r.intAttribute("outlineLevel"), 0, kMaxOutlineLevel));
+                    p.collapsed = r.boolAttribute("collapsed");
                     // A style over the rest of the sheet's columns is common: keep it compact.
                     for (int c = first; c <= last && !p.isDefault(); ++c)
                         sheet.columnPropsForWrite(c) = p;

@@ -5,6 +5,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/formula/Functions.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
 #include "xl/io/OwnPackage.h"
@@ -43,9 +44,26 @@ namespace {
 // above any real workbook and bounds what a hostile file of many tiny sheets can cost.
 constexpr std::size_t kMaxSheets = 10000;
 
-[[noreturn]] void notAWorkbook(const QString& why) {
+[[noreturn]] void failNotAWorkbook(const QString& why) {
     fail(ErrorNumber::ApplicationDefined,
          u"The file is not a workbook this program can read: %1"_s.arg(why));
+}
+
+// The namespaces of the spreadsheet application's betas of 2006, before the format was
+// released: neither the application nor this program reads such a workbook.
+constexpr const char* kBetaNamespaces[] = {
+    "http://schemas.microsoft.com/office/excel/2006/2",
+    "http://schemas.openxmlformats.org/spreadsheetml/2006/5/main",
+    "http://schemas.openxmlformats.org/spreadsheetml/2006/7/main"};
+
+// Refuses a workbook part of a beta, naming it, in place of the symptom its parts would give.
+void refuseBetaWorkbook(const QByteArray& workbookXml) {
+    for (const char* beta : kBetaNamespaces)
+        if (workbookXml.contains(beta))
+            failNotAWorkbook(
+                u"it was written by a beta version of the spreadsheet application of 2006 "
+                "(namespace %1), whose form no released version reads."_s.arg(
+                    QString::fromLatin1(beta)));
 }
 
 // The package's content types: overrides by part name, defaults by extension.
@@ -90,7 +108,7 @@ struct PackageIn {
         : zip(bytes)
         , types(zip.contains(u"[Content_Types].xml"_s)
                     ? zip.read(u"[Content_Types].xml"_s)
-                    : (notAWorkbook(u"it has no content types."_s), QByteArray())) {}
+                    : (failNotAWorkbook(u"it has no content types."_s), QByteArray())) {}
 
     // A part as the engine reads it: an XML part of the strict form in the transitional one.
     QByteArray read(const QString& part) {
@@ -159,8 +177,15 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
             return std::nullopt;
         return package.zip.read(target);
     };
+    const drawing::LinkResolver links =
+        [&](const QString& id) -> std::optional<drawing::ShapeLink> {
+        const Relationship* r = drawingRels.byId(id);
+        if (!r || r->type != QStringView(drawing::kHyperlinkRelationshipType))
+            return std::nullopt;
+        return drawing::ShapeLink{r->target, r->external, {}};
+    };
     const QByteArray xml = package.read(part);
-    drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes());
+    drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes(), links);
     keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
                           [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
 }
@@ -285,6 +310,61 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
            isOwnExtendedProperties(package.read(part));
 }
 
+// Attributes of the workbook's properties and calculation properties that the engine keeps as
+// read (the calculation mode among them); the iteration's are written from the calculator.
+constexpr const char* kKeptWorkbookPropertyAttributes[] = {"showObjects",
+                                                           "showBorderUnselectedTables",
+                                                           "filterPrivacy",
+                                                           "promptedSolutions",
+                                                           "showInkAnnotation",
+                                                           "backupFile",
+                                                           "saveExternalLinkValues",
+                                                           "updateLinks",
+                                                           "codeName",
+                                                           "hidePivotFieldList",
+                                                           "showPivotChartFilter",
+                                                           "allowRefreshQuery",
+                                                           "publishItems",
+                                                           "checkCompatibility",
+                                                           "autoCompressPictures",
+                                                           "refreshAllConnections",
+                                                           "defaultThemeVersion"};
+constexpr const char* kKeptCalculationAttributes[] = {
+    "calcMode",       "fullCalcOnLoad",        "refMode",
+    "iterate",        "iterateCount",          "iterateDelta",
+    "fullPrecision",  "calcCompleted",         "calcOnSave",
+    "concurrentCalc", "concurrentManualCount", "forceFullCalc"};
+
+// The package's core properties part, through either name of its relationship.
+const Relationship* corePropertiesOf(const Relationships& root) {
+    const Relationship* r = root.firstOfType(QString::fromLatin1(relationType::coreProperties));
+    return r ? r : root.firstOfType(QString::fromLatin1(relationType::corePropertiesVariant));
+}
+
+// When the workbook was made (dcterms:created), kept for the core properties the writer makes.
+void keepCreated(PackageIn& package, const Relationships& root, KeptContent& kept) {
+    const Relationship* rel = corePropertiesOf(root);
+    if (!rel || rel->external)
+        return;
+    const QString part = resolvePartName(QString(), rel->target);
+    if (part.isEmpty() || !package.zip.contains(part))
+        return;
+    try {
+        XmlReader r(package.read(part), part);
+        r.enterRoot("coreProperties");
+        while (r.nextChild()) {
+            if (r.is("created") && !r.isEmptyElement())
+                kept.elements[u"coreProperties/created"_s] = r.text().trimmed().toUtf8();
+            else
+                r.skip();
+        }
+    } catch (const Error&) {
+        // Passed over on purpose: the writer makes the part anew, and a damaged one says
+        // nothing the cells need; only the time of making is lost.
+        kept.elements.erase(u"coreProperties/created"_s);
+    }
+}
+
 // The calculation properties' iteration, held to the application's limits.
 formula::Iteration readIteration(const XmlReader& r) {
     constexpr int kMostIterations = 32767;
@@ -368,7 +448,7 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
             continue;
         if (std::optional<StoredEntry> entry = package.zip.entry(drawingPart)) {
             kept->drawings[sheet->id()] = {
-                std::move(*entry), sheet->shapesRevision(), sheet->geometry(), {}};
+                std::move(*entry), sheet->shapesRevision(), sheet->geometry(), {}, {}};
             recorded.insert(drawingPart.toLower());
         }
     }
@@ -399,16 +479,26 @@ bool anyVolatileName(const Workbook& book) {
 std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
                                    const ReadOptions& options) {
     if (bytes.isEmpty())
-        notAWorkbook(u"it is empty (0 bytes)."_s);
+        failNotAWorkbook(u"it is empty (0 bytes)."_s);
     PackageIn package(bytes);
     const Relationships root = package.relationshipsOf(QString());
     const Relationship* main = root.firstOfType(QString::fromLatin1(relationType::officeDocument));
-    if (!main)
-        notAWorkbook(u"it has no workbook part."_s);
+    // A beta's workbook part is named plainly rather than by what its parts lack.
+    const auto refuseBeta = [&] {
+        for (const QString& name : package.zip.names())
+            if (name.contains(u"workbook"_s, Qt::CaseInsensitive) && isXmlPart(name))
+                refuseBetaWorkbook(package.zip.read(name));
+    };
+    if (!main) {
+        refuseBeta();
+        failNotAWorkbook(u"it has no workbook part."_s);
+    }
     const QString workbookPart = requirePartName(QString(), main->target);
     if (package.types.of(workbookPart) != QLatin1StringView(contentType::workbook) &&
-        !package.types.of(workbookPart).startsWith(u"application/vnd.ms-excel.sheet."_s))
-        notAWorkbook(u"its main part is not a workbook."_s);
+        !package.types.of(workbookPart).startsWith(u"application/vnd.ms-excel.sheet."_s)) {
+        refuseBeta();
+        failNotAWorkbook(u"its main part is not a workbook."_s);
+    }
 
     auto book = std::make_shared<Workbook>(app);
     QStringList& warnings = book->openWarnings();
@@ -416,8 +506,16 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
     const Relationships workbookRels = package.relationshipsOf(workbookPart);
 
     std::vector<std::uint32_t> formats{0};
-    if (const Relationship* r =
-            workbookRels.firstOfType(QString::fromLatin1(relationType::styles))) {
+    const Relationship* stylesRel =
+        workbookRels.firstOfType(QString::fromLatin1(relationType::styles));
+    if (stylesRel && !package.zip.contains(requirePartName(workbookPart, stylesRel->target))) {
+        // As other readers take it: the cells keep the default style.
+        warnings
+            << u"The styles part \"%1\" is missing; the cells are read with the default styles."_s
+                   .arg(requirePartName(workbookPart, stylesRel->target));
+        stylesRel = nullptr;
+    }
+    if (const Relationship* r = stylesRel) {
         WorkbookFeatures& features = book->features();
         formats =
             readStylesPart(package.read(requirePartName(workbookPart, r->target)), book->styles(),
@@ -445,7 +543,9 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
     };
     std::vector<NameRead> names;
     std::set<QString> seen{workbookPart.toLower()};
-    XmlReader r(package.read(workbookPart), workbookPart);
+    const QByteArray workbookXml = package.read(workbookPart);
+    refuseBetaWorkbook(workbookXml);
+    XmlReader r(workbookXml, workbookPart);
     r.enterRoot("workbook");
     std::vector<int> sheetOfFileIndex; // the file's sheet positions → the model's, -1 when dropped
     std::vector<std::pair<std::shared_ptr<Worksheet>, QString>> sheetParts;
@@ -515,14 +615,18 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
             }
         } else if (n == "workbookPr") {
             book->setDate1904(r.boolAttribute("date1904"));
+            keepAttributes(r, kKeptWorkbookPropertyAttributes, book->kept(),
+                           u"workbook/workbookPr"_s);
             r.skip();
         } else if (n == "calcPr") {
             ownCalculationProperties =
                 r.rawAttribute("calcId") == kCalculationId && !r.boolAttribute("fullCalcOnLoad");
             book->calculation().calculator().setIteration(readIteration(r));
+            keepAttributes(r, kKeptCalculationAttributes, book->kept(), u"workbook/calcPr"_s);
             r.skip();
-        } else if (n == "externalReferences" || n == "pivotCaches") {
-            // They name kept relationships of the workbook (external links, pivot caches).
+        } else if (n == "externalReferences" || n == "pivotCaches" || n == "fileSharing") {
+            // Kept whole: the links and caches name kept relationships of the workbook; the
+            // sharing settings (read-only recommended, a password to modify) are the file's.
             book->kept().elements[u"workbook/"_s + QString::fromUtf8(n)] = r.capture();
         } else if (n == "workbookProtection") {
             WorkbookProtection& p = book->protectionRecord();
@@ -539,7 +643,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
         }
     }
     if (book->sheetCount() == 0)
-        notAWorkbook(u"it has no worksheet."_s);
+        failNotAWorkbook(u"it has no worksheet."_s);
 
     QStringList keptNames;
     for (const NameRead& nr : names) {
@@ -594,10 +698,14 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
 
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).
+    // The core properties the writer makes anew, by either name of their relationship, keep
+    // when the workbook was made.
+    keepCreated(package, root, book->kept());
     KeptContent packageParts;
     package.keepRelationships(QString(), root,
                               {QString::fromLatin1(relationType::officeDocument),
                                QString::fromLatin1(relationType::coreProperties),
+                               QString::fromLatin1(relationType::corePropertiesVariant),
                                QString::fromLatin1(relationType::extendedProperties)},
                               packageParts, seen);
     book->kept().packageRelationships = std::move(packageParts.relationships);

@@ -3,6 +3,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
 #include "xl/io/OwnPackage.h"
@@ -25,9 +26,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -197,9 +201,10 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
     const KeptPackage::Drawing* before = kept && !anchorsKept ? kept->drawing(sheet.id()) : nullptr;
     const bool copied = before && before->shapes == shapes && before->geometry == geometry;
     drawing::DrawingPart drawingPart;
-    if (copied)
+    if (copied) {
         drawingPart.media = before->media;
-    else
+        drawingPart.links = before->links;
+    } else
         drawingPart = drawing::writeDrawing(sheet.shapes(), geometry);
     const QString part = out.freeName(u"xl/drawings/drawing%1.xml"_s);
     Relationships drawingRels;
@@ -209,6 +214,10 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
                                QString::fromUtf16(drawing::kImageRelationshipType),
                                relativeTarget(part, media), false});
     }
+    for (const drawing::DrawingLink& link : drawingPart.links)
+        drawingRels.addWithId({link.relationshipId,
+                               QString::fromUtf16(drawing::kHyperlinkRelationshipType), link.target,
+                               link.external});
     (copied ? written.report.copied : written.report.written) << part;
     if (copied) {
         out.addStored(part, before->part, QString::fromUtf16(drawing::kDrawingContentType));
@@ -218,7 +227,8 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
         out.add(part, xml, QString::fromUtf16(drawing::kDrawingContentType));
     }
     if (!anchorsKept) {
-        written.next->drawings[sheet.id()] = {{}, shapes, geometry, std::move(drawingPart.media)};
+        written.next->drawings[sheet.id()] = {
+            {}, shapes, geometry, std::move(drawingPart.media), std::move(drawingPart.links)};
         written.drawingOfPart[part] = sheet.id();
     }
     if (!drawingRels.isEmpty())
@@ -303,6 +313,36 @@ void writeWindows(XmlWriter& w, Workbook& book) {
     w.raw("</bookViews>");
 }
 
+const QString kWorkbookProperties = u"workbook/workbookPr"_s;
+const QString kCalculationProperties = u"workbook/calcPr"_s;
+
+// calcPr: the writer's calculation id, the iteration as the calculator has it (an attribute the
+// file gave written back also where it holds the default), the rest as read.
+void writeCalculationProperties(XmlWriter& w, const Workbook& book) {
+    std::vector<std::pair<QString, QString>> kept;
+    if (const auto it = book.kept().attributes.find(kCalculationProperties);
+        it != book.kept().attributes.end())
+        kept = it->second;
+    const auto given = [&](QStringView name) {
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const auto& a) { return a.first == name; });
+    };
+    w.start("calcPr");
+    w.attribute("calcId", kCalculationId);
+    const formula::Iteration& iteration = book.calculation().iteration();
+    const formula::Iteration defaults;
+    if (iteration.enabled || given(u"iterate"))
+        w.attributeBool("iterate", iteration.enabled);
+    if (iteration.maxIterations != defaults.maxIterations || given(u"iterateCount"))
+        w.attribute("iterateCount", iteration.maxIterations);
+    if (iteration.maxChange != defaults.maxChange || given(u"iterateDelta"))
+        w.attribute("iterateDelta", iteration.maxChange);
+    for (const auto& [name, value] : kept)
+        if (!name.startsWith(u"iterate"))
+            w.attribute(name.toLatin1().constData(), value);
+    w.endEmpty();
+}
+
 QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     XmlWriter w;
     w.declaration();
@@ -310,8 +350,19 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     w.attribute("xmlns", ns::main);
     w.attribute("xmlns:r", ns::officeRelationships);
     w.endStart();
-    if (book.date1904())
-        w.raw("<workbookPr date1904=\"1\"/>");
+    const auto keptElement = [&](const QString& name) {
+        if (const auto it = book.kept().elements.find(u"workbook/"_s + name);
+            it != book.kept().elements.end())
+            w.raw(it->second);
+    };
+    keptElement(u"fileSharing"_s);
+    if (book.date1904() || hasKeptAttributes(book.kept(), kWorkbookProperties)) {
+        w.start("workbookPr");
+        if (book.date1904())
+            w.attribute("date1904", "1");
+        writeKeptAttributes(w, book.kept(), kWorkbookProperties);
+        w.endEmpty();
+    }
     const WorkbookProtection& p = book.protection();
     if (p.structure || p.windows) {
         w.start("workbookProtection");
@@ -343,11 +394,6 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         w.endEmpty();
     }
     w.raw("</sheets>");
-    const auto keptElement = [&](const QString& name) {
-        if (const auto it = book.kept().elements.find(u"workbook/"_s + name);
-            it != book.kept().elements.end())
-            w.raw(it->second);
-    };
     keptElement(u"externalReferences"_s);
     const auto& names = book.names().all();
     if (!names.empty()) {
@@ -365,17 +411,7 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
         }
         w.raw("</definedNames>");
     }
-    w.start("calcPr");
-    w.attribute("calcId", kCalculationId);
-    const formula::Iteration& iteration = book.calculation().iteration();
-    const formula::Iteration defaults;
-    if (iteration.enabled)
-        w.attribute("iterate", "1");
-    if (iteration.maxIterations != defaults.maxIterations)
-        w.attribute("iterateCount", iteration.maxIterations);
-    if (iteration.maxChange != defaults.maxChange)
-        w.attribute("iterateDelta", iteration.maxChange);
-    w.endEmpty();
+    writeCalculationProperties(w, book);
     keptElement(u"pivotCaches"_s);
     w.end("workbook");
     return w.take();
@@ -396,8 +432,10 @@ QByteArray corePropertiesPart(const Workbook& book) {
         w.textElement("cp:lastModifiedBy", who);
     }
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    // When the workbook was made stays as its file said (kept as the element's text).
+    const auto created = book.kept().elements.find(u"coreProperties/created"_s);
     w.raw("<dcterms:created xsi:type=\"dcterms:W3CDTF\">");
-    w.text(now);
+    w.text(created != book.kept().elements.end() ? QString::fromUtf8(created->second) : now);
     w.raw("</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">");
     w.text(now);
     w.raw("</dcterms:modified>");

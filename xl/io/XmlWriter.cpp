@@ -106,6 +106,15 @@ void XmlWriter::attribute(const char* name, double value) {
     append('"');
 }
 
+void XmlWriter::attribute(const char* name, float value) {
+    append(' ');
+    raw(name);
+    append("=\"", 2);
+    char digits[32];
+    append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    append('"');
+}
+
 void XmlWriter::number(long long n) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, n);
@@ -236,11 +245,13 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
 }
 
 char* writeDouble(char* at, double value) {
-    // A whole number of up to five digits is shortest as its digits (1e+05 is where the
-    // exponent's form can be shorter), and printing an int costs a fraction of the double's.
-    if (std::fabs(value) < 1e5 && value == std::trunc(value) &&
+    // A whole number below 10^15 (the application's precision) is written in its digits: the
+    // shortest form would write 100000 as 1e+05, which readers take for a fraction. Printing an
+    // integer also costs a fraction of the double's shortest form. Other numbers have no
+    // exponent in that form where the application writes none.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) &&
         !(value == 0 && std::signbit(value)))
-        return std::to_chars(at, at + 32, static_cast<int>(value)).ptr;
+        return std::to_chars(at, at + 32, static_cast<long long>(value)).ptr;
     return std::to_chars(at, at + 32, value).ptr;
 }
 

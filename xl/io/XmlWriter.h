@@ -26,6 +26,9 @@ public:
         attribute(name, static_cast<long long>(value));
     }
     void attribute(const char* name, double value);
+    // A single-precision value (a row's height) as the shortest text that reads back as it:
+    // 13.47, not the double it widens to.
+    void attribute(const char* name, float value);
     void attributeBool(const char* name, bool value) { attribute(name, value ? "1" : "0"); }
     void endEmpty();               // "/>"
     void endStart();               // ">"
@@ -86,7 +89,8 @@ private:
     qsizetype threshold_ = 0;
 };
 
-// A number in the shortest form that reads back as the same double.
+// A number in the shortest form that reads back as the same double; a whole number below 10^15
+// in its digits (100000, not 1e+05), as the spreadsheet application writes it.
 QByteArray formatDouble(double value);
 // The same written at `at` (room for 32 characters); returns the end.
 char* writeDouble(char* at, double value);

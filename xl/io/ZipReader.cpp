@@ -2,6 +2,7 @@
 
 #include "xl/core/Error.h"
 
+#include <algorithm>
 #include <cstring>
 #include <libdeflate.h>
 #include <zip.h>
@@ -15,6 +16,47 @@ namespace {
 [[noreturn]] void damaged(const QString& why) {
     fail(ErrorNumber::ApplicationDefined,
          u"The file is damaged or is not a workbook: %1"_s.arg(why));
+}
+
+quint32 littleEndian(const char* p, int bytes) {
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+
+// Why libzip found no package in `bytes`, in the program's own words: where the archive's
+// directory can be found, what is wrong with it.
+QString refusalOf(const QByteArray& bytes, const zip_error_t& error) {
+    constexpr qsizetype kEndRecord = 22; // the directory's end record
+    constexpr qsizetype kLongestComment = 65535;
+    constexpr qsizetype kDirectoryOffsetAt = 16, kDirectorySizeAt = 12;
+    switch (zip_error_code_zip(&error)) {
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+        break;
+    case ZIP_ER_MEMORY:
+        return u"there is not enough memory to read it."_s;
+    case ZIP_ER_MULTIDISK:
+        return u"it is one piece of an archive split over several files."_s;
+    default:
+        return u"the directory of its parts cannot be read (zip error %1)."_s.arg(
+            zip_error_code_zip(&error));
+    }
+    const qsizetype from = std::max<qsizetype>(0, bytes.size() - kEndRecord - kLongestComment);
+    const qsizetype end = bytes.lastIndexOf(QByteArrayView("PK", 4));
+    if (end < from || end + kEndRecord > bytes.size())
+        return bytes.startsWith("PK\x03\x04")
+                   ? u"it has no directory of its parts (it may be cut short)."_s
+                   : u"it is not a zip package."_s;
+    const qint64 offset = littleEndian(bytes.constData() + end + kDirectoryOffsetAt, 4);
+    const qint64 size = littleEndian(bytes.constData() + end + kDirectorySizeAt, 4);
+    if (offset + size > end)
+        return u"the directory of its parts lies beyond its end (it may be cut short)."_s;
+    if (bytes.mid(offset, 4) != QByteArrayView("PK", 4))
+        return u"the directory of its parts is not where the package says (other bytes may stand "
+               "before the package)."_s;
+    return u"the directory of its parts does not agree with the parts it lists."_s;
 }
 
 bool climbsOut(const QString& name) {
@@ -44,14 +86,14 @@ ZipReader::ZipReader(QByteArray bytes, PackageLimits limits)
     zip_source_t* source = zip_source_buffer_create(
         bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
     if (!source)
-        damaged(QString::fromUtf8(zip_error_strerror(&error)));
+        damaged(refusalOf(bytes_, error));
     // No consistency check: it refuses archives that every other reader opens (entries whose
     // local headers differ from the directory in fields no reader uses, comments, gaps). Each
     // part is still checked as it is read: its size and checksum.
     archive_->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_->zip) {
         zip_source_free(source);
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
+        const QString why = refusalOf(bytes_, error);
         zip_error_fini(&error);
         damaged(why);
     }

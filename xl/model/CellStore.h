@@ -35,8 +35,15 @@ struct RowProps {
     std::uint32_t format = 0;
     bool customFormat = false;
     bool hidden = false;
+    bool customHeight = false; // the height was set, not fitted to the row's fonts
+    bool collapsed = false;    // the outline group that follows is collapsed
+    // Shown in a sheet whose rows are hidden by default (Worksheet::rowsHiddenByDefault).
+    bool shown = false;
+    std::uint8_t outlineLevel = 0; // 0 … 7
 
-    bool isDefault() const { return height < 0 && !customFormat && !hidden; }
+    bool isDefault() const {
+        return height < 0 && !customFormat && !hidden && !collapsed && !shown && !outlineLevel;
+    }
 };
 
 struct Row {

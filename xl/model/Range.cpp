@@ -570,8 +570,11 @@ void Range::setRowHeight(double points) {
         sheet_->checkEdit(EditKind::FormatRows, r);
     sheet_->resizeCells([&] {
         for (const Rect& r : areas_)
-            for (int row = r.top; row <= r.bottom; ++row)
-                sheet_->cellStore().ensureRow(row).props.height = static_cast<float>(points);
+            for (int row = r.top; row <= r.bottom; ++row) {
+                RowProps& props = sheet_->cellStore().ensureRow(row).props;
+                props.height = static_cast<float>(points);
+                props.customHeight = true;
+            }
     });
     sheet_->application().notifyChanged();
 }
@@ -594,7 +597,9 @@ void Range::hideCells(bool on) const {
         if (r.isWholeRows()) {
             sheet_->checkEdit(EditKind::FormatRows, r);
             for (int row = r.top; row <= r.bottom; ++row) {
-                sheet_->cellStore().ensureRow(row).props.hidden = on;
+                RowProps& props = sheet_->cellStore().ensureRow(row).props;
+                props.hidden = on;
+                props.shown = !on && sheet_->rowsHiddenByDefault();
                 sheet_->cellStore().compactRow(row);
             }
         } else if (r.isWholeColumns()) {

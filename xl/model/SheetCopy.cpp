@@ -73,7 +73,9 @@ std::shared_ptr<Worksheet> copyWorksheet(Worksheet& source, Workbook& target, in
     copy->view().tabSelected = false;
     copy->setStandardWidthUnchecked(source.standardWidth());
     copy->setStandardHeightUnchecked(source.standardHeight());
+    copy->setRowsHiddenByDefaultUnchecked(source.rowsHiddenByDefault());
     copy->kept().elements = source.kept().elements; // related parts stay with the source
+    copy->kept().attributes = source.kept().attributes;
     if (source.shapes().count() > 0) {
         const drawing::ShapeClip clip = source.shapes().range().copy();
         copy->shapes().paste(clip, clip.bounds().left, clip.bounds().top);

@@ -169,6 +169,7 @@ void formatInsertedCells(Worksheet& sheet, const Edit& e) {
         if (const Row* above = store.row(e.area.top - 1); above && !above->props.isDefault()) {
             RowProps p = above->props;
             p.hidden = false;
+            p.collapsed = false;
             for (int r = inserted.top; r <= inserted.bottom; ++r)
                 store.ensureRow(r).props = p;
         }
@@ -176,6 +177,7 @@ void formatInsertedCells(Worksheet& sheet, const Edit& e) {
     if (e.kind == Kind::InsertColumns) {
         ColumnProps p = sheet.columnProps(e.area.left - 1);
         p.hidden = false;
+        p.collapsed = false;
         for (int c = inserted.left; c <= inserted.right && !p.isDefault(); ++c)
             sheet.columnPropsForWrite(c) = p;
     }

@@ -98,12 +98,12 @@ const drawing::Shapes& Worksheet::shapes() const {
 
 drawing::GridGeometry Worksheet::geometry() const {
     drawing::GridGeometry grid(columnWidthPixels(standardWidth_) * kPointsPerPixel,
-                               standardHeight_);
+                               rowsHiddenByDefault_ ? 0.0 : standardHeight_);
     for (int c = 1; c <= static_cast<int>(columns_.size()); ++c)
         if (!columns_[std::size_t(c - 1)].isDefault())
             grid.setColumnWidth(c, columnWidthPoints(c));
     for (int r = cells_.nextRow(1); r != 0; r = r < kMaxRows ? cells_.nextRow(r + 1) : 0)
-        if (cells_.row(r)->props.height >= 0 || cells_.row(r)->props.hidden)
+        if (rowsHiddenByDefault_ || cells_.row(r)->props.height >= 0 || cells_.row(r)->props.hidden)
             grid.setRowHeight(r, rowHeight(r));
     return grid;
 }
@@ -512,9 +512,15 @@ double Worksheet::columnWidth(int column) const {
     return p.width >= 0 ? p.width : standardWidth_;
 }
 
+bool Worksheet::hiddenRow(const Row* r) const {
+    if (rowsHiddenByDefault_)
+        return !r || r->props.hidden || (!r->props.shown && r->props.height < 0);
+    return r && r->props.hidden;
+}
+
 double Worksheet::rowHeight(int row) const {
-    const Row* r = cells_.row(row);
-    if (r && r->props.hidden)
+    const Row* r = cells_.row(row); // looked up once: rowTopPoints asks for every row above
+    if (hiddenRow(r))
         return 0;
     return r && r->props.height >= 0 ? r->props.height : standardHeight_;
 }
@@ -524,8 +530,7 @@ bool Worksheet::columnHidden(int column) const {
 }
 
 bool Worksheet::rowHidden(int row) const {
-    const Row* r = cells_.row(row);
-    return r && r->props.hidden;
+    return hiddenRow(cells_.row(row));
 }
 
 double Worksheet::columnWidthPoints(int column) const {
@@ -550,7 +555,7 @@ double Worksheet::rowTopPoints(int row) const {
         y += rowHeight(r);
         ++counted;
     }
-    return y + standardHeight_ * (row - 1 - counted);
+    return y + (rowsHiddenByDefault_ ? 0.0 : standardHeight_) * (row - 1 - counted);
 }
 
 // Cells.

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,7 +36,11 @@ struct ColumnProps {
     std::uint32_t format = 0;
     bool customFormat = false;
     bool hidden = false;
-    bool isDefault() const { return width < 0 && !customFormat && !hidden; }
+    bool collapsed = false;        // the outline group that follows is collapsed
+    std::uint8_t outlineLevel = 0; // 0 … 7
+    bool isDefault() const {
+        return width < 0 && !customFormat && !hidden && !collapsed && !outlineLevel;
+    }
     friend bool operator==(const ColumnProps&, const ColumnProps&) = default;
 };
 
@@ -50,7 +55,18 @@ struct SheetView {
     std::vector<Rect> selection{Rect::cell(1, 1)};
     int frozenRows = 0;
     int frozenColumns = 0;
-    QString viewMode; // "normal", "pageBreakPreview", "pageLayout"
+    bool frozenSplit = false; // frozen panes that become a split when they are unfrozen
+    // A split without frozen panes: where it divides the window, in twentieths of a point from
+    // its top left, and the first cell of the pane right of and below it.
+    double splitLeft = 0;
+    double splitTop = 0;
+    CellPos splitTopLeft{1, 1};
+    QString activePane; // of a split: "topLeft", "topRight", "bottomLeft" or "bottomRight"
+    QString viewMode;   // "normal", "pageBreakPreview", "pageLayout"
+
+    bool isSplit() const {
+        return !frozenRows && !frozenColumns && (splitLeft > 0 || splitTop > 0);
+    }
 };
 
 // A worksheet: its cells, column and row sizes, merged areas, protection and view. Handles to a
@@ -117,6 +133,10 @@ public:
     double rowHeight(int row) const;
     bool columnHidden(int column) const;
     bool rowHidden(int row) const;
+    // Rows hidden unless shown one by one (the file's zeroHeight): a row of such a sheet shows
+    // when it is marked shown or has a height of its own, and is not hidden.
+    bool rowsHiddenByDefault() const { return rowsHiddenByDefault_; }
+    void setRowsHiddenByDefaultUnchecked(bool on) { rowsHiddenByDefault_ = on; }
     double columnLeftPoints(int column) const; // distance from the sheet's left edge
     double rowTopPoints(int row) const;
     double columnWidthPoints(int column) const;
@@ -212,6 +232,8 @@ private:
     }
     void linkPendingFormulas() const;
     bool anyLocked(const Rect& area) const;
+    // Whether a row with the record `r` (null for none) is hidden; see rowsHiddenByDefault.
+    bool hiddenRow(const Row* r) const;
     // Fails with 1004 when `area` covers part of an array formula's block.
     void checkArrays(const Rect& area) const;
     // Tells the calculation that a cell's content changed.
@@ -233,6 +255,7 @@ private:
     SheetView view_;
     double standardWidth_ = 8.38;
     double standardHeight_ = 13.5;
+    bool rowsHiddenByDefault_ = false;
     KeptContent kept_;
     SheetFeatures features_;
     bool formulasPending_ = false;

@@ -150,7 +150,13 @@ struct Event {
         book.templatesPassword = u"bench"_s;
         if (threePages)
             book.layout = printsheets::PrintLayout::threePages();
+        // The arrangement as the three-page window reads it between its opening, which joins the
+        // grid pages in the store, and its end, which puts them back.
+        if (threePages)
+            printsheets::joinPageColumns(*attributes);
         arrangement = printsheets::readArrangement(*attributes, threePages);
+        if (threePages)
+            printsheets::restorePageColumns(*attributes);
         app.activateWorkbook(*event);
     }
 

@@ -8,9 +8,11 @@
 #include "features/rosters/RosterBuilders.h"
 #include "features/rosters/RosterPages.h"
 #include "features/rosters/RunningOrderSetup.h"
+#include "support/VenueTableNames.h"
 #include "ui/kit/Prompt.h"
 #include "workbook/guests/GuestListNames.h"
 #include "workbook/guests/RosterFormulas.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -58,8 +60,11 @@ struct Event {
         const QStringList relations = {u"父"_s, u"母"_s, u"叔父"_s, u"叔母"_s, u"いとこ"_s};
         for (int i = 0; i < relations.size(); ++i)
             venue->cells(38 + i, 11).setLiteral(relations[i]);
-        for (int t = 1; t <= kLargeTables; ++t)
+        // The planner names the tables of the list in column R; the large grid's higher tables
+        // take their names where the master keeps them, by number (ﾃｰﾌﾞﾙ名2).
+        for (int t = 1; t <= tableplan::kListedTables; ++t)
             venue->cells(t + 3, 18).setLiteral(u"卓%1"_s.arg(t));
+        testsupport::layMasterTableNames(*venue);
         const guestcheck::GuestColumns& c = settings.columns;
         static const QString kana = u"あかさたなはまやらわがぱ"_s;
         const int seated = kLargeTables * kLargeSeats;
@@ -200,7 +205,7 @@ void BM_PlaceCards10000(benchmark::State& state) {
         const int rows =
             rosters::fillPlaceCards(*output, *event.guests, *event.venue, event.settings.columns);
         if (rows != kLargeTables * kLargeSeats || !event.inGuestNumberOrder() ||
-            output->cells(rows, 1).value() != xl::Value(u"卓%1"_s.arg(kLargeTables)))
+            output->cells(rows, 1).text() != QString::number(kLargeTables))
             state.SkipWithError("the place cards do not hold every seated guest");
     }
 }

@@ -110,6 +110,8 @@ TEST_F(EndOfWorkTest, SavesOneWorkbookWithAPasswordAndRefusesTheOlderFormatForRe
     const QStringList log = saveLog();
     ASSERT_EQ(log.size(), 3); // the refused attempt is logged as well
     EXPECT_TRUE(log[0].contains(u",\""_s + encrypted + u"\","_s)) << log[0].toStdString();
+    EXPECT_TRUE(log[1].contains(u",\""_s + legacy + u"\","_s))
+        << "the name chosen, not the older format's" << log[1].toStdString();
     EXPECT_TRUE(log[2].contains(u",\""_s + legacyFile + u"\","_s)) << "the path written";
     for (const QString& line : log) {
         EXPECT_FALSE(line.contains(u"hanaYome7"_s));
@@ -216,17 +218,25 @@ TEST_F(EndOfWorkTest, TheOtherModesMasterAndTheSystemsFilesAreRefusedAsNames) {
         .answer(ui::Answer::Ok)
         .answerText(state.folders.sysFolder + u"/FesteriaBasicInfoV4.XLSX"_s)
         .answer(ui::Answer::Ok)
+        .answerText(state.pathFile.editFolder + u"/Marivela(New).xls"_s)
+        .answer(ui::Answer::Ok)
+        .answerText(state.folders.sysFolder + u"/Festeria(OrgBQV4).XLS"_s)
+        .answer(ui::Answer::Ok)
         .answerCancel()
         .answer(ui::Answer::Yes); // the discard question
     pressSave();
     mainWindow->cmdEndClicked();
     const QStringList texts = prompt.messageTexts();
-    ASSERT_GE(texts.size(), 3);
+    ASSERT_GE(texts.size(), 5);
     // The matching end of the path, in lower case.
     EXPECT_EQ(texts[0], u"ファイル名　/festeria(orgbqv4)."
                         u"xlsx　はシステムで使用するため、ファイル名を変更してください。");
     EXPECT_TRUE(texts[1].startsWith(u"ファイル名　/festeriabasicinfov4.xlsx　"_s));
-    EXPECT_EQ(texts[2], kWeddingDemo + u" の編集内容を破棄してよろしいですか？"_s);
+    // The working names and the masters in the older format too.
+    EXPECT_TRUE(texts[2].startsWith(u"ファイル名　marivela(new).xls　"_s))
+        << texts[2].toStdString();
+    EXPECT_TRUE(texts[3].startsWith(u"ファイル名　/festeria(orgbqv4).xls　"_s));
+    EXPECT_EQ(texts[4], kWeddingDemo + u" の編集内容を破棄してよろしいですか？"_s);
     EXPECT_EQ(programEnds, 1);
 }
 

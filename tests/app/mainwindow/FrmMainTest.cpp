@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace testing_mainwindow;
 using namespace Qt::StringLiterals;
@@ -60,6 +62,15 @@ TEST_F(FrmMainTest, StartsAtTheRightEdgeWithItsControlsAndTheAboutTexts) {
     EXPECT_TRUE(pages->widget(2)->isAncestorOf(control<QLabel>(u"LabelVerNoLicess"_s)));
     EXPECT_EQ(control<QPushButton>(u"VelkaroCmd"_s)->text(), u"Velkaro用一覧");
     EXPECT_EQ(control<QPushButton>(u"MetaFileCmd"_s)->text(), u"メタファイルとしてコピー");
+    // The buttons that do nothing are there, out of sight.
+    for (const auto& [name, caption] :
+         {std::pair{u"CommandImeOn"_s, u"IME ON"_s}, std::pair{u"CommandButton1"_s, u"toABC"_s},
+          std::pair{u"CommandButton2"_s, u"TEST"_s}}) {
+        auto* inert = control<QPushButton>(name);
+        ASSERT_NE(inert, nullptr) << name.toStdString();
+        EXPECT_EQ(inert->text(), caption);
+        EXPECT_TRUE(inert->isHidden());
+    }
     auto* regrouping = control<QLabel>(u"LabelDrowCnt"_s);
     EXPECT_TRUE(regrouping->isHidden());
     mainWindow->showRegrouping(7);
@@ -142,6 +153,31 @@ TEST_F(FrmMainTest, CommandsOffLeaveTheErrorReleaseUsableWhichPutsEverythingBack
         << "the banquet button keeps its mode's enabling";
     EXPECT_TRUE(engine().screenUpdating());
     EXPECT_EQ(engine().calculation(), xl::Calculation::Automatic);
+}
+
+// A double-click releases once in full (its first press) and then in short: the buttons, the
+// screen and the pointer, leaving the calculation as it is.
+TEST_F(FrmMainTest, ADoubleClickOnTheErrorReleaseRunsTheFullReleaseOnceThenTheShortOne) {
+    start();
+    auto* release = control<QPushButton>(u"RecoverCmd"_s);
+    QSignalSpy clicks(release, &QPushButton::clicked);
+    mainWindow->commandsOff();
+    engine().setScreenUpdating(false);
+    // As the window system delivers a double-click: press, release, the double-click, release.
+    QTest::mouseClick(release, Qt::LeftButton);
+    QTest::mouseDClick(release, Qt::LeftButton);
+    QTest::mouseRelease(release, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1) << "one full release";
+    EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
+
+    // The short form alone: the calculation stays manual.
+    mainWindow->commandsOff();
+    engine().setScreenUpdating(false);
+    engine().setCalculation(xl::Calculation::Manual);
+    mainWindow->recoverShort();
+    EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
+    EXPECT_TRUE(engine().screenUpdating());
+    EXPECT_EQ(engine().calculation(), xl::Calculation::Manual);
 }
 
 TEST_F(FrmMainTest, ZoomAndSideBySideWorkOnTheEditedWorkbooksWindows) {

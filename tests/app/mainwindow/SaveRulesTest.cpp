@@ -57,9 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{u"/data/MyFesteriaBasicInfoV4.xlsx", nullptr},
                       NameCase{u"/data/山田家.xlsx", nullptr}));
 
+// The extension becomes ".xls" whatever the case it was typed in, and the folders stay: a mend
+// of the original, which left ".Xlsx" as it stood and replaced ".xlsx" inside folders' names too.
 TEST(LegacyPathTest, TheOlderFormatWritesTheXlsExtension) {
     EXPECT_EQ(legacyPath(u"/d/山田.xlsx"_s), u"/d/山田.xls");
-    EXPECT_EQ(legacyPath(u"/d/山田.XLSX"_s), u"/d/山田.XLS");
+    EXPECT_EQ(legacyPath(u"/d/山田.XLSX"_s), u"/d/山田.xls");
+    EXPECT_EQ(legacyPath(u"/d/山田.Xlsx"_s), u"/d/山田.xls");
+    EXPECT_EQ(legacyPath(u"/d/古い.xlsx/山田.xlsx"_s), u"/d/古い.xlsx/山田.xls");
     EXPECT_EQ(legacyPath(u"/d/山田.xls"_s), u"/d/山田.xls");
     EXPECT_EQ(legacyPath(u"/d/山田"_s), u"/d/山田");
 }
@@ -67,7 +71,7 @@ TEST(LegacyPathTest, TheOlderFormatWritesTheXlsExtension) {
 TEST(SaveLogTest, ARecordWritesEachFieldByItsKindAndNeverHoldsAPassword) {
     SaveLogRecord record;
     record.systemDate = {xl::Value(46373.0), true}; // 2026-12-17, shown as an era date
-    record.savedPath = u"/d/山田.xlsx"_s;
+    record.chosenPath = u"/d/山田.xlsx"_s;
     record.surname1 = {xl::Value(u"山田"_s)};
     record.givenName1 = {xl::Value(u"太郎"_s)};
     record.surname2 = {xl::Value(u"鈴木"_s)};
@@ -102,9 +106,9 @@ TEST(SaveLogTest, RecordsAreAppendedInTheJapaneseCodePageWithCrLf) {
     QTemporaryDir folder;
     const QString log = folder.filePath(u"FesteriaPWlog.csv"_s);
     SaveLogRecord first;
-    first.savedPath = u"/d/一.xlsx"_s;
+    first.chosenPath = u"/d/一.xlsx"_s;
     SaveLogRecord second;
-    second.savedPath = u"/d/二.xls"_s;
+    second.chosenPath = u"/d/二.xls"_s;
     appendSaveLog(log, first);
     appendSaveLog(log, second);
     EXPECT_EQ(app::readTextLines(log),

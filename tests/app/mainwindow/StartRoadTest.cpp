@@ -156,8 +156,9 @@ TEST_F(StartRoadTest, ALinkedStartOpensItsWorkbookAndImportsItsGuests) {
     xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
     EXPECT_EQ(list.range(u"C8").value().toString(), u"坂本 蓮");
     EXPECT_TRUE(list.range(u"C4").hasFormula());
-    EXPECT_TRUE(list.range(u"AG8").value().isNumber()) << "the table number";
-    EXPECT_TRUE(list.range(u"AH8").value().isNumber()) << "the seat number";
+    // The table and seat numbers are the file's texts, which the seat-number import reads.
+    EXPECT_EQ(list.range(u"AG8").value(), xl::Value(u"1"_s)) << "the table number";
+    EXPECT_TRUE(list.range(u"AH8").value().isText()) << "the seat number";
     EXPECT_FALSE(state.linked.importGuests) << "the import runs once";
     const QStringList messages = prompt.messageTexts();
     ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
@@ -317,7 +318,7 @@ TEST_F(StartRoadTest, ARequestKeepsTheServedEnvironmentWorkbookInUse) {
 
 TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereItWas) {
     start();
-    ui::moveTwips(*mainWindow, 3000, 1500); // moved by the user
+    ui::moveTwips(*mainWindow, 3000, 300); // moved by the user, whole on a screen of 768 rows
     mainWindow->cmdHideClicked();
     EXPECT_FALSE(mainWindow->isVisible());
     EXPECT_EQ(state.settings.mainFormLeft, ui::leftTwips(*mainWindow));
@@ -342,7 +343,7 @@ TEST_F(StartRoadTest, TheHiddenMenuStandsInForTheMainWindowAndBringsItBackWhereI
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_NEAR(ui::leftTwips(*mainWindow), 3000, kOnePixel) << "back where it was moved to";
-    EXPECT_NEAR(ui::topTwips(*mainWindow), 1500, kOnePixel);
+    EXPECT_NEAR(ui::topTwips(*mainWindow), 300, kOnePixel);
 }
 
 // A main window beyond 32767 twips (2185 pixels) to the right: the place is kept whole, and the

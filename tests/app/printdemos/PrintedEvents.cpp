@@ -129,12 +129,29 @@ double NameWords::median() const {
     return testsupport::medianOf(heights);
 }
 
+namespace {
+
+// A printed word that is a guest's surname or given name, or one followed by an honorific
+// (a name part inside a longer word, such as the title "高橋・中村御両家結婚披露宴", is no name).
+bool isNameWord(const QString& word, const QStringList& nameParts) {
+    static const QStringList honorifics{u"様"_s,     u"殿"_s,   u"君"_s,  u"さん"_s,
+                                        u"ちゃん"_s, u"くん"_s, u"先生"_s};
+    QString bare = word;
+    for (const QString& honorific : honorifics)
+        if (bare.size() > honorific.size() && bare.endsWith(honorific)) {
+            bare.chop(honorific.size());
+            break;
+        }
+    return nameParts.contains(bare);
+}
+
+} // namespace
+
 NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts) {
     NameWords names;
     for (const testsupport::PdfPage& page : sheet.pages)
         for (const testsupport::PdfWord& word : page.words)
-            if (std::any_of(nameParts.begin(), nameParts.end(),
-                            [&word](const QString& part) { return word.text.contains(part); })) {
+            if (isNameWord(word.text, nameParts)) {
                 ++names.count;
                 names.heights << word.height();
             }

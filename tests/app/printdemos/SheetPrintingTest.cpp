@@ -27,13 +27,19 @@ TEST(OneSheetCopies, EachCopyShowsAndPrintsItsSheetAloneWithItsPrintArea) {
     const QTemporaryDir folder;
     const QString event = QDir(folder.path()).filePath(kDemo);
     QStringList printed;
+    QString guestArea;
+    QString seatArea;
     {
         const auto engine = xl::io::makeApplication();
         const auto demo = testsupport::openInstalled(*engine, kDemo, event);
         demo->save();
         printed = printdemos::printedSheetsOf(*demo);
+        guestArea = demo->sheet(u"2.招待者一覧"_s)->pageSetup().printArea();
+        seatArea = demo->sheet(u"3.席次入力"_s)->pageSetup().printArea();
         demo->close();
     }
+    ASSERT_FALSE(guestArea.isEmpty());
+    ASSERT_FALSE(seatArea.isEmpty());
     ASSERT_TRUE(printed.contains(u"2.招待者一覧"_s));
     ASSERT_TRUE(printed.contains(u"3.席次入力"_s));
     EXPECT_FALSE(printed.contains(u"8.ﾃｰﾌﾞﾙ属性"_s)) << "the program's own store is not printed";
@@ -42,9 +48,8 @@ TEST(OneSheetCopies, EachCopyShowsAndPrintsItsSheetAloneWithItsPrintArea) {
         event, {{u"2.招待者一覧"_s, u"guests"_s}, {u"3.席次入力"_s, u"seats"_s}}, folder.path());
     ASSERT_EQ(copies.size(), 2);
     const auto engine = xl::io::makeApplication();
-    for (const auto& [copy, shown, area] :
-         {std::tuple{copies[0], u"2.招待者一覧"_s, u"$A$1:$W$60"_s},
-          std::tuple{copies[1], u"3.席次入力"_s, u"$B$2:$HA$81"_s}}) {
+    for (const auto& [copy, shown, area] : {std::tuple{copies[0], u"2.招待者一覧"_s, guestArea},
+                                            std::tuple{copies[1], u"3.席次入力"_s, seatArea}}) {
         EXPECT_EQ(QFileInfo(copy).fileName(),
                   (shown == u"2.招待者一覧"_s ? u"guests.xlsx"_s : u"seats.xlsx"_s));
         const auto book = engine->open(copy);

@@ -19,8 +19,6 @@
 #include "features/basicinfo/FrmMembersList.h"
 #include "features/datesettings/FrmDateSettings.h"
 #include "features/drawingsettings/FrmTblInfo.h"
-#include "features/guestcheck/CheckSheets.h"
-#include "features/guestcheck/SeatLocator.h"
 #include "features/maintenance/FrmMastMent.h"
 #include "features/printsheets/FrmSekijiPrintLayout.h"
 #include "features/rosters/FrmOption.h"
@@ -34,8 +32,6 @@
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
 #include "workbook/binding/SheetNames.h"
-#include "workbook/seatblocks/GeometryRecord.h"
-#include "workbook/tables/TableStore.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
@@ -44,7 +40,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,18 +117,6 @@ std::map<QString, int> guestsByPriority(const std::vector<TypedGuest>& guests,
         if (guest.side == side)
             ++counted[guest.priority];
     return counted;
-}
-
-// A click on a window's button; on an X display the window is made active first, as the user's
-// click makes it (a box shown over it then finds it active).
-void press(QWidget& window, const QString& button) {
-    auto* found = window.findChild<QAbstractButton*>(button);
-    ASSERT_NE(found, nullptr) << button.toStdString();
-    if (QGuiApplication::platformName() == u"xcb" && !window.isActiveWindow()) {
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kHangGuardMs));
-    }
-    QTest::mouseClick(found, Qt::LeftButton);
 }
 
 // The visibility of each sheet of a workbook by its name.
@@ -215,12 +198,7 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     prompt.clear();
     int placed = 0;
     whenShown<drawingsettings::FrmTblInfo>([&placed, this](drawingsettings::FrmTblInfo& settings) {
-        auto* count = settings.findChild<QLineEdit*>(u"TextBoxTblCnt"_s);
-        count->selectAll();
-        QTest::keyClicks(count, QString::number(kTables));
-        QLineEdit* chairs = settings.findChild<QComboBox*>(u"ComboBoxChairCnt"_s)->lineEdit();
-        chairs->selectAll();
-        QTest::keyClicks(chairs, QString::number(kChairsPerTable));
+        typeTableCounts(settings, kTables, kChairsPerTable);
         keepScreen(u"walk-04-layout-settings.png"_s);
         // The standard screen of the choice the new event offers.
         whenShown<drawingsettings::FrmTblMax>([](drawingsettings::FrmTblMax& choice) {
@@ -256,25 +234,24 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     const QStringList arrangementTexts = prompt.messageTexts();
 
     // The guests' numbers typed into the seats of the seat-input sheet, two at each table.
-    state.bindings.hensyuuFileSet();
     {
-        const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
-        const tableplan::TableStore store(edited()->sheet(kTblZokusei.toString()));
-        const auto geometry = seatsheet::readRecordedGeometry(sheetNamed(kTblZokusei));
-        ASSERT_TRUE(geometry);
-        const guestcheck::SeatLocator locator(sheets, store, *geometry);
-        ui::SheetGrid& grid = showSheet(kSekiji);
+        // Where the seats are, looked up once before the planner types.
+        std::vector<guestcheck::SeatCell> seats;
         for (std::size_t i = 0; i < guests.size(); ++i) {
             const int table = int(i) / kGuestsPerTable + 1;
             const int seat = int(i) % kGuestsPerTable + 1;
-            const auto cell = locator.seatCell(table, seat);
+            const auto cell = seatCellOf(state, table, seat);
             ASSERT_TRUE(cell) << table << '-' << seat;
+            seats.push_back(*cell);
+        }
+        ui::SheetGrid& grid = showSheet(kSekiji);
+        for (std::size_t i = 0; i < guests.size(); ++i) {
             const xl::Value id =
                 sheetNamed(kSyoutai).cellValue(firstGuestRow + int(i), columns.id());
-            typeInto(grid, {cell->row, cell->column}, id.toString(), false);
+            typeInto(grid, {seats[i].row, seats[i].column}, id.toString(), false);
         }
         // The first tables' typed seats in sight for the picture.
-        const auto first = locator.seatCell(1, 1);
+        const auto first = seats.begin();
         grid.scrollTo(std::max(1, first->row - 3), std::max(1, first->column - 3));
         keepScreen(u"walk-08-seats-typed.png"_s);
     }
@@ -319,16 +296,27 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     // ④: the reception and lodging rosters.
     prompt.clear();
     QString rostersProgress;
-    whenShown<rosters::FrmOption>([&rostersProgress](rosters::FrmOption& dialog) {
+    QStringList labelsAtTheNextQuestion;
+    whenShown<rosters::FrmOption>([&](rosters::FrmOption& dialog) {
         keepScreen(u"walk-12-rosters.png"_s);
         press(dialog, u"UketsukeListCmd"_s);
         press(dialog, u"SyukuhakuListCmd"_s);
         rostersProgress = dialog.findChild<QLabel*>(u"LabelMess2"_s)->text();
         keepScreen(u"walk-13-rosters-made.png"_s);
+        // The place-card output's question, as the lodging roster's 「完了！！」 was left before.
+        whenModalShown(u"FrmOptionSekifudaRAV"_s, [&](QWidget& question) {
+            for (const QString& label : {u"LabelMess1"_s, u"LabelMess2"_s})
+                labelsAtTheNextQuestion << dialog.findChild<QLabel*>(label)->text();
+            keepScreen(u"walk-13-place-card-question.png"_s);
+            press(question, u"CommandCancel"_s);
+        });
+        press(dialog, u"TyouhyouCmd22"_s);
         press(dialog, u"CommandEnd"_s);
     });
     click(u"SekijiOptionCmd"_s);
     EXPECT_EQ(rostersProgress, u"完了！！"_s);
+    EXPECT_EQ(labelsAtTheNextQuestion, (QStringList{QString(), QString()}))
+        << "the lodging roster's completion stays away from the later command";
     const QStringList rosterTexts = prompt.messageTexts();
 
     // ⑦: the dates and readings settings, looked at and closed.
@@ -392,14 +380,15 @@ TEST_F(MainRoadScreenshots, ANewEventOfEightTablesThroughEveryCommandToTheSave) 
     prompt.clear();
     bool menuShown = false;
     whenShown<app::FrmMastPassWord>([&menuShown](app::FrmMastPassWord& password) {
-        QTest::keyClicks(password.findChild<QLineEdit*>(u"Text1"_s), u"3762"_s);
+        auto* code = password.findChild<QLineEdit*>(u"Text1"_s);
+        QTest::keyClicks(code, u"3762"_s);
         keepScreen(u"walk-17-maintenance-password.png"_s);
         whenShown<maintenance::FrmMastMent>([&menuShown](maintenance::FrmMastMent& menu) {
             menuShown = true;
             keepScreen(u"walk-18-maintenance.png"_s);
             press(menu, u"CommandEnd"_s);
         });
-        press(password, u"CommandOK"_s);
+        QTest::keyClick(code, Qt::Key_Return); // the code entered, as the planner enters it
     });
     click(u"MastMentCmd"_s);
     EXPECT_TRUE(menuShown);

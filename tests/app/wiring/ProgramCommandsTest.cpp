@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/FrmStatus.h"
+#include "app/TextFile.h"
 #include "app/wiring/CommandState.h"
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/FrmTblGuideSekiji.h"
@@ -132,6 +133,35 @@ protected:
         return held;
     }
 };
+
+// A linked start's guest file writes the table and seat numbers as the file's texts; the
+// seat-number import that follows reads them and fills the seats of "3.席次入力". The file seats
+// the linked demo's first two guests the other way round.
+TEST_F(ProgramCommandsTest, ALinkedStartCarriesTheGuestFilesSeatsIntoTheSeatInputSheet) {
+    const QString workbook = demoCopy(u"Demo-婚礼-連結サンプル.xlsx"_s);
+    const auto line = [](const QString& name, const QString& seat) {
+        QStringList fields(34);
+        fields[2] = name;
+        fields[11] = u"友人"_s;
+        fields[32] = u"1"_s;
+        fields[33] = seat;
+        return fields.join(u'\t');
+    };
+    const QString guests = root() + u"/guests.tsv"_s;
+    app::writeTextLines(guests,
+                        {u"header"_s, line(u"坂本 蓮"_s, u"2"_s), line(u"前田 博之"_s, u"1"_s)});
+    start(workbook + u',' + guests);
+    ASSERT_TRUE(edited());
+    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
+    ASSERT_EQ(list.range(u"C8").value().toString(), u"坂本 蓮");
+    std::map<std::pair<int, int>, xl::Value> held = seats();
+    const std::pair<int, int> first{1, 1};
+    const std::pair<int, int> second{1, 2};
+    EXPECT_EQ(held[first], list.range(u"A9").value());
+    EXPECT_EQ(held[second], list.range(u"A8").value());
+    EXPECT_TRUE(prompt.messageTexts().isEmpty())
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+}
 
 // A chosen workbook's drawing defaults: one without them is given the installation's; one with
 // its own seat-input sizes gives them; one with an entry that is not a number stops the load
@@ -335,7 +365,8 @@ TEST_F(ProgramCommandsTest, PrintSheetsBuildTheServingTableOfTheDemo) {
     const auto serving = edited()->findSheet(workbook::names::kHaizen.toString());
     ASSERT_TRUE(serving);
     EXPECT_EQ(serving->index() + 1, editedSheet(workbook::names::kSekifuda).index());
-    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"26"_s);
+    // The end stores the fonts: the title's size the demo has from the master.
+    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"48"_s);
     EXPECT_EQ(ui::windows().find<printsheets::FrmSekijiPrintLayout>(), nullptr);
 }
 
@@ -695,6 +726,45 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
         const xl::Value guest = wanted == expected.end() ? xl::Value() : wanted->second;
         EXPECT_EQ(held, guest) << seat.first << "-" << seat.second;
     }
+}
+
+// What the windows show while a message box asks: the assistant, and whether the status window
+// stands.
+class ExportWatchingPrompt : public ui::testing::ScriptedPrompt {
+public:
+    ui::Answer message(const ui::Message& message) override {
+        const auto* assistant = ui::windows().find<guestlist::FrmHensyuuHojo>();
+        const auto* status = ui::windows().find<app::FrmStatus>();
+        seen << message.text + (assistant && assistant->isVisible() ? u"|assistant"_s : u""_s) +
+                    (status && status->isVisible() ? u"|status"_s : u""_s);
+        return ScriptedPrompt::message(message);
+    }
+    QStringList seen;
+};
+
+// ⑤'s export of a workbook whose seat-input sheet was never set up ("8.ﾃｰﾌﾞﾙ属性" N2 empty): the
+// refusal comes with the assistant in sight and no status window, and nothing is exported.
+TEST_F(ProgramCommandsTest, TheExportWithoutASeatSheetIsRefusedWithTheAssistantShown) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo, {}, [](xl::Workbook& book) {
+        xl::Worksheet& tables =
+            unprotected(book, workbook::names::kTblZokusei, install::SheetRole::TableAttributes);
+        tables.range(u"N2").clearContents();
+    }));
+    ExportWatchingPrompt watching;
+    const ui::ServiceOverride watchingServices{watching};
+    whenShown<guestlist::FrmHensyuuHojo>([&watching](guestlist::FrmHensyuuHojo& assistant) {
+        watching.answer(Answer::Ok).answer(Answer::Ok); // the announcement, the refusal
+        assistant.findChild<QAbstractButton*>(u"VelkaroCmd"_s)->click();
+        assistant.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    click(u"HensyuuHojoCmd"_s);
+    ASSERT_EQ(watching.seen.size(), 2) << watching.seen.join(u" / "_s).toStdString();
+    EXPECT_EQ(watching.seen[1], guestlist::texts::kExportNoSeatSheet.toString() + u"|assistant"_s);
+    const auto sheet = edited()->findSheet(guestlist::kExportSheetName.toString());
+    ASSERT_TRUE(sheet) << "the sheet is made first, with its headings";
+    EXPECT_FALSE(sheet->range(u"A1").value().isEmpty());
+    EXPECT_TRUE(sheet->range(u"A2").value().isEmpty());
 }
 
 // ⑤'s export on the arranged demo: the export sheet is added to the edited workbook with the

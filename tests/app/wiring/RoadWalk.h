@@ -5,14 +5,23 @@
 // every window and message box shown on the way, and typing into the workbook window's grid.
 
 #include "MainWindowFixture.h"
+#include "features/guestcheck/SeatLocator.h"
 #include "ui/kit/QtPrompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/CellAddress.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
+namespace drawingsettings {
+class FrmTblInfo;
+}
 namespace ui {
 class SheetGrid;
 class WorkbookWindow;
@@ -39,21 +48,40 @@ void keepScreen(const QString& name);
 // The first page of a print-out, kept beside the screenshots when the test runs for the pictures.
 void keepPrintedPage(const QString& pdf, const QString& name);
 
+// Runs `act` on the modal window named `name` once it shows, for the windows the registry does not
+// keep (a command's own question windows). Only a hang ends the wait.
+void whenModalShown(const QString& name, std::function<void(QWidget&)> act,
+                    QDeadlineTimer hang = QDeadlineTimer(testsupport::kHangGuardMs));
+
+// The table count and the chairs per table typed into ③'s layout settings as the planner types
+// them.
+void typeTableCounts(drawingsettings::FrmTblInfo& settings, int tables, int chairs);
+
+// Where the seat-input sheet of the edited workbook has the guest-number cell of a table's seat, by
+// the geometry its build recorded.
+std::optional<guestcheck::SeatCell> seatCellOf(app::ProgramState& state, int table, int seat);
+
 // The workbook window in sight, once the windows followed the engine (at a turn of the event loop).
 ui::WorkbookWindow* shownWorkbookWindow();
 
 // The program's own message boxes (a QtPrompt in place of the test's scripted one), answered with
 // Enter as the user answers them, while it lives:
 // each box's text and whether it showed as a user reads it (its lines whole, no status window over
-// it, no English word, over its window) are kept, and the screen at each box when a name is given.
+// it, no progress of finished work behind it, no English word, over its window) are kept, and the
+// screen at each box when a name is given. A file dialog takes the next path of `choose`, typed
+// into its name box and entered, its columns checked as the windows' are.
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QString screenshotName = {});
     QStringList texts;
     QStringList faults;
+    QStringList choose; // the paths the file dialogs are given, in order
+    // A box whose text holds a key is answered with its button, clicked; others with Enter.
+    std::vector<std::pair<QString, ui::Answer>> replies;
 
 private:
     void answer();
+    void answerFileDialog(QWidget& dialog);
 
     ui::QtPrompt boxes_;
     ui::ServiceOverride realBoxes_{boxes_};
@@ -69,6 +97,9 @@ protected:
     ~MainRoadScreenshots() override;
 
     void click(const QString& button);
+    // A click on a window's button as the user clicks it: on an X display the window is made
+    // active first, as the user's click makes it (a box shown over it then finds it active).
+    static void press(QWidget& window, const QString& button);
 
     // Into the cell, as the user types: a click on it, then the keys or the input method's commit,
     // then Enter.

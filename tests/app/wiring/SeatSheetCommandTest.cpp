@@ -62,6 +62,23 @@ TEST_F(SeatSheetCommandTest, BuildsTheSheetRecordsItAndWritesTheHistory) {
     EXPECT_TRUE(view.commandsEnabled);
 }
 
+// The frame that counts the tables left while the sheet is built goes before the next question:
+// behind it the count stood at "0" as if work were still going on (a mend: docs/decisions.md,
+// "The progress frame goes before the question after the build").
+TEST_F(SeatSheetCommandTest, TheProgressFrameGoesBeforeTheQuestionThatFollowsTheBuild) {
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    std::vector<bool> frameBehind;
+    prompt.whenAsked(
+        [&](const ui::testing::PromptRecord&) { frameBehind.push_back(view.layoutMessageShown); });
+    prompt.answer(Answer::Ok).answer(Answer::No); // start; no layout drawing
+    d.generateSeatSheet();
+    EXPECT_EQ(view.drawingProgress, 0) << "the frame counted the tables down";
+    EXPECT_EQ(frameBehind, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(view.layoutMessageShown);
+}
+
 TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
     tableplan::Arrangement& d = dialog();
     xl::ProtectOptions full;

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs the main roads (tests/app/wiring/MainRoadScreenshotsTest.cpp and NewEventRoadTest.cpp) on a
-# virtual X server with a window manager when one is installed, and keeps the screen at each step
-# in docs/screenshots/ (road-*.png and walk-*.png).
+# Runs the main roads (tests/app/wiring/MainRoadScreenshotsTest.cpp, NewEventRoadTest.cpp and
+# BanquetRoadTest.cpp) on a virtual X server with a window manager when one is installed, and keeps
+# the screen at each step in docs/screenshots/ (road-*.png, walk-*.png and banquet-*.png).
 # The road ends with the saved workbooks printed by LibreOffice (soffice headless, checked with
 # poppler's pdfinfo and pdftotext); the first printed page of the seat-input sheet and of the
 # layout are kept there too.

@@ -92,17 +92,23 @@ TEST_F(HistoryBlockTest, ClearEmptiesAndUnlocksEveryLineAndTheNextLineStartsAtRo
     EXPECT_EQ(historyMessages().size(), kLines);
     prompt.answer(ui::Answer::Ok);
     dialog.clear();
-    EXPECT_EQ(dialog.lastRow(), firstsheet::kHistoryHeaderRow);
+    EXPECT_EQ(dialog.lastRow(), firstsheet::kFirstHistoryRow) << "TextCurrentNo shows 30";
     EXPECT_TRUE(historyMessages().isEmpty());
     for (int row : {30, 62, 5101, kLastLineRow}) {
         EXPECT_TRUE(first().cellValue(row, 4).isEmpty()) << row;
         EXPECT_FALSE(lineLocked(row)) << row;
     }
-    // Unlock and lock find no line and say nothing.
+    // The unlock opens row 30, the row the dialog shows, and says so; the lock looks for the last
+    // line again, finds none and says nothing.
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     dialog.unlock();
+    EXPECT_EQ(prompt.messageTexts().back(), texts::kUnlocked);
+    const qsizetype shown = prompt.messageTexts().size();
+    prompt.answer(ui::Answer::Ok);
     dialog.lock();
     EXPECT_EQ(prompt.pendingAnswers(), 0u);
+    EXPECT_EQ(prompt.messageTexts().size(), shown + 1) << "the question only";
+    EXPECT_EQ(dialog.lastRow(), firstsheet::kHistoryHeaderRow);
     appendHistory(u"次の履歴"_s);
     EXPECT_EQ(first().cellValue(30, 4).toString(), u"次の履歴");
 }

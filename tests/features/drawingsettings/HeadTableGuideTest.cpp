@@ -8,6 +8,7 @@
 #include "ui/testing/ScriptedPrompt.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,6 +155,30 @@ TEST_F(HeadTableGuideTest, DecideWritesTheSimpleSetShapeFirst) {
     EXPECT_EQ(panels.text(F::TblMenA), u"6"_s);
     EXPECT_EQ(panels.variables().chairsPerTbl, 6);
     EXPECT_EQ(panels.variables().chairsRight, 0);
+}
+
+// The guest table's size shows its diameter for a round table and its width and depth for a
+// rectangular one, each box with its label and no label without its box.
+TEST_F(HeadTableGuideTest, EachSizeShowsWithItsLabelForTheShapeChosen) {
+    auto& window = ui::windows().load<FrmTblGuideTaka>(panels);
+    window.show();
+    const auto shown = [&window](const QString& name) {
+        return window.findChild<QWidget*>(name)->isVisible();
+    };
+    const QStringList round{u"LabelTblChokkei"_s, u"TextBoxFrmTblChokkei"_s};
+    const QStringList rectangular{u"LabelFrmTblW"_s, u"TextBoxFrmTblW"_s, u"LabelFrmTblH"_s,
+                                  u"TextBoxFrmTblH"_s};
+    for (int shape : {1, 0}) {
+        window.findChild<QRadioButton*>(u"OptionTbl%1"_s.arg(shape + 1))->click();
+        for (const QString& name : round)
+            EXPECT_EQ(shown(name), shape == 0) << name.toStdString();
+        for (const QString& name : rectangular)
+            EXPECT_EQ(shown(name), shape == 1) << name.toStdString();
+        EXPECT_EQ(window.findChild<QLabel*>(u"LabelFrmTblW"_s)->text(), u"横幅");
+        EXPECT_EQ(window.findChild<QLabel*>(u"LabelFrmTblH"_s)->text(), u"奥行き");
+        EXPECT_EQ(window.findChild<QLabel*>(u"LabelTblChokkei"_s)->text(), u"直径");
+    }
+    window.findChild<QPushButton*>(u"FrmTblSettingCancel"_s)->click();
 }
 
 TEST_F(HeadTableGuideTest, CancelAndRefusalLeaveTheSetAsItWas) {

@@ -153,6 +153,8 @@ TEST_F(SpacingGuideTest, DecideWritesTheSheetTheSharedValuesAndTheSimpleSet) {
 }
 
 // Lengths are stored in whole millimetres, not whole units (a recorded mend): 1.5 m stays 1.5 m.
+// The stored lengths come in the unit in force, from the unit CU2 names, which the activation
+// writes (a recorded mend too: the original read them as they stood).
 TEST_F(SpacingGuideTest, LengthsStoredInAnotherUnitShowInTheUnitInForceAndKeepTheirFraction) {
     store().range(u"CU2").setLiteral(u"cm"_s);
     store().range(u"CW2").setValue(150);

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, LaterStep, ::testing::ValuesIn(laterCases()),
 
 class LaterStepTest : public UpgradeFixture {};
 
-TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsOnlyNamed) {
+TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeftUnnamed) {
     const OldBook spec{OldFormat::V3010, false, u"1"};
     auto book = oldBook(spec);
     upgrade(*book, settingsFor(spec));
@@ -252,10 +252,9 @@ TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsOnly
     upgrade(*filled, settingsFor(spec));
     EXPECT_EQ(own.range(u"O36").text(), u"｛");
     EXPECT_EQ(own.range(u"N35").text(), u"全角括弧以降を") << "the caption stays";
-    EXPECT_EQ(filled->names().item(u"制御文字"_s).refersTo(), u"='6.式場・料理他'!$O$36");
-    bindAsOpened(*filled, false);
-    EXPECT_TRUE(upgrade(*filled, settingsFor(spec)).report.done.isEmpty())
-        << "a named character leaves nothing to do";
+    EXPECT_FALSE(filled->names().find(u"制御文字"_s)) << "the formulas show the whole texts";
+    EXPECT_EQ(filled->names().item(u"修正V3.1.1.2"_s).refersTo(), u"='6.式場・料理他'!$GR$1");
+    EXPECT_EQ(own.range(u"GR1").text(), u"修正V3.1.1.2");
 }
 
 TEST_F(LaterStepTest, TheChildChoicesReachTheGuestListSheet1AndTheSummary) {
@@ -533,16 +532,16 @@ TEST_F(LaterStepTest, TheHistoryMovesBelowTheRemarksAndStopsAboveTheSeatBlocks) 
     EXPECT_FALSE(sheet1.range(u"B22").locked()) << "the remarks are typed on the protected sheet";
 }
 
-TEST_F(LaterStepTest, AChosenDisplayOptionIsKept) {
+// The display options are new in format 2.220: whatever the rows held, every sheet starts shown.
+TEST_F(LaterStepTest, EveryDisplayOptionStartsShownWhateverItsCellHeld) {
     const OldBook spec{OldFormat::V2210, false, u"0"};
     auto book = oldBook(spec);
     xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
     settings.range(u"E152").setValue(u"非表示"_s);
     settings.range(u"E153").setValue(u"ほか"_s);
     upgrade(*book, settingsFor(spec));
-    EXPECT_EQ(settings.range(u"E151").text(), u"表示");
-    EXPECT_EQ(settings.range(u"E152").text(), u"非表示");
-    EXPECT_EQ(settings.range(u"E153").text(), u"表示");
+    for (QStringView cell : {u"E151", u"E152", u"E153", u"E154"})
+        EXPECT_EQ(settings.range(cell).text(), u"表示") << cell.toString().toStdString();
 }
 
 } // namespace

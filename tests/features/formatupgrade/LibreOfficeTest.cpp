@@ -106,7 +106,9 @@ TEST_F(UpgradeInLibreOffice, AnOldWorkbookWrittenAsXlsUpgradesAsTheXlsxDoes) {
         << "every step after the deadline step";
     EXPECT_TRUE(book->names().find(u"タイトル１"_s));
     EXPECT_EQ(sheet(*book, u"2.招待者一覧").range(u"L8").validation().formula1(), u"=続柄名");
-    EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"C109").formula(), u"=宴会名&\"　基本情報\"");
+    // The titles of format 2.12 are the same in both modes.
+    EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"C109").formula(),
+              u"=新郎姓&\"・\"&新婦姓&\"　御両家挙式披露宴　基本情報\"");
 }
 
 } // namespace

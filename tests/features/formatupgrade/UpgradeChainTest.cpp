@@ -148,9 +148,10 @@ TEST_P(UpgradedAgainstMaster, EveryCellNameAndListTheStepsWriteIsTheMasters) {
     }
 
     // Cells the steps write whose content the master keeps.
-    const auto sameCells = [&](QStringView sheetName, const QStringList& areas) {
+    const auto sameCellsAs = [&](xl::Workbook& model, QStringView sheetName,
+                                 const QStringList& areas) {
         xl::Worksheet& up = sheet(*book, sheetName);
-        xl::Worksheet& ma = sheet(m, sheetName);
+        xl::Worksheet& ma = sheet(model, sheetName);
         for (const QString& area : areas) {
             const xl::Range cells = up.range(area);
             for (int r = 0; r < cells.rowCount(); ++r)
@@ -162,10 +163,17 @@ TEST_P(UpgradedAgainstMaster, EveryCellNameAndListTheStepsWriteIsTheMasters) {
                 }
         }
     };
+    const auto sameCells = [&](QStringView sheetName, const QStringList& areas) {
+        sameCellsAs(m, sheetName, areas);
+    };
     sameCells(first, {u"B1:B2"_s, u"I2"_s, u"I20"_s, u"B7"_s, u"C9"_s});
-    sameCells(u"6.式場・料理他", {u"A69:H78"_s, u"A105:B106"_s, u"E106"_s, u"A108:B116"_s,
-                                  u"C109:C116"_s, u"J35"_s, u"O35"_s, u"J38:J237"_s, u"Q104:Q138"_s,
-                                  u"T104:T138"_s, u"W104:W138"_s, u"B123:B127"_s, u"B133"_s});
+    sameCells(u"6.式場・料理他", {u"A69:H78"_s, u"A105:B106"_s, u"E106"_s, u"A108:B116"_s, u"J35"_s,
+                                  u"O35"_s, u"J38:J237"_s, u"Q104:Q138"_s, u"T104:T138"_s,
+                                  u"W104:W138"_s, u"B123:B127"_s, u"B133"_s});
+    // The titles the step of format 2.12 writes are the wedding master's in either mode; a
+    // banquet master of today has its own.
+    sameCellsAs(c.steps.contains(u"Conv210to212"_s) ? master(false) : m, u"6.式場・料理他",
+                {u"C109:C116"_s});
     // The caption quotes the control character (a formula since 3.112), as the master shows it.
     EXPECT_EQ(sheet(*book, u"6.式場・料理他").range(u"N35").text(),
               sheet(m, u"6.式場・料理他").range(u"N35").text());

@@ -252,6 +252,67 @@ TEST_F(GuestCheckTest, TheResultHasTenLinesAndTheHistoryLineIsAppendedToSheet1) 
     EXPECT_TRUE(sheet1.range(u"J31").locked());
 }
 
+// A mend of the tallies (docs/decisions.md, "Attendees whose classification is none of the
+// event's"): 1,500 guests imported with "ご家族" into a banquet of ご主催/ご来賓 left every total
+// at the principals and the check silent. They stay out of the totals, but the check names them,
+// marks them in the list and the seat-input sheet's summary says what it leaves out.
+TEST_F(GuestCheckTest, AttendeesOfAClassificationNoneOfTheEventsAreNamedAndTheSummarySaysSo) {
+    xl::Worksheet& venue = *book.sheets.venue;
+    venue.range(u"B326").setLiteral(u"ご主催"_s);
+    venue.range(u"B327").setLiteral(u"ご来賓"_s);
+    settings.banquetMode = true;
+    const GuestColumns& c = book.columns;
+    book.setGuestField(1, c.side(), u"ご主催"_s);
+    book.setGuestField(2, c.side(), u"ご来賓"_s);
+    for (int g = 3; g <= 10; ++g)
+        book.setGuestField(g, c.side(), u"ご家族"_s);
+    book.setGuestField(10, c.attendance(), u"×"_s); // absent: in no total anyway
+    book.setGuestField(10, c.ceremony(), xl::Value());
+    CheckReport report = runGuestCheck(book.sheets, settings);
+
+    ASSERT_EQ(report.uncounted.size(), 7u);
+    EXPECT_EQ(report.uncounted.front().number, 3);
+    EXPECT_EQ(report.uncounted.front().name, u"客3"_s);
+    EXPECT_EQ(report.uncounted.front().side, u"ご家族"_s);
+    EXPECT_EQ(report.attendees, 2) << "the totals still count only the event's classifications";
+    EXPECT_EQ(field(3, c.fieldMarks()), u"ご主催/ご来賓以外"_s);
+    EXPECT_EQ(field(10, c.fieldMarks()), QString());
+    EXPECT_EQ(field(1, c.fieldMarks()), QString());
+    EXPECT_TRUE(report.uncountedWarning.startsWith(
+        u"分類が「ご主催」「ご来賓」のどちらでもない出席者が 7名 います。"_s))
+        << report.uncountedWarning.toStdString();
+    EXPECT_TRUE(report.uncountedWarning.contains(u"No.3　客3（ご家族）"_s));
+    EXPECT_EQ(
+        book.at(book.page(1), u"S18"),
+        xl::Value(u"※「ご主催」「ご来賓」以外の出席者 7名 は、この集計に含まれていません。"_s));
+    EXPECT_FALSE(report.resultMessage.contains(u"以外"_s))
+        << "the ten result lines stay as they are";
+
+    // Corrected, the next check counts them and the note goes.
+    for (int g = 3; g <= 10; ++g)
+        book.setGuestField(g, c.side(), u"ご来賓"_s);
+    report = runGuestCheck(book.sheets, settings);
+    EXPECT_TRUE(report.uncounted.empty());
+    EXPECT_TRUE(report.uncountedWarning.isEmpty());
+    EXPECT_EQ(report.attendees, 9);
+    EXPECT_TRUE(book.at(book.page(1), u"S18").isEmpty());
+}
+
+TEST(CheckTexts, TheUncountedWarningNamesTenAndCountsTheRest) {
+    std::vector<UncountedGuest> guests;
+    for (int g = 5; g < 5 + 1498; ++g)
+        guests.push_back({g, u"客%1"_s.arg(g), u"ご家族"_s});
+    const QString text = uncountedWarning(guests, {true, true, u"ご主催"_s, u"ご来賓"_s});
+    EXPECT_TRUE(text.contains(u"1498名"_s));
+    EXPECT_TRUE(text.contains(u"No.14　客14（ご家族）"_s));
+    EXPECT_FALSE(text.contains(u"No.15　"_s));
+    EXPECT_TRUE(text.contains(u"ほか 1488名"_s));
+    const QString wedding = uncountedWarning({{7, u"客7"_s, u"新郎"_s}}, {});
+    EXPECT_TRUE(wedding.startsWith(u"新郎側/新婦側が「新郎側」「新婦側」のどちらでもない"_s))
+        << wedding.toStdString();
+    EXPECT_TRUE(wedding.contains(u"「新郎/新婦以外」"_s));
+}
+
 TEST(CheckTexts, LineSevenNamesTheSidesByMode) {
     const std::array<int, kFaultCount> none{};
     EXPECT_TRUE(resultMessage(none, {true, true, u"会社"_s, u"個人"_s}, u"（"_s)
@@ -322,6 +383,35 @@ TEST_F(GuestCheckTest, ThePrintAreaFollowsTheCountAndTheGoBetweenAndCoversTheLis
     book.sheets.summary->range(u"D7").setValue(50);
     runGuestCheck(book.sheets, settings);
     EXPECT_EQ(printArea(), u"$A$1:$W$103"_s) << "never short of the last guest";
+}
+
+// A mend: the original's print area ends at column W, the column before the table number of the
+// standard layout. In a list of the optional fields W is the ceremony column, and the child, dish,
+// gift and lodging columns fell off the paper. The area ends at the standard W wherever the
+// groups moved it: before the table number, or before the table-name column standing there.
+TEST(GuestCheckPrintArea, ThePrintAreaEndsAtTheStandardLayoutsLastPrintedColumnInEveryVariant) {
+    const struct {
+        const char* code;
+        bool tableNameColumn;
+        QString lastColumn;
+    } cases[] = {
+        {"0", false, u"W"_s}, {"51", false, u"AE"_s}, {"51", true, u"AE"_s}, {"20", true, u"Z"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        guestcheck::testing::CheckBook b;
+        b.columns = shiftedToVariant(standardGuestColumns(), QString::fromLatin1(c.code),
+                                     c.tableNameColumn);
+        if (c.tableNameColumn)
+            b.sheets.guests->cells(3, b.columns.tableName()).setLiteral(u"ﾃｰﾌﾞﾙ名"_s);
+        b.sheets.guests->cells(3, b.columns.table()).setLiteral(u"ﾃｰﾌﾞﾙNo."_s);
+        b.addGuests(3);
+        b.setLayout(1, 8, 1);
+        b.addTable(1, u"$C$10:$AA$21");
+        CheckSettings s;
+        s.columns = b.columns;
+        runGuestCheck(b.sheets, s);
+        EXPECT_EQ(b.sheets.guests->pageSetup().printArea(), u"$A$1:$"_s + c.lastColumn + u"$60"_s);
+    }
 }
 
 // The status window's step: the seat-ID collection, the check, each row examined, the totals.

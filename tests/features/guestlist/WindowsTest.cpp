@@ -102,6 +102,69 @@ TEST_F(GuestListWindowsTest, theAssistantComesBackModalAfterACommandHidItUntilIt
     EXPECT_TRUE(assistant.isNull()) << "ended by 終了 and unloaded";
 }
 
+// The imports work with the assistant hidden, not merely disabled: the layout import and the
+// others from their start, the guest import from the moment its question is answered (its own
+// command hides it); each gets the assistant back modal (a recorded mend after (2-3) and (3-2),
+// which showed it without the modal flag). The commands that open a window above it leave it in
+// sight.
+TEST_F(GuestListWindowsTest, theImportsHideTheAssistantAndShowItAgainModal) {
+    QPointer<FrmHensyuuHojo> assistant;
+    QStringList seen;
+    const auto seenBy = [&](const QString& command) {
+        return [&, command] {
+            seen << command + (assistant->isVisible() ? u" shown"_s : u" hidden"_s);
+        };
+    };
+    AssistantCommands commands;
+    commands.layoutImport = seenBy(u"(2-2)"_s);
+    commands.basicInfoImport = seenBy(u"(2-3)"_s);
+    commands.guestOnlyFile = seenBy(u"(2-4)"_s);
+    commands.bookRecreation = seenBy(u"(3-2)"_s);
+    commands.guestListImport = seenBy(u"(2-1)"_s);
+    commands.guestListSort = seenBy(u"(1-1)"_s);
+    assistant = &ui::windows().load<FrmHensyuuHojo>(commands, false);
+    const QStringList buttons{u"LayoutGetCmd"_s,     u"KonreiJohoGetCmd"_s,
+                              u"GuestListOnlyCmd"_s, u"SekijiBookReMakeCmd"_s,
+                              u"GuestListGetCmd"_s,  u"GuestListSortCmd"_s};
+    qsizetype next = 0;
+    std::function<void()> clickNext = [&] {
+        if (next > 0)
+            seen << (assistant->isModal() && assistant->isVisible() ? u"modal"_s : u"not"_s);
+        if (next == buttons.size()) {
+            child<QPushButton>(*assistant, u"CommandEnd"_s).click();
+            return;
+        }
+        child<QPushButton>(*assistant, buttons[next++]).click();
+        QTimer::singleShot(0, assistant, clickNext);
+    };
+    QTimer::singleShot(0, assistant, clickNext);
+    assistant->showUntilEnded();
+    EXPECT_EQ(seen, (QStringList{u"(2-2) hidden"_s, u"modal"_s, u"(2-3) hidden"_s, u"modal"_s,
+                                 u"(2-4) hidden"_s, u"modal"_s, u"(3-2) hidden"_s, u"modal"_s,
+                                 u"(2-1) shown"_s, u"modal"_s, u"(1-1) shown"_s, u"modal"_s}));
+}
+
+// The next control that Tab may reach, hidden or not, after `w`.
+QWidget* nextTabStop(QWidget& w) {
+    QWidget* next = w.nextInFocusChain();
+    while (next != &w && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+TEST_F(GuestListWindowsTest, theAssistantsButtonsFollowTheTabOrderOfItsDesign) {
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, true);
+    const QStringList order{
+        u"GuestListSortCmd"_s,   u"SekijiNoGetCmd"_s, u"GuestRowAddCmd"_s,
+        u"GuestListGetCmd"_s,    u"LayoutGetCmd"_s,   u"KonreiJohoGetCmd"_s,
+        u"MembersPutCmd"_s,      u"CommandEnd"_s,     u"SyoshikiChangeCmd"_s,
+        u"GuestListOnlyCmd"_s,   u"VelkaroCmd"_s,     u"GuestListProtectRepairCmd"_s,
+        u"SekijiBookReMakeCmd"_s};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(nextTabStop(child<QPushButton>(assistant, order[i]))->objectName(), order[i + 1])
+            << order[i].toStdString();
+}
+
 // The captions keep their padding of full-width blanks, so that the buttons' texts line up; nine
 // buttons tell in a tool tip what their command can do, the others have none.
 TEST_F(GuestListWindowsTest, theAssistantsCaptionsToolTipsAndArrows) {
@@ -192,8 +255,9 @@ TEST_F(GuestListWindowsTest, theMastersRowsWindowIsLeftSavedOrAfterAConfirmation
     prompt.answer(ui::Answer::Cancel);
     child<QPushButton>(window, u"CommandCancel"_s).click();
     EXPECT_TRUE(window.isVisible()) << "not confirmed: the window stays";
+    // The question ends at "？", as every question that ended in "？。" does.
     EXPECT_EQ(prompt.messageTexts().back(),
-              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？。"_s);
+              u"「キャンセル」を押すと変更内容は破棄されますがＯＫですか？"_s);
     prompt.answer(ui::Answer::Ok);
     child<QPushButton>(window, u"CommandCancel"_s).click();
     EXPECT_FALSE(window.isVisible());

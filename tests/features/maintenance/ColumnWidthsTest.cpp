@@ -150,7 +150,7 @@ TEST_F(ColumnWidthsTest, LettersEndTheApplyWithTheGridsBeforeThemWritten) {
     EXPECT_FALSE(bindings.master.book);
 }
 
-TEST_F(ColumnWidthsTest, SeatSheetStepsWriteTheSheetAndTheStoreAndRefuseText) {
+TEST_F(ColumnWidthsTest, SeatSheetStepsWriteTheSheetAndTheStoreAndCountTextAsZero) {
     auto session = openMaster();
     ASSERT_TRUE(session);
     auto widths = masterWidths(*session);
@@ -172,13 +172,18 @@ TEST_F(ColumnWidthsTest, SeatSheetStepsWriteTheSheetAndTheStoreAndRefuseText) {
     EXPECT_EQ(widths->seatSheetBox(SeatSheetSize::RowHeight), u"29.99");
     EXPECT_NEAR(seats.rowHeight(3), 29.99, 1e-4);
     EXPECT_EQ(store.range(u"R2").text(), u"29.99");
-    // Letters would count as 0 and hide the whole grid: refused, nothing written.
+    // Letters count as 0, without a word: ▲ starts from the lower limit, ▼ keeps 0 and hides
+    // the columns until a ▲ shows them again.
     widths->seatSheetBox(SeatSheetSize::ColumnWidth) = u"abc"_s;
-    prompt.answer(Answer::Ok);
+    EXPECT_FALSE(widths->stepSeatSheet(SeatSheetSize::ColumnWidth, StepDirection::Up));
+    EXPECT_EQ(widths->seatSheetBox(SeatSheetSize::ColumnWidth), u"1.51");
+    EXPECT_DOUBLE_EQ(seats.columnWidth(3), 1.51);
+    widths->seatSheetBox(SeatSheetSize::ColumnWidth) = u"abc"_s;
     EXPECT_FALSE(widths->stepSeatSheet(SeatSheetSize::ColumnWidth, StepDirection::Down));
-    EXPECT_EQ(prompt.messageTexts(), QStringList{quoted(texts::kNotANumber, u"abc"_s)});
-    EXPECT_DOUBLE_EQ(seats.columnWidth(3), 8.49);
-    EXPECT_EQ(store.range(u"Q2").text(), u"8.49");
+    EXPECT_EQ(widths->seatSheetBox(SeatSheetSize::ColumnWidth), u"0.00");
+    EXPECT_DOUBLE_EQ(seats.columnWidth(3), 0);
+    EXPECT_EQ(store.range(u"Q2").text(), u"0.00");
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
     EXPECT_TRUE(widths->pendingChange());
     EXPECT_FALSE(bindings.master.book);
 }

@@ -92,6 +92,19 @@ TEST_F(MaintenanceMenuTest, TheHigherItemsCheckTheRightsThemselves) {
     EXPECT_EQ(opened, 2);
 }
 
+// The items keep their captions' padding of full-width blanks, the closing one of (2-2) too.
+TEST_F(MaintenanceMenuTest, TheItemsShowTheirCaptionsWithTheirPadding) {
+    MaintenanceMenu menu(context(3), {}, prompt);
+    FrmMastMent& window = shown(menu);
+    const std::pair<const char16_t*, const char16_t*> items[] = {
+        {u"MastRirekiClearCmd", u"（2-1） 変更履歴の消去や非表示設定　"},
+        {u"MastKigouSetCmd", u"（2-2） 編集対象ファイルのマスタ変更　"},
+        {u"MastSyoshikiCmd", u"（9-1） マスタファイルの列幅変更　　"}};
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(child<QPushButton>(window, QString::fromUtf16(name)).text(),
+                  QString::fromUtf16(caption));
+}
+
 TEST_F(MaintenanceMenuTest, ItemsOfOtherPartsSayTheyAreNotYetAvailable) {
     MaintenanceMenu menu(context(3), {}, prompt);
     FrmMastMent& window = shown(menu);

@@ -40,7 +40,7 @@ TEST(SymbolFontSize, FollowsTheLongestSymbol) {
         EXPECT_EQ(symbolFontSize(longest), size) << longest;
 }
 
-TEST(SymbolListText, HoldsTheNonEmptySymbolsAndRefusesWhatWouldBreakTheList) {
+TEST(SymbolListText, HoldsEverySymbolInItsPlaceEmptyOnesTooAndRefusesWhatWouldBreakTheList) {
     struct Case {
         QStringList symbols;
         QString text;

@@ -36,7 +36,7 @@ TEST(WidthRules, TypedWidthsAreCheckedAndShownWithTwoDecimals) {
     }
 }
 
-TEST(WidthRules, StepsMoveOneWholeStepUntilTheLimitAndRefuseText) {
+TEST(WidthRules, StepsMoveOneWholeStepUntilTheLimitAndCountTextAsZero) {
     using enum SeatSheetSize;
     using enum StepDirection;
     struct Case {
@@ -44,7 +44,7 @@ TEST(WidthRules, StepsMoveOneWholeStepUntilTheLimitAndRefuseText) {
         SeatSheetSize size;
         StepDirection direction;
         float step;
-        std::optional<QString> result;
+        QString result;
     };
     const Case cases[] = {
         {u"7.49"_s, ColumnWidth, Up, 1.0f, u"8.49"_s},   // one step past the limit
@@ -57,9 +57,12 @@ TEST(WidthRules, StepsMoveOneWholeStepUntilTheLimitAndRefuseText) {
         {u"35.00"_s, RowHeight, Down, 0.01f, u"29.99"_s},
         {u"13.25"_s, RowHeight, Up, 1.0f, u"14.25"_s},
         {u"10"_s, RowHeight, Down, 0.01f, u"10.00"_s},
-        {u"abc"_s, ColumnWidth, Down, 0.01f, std::nullopt}, // would hide every column
-        {u"abc"_s, RowHeight, Up, 0.01f, std::nullopt},
-        {u""_s, ColumnWidth, Up, 1.0f, std::nullopt},
+        {u"abc"_s, ColumnWidth, Down, 0.01f, u"0.00"_s}, // text is 0: every column hidden
+        {u"abc"_s, ColumnWidth, Up, 0.01f, u"1.51"_s},
+        {u"abc"_s, RowHeight, Up, 0.01f, u"10.01"_s},
+        {u"abc"_s, RowHeight, Down, 1.0f, u"0.00"_s},
+        {u""_s, ColumnWidth, Up, 1.0f, u"2.50"_s},
+        {u"3.5cm"_s, ColumnWidth, Up, 0.01f, u"3.51"_s}, // the number it begins with
     };
     for (const Case& c : cases)
         EXPECT_EQ(steppedSize(c.box, c.size, c.direction, c.step), c.result)

@@ -220,14 +220,54 @@ TEST(ChartSeatLines, OneRowDesignReadsTheTitleAndNameLinesOfTheSameRow) {
     const ChartTable t = planOf({"", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
     const std::vector<SeatLine>& lines = t.parts.front().lines;
     ASSERT_EQ(lines.size(), 20U);
-    // Pair 1: rows 21 and 22, columns D and R.
-    EXPECT_EQ(lines[0], (SeatLine{{21, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::TitleAndReading}));
-    EXPECT_EQ(lines[1], (SeatLine{{22, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::Name}));
-    EXPECT_EQ(lines[2], (SeatLine{{21, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::TitleAndReading}));
-    EXPECT_EQ(lines[3], (SeatLine{{22, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::Name}));
+    // Pair 1: rows 21 and 22, columns D and R; the left seat's lines merged up to the drawing's
+    // column M (D:L), the right seat's to the block's edge (R:AA).
+    EXPECT_EQ(lines[0],
+              (SeatLine{{21, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::TitleAndReading, 12}));
+    EXPECT_EQ(lines[1], (SeatLine{{22, 4}, u"='3.席次入力'!RC[2]"_s, LineFont::Name, 12}));
+    EXPECT_EQ(lines[2],
+              (SeatLine{{21, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::TitleAndReading, 27}));
+    EXPECT_EQ(lines[3], (SeatLine{{22, 18}, u"='3.席次入力'!RC[-1]"_s, LineFont::Name, 27}));
     // Pair 5: rows 33 and 34.
     EXPECT_EQ(lines[16].cell, (xl::CellPos{33, 4}));
     EXPECT_EQ(lines[19].cell, (xl::CellPos{34, 18}));
+}
+
+// The copy mark keeps to the drawing's five columns, between the seat lines, over the seat lines'
+// rows; a table linked across keeps its mark to its drawing, below its parts.
+TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
+    for (const ChartCase& c :
+         {ChartCase{"design 1", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
+          ChartCase{"design 11, reading row, shifted",
+                    11,
+                    10,
+                    true,
+                    2,
+                    3,
+                    true,
+                    1,
+                    1,
+                    false,
+                    {},
+                    {},
+                    0,
+                    {}},
+          ChartCase{"design 2, stacked", 2, 8, false, 1, 1, false, 3, 3, false, {}, {}, 0, {}}}) {
+        const ChartTable t = planOf(c);
+        const xl::Rect& mark = t.markArea;
+        const xl::Rect& block = t.parts.front().area;
+        EXPECT_EQ(mark.left, t.drawingCell.column) << c.what;
+        EXPECT_EQ(mark.columnCount(), 5) << c.what;
+        EXPECT_EQ(mark.top, block.top + 2) << c.what;
+        EXPECT_EQ(mark.bottom, block.bottom) << c.what;
+        for (const SeatLine& line : t.parts.front().lines) {
+            const xl::Rect span{line.cell.row, line.cell.column, line.cell.row, line.lastColumn};
+            EXPECT_FALSE(span.intersects(mark)) << c.what;
+        }
+    }
+    const ChartTable across =
+        planOf({"across", 1, 10, false, 1, 2, false, 2, 2, false, {}, {}, 0, {}});
+    EXPECT_EQ(across.markArea.top, 0);
 }
 
 TEST(ChartSeatLines, TwoRowDesignWithTheReadingRowCarriesEachPairsRowOffset) {

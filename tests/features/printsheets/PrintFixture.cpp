@@ -8,12 +8,15 @@
 #include "install/SheetPasswords.h"
 #include "support/InstalledWorkbooks.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/guests/GuestColumns.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +40,9 @@ void unprotectMaster(xl::Workbook& book) {
             ->unprotect(s.role ? password(*s.role) : QString());
 }
 
-// Twelve tables, four a grid row on rows 1, 3 and 5; the second row is shifted, table 6 is two
-// tables linked across and table 11 two stacked.
-install::DemoEvent twelveTables() {
+} // namespace
+
+FixtureEvent twelveTables() {
     install::DemoEvent e = install::demoEvents().front();
     e.seatsPerTable = 8;
     e.tables.clear();
@@ -54,29 +57,97 @@ install::DemoEvent twelveTables() {
             t.linkType = 3, t.linkCount = 2;
         e.tables.push_back(t);
     }
-    return e;
+    return {e, {3}, 1};
 }
 
+FixtureEvent packedEvent(int tables, int perRow, int seats) {
+    install::DemoEvent e = install::demoEvents().front();
+    e.seatsPerTable = seats;
+    e.tables.clear();
+    e.guests.clear();
+    const char16_t* surnames[] = {u"佐藤", u"鈴木", u"高橋", u"田中", u"伊藤", u"渡辺",
+                                  u"山本", u"中村", u"小林", u"加藤", u"吉田", u"山田"};
+    const char16_t* givenNames[] = {u"太郎", u"花子", u"健一", u"美咲", u"翔太",
+                                    u"陽菜", u"大輔", u"結衣", u"直樹", u"彩"};
+    for (int t = 1; t <= tables; ++t) {
+        e.tables.push_back({t, u"卓"_s + QString::number(t), 1 + 2 * ((t - 1) / perRow),
+                            1 + (t - 1) % perRow, 1, 1});
+        for (int seat = 1; seat <= seats; ++seat) {
+            const int n = (t - 1) * seats + seat;
+            install::DemoGuest g;
+            g.name = {QString::fromUtf16(surnames[n % 12]),
+                      QString::fromUtf16(givenNames[(n / 12) % 10]), u"サトウ"_s, u"タロウ"_s};
+            g.category = u"友人"_s;
+            g.side = n % 2 ? u"新郎側"_s : u"新婦側"_s;
+            g.relation = u"大学友人"_s;
+            g.attendance = u"○"_s;
+            g.dish = u"洋"_s;
+            g.gift = u"A"_s;
+            g.table = t;
+            g.seat = seat;
+            e.guests.push_back(g);
+        }
+    }
+    return {e, {}, 1};
+}
+
+namespace {
+
 void generateSeatSheet(xl::Workbook& book, const std::shared_ptr<xl::Worksheet>& kanri,
-                       const install::DemoEvent& e) {
+                       const FixtureEvent& shape) {
     using namespace workbook::names;
+    const install::DemoEvent& e = shape.event;
+    const auto shifted = [&](int row) {
+        return std::find(shape.shiftedRows.begin(), shape.shiftedRows.end(), row) !=
+               shape.shiftedRows.end();
+    };
     std::vector<seatsheet::ArrangedTable> tables;
-    for (const install::DemoTable& t : e.tables)
+    int columns = 0;
+    for (const install::DemoTable& t : e.tables) {
         tables.push_back({t.number,
-                          {t.gridRow, t.gridColumn, t.gridRow == 3},
+                          {t.gridRow, t.gridColumn, shifted(t.gridRow)},
                           seatsheet::TableLink::fromStored(t.linkType, t.linkCount)});
+        columns = std::max(columns, t.gridColumn);
+    }
     auto attributes = book.sheet(kTblZokusei.toString());
-    attributes->range(u"W2").setLiteral(u"1"_s); // grid row 3 is shifted
+    for (int row : shape.shiftedRows)
+        attributes->cells(2, 20 + row).setLiteral(u"1"_s);
     seatsheet::SheetSettings settings;
-    settings.designCode = 1;
+    settings.designCode = shape.designCode;
     settings.seatsPerTable = e.seatsPerTable;
     settings.headTable = true;
+    if (columns > 9 || e.tables.size() > 135)
+        settings.maxTableNumber = 625; // the large grid
     const seatsheet::EventSheets sheets{
         book.sheet(kSekiji.toString()), book.sheet(kSyukei.toString()),
         book.sheet(kSekifuda.toString()), attributes, book.sheet(kKihonWedding.toString())};
+    // The guest list's columns as the program reads them: the master's list carries the optional
+    // groups of variant "1".
+    const guestcheck::GuestColumns list =
+        guestcheck::shiftedToVariant(guestcheck::standardGuestColumns(), u"1", false);
+    seatsheet::FillerChoices choices;
+    seatsheet::formulas::GuestColumns& guest = choices.guest;
+    guest.name = list[2];
+    guest.title = list[4];
+    guest.childMark = list[6];
+    guest.dish = list[7];
+    guest.gift = list[8];
+    guest.tableNumber = list[9];
+    guest.field17 = list[17];
+    guest.reading = list[18];
+    guest.suffix = list[22];
+    // The event's dish and gift symbols, as the arrangement dialog hands them to the generator.
+    const auto settingsSheet = book.sheet(kShikijo.toString());
+    for (int i = 0; i < 9; ++i)
+        choices.dishSymbols[std::size_t(i)] = settingsSheet->cells(4 + i, 2).value().toString();
+    for (int i = 0; i < 10; ++i)
+        choices.giftSymbols[std::size_t(i)] = settingsSheet->cells(21 + i, 2).value().toString();
     seatsheet::SheetGenerator generator(
-        sheets, seatsheet::TemplateSheet(kanri, password(install::SheetRole::Templates)), {});
+        sheets, seatsheet::TemplateSheet(kanri, password(install::SheetRole::Templates)), choices);
     generator.generate(tables, settings);
+    // The arrangement dialog's column width and row height of a new event.
+    book.sheet(kSekiji.toString())->columns(u"C:IV").setColumnWidth(3.5);
+    book.sheet(kSekiji.toString())->rows(u"3:65536").setRowHeight(13.47);
 }
 
 // The layout drawing's groups as the print sheets find them: the head table "Smb1", then table
@@ -91,18 +162,20 @@ void drawGroups(xl::Worksheet& layout, int tables) {
 } // namespace
 
 PrintFixture::PrintFixture()
+    : PrintFixture(twelveTables()) {}
+
+PrintFixture::PrintFixture(const FixtureEvent& shape)
     : engine(xl::io::makeApplication()) {
     environment = testsupport::openInstalled(*engine, install::Installation::environmentFile());
     event = testsupport::openInstalled(*engine,
                                        install::Installation::masterFile(install::Mode::Wedding));
-    const install::DemoEvent e = twelveTables();
-    install::writeDemoEvent(*event, install::masterMap(), passwords(), e, u"[Org]test"_s);
+    install::writeDemoEvent(*event, install::masterMap(), passwords(), shape.event, u"[Org]test"_s);
     // The sheets open to the program's writes, as a command finds them.
     unprotectMaster(*event);
     auto kanri = environment->sheet(u"管理"_s);
     kanri->unprotect(password(install::SheetRole::Templates));
-    generateSeatSheet(*event, kanri, e);
-    drawGroups(*event->sheet(workbook::names::kLayout.toString()), kTables);
+    generateSeatSheet(*event, kanri, shape);
+    drawGroups(*event->sheet(workbook::names::kLayout.toString()), int(shape.event.tables.size()));
     engine->activateWorkbook(*event);
 
     PrintBook book;

@@ -1,22 +1,40 @@
 #pragma once
 
-// A demo event of 12 tables for the print sheets' tests: the wedding master and environment
-// workbook that the build installed, filled with an event whose tables stand on the
-// arrangement grid, its seat-input sheet made by the seat-input generator, one drawn group per
-// table on the layout sheet, and the print sheets' controller over it with a scripted prompt.
+// A demo event for the print sheets' tests: the wedding master and environment workbook that the
+// build installed, filled with an event whose tables stand on the arrangement grid, its seat-input
+// sheet made by the seat-input generator at the arrangement dialog's column width and row height,
+// one drawn group per table on the layout sheet, and the print sheets' controller over it with a
+// scripted prompt. By default 12 tables of 8 seats; the other events are made by the shapes below.
 
 #include "features/printsheets/PrintSheets.h"
+#include "install/DemoEvents.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "xl/model/Application.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace printsheets::testing {
+
+// An event's tables and guests, and the grid rows whose blocks stand half a block to the right.
+struct FixtureEvent {
+    install::DemoEvent event;
+    std::vector<int> shiftedRows;
+    int designCode = 1;
+};
+
+// Twelve tables, four a grid row on rows 1, 3 and 5, every other column; row 3 is shifted, table
+// 6 is two tables linked across and table 11 two stacked.
+FixtureEvent twelveTables();
+// A wedding of `tables` tables of `seats` seats, `perRow` side by side a grid row in neighbouring
+// grid columns, every other grid row, every seat taken by a guest.
+FixtureEvent packedEvent(int tables, int perRow, int seats = 8);
 
 class PrintFixture : public ::testing::Test {
 protected:
     PrintFixture();
+    explicit PrintFixture(const FixtureEvent& shape);
     ~PrintFixture() override;
 
     // The controller's opening and a confirmed build.
@@ -33,6 +51,7 @@ protected:
     std::shared_ptr<xl::Workbook> environment;
     ui::testing::ScriptedPrompt prompt;
     std::unique_ptr<PrintSheets> controller;
+    // The default event's.
     static constexpr int kTables = 12;
     static constexpr int kSeats = 8;
 };

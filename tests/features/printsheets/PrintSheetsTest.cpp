@@ -8,12 +8,18 @@
 #include "workbook/binding/SheetNames.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/model/Constants.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <QRectF>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -126,27 +132,87 @@ TEST_F(PrintSheetsTest, TheChartGetsABlockANameAndADrawingForEveryTable) {
     EXPECT_TRUE(controller->state().made[0]);
 }
 
-// A mend: the chart, copied from the seat-input sheet, printed at that sheet's fixed scale on as
-// many pages as it took, its tables cut across page edges; it prints whole on one page.
-// Each print sheet is copied from the seat-input sheet but fitted to one page (a recorded
-// departure: the copies used to print at the seat-input sheet's scale, cut across pages).
-TEST_F(PrintSheetsTest, EachPrintSheetPrintsOnOnePageWhateverScaleTheSeatInputSheetPrintsAt) {
+// A mend: each print sheet, copied from the seat-input sheet, printed with that sheet's page setup
+// (its scale, its print area and its page breaks, which fit the seat-input blocks' rows), or, once,
+// fitted to one page at a size no name could be read at. Each is laid on paper of its own: a scale
+// of its own, print areas of whole blocks, pages over then down, none of the seat-input sheet's
+// breaks; the seat-input sheet keeps its page setup.
+TEST_F(PrintSheetsTest, EachPrintSheetIsLaidOnPaperOfItsOwnWhateverTheSeatInputSheetPrintsAt) {
     open();
     xl::PageSetup seats = sheet(n::kSekiji).pageSetup();
     seats.setZoom(65);
+    sheet(n::kSekiji).hPageBreaks().add(sheet(n::kSekiji).range(u"A40"));
+    const int seatInputBreaks = sheet(n::kSekiji).hPageBreaks().count();
     const std::pair<PrintSheet, QStringView> builds[] = {{PrintSheet::Chart, n::kPrintSekiji},
                                                          {PrintSheet::Serving, n::kHaizen},
                                                          {PrintSheet::GiftOrder, n::kHikiOrder}};
     for (const auto& [which, name] : builds) {
         SCOPED_TRACE(name.toString().toStdString());
         ASSERT_TRUE(buildConfirmed(which));
-        const xl::PageSetup built = sheet(name).pageSetup();
-        EXPECT_EQ(built.zoom(), std::nullopt);
-        EXPECT_EQ(built.fitToPagesWide(), 1);
-        EXPECT_EQ(built.fitToPagesTall(), 1);
-        EXPECT_EQ(built.orientation(), seats.orientation());
+        xl::Worksheet& built = sheet(name);
+        const xl::PageSetup setup = built.pageSetup();
+        ASSERT_NE(setup.zoom(), std::nullopt);
+        EXPECT_GE(*setup.zoom(), 20);
+        EXPECT_EQ(setup.order(), xl::PageOrder::OverThenDown);
+        EXPECT_EQ(built.hPageBreaks().count(), 0);
+        EXPECT_EQ(setup.orientation(), seats.orientation());
+        EXPECT_NE(setup.printArea(), sheet(n::kSekiji).pageSetup().printArea());
+        EXPECT_FALSE(setup.printArea().isEmpty());
     }
     EXPECT_EQ(sheet(n::kSekiji).pageSetup().zoom(), 65) << "the seat-input sheet keeps its scale";
+    EXPECT_EQ(sheet(n::kSekiji).hPageBreaks().count(), seatInputBreaks);
+}
+
+// A mend: the copy marks, placed at a fixed 19.5 points a column and 12 a row, lay over the left
+// seats' names. Each table's mark keeps to the drawing's columns between the seat lines, the two
+// head marks beside the principals' block: none covers a guest's or a principal's name.
+TEST_F(PrintSheetsTest, TheCopyMarksLieClearOfEveryNameOnTheChart) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    std::vector<QRectF> marks;
+    for (int i = 1; i <= chart.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = chart.shapes().item(i);
+        if (shape.name() == texts::kWatermarkName)
+            marks.push_back(QRectF(shape.left(), shape.top(), shape.width(), shape.height()));
+    }
+    ASSERT_EQ(marks.size(), std::size_t(2 + kTables));
+    // Every text of the tables' seat rows and of the principals' block.
+    std::vector<xl::Rect> texts;
+    for (const auto& name : event->names().all()) {
+        if (!name->localName().startsWith(u"PrintTblArea"_s))
+            continue;
+        xl::Rect block = name->refersToRange().rect();
+        block.top += 2; // below the table's name
+        texts.push_back(block);
+    }
+    texts.push_back(event->names().find(u"メイン３．１"_s)->refersToRange().rect());
+    int checked = 0;
+    for (const xl::Rect& rect : texts) {
+        for (int row = rect.top; row <= rect.bottom; ++row) {
+            for (int column = rect.left; column <= rect.right; ++column) {
+                const xl::Range cell = chart.cells(row, column);
+                if (cell.text().trimmed().isEmpty())
+                    continue;
+                // A text runs on over the empty cells to its right as far as it is long, unless
+                // it shrinks into its cells or runs downwards.
+                const xl::Range area = cell.mergeArea();
+                double width = area.width();
+                if (!cell.shrinkToFit() && cell.orientation() != int(xl::Orientation::Vertical)) {
+                    double ems = 0;
+                    for (const QChar c : cell.text())
+                        ems += c.unicode() < 0x2E80 ? 0.55 : 1.0;
+                    width = std::max(width, ems * cell.font().size());
+                }
+                const QRectF box(area.left(), area.top(), width, area.height());
+                ++checked;
+                for (const QRectF& mark : marks)
+                    EXPECT_FALSE(mark.intersects(box.adjusted(1, 1, -1, -1)))
+                        << cell.address().toStdString() << " " << cell.text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
@@ -154,6 +220,11 @@ TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
     ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
     const int sheets = event->sheetCount();
     const int position = sheetIndex(n::kPrintSekiji);
+    const auto drawingPlace = [&] {
+        const xl::drawing::Shape drawing = sheet(n::kPrintSekiji).shapes().item(u"SekijiTbl1"_s);
+        return std::pair{drawing.left(), drawing.top()};
+    };
+    const auto drawnAt = drawingPlace();
     controller->setCopyGuard(false);
     controller->boxes().fonts[3].name = u"ＭＳ 明朝"_s;
     controller->boxes().keepTableDrawings = true;
@@ -163,6 +234,7 @@ TEST_F(PrintSheetsTest, ARebuildReplacesTheSheetInPlaceAndFollowsTheChange) {
     xl::Worksheet& chart = sheet(n::kPrintSekiji);
     EXPECT_EQ(shapesNamed(chart, texts::kWatermarkName, true), 0);
     EXPECT_EQ(shapesNamed(chart, texts::kDrawingPrefix, false), kTables) << "kept from the first";
+    EXPECT_EQ(drawingPlace(), drawnAt) << "where it stood";
     const xl::Range area = event->names().find(u"PrintTblArea2"_s)->refersToRange();
     EXPECT_EQ(&area.worksheet(), &chart);
     EXPECT_EQ(chart.cells(area.row() + 3, area.column() + 1).font().name(), u"ＭＳ 明朝"_s);

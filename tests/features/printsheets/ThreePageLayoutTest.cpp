@@ -1,6 +1,6 @@
-// The three-page layout's print sheets: every table at its column across the joined grid pages,
-// read from "8.ﾃｰﾌﾞﾙ属性" without writing it back, and the chart's fixed blocks over the joined
-// width.
+// The three-page layout's print sheets: the window's opening joins the grid pages in
+// "8.ﾃｰﾌﾞﾙ属性" (every table's column kept in S and set to its column across the pages), its end
+// puts the columns back, and the chart's fixed blocks stand over the joined width.
 
 #include "features/printsheets/PrintSheets.h"
 #include "features/printsheets/ThreePageChart.h"
@@ -52,21 +52,35 @@ protected:
         }
     }
 
-    // Every value of the store's rows, to show that nothing was written.
-    std::vector<QString> storeValues() const {
+    // Columns O and S of the store's rows.
+    std::vector<QString> columnsOS() const {
         std::vector<QString> values;
         for (int row = 1; row <= 12; ++row) {
-            for (int column = 1; column <= 95; ++column)
-                values.push_back(attributes->cells(row, column).value().toString());
+            values.push_back(attributes->cells(row, 15).value().toString());
+            values.push_back(attributes->cells(row, 19).value().toString());
         }
         return values;
     }
 
+    std::vector<int> columnsO() const {
+        std::vector<int> columns;
+        for (int t = 1; t <= 4; ++t)
+            columns.push_back(int(attributes->cells(t + 5, 15).value().number()));
+        return columns;
+    }
+
+    // The tables' columns after the opening's join by the page-gap type, each join from the
+    // columns as the arrangement stored them.
     std::vector<int> joinedColumns(int gapType) {
         attributes->range(u"CL2").setValue(double(gapType));
+        const double stored[] = {3, 3, 3, 4};
+        for (int t = 1; t <= 4; ++t)
+            attributes->cells(t + 5, 15).setValue(stored[t - 1]);
+        joinPageColumns(*attributes);
         std::vector<int> columns;
         for (const PrintTable& t : readArrangement(*attributes, true).tables)
             columns.push_back(t.place.column);
+        EXPECT_EQ(columns, columnsO());
         return columns;
     }
 
@@ -77,19 +91,22 @@ protected:
 };
 
 TEST_F(ThreePageStore, TablesStandAtTheirColumnAcrossThePagesByTheGapType) {
-    const std::vector<QString> before = storeValues();
     EXPECT_EQ(joinedColumns(1), (std::vector<int>{3, 10, 15, 4}));
     EXPECT_EQ(joinedColumns(2), (std::vector<int>{3, 11, 17, 4}));
     EXPECT_EQ(joinedColumns(3), (std::vector<int>{3, 12, 21, 4}));
     // An unknown gap type keeps every table in its page's own column.
     EXPECT_EQ(joinedColumns(7), (std::vector<int>{3, 3, 3, 4}));
-    attributes->range(u"CL2").clearContents();
-    EXPECT_EQ(storeValues(), before);
+    // S keeps each table's column as the arrangement stored it.
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_EQ(attributes->cells(t + 5, 19).value().number(), t == 4 ? 4.0 : 3.0);
 }
 
-TEST_F(ThreePageStore, OnePageInUseReadsTheStoredColumns) {
+TEST_F(ThreePageStore, OnePageInUseWritesNothing) {
     attributes->range(u"CL3").setValue(1.0);
-    EXPECT_EQ(joinedColumns(2), (std::vector<int>{3, 3, 3, 4}));
+    attributes->range(u"CL2").setValue(2.0);
+    const std::vector<QString> before = columnsOS();
+    EXPECT_EQ(joinPageColumns(*attributes), 1);
+    EXPECT_EQ(columnsOS(), before);
     const Arrangement a = readArrangement(*attributes, true);
     EXPECT_EQ(a.highestPage, 1);
 }
@@ -102,33 +119,31 @@ TEST_F(ThreePageStore, TheStandardSheetsReadThePageColumnsAsStored) {
     EXPECT_EQ(columns, (std::vector<int>{3, 3, 3, 4}));
 }
 
-// The opening, a failing build and the end leave the store's columns O and S as they were.
-TEST_F(ThreePageStore, TheWindowNeverWritesTheStoresColumns) {
+// The opening joins the pages in the store: O across the pages, S the columns as stored; a failed
+// build leaves them joined, and the end puts O back from S.
+TEST_F(ThreePageStore, TheWindowJoinsThePagesInTheStoreAndItsEndPutsThemBack) {
     attributes->range(u"CL2").setValue(2.0);
-    attributes->range(u"S6").setValue(9.0); // whatever an older version left there stays
-    const auto columnsOS = [&] {
-        std::vector<QString> values;
-        for (int row = 1; row <= 12; ++row) {
-            values.push_back(attributes->cells(row, 15).value().toString());
-            values.push_back(attributes->cells(row, 19).value().toString());
-        }
-        return values;
-    };
-    const std::vector<QString> before = columnsOS();
+    attributes->range(u"S6").setValue(9.0); // whatever an older version left there is replaced
     ui::testing::ScriptedPrompt prompt;
     PrintBook printBook;
     printBook.edited = book;
     printBook.layout = PrintLayout::threePages();
     PrintSheets sheets(printBook, prompt);
     sheets.load();
-    EXPECT_EQ(columnsOS(), before);
+    EXPECT_EQ(columnsO(), (std::vector<int>{3, 11, 17, 4}));
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_EQ(attributes->cells(t + 5, 19).value().number(), t == 4 ? 4.0 : 3.0);
+    // The three-page window has no copy guard: DG1 and DG2 stay as they were.
+    EXPECT_TRUE(attributes->range(u"DG1").value().isEmpty());
+    EXPECT_TRUE(attributes->range(u"DG2").value().isEmpty());
+    EXPECT_FALSE(sheets.state().copyGuard);
     // The workbook has no seat-input sheet: the build fails and is reported.
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     EXPECT_FALSE(sheets.build(PrintSheet::Chart));
     EXPECT_EQ(prompt.messageTexts().size(), 3);
-    EXPECT_EQ(columnsOS(), before);
+    EXPECT_EQ(columnsO(), (std::vector<int>{3, 11, 17, 4}));
     EXPECT_TRUE(sheets.end());
-    EXPECT_EQ(columnsOS(), before);
+    EXPECT_EQ(columnsO(), (std::vector<int>{3, 3, 3, 4}));
 }
 
 TEST(JoinedChartHeader, TitleAndPrincipalsAreCentredOverTheJoinedWidth) {
@@ -145,9 +160,10 @@ TEST(JoinedChartHeader, TitleAndPrincipalsAreCentredOverTheJoinedWidth) {
     }
 }
 
-TEST(JoinedChartHeader, WidthIsTheRightmostJoinedTableAndItsShiftedRowMovesTheBlocks) {
+TEST(JoinedChartHeader, WidthIsTheHighestJoinedColumnAndItsShiftedRowMovesTheBlocks) {
     Arrangement a;
     a.rightmostColumn = 7;
+    a.highestColumn = 17; // O3 over the joined columns
     a.highestPage = 3;
     PrintTable left;
     left.place = {1, 3, true};
@@ -163,6 +179,7 @@ TEST(JoinedChartHeader, WidthIsTheRightmostJoinedTableAndItsShiftedRowMovesTheBl
     a.highestPage = 1;
     EXPECT_EQ(joinedChartHeader(a).layoutColumns, 7);
     a.rightmostColumn = 0;
+    a.tables[1].place.column = 4;
     a.highestColumn = 4;
     EXPECT_EQ(joinedChartHeader(a).layoutColumns, 4);
 }

@@ -71,8 +71,8 @@ TEST_F(ThreePageSheetsTest, EveryTableGetsItsBlockNameAndDrawingAndTheLinesFollo
             EXPECT_NO_THROW(name->refersToRange()) << name->name().toStdString();
         }
     }
-    // The title's and the head table's copy marks only: none on the drawings.
-    EXPECT_EQ(shapesOnChart(texts::kWatermarkName), 2);
+    // The three-page chart carries no copy mark, neither at its head nor on the drawings.
+    EXPECT_EQ(shapesOnChart(texts::kWatermarkName), 0);
     EXPECT_EQ(shapesOnChart(texts::kDrawingPrefix), kTables);
     EXPECT_FALSE(chart.protectContents());
 

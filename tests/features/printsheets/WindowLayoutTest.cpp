@@ -6,6 +6,7 @@
 #include "ui/testing/LayoutFaults.h"
 #include "ui/testing/ScriptedPrompt.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(PrintWindowsLayout, NoControlOverlapsAndNoCaptionIsCut) {
     }
 }
 
-TEST(PrintWindowsLayout, TheThreePageWindowIsTheSameWindowUnderItsOwnCaption) {
+TEST(PrintWindowsLayout, TheThreePageWindowIsTheSameWindowUnderItsOwnCaptionWithoutACopyGuard) {
     ui::testing::ScriptedPrompt prompt;
     PrintBook book;
     book.layout = PrintLayout::threePages();
@@ -52,6 +53,8 @@ TEST(PrintWindowsLayout, TheThreePageWindowIsTheSameWindowUnderItsOwnCaption) {
     window.show();
     EXPECT_EQ(window.windowTitle(), u"席次/配膳表作成（印刷用）　設定画面 （２７列対応）"_s);
     EXPECT_EQ(window.objectName(), u"FrmSekijiPrintLayoutY27"_s);
+    EXPECT_EQ(window.findChild<QCheckBox*>(u"CheckCopyGuard"_s), nullptr);
+    EXPECT_NE(window.findChild<QCheckBox*>(u"CheckNameAdd"_s), nullptr);
     EXPECT_EQ(ui::testing::layoutFaults(window).join(u'\n'), QString());
     window.hide();
 }

@@ -59,6 +59,27 @@ TEST_F(FrmOptionTest, LoadAppliesTheEnablingRulesAndAClickBuildsTheRoster) {
     EXPECT_TRUE(control<QPushButton>(u"UketsukeListCmd"_s).isEnabled());
 }
 
+// The labels tell of the command under way: 「宿泊名簿作成処理 完了！！」 of a roster built before
+// goes as the next command starts, and stays away while it asks its question (a mend:
+// docs/decisions.md, "The rosters window's labels tell of the command under way").
+TEST_F(FrmOptionTest, ALaterCommandStartsWithoutTheEarlierOnesCompletion) {
+    settings.formKanriNo = u"10"_s;
+    addSide(1, 3, u"新郎側"_s);
+    shown();
+    QTest::mouseClick(&control<QPushButton>(u"SyukuhakuListCmd"_s), Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(u"LabelMess1"_s).text(), u"宿泊名簿作成処理"_s);
+    EXPECT_EQ(control<QLabel>(u"LabelMess2"_s).text(), u"完了！！"_s);
+    QStringList shownAtTheQuestion;
+    questions.placeCardAnswer = false;
+    questions.onPlaceCardOrder = [&] {
+        shownAtTheQuestion << control<QLabel>(u"LabelMess1"_s).text()
+                           << control<QLabel>(u"LabelMess2"_s).text();
+    };
+    QTest::mouseClick(&control<QPushButton>(u"TyouhyouCmd22"_s), Qt::LeftButton);
+    EXPECT_EQ(questions.placeCardQuestions, 1);
+    EXPECT_EQ(shownAtTheQuestion, (QStringList{QString(), QString()}));
+}
+
 TEST_F(FrmOptionTest, TheCloseBoxIsRefusedAndEndUnloads) {
     FrmOption& form = shown();
     prompt.answer(ui::Answer::Ok);

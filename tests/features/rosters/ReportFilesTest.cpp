@@ -4,6 +4,8 @@
 #include "workbook/binding/SheetNames.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Names.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -171,6 +173,57 @@ TEST_F(ReportFilesTest, ASaveThatFailsReportsTheFileAndClosesTheNewWorkbook) {
     EXPECT_TRUE(prompt.messageTexts().last().startsWith(u"筆耕用ファイル（ "_s));
     EXPECT_EQ(app.workbookCount(), 1);
     EXPECT_EQ(guestNumbersInOrder(), (QList<int>{1, 2, 3, 4}));
+}
+
+// The printing workbook's chart holds what the edited workbook's chart shows: its cells read the
+// guests through the edited workbook's names and sheets, which the new workbook lacks, and copied
+// there they showed "#NAME?" and 0 in place of every guest.
+TEST_F(ReportFilesTest, ThePrintingWorkbooksChartShowsTheEditedChartsValues) {
+    std::shared_ptr<xl::Worksheet> chart =
+        edited->addSheet(nullptr, &sheet(kSekiji), kPrintSekiji.toString());
+    edited->names().add(u"挙式会場"_s, u"='1.ご婚礼情報'!$D$14"_s);
+    sheet(kKihonWedding).range(u"D14").setLiteral(u"チャペル"_s);
+    chart->range(u"C3").setFormula(u"=挙式会場"_s);
+    chart->range(u"D9").setFormula(u"='2.招待者一覧'!C9&\"　様\""_s);
+    chart->range(u"E9").setFormula(u"=1+1"_s);
+    addGuest(Guest(5, u"友人C"_s));
+    auto book = app.addWorkbook();
+    fillPrinting({*edited, nullptr}, *book);
+    xl::Worksheet& copy = *book->sheet(kPrintSekiji.toString());
+    EXPECT_EQ(copy.cellValue(3, 3), xl::Value(u"チャペル"_s));
+    EXPECT_EQ(copy.cellValue(9, 4), chart->cellValue(9, 4));
+    EXPECT_EQ(copy.cellValue(9, 5), xl::Value(2.0));
+    EXPECT_FALSE(copy.cellHasFormula(9, 4)) << "every cell a value";
+    book->close(false);
+}
+
+// A deviation: the printing workbook's seat-input sheet prints on the pages the edited sheet
+// prints on (its print area, its fit to pages across and down, its breaks between the rows of
+// blocks) in place of one page wide and one page tall, on which a sheet of many tables printed its
+// names at a point or less.
+TEST_F(ReportFilesTest, ThePrintingWorkbooksSeatInputSheetPrintsOnTheEditedSheetsPages) {
+    xl::Worksheet& seats = sheet(kSekiji);
+    xl::PageSetup page = seats.pageSetup();
+    page.setPrintArea(u"$B$2:$GA$180"_s);
+    page.setZoom(std::nullopt);
+    page.setFitToPagesWide(3);
+    page.setFitToPagesTall(std::nullopt);
+    seats.hPageBreaks().add(seats.range(u"A61"_s));
+    seats.hPageBreaks().add(seats.range(u"A121"_s));
+    seats.range(u"GA180").setLiteral(u"端"_s);
+    auto book = app.addWorkbook();
+    fillPrinting({*edited, nullptr}, *book);
+    xl::Worksheet& copy = *book->sheet(kSekiji.toString());
+    const xl::PageSetup copied = copy.pageSetup();
+    EXPECT_EQ(copied.printArea(), u"$B$2:$GA$180"_s);
+    EXPECT_EQ(copied.zoom(), std::nullopt);
+    EXPECT_EQ(copied.fitToPagesWide(), 3);
+    EXPECT_EQ(copied.fitToPagesTall(), std::nullopt);
+    EXPECT_EQ(copied.orientation(), xl::PageOrientation::Landscape);
+    ASSERT_EQ(copy.hPageBreaks().count(), 2);
+    EXPECT_EQ(copy.hPageBreaks().location(1).row(), 61);
+    EXPECT_EQ(copy.hPageBreaks().location(2).row(), 121);
+    book->close(false);
 }
 
 TEST_F(ReportFilesTest, CancelMakesNothing) {

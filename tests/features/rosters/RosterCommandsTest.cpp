@@ -316,6 +316,34 @@ TEST_F(RosterTest, PlaceCardsNameTheLargeGridsTablesAsTheGuestListDoes) {
         EXPECT_EQ(text(cards.cellValue(i + 1, 1)), names[i]) << "table " << tables[i];
 }
 
+// The largest event a hall plans, as the rosters' benchmark takes it: 10,000 guests typed in a
+// mixed order, seated at the large grid's 625 tables of 16. Every guest gets a card, by table
+// and seat, and each card names its table as the master does (tables 136 to 625 by number):
+// the benchmark's check, which gave table 625 the name "卓625" in column R where the master keeps
+// its payee terms, took the right cards for a fault.
+TEST_F(RosterTest, PlaceCardsOfTenThousandGuestsAtSixHundredTwentyFiveTablesHoldEveryGuest) {
+    testsupport::layMasterTableNames(sheet(kShikijo));
+    constexpr int kTables = 625, kSeats = 16, kGuests = kTables * kSeats;
+    for (int g = 1; g <= kGuests; ++g) {
+        const int number = (g * 7919) % kGuests + 1;
+        addGuest(
+            Guest(number, u"客%1"_s.arg(number))
+                .seatedAt(double((number - 1) / kSeats + 1), double((number - 1) % kSeats + 1)));
+    }
+    prompt.answer(ui::Answer::Ok);
+    controller().placeCardOutput();
+    xl::Worksheet& cards = sheet(kSekifudaOut);
+    const xl::Range used = cards.usedRange();
+    ASSERT_EQ(used.row() + used.rowCount() - 1, kGuests);
+    for (int table : {1, 20, 136, 252, 625}) {
+        const int row = table * kSeats; // the table's last seat
+        EXPECT_EQ(text(cards.cellValue(row, 2)), u"客%1"_s.arg(row)) << table;
+        EXPECT_EQ(text(cards.cellValue(row, 1)),
+                  table <= 20 ? u"卓%1"_s.arg(table) : QString::number(table));
+    }
+    EXPECT_EQ(guestNumbersInOrder().first(), 1);
+}
+
 TEST_F(RosterTest, PlaceCardsStopOnATableNumberThatIsNoNumberAndRestoreTheOrder) {
     addGuest(Guest(2, u"客2"_s).seatedAt(2.0, 1.0));
     addGuest(Guest(1, u"客1"_s).seatedAt(u"ABC"_s, 1.0));

@@ -42,6 +42,8 @@ struct ScriptedQuestions : RosterQuestions {
     }
     bool placeCardOrder() override {
         ++placeCardQuestions;
+        if (onPlaceCardOrder)
+            onPlaceCardOrder();
         return placeCardAnswer;
     }
     std::optional<ReportFilesChoice> reportFiles(const ReportFilesProposal& p) override {
@@ -53,6 +55,7 @@ struct ScriptedQuestions : RosterQuestions {
     RelativesColumn askedColumn = RelativesColumn::Kin;
     bool placeCardAnswer = true;
     int placeCardQuestions = 0;
+    std::function<void()> onPlaceCardOrder; // what the window shows as the question is asked
     ReportFilesProposal proposal;
     std::function<ReportFilesChoice(const ReportFilesProposal&)> files;
 };

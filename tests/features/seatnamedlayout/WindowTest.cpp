@@ -12,6 +12,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,20 @@ TEST_F(WindowTest, TheDrawButtonDrawsAndGivesTheButtonsBack) {
     EXPECT_EQ(shapesNamed(leftBoxName(2)), 1);
     EXPECT_TRUE(child<QPushButton>(window, u"CommandGo"_s).isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, u"CommandFont2"_s).isEnabled());
+}
+
+// Image1 pictures the name boxes moved sideways beside the name-shift bars, Image2 the tables'
+// spacing beside the spacing bars.
+TEST_F(WindowTest, EachAdjustmentFrameShowsItsPicture) {
+    loaded();
+    FrmSekijiTblLayout& window = shown();
+    for (const auto& [picture, frame] :
+         {std::pair{u"Image1"_s, u"FrameShift"_s}, std::pair{u"Image2"_s, u"FrameSpacing"_s}}) {
+        auto& image = child<QLabel>(window, picture);
+        EXPECT_EQ(image.parentWidget(), &child<QWidget>(window, frame));
+        EXPECT_FALSE(image.pixmap().isNull()) << picture.toStdString();
+        EXPECT_TRUE(image.isVisible());
+    }
 }
 
 TEST_F(WindowTest, NoControlOverlapsAndNoCaptionIsCutAtTheDefaultAndALargerFont) {

@@ -8,6 +8,7 @@
 #include "workbook/tables/StoreColumns.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 

@@ -1,11 +1,15 @@
 #include "EventFixture.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "xl/model/Constants.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -240,27 +244,45 @@ TEST_F(SheetGeneratorTest, RegenerationAfterShrinkingLeavesNothingStale) {
     EXPECT_TRUE(value(seats(), u"D21").isEmpty());
 }
 
-// The sheet prints its blocks from B2 to the last block's corner, also after a run that drew
-// fewer tables on a sheet whose cleared cells keep their formats. Printed from A1, four tables
-// across left the last blocks' right-hand column of marks and borders on pages of their own, one
-// printing nothing.
-TEST_F(SheetGeneratorTest, ThePrintAreaEndsAtTheLastBlock) {
-    const auto toCornerOf = [&](QStringView name) { // from B2 to the named block's corner
-        const xl::Range block = event->names().find(name.toString())->refersToRange();
-        return seats()
-            .range(seats().range(u"B2"), seats().cells(block.rect().bottom, block.rect().right))
-            .address();
+// The sheet prints its blocks, each whole on a page, and nothing past the last block's corner,
+// also after a run that drew fewer tables on a sheet whose cleared cells keep their formats.
+// Printed from A1, four tables across left the last blocks' right-hand column of marks and borders
+// on pages of their own, one printing nothing.
+TEST_F(SheetGeneratorTest, ThePrintAreasHoldEveryBlockWholeAndEndAtTheLastBlock) {
+    const auto areas = [&] {
+        std::vector<xl::Rect> rects;
+        for (const QString& a : seats().pageSetup().printArea().split(u','))
+            rects.push_back(seats().range(a).rect());
+        return rects;
+    };
+    const auto blockOf = [&](QStringView name) {
+        return event->names().find(name.toString())->refersToRange().rect();
+    };
+    const auto printedWhole = [&](QStringView name) {
+        const xl::Rect block = blockOf(name);
+        const std::vector<xl::Rect> printed = areas();
+        return std::any_of(printed.begin(), printed.end(),
+                           [&](const xl::Rect& a) { return a.contains(block); });
+    };
+    const auto corner = [&] {
+        xl::CellPos last{0, 0};
+        for (const xl::Rect& a : areas())
+            last = {std::max(last.row, a.bottom), std::max(last.column, a.right)};
+        return last;
     };
     const std::vector<ArrangedTable> fourInTwoColumns{{1, {1, 1, false}, {}},
                                                       {2, {1, 2, false}, {}},
                                                       {3, {1, 3, false}, {}},
                                                       {4, {2, 4, false}, {}}};
     generate(fourInTwoColumns, settingsOf(1, 10));
-    EXPECT_EQ(seats().pageSetup().printArea(), toCornerOf(u"TblArea4"));
+    for (QStringView name : {u"TblArea1", u"TblArea2", u"TblArea3", u"TblArea4"})
+        EXPECT_TRUE(printedWhole(name)) << name.toString().toStdString();
+    EXPECT_EQ(corner().row, blockOf(u"TblArea4").bottom);
     generate({{1, {1, 1, false}, {}}}, settingsOf(1, 10));
-    // Table 1's rows, to the gift summary that stands right of its block (AX36).
-    EXPECT_EQ(toCornerOf(u"TblArea1"), u"$B$2:$AX$36");
-    EXPECT_EQ(seats().pageSetup().printArea(), u"$B$2:$BT$36");
+    // Table 1's rows at Z19, and the gift summary that stands right of its block to BS17.
+    EXPECT_TRUE(printedWhole(u"TblArea1"));
+    EXPECT_EQ(corner().row, 36);
+    EXPECT_EQ(corner().column, 71);
 }
 
 TEST_F(SheetGeneratorTest, SeatsPastTheFirstSeatBandComeFromTheSecond) {
@@ -405,6 +427,28 @@ TEST_F(FixedBlocksTest, HeadTableCountsThePrincipalsAndKeepsItsSummaryColumn) {
     EXPECT_EQ(summary.range(u"V31").value().number(), 2);
 }
 
+// The principals read whole: caption and name merged down rows 7 to 15 of two columns each and
+// written down, the names at 14 points; their formulas stay in the areas' first cells. Before,
+// each name was shrunk into its one cell of row 7.
+TEST_F(FixedBlocksTest, TheHeadTablesPrincipalsAreWrittenDownTheirColumns) {
+    SheetSettings settings;
+    settings.headTable = true;
+    generate({{1, {1, 1, false}, {}}}, settings);
+    xl::Worksheet& seats = *sheets.seatInput;
+    const int h = 27;
+    for (int column : {1, 3, 5, 7, 14, 16, 18, 20}) {
+        SCOPED_TRACE(column);
+        const xl::Range first = seats.cells(7, h + column);
+        EXPECT_EQ(first.mergeArea().rect(), (xl::Rect{7, h + column, 15, h + column + 1}));
+        EXPECT_EQ(first.orientation(), int(xl::Orientation::Vertical));
+    }
+    EXPECT_EQ(seats.cells(7, h + 7).font().size(), 14);
+    EXPECT_EQ(seats.cells(7, h + 7).value().toString(), u"山田　太郎"_s);
+    EXPECT_EQ(seats.cells(6, h + 7).mergeArea().rect().isSingleCell(), true) << "the marks";
+    EXPECT_EQ(seats.cells(17, h + 7).mergeArea().rect().isSingleCell(), true) << "the dishes";
+    EXPECT_EQ(seats.cells(17, h + 10).mergeArea().columnCount(), 2) << "人数：";
+}
+
 TEST_F(FixedBlocksTest, BanquetHeadTableCountsAdultsAndChildrenAndEveryDishOfThem) {
     // A banquet's principals come from guest rows 4 to 7: name in C, title in L, child mark in X.
     for (int row = 4; row <= 7; ++row) {
@@ -470,6 +514,21 @@ TEST_F(FixedBlocksTest, TheWideGiftSummaryTakesTheDialogsFontSizeBeforeItIsPaste
         EXPECT_TRUE(pasted.wrapText());
         EXPECT_TRUE(pasted.shrinkToFit());
     }
+    EXPECT_EQ(kanri->visible(), xl::SheetVisibility::Hidden);
+}
+
+// The format copy of the second template set works on that set's block, 1000 rows lower on
+// "管理", and leaves the first set's as it is.
+TEST_F(FixedBlocksTest, TheSecondTemplateSetsWideGiftSummaryTakesTheFontSizeInItsOwnBlock) {
+    const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}}};
+    SheetSettings settings;
+    settings.wideGiftSummary = true;
+    settings.templateSet = 2;
+    settings.giftSummaryFontSize = 11;
+    generate(tables, settings);
+    EXPECT_EQ(kanri->range(u"DK1060").font().size(), 11);
+    EXPECT_TRUE(kanri->range(u"CQ1051").wrapText());
+    EXPECT_FALSE(kanri->range(u"CQ51").wrapText());
     EXPECT_EQ(kanri->visible(), xl::SheetVisibility::Hidden);
 }
 

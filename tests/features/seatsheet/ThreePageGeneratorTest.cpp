@@ -345,6 +345,51 @@ TEST_F(ThreePageFixture, TheSeatIdCollectionReadsEveryGuestOfEveryPageOnce) {
                 << "table " << t.number << " seat " << seat;
 }
 
+// What a run clears before it builds ------------------------------------------------------------
+
+int unlockedCells(xl::Worksheet& sheet, const xl::Rect& area) {
+    int open = 0;
+    for (int row = area.top; row <= area.bottom; ++row)
+        for (int column = area.left; column <= area.right; ++column)
+            open += !sheet.cells(row, column).locked();
+    return open;
+}
+
+// The 27-column layout empties its seat-input sheets from B2 (column A stays), opens only
+// "3.席次入力" to the user, and clears the place cards to the last cell an earlier run used,
+// beyond column M too. Its cards start in column A, whose old guest-number formulas are cleared
+// as well (a mend: the original cleared from B5 and left them beside the new cards).
+TEST_F(ThreePageFixture, AGenerationClearsItsSheetsAsTheThreePageLayoutDoes) {
+    for (int p = 1; p <= 3; ++p) {
+        page(p).range(u"A300"_s).setValue(u"列A"_s);
+        xl::Range old = page(p).range(u"E300"_s);
+        old.setValue(u"古い"_s);
+        old.setLocked(false);
+    }
+    xl::Worksheet& cards = *sheets.placeCards;
+    cards.range(u"P40"_s).setValue(u"古い札"_s);
+    cards.range(u"A60"_s).setFormula(u"=1+1"_s);
+
+    const SheetPlan plan = generatePages(
+        {{1, {1, 1, false}, {}, 1}, {2, {1, 1, false}, {}, 2}, {3, {1, 1, false}, {}, 3}},
+        pageSettings(11, 8));
+
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(value(page(p), u"A300").toString(), u"列A"_s) << "page " << p;
+        EXPECT_TRUE(value(page(p), u"E300").isEmpty()) << "page " << p;
+    }
+    EXPECT_FALSE(page(1).range(u"E300"_s).locked()) << "the seat-input sheet is opened";
+    EXPECT_TRUE(page(2).range(u"E300"_s).locked()) << "the page sheets stay locked";
+    EXPECT_TRUE(page(3).range(u"E300"_s).locked());
+    EXPECT_TRUE(value(cards, u"P40").isEmpty()) << "beyond column M";
+    EXPECT_FALSE(cards.range(u"A60"_s).hasFormula());
+    // The blocks bring their own open cells to every page.
+    for (const PartPlan& part : plan.parts)
+        EXPECT_EQ(unlockedCells(page(part.page), part.area),
+                  unlockedCells(page(1), plan.parts[0].area))
+            << "table " << part.table;
+}
+
 // Failures ----------------------------------------------------------------------------------------
 
 TEST_F(ThreePageFixture, AFailureInTheTableLoopEndsTheRunBeforeItsClosing) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 using namespace simulation;
@@ -118,6 +119,26 @@ TEST_F(SimulationWindowTest, NoControlCoversAnotherOrCutsItsCaption) {
     click(u"CommandReadGuestList"_s);
     const QString faults = ui::testing::layoutFaults(window()).join(u'\n');
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+}
+
+// The master's own groups (着付け有, 着付け無) and priorities longer than the boxes were made for
+// show whole in the grid (their tails alone showed: 「…付け有」), and the window, 787 pixels tall
+// as it was laid out, fits the screen it opens on (docs/decisions.md, "Every window fits a screen
+// of 1366 × 768 and shows its texts whole").
+TEST_F(SimulationWindowTest, LongGroupsAndPrioritiesShowWholeAndTheWindowFitsTheScreen) {
+    xl::Worksheet& lists = sheet(workbook::names::kShikijo);
+    lists.cells(257, 5).setLiteral(u"着付け有"_s);
+    lists.cells(257, 8).setLiteral(u"【着付け有】."_s);
+    lists.cells(258, 8).setLiteral(u"1.新郎上司"_s);
+    fillGuests(40);
+    window().show();
+    click(u"CommandReadGuestList"_s);
+    EXPECT_EQ(child<QLineEdit>(u"TextGroup_1"_s)->text(), u"着付け有");
+    const QString faults = ui::testing::layoutFaults(window()).join(u'\n');
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+    const QRect screen = window().screen()->availableGeometry();
+    EXPECT_LE(window().frameGeometry().height(), screen.height());
+    EXPECT_LE(window().frameGeometry().width(), screen.width());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "xl/model/Range.h"
 #include "xl/model/Window.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -112,6 +113,35 @@ TEST_F(SimulationWizardTest, AGuestNoRowCountsKeepsStepOneOpenWithTheMismatch) {
     ASSERT_FALSE(prompt.messageTexts().isEmpty());
     EXPECT_TRUE(prompt.messageTexts().last().startsWith(texts::kCheckMismatchGroom));
     EXPECT_EQ(wizard().state(), WizardState::Read);
+}
+
+// The mismatch says 「ピンク色の招待者の情報を修正後に…」: the guests it means show rose across
+// their row, wherever the side window is scrolled (their group and priority alone were off the
+// window's edge), and the planner is taken to the first of them in the groom's window (a mend:
+// docs/decisions.md, "The simulation shows its uncounted guests and takes the planner to them").
+TEST_F(SimulationWizardTest, AMismatchShowsItsGuestsRowsRoseAndTakesThePlannerToTheFirst) {
+    fillGuests(80);
+    sheet(kSyoutai).cells(guestRow(71), 15).setLiteral(u"9.近所"_s); // on the groom side
+    sheet(kSyoutai).cells(guestRow(73), 15).setLiteral(u"9.近所"_s);
+    wizard().readGuestList();
+    ASSERT_EQ(view.mismatch, std::make_pair(true, false));
+    xl::Worksheet& groomSheet = sheet(kGroomSheet);
+    const QStringList numbers = sideColumn(kGroomSheet, 2);
+    const int first =
+        kFirstSideRow + int(std::min(numbers.indexOf(u"71"_s), numbers.indexOf(u"73"_s)));
+    for (const int column : {1, 3, 9}) { // the number, the name, the side: A, C, I
+        const xl::DifferentialFormat shown = xl::conditionalFormatAt(groomSheet, {first, column});
+        ASSERT_TRUE(shown.fill) << column;
+        EXPECT_EQ(shown.fill->color, xl::Color::fromColorIndex(38)) << column;
+    }
+    EXPECT_FALSE(xl::conditionalFormatAt(groomSheet, {kFirstSideRow, 3}).fill)
+        << "a counted guest's name keeps its look";
+    const xl::Window shownWindow = *app.activeWindow();
+    EXPECT_EQ(shownWindow.caption(), edited->name() + u":1"_s);
+    EXPECT_EQ(shownWindow.activeSheet()->name(), kGroomSheet);
+    EXPECT_EQ(groomSheet.view().activeCell, (xl::CellPos{first, 3}));
+    EXPECT_LE(shownWindow.scrollRow(), first);
+    EXPECT_GE(shownWindow.scrollRow(), first - 3);
 }
 
 // Guests typed with a side and attendance but without a group or priority belong to no grid

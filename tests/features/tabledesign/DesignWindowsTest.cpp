@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -100,6 +101,58 @@ TEST_F(DesignWindows, PaletteHidesColourlessNumbersAndPassesTheClickedOne) {
 
 namespace {
 
+class AttributeCopyWindow : public tabledesign_testing::PerTableTest {
+protected:
+    ~AttributeCopyWindow() override {
+        ui::windows().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The pictures of a table as the program draws them, in size: a frame a shape wide.
+QImage drawnTable(int shape, int, int chairs) {
+    QImage image(60 + 10 * shape, chairs > 0 ? 80 : 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The attribute copy shows the picture of the chosen shape beside its size, and beside the
+// seats the round or the octagonal table's picture, or the box that pictures a rectangular
+// table between the X-side and the Y-side seats.
+TEST_F(AttributeCopyWindow, ShowsThePicturesOfTheChosenShape) {
+    giveTables(3);
+    FrmTblPlanEX1 perTable({tables().shared_from_this(), summary().shared_from_this(), nullptr},
+                           shared, context);
+    ASSERT_TRUE(perTable.loadSettings());
+    AttributeCopy copy(perTable.model());
+    ASSERT_TRUE(copy.open());
+    FrmTblPlanEXsub sub(copy, drawnTable);
+    sub.show();
+    const auto shown = [&sub](const QString& name) {
+        return sub.findChild<QWidget*>(name)->isVisible();
+    };
+    for (int shape = 1; shape <= 5; ++shape) {
+        SCOPED_TRACE(shape);
+        sub.shapeClicked(shape);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(shown(ui::indexedName(u"ImageTable"_s, k)), k == shape) << k;
+        EXPECT_EQ(shown(u"ImageCircle"_s), shape == 1);
+        EXPECT_EQ(shown(u"ImageHakkaku"_s), shape == 5);
+        const bool rectangular = shape >= 2 && shape <= 4;
+        for (const QString& name : {u"TextRectIMG"_s, u"TextChairTopCnt"_s, u"TextChairRightCnt"_s})
+            EXPECT_EQ(shown(name), rectangular) << name.toStdString();
+    }
+    auto* rectangle = sub.findChild<QLineEdit*>(u"TextRectIMG"_s);
+    auto* top = sub.findChild<QLineEdit*>(u"TextChairTopCnt"_s);
+    auto* side = sub.findChild<QLineEdit*>(u"TextChairRightCnt"_s);
+    EXPECT_LT(top->mapTo(&sub, QPoint()).y(), rectangle->mapTo(&sub, QPoint()).y())
+        << "the X side above the table";
+    EXPECT_GT(side->mapTo(&sub, QPoint()).x(),
+              rectangle->mapTo(&sub, QPoint(rectangle->width(), 0)).x())
+        << "the Y side to its right";
+    EXPECT_FALSE(ui::findIndexed<QLabel>(sub, u"ImageTable"_s, 2)->pixmap().isNull());
+}
+
 class TableDesignLayout : public tabledesign_testing::PerTableTest,
                           public ::testing::WithParamInterface<double> {
 protected:
@@ -124,11 +177,12 @@ TEST_P(TableDesignLayout, NoControlCoversAnotherAFrameTitleOrItsOwnCaption) {
     expectNoFaults(perTable);
     AttributeCopy copy(perTable.model());
     ASSERT_TRUE(copy.open());
-    FrmTblPlanEXsub sub(copy);
-    expectNoFaults(sub);
-    copy.chooseShape(2);
-    sub.refresh();
-    expectNoFaults(sub);
+    FrmTblPlanEXsub sub(copy, drawnTable);
+    for (int shape : {1, 2, 5}) {
+        copy.chooseShape(shape);
+        sub.refresh();
+        expectNoFaults(sub);
+    }
 
     xl::Application designApp;
     auto book = designApp.addWorkbook();

@@ -109,6 +109,9 @@ TEST_F(ArrangementTest, RestoreAnsweredYesRebuildsTheSeatSheet) {
                                                   texts::kRecoverSeatSheet.toString()}));
 }
 
+// A recorded deviation (docs/decisions.md, "The clear deletes every table block name"): every
+// block name goes, its parts' names, those beyond a gap and those above 121 too, so that no name
+// of the emptied sheet passes for a table's block.
 TEST_F(ArrangementTest, ClearDeletesEveryTableBlockName) {
     storeTable(1, 5);
     seatGuests(1, 11, 10);
@@ -127,13 +130,41 @@ TEST_F(ArrangementTest, ClearDeletesEveryTableBlockName) {
     EXPECT_EQ(a.panel().insertNumberText, u"1");
 }
 
-TEST_F(ArrangementTest, AFailingSaveIsReportedOnceAndEndStaysOpen) {
-    Arrangement& a = loaded();
+// End on a save that keeps failing: the failure is told once and the dialog ends with the
+// workbooks released, in every dialog of the family, so that the planner is never kept in it.
+class FailingSaveAtEnd : public ArrangementTest,
+                         public ::testing::WithParamInterface<PlanParameters (*)()> {};
+
+TEST_P(FailingSaveAtEnd, IsReportedOnceAndTheDialogStillEnds) {
+    Arrangement a(GetParam()(), bindings, shared, collaborators());
+    a.setView(&view);
+    ASSERT_TRUE(a.load());
     a.clickBox(1);
     edited->sheet(kKihonWedding.toString())->deleteSheet();
     prompt.answer(Answer::Ok).answer(Answer::Ok);
-    EXPECT_FALSE(a.end());
+    EXPECT_TRUE(a.end());
     EXPECT_EQ(prompt.messageTexts().back(), texts::kEditedFileFailed);
+    EXPECT_FALSE(bindings.edited.isBound(workbook::Sheet::TblZokusei));
     EXPECT_FALSE(a.save());
     EXPECT_EQ(prompt.messageTexts().count(texts::kEditedFileFailed.toString()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FailingSaveAtEnd,
+                         ::testing::Values(&standardPlan, &largeGridPlan, &olderPlan),
+                         [](const auto& param) { return param.param().formName.toStdString(); });
+
+// End, Cancel and a restore that fails (its backup damaged): the changes the planner cancelled
+// are not saved, and the dialog ends. Saving nothing is a recorded deviation (docs/decisions.md,
+// "End leaves an arrangement dialog also when its save fails").
+TEST_F(ArrangementTest, EndCancelWithAFailingRestoreSavesNothingAndEnds) {
+    storeTable(1, 5);
+    Arrangement& a = loaded();
+    a.clickBox(9);
+    store().range(u"M1006").setLiteral(u"kaputt"_s);
+    prompt.answer(Answer::Cancel).answer(Answer::Ok).answer(Answer::Ok);
+    EXPECT_TRUE(a.end());
+    EXPECT_EQ(prompt.messageTexts().back(), ui::fileClosedMessage());
+    EXPECT_EQ(at(kTblZokusei, u"K2"), xl::Value(1)) << "the added table is not saved";
+    EXPECT_TRUE(at(kTblZokusei, u"M7").isEmpty());
+    EXPECT_FALSE(bindings.edited.isBound(workbook::Sheet::TblZokusei));
 }

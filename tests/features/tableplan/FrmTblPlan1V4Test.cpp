@@ -292,8 +292,13 @@ void expectTidyFrames(FrmTblPlan1V4& w) {
     for (const QString& text : captions + labels)
         EXPECT_TRUE(shown.contains(text)) << text.toStdString();
 
-    QStringList frames{u"Frame5"_s, u"FrameAdjust"_s,   u"Frame9"_s,     u"Frame10"_s,
-                       u"Frame3"_s, u"FrameRenketsu"_s, u"FrameInsert"_s};
+    QStringList frames{w.arrangement().parameters().sizeFrameName,
+                       u"FrameAdjust"_s,
+                       u"Frame9"_s,
+                       u"Frame10"_s,
+                       u"Frame3"_s,
+                       u"FrameRenketsu"_s,
+                       u"FrameInsert"_s};
     if (w.findChild<QWidget*>(u"FrameCommand"_s))
         frames << u"FrameCommand"_s;
     for (const QString& name : frames) {

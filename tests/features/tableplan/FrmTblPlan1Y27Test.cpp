@@ -62,7 +62,7 @@ TEST_F(FrmTblPlan1Y27Test, ThePageButtonsShowOnePageOfBoxesAtATime) {
     EXPECT_TRUE(box(w, 1).isHidden());
     EXPECT_FALSE(box(w, 140).isHidden());
     EXPECT_EQ(ui::leftTwips(box(w, 140)), ui::leftTwips(box(w, 5))) << "pages share their places";
-    EXPECT_TRUE(box(w, 140).property("text").toString().startsWith(u" 1"));
+    EXPECT_TRUE(box(w, 140).property("text").toString().startsWith(u"1\n"));
     next.click();
     EXPECT_EQ(label.text(), u"３頁　（19 ～ 27列 ）");
     EXPECT_FALSE(next.isEnabled());
@@ -73,6 +73,49 @@ TEST_F(FrmTblPlan1Y27Test, ThePageButtonsShowOnePageOfBoxesAtATime) {
     previous.click();
     EXPECT_EQ(w.pageInView(), 1);
     EXPECT_FALSE(previous.isEnabled());
+}
+
+// Unlike the other dialogs of the family, this one shows its numbers without the blank of their
+// sign, until the design dialog's 決定 writes the seats per table with one.
+TEST_F(FrmTblPlan1Y27Test, NumbersShowWithoutTheBlankOfTheirSignAndEachPageNamesItsColumns) {
+    storeTable(1, 140);
+    Collaborators c = collaborators();
+    c.openDesignDialog = [this] {
+        shared.designedSizes = DesignedSizes{u"2.5"_s, u"13.5"_s};
+    };
+    auto& w = ui::windows().load<FrmTblPlan1V4>(threePagePlan(), bindings, shared, c);
+    ASSERT_TRUE(w.loadArrangement());
+    const auto text = [&w](const QString& name) {
+        return w.findChild<QWidget*>(name)->property("text").toString();
+    };
+    EXPECT_EQ(text(u"LabelTblChair"_s), u"(10人掛)");
+    EXPECT_EQ(text(u"TextTblCnt"_s), u"1");
+    EXPECT_EQ(text(u"TextChairCnt"_s), u"10");
+    EXPECT_TRUE(box(w, 140).property("text").toString().startsWith(u"1\n(")) << "table 1";
+    EXPECT_EQ(text(u"CommandPrePage"_s), u"<<前頁");
+    EXPECT_EQ(text(u"CommandNextPage"_s), u"次頁>>");
+
+    // LabelNo(1..3): the page in view names its columns over them; the others lie outside.
+    const auto numbers = [&w](int page) {
+        return ui::findIndexed<QLabel>(w, u"LabelNo"_s, page);
+    };
+    EXPECT_EQ(numbers(1)->text(), u"1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(numbers(2)->text(), u"10 11 12 13 14 15 16 17 18");
+    EXPECT_EQ(numbers(3)->text(), u"19 20 21 22 23 24 25 26 27");
+    const auto inView = [&w, &numbers](int page) {
+        return w.rect().intersects(numbers(page)->geometry());
+    };
+    EXPECT_NEAR(ui::leftTwips(*numbers(1)), 720, ui::kTwipsPerPixel);
+    EXPECT_NEAR(ui::topTwips(*numbers(1)), 630, ui::kTwipsPerPixel);
+    EXPECT_TRUE(inView(1));
+    EXPECT_FALSE(inView(2));
+    w.findChild<QPushButton*>(u"CommandNextPage"_s)->click();
+    EXPECT_FALSE(inView(1));
+    EXPECT_TRUE(inView(2));
+    EXPECT_NEAR(ui::leftTwips(*numbers(2)), 720, ui::kTwipsPerPixel);
+
+    w.findChild<QPushButton*>(u"CommandDesignChange"_s)->click();
+    EXPECT_EQ(text(u"LabelTblChair"_s), u"( 10人掛)") << "as the design dialog writes it";
 }
 
 TEST_F(FrmTblPlan1Y27Test, ARowShiftMovesTheRowOnEveryPage) {

@@ -276,6 +276,8 @@ TEST_F(LargeGridTest, ColumnWidthsReachEveryColumnTheLayoutUses) {
     EXPECT_NEAR(seats.columnWidth(664), width, 0.01) << "YN: the last column of a 25-column layout";
 }
 
+// The cards below row 10,000 are a recorded deviation (docs/decisions.md, "The clear empties
+// every place card"): the cards of several hundred tables reach below it.
 TEST_F(LargeGridTest, ClearAllReachesPlaceCardsBelowRowTenThousandAndLeavesCalculationAutomatic) {
     xl::Worksheet& cards = sheet(kSekifuda);
     cards.range(u"G9000").setValue(u"卓"_s);

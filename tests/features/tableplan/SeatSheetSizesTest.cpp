@@ -94,6 +94,9 @@ TEST_F(ArrangementTest, EachGenerationSetsThePlaceCardPageFromItsOwnWidestLink) 
     settings.range(u"A84").setValue(1);
     settings.range(u"G87").setValue(60); // 10 seats, one table across
     settings.range(u"G97").setValue(80); // 10 seats, three tables across
+    // Cards narrow enough for the portrait page at 80 %, as the master's are: wider cards would
+    // lower the zoom to their width.
+    sheet(workbook::names::kSekifuda).columns(u"A:M").setColumnWidth(4);
     PlaceCardGenerator generator3;
     Collaborators parts = collaborators();
     parts.generator = &generator3;
@@ -117,26 +120,6 @@ TEST_F(ArrangementTest, EachGenerationSetsThePlaceCardPageFromItsOwnWidestLink) 
     a.generateSeatSheet();
     EXPECT_EQ(a.widestAcrossLink(), 1);
     EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 60);
-}
-
-TEST_F(ArrangementTest, SummaryTemplateOfTheChosenSetAndWidthGoesToTheClipboard) {
-    shared.templateSet = 2;
-    Arrangement& a = loaded();
-    shared.summaryWidth = 2;
-    store().range(u"DB2").setValue(11.0);
-    a.copySummaryTemplate();
-    xl::Worksheet& templates = sheet(workbook::names::kKanri);
-    EXPECT_EQ(templates.range(u"DK1060").font().size(), 11) << "the gift summary's font size";
-    ASSERT_TRUE(app.clipboardRange());
-    EXPECT_EQ(app.clipboardRange()->address(false, false), u"CL1050:DM1061");
-    EXPECT_EQ(templates.visible(), xl::SheetVisibility::Hidden);
-    EXPECT_TRUE(templates.range(u"CQ1051").wrapText());
-    EXPECT_FALSE(templates.range(u"CQ51").wrapText());
-
-    shared.summaryWidth = 1;
-    shared.templateSet = 1;
-    a.copySummaryTemplate();
-    EXPECT_EQ(app.clipboardRange()->address(false, false), u"CL70:DF81");
 }
 
 TEST_F(ArrangementTest, AutoAdjustWidensForTheLongestTitleOfASeatedGuest) {

@@ -14,6 +14,7 @@
 #include "xl/model/Range.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +73,7 @@ protected:
 TEST_F(SimulationDialogTest, NextWithoutATableWarnsAndKeepsDialogAndWorkbooks) {
     Arrangement& a = simulation();
     prompt.answer(Answer::Ok);
-    EXPECT_FALSE(a.next());
+    EXPECT_EQ(a.next(), Arrangement::NextRoad::Stays);
     ASSERT_EQ(prompt.records().size(), 1u);
     EXPECT_EQ(prompt.records().back().text, texts::kNoLayoutForNext);
     EXPECT_EQ(prompt.records().back().icon, ui::Icon::Exclamation);
@@ -80,16 +81,23 @@ TEST_F(SimulationDialogTest, NextWithoutATableWarnsAndKeepsDialogAndWorkbooks) {
     EXPECT_EQ(at(kTblZokusei, u"K2"), xl::Value()) << "nothing saved";
 }
 
-TEST_F(SimulationDialogTest, NextWithAFailingSaveKeepsDialogAndWorkbooks) {
+// "次へ" on a save that fails: the save tells it, the workbooks are released and both windows
+// close, back to the wizard rather than on to the ranking of an arrangement that was not saved
+// (a recorded deviation, docs/decisions.md, "The simulation's exits after a failure").
+TEST_F(SimulationDialogTest, NextWithAFailingSaveReleasesAndClosesBackToTheWizard) {
     storeTable(1, 5);
-    Arrangement& a = simulation();
-    a.clickBox(9);
+    FrmTblPlan1V4& w = window();
+    ASSERT_TRUE(w.loadArrangement());
+    w.text1Clicked(9);
     lockStore();
     prompt.answer(Answer::Ok);
-    EXPECT_FALSE(a.next());
+    button(w, u"CommandEnd"_s).click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(prompt.records().size(), 1u) << "the save's own message";
     EXPECT_EQ(prompt.records().back().text, texts::kEditedFileFailed);
-    EXPECT_TRUE(editedBound()) << "the workbooks stay for another try";
+    EXPECT_FALSE(ui::windows().isLoaded<FrmTblPlan1V4>());
+    EXPECT_EQ(road, QStringList{u"opener closed"_s}) << "no ranking window";
+    EXPECT_FALSE(editedBound());
 }
 
 TEST_F(SimulationDialogTest, NextSavesReleasesClosesBothWindowsAndGoesOnToTheRanking) {
@@ -143,7 +151,7 @@ struct CancelCase {
 
 class CancelRoad : public SimulationDialogTest, public ::testing::WithParamInterface<CancelCase> {};
 
-TEST_P(CancelRoad, RestoresSavesAndLeavesOnlyWhenTheRestoreWasWhole) {
+TEST_P(CancelRoad, SavesOnlyAWholeRestoreAndStaysOnlyWhenTheRestoreIsDeclined) {
     const CancelCase& c = GetParam();
     storeTable(1, 5);
     seatGuests(1, 11, 10);
@@ -185,11 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    texts::kRecoverConfirm.toString()},
-        // The restore reports the closed file once; nothing is saved after it.
+        // The restore reports the closed file once; nothing is saved after it (a recorded
+        // deviation: the simulation's exits after a failure), and the dialog ends all the same.
         CancelCase{"RestoreFails",
                    {Answer::Yes, Answer::Ok, Answer::Ok},
                    true,
-                   false,
+                   true,
                    2,
                    0,
                    ui::fileClosedMessage()}),
@@ -217,6 +226,15 @@ TEST_F(SimulationDialogTest, CancelButtonClosesBothWindowsWithoutTheRanking) {
     EXPECT_FALSE(ui::windows().isLoaded<FrmTblPlan1V4>());
     EXPECT_EQ(road, QStringList{u"opener closed"_s});
     EXPECT_TRUE(editedBound()) << "the cancel road releases nothing";
+}
+
+TEST_F(SimulationDialogTest, TheSizeFrameIsFrameAdjust1WithItsStepLabel) {
+    FrmTblPlan1V4& w = window();
+    const QWidget* frame = w.findChild<QWidget*>(u"FrameAdjust1"_s);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(w.findChild<QWidget*>(u"Frame5"_s), nullptr);
+    EXPECT_EQ(frame->findChild<QLabel*>(u"Label4"_s)->text(), u"増分=>");
+    EXPECT_NE(frame->findChild<QWidget*>(u"CmdColummUp"_s), nullptr);
 }
 
 // Form_Activate: only the simulation's dialog, and only after a layout import, builds the

@@ -80,6 +80,8 @@ TEST_F(TableStoreTest, InsertAndDeleteMoveGuestsAttributesAndBothBandsWithTheirT
     EXPECT_TRUE(at(u"CX9").isEmpty());
 }
 
+// The backup 1,000 rows below the table rows is a recorded deviation (docs/decisions.md, "The
+// arrangement backup lies 1,000 rows below the table rows").
 TEST_F(TableStoreTest, BackupLiesBelowTheLargestGridAndRestoresEveryBand) {
     TableStore store(storeSheet, StoreShape{630});
     store.setCell(2, store::kNumber, 2);

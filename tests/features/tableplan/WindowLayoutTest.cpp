@@ -30,18 +30,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // What the layout check finds in a shown window or in one of its panels, a line each.
-    static std::string faultsOf(QWidget& widget) {
+    // On the screen the window was sized to (a tall one of 1280 × 1024 unless told otherwise).
+    static std::string faultsOf(QWidget& widget, QSize screen = kTallScreen) {
         if (widget.isWindow()) {
             widget.show();
             QCoreApplication::processEvents();
         }
-        return ui::testing::layoutFaults(widget).join(u'\n').toStdString();
+        return ui::testing::layoutFaults(widget, screen).join(u'\n').toStdString();
     }
-    static void expectClean(QWidget& widget) {
-        const std::string faults = faultsOf(widget);
+    static void expectClean(QWidget& widget, QSize screen = kTallScreen) {
+        const std::string faults = faultsOf(widget, screen);
         EXPECT_TRUE(faults.empty()) << widget.objectName().toStdString() << ":\n" << faults;
     }
 
+    static constexpr QSize kTallScreen{1280, 1024};
     ui::testing::ScaledApplicationFont font{GetParam().scale};
 };
 
@@ -75,6 +77,16 @@ TEST_P(WindowLayoutTest, TheDialogAndEachOfItsPanelsShowEveryControlWhole) {
     expectClean(*w.findChild<QWidget*>(u"FrameMessage"_s));
     w.showLayoutMessage(true);
     expectClean(*w.findChild<QWidget*>(u"FrameLayoutMessage"_s));
+}
+
+// On the smallest screen the program is made for, the dialog takes its short height (the large
+// grid hides its lowest rows) and shows whole.
+TEST_P(WindowLayoutTest, OnTheSmallestScreenTheDialogShowsWhole) {
+    auto& w =
+        ui::windows().load<FrmTblPlan1V4>(GetParam().plan(), bindings, shared, collaborators());
+    w.setScreenHeightPixels(ui::testing::kSmallestScreen.height());
+    ASSERT_TRUE(w.loadArrangement());
+    expectClean(w, ui::testing::kSmallestScreen);
 }
 
 TEST_P(WindowLayoutTest, TheMoveOrDeleteQuestionShowsEveryControlWhole) {
@@ -128,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLargerFont, WindowLayoutTest,
                                            LayoutCase{"Older", &olderPlan, 1.0},
                                            LayoutCase{"OlderScaled125", &olderPlan, 1.25},
                                            LayoutCase{"Simulation", &simulationPlan, 1.0},
-                                           LayoutCase{"SimulationScaled125", &simulationPlan,
-                                                      1.25},
+                                           LayoutCase{"SimulationScaled125", &simulationPlan, 1.25},
                                            LayoutCase{"ThreePages", &threePagePlan, 1.0},
                                            LayoutCase{"ThreePagesScaled125", &threePagePlan, 1.25}),
                          [](const auto& tested) { return std::string(tested.param.name); });

@@ -74,3 +74,22 @@ TEST(Xlinspect, ReportsWhatItCannotRead) {
     EXPECT_EQ(xlinspect({}).exitCode, 2);
     EXPECT_EQ(xlinspect({u"--help"_s}).exitCode, 0);
 }
+
+// A cell holding U+0000 stopped the dump there (exit 0, the cells after it missing): every
+// control character is written as an escape, and every cell after it is printed.
+TEST(Xlinspect, ControlCharactersInTextsAreEscapedAndTheDumpGoesOn) {
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto sheet = book->sheet(1);
+    sheet->range(u"A1").setLiteral(QString(u"a\0b\x01\x1F"_s));
+    sheet->range(u"A2").setLiteral(u"after"_s);
+    const QString file = dir.filePath(u"controls.xlsx"_s);
+    book->saveAs(file);
+    book->close();
+    const ToolRun run = xlinspect({file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"sheet \"Sheet1\" visible unprotected\n"
+                       "  A1 \"a\\u0000b\\u0001\\u001F\"\n"
+                       "  A2 \"after\"\n"_s);
+}

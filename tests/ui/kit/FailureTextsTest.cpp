@@ -52,6 +52,11 @@ TEST_F(FailureTexts, DescriptionsWithAndWithoutArgumentsReadInJapanese) {
         // The more specific text wins over the general "%1: %2".
         {u"The file is damaged or is not a workbook: its parts are too large."_s,
          u"ファイルが壊れているか、ブックではありません: 部分が大きすぎます。"_s},
+        // The reasons of a file that is no workbook, the zip library's refusals among them.
+        {u"The file is not a workbook this program can read: it is empty (0 bytes)."_s,
+         u"このプログラムで読み込めるブックではありません: 空のファイルです (0 バイト)。"_s},
+        {u"The file is damaged or is not a workbook: it is not a zip package."_s,
+         u"ファイルが壊れているか、ブックではありません: ZIP 形式のパッケージではありません。"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::failureText(c.english), c.japanese) << c.english.toStdString();

@@ -8,10 +8,14 @@
 #include "ui/testing/ScriptedPrompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -39,11 +43,14 @@ public:
         connect(commandCancel, &QPushButton::clicked, this, &Form::unload);
     }
     void useCancelButton() { setCancelButton(commandCancel); }
+    void useEndAsDefault() { setDefaultButton(commandEnd); }
 
     QPushButton* commandGo = new QPushButton(this);
     QPushButton* commandEnd = new QPushButton(this);
     QPushButton* commandCancel = new QPushButton(this);
     QPushButton* commandDisabled = new QPushButton(this);
+    QLineEdit* box = new QLineEdit(this);
+    QCheckBox* option = new QCheckBox(this);
     int chosen = 0;
 };
 
@@ -161,6 +168,54 @@ TEST_F(FormTest, EscapePressesTheCancelButtonOnlyWhereThereIsOne) {
     window.useCancelButton();
     QApplication::sendEvent(&window, &escape);
     EXPECT_FALSE(windows().isLoaded<FrmSample>());
+}
+
+// Return as the planner presses it in a box: the window's default button, wherever the focus
+// stands, and never the first button of the window, which Qt would otherwise take for one
+// (docs/decisions.md, "Return presses the dialog's default button").
+TEST_F(FormTest, ReturnPressesTheDefaultButtonOrTheFocusedOneAndNothingElse) {
+    FrmSample& window = windows().load<FrmSample>();
+    QSignalSpy goPressed(window.commandGo, &QPushButton::clicked);
+    window.setNoDefaultButton();
+    window.show();
+    window.box->setFocus();
+    QTest::keyClick(window.box, Qt::Key_Return);
+    EXPECT_EQ(goPressed.count(), 0) << "a window without a default button presses none";
+    EXPECT_TRUE(window.isVisible());
+
+    window.commandGo->setFocus();
+    QTest::keyClick(window.commandGo, Qt::Key_Return);
+    EXPECT_EQ(goPressed.count(), 1) << "a focused button takes Return itself";
+
+    window.useEndAsDefault();
+    EXPECT_TRUE(window.commandEnd->isDefault());
+    EXPECT_FALSE(window.commandGo->isDefault());
+    window.box->setFocus();
+    QTest::keyClick(window.box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(goPressed.count(), 1);
+    EXPECT_EQ(window.chosen, 7) << "the default button, from the box";
+}
+
+TEST_F(FormTest, ReturnOnAFocusedCheckBoxPressesTheDefaultButtonAndLeavesTheBox) {
+    FrmSample& window = windows().load<FrmSample>();
+    window.useEndAsDefault();
+    window.show();
+    window.option->setFocus();
+    QTest::keyClick(window.option, Qt::Key_Return);
+    EXPECT_FALSE(window.option->isChecked());
+    EXPECT_EQ(window.chosen, 7);
+    EXPECT_FALSE(windows().isLoaded<FrmSample>());
+}
+
+TEST_F(FormTest, ReturnLeavesADisabledDefaultButtonAlone) {
+    FrmSample& window = windows().load<FrmSample>();
+    window.useEndAsDefault();
+    window.show();
+    window.commandEnd->setEnabled(false);
+    window.box->setFocus();
+    QTest::keyClick(window.box, Qt::Key_Return);
+    EXPECT_EQ(window.chosen, 0);
+    EXPECT_TRUE(windows().isLoaded<FrmSample>());
 }
 
 TEST_F(FormTest, FileClosedRecoveryWarnsAndPutsEverythingBack) {

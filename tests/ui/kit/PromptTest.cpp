@@ -1,17 +1,30 @@
 #include "ui/kit/Prompt.h"
 
+#include "support/Patience.h"
 #include "ui/kit/Form.h"
 #include "ui/kit/QtPrompt.h"
+#include "ui/kit/QtTranslations.h"
 #include "ui/kit/StatusWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -162,6 +175,94 @@ TEST(QtPrompt, AMessageWhileAStatusWindowShowsLiesOverTheWindowTheUserWorksIn) {
     QtPrompt prompt;
     prompt.message({u"エラーチェックの結果"_s, Buttons::Ok});
     EXPECT_EQ(parent, &window);
+}
+
+// After a window closed, the window manager makes another one active a moment later: a message
+// asked in between lies over the dialog open, never at the screen's corner without a window.
+TEST(QtPrompt, AMessageWhileNoWindowIsActiveLiesOverTheDialogOpen) {
+    Form dialog;
+    dialog.setNoDefaultButton();
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            parent = box.parentWidget();
+            box.buttons().constFirst()->click();
+        });
+        QtPrompt prompt;
+        prompt.message({u"取り込みを開始します。"_s, Buttons::OkCancel});
+        dialog.hide();
+    });
+    dialog.showModal();
+    EXPECT_EQ(parent, &dialog);
+}
+
+// The file dialog of a workbook: its size, type and date columns show their texts whole, the
+// dialog on its screen. Qt's dialog keeps its columns' widths from one dialog to the next: sized
+// for a folder of short texts, they cut those of the next ("332…KiB", "Mi…ート").
+TEST(QtPrompt, TheFileDialogShowsEachFilesSizeTypeAndDateWhole) {
+    // In Japanese, as the program shows it, and with settings of the test's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const auto english = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    });
+    if (!installJapaneseQtTexts(*qApp))
+        GTEST_SKIP() << "Qt's Japanese catalogue is not installed (qt6-translations-l10n)";
+    QTemporaryDir notes, workbooks;
+    const auto write = [](const QString& path, qsizetype size) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+    };
+    ASSERT_TRUE(write(notes.filePath(u"a.txt"_s), 1));
+    for (const QString& name : {u"山田・佐藤_20270515.xlsx"_s, u"招待者一覧.xlsx"_s})
+        ASSERT_TRUE(write(workbooks.filePath(name), 340000));
+    QStringList cut;
+    bool listed = false;
+    QRect placed, screen;
+    // Shown in the detail view once its folder's files are listed with their details (a folder
+    // is read a moment after the dialog shows, its details after the names).
+    const auto look = [&](const std::function<void(QFileDialog&, QTreeView&)>& act) {
+        whenShown<QFileDialog>([&, act](QFileDialog& dialog) {
+            auto* view = dialog.findChild<QTreeView*>(u"treeView"_s);
+            ASSERT_NE(view, nullptr) << "Qt's own dialog";
+            dialog.findChild<QAbstractButton*>(u"detailModeButton"_s)->click();
+            listed = testsupport::spinUntil([&] {
+                const QModelIndex root = view->rootIndex();
+                return view->model()->rowCount(root) > 0 &&
+                       !view->model()->index(0, 1, root).data().toString().isEmpty();
+            });
+            QApplication::processEvents();
+            act(dialog, *view);
+            dialog.reject();
+        });
+    };
+    QtPrompt prompt;
+    look([](QFileDialog&, QTreeView&) {});
+    EXPECT_EQ(prompt.openFile({u"メモの選択"_s, notes.path(), {}}), std::nullopt);
+    ASSERT_TRUE(listed);
+    look([&](QFileDialog& dialog, QTreeView& view) {
+        for (int column = 1; column < view.header()->count(); ++column)
+            if (!view.isColumnHidden(column) &&
+                view.columnWidth(column) <
+                    static_cast<QAbstractItemView&>(view).sizeHintForColumn(column))
+                cut << view.model()->headerData(column, Qt::Horizontal).toString();
+        placed = dialog.frameGeometry();
+        screen = dialog.screen()->availableGeometry();
+    });
+    EXPECT_EQ(prompt.openFile(
+                  {u"席次表ファイルの読込"_s, workbooks.path(), {u"Excel ブック (*.xlsx)"_s}}),
+              std::nullopt);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(cut, QStringList());
+    EXPECT_TRUE(screen.contains(placed)) << placed.width() << "×" << placed.height();
 }
 
 TEST(QtPrompt, EscapeOnAnOkCancelBoxIsCancel) {

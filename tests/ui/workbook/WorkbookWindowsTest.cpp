@@ -4,14 +4,19 @@
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/SheetTabs.h"
 #include "ui/workbook/WindowArea.h"
+#include "ui/workbook/WorkbookTexts.h"
 #include "ui/workbook/WorkbookWindow.h"
+#include "xl/model/Names.h"
 #include "xl/model/Window.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 using namespace ui;
 using namespace ui::testing;
@@ -89,7 +94,7 @@ TEST_F(WorkbookWindowsTest, ACommandThatChangesTheActiveSheetAndZoomShowsAtOnce)
 TEST_F(WorkbookWindowsTest, SelectionAndScrollShowAndTheUsersScrollReachesTheEngine) {
     guests->range(u"C10"_s).select();
     settle();
-    EXPECT_EQ(widget().findChild<QLabel*>(u"NameBox"_s)->text(), u"C10"_s);
+    EXPECT_EQ(widget().findChild<QLineEdit*>(u"NameBox"_s)->text(), u"C10"_s);
     window().setScrollRow(200);
     window().setScrollColumn(3);
     settle();
@@ -251,4 +256,59 @@ TEST_F(WorkbookWindowsTest, AWindowPlacedBeforeItIsFramedEndsWithItsFrameInItsAr
     EXPECT_TRUE(QTest::qWaitFor([&] { return widget().frameGeometry() == kArea; }, 10000))
         << widget().frameGeometry().x() << "," << widget().frameGeometry().y() << " "
         << widget().frameGeometry().width() << "×" << widget().frameGeometry().height();
+}
+
+// The address box at the window's top left, as planners know it from the spreadsheet
+// application: clicked and typed into, Return goes to the cell, block or name typed, on its sheet;
+// nothing typed there ever reaches a cell of the sheet (it once went into the active cell;
+// docs/decisions.md, "The workbook window's address box goes to what is typed").
+TEST_F(WorkbookWindowsTest, TheAddressBoxGoesWhereTypedAndNeverWritesIntoTheSheet) {
+    book->names().add(u"席次枠"_s, u"='3.席次入力'!$B$4:$D$9"_s);
+    guests->range(u"AP28"_s).select();
+    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    auto* box = widget().findChild<QLineEdit*>(u"NameBox"_s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u"AP28"_s);
+    // Typed as the user types: letters and digits as keys, Japanese through the input method.
+    const auto typeIntoBox = [&](const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            QTest::keyClicks(box, text);
+        else
+            QApplication::sendEvent(box, &committed);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    };
+
+    typeIntoBox(u"C8:F27"_s);
+    EXPECT_EQ(guests->usedRange().address(), u"$A$1"_s) << "nothing written into the sheet";
+    EXPECT_TRUE(guests->range(u"AP28"_s).value().isEmpty());
+    EXPECT_EQ(guests->view().activeCell, (xl::CellPos{8, 3}));
+    ASSERT_EQ(guests->view().selection.size(), 1u);
+    EXPECT_EQ(guests->view().selection.front(), (xl::Rect{8, 3, 27, 6}));
+    EXPECT_EQ(box->text(), u"C8"_s);
+    EXPECT_EQ(widget().focusWidget(), &widget().grid()) << "the keys go back to the sheet";
+    EXPECT_TRUE(widget().grid().cellRect({8, 3}).isValid()) << "the block in sight";
+
+    typeIntoBox(u"席次枠"_s); // a name of another sheet's block
+    EXPECT_EQ(widget().sheet(), seats);
+    EXPECT_EQ(seats->view().activeCell, (xl::CellPos{4, 2}));
+    EXPECT_EQ(seats->view().selection.front(), (xl::Rect{4, 2, 9, 4}));
+
+    typeIntoBox(u"'2.招待者一覧'!$B$3"_s);
+    EXPECT_EQ(widget().sheet(), guests);
+    EXPECT_EQ(guests->view().activeCell, (xl::CellPos{3, 2}));
+
+    prompt.answer(Answer::Ok);
+    typeIntoBox(u"どこでもない"_s);
+    EXPECT_EQ(prompt.messageTexts(), QStringList{kUnknownAddress.toString()});
+    EXPECT_EQ(guests->view().activeCell, (xl::CellPos{3, 2}));
+    QTest::keyClick(box, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(box->text(), u"B3"_s) << "Escape leaves the box as the active cell gives it";
+    EXPECT_EQ(guests->usedRange().address(), u"$A$1"_s);
 }

@@ -1,6 +1,8 @@
 #include "workbook/seatblocks/BlockGeometry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace seatsheet {
 namespace {
@@ -186,6 +188,71 @@ TEST(BlockGeometry, RefusesOddOrOutOfRangeSeatCounts) {
     EXPECT_THROW(BlockGeometry(1, 7, false), std::invalid_argument);
     EXPECT_THROW(BlockGeometry(1, 0, false), std::invalid_argument);
     EXPECT_THROW(BlockGeometry(1, 42, false), std::invalid_argument);
+}
+
+// Every design's seat lines read whole: each merged area of a seat starts at one of its lines and
+// covers no other cell that a filler writes or a reader reads in the pair, of either seat, nor the
+// pair's last row (the last pair's gift row); the two seats' areas stay apart.
+TEST(BlockGeometry, EverySeatLineTakesTheColumnsItsPairLeavesItAndNoOtherCell) {
+    for (int design : {0, 1, 2, 3, 11, 12, 13, 4, 14}) {
+        for (bool readingRow : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "design " << design << " reading " << readingRow);
+            const BlockGeometry g(design, 10, readingRow);
+            const std::vector<BlockOffset> used = g.pairCells();
+            std::vector<BlockArea> all;
+            for (Side side : {Side::Left, Side::Right}) {
+                const SeatCells seat = g.seatCells(side);
+                const std::vector<BlockArea> areas = g.lineAreas(side);
+                ASSERT_FALSE(areas.empty());
+                for (const BlockArea& area : areas) {
+                    EXPECT_GE(area.columns, 6);
+                    EXPECT_LT(area.first.row + area.rows - 1, g.pairRows() - 1) << "the gift row";
+                    for (const BlockOffset& cell : used) {
+                        if (cell == area.first)
+                            continue;
+                        EXPECT_FALSE(area.contains(cell))
+                            << "(" << cell.row << ", " << cell.column << ") under the area at ("
+                            << area.first.row << ", " << area.first.column << ")";
+                    }
+                    all.push_back(area);
+                }
+                // The seat's name and title each stand first in an area.
+                for (const BlockOffset& line : {seat.nameLine, seat.title})
+                    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                            [&](const BlockArea& a) { return a.first == line; }))
+                        << "(" << line.row << ", " << line.column << ")";
+            }
+            for (std::size_t i = 0; i < all.size(); ++i)
+                for (std::size_t j = i + 1; j < all.size(); ++j)
+                    EXPECT_FALSE(all[i].contains(all[j].first) || all[j].contains(all[i].first));
+        }
+    }
+}
+
+// The areas of the families: the one-row name over eight columns beside the occupied flag, its
+// title over six before the letters; the two-row title and name two rows high; the reading line
+// between them one row high; design 0 over six columns of its narrower block.
+TEST(BlockGeometry, SeatLinesTakeTheirFamiliesAreas) {
+    struct Case {
+        int design;
+        bool readingRow;
+        Side side;
+        std::vector<BlockArea> areas;
+    };
+    const Case cases[] = {
+        {1, false, Side::Left, {{{0, 3}, 1, 6}, {{1, 3}, 1, 8}}},
+        {1, false, Side::Right, {{{0, 14}, 1, 6}, {{1, 14}, 1, 8}}},
+        {11, false, Side::Left, {{{0, 3}, 2, 8}, {{2, 3}, 2, 8}}},
+        {11, false, Side::Right, {{{0, 14}, 2, 8}, {{2, 14}, 2, 8}}},
+        {12, true, Side::Left, {{{0, 3}, 2, 8}, {{2, 3}, 1, 8}, {{3, 3}, 2, 8}}},
+        {14, true, Side::Right, {{{0, 14}, 2, 8}, {{2, 14}, 1, 8}, {{3, 14}, 2, 8}}},
+        {0, false, Side::Left, {{{0, 3}, 1, 6}, {{1, 3}, 1, 6}}},
+        {0, false, Side::Right, {{{0, 12}, 1, 6}, {{1, 12}, 1, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "design " << c.design << " reading " << c.readingRow);
+        EXPECT_EQ(BlockGeometry(c.design, 8, c.readingRow).lineAreas(c.side), c.areas);
+    }
 }
 
 } // namespace

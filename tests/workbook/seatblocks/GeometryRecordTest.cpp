@@ -18,6 +18,8 @@ protected:
     std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
 };
 
+// The record in DD1:DD2 is a recorded deviation (docs/decisions.md, "The generation records the
+// design it built the sheet with").
 TEST_F(GeometryRecordTest, RecordedGeometryReadsBack) {
     sheet->range(u"L2").setValue(8.0);
     for (int design : {0, 1, 12, 14}) {

@@ -41,6 +41,23 @@ TEST(SeatSheetCopy, TheCopyIsOpenAndReadsTheSeatInputSheetsBlocks) {
     EXPECT_TRUE(seats->protectContents());
 }
 
+// The blocks' merged seat lines do not come with the copy: its users clear columns that end
+// inside some of them (the seat-named layout C:GA, the print sheets strip by strip), which a
+// merged area would refuse ("Cannot change part of a merged cell").
+TEST(SeatSheetCopy, TheCopyLeavesTheBlocksMergedAreasBehind) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    auto seats = book->sheet(1);
+    seats->setName(u"3.席次入力"_s);
+    auto settings = book->addSheet(nullptr, seats.get(), u"6.式場・料理他"_s);
+    seats->range(u"FZ22:GG22"_s).merge();
+    seats->range(u"FZ22"_s).setValue(u"山田　太郎  様"_s);
+    const auto copy = copySeatInputSheet(*seats, *settings, QString());
+    EXPECT_TRUE(copy->merges().empty());
+    EXPECT_NO_THROW(copy->range(u"C:GA"_s).clear());
+    EXPECT_EQ(seats->range(u"FZ22"_s).mergeArea().address(), u"$FZ$22:$GG$22"_s);
+}
+
 TEST(SeatSheetCopy, AWrongPasswordLeavesNoCopy) {
     xl::Application app;
     auto book = app.addWorkbook();

@@ -6,6 +6,7 @@
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -17,11 +18,17 @@ namespace seatsheet {
 namespace {
 
 // A seat-input sheet on landscape A4 with 0.3-inch margins (a page 798.69 points wide and 552.08
-// high), its print area from B2 to `lastColumn` and row 120, its columns 24.75 points wide
-// (3.5 characters), its rows 15 points high, and two rows of blocks from rows 20 and 60.
+// high), its columns 24.75 points wide (3.5 characters) and its rows `rowHeight` high, with
+// blocks of 25 columns (TblArea…) at the columns and rows given, and its print area from B2 to
+// the last of them.
 class SeatSheetPrintScaleTest : public ::testing::Test {
 protected:
-    void makeSheet(int lastColumn) {
+    struct Block {
+        QString name;
+        int top, left, rows;
+    };
+
+    void makeSheet(const std::vector<Block>& blocks, double rowHeight = 13.5) {
         seats->setName(u"3.席次入力"_s);
         xl::PageSetup setup = seats->pageSetup();
         setup.setPaperSize(xl::paper::kA4);
@@ -30,75 +37,138 @@ protected:
                             &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
             (setup.*margin)(21.6);
         setup.setZoom(kSeatSheetPrintScale);
-        seats->columns(u"B:IV"_s).setColumnWidth(3.5);
-        seats->rows(u"1:200"_s).setRowHeight(15);
-        setup.setPrintArea(
-            seats->range(seats->cells(2, 2), seats->cells(120, lastColumn)).address());
-        book->names().add(u"TblArea1"_s, u"='3.席次入力'!$C$20:$Z$55"_s);
-        book->names().add(u"TblArea2"_s, u"='3.席次入力'!$C$60:$Z$95"_s);
+        seats->columns(u"B:YN"_s).setColumnWidth(3.5);
+        seats->rows(u"1:800"_s).setRowHeight(rowHeight);
+        int bottom = 2, right = 2;
+        for (const Block& b : blocks) {
+            const xl::Range area = seats->range(seats->cells(b.top, b.left),
+                                                seats->cells(b.top + b.rows - 1, b.left + 24));
+            book->names().add(b.name, u"='3.席次入力'!"_s + area.address());
+            seats->cells(b.top, b.left).setValue(1);
+            bottom = std::max(bottom, b.top + b.rows - 1);
+            right = std::max(right, b.left + 24);
+        }
+        setup.setPrintArea(seats->range(seats->cells(2, 2), seats->cells(bottom, right)).address());
     }
+
+    QStringList areas() { return seats->pageSetup().printArea().split(u','); }
 
     xl::Application app;
     std::shared_ptr<xl::Workbook> book = app.addWorkbook();
     std::shared_ptr<xl::Worksheet> seats = book->sheet(1);
 };
 
-// At 65 % a page across holds 49 columns: 1.3 pages of columns take one page, 1.6 pages two.
-TEST_F(SeatSheetPrintScaleTest, ThePagesAcrossDropALastPageLessThanHalfFilled) {
-    const struct {
-        int lastColumn;
-        int pagesWide;
-    } cases[] = {{2 + 63, 1}, {2 + 78, 2}, {2 + 40, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lastColumn);
-        makeSheet(c.lastColumn);
-        EXPECT_EQ(seatSheetPagesWide(*seats), c.pagesWide);
-        fitSeatSheetPrintScale(*seats);
-        EXPECT_EQ(seats->pageSetup().zoom(), std::nullopt) << "fitted to pages";
-        EXPECT_EQ(seats->pageSetup().fitToPagesWide(), c.pagesWide);
-        EXPECT_EQ(seats->pageSetup().fitToPagesTall(), std::nullopt);
-    }
+// At the readable scale a landscape A4 page holds one grid column of blocks (26 columns, 644
+// points), never two: each block is printed whole on a page of its own band, at a fixed scale.
+// Before, the sheet was fitted to as many pages across as its columns took at 65 %, cutting the
+// blocks at the pages' edges.
+TEST_F(SeatSheetPrintScaleTest, EachPageAcrossHoldsWholeBlocksAtAReadableScale) {
+    makeSheet(
+        {{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 19, 29, 18}, {u"TblArea3"_s, 19, 55, 18}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$36"_s, u"$AC$19:$BA$36"_s, u"$BC$19:$CA$36"_s}));
+    const std::optional<int> zoom = seats->pageSetup().zoom();
+    ASSERT_TRUE(zoom);
+    EXPECT_GE(*zoom, kReadableScale);
+    EXPECT_LE(*zoom, 100);
 }
 
-// The pages down break between the rows of blocks, never inside one: at the fitted scale (50 %
-// for 1.3 pages of columns on one) a page holds 71 rows, so the page from row 2 ends before the
-// second row of blocks (rows 60 to 95), which starts a page.
+// The pages down break between the rows of blocks, never inside one: four rows of blocks of 18
+// rows, 19 apart, take 75 rows of 12.5 points; a page holds 43 rows at 100 %, so the first two
+// rows of blocks make a page and the third starts the next.
 TEST_F(SeatSheetPrintScaleTest, ThePagesDownBreakBetweenTheRowsOfBlocks) {
-    makeSheet(2 + 63);
+    makeSheet({{u"TblArea1"_s, 19, 3, 18},
+               {u"TblArea2"_s, 38, 3, 18},
+               {u"TblArea3"_s, 57, 3, 18},
+               {u"TblArea4"_s, 76, 3, 18}},
+              12.5);
     fitSeatSheetPrintScale(*seats);
     xl::PageBreaks breaks = seats->hPageBreaks();
     ASSERT_EQ(breaks.count(), 1);
-    EXPECT_EQ(breaks.location(1).row(), 60);
+    EXPECT_EQ(breaks.location(1).row(), 57);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$55"_s, u"$C$57:$AA$93"_s}));
+    EXPECT_EQ(seats->pageSetup().zoom(), 100);
     fitSeatSheetPrintScale(*seats); // again: the breaks are made anew, not added
     EXPECT_EQ(seats->hPageBreaks().count(), 1);
 }
 
-// The title block is never cut by the pages across: fitted to two pages (at 81 %, 39 columns a
-// page) the second would begin at AO inside it, fitted to three (at 100 %, 32 columns a page) the
-// third at BN; fitted to one page it is whole.
-TEST_F(SeatSheetPrintScaleTest, ThePagesAcrossCutNoTitleBlock) {
-    makeSheet(2 + 78);
-    book->names().add(u"式名タイトル３"_s, u"='3.席次入力'!$AK$3:$BZ$4"_s);
+// The scale is the largest of those that take the fewest pages: three rows of blocks (56 rows of
+// 12.5 points) fit one page at 78 %, not at 79 %.
+TEST_F(SeatSheetPrintScaleTest, TheScaleIsTheLargestThatTakesTheFewestPages) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 38, 3, 18}, {u"TblArea3"_s, 57, 3, 18}},
+              12.5);
     fitSeatSheetPrintScale(*seats);
-    EXPECT_EQ(seats->pageSetup().fitToPagesWide(), 1);
+    EXPECT_EQ(areas(), QStringList{u"$C$19:$AA$74"_s});
+    EXPECT_EQ(seats->hPageBreaks().count(), 0);
+    EXPECT_EQ(seats->pageSetup().zoom(), 78);
 }
 
-// The page-setup command's scale is kept through a change of sizes; a fitted sheet is fitted
-// again.
-TEST_F(SeatSheetPrintScaleTest, ASizeChangeFitsAgainOnlyASheetFittedToPages) {
-    makeSheet(2 + 78);
+// A grid row shifted by half a block makes its blocks overlap the rows' above column-wise: the
+// rows print in runs of their own instead of one band two blocks wide.
+TEST_F(SeatSheetPrintScaleTest, AShiftedGridRowPrintsInBandsOfItsOwn) {
+    makeSheet(
+        {{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 19, 29, 18}, {u"TblArea3"_s, 38, 16, 18}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$36"_s, u"$AC$19:$BA$36"_s, u"$P$38:$AN$55"_s}));
+}
+
+// The head rows' blocks print whole, the page with the title first: the title's middle (its
+// text) with the head table below it, then the guidance, then the gift summary.
+TEST_F(SeatSheetPrintScaleTest, TheHeadRowsPrintTheirBlocksWholeTheTitleFirst) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 19, 133, 18}});
+    const auto box = [&](QStringView address) {
+        xl::Range r = seats->range(address.toString());
+        r.cells(1, 1).setValue(1);
+        r.borders(xl::BorderIndex::EdgeBottom).setLineStyle(xl::LineStyle::Continuous);
+    };
+    box(u"C6:Q17");                     // the guidance
+    box(u"S6:Y17");                     // the dish summary
+    box(u"BU6:CQ17");                   // the head table
+    box(u"EF6:EZ17");                   // the gift summary
+    seats->range(u"BK3:DA4"_s).merge(); // the title, 43 columns, its text centred
+    seats->range(u"BK3"_s).setValue(u"御両家結婚披露宴"_s);
+    fitSeatSheetPrintScale(*seats);
+    const QStringList printed = areas();
+    ASSERT_GE(printed.size(), 3);
+    EXPECT_EQ(printed[0], u"$BU$2:$CQ$17"_s) << "the title's middle and the head table";
+    EXPECT_EQ(printed[1], u"$C$2:$Y$17"_s) << "the guidance and the dish summary";
+    EXPECT_EQ(printed[2], u"$EF$2:$EZ$17"_s);
+}
+
+// Where the areas of its pages would pass the length of a name's formula, each band prints its
+// pages down: 25 × 40 tables make 350 pages, three rows of blocks a page at 72 %.
+TEST_F(SeatSheetPrintScaleTest, AVeryLargeSheetPrintsEachBandDown) {
+    std::vector<Block> blocks;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 25; ++column)
+            blocks.push_back(
+                {u"TblArea%1"_s.arg(row * 25 + column + 1), 19 + row * 19, 3 + column * 26, 18});
+    makeSheet(blocks);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas().size(), 25);
+    EXPECT_EQ(areas().front(), u"$C$19:$AA$777"_s);
+    EXPECT_EQ(seats->hPageBreaks().count(), 13);
+    EXPECT_EQ(seats->pageSetup().zoom(), 72);
+}
+
+// The page-setup command's area and scale are kept through a change of sizes; a sheet laid out
+// by fitSeatSheetPrintScale is laid out again.
+TEST_F(SeatSheetPrintScaleTest, ASizeChangeLaysOutAgainOnlyTheSheetsOwnPrint) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 19, 29, 18}});
     fitSeatSheetPrintScale(*seats);
     {
         const SeatSheetScaleKept kept(*seats);
-        seats->columns(u"B:IV"_s).setColumnWidth(2);
+        seats->columns(u"B:IV"_s).setColumnWidth(1.5);
     }
-    EXPECT_EQ(seats->pageSetup().fitToPagesWide(), 1) << "the narrower columns on one page";
+    EXPECT_EQ(areas(), QStringList{u"$C$19:$BA$36"_s}) << "the narrower blocks on one page";
     seats->pageSetup().setZoom(86);
+    seats->pageSetup().setPrintArea(u"$B$2:$BD$76"_s);
     {
         const SeatSheetScaleKept kept(*seats);
         seats->columns(u"B:IV"_s).setColumnWidth(3.5);
     }
     EXPECT_EQ(seats->pageSetup().zoom(), 86);
+    EXPECT_EQ(seats->pageSetup().printArea(), u"$B$2:$BD$76"_s);
 }
 
 } // namespace

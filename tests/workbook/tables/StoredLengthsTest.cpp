@@ -10,6 +10,8 @@
 using namespace Qt::StringLiterals;
 using tableplan::store::bringStoredLengthsToUnit;
 
+// The stored lengths follow the unit in force, a recorded mend: the original read them in whatever
+// unit they were stored.
 namespace {
 
 class StoredLengthsTest : public testing::Test {

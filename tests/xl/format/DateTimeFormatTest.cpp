@@ -128,6 +128,28 @@ TEST(TimeFormat, ElapsedTimeAndFractionsOfSeconds) {
     });
 }
 
+// "m" right after a second is a minute, as after an hour; "h" and "s" after an elapsed hour or
+// second count the same elapsed time (the spreadsheet application's stored values, and
+// LibreOffice's).
+TEST(TimeFormat, MinutesAfterSecondsAndUnitsAfterTheirElapsedCount) {
+    constexpr double kTwelveEighteen = (12 * 60 + 18) / 1440.0;
+    constexpr double kThirtySixHoursAndEighteen = 1.5 + 18 / 1440.0;
+    expectDatesShown({
+        {u"ss:mm", kTwelveEighteen, u"00:18"},
+        {u"s m", kTwelveEighteen, u"0 18"},
+        {u"s\"秒\"m\"分\"", kTwelveEighteen, u"0秒18分"},
+        {u"yyyy/m/d", kFriday, u"2024/1/5"},       // a month still
+        {u"ss \"at\" d/m", kFriday, u"00 at 5/1"}, // not right after the second
+        {u"[h] h", kThirtySixHoursAndEighteen, u"36 36"},
+        {u"[h]:hh", kThirtySixHoursAndEighteen, u"36:36"},
+        {u"[h]:mm h", kThirtySixHoursAndEighteen, u"36:18 36"},
+        {u"[s] ss", kThirtySixHoursAndEighteen, u"130680 130680"},
+        {u"[s]:ss", kThirtySixHoursAndEighteen, u"130680:130680"},
+        {u"[h] ss", kThirtySixHoursAndEighteen, u"36 00"}, // a second of its minute
+        {u"h [h]", kThirtySixHoursAndEighteen, u"12 36"},  // an hour before it is the hour
+    });
+}
+
 // The 1904 date system moves dates by 1,462 days, never a length of time.
 TEST(TimeFormat, ElapsedTimeIsTheSameInEitherDateSystem) {
     for (const bool date1904 : {false, true}) {

@@ -93,6 +93,37 @@ TEST(NumberFormatScientific, MantissaAndExponent) {
     });
 }
 
+// The exponent is a multiple of the integer places, zeros or not, as the spreadsheet
+// application shows it ("00.00E+00" shows 123 as 01.23E+02, not 12.30E+01).
+TEST(NumberFormatScientific, TheExponentIsAMultipleOfTheIntegerPlaces) {
+    expectShown({
+        {u"00.00E+00", 1, u"01.00E+00"},
+        {u"00.00E+00", 123, u"01.23E+02"},
+        {u"00.00E+00", 1234, u"12.34E+02"},
+        {u"00.00E+00", 1209384, u"01.21E+06"},
+        {u"00.00E+00", 192939393, u"01.93E+08"},
+        {u"#00.00E+00", 1234, u"01.23E+03"},
+        {u"#00.00E+00", 123456, u"123.46E+03"},
+        {u"##00.00E+00", 12345678, u"1234.57E+04"},
+        {u"##00.00E+00", 123, u"123.00E+00"},
+        {u"#0.0E+0", 1.23457E-13, u"12.3E-14"},
+        {u"#0.0E+0", 1.23457E-12, u"1.2E-12"},
+        {u"00.0E+0", 99.96, u"01.0E+2"}, // rounding carries into the next multiple
+        {u"0E+0", 1234, u"1E+3"},
+    });
+}
+
+// A percent sign beside an exponent shows, but the number is not multiplied by a hundred.
+TEST(NumberFormatScientific, APercentSignBesideAnExponentDoesNotScale) {
+    expectShown({
+        {u"0.00E+00%", 0.05, u"5.00E-02%"},
+        {u"0.00E+00%", 12345, u"1.23E+04%"},
+        {u"0%E+0", 0.5, u"5%E-1"},
+        {u"##0.0E+0%", 2.675, u"2.7E+0%"},
+        {u"0.00E+00,", 2675, u"2.68E+03"}, // nor does a comma after it
+    });
+}
+
 TEST(NumberFormatFraction, NearestFractionWithinTheDenominatorDigits) {
     expectShown({
         {u"# ?/?", 1.5, u"1 1/2"},

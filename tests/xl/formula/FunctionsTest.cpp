@@ -235,6 +235,34 @@ TEST_F(Functions, LookupSearchesSortedVectorsAndArrays) {
     });
 }
 
+// On keys out of order an approximate look-up answers as the application's halving does: the
+// middle of what is left, rounded down, compared each time (the keys 5 1 9 3 7 2 8 4 6 10 0 12
+// in J1:J12, their names in K1:K12).
+TEST_F(Functions, ApproximateLookupsOnUnsortedKeysHalveAsTheApplicationDoes) {
+    const int keys[] = {5, 1, 9, 3, 7, 2, 8, 4, 6, 10, 0, 12};
+    for (int i = 0; i < 12; ++i) {
+        book.setValue(sheet, {i + 1, 10}, keys[i]);
+        book.setValue(sheet, {i + 1, 11}, u"v%1"_s.arg(keys[i]));
+    }
+    // Each middle compared, from rows 1 … 12: 6 (2), then 9 (6) or 3 (9) and on.
+    const struct {
+        int key;
+        Value found;
+    } cases[] = {
+        {1, ErrorValue::NA}, {2, u"v2"_s}, {3, u"v2"_s},  {4, u"v2"_s},   {5, u"v2"_s},
+        {6, u"v0"_s},        {7, u"v0"_s}, {11, u"v0"_s}, {12, u"v12"_s}, {13, u"v12"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(eval(u"=VLOOKUP(%1,J1:K12,2)"_s.arg(c.key), u"Z1"), c.found);
+        EXPECT_EQ(eval(u"=LOOKUP(%1,J1:J12,K1:K12)"_s.arg(c.key), u"Z1"), c.found);
+    }
+    EXPECT_EQ(eval(u"=MATCH(6,J1:J12,1)"_s, u"Z1"), Value(11));
+    // The amounts 120 80 0, looked up for 100: the halving ends on 0.
+    EXPECT_EQ(eval(u"=VLOOKUP(100,{120;80;0},1,TRUE)"_s, u"Z1"), Value(0));
+    EXPECT_EQ(eval(u"=MATCH(15,{30,20,10,25},-1)"_s, u"Z1"), Value(2));
+}
+
 TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
     expectFormulas({
         {u"=SUMPRODUCT(B1:B3,B2:B4)"_s, 20},
@@ -250,6 +278,12 @@ TEST_F(Functions, SumProductMultipliesArraysOfOneSize) {
         {u"=SUMPRODUCT(B1:B2*{10;100})"_s, 210},
         {u"=SUMPRODUCT(D1:D2*E1:E2)"_s, ErrorValue::Value},
         {u"=B2*B1:B3"_s, ErrorValue::Value}, // outside, a range still meets the host's row
+        // A one-cell range is an array of one: a text in it counts as 0, also one that reads
+        // as a number (the application's own answers).
+        {u"=SUMPRODUCT(A2:A2,B2:B2)"_s, 0},
+        {u"=SUMPRODUCT(A8:A8)"_s, 0},
+        {u"=SUMPRODUCT(A2:A2*B2:B2)"_s, 2}, // an operator reads the text as a number
+        {u"=SUMPRODUCT(B2:B2,B2:B2)"_s, 4},
     });
     // IF goes element by element in array formulas only (LibreOffice: here too, giving 2); here
     // its condition is one value, B1's, where the range meets the host's row.
@@ -410,6 +444,11 @@ TEST_F(Functions, TextFormatsNumbersAndDates) {
         {u"=TEXT(5,\"[<10]#\"\" Wow\"\"\")"_s, u"5 Wow"_s},
         {u"=TEXT(0,\"[<10]#\"\" Wow\"\"\")"_s, u" Wow"_s},
         {u"=TEXT(12,\"[<10]0\"\" small\"\";[>=10]0\"\" big\"\"\")"_s, u"12 big"_s},
+        // An empty code shows no number (a cell's empty code would be General); a text stays.
+        {u"=TEXT(5,\"\")"_s, u""_s},
+        {u"=TEXT(0,\"\")"_s, u""_s},
+        {u"=TEXT(\"12\",\"\")"_s, u""_s},
+        {u"=TEXT(\"abc\",\"\")"_s, u"abc"_s},
     });
 }
 

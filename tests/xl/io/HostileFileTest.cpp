@@ -346,3 +346,68 @@ TEST(HostileFiles, EmptyFilesAndPartsWithoutARootSayWhatTheyHold) {
         EXPECT_TRUE(openFailure(writeFile(dir, name, {})).endsWith(u"it is empty (0 bytes)."))
             << name.toStdString();
 }
+
+// Where the zip library refuses a package, the reason is the program's own (which the catalogue
+// gives in Japanese), and says what is wrong also where the package's directory can be found.
+TEST(HostileFiles, APackageTheZipLibraryRefusesIsDescribedInTheProgramsOwnWords) {
+    Application app;
+    const QByteArray good = io::writeXlsx(*app.addWorkbook());
+    const qsizetype end = good.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
+    ASSERT_GT(end, 0);
+    QByteArray wrongCount = good;
+    qToLittleEndian<quint16>(qFromLittleEndian<quint16>(wrongCount.constData() + end + 10) + 1,
+                             wrongCount.data() + end + 10);
+    QByteArray directoryBeyond = good;
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(directoryBeyond.constData() + end + 16) + 7,
+                             directoryBeyond.data() + end + 16);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char16_t* named;
+    } cases[] = {
+        {"a text file", "not a workbook\n", u"it is not a zip package."},
+        {"a package cut in half", good.left(good.size() / 2),
+         u"it has no directory of its parts (it may be cut short)."},
+        {"bytes before the package", QByteArray(3000, '\0') + good,
+         u"the directory of its parts is not where the package says (other bytes may stand "
+         u"before the package)."},
+        {"a directory beyond the end", directoryBeyond,
+         u"the directory of its parts lies beyond its end (it may be cut short)."},
+        {"a wrong count of parts", wrongCount,
+         u"the directory of its parts does not agree with the parts it lists."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString message = readFailure(c.bytes);
+        EXPECT_TRUE(message.endsWith(QString::fromUtf16(c.named))) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"zip archive"_s, Qt::CaseInsensitive))
+            << message.toStdString();
+    }
+}
+
+// A workbook of the spreadsheet application's betas of 2006 is refused by name, not by the parts
+// its form leaves out.
+TEST(HostileFiles, AWorkbookOfA2006BetaIsNamedAsSuch) {
+    for (const char* beta : {"http://schemas.microsoft.com/office/excel/2006/2",
+                             "http://schemas.openxmlformats.org/spreadsheetml/2006/5/main"}) {
+        SCOPED_TRACE(beta);
+        const QByteArray workbook = QByteArray("<?xml version=\"1.0\"?><workbook xmlns=\"") + beta +
+                                    "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\"/></sheets>"
+                                    "</workbook>";
+        const QString message = readFailure(packageWith(u"xl/workbook.xml"_s, workbook));
+        EXPECT_TRUE(message.contains(u"a beta version of the spreadsheet application of 2006"_s))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(beta))) << message.toStdString();
+    }
+    // Its own content type and relationship lead nowhere the released form knows: still named.
+    const QByteArray beta = rewrittenPackage(
+        packageWith(u"xl/workbook.xml"_s,
+                    "<workbook xmlns=\"http://schemas.microsoft.com/office/excel/2006/2\"/>"),
+        [](const QString& name, const QByteArray& bytes) {
+            QByteArray data = bytes;
+            if (name == u"_rels/.rels")
+                data.replace("/officeDocument\"", "/officeDocument2006\"");
+            return std::vector<std::pair<QString, QByteArray>>{{name, data}};
+        });
+    EXPECT_TRUE(readFailure(beta).contains(u"beta version"_s)) << readFailure(beta).toStdString();
+}

@@ -74,11 +74,28 @@ const TextCase kTextCases[] = {
     {u"-2.5", u"0"},
     {u"1.005", u"0.00"},
     {u"0.1", u"General"},
+    {u"0.5125", u"ss:mm"},
+    {u"0.5125", u"s m"},
+    {u"1.5125", u"[h] h"},
+    {u"1.5125", u"[h]:mm h"},
+    {u"1.5125", u"[s] ss"},
+    {u"1.5125", u"[h] ss"},
+    {u"1209384", u"00.00E+00"},
+    {u"123", u"00.00E+00"},
+    {u"1234", u"00.00E+00"},
+    {u"12345", u"#00.00E+00"},
+    {u"12345678", u"##00.00E+00"},
+    {u"0.000000000000123457", u"#0.0E+0"},
+    {u"0.05", u"0.00E+00%"},
+    {u"5", u""},
+    {u"0", u""},
+    {u"\"abc\"", u""},
 };
 
 // Where LibreOffice departs from the spreadsheet application, the engine follows the application:
 // A/P keeps the letter as written (LibreOffice: lower case), a "." with no digit after it stays,
-// and TRUE and FALSE are no numbers (LibreOffice has no booleans: TEXT sees 1 and 0).
+// TRUE and FALSE are no numbers (LibreOffice has no booleans: TEXT sees 1 and 0), and a percent
+// sign beside an exponent shows without scaling (LibreOffice refuses the code).
 struct TextDeparture {
     TextCase of;
     const char16_t* application;
@@ -86,7 +103,7 @@ struct TextDeparture {
 const TextDeparture kTextDepartures[] = {
     {{u"0.75", u"h:mm A/P"}, u"6:00 P"}, {{u"2", u"#.##"}, u"2."},
     {{u"TRUE", u";;;\"hi\""}, u"hi"},    {{u"TRUE", u"0.00"}, u"TRUE"},
-    {{u"FALSE", u"@"}, u"FALSE"},
+    {{u"FALSE", u"@"}, u"FALSE"},        {{u"0.05", u"0.00E+00%"}, u"5.00E-02%"},
 };
 
 const char16_t* applicationTextOf(const TextCase& c) {

@@ -301,3 +301,9 @@ bool writtenByPython(const QString& script, const QString& path) {
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
     return testsupport::waitForExit(python) && python.exitCode() == 0 && QFile::exists(path);
 }
+
+bool openpyxlInstalled() {
+    QProcess probe;
+    probe.start(QString::fromUtf16(kSystemPython), {u"-c"_s, u"import openpyxl"_s});
+    return testsupport::waitForExit(probe) && probe.exitCode() == 0;
+}

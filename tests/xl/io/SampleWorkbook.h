@@ -35,3 +35,7 @@ QByteArray strictFormOf(const QByteArray& package);
 // Runs `script` with the system's python3 and `path` as sys.argv[1], for a fixture another
 // library (openpyxl) writes: false when python3-openpyxl is missing or the script wrote no file.
 bool writtenByPython(const QString& script, const QString& path);
+
+// The system's python3, and whether openpyxl is installed for it.
+inline constexpr char16_t kSystemPython[] = u"/usr/bin/python3";
+bool openpyxlInstalled();

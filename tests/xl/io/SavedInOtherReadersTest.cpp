@@ -1,7 +1,10 @@
 // Workbooks with what the engine keeps without modelling (charts, pivot tables, external links,
 // the 1904 date system, paper sizes, texts with outer blanks, unknown functions, table
-// references) are opened and saved by the engine; openpyxl and LibreOffice then find in the
-// saved files what they found in the originals.
+// references), and workbooks in other writers' forms (outlines, split panes, linked pictures,
+// printer settings …), are opened and saved by the engine; openpyxl and LibreOffice then find in
+// the saved files what they found in the originals.
+#include "ForeignFixtures.h"
+#include "SampleWorkbook.h"
 #include "support/LibreOffice.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Workbook.h"
@@ -16,24 +19,33 @@ using namespace Qt::StringLiterals;
 using namespace xl;
 
 TEST(SavedInOtherReaders, APlainOpenAndSaveChangesNothingTheyRead) {
-    const QString python = u"/usr/bin/python3"_s;
-    QProcess probe;
-    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+    if (!openpyxlInstalled())
         GTEST_SKIP() << "openpyxl is not installed";
+    const QString python = QString::fromUtf16(kSystemPython);
     QTemporaryDir dir;
     dir.setAutoRemove(!qEnvironmentVariableIsSet("KEEP_TEST_FILES"));
     const QDir fixtures(QStringLiteral(FESTERIA_TEST_DATA_DIR "/workbooks/kept"));
     auto app = io::makeApplication();
     QStringList pairs, saved;
+    // The workbooks of kept/ and those of other writers' forms (ForeignFixtures).
+    QStringList originals;
     for (const QString& name : fixtures.entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)) {
+        ASSERT_TRUE(QFile::copy(fixtures.filePath(name), dir.filePath(u"in-"_s + name)));
+        originals << name;
+    }
+    for (const ForeignFixture& fixture : foreignFixtures()) {
+        QFile file(dir.filePath(u"in-"_s + fixture.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixture.package);
+        originals << fixture.name;
+    }
+    for (const QString& name : originals) {
         const QString copy = dir.filePath(u"in-"_s + name);
-        ASSERT_TRUE(QFile::copy(fixtures.filePath(name), copy));
         auto book = app->open(copy, {.readOnly = true, .password = {}, .writePassword = {}});
         const QString out = dir.filePath(name);
         book->saveAs(out);
         book->close();
-        pairs << fixtures.filePath(name) << out;
+        pairs << copy << out;
         saved << out;
     }
     ASSERT_GE(saved.size(), 5);
@@ -53,7 +65,10 @@ TEST(SavedInOtherReaders, APlainOpenAndSaveChangesNothingTheyRead) {
             const QString before = QDir(folder).filePath(u"in-"_s + name);
             const QString after = QDir(folder).filePath(name);
             ASSERT_TRUE(QFile::exists(before) && QFile::exists(after)) << log.toStdString();
-            pairs << before << after;
+            // LibreOffice measures CELL("width") anew, by the default width it makes of each
+            // file's styles; that the file's value is kept is shown above.
+            if (name != u"values.xlsx")
+                pairs << before << after;
         }
     }
     QProcess compare;

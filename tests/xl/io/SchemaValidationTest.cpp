@@ -1,3 +1,4 @@
+#include "ForeignFixtures.h"
 #include "SampleWorkbook.h"
 #include "support/Patience.h"
 #include "xl/drawing/Constants.h"
@@ -56,9 +57,11 @@ void expectValidParts(const QByteArray& package,
         const QString file = dir.filePath(QString(part).replace(u'/', u'_'));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        // The schema declares <t> a simple type, yet every reader (and the spreadsheet
-        // application's own files) uses xml:space on it to keep a text's outer blanks.
-        out.write(packagePart(package, part).replace("<t xml:space=\"preserve\">", "<t>"));
+        // The schema declares <t> and <v> simple types, yet every reader (and the spreadsheet
+        // application's own files) uses xml:space on them to keep a text's outer blanks.
+        out.write(packagePart(package, part)
+                      .replace("<t xml:space=\"preserve\">", "<t>")
+                      .replace("<v xml:space=\"preserve\">", "<v>"));
         out.close();
         QProcess lint;
         lint.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, u"--schema"_s,
@@ -95,6 +98,25 @@ TEST(XlsxSchema, PartsWrittenAroundKeptContentValidate) {
             return part == u"xl/workbook.xml" || part == u"xl/sharedStrings.xml" ||
                    part.startsWith(u"xl/worksheets/sheet") ||
                    part.startsWith(u"xl/drawings/drawing");
+        });
+    }
+}
+
+// The parts the engine writes for workbooks of other writers (outlines, hidden rows, split panes,
+// printer settings, workbook settings, linked pictures, core properties) validate.
+TEST(XlsxSchema, PartsWrittenForOtherWritersWorkbooksValidate) {
+    if (QStandardPaths::findExecutable(u"xmllint"_s).isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    for (const ForeignFixture& fixture : foreignFixtures()) {
+        SCOPED_TRACE(fixture.name.toStdString());
+        xl::Application app;
+        const QByteArray saved = xl::io::writeXlsx(*xl::io::readXlsx(app, fixture.package));
+        // The parts the engine writes; the others are kept as the file had them.
+        expectValidParts(saved, [](const QString& part) {
+            return part == u"xl/workbook.xml" || part == u"xl/styles.xml" ||
+                   part == u"xl/sharedStrings.xml" || part.startsWith(u"xl/worksheets/sheet") ||
+                   part.startsWith(u"xl/drawings/drawing") || part.startsWith(u"docProps/") ||
+                   part.endsWith(u".rels") || part == u"[Content_Types].xml";
         });
     }
 }

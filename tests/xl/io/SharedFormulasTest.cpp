@@ -157,10 +157,8 @@ TEST(SharedFormulas, OtherReadersReadEachCellsOwnFormula) {
             if (const QString f = sheet->formulaText(r, column, false); !f.isEmpty())
                 expected << columnLetters(column) + QString::number(r) + f;
 
-    const QString python = u"/usr/bin/python3"_s;
-    QProcess probe;
-    probe.start(python, {u"-c"_s, u"import openpyxl"_s});
-    if (probe.waitForFinished(60000) && probe.exitCode() == 0) {
+    const QString python = QString::fromUtf16(kSystemPython);
+    if (openpyxlInstalled()) {
         QProcess read;
         read.start(python, {u"-c"_s,
                             u"import openpyxl,sys\n"

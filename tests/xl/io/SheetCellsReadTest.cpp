@@ -126,11 +126,14 @@ TEST(SheetCellsRead, AttributesMeanTheSameInAnyOrderAndForm) {
     EXPECT_TRUE(second.customFormat);
     EXPECT_EQ(second.format, 104u);
     EXPECT_FLOAT_EQ(second.height, 30.0f);
+    EXPECT_TRUE(second.customHeight);
     EXPECT_TRUE(second.hidden);
     const RowProps& third = store.row(3)->props;
     EXPECT_FALSE(third.customFormat);
     EXPECT_EQ(third.format, 0u);
-    EXPECT_LT(third.height, 0.0f); // a height not marked custom is the sheet's default
+    // A height fitted to the row's fonts is its height too, and stays not marked custom.
+    EXPECT_FLOAT_EQ(third.height, 15.0f);
+    EXPECT_FALSE(third.customHeight);
     EXPECT_FALSE(third.hidden);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -91,14 +92,51 @@ TEST(XmlWriter, NumbersReadBackExactly) {
 
 // Whole numbers take a quicker way to their digits; the text must stay the shortest form, which
 // from 100000 on may be the exponent's ("1e+05").
-TEST(XmlWriter, WholeNumbersAreWrittenInTheShortestForm) {
-    for (double d : {-0.0, 0.0, 7.0, -7.0, 10000.0, -20000.0, 99999.0, 100000.0, -100000.0,
-                     1000000.0, 123456.0, 2147483648.0, 99999.5}) {
-        SCOPED_TRACE(d);
-        char shortest[32];
-        const auto end = std::to_chars(shortest, shortest + sizeof shortest, d).ptr;
-        EXPECT_EQ(formatDouble(d), QByteArray(shortest, end - shortest));
+// Whole numbers below 10^15 in their digits, as the spreadsheet application writes them (the
+// shortest form writes 100000 as 1e+05, which readers take for a fraction); other numbers in the
+// shortest form. Each reads back as the same double.
+TEST(XmlWriter, NumbersAreWrittenWithoutAnExponentWhereTheApplicationWritesNone) {
+    const struct {
+        double number;
+        const char* text;
+    } cases[] = {
+        {-0.0, "-0"},
+        {0.0, "0"},
+        {7.0, "7"},
+        {-7.0, "-7"},
+        {99999.0, "99999"},
+        {100000.0, "100000"},
+        {-100000.0, "-100000"},
+        {1000000.0, "1000000"},
+        {123456.0, "123456"},
+        {2147483648.0, "2147483648"},
+        {46371.0, "46371"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1e+15"},
+        {99999.5, "99999.5"},
+        {0.1, "0.1"},
+        {1e-05, "1e-05"},
+        {13.470000267028809, "13.470000267028809"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QByteArray written = formatDouble(c.number);
+        EXPECT_EQ(written, QByteArray(c.text));
+        double back = 0;
+        std::from_chars(written.constData(), written.constData() + written.size(), back);
+        EXPECT_EQ(std::signbit(back), std::signbit(c.number));
+        EXPECT_EQ(back, c.number);
     }
+}
+
+// A row's height (single precision) is written as read, not as the double it widens to.
+TEST(XmlWriter, SinglePrecisionValuesAreWrittenInTheirOwnShortestForm) {
+    XmlWriter w;
+    w.start("row");
+    w.attribute("ht", 13.47f);
+    w.attribute("dy", 409.5f);
+    w.endEmpty();
+    EXPECT_EQ(w.take(), QByteArray("<row ht=\"13.47\" dy=\"409.5\"/>"));
 }
 
 TEST(XmlReader, RefusesDocumentTypeDeclarations) {

@@ -123,7 +123,7 @@ TEST(CellStore, ASegmentOfARowLeavesAndEntersAtOnce) {
 TEST(CellStore, BlankRecordsOfABlockAreDroppedAtOnce) {
     CellStore store;
     for (int c = 1; c <= 6; ++c) {
-        Cell& cell = store.ensure(1, c);
+        Cell& cell = store.ensure(1, c); // a blank record where c is even
         if (c % 2)
             cell.value = Value(c);
         store.ensure(2, c); // blank records only

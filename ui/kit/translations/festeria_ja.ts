@@ -380,6 +380,62 @@
         <translation>部分が大きすぎます。</translation>
     </message>
     <message>
+        <source>it is empty (0 bytes).</source>
+        <translation>空のファイルです (0 バイト)。</translation>
+    </message>
+    <message>
+        <source>it has no content types.</source>
+        <translation>部分の内容の種類を記した一覧がありません。</translation>
+    </message>
+    <message>
+        <source>it has no workbook part.</source>
+        <translation>ブックの部分がありません。</translation>
+    </message>
+    <message>
+        <source>its main part is not a workbook.</source>
+        <translation>主な部分がブックではありません。</translation>
+    </message>
+    <message>
+        <source>it has no worksheet.</source>
+        <translation>ワークシートがありません。</translation>
+    </message>
+    <message>
+        <source>it was written by a beta version of the spreadsheet application of 2006 (namespace %1), whose form no released version reads.</source>
+        <translation>2006 年の表計算アプリケーションのベータ版で書かれています (名前空間 %1)。この形式は製品版では読み込めません。</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it.</source>
+        <translation>読み込むためのメモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>it is one piece of an archive split over several files.</source>
+        <translation>複数のファイルに分割された書庫の一部です。</translation>
+    </message>
+    <message>
+        <source>the directory of its parts cannot be read (zip error %1).</source>
+        <translation>部分の目録を読み込めません (ZIP のエラー %1)。</translation>
+    </message>
+    <message>
+        <source>it has no directory of its parts (it may be cut short).</source>
+        <translation>部分の目録がありません (ファイルが途中で切れている可能性があります)。</translation>
+    </message>
+    <message>
+        <source>it is not a zip package.</source>
+        <translation>ZIP 形式のパッケージではありません。</translation>
+    </message>
+    <message>
+        <source>the directory of its parts lies beyond its end (it may be cut short).</source>
+        <translation>部分の目録がファイルの終わりより後ろを指しています (ファイルが途中で切れている可能性があります)。</translation>
+    </message>
+    <message>
+        <source>the directory of its parts is not where the package says (other bytes may stand before the package).</source>
+        <translation>部分の目録がパッケージの示す位置にありません (パッケージの前に別のデータがある可能性があります)。</translation>
+    </message>
+    <message>
+        <source>the directory of its parts does not agree with the parts it lists.</source>
+        <translation>部分の目録が、そこに記された部分と一致しません。</translation>
+    </message>
+    <message>
         <source>the part &quot;%1&quot; is missing.</source>
         <translation>部分「%1」がありません。</translation>
     </message>

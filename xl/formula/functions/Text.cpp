@@ -124,6 +124,9 @@ Operand text(FunctionCall& call) {
             v = *n;
     if (v.isEmpty())
         v = 0.0;
+    // No code shows no number (a cell's empty code is General, TEXT's is not).
+    if (code.value.isEmpty() && v.isNumber())
+        return Value(QString());
     // The text a cell with this number format shows, without its colour or fill; where the cell
     // would show "#" (a negative date, no section's condition met) there is no text.
     const FormattedText shown =

@@ -1,0 +1,417 @@
+#include "features/printsheets/PrintPages.h"
+
+#include "xl/model/CellStore.h"
+#include "xl/model/Constants.h"
+#include "xl/model/PageBreaks.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+// LibreOffice prints a column about a sixth wider than the engine measures it (a digit of the
+// sheets' default font 7 points wide where the engine counts 8 pixels): the pages are laid out for
+// a little more than that, so that no application breaks a page inside a block.
+constexpr double kPrintedColumnScale = 1.2;
+// A line of text takes this much of its font size in height, with the room around it that makes
+// the lines read apart (a text higher than its row is cut off in print); a character of a text
+// written downwards this much.
+constexpr double kLineHeight = 1.4;
+constexpr double kStackedHeight = 1.1;
+// A sheet of one page grows its rows by this much at most to spread over the page, and leaves this
+// share of the page's height free of it at least.
+constexpr double kMostStretch = 1.5;
+constexpr double kFilledShare = 0.98;
+// What a cell that shrinks its text keeps free of its width.
+constexpr double kCellPadding = 4;
+
+// The papers a one-page sheet may take, smallest first, with their short and long sides.
+struct Paper {
+    int size;
+    double shortSide;
+    double longSide;
+};
+constexpr Paper kPapers[] = {{xl::paper::kA4, 595.28, 841.89},
+                             {xl::paper::kB4, 728.50, 1031.81},
+                             {xl::paper::kA3, 841.89, 1190.55}};
+
+const Paper* paperOfSize(int size) {
+    for (const Paper& p : kPapers)
+        if (p.size == size)
+            return &p;
+    return nullptr;
+}
+
+double sum(const std::vector<double>& values, int first, int last) {
+    double total = 0;
+    for (int i = first; i <= last; ++i)
+        total += values[std::size_t(i)];
+    return total;
+}
+
+// Where a strip may be cut before index i (0 … count): no span [a, b] holds both i − 1 and i.
+std::vector<bool> cutsBetween(int count, const std::vector<std::pair<int, int>>& spans) {
+    std::vector<bool> cut(std::size_t(count) + 1, true);
+    for (const auto& [a, b] : spans)
+        for (int i = std::max(a + 1, 1); i <= std::min(b, count - 1); ++i)
+            cut[std::size_t(i)] = false;
+    return cut;
+}
+
+// The strips of `sizes` from `first` on: each as long as fits `capacity` and ends where `cut`
+// allows; a span longer than the capacity is cut where the strip is full.
+std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
+                                        const std::vector<bool>& cut, double capacity) {
+    const int count = int(sizes.size());
+    std::vector<std::pair<int, int>> result;
+    int start = 0;
+    while (start < count) {
+        int best = -1;
+        int full = start + 1;
+        double used = 0;
+        for (int end = start + 1; end <= count; ++end) {
+            used += sizes[std::size_t(end - 1)];
+            if (used > capacity && end > start + 1)
+                break;
+            full = end;
+            if (cut[std::size_t(end)])
+                best = end;
+        }
+        if (best < 0)
+            best = full;
+        result.push_back({start, best - 1});
+        start = best;
+    }
+    return result;
+}
+
+// Estimated width of a text in ems: full-width characters one, half-width about a half.
+double textEms(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            ems += 0.3;
+        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
+            ems += 0.55;
+        else
+            ems += 1;
+    }
+    return ems;
+}
+
+double printedWidth(const xl::Worksheet& sheet, int column) {
+    return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * kPrintedColumnScale;
+}
+
+double printedHeight(const xl::Worksheet& sheet, int row) {
+    return sheet.rowHidden(row) ? 0 : sheet.rowHeight(row);
+}
+
+std::int64_t cellKey(int row, int column) {
+    return std::int64_t(row) << 20 | column;
+}
+
+// A sheet on one page that leaves the page's lower part empty: its rows grow alike, up to
+// kMostStretch, so that it spreads over the page at the same scale.
+void fillThePage(xl::Worksheet& sheet, const xl::Rect& area, const PageInputs& in,
+                 const PagePlan& plan) {
+    double height = 0;
+    for (double h : in.rowHeights)
+        height += h;
+    double pageHeight = 0;
+    for (const PrintablePaper& p : in.papers)
+        if (p.size == plan.paper)
+            pageHeight = p.height * 100 / plan.zoom;
+    const double stretch = std::min(kMostStretch, pageHeight * kFilledShare / height);
+    if (stretch <= 1.01)
+        return;
+    std::map<double, std::vector<int>> rowsOfHeight;
+    for (int r = area.top; r <= area.bottom; ++r)
+        if (!sheet.rowHidden(r))
+            rowsOfHeight[sheet.rowHeight(r)].push_back(r);
+    for (const auto& [h, rows] : rowsOfHeight) {
+        const double grown = std::floor(h * stretch * 4) / 4;
+        for (std::size_t i = 0; i < rows.size();) {
+            std::size_t j = i;
+            while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+                ++j;
+            sheet.rows(u"%1:%2"_s.arg(rows[i]).arg(rows[j])).setRowHeight(grown);
+            i = j + 1;
+        }
+    }
+}
+
+} // namespace
+
+xl::Rect boundsOf(const std::vector<xl::Rect>& rects) {
+    xl::Rect bounds = rects.front();
+    for (const xl::Rect& r : rects) {
+        bounds.top = std::min(bounds.top, r.top);
+        bounds.left = std::min(bounds.left, r.left);
+        bounds.bottom = std::max(bounds.bottom, r.bottom);
+        bounds.right = std::max(bounds.right, r.right);
+    }
+    return bounds;
+}
+
+SheetGrid::SheetGrid(xl::Worksheet& sheet) {
+    // Far enough for any box on the sheet: its used cells and as much again.
+    const xl::Rect used = sheet.usedRange().rect();
+    const int columns = std::min(xl::kMaxColumns, 2 * used.right + 30);
+    const int rows = std::min(xl::kMaxRows, 2 * used.bottom + 100);
+    double x = 0;
+    for (int c = 1; c <= columns; ++c) {
+        columnLefts_.push_back(x);
+        x += sheet.columnWidthPoints(c);
+    }
+    columnLefts_.push_back(x);
+    double y = 0;
+    for (int r = 1; r <= rows; ++r) {
+        rowTops_.push_back(y);
+        y += sheet.rowHeight(r);
+    }
+    rowTops_.push_back(y);
+}
+
+xl::Rect SheetGrid::cellsUnder(double left, double top, double width, double height) const {
+    // The index of the band that holds a point: the last edge at or before it.
+    const auto at = [](const std::vector<double>& edges, double point) {
+        const auto it = std::upper_bound(edges.begin(), edges.end() - 1, point);
+        return int(std::max<std::ptrdiff_t>(1, it - edges.begin()));
+    };
+    const auto through = [](const std::vector<double>& edges, double point) {
+        const auto it = std::lower_bound(edges.begin(), edges.end() - 1, point);
+        return int(std::max<std::ptrdiff_t>(1, it - edges.begin()));
+    };
+    return {at(rowTops_, top), at(columnLefts_, left), through(rowTops_, top + height),
+            through(columnLefts_, left + width)};
+}
+
+PagePlan planPages(const PageInputs& in) {
+    const xl::Rect& area = in.area;
+    const double width = std::max(1.0, sum(in.columnWidths, 0, area.columnCount() - 1));
+    const double height = std::max(1.0, sum(in.rowHeights, 0, area.rowCount() - 1));
+    for (const PrintablePaper& paper : in.papers) {
+        const int fit = std::min(
+            100, int(std::floor(100 * std::min(paper.width / width, paper.height / height))));
+        if (fit >= in.readableZoom)
+            return {paper.size, fit, {area}};
+    }
+    PagePlan plan;
+    plan.paper = in.papers.front().size;
+    plan.zoom = std::clamp(in.readableZoom, 10, 100);
+    const double pageWidth = in.papers.front().width * 100 / plan.zoom;
+    const double pageHeight = in.papers.front().height * 100 / plan.zoom;
+
+    std::vector<std::pair<int, int>> rowSpans;
+    for (const xl::Rect& b : in.blocks)
+        rowSpans.push_back({b.top - area.top, b.bottom - area.top});
+    const auto bands = strips(in.rowHeights, cutsBetween(area.rowCount(), rowSpans), pageHeight);
+    for (const auto& [firstRow, lastRow] : bands) {
+        const int bandTop = area.top + firstRow;
+        const int bandBottom = area.top + lastRow;
+        std::vector<xl::Rect> inBand;
+        std::vector<std::pair<int, int>> columnSpans;
+        for (const xl::Rect& b : in.blocks) {
+            if (b.top > bandBottom || b.bottom < bandTop)
+                continue;
+            inBand.push_back(b);
+            columnSpans.push_back({b.left - area.left, b.right - area.left});
+        }
+        if (inBand.empty())
+            continue;
+        const auto columns =
+            strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        for (const auto& [firstColumn, lastColumn] : columns) {
+            const xl::Rect tile{bandTop, area.left + firstColumn, bandBottom,
+                                area.left + lastColumn};
+            std::vector<xl::Rect> onPage;
+            for (const xl::Rect& b : inBand) {
+                if (!b.intersects(tile))
+                    continue;
+                onPage.push_back({std::max(b.top, tile.top), std::max(b.left, tile.left),
+                                  std::min(b.bottom, tile.bottom), std::min(b.right, tile.right)});
+            }
+            if (!onPage.empty())
+                plan.pages.push_back(boundsOf(onPage));
+        }
+    }
+    return plan;
+}
+
+std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,
+                                               const std::vector<xl::Rect>& blocks) {
+    std::vector<bool> used(std::size_t(area.columnCount()), false);
+    for (const xl::Rect& b : blocks)
+        for (int c = std::max(b.left, area.left); c <= std::min(b.right, area.right); ++c)
+            used[std::size_t(c - area.left)] = true;
+    std::vector<std::pair<int, int>> hidden;
+    for (int i = 0; i < area.columnCount();) {
+        if (used[std::size_t(i)]) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end + 1 < area.columnCount() && !used[std::size_t(end + 1)])
+            ++end;
+        if (end > i)
+            hidden.push_back({area.left + i + 1, area.left + end});
+        i = end + 1;
+    }
+    return hidden;
+}
+
+std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks) {
+    // The merged areas by their top-left cells, looked up once.
+    std::unordered_map<std::int64_t, xl::Rect> merged;
+    for (const xl::Rect& m : sheet.merges())
+        merged.emplace(cellKey(m.top, m.left), m);
+    std::unordered_set<std::int64_t> seen;
+    std::vector<ShownText> texts;
+    for (const xl::Rect& block : blocks) {
+        std::vector<xl::CellPos> cells;
+        sheet.cellStore().forEach(block, [&](int row, const xl::Cell& cell) {
+            if (seen.insert(cellKey(row, cell.column)).second)
+                cells.push_back({row, cell.column});
+        });
+        for (const xl::CellPos& p : cells) {
+            const xl::Range cell = sheet.cells(p.row, p.column);
+            const QString text = cell.text().trimmed();
+            if (text.isEmpty())
+                continue;
+            const auto area = merged.find(cellKey(p.row, p.column));
+            texts.push_back({area != merged.end() ? area->second : xl::Rect::cell(p), text,
+                             cell.font().size(), cell.shrinkToFit() && !cell.wrapText(),
+                             cell.orientation() == int(xl::Orientation::Vertical)});
+        }
+    }
+    return texts;
+}
+
+int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                 const std::vector<xl::Rect>& names) {
+    std::unordered_set<std::int64_t> nameCells;
+    for (const xl::Rect& n : names)
+        nameCells.insert(cellKey(n.top, n.left));
+    double zoom = 10;
+    for (const ShownText& t : texts) {
+        double size = t.size;
+        if (t.shrinks) {
+            double width = 0;
+            for (int c = t.area.left; c <= t.area.right; ++c)
+                width += printedWidth(sheet, c);
+            size = std::min(size, std::max(1.0, width - kCellPadding) / textEms(t.text));
+        }
+        const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
+        zoom = std::max(zoom, 100 * (name ? kReadableNamePoints : kReadableWordPoints) / size);
+    }
+    return int(std::ceil(zoom - 1e-9));
+}
+
+void fitRowsToText(xl::Worksheet& sheet, const std::vector<ShownText>& texts) {
+    std::map<int, double> needed;
+    for (const ShownText& t : texts) {
+        // A text written downwards stacks its characters, each about its size high.
+        const double need =
+            t.size * (t.downwards ? kStackedHeight * double(t.text.size()) : kLineHeight);
+        if (t.area.rowCount() == 1) {
+            needed[t.area.top] = std::max(needed[t.area.top], need);
+            continue;
+        }
+        // A text over merged rows: the rows share what they lack.
+        double total = 0;
+        for (int r = t.area.top; r <= t.area.bottom; ++r)
+            total += sheet.rowHeight(r);
+        if (total >= need)
+            continue;
+        for (int r = t.area.top; r <= t.area.bottom; ++r)
+            needed[r] =
+                std::max(needed[r], sheet.rowHeight(r) + (need - total) / t.area.rowCount());
+    }
+    // Runs of rows that take the same height are set at once.
+    auto it = needed.begin();
+    while (it != needed.end()) {
+        if (it->second <= sheet.rowHeight(it->first) + 0.01) {
+            ++it;
+            continue;
+        }
+        const int first = it->first;
+        const double height = std::ceil(it->second * 4) / 4;
+        int last = first;
+        auto next = std::next(it);
+        while (next != needed.end() && next->first == last + 1 &&
+               std::ceil(next->second * 4) / 4 == height &&
+               next->second > sheet.rowHeight(next->first) + 0.01) {
+            last = next->first;
+            ++next;
+        }
+        sheet.rows(u"%1:%2"_s.arg(first).arg(last)).setRowHeight(height);
+        it = next;
+    }
+}
+
+PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,
+                    bool fillPage) {
+    xl::PageSetup setup = sheet.pageSetup();
+    const xl::Rect area = boundsOf(blocks);
+    for (const auto& [first, last] : columnsToHide(area, blocks))
+        sheet.columns(u"%1:%2"_s.arg(xl::columnLetters(first), xl::columnLetters(last)))
+            .setHidden(true);
+
+    PageInputs in;
+    in.area = area;
+    for (int c = area.left; c <= area.right; ++c)
+        in.columnWidths.push_back(printedWidth(sheet, c));
+    for (int r = area.top; r <= area.bottom; ++r)
+        in.rowHeights.push_back(printedHeight(sheet, r));
+    in.blocks = blocks;
+    in.readableZoom = zoom;
+    // The planner's paper (an unknown one counts as A4), then the larger ones, in the sheet's
+    // orientation.
+    const Paper* own = paperOfSize(setup.paperSize());
+    if (!own)
+        own = &kPapers[0];
+    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
+    const double marginsAcross = setup.leftMargin() + setup.rightMargin();
+    const double marginsDown = setup.topMargin() + setup.bottomMargin();
+    for (const Paper& p : kPapers) {
+        if (p.longSide < own->longSide)
+            continue;
+        const double across = landscape ? p.longSide : p.shortSide;
+        const double down = landscape ? p.shortSide : p.longSide;
+        in.papers.push_back({p.size, across - marginsAcross, down - marginsDown});
+    }
+    const PagePlan plan = planPages(in);
+
+    if (fillPage && plan.pages.size() == 1)
+        fillThePage(sheet, area, in, plan);
+
+    setup.setPaperSize(plan.paper);
+    setup.setZoom(plan.zoom);
+    setup.setOrder(xl::PageOrder::OverThenDown);
+    setup.setPrintTitleRows(QString());
+    setup.setPrintTitleColumns(QString());
+    for (xl::PageBreaks breaks : {sheet.hPageBreaks(), sheet.vPageBreaks()})
+        while (breaks.count() > 0)
+            breaks.remove(1);
+    QStringList pages;
+    for (const xl::Rect& page : plan.pages)
+        pages << xl::Range(sheet.shared_from_this(), page).address();
+    setup.setPrintArea(pages.join(u','));
+    return plan;
+}
+
+} // namespace printsheets

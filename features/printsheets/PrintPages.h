@@ -1,0 +1,108 @@
+#pragma once
+
+// How a print sheet is laid on paper. The chart, the serving table and the gift order are pictures
+// of the hall's tables made of blocks (a table's block, the title, the guidance, the head table)
+// that a page edge must never cut. A sheet prints on one page of the planner's paper, or of a
+// larger one up to A3, at the largest scale that fits, as long as its words stay readable there;
+// otherwise on as many pages of the planner's paper as it takes, at the smallest readable scale,
+// each page a print area of whole blocks, in reading order (left to right, then down). Columns
+// that hold no block are hidden, but for one that keeps its neighbours apart.
+
+#include "xl/core/CellAddress.h"
+#include "xl/model/PageLayout.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace xl {
+class Worksheet;
+}
+
+namespace printsheets {
+
+// The smallest printed sizes, in points, at which a sheet's words and its guests' names read.
+inline constexpr double kReadableWordPoints = 6;
+inline constexpr double kReadableNamePoints = 8;
+
+// A paper's printable width and height in points (its size less the margins), in the sheet's
+// orientation.
+struct PrintablePaper {
+    int size = xl::paper::kA4;
+    double width = 0;
+    double height = 0;
+};
+
+struct PageInputs {
+    xl::Rect area;                    // the rows and columns measured, from their top-left cell
+    std::vector<double> columnWidths; // printed widths at 100 %, one a column of `area` (0: hidden)
+    std::vector<double> rowHeights;   // one a row of `area` (0: hidden)
+    std::vector<xl::Rect> blocks;     // what a page edge never cuts
+    // The planner's paper first, then the larger papers a sheet of one page may take.
+    std::vector<PrintablePaper> papers;
+    int readableZoom = 100; // below this percent a word or a name prints too small
+};
+
+struct PagePlan {
+    int paper = xl::paper::kA4;
+    int zoom = 100;
+    std::vector<xl::Rect> pages; // each page's print area, in reading order
+};
+
+// One page of the first paper it fits on at the readable scale or more (at most 100 %); else pages
+// of the first paper at the readable scale: bands of whole rows of blocks, each cut between
+// columns no block crosses, every page trimmed to its blocks and pages without a block left out.
+// A block larger than a page is cut where the page ends.
+PagePlan planPages(const PageInputs& inputs);
+
+// The runs of columns of `area` that no block reaches, less the first column of each: the columns
+// a sheet hides.
+std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,
+                                               const std::vector<xl::Rect>& blocks);
+
+// A text a sheet shows: the cell or merged area it stands in (a merged area shows its top-left
+// cell's text), its font size, whether it shrinks to fit its cells and whether it runs downwards.
+struct ShownText {
+    xl::Rect area;
+    QString text;
+    double size = 11;
+    bool shrinks = false;
+    bool downwards = false;
+};
+
+// Every text the cells of `blocks` show, each once.
+std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks);
+
+// The percent below which the sheet's texts print too small: every text at kReadableWordPoints,
+// those whose area's top-left cell is that of one of `names` at kReadableNamePoints, each at its
+// font size or the size a text that shrinks to fit prints at in its cells' printed width.
+int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                 const std::vector<xl::Rect>& names);
+
+// Every row of the texts as high as the largest of them needs (a text higher than its row is cut
+// off in print), never lower than it is.
+void fitRowsToText(xl::Worksheet& sheet, const std::vector<ShownText>& texts);
+
+// Lays the sheet on paper: hides the columns no block reaches, plans the pages on the sheet's
+// paper and orientation, and sets the paper, the scale and the pages' print areas (no manual
+// breaks, no print titles, pages over then down). With `fillPage`, a sheet of one page that
+// leaves the page's lower part empty grows its rows alike to spread over the page. Returns the
+// plan.
+PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int readableZoom,
+                    bool fillPage = false);
+
+// The bounding rectangle of rectangles.
+xl::Rect boundsOf(const std::vector<xl::Rect>& rects);
+
+// The cells under boxes given in points on a sheet, as its rows and columns stand when it is made.
+class SheetGrid {
+public:
+    explicit SheetGrid(xl::Worksheet& sheet);
+    xl::Rect cellsUnder(double left, double top, double width, double height) const;
+
+private:
+    std::vector<double> columnLefts_; // the left edge of column i + 1, then the last's right edge
+    std::vector<double> rowTops_;
+};
+
+} // namespace printsheets

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace xl {
+class Worksheet;
+}
+
+// The printed page of the place-card sheet "4.席札": the page table of "6.式場・料理他" (rows 83 to
+// 102, a row for each number of seat pairs across the widest link), the fixed page of two-seat
+// tables, and the pages broken between the cards, so that no card is cut by a page's edge.
+namespace tableplan {
+
+// Margins in centimetres, the zoom in per cent, the orientation.
+struct PlaceCardPage {
+    double top = 0, bottom = 0, right = 0, left = 0;
+    int zoom = 100;
+    bool landscape = false;
+};
+
+// Two-seat tables' page, whatever the table holds.
+inline constexpr PlaceCardPage kTwoSeatCardPage{1.9, 2.2, 1.3, 1.5, 75, true};
+
+// Whether the page table's switch (A84 holding 1) lets the arrangement set the page up.
+bool placeCardPageEnabled(const xl::Worksheet& settings);
+// Row `row` of the page table: C to F the margins, G the zoom (halves to even), H "横" for
+// landscape. A cell that holds no number fails with the engine's error.
+PlaceCardPage placeCardPageOfRow(const xl::Worksheet& settings, int row);
+
+// Sets the page of `cards` up: the margins, the zoom and the orientation, each setting the page
+// refuses passed over and the others still made; the zoom lowered, where the cards' thirteen
+// columns would not fit across the page at it, to the scale at which they do (the right-hand cards
+// printed on pages of their own). Then breaks the pages between the cards.
+void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page);
+
+// The manual breaks of the sheet's pages down at its present page setup: a page takes the whole
+// tables' cards it holds; a table whose cards are taller than a page is broken between its cards,
+// never between a card's title and name. The breaks of an earlier run go first.
+void breakPlaceCardPages(xl::Worksheet& cards);
+
+} // namespace tableplan

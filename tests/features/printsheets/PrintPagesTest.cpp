@@ -1,0 +1,89 @@
+// How a print sheet is laid on paper: one page of the smallest paper on which it reads, else pages
+// of whole blocks in reading order; the columns no block reaches hidden but for a gap.
+
+#include "features/printsheets/PrintPages.h"
+
+#include <gtest/gtest.h>
+
+namespace printsheets {
+namespace {
+
+constexpr PrintablePaper kA4{xl::paper::kA4, 800, 550};
+constexpr PrintablePaper kB4{xl::paper::kB4, 990, 685};
+constexpr PrintablePaper kA3{xl::paper::kA3, 1150, 800};
+
+// An area of `columns` columns 100 points wide and `rows` rows 50 points high from A1.
+PageInputs grid(int rows, int columns, std::vector<xl::Rect> blocks, int readable) {
+    PageInputs in;
+    in.area = {1, 1, rows, columns};
+    in.columnWidths.assign(std::size_t(columns), 100);
+    in.rowHeights.assign(std::size_t(rows), 50);
+    in.blocks = std::move(blocks);
+    in.papers = {kA4, kB4, kA3};
+    in.readableZoom = readable;
+    return in;
+}
+
+TEST(PlanPages, OnePageOfTheSmallestPaperOnWhichTheSheetReads) {
+    const struct {
+        const char* what;
+        int columns;
+        int readable;
+        int paper;
+        int zoom;
+    } cases[] = {
+        {"fits A4 whole", 8, 50, xl::paper::kA4, 100},
+        {"A4 at the readable scale", 16, 50, xl::paper::kA4, 50},
+        {"B4, as A4 would print too small", 18, 50, xl::paper::kB4, 55},
+        {"A3", 22, 50, xl::paper::kA3, 52},
+    };
+    for (const auto& c : cases) {
+        const PagePlan plan = planPages(grid(4, c.columns, {{1, 1, 4, c.columns}}, c.readable));
+        EXPECT_EQ(plan.paper, c.paper) << c.what;
+        EXPECT_EQ(plan.zoom, c.zoom) << c.what;
+        EXPECT_EQ(plan.pages, (std::vector<xl::Rect>{{1, 1, 4, c.columns}})) << c.what;
+    }
+}
+
+// Four rows of blocks of six rows, two rows apart, each of four blocks of five columns, a column
+// apart: 23 columns of 100 points, too wide for one page of A3 at 60 %, where an A4 page takes 13
+// columns and 18 rows.
+TEST(PlanPages, PagesOfWholeBlocksInReadingOrderAtTheReadableScale) {
+    std::vector<xl::Rect> blocks;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            blocks.push_back({1 + 8 * r, 1 + 6 * c, 8 * r + 6, 6 * c + 5});
+    const PagePlan plan = planPages(grid(30, 23, blocks, 60));
+    EXPECT_EQ(plan.paper, xl::paper::kA4) << "the planner's paper";
+    EXPECT_EQ(plan.zoom, 60);
+    // Two rows of blocks a band (18 rows reach row 18, the last cut before it after row 16), two
+    // blocks of a band a page (13 columns reach column 13, the last cut before it after column 12),
+    // each page trimmed to its blocks.
+    const std::vector<xl::Rect> expected{
+        {1, 1, 14, 11}, {1, 13, 14, 23}, {17, 1, 30, 11}, {17, 13, 30, 23}};
+    EXPECT_EQ(plan.pages, expected);
+    for (const xl::Rect& b : blocks) {
+        int holding = 0;
+        for (const xl::Rect& page : plan.pages)
+            holding += page.contains(b) ? 1 : 0;
+        EXPECT_EQ(holding, 1) << "block at row " << b.top << " column " << b.left;
+    }
+}
+
+TEST(PlanPages, ABlockWiderThanAPageIsCutWhereThePageEndsAndEmptyPagesAreLeftOut) {
+    // A block of 20 columns, and nothing in the second band but one block at the right.
+    const PagePlan plan = planPages(grid(40, 40, {{1, 1, 4, 20}, {30, 35, 33, 38}}, 50));
+    const std::vector<xl::Rect> expected{{1, 1, 4, 16}, {1, 17, 4, 20}, {30, 35, 33, 38}};
+    EXPECT_EQ(plan.pages, expected);
+}
+
+TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
+    const std::vector<xl::Rect> blocks{
+        {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
+    EXPECT_EQ(columnsToHide({1, 3, 22, 22}, blocks), (std::vector<std::pair<int, int>>{{11, 14}}));
+    EXPECT_EQ(columnsToHide({1, 3, 22, 24}, {{1, 3, 2, 3}, {1, 24, 2, 24}}),
+              (std::vector<std::pair<int, int>>{{5, 23}}));
+}
+
+} // namespace
+} // namespace printsheets

@@ -1,0 +1,217 @@
+// The print sheets as a planner holds them: built on whole events, each printed alone by
+// LibreOffice in the Japanese locale and read back from the PDF. A small wedding's chart, serving
+// table and gift order each take one page, every word readable and every guest's name larger;
+// a large event's chart and serving table take as many pages as they need, each page whole tables
+// in reading order; the three-page layout's sheets likewise.
+
+#include "PrintFixture.h"
+#include "support/LibreOffice.h"
+#include "support/PdfMeasures.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets::testing {
+namespace {
+
+namespace n = workbook::names;
+
+const PrintSheet kSheets[] = {PrintSheet::Chart, PrintSheet::Serving, PrintSheet::GiftOrder};
+
+int pageCount(const QString& pdf) {
+    return int(testsupport::measurePdf(pdf).size());
+}
+
+// Every part of the guests' names as the PDF's words show them.
+std::set<QString> nameWords(const FixtureEvent& shape) {
+    std::set<QString> words;
+    for (const install::DemoGuest& g : shape.event.guests) {
+        words.insert(g.name.surname);
+        words.insert(g.name.givenName);
+    }
+    return words;
+}
+
+// The event's print sheets, each printed alone.
+class PrintedSheets : public PrintFixture {
+protected:
+    explicit PrintedSheets(const FixtureEvent& shape, bool threePages = false)
+        : PrintFixture(shape)
+        , names_(nameWords(shape)) {
+        if (threePages) {
+            PrintBook book = controller->book();
+            book.layout = PrintLayout::threePages();
+            controller = std::make_unique<PrintSheets>(book, prompt);
+        }
+    }
+
+    // Builds the three sheets and prints each alone; the PDFs by sheet.
+    std::map<PrintSheet, QString> buildAndPrint() {
+        open();
+        for (PrintSheet s : kSheets)
+            EXPECT_TRUE(buildConfirmed(s));
+        const QString whole = dir_.filePath(u"event.xlsx"_s);
+        event->saveAs(whole);
+        std::map<PrintSheet, QString> copies;
+        auto reader = xl::io::makeApplication();
+        for (PrintSheet s : kSheets) {
+            auto book = reader->open(whole);
+            const QString sheetName = controller->sheetName(s);
+            book->setActiveSheet(*book->sheet(sheetName));
+            for (int i = 1; i <= book->sheetCount(); ++i) {
+                xl::Worksheet& other = *book->sheet(i);
+                if (other.name() == sheetName)
+                    continue;
+                other.setVisible(xl::SheetVisibility::Hidden);
+                other.pageSetup().setPrintArea(QString()); // LibreOffice prints a hidden one's
+                other.pageSetup().setPrintTitleRows(QString());
+            }
+            copies[s] = dir_.filePath(u"sheet%1.xlsx"_s.arg(int(s)));
+            book->saveAs(copies[s]);
+            book->close(false);
+        }
+        QStringList inputs;
+        for (const auto& [s, file] : copies)
+            inputs << file;
+        const QString log = testsupport::convertWithLibreOffice(inputs, u"pdf"_s, dir_.path());
+        std::map<PrintSheet, QString> pdfs;
+        for (const auto& [s, file] : copies) {
+            pdfs[s] = dir_.filePath(QFileInfo(file).completeBaseName() + u".pdf"_s);
+            EXPECT_TRUE(QFile::exists(pdfs[s])) << log.toStdString();
+        }
+        return pdfs;
+    }
+
+    // No word under 6 points, no guest's name under 8, no "###", no blank page.
+    void expectReadable(const QString& pdf, const char* what, bool withNames = true) const {
+        int names = 0;
+        for (const testsupport::PdfPage& page : testsupport::measurePdf(pdf)) {
+            EXPECT_FALSE(page.blank()) << what << " page " << page.number;
+            EXPECT_EQ(page.hashes(), 0) << what << " page " << page.number;
+            for (const testsupport::PdfWord& w : page.words) {
+                EXPECT_GE(w.height(), 6.0)
+                    << what << " page " << page.number << ": " << w.text.toStdString();
+                if (names_.contains(w.text)) {
+                    ++names;
+                    EXPECT_GE(w.height(), 8.0)
+                        << what << " page " << page.number << ": " << w.text.toStdString();
+                }
+            }
+        }
+        if (withNames) {
+            EXPECT_GT(names, 0) << what << " prints the guests' names";
+        }
+    }
+
+    // The sheet's pages: the areas of its print area, in order.
+    std::vector<xl::Rect> pageAreas(PrintSheet s) const {
+        xl::Worksheet& printed = sheet(controller->sheetName(s));
+        const xl::Range area = printed.range(printed.pageSetup().printArea());
+        return {area.areaRects().begin(), area.areaRects().end()};
+    }
+
+    std::set<QString> names_;
+    QTemporaryDir dir_;
+};
+
+class SmallWeddingPrinted : public PrintedSheets {
+protected:
+    SmallWeddingPrinted()
+        : PrintedSheets(packedEvent(10, 5)) {}
+};
+
+TEST_F(SmallWeddingPrinted, EachSheetTakesOnePageItsWordsReadableAndTheChartSpreadsOverIt) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    const std::map<PrintSheet, QString> pdfs = buildAndPrint();
+    const char* what[] = {"chart", "serving table", "gift order"};
+    for (PrintSheet s : kSheets) {
+        SCOPED_TRACE(what[int(s)]);
+        EXPECT_EQ(pageCount(pdfs.at(s)), 1);
+        expectReadable(pdfs.at(s), what[int(s)], s != PrintSheet::GiftOrder);
+    }
+    // Printed on one page fitted to a fifth of the page, the chart's ink spanned 5 % of it.
+    EXPECT_GE(testsupport::measurePdf(pdfs.at(PrintSheet::Chart)).front().inkSpan, 0.5);
+}
+
+class LargeEventPrinted : public PrintedSheets {
+protected:
+    LargeEventPrinted()
+        : PrintedSheets(packedEvent(200, 14)) {}
+};
+
+// Every table's block lies on one page, the pages follow each other from left to right and then
+// down, and LibreOffice prints exactly those pages: it broke none of them itself.
+TEST_F(LargeEventPrinted, TheChartAndTheServingTablePrintWholeTablesOnPagesInReadingOrder) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    const std::map<PrintSheet, QString> pdfs = buildAndPrint();
+    const std::vector<xl::Rect> pages = pageAreas(PrintSheet::Chart);
+    ASSERT_GT(pages.size(), 4U);
+    // A page beside the one before it stands right of it; any other stands below every page
+    // before it.
+    int lowest = pages.front().bottom;
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        const bool beside =
+            pages[i].top <= pages[i - 1].bottom && pages[i].bottom >= pages[i - 1].top;
+        EXPECT_TRUE(beside ? pages[i].left > pages[i - 1].right : pages[i].top > lowest)
+            << "page " << i + 1;
+        lowest = std::max(lowest, pages[i].bottom);
+    }
+    for (int t = 1; t <= 200; ++t) {
+        const xl::Rect block =
+            event->names().find(u"PrintTblArea"_s + QString::number(t))->refersToRange().rect();
+        int holding = 0;
+        for (const xl::Rect& page : pages)
+            holding += page.contains(block) ? 1 : 0;
+        EXPECT_EQ(holding, 1) << "table " << t;
+    }
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::Chart)), int(pages.size()));
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::Serving)), int(pageAreas(PrintSheet::Serving).size()));
+    expectReadable(pdfs.at(PrintSheet::Chart), "chart");
+    expectReadable(pdfs.at(PrintSheet::Serving), "serving table");
+    // The title and the date on the first page.
+    const QList<testsupport::PdfPage> chartPages =
+        testsupport::measurePdf(pdfs.at(PrintSheet::Chart));
+    QString first;
+    for (const testsupport::PdfWord& w : chartPages.front().words)
+        first += w.text;
+    EXPECT_TRUE(first.contains(u"御着席名簿"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"令和"_s)) << first.toStdString();
+}
+
+class ThreePageEventPrinted : public PrintedSheets {
+protected:
+    ThreePageEventPrinted()
+        : PrintedSheets(packedEvent(27, 9), true) {}
+};
+
+TEST_F(ThreePageEventPrinted, ItsSheetsPrintReadablyOnThePagesTheyArePlannedOn) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    const std::map<PrintSheet, QString> pdfs = buildAndPrint();
+    for (PrintSheet s : {PrintSheet::Chart, PrintSheet::Serving}) {
+        EXPECT_EQ(pageCount(pdfs.at(s)), int(pageAreas(s).size()));
+        expectReadable(pdfs.at(s), s == PrintSheet::Chart ? "chart" : "serving table");
+    }
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::GiftOrder)), 1);
+}
+
+} // namespace
+} // namespace printsheets::testing

@@ -1,0 +1,198 @@
+// The place-card sheet's page: the zoom that keeps a row of two cards on the page, and the pages
+// broken between the cards, on a sheet laid out as the block fillers lay out "4.席札": a block of
+// 1.5n + 1 rows per table of n seats, rows of 30 points, a card's title row and name row for each
+// seat pair, two empty rows between the tables.
+
+#include "features/tableplan/PlaceCardPage.h"
+
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace tableplan;
+
+namespace {
+
+constexpr double kRow = 30;
+
+struct CardBlock {
+    int top = 0, bottom = 0;
+    std::vector<int> titleRows;
+};
+
+class PlaceCardPageTest : public ::testing::Test {
+protected:
+    PlaceCardPageTest()
+        : app(xl::io::makeApplication())
+        , book(app->addWorkbook())
+        , cards(*book->sheet(1)) {
+        cards.setName(u"4.席札"_s);
+        // The master's card columns: a row of two cards across the portrait A4 page at 100 %.
+        cards.columns(u"A:M").setColumnWidth(4);
+        cards.pageSetup().setPaperSize(xl::paper::kA4);
+    }
+
+    // The blocks of `tables` tables of `seats` seats from row 5, as the fillers write them.
+    std::vector<CardBlock> writeCards(int tables, int seats) {
+        std::vector<CardBlock> blocks;
+        int top = 5;
+        for (int t = 1; t <= tables; ++t) {
+            CardBlock block{top, top + seats * 3 / 2, {}};
+            cards.rows(u"%1:%2"_s.arg(top - 1).arg(block.bottom + 1)).setRowHeight(kRow);
+            for (int pair = 1; pair <= seats / 2; ++pair) {
+                const int row = top + 3 * pair - 2;
+                cards.cells(row, 1).setFormulaR1C1(
+                    u"=IF(ISERROR(INDEX(TblArea%1,%2,2)),\"\",INDEX(TblArea%1,%2,2))"_s.arg(t).arg(
+                        3 * pair));
+                cards.cells(row, 2).setLiteral(u"肩書"_s);
+                cards.cells(row + 1, 2).setLiteral(u"お名前 様"_s);
+                block.titleRows.push_back(row);
+            }
+            blocks.push_back(block);
+            top = block.bottom + 3;
+        }
+        return blocks;
+    }
+
+    std::vector<int> breakRows() {
+        std::vector<int> rows;
+        xl::PageBreaks breaks = cards.hPageBreaks();
+        for (int i = 1; i <= breaks.count(); ++i)
+            rows.push_back(breaks.location(i).row());
+        return rows;
+    }
+
+    double rowsHeight(int first, int last) const {
+        double height = 0;
+        for (int row = first; row <= last; ++row)
+            height += cards.rowHeight(row);
+        return height;
+    }
+
+    std::unique_ptr<xl::Application> app;
+    std::shared_ptr<xl::Workbook> book;
+    xl::Worksheet& cards;
+};
+
+struct PageCase {
+    const char* name;
+    int tables, seats;
+    PlaceCardPage page;
+    double pageHeight; // inside the margins, in points
+};
+
+class PlaceCardPagesTest : public PlaceCardPageTest,
+                           public ::testing::WithParamInterface<PageCase> {};
+
+const PlaceCardPage kPortrait{1.9, 2.2, 1.3, 1.5, 100, false};
+const double kPortraitHeight = 841.89 - (1.9 + 2.2) / 2.54 * 72;
+const double kTwoSeatHeight = 595.28 - (1.9 + 2.2) / 2.54 * 72;
+
+} // namespace
+
+// Every page holds whole cards: no break falls between a card's title row and its name row, no
+// page runs past the paper, and a table's cards that fit on a page stand on one page; a page ends
+// only where the next table (or, in a table taller than a page, the next card) would not fit.
+TEST_P(PlaceCardPagesTest, PagesBreakBetweenTheCardsAndKeepEachTableThatFitsOnOnePage) {
+    const PageCase& c = GetParam();
+    const std::vector<CardBlock> blocks = writeCards(c.tables, c.seats);
+    setUpPlaceCardPage(cards, c.page);
+    const double capacity = c.pageHeight * 100 / c.page.zoom;
+    std::vector<int> pages = breakRows();
+    ASSERT_FALSE(pages.empty()) << "the cards take more than a page";
+    std::set<int> titles, nameRows, tops;
+    for (const CardBlock& b : blocks) {
+        tops.insert(b.top);
+        for (int row : b.titleRows) {
+            titles.insert(row);
+            nameRows.insert(row + 1);
+        }
+    }
+    for (int row : pages) {
+        EXPECT_FALSE(nameRows.count(row)) << "a card cut before its name, row " << row;
+        EXPECT_TRUE(tops.count(row) || titles.count(row)) << row;
+    }
+    pages.insert(pages.begin(), 1);
+    pages.push_back(blocks.back().bottom + 1);
+    for (std::size_t p = 0; p + 1 < pages.size(); ++p)
+        EXPECT_LE(rowsHeight(pages[p], pages[p + 1] - 1), capacity) << "page " << p + 1;
+    for (const CardBlock& b : blocks) {
+        if (rowsHeight(b.top, b.bottom) > capacity)
+            continue;
+        const auto first = std::upper_bound(pages.begin(), pages.end(), b.top);
+        const auto last = std::upper_bound(pages.begin(), pages.end(), b.bottom);
+        EXPECT_EQ(first, last) << "the table from row " << b.top << " over two pages";
+    }
+    // No page ends early: the next table's rows with the empty rows below them (or, in a table
+    // taller than a page, the next card with the empty row below it) would not have fitted.
+    for (std::size_t p = 1; p + 1 < pages.size(); ++p) {
+        const int next = pages[p];
+        const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                        [&](const CardBlock& b) { return b.bottom >= next; });
+        const int below = block + 1 == blocks.end() ? block->bottom : (block + 1)->top - 1;
+        const bool fits = rowsHeight(block->top, below) <= capacity;
+        const bool lastCard =
+            next == block->titleRows.back() || (next == block->top && block->titleRows.size() == 1);
+        const int end = fits ? below : lastCard ? below : next == block->top ? next + 3 : next + 2;
+        EXPECT_GT(rowsHeight(pages[p - 1], end), capacity * 0.97) << "page " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, PlaceCardPagesTest,
+    ::testing::Values(PageCase{"EightSeats", 12, 8, kPortrait, kPortraitHeight},
+                      PageCase{"FourSeatsAtEightyFivePercent",
+                               40,
+                               4,
+                               {1.9, 2.2, 1.3, 1.5, 85, false},
+                               kPortraitHeight},
+                      PageCase{"TwoSeatTablesFixedPage", 60, 2, kTwoSeatCardPage, kTwoSeatHeight},
+                      PageCase{"FortySeatsTallerThanAPage", 3, 40, kPortrait, kPortraitHeight},
+                      PageCase{"LinkedTablesOfSixtyFourSeats", 4, 64, kPortrait, kPortraitHeight}),
+    [](const ::testing::TestParamInfo<PageCase>& each) { return std::string(each.param.name); });
+
+// A deviation: the page table's zoom stands where the cards' thirteen columns fit across the page
+// at it; cards widened beyond the page (the right-hand cards printed on pages of their own) take
+// the scale at which they fit, with room for a printing font a fifth wider.
+TEST_F(PlaceCardPageTest, TheZoomIsLoweredOnlyWhereTheCardsWouldNotFitAcrossThePage) {
+    writeCards(2, 8);
+    setUpPlaceCardPage(cards, kPortrait);
+    EXPECT_EQ(cards.pageSetup().zoom(), 100);
+    cards.columns(u"A:M").setColumnWidth(10);
+    double width = 0;
+    for (int column = 1; column <= 13; ++column)
+        width += cards.columnWidthPoints(column);
+    const double pageWidth = 595.28 - (1.3 + 1.5) / 2.54 * 72;
+    setUpPlaceCardPage(cards, kPortrait);
+    const int zoom = cards.pageSetup().zoom().value_or(0);
+    EXPECT_LT(zoom, 100);
+    EXPECT_LE(width * 1.2 * zoom / 100, pageWidth);
+    EXPECT_GT(width * 1.2 * (zoom + 1) / 100, pageWidth);
+    EXPECT_EQ(cards.pageSetup().orientation(), xl::PageOrientation::Portrait);
+    EXPECT_NEAR(cards.pageSetup().topMargin(), 1.9 / 2.54 * 72, 1e-9);
+}
+
+// The breaks of an earlier generation go: the cards of a smaller event are broken anew.
+TEST_F(PlaceCardPageTest, BreakingAgainReplacesTheEarlierBreaks) {
+    writeCards(12, 8);
+    setUpPlaceCardPage(cards, kPortrait);
+    const int before = cards.hPageBreaks().count();
+    ASSERT_GT(before, 3);
+    cards.cells().clear();
+    writeCards(3, 8);
+    breakPlaceCardPages(cards);
+    EXPECT_LT(cards.hPageBreaks().count(), before);
+    for (int row : breakRows())
+        EXPECT_TRUE(cards.cellHasFormula(row + 1, 1)) << "each page starts above a card";
+}
