@@ -2,15 +2,18 @@
 // a sheet nothing reached is copied, a sheet whose cells changed is written, a sheet whose frame
 // alone changed (the selection, protection, column widths) is written around its cells' deflate
 // blocks as they were; a drawing is copied until its shapes or its sheet's rows and columns
-// change; the shared strings keep their indices; a package of another writer is written whole.
+// change; the shared strings keep their indices; a package whose stored values the engine does
+// not trust (another writer's, an earlier build's) is written whole.
 #include "support/PackageParts.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/OwnPackage.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QRegularExpression>
@@ -173,24 +176,52 @@ TEST(PartsCopied, TheSharedStringsStartAfreshOnceMostOfThemAreNoLongerShown) {
     EXPECT_EQ(QString::fromUtf8(saved.read(u"xl/sharedStrings.xml"_s)).count(u"<si>"_s), 1);
 }
 
-TEST(PartsCopied, APackageAnotherProgramWroteIsWrittenWholeAtItsFirstSave) {
-    auto app = io::makeApplication();
-    // The engine's package with other extended properties: another writer's.
-    io::ZipReader own(io::writeXlsx(*makeThreeSheets(*app)));
-    QByteArray foreign;
-    {
-        std::vector<std::pair<QString, QByteArray>> parts;
-        for (const QString& name : own.names())
-            parts.emplace_back(name, name == u"docProps/app.xml"_s ? QByteArray("<Properties/>")
-                                                                   : own.read(name));
-        io::ZipWriter out(1);
-        for (auto& [name, bytes] : parts)
-            out.add(name, bytes);
-        foreign = out.finish();
+// A package another program wrote, or one an earlier build wrote before its formulas computed as
+// they now do, is computed as it is read: nothing waits, and its first save writes every part
+// anew, the values that computing changed among them.
+TEST(PartsCopied, APackageWhoseValuesAreNotTrustedIsComputedAsReadAndWrittenWholeAtItsFirstSave) {
+    const QByteArray calcId = "calcId=\"" + QByteArray(io::kCalculationId) + '"';
+    struct Case {
+        const char* what;
+        QString part;
+        QByteArray before, after;
+    };
+    const std::vector<Case> cases{
+        {"another program's properties", u"docProps/app.xml"_s, {}, "<Properties/>"},
+        {"an earlier build's calculation id", u"xl/workbook.xml"_s, calcId, "calcId=\"145622\""},
+        {"a full calculation asked for", u"xl/workbook.xml"_s, calcId,
+         calcId + " fullCalcOnLoad=\"1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = io::makeApplication();
+        io::ZipReader own(io::writeXlsx(*makeThreeSheets(*app)));
+        QByteArray file;
+        {
+            io::ZipWriter out(1);
+            for (const QString& name : own.names()) {
+                QByteArray bytes = own.read(name);
+                if (name == c.part) {
+                    EXPECT_TRUE(c.before.isEmpty() || bytes.contains(c.before));
+                    bytes = c.before.isEmpty() ? c.after : bytes.replace(c.before, c.after);
+                }
+                if (name == u"xl/worksheets/sheet2.xml"_s) {
+                    // B's SUM as a build that computed it otherwise stored it.
+                    EXPECT_TRUE(bytes.contains("<v>210</v>"));
+                    bytes.replace("<v>210</v>", "<v>1</v>");
+                }
+                out.add(name, bytes);
+            }
+            file = out.finish();
+        }
+        auto book = io::readXlsx(*app, file);
+        app->registerWorkbook(book);
+        EXPECT_FALSE(book->calculation().hasPending());
+        EXPECT_EQ(book->sheet(u"B"_s)->cellValue(1, 1), Value(210));
+        io::PartsWritten parts;
+        io::ZipReader saved(io::writeXlsx(*book, io::PartReuse::CopyUnchanged, &parts));
+        EXPECT_TRUE(parts.copied.isEmpty()) << parts.copied.join(u", "_s).toStdString();
+        EXPECT_EQ(parts.written.size(), 4);
+        EXPECT_TRUE(saved.read(u"xl/worksheets/sheet2.xml"_s).contains("<v>210</v>"));
     }
-    auto book = io::readXlsx(*app, foreign);
-    io::PartsWritten parts;
-    io::writeXlsx(*book, io::PartReuse::CopyUnchanged, &parts);
-    EXPECT_TRUE(parts.copied.isEmpty());
-    EXPECT_EQ(parts.written.size(), 4);
 }

@@ -4,6 +4,7 @@
 // when a session ends and the next opens what the last one saved; and other readers read the
 // same from both. A seeded, bounded number of cases runs by default; FESTERIA_PASS_THROUGH_CASES
 // asks for more.
+#include "ForeignFixtures.h"
 #include "PassThroughEdits.h"
 #include "SampleWorkbook.h"
 #include "support/PackageParts.h"
@@ -30,7 +31,9 @@ struct Fixture {
     QByteArray bytes;
 };
 
-// The workbooks of tests/data, of other writers, and the sample workbook the engine writes.
+// The workbooks of tests/data, of other writers (the files and the fixtures made of parts: outline
+// groups, rows hidden by default, split panes, shapes with hyperlinks …), and the sample workbook
+// the engine writes.
 const std::vector<Fixture>& fixtures() {
     static const std::vector<Fixture> all = [] {
         std::vector<Fixture> list;
@@ -43,6 +46,8 @@ const std::vector<Fixture>& fixtures() {
         }
         std::sort(list.begin(), list.end(),
                   [](const Fixture& a, const Fixture& b) { return a.name < b.name; });
+        for (const ForeignFixture& foreign : foreignFixtures())
+            list.push_back({foreign.name, foreign.package});
         auto app = io::makeApplication();
         list.push_back({u"sample"_s, io::writeXlsx(*makeSampleWorkbook(*app))});
         return list;
