@@ -37,14 +37,20 @@ QList<QPointer<QWidget>>& workWindows() {
 // Follows the windows the user works in from the first prompt made on.
 void followWorkWindows() {
     [[maybe_unused]] static const bool following = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-            if (now == nullptr || isStatusWindow(*now->window()))
-                return;
-            QList<QPointer<QWidget>>& windows = workWindows();
-            windows.removeIf(
-                [&](const QPointer<QWidget>& w) { return w.isNull() || w == now->window(); });
-            windows.prepend(now->window());
-        });
+        // A program without widgets (the installation's builders) has no windows to follow.
+        auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (application == nullptr)
+            return false;
+        QObject::connect(application, &QApplication::focusChanged, application,
+                         [](QWidget*, QWidget* now) {
+                             if (now == nullptr || isStatusWindow(*now->window()))
+                                 return;
+                             QList<QPointer<QWidget>>& windows = workWindows();
+                             windows.removeIf([&](const QPointer<QWidget>& w) {
+                                 return w.isNull() || w == now->window();
+                             });
+                             windows.prepend(now->window());
+                         });
         return true;
     }();
 }
