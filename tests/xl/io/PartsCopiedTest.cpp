@@ -7,6 +7,7 @@
 #include "support/PackageParts.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/OwnPackage.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/io/ZipReader.h"
 #include "xl/io/ZipWriter.h"

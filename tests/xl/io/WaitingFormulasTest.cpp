@@ -2,6 +2,7 @@
 // them (WorkbookCalculation::keepPending): reading values that no formula computes leaves them
 // waiting; reading a formula's value, an edit, a look at a formula's text, a change of names or
 // sheets links them first, and every value read is the one reading them at once gives.
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
