@@ -64,7 +64,9 @@ int SharedStringsWriter::indexOf(const QString& text, const PhoneticText& phonet
 }
 
 void SharedStringsWriter::beginSheet() {
-    sheet_.emplace();
+    // Not emplace(): clang takes a nested struct with member initializers for one without a
+    // default constructor while its class is being defined.
+    sheet_ = Use{};
 }
 
 SharedStringsWriter::Use SharedStringsWriter::endSheet() {
