@@ -329,11 +329,12 @@ constexpr const char* kKeptWorkbookPropertyAttributes[] = {"showObjects",
                                                            "autoCompressPictures",
                                                            "refreshAllConnections",
                                                            "defaultThemeVersion"};
+// A request for a full calculation on loading (fullCalcOnLoad) is not kept: the save computes
+// every formula, so the file it writes holds current values and reads as the engine's own.
 constexpr const char* kKeptCalculationAttributes[] = {
-    "calcMode",       "fullCalcOnLoad",        "refMode",
-    "iterate",        "iterateCount",          "iterateDelta",
-    "fullPrecision",  "calcCompleted",         "calcOnSave",
-    "concurrentCalc", "concurrentManualCount", "forceFullCalc"};
+    "calcMode",      "refMode",       "iterate",    "iterateCount",   "iterateDelta",
+    "fullPrecision", "calcCompleted", "calcOnSave", "concurrentCalc", "concurrentManualCount",
+    "forceFullCalc"};
 
 // The package's core properties part, through either name of its relationship.
 const Relationship* corePropertiesOf(const Relationships& root) {

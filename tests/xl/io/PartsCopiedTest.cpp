@@ -178,8 +178,10 @@ TEST(PartsCopied, TheSharedStringsStartAfreshOnceMostOfThemAreNoLongerShown) {
 }
 
 // A package another program wrote, or one an earlier build wrote before its formulas computed as
-// they now do, is computed as it is read: nothing waits, and its first save writes every part
-// anew, the values that computing changed among them.
+// they now do, or one asking for a full calculation on loading, is computed as it is read:
+// nothing waits, and its first save writes every part anew, the values that computing changed
+// among them. The file that save wrote is the engine's own (the request for a full calculation
+// met, not written back).
 TEST(PartsCopied, APackageWhoseValuesAreNotTrustedIsComputedAsReadAndWrittenWholeAtItsFirstSave) {
     const QByteArray calcId = "calcId=\"" + QByteArray(io::kCalculationId) + '"';
     struct Case {
@@ -197,7 +199,7 @@ TEST(PartsCopied, APackageWhoseValuesAreNotTrustedIsComputedAsReadAndWrittenWhol
         SCOPED_TRACE(c.what);
         auto app = io::makeApplication();
         io::ZipReader own(io::writeXlsx(*makeThreeSheets(*app)));
-        QByteArray file;
+        QByteArray package;
         {
             io::ZipWriter out(1);
             for (const QString& name : own.names()) {
@@ -213,16 +215,25 @@ TEST(PartsCopied, APackageWhoseValuesAreNotTrustedIsComputedAsReadAndWrittenWhol
                 }
                 out.add(name, bytes);
             }
-            file = out.finish();
+            package = out.finish();
         }
-        auto book = io::readXlsx(*app, file);
+        auto book = io::readXlsx(*app, package);
         app->registerWorkbook(book);
         EXPECT_FALSE(book->calculation().hasPending());
         EXPECT_EQ(book->sheet(u"B"_s)->cellValue(1, 1), Value(210));
         io::PartsWritten parts;
-        io::ZipReader saved(io::writeXlsx(*book, io::PartReuse::CopyUnchanged, &parts));
+        const QByteArray file = io::writeXlsx(*book, io::PartReuse::CopyUnchanged, &parts);
+        io::ZipReader saved(file);
         EXPECT_TRUE(parts.copied.isEmpty()) << parts.copied.join(u", "_s).toStdString();
         EXPECT_EQ(parts.written.size(), 4);
         EXPECT_TRUE(saved.read(u"xl/worksheets/sheet2.xml"_s).contains("<v>210</v>"));
+        // What the save wrote is the engine's own: read again, its formulas wait and its next
+        // save copies every part.
+        EXPECT_FALSE(saved.read(u"xl/workbook.xml"_s).contains("fullCalcOnLoad"));
+        auto again = io::readXlsx(*app, file);
+        EXPECT_TRUE(again->calculation().hasPending());
+        io::PartsWritten next;
+        io::writeXlsx(*again, io::PartReuse::CopyUnchanged, &next);
+        EXPECT_EQ(next.copied.size(), 4) << next.written.join(u", "_s).toStdString();
     }
 }
