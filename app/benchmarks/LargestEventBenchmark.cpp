@@ -291,19 +291,11 @@ struct GuestCheck {
     std::optional<guestcheck::CheckReport> report;
 };
 
-seatnamedlayout::SeatNamedBook seatNamedBook(const ProgramSession& session) {
-    seatnamedlayout::SeatNamedBook book;
-    book.edited = session.editedHandle();
-    book.seatInputPassword = session.state.sheetPasswords.password(install::SheetRole::SeatInput);
-    book.guestColumns = app::guestColumns(session.state.settings.guestColMap);
-    return book;
-}
-
 // 描画開始 of the seat-named layout: the 625 tables with their guests' names.
 struct SeatNamed {
     explicit SeatNamed(ProgramSession& session)
         : edited(session.state.bindings)
-        , layout(seatNamedBook(session), session.planner)
+        , layout(session.seatNamedBook(), session.planner)
         , loaded(layout.load()) {}
     void run() { drawn = loaded && layout.draw(); }
     bool done() const { return drawn && layout.lastOutcome().tablesDrawn == benchmarks::kTables; }
@@ -320,7 +312,7 @@ struct SeatNamed {
 struct SeatNamedOpen {
     explicit SeatNamedOpen(ProgramSession& session)
         : edited(session.state.bindings)
-        , layout(seatNamedBook(session), session.planner) {}
+        , layout(session.seatNamedBook(), session.planner) {}
     void run() { loaded = layout.load(); }
     bool done() const { return loaded && layout.sheet() != nullptr; }
     QString failure() const { return u"the seat-named layout's sheet was not made"_s; }

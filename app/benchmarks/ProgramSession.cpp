@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/mainwindow/SheetCheck.h"
 #include "app/wiring/ArrangementDialog.h"
+#include "features/seatnamedlayout/SeatNamedDrawing.h"
 #include "install/Installation.h"
 #include "support/InstalledWorkbooks.h"
 #include "workbook/binding/SheetNames.h"
@@ -108,6 +109,14 @@ ProgramSession::~ProgramSession() {
             } catch (const xl::Error&) {
             }
         }
+}
+
+seatnamedlayout::SeatNamedBook ProgramSession::seatNamedBook() const {
+    seatnamedlayout::SeatNamedBook book;
+    book.edited = edited_;
+    book.seatInputPassword = state.sheetPasswords.password(install::SheetRole::SeatInput);
+    book.guestColumns = app::guestColumns(state.settings.guestColMap);
+    return book;
 }
 
 } // namespace benchmarks

@@ -18,6 +18,9 @@
 namespace xl {
 class Workbook;
 }
+namespace seatnamedlayout {
+struct SeatNamedBook;
+}
 
 namespace benchmarks {
 
@@ -71,6 +74,9 @@ public:
     const QString& eventPath() const { return eventPath_; }
     xl::Workbook& edited() const { return *edited_; }
     const std::shared_ptr<xl::Workbook>& editedHandle() const { return edited_; }
+    // The event as the seat-named layout window reads it: the edited workbook, the seat-input
+    // sheet's password and the guest list's columns.
+    seatnamedlayout::SeatNamedBook seatNamedBook() const;
 
     BenchmarkPlanner planner;
     app::ProgramState state;

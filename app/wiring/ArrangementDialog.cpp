@@ -38,6 +38,8 @@ bool showsInitials(const QString& fieldConfigCode) {
     return false;
 }
 
+} // namespace
+
 seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
                                                const CommandState& commands) {
     const auto column = [&](int entry) {
@@ -60,6 +62,8 @@ seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
     settings.initials = showsInitials(state.pathFile.curFieldConfigCode);
     return settings;
 }
+
+namespace {
 
 // The main window's simple drawing page as the arrangement's attributes default to it.
 tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::SimplePage& page) {

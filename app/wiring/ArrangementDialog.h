@@ -16,6 +16,9 @@ struct PlanParameters;
 namespace app::mainwindow {
 class FrmMain;
 }
+namespace seatsheet {
+struct SeatSheetSettings;
+}
 
 namespace app::wiring {
 
@@ -88,5 +91,10 @@ layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, Command
 // RirekiLine on the edited workbook's sheet 1, with the engine's user and time; binds the
 // workbook when it is not bound.
 void appendHistory(ProgramState& state, const QString& message);
+
+// The seat-input sheet's design as the main window holds it, with the selected workbook's
+// guest-list columns: what every seat-input generation of an arrangement dialog reads.
+seatsheet::SeatSheetSettings seatSheetSettings(const ProgramState& state,
+                                               const CommandState& commands);
 
 } // namespace app::wiring

@@ -1,5 +1,6 @@
 #include "features/layout/LayoutClear.h"
 
+#include "features/layout/LayoutPrint.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Worksheet.h"
 
@@ -22,6 +23,7 @@ void clearLayout(const LayoutSheets& sheets, const Road& road, Counters& counter
     records.clear(counters);
     counters.tables = 0;
     counters.chairs = 0;
+    fitLayoutPrint(*sheets.layout);
 }
 
 } // namespace layout

@@ -3,6 +3,7 @@
 #include "features/layout/BatchPlacement.h"
 #include "features/layout/Chairs.h"
 #include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutPrint.h"
 #include "features/layout/LayoutTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -331,6 +332,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         record.mode = modeText(p.mode);
         records.append(record, chairs, counters);
     }
+    fitLayoutPrint(layoutSheet);
     bound.release();
     return {DrawOutcome::Drawn, lastCentre};
 }

@@ -1,6 +1,7 @@
 #include "features/layout/Reapply.h"
 
 #include "features/layout/LayoutBook.h"
+#include "features/layout/LayoutPrint.h"
 #include "features/layout/LayoutTexts.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
@@ -203,6 +204,7 @@ bool LayoutReapply::reapplyTables(Counters& counters, const TableReapplyOptions&
         attempt([&] { fontOf(*table).setSize(record.fontSize); });
     }
     regroup(shapes, road_, records, options.joinAll, options.regrouping, counters, store);
+    fitLayoutPrint(*session->sheets.layout);
     bound.release();
     return true;
 }
@@ -268,6 +270,7 @@ bool LayoutReapply::reapplyChairs(Counters& counters, const ChairReapplyOptions&
         }
     }
     regroup(shapes, road_, records, options.joinAll, options.regrouping, counters, store);
+    fitLayoutPrint(*session->sheets.layout);
     bound.release();
     return true;
 }

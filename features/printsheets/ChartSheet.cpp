@@ -6,6 +6,7 @@
 #include "features/printsheets/ThreePageChart.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/PrintTemplates.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -582,7 +583,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
         if (shape.name().startsWith(texts::kDrawingPrefix))
-            raiseDrawingTexts(shape, kReadableWordPoints * 100 / pages.zoom);
+            raiseDrawingTexts(shape, seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
     }
     if (pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock))
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);

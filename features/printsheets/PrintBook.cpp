@@ -4,6 +4,7 @@
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/seatblocks/SeatSheetCopy.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/StoreColumns.h"
@@ -151,8 +152,12 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
     sheet_ = seatsheet::copySeatInputSheet(seats, before, book.seatInputPassword);
     try {
         empty(options);
-        if (previous_)
-            keepPaperOf(*previous_);
+        // A rebuilt sheet keeps the paper, orientation and margins of the sheet it replaces, as
+        // a sheet rebuilt in place keeps its page setup; a first build has the seat-input sheet's.
+        if (previous_) {
+            xl::PageSetup setup = sheet_->pageSetup();
+            seatsheet::copyPaperAndMargins(previous_->pageSetup(), setup);
+        }
     } catch (...) {
         sheet_->deleteSheet();
         throw;
@@ -175,19 +180,6 @@ void FreshSheet::empty(const BuildOptions& options) {
     area.formatConditions().deleteAll();
     for (int i = sheet_->shapes().count(); i >= 1; --i)
         sheet_->shapes().item(i).remove();
-}
-
-void FreshSheet::keepPaperOf(xl::Worksheet& previous) {
-    const xl::PageSetup from = previous.pageSetup();
-    xl::PageSetup to = sheet_->pageSetup();
-    to.setPaperSize(from.paperSize());
-    to.setOrientation(from.orientation());
-    to.setLeftMargin(from.leftMargin());
-    to.setRightMargin(from.rightMargin());
-    to.setTopMargin(from.topMargin());
-    to.setBottomMargin(from.bottomMargin());
-    to.setHeaderMargin(from.headerMargin());
-    to.setFooterMargin(from.footerMargin());
 }
 
 FreshSheet::~FreshSheet() {

@@ -115,9 +115,6 @@ public:
 private:
     // Everything the copy brought goes.
     void empty(const BuildOptions& options);
-    // A rebuilt sheet keeps the paper, orientation and margins of the sheet it replaces, as a
-    // sheet rebuilt in place keeps its page setup; a first build has the seat-input sheet's.
-    void keepPaperOf(xl::Worksheet& previous);
 
     const PrintBook& book_;
     QString finalName_;

@@ -1,5 +1,6 @@
 #include "features/printsheets/PrintPages.h"
 
+#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
 #include "xl/model/PageBreaks.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,10 +23,6 @@ using namespace Qt::StringLiterals;
 namespace printsheets {
 namespace {
 
-// LibreOffice prints a column about a sixth wider than the engine measures it (a digit of the
-// sheets' default font 7 points wide where the engine counts 8 pixels): the pages are laid out for
-// a little more than that, so that no application breaks a page inside a block.
-constexpr double kPrintedColumnScale = 1.2;
 // A line of text takes this much of its font size in height, with the room around it that makes
 // the lines read apart (a text higher than its row is cut off in print); a character of a text
 // written downwards this much.
@@ -37,22 +35,8 @@ constexpr double kFilledShare = 0.98;
 // What a cell that shrinks its text keeps free of its width.
 constexpr double kCellPadding = 4;
 
-// The papers a one-page sheet may take, smallest first, with their short and long sides.
-struct Paper {
-    int size;
-    double shortSide;
-    double longSide;
-};
-constexpr Paper kPapers[] = {{xl::paper::kA4, 595.28, 841.89},
-                             {xl::paper::kB4, 728.50, 1031.81},
-                             {xl::paper::kA3, 841.89, 1190.55}};
-
-const Paper* paperOfSize(int size) {
-    for (const Paper& p : kPapers)
-        if (p.size == size)
-            return &p;
-    return nullptr;
-}
+// The papers a one-page sheet may take, smallest first.
+constexpr int kPapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 
 double sum(const std::vector<double>& values, int first, int last) {
     double total = 0;
@@ -110,10 +94,6 @@ double textEms(const QString& text) {
             ems += 1;
     }
     return ems;
-}
-
-double printedWidth(const xl::Worksheet& sheet, int column) {
-    return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * kPrintedColumnScale;
 }
 
 double printedHeight(const xl::Worksheet& sheet, int row) {
@@ -312,11 +292,14 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
         if (t.shrinks) {
             double width = 0;
             for (int c = t.area.left; c <= t.area.right; ++c)
-                width += printedWidth(sheet, c);
+                width += seatsheet::printedColumnWidth(sheet, c);
             size = std::min(size, std::max(1.0, width - kCellPadding) / textEms(t.text));
         }
         const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
-        zoom = std::max(zoom, 100 * (name ? kReadableNamePoints : kReadableWordPoints) / size);
+        zoom = std::max(
+            zoom, 100 *
+                      (name ? seatsheet::kSmallestNamePoints : seatsheet::kSmallestPrintedPoints) /
+                      size);
     }
     return int(std::ceil(zoom - 1e-9));
 }
@@ -374,25 +357,20 @@ PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, i
     PageInputs in;
     in.area = area;
     for (int c = area.left; c <= area.right; ++c)
-        in.columnWidths.push_back(printedWidth(sheet, c));
+        in.columnWidths.push_back(seatsheet::printedColumnWidth(sheet, c));
     for (int r = area.top; r <= area.bottom; ++r)
         in.rowHeights.push_back(printedHeight(sheet, r));
     in.blocks = blocks;
     in.readableZoom = zoom;
     // The planner's paper (an unknown one counts as A4), then the larger ones, in the sheet's
     // orientation.
-    const Paper* own = paperOfSize(setup.paperSize());
-    if (!own)
-        own = &kPapers[0];
-    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
-    const double marginsAcross = setup.leftMargin() + setup.rightMargin();
-    const double marginsDown = setup.topMargin() + setup.bottomMargin();
-    for (const Paper& p : kPapers) {
-        if (p.longSide < own->longSide)
-            continue;
-        const double across = landscape ? p.longSide : p.shortSide;
-        const double down = landscape ? p.shortSide : p.longSide;
-        in.papers.push_back({p.size, across - marginsAcross, down - marginsDown});
+    const int* own = std::find(std::begin(kPapers), std::end(kPapers), setup.paperSize());
+    if (own == std::end(kPapers))
+        own = std::begin(kPapers);
+    for (const int* p = own; p != std::end(kPapers); ++p) {
+        const seatsheet::PrintedPage page =
+            seatsheet::printedPage(setup, *seatsheet::paperSides(*p));
+        in.papers.push_back({*p, page.width, page.height});
     }
     const PagePlan plan = planPages(in);
 

@@ -21,10 +21,6 @@ class Worksheet;
 
 namespace printsheets {
 
-// The smallest printed sizes, in points, at which a sheet's words and its guests' names read.
-inline constexpr double kReadableWordPoints = 6;
-inline constexpr double kReadableNamePoints = 8;
-
 // A paper's printable width and height in points (its size less the margins), in the sheet's
 // orientation.
 struct PrintablePaper {
@@ -73,9 +69,10 @@ struct ShownText {
 // Every text the cells of `blocks` show, each once.
 std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks);
 
-// The percent below which the sheet's texts print too small: every text at kReadableWordPoints,
-// those whose area's top-left cell is that of one of `names` at kReadableNamePoints, each at its
-// font size or the size a text that shrinks to fit prints at in its cells' printed width.
+// The percent below which the sheet's texts print too small: every text at
+// seatsheet::kSmallestPrintedPoints, those whose area's top-left cell is that of one of `names` at
+// seatsheet::kSmallestNamePoints, each at its font size or the size a text that shrinks to fit
+// prints at in its cells' printed width.
 int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
                  const std::vector<xl::Rect>& names);
 

@@ -5,6 +5,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/Application.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
@@ -94,14 +95,7 @@ void copyValuesAndFormats(xl::Worksheet& source, xl::Worksheet& target) {
 void copyPrintedPages(xl::Worksheet& source, xl::Worksheet& target) {
     const xl::PageSetup from = source.pageSetup();
     xl::PageSetup to = target.pageSetup();
-    to.setLeftMargin(from.leftMargin());
-    to.setRightMargin(from.rightMargin());
-    to.setTopMargin(from.topMargin());
-    to.setBottomMargin(from.bottomMargin());
-    to.setHeaderMargin(from.headerMargin());
-    to.setFooterMargin(from.footerMargin());
-    to.setOrientation(from.orientation());
-    to.setPaperSize(from.paperSize());
+    seatsheet::copyPaperAndMargins(from, to);
     to.setCenterHorizontally(from.centerHorizontally());
     to.setPrintArea(from.printArea());
     to.setZoom(from.zoom());

@@ -2,6 +2,9 @@
 
 #include "workbook/numbers/PanelNumbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace seatnamedlayout {
@@ -36,6 +39,30 @@ std::optional<int> fontPoints(const QString& size) {
     if (!ok)
         return std::nullopt;
     return workbook::wholeNumber16(points);
+}
+
+namespace {
+
+// A line of text takes this many times its font's size in the application that prints the
+// sheet (LibreOffice sets the sheet's Mincho in a Japanese font with wide line spacing).
+constexpr double kLineHeight = 1.4;
+// A new text box's margins above and below its text.
+constexpr double kBoxMargins = 7.2;
+
+} // namespace
+
+double tableBoxHeight(const BoxFonts& fonts, int seats) {
+    const double tallestSeat = fonts.upper + fonts.name + std::max(fonts.upper, fonts.name);
+    return kLineHeight * (std::max(seats, 0) * tallestSeat + fonts.upper) + kBoxMargins;
+}
+
+BoxFonts fittedBoxFonts(const BoxFonts& chosen, int seats, double height) {
+    if (seats <= 0 || tableBoxHeight(chosen, seats) <= height)
+        return chosen;
+    const double factor =
+        std::max(0.0, height - kBoxMargins) / (tableBoxHeight(chosen, seats) - kBoxMargins);
+    return {std::max(1, int(std::floor(chosen.upper * factor))),
+            std::max(1, int(std::floor(chosen.name * factor)))};
 }
 
 TablePlaces tablePlaces(const TableOnSheet& table, const Offsets& offsets) {

@@ -47,6 +47,23 @@ BoxText principalBoxText(const QString& upper, const QString& name);
 // 12); nothing for a text that is no number.
 std::optional<int> fontPoints(const QString& size);
 
+// The sizes of a name box's two fonts in whole points.
+struct BoxFonts {
+    int upper = 12;
+    int name = 18;
+    friend bool operator==(const BoxFonts&, const BoxFonts&) = default;
+};
+
+// The height in points that a table's name box of `seats` seats takes in the application that
+// prints the sheet: per seat its three lines (upper line, name and the empty line, or a free
+// seat's line and two of the name font), the empty line after the last and the box's margins.
+double tableBoxHeight(const BoxFonts& fonts, int seats);
+
+// The fonts that keep a table's name box within `height` points (its block's rows, so that it
+// stays clear of the tables below): the chosen ones where they fit, else both smaller in
+// proportion, whole points of at least 1.
+BoxFonts fittedBoxFonts(const BoxFonts& chosen, int seats, double height);
+
 // Where a table of the arrangement goes on the seat-named sheet.
 struct TablePlaces {
     xl::CellPos group; // the copy of its drawn group

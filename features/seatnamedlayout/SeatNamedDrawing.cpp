@@ -5,7 +5,9 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/numbers/PanelNumbers.h"
 #include "workbook/seatblocks/BlockGeometry.h"
+#include "workbook/seatblocks/DrawingPrint.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -24,7 +26,9 @@
 #include "xl/model/Worksheet.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +118,16 @@ void applyBoxFont(d::Font font, const ui::FontBoxes& boxes) {
     font.setName(boxes.name);
     font.setSize(pointsOf(boxes));
     font.setFontStyle(boxes.style);
+}
+
+BoxFonts boxFontsOf(const Settings& settings) {
+    return {pointsOf(settings.upperFont), pointsOf(settings.nameFont)};
+}
+
+Settings withBoxFonts(Settings settings, const BoxFonts& fonts) {
+    settings.upperFont.size = QString::number(fonts.upper);
+    settings.nameFont.size = QString::number(fonts.name);
+    return settings;
 }
 
 // A name box: font 1 over the whole text, font 2 over the name runs, no fill, a hidden outline
@@ -234,6 +248,7 @@ DrawOutcome SeatNamedDrawing::draw(const Settings& settings) {
     } catch (const xl::Error&) {
         outcome.tablesFailed = true;
     }
+    passOver([&] { fitPrint(); });
     passOver([&] {
         target_.activate();
         target_.range(u"C3").select();
@@ -340,6 +355,7 @@ void SeatNamedDrawing::drawHeadTable(const Settings& settings) {
     if (!head)
         failDrawing(u"The seat-input sheet has no head-table block"_s);
     const HeadTablePlaces places = headTablePlaces(topLeftOf(*head));
+    noteNameFont(settings);
     pasteGroup(book_, target_, 1, places.group, kHeadGroup.toString());
     const auto principal = [&](int guest, xl::CellPos cell, QStringView name) {
         const SeatLine line = guestLine(book_, settings, guest);
@@ -379,6 +395,10 @@ void SeatNamedDrawing::drawTables(const Settings& settings, int firstDrawingNumb
         table.seats = seats;
         const TablePlaces places = tablePlaces(table, settings.offsets);
         pasteGroup(book_, target_, k, places.group, tableGroupName(k));
+        // The boxes stay within the rows of their block, clear of the tables below.
+        const Settings fitted = withBoxFonts(
+            settings, fittedBoxFonts(boxFontsOf(settings), seats / 2, block->height()));
+        noteNameFont(fitted);
         for (const seatsheet::Side side : {seatsheet::Side::Left, seatsheet::Side::Right}) {
             std::vector<SeatLine> lines;
             for (int pair = 1; geometry && pair <= seats / 2; ++pair) {
@@ -391,11 +411,39 @@ void SeatNamedDrawing::drawTables(const Settings& settings, int firstDrawingNumb
             if (box.text.isEmpty())
                 continue;
             const bool left = side == seatsheet::Side::Left;
-            addNameBox(target_, left ? places.left : places.right, kTableBoxWidth, box, settings,
+            addNameBox(target_, left ? places.left : places.right, kTableBoxWidth, box, fitted,
                        left ? leftBoxName(k) : rightBoxName(k));
         }
         ++outcome.tablesDrawn;
     }
+}
+
+void SeatNamedDrawing::noteNameFont(const Settings& settings) {
+    const int points = pointsOf(settings.nameFont);
+    smallestNames_ = std::min(smallestNames_.value_or(points), points);
+}
+
+void SeatNamedDrawing::fitPrint() {
+    using namespace seatsheet;
+    std::vector<xl::Rect> pieces = shapePieces(target_);
+    int readable = 10;
+    if (const std::optional<double> smallest = smallestShapeText(target_))
+        readable = scaleToPrintAt(*smallest, kSmallestPrintedPoints);
+    if (smallestNames_)
+        readable = std::max(readable, scaleToPrintAt(*smallestNames_, kSmallestNamePoints));
+    // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
+    if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
+        const xl::Rect panel = area->rect();
+        pieces.push_back(panel);
+        for (int row = panel.top; row <= panel.bottom; ++row)
+            for (int column = panel.left; column <= panel.right; ++column) {
+                const xl::Range cell = target_.cells(row, column);
+                if (!cell.value().isEmpty())
+                    readable = std::max(readable,
+                                        scaleToPrintAt(cell.font().size(), kSmallestPrintedPoints));
+            }
+    }
+    fitDrawingPrint(target_, pieces, readable);
 }
 
 void SeatNamedDrawing::frameGuidance() {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace xl {
 class Workbook;
@@ -47,7 +48,11 @@ public:
 
     // The whole drawing. A failure of the head table is reported in the outcome and the tables
     // are drawn beside their own groups all the same; a failure of a table ends the table step
-    // and skips the guidance frame. Failures of the title and panel are passed over.
+    // and skips the guidance frame. Failures of the title and panel are passed over. A table's
+    // boxes take the window's fonts, made smaller where their lines would run past the rows of
+    // the table's block into the tables below. The sheet's print is then laid out anew: its
+    // tables, boxes and panel whole on pages at a scale that prints every word at 6 points and
+    // the names at 8 (seatsheet::fitDrawingPrint).
     DrawOutcome draw(const Settings& settings);
 
 private:
@@ -57,9 +62,13 @@ private:
     void drawHeadTable(const Settings& settings);
     void drawTables(const Settings& settings, int firstDrawingNumber, DrawOutcome& outcome);
     void frameGuidance();
+    // The smallest name font of the boxes drawn, for the print.
+    void noteNameFont(const Settings& settings);
+    void fitPrint();
 
     const SeatNamedBook& book_;
     xl::Worksheet& target_;
+    std::optional<int> smallestNames_;
 };
 
 } // namespace seatnamedlayout

@@ -6,11 +6,14 @@
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/SeatSheetCopy.h"
+#include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +21,9 @@ namespace seatnamedlayout {
 namespace {
 
 namespace names = workbook::names;
+
+// GA, the last column of the seat-input sheet's first grids.
+constexpr int kLastClearedColumn = 183;
 
 } // namespace
 
@@ -57,7 +63,12 @@ void SeatNamedLayout::makeSheet() {
         book_.sheet(names::kSekiji), book_.sheet(names::kShikijo), book_.seatInputPassword);
     try {
         copy->setName(names::kLayoutSekiji.toString());
-        copy->range(u"C:GA").clear();
+        // From C to the last column the seat-input sheet uses, at least GA: its blocks reach
+        // beyond GA, and what was left of them printed under the boxes.
+        const xl::Rect used = copy->usedRange().rect();
+        copy->range(copy->cells(1, 3),
+                    copy->cells(xl::kMaxRows, std::max(kLastClearedColumn, used.right)))
+            .clear();
     } catch (...) {
         copy->deleteSheet();
         throw;

@@ -1,6 +1,7 @@
 #include "features/tableplan/PlaceCardPage.h"
 
 #include "features/tableplan/ArrangementRules.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/TableStore.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
@@ -25,47 +26,22 @@ namespace {
 
 // The columns of a table's cards: the left card A:E, the table G, the right card I:M.
 constexpr int kCardColumns = 13;
-// Another application prints the columns up to a sixth wider than the engine measures them, in
-// the font it finds for the sheet's: the cards keep that room across the page.
-constexpr double kOtherFontWidth = 1.2;
 // A little of each page down kept free.
 constexpr double kUsableShare = 0.97;
 
-// A paper's short and long sides, in points; A4 for a paper the page table does not know.
-struct PaperSides {
-    double shortSide, longSide;
-};
-
-PaperSides paperSides(int size) {
-    switch (size) {
-    case xl::paper::kA3:
-        return {841.89, 1190.55};
-    case xl::paper::kB4:
-        return {728.50, 1031.81};
-    case xl::paper::kLetter:
-        return {612, 792};
-    default:
-        return {595.28, 841.89};
-    }
+// The page inside the margins; a paper the program does not know prints as A4.
+seatsheet::PrintedPage printedCardPage(const xl::PageSetup& setup) {
+    return seatsheet::printedPage(
+        setup,
+        seatsheet::paperSides(setup.paperSize()).value_or(*seatsheet::paperSides(xl::paper::kA4)));
 }
 
-struct PrintedPage {
-    double width, height; // inside the margins, in points
-};
-
-PrintedPage printedPage(const xl::PageSetup& setup) {
-    const PaperSides paper = paperSides(setup.paperSize());
-    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
-    return {
-        (landscape ? paper.longSide : paper.shortSide) - setup.leftMargin() - setup.rightMargin(),
-        (landscape ? paper.shortSide : paper.longSide) - setup.topMargin() - setup.bottomMargin()};
-}
-
+// The cards' columns as another application prints them, wider than the engine measures them:
+// the cards keep that room across the page.
 double cardColumnsWidth(const xl::Worksheet& cards) {
     double width = 0;
     for (int column = 1; column <= kCardColumns; ++column)
-        if (!cards.columnHidden(column))
-            width += cards.columnWidthPoints(column);
+        width += seatsheet::printedColumnWidth(cards, column);
     return width;
 }
 
@@ -74,7 +50,7 @@ double cardColumnsWidth(const xl::Worksheet& cards) {
 double printScale(const xl::Worksheet& cards, const xl::PageSetup& setup, double pageWidth) {
     if (const std::optional<int> zoom = setup.zoom())
         return *zoom;
-    return std::min(100.0, 100 * pageWidth / (cardColumnsWidth(cards) * kOtherFontWidth));
+    return std::min(100.0, 100 * pageWidth / cardColumnsWidth(cards));
 }
 
 void passOver(const std::function<void()>& step) {
@@ -141,9 +117,8 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
                                             : xl::PageOrientation::Portrait);
     });
     passOver([&] {
-        const double width = printedPage(setup).width;
-        const double fitting =
-            std::floor(100 * width / (cardColumnsWidth(cards) * kOtherFontWidth));
+        const double width = printedCardPage(setup).width;
+        const double fitting = std::floor(100 * width / cardColumnsWidth(cards));
         setup.setZoom(std::clamp(int(std::min<double>(page.zoom, fitting)), 10, 400));
     });
     breakPlaceCardPages(cards);
@@ -159,7 +134,7 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
     if (tables.empty())
         return;
     const xl::PageSetup setup = cards.pageSetup();
-    const PrintedPage page = printedPage(setup);
+    const seatsheet::PrintedPage page = printedCardPage(setup);
     const double capacity = page.height * kUsableShare * 100 / printScale(cards, setup, page.width);
     // The heights of rows 1 to r, from which any run of rows is measured at once.
     const int end = std::max(lastRow, tables.back().titleRows.back() + 2);

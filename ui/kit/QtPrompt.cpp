@@ -138,12 +138,19 @@ protected:
                 *this); // the keys reach the box also where no window manager gives it them
         switch (event->type()) {
         case QEvent::Show:
+            keepLines();
+            keepOnScreen();
+            break;
         case QEvent::LayoutRequest:
         case QEvent::StyleChange:
             keepLines();
             break;
         case QEvent::Resize:
             keepSize();
+            keepOnScreen();
+            break;
+        case QEvent::Move:
+            keepOnScreen();
             break;
         default:
             break;
@@ -190,13 +197,35 @@ private:
     void placeOverOwner() {
         const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
         const QRect frame = frameGeometry();
+        // Before the window manager has framed the box, its frame is yet to come: the allowance
+        // for one keeps the framed box whole on the screen too.
+        const QSize framed = framedSize(*this);
         const QPoint centre = over ? over->frameGeometry().center() : frame.center();
-        const QPoint wanted = centre - QPoint(frame.width() / 2, frame.height() / 2);
-        const QPoint kept = keptOnScreens(wanted, frame.size(), visibleScreenAreas());
+        const QPoint wanted = centre - QPoint(framed.width() / 2, framed.height() / 2);
+        const QPoint kept = keptOnScreens(wanted, framed, visibleScreenAreas());
         move(kept + (pos() - frame.topLeft()));
     }
 
+    // Qt centres the box over its window for the size it has when shown, and a busy window
+    // manager may frame, size or place it later: a box that then reaches beyond the screen is
+    // placed over its window again, whole on the screen, a few times at most, so as never to
+    // fight a window manager that keeps its own place.
+    void keepOnScreen() {
+        if (!isVisible() || placedAgain_ >= 3)
+            return;
+        const QRect framed(frameGeometry().topLeft(), framedSize(*this));
+        const QList<QRect> areas = visibleScreenAreas();
+        if (areas.isEmpty() || std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+                return area.contains(framed);
+            }))
+            return;
+        ++placedAgain_;
+        QMetaObject::invokeMethod(
+            this, [this] { placeOverOwner(); }, Qt::QueuedConnection);
+    }
+
     int sizeAsked_ = 0;
+    int placedAgain_ = 0;
 };
 
 // The widest line a message box shows: as wide as Qt lets a box grow on the screen.

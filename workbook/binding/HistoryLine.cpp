@@ -20,6 +20,13 @@ namespace {
 
 // The row height of one history line, as the installation lays the history out.
 constexpr double kOneLineHeight = 24;
+// The printing application sets the message in a font of its own, up to a fifth wider than the
+// engine counts it, and a line 1.45 times the font's size (LibreOffice's Japanese Mincho): the
+// lines are counted in a cell that much narrower, each half a size taller, so that the row holds
+// the text on paper too.
+constexpr double kWiderFont = 1.2;
+constexpr double kLineHeight = 1.5;
+constexpr double kCellPadding = 4;
 // The tallest row a sheet takes: a message with more lines shows as many as fit.
 constexpr double kTallestRow = 409;
 
@@ -76,9 +83,9 @@ int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QStri
     sheet1.cells(row, 10).setLiteral(userName);
     // A merged message cell (D:I in the installation's sheet) shows its text over the whole area.
     const xl::Range area = text.mergeArea();
-    const int lines = historyLineCount(message, area.width(), text.font().size());
-    const double height =
-        std::clamp(lines * text.font().size() * 1.3 + 4, kOneLineHeight, kTallestRow);
+    const int lines = historyLineCount(message, area.width() / kWiderFont, text.font().size());
+    const double height = std::clamp(lines * text.font().size() * kLineHeight + kCellPadding,
+                                     kOneLineHeight, kTallestRow);
     if (height > sheet1.rows(row).rowHeight())
         sheet1.rows(row).setRowHeight(height);
     sheet1.range(u"B%1:J%1"_s.arg(row)).setLocked(true);

@@ -24,7 +24,8 @@ int lastHistoryLineRow(xl::Worksheet& sheet1);
 // (lastHistoryLineRow), or below the seat blocks when that row lies among them
 // (firstsheet::nextHistoryRow): the date and time in B as a date value in kHistoryDateFormat, the
 // message in D and the user's name in J as text (never converted), B to J of the row locked. The
-// message's cell wraps, and the row grows to show every line of a long message. Returns the row.
+// message's cell wraps, and the row grows to show every line of a long message, on screen and as
+// another application prints it in its wider font. Returns the row.
 int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QString& userName,
                       const QDateTime& when);
 

@@ -1,6 +1,7 @@
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/Format.h"
 #include "xl/model/Names.h"
@@ -24,27 +25,6 @@ namespace seatsheet {
 
 namespace {
 
-// A paper's short and long sides, in points.
-struct Paper {
-    double shortSide;
-    double longSide;
-};
-
-std::optional<Paper> paperOf(int size) {
-    switch (size) {
-    case xl::paper::kA4:
-        return Paper{595.28, 841.89};
-    case xl::paper::kA3:
-        return Paper{841.89, 1190.55};
-    case xl::paper::kB4:
-        return Paper{728.50, 1031.81};
-    case xl::paper::kLetter:
-        return Paper{612, 792};
-    default:
-        return std::nullopt;
-    }
-}
-
 // A little of each page down kept free for an application's rounding of the rows' heights (every
 // row of the sheet has a height of its own).
 constexpr double kUsableShare = 0.99;
@@ -56,24 +36,6 @@ constexpr int kTitleCore = 23;
 constexpr qsizetype kLongestPrintArea = 8000;
 // The columns of a block where no geometry is recorded: its name's.
 constexpr int kNameColumns = 25;
-
-// The printable part of a page, in points.
-struct Page {
-    double width;
-    double height;
-};
-
-std::optional<Page> pageOf(xl::Worksheet& sheet) {
-    const xl::PageSetup setup = sheet.pageSetup();
-    const std::optional<Paper> paper = paperOf(setup.paperSize());
-    if (!paper)
-        return std::nullopt;
-    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
-    return Page{(landscape ? paper->longSide : paper->shortSide) - setup.leftMargin() -
-                    setup.rightMargin(),
-                (landscape ? paper->shortSide : paper->longSide) - setup.topMargin() -
-                    setup.bottomMargin()};
-}
 
 // The rectangle around every area of the sheet's print area.
 std::optional<xl::Rect> printBounds(xl::Worksheet& sheet) {
@@ -303,7 +265,7 @@ QString areaAddress(xl::Worksheet& sheet, int top, const Span& columns, int bott
 // What the sheet's print is laid out from.
 struct Content {
     xl::Rect bounds;
-    Page page;
+    PrintedPage page;
     xl::Rect headRows; // empty (bottom above top) without head rows
     HeadBlocks head;
     std::vector<BlockRow> rows;
@@ -311,7 +273,7 @@ struct Content {
 
 std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const std::optional<xl::Rect> bounds = printBounds(sheet);
-    const std::optional<Page> page = pageOf(sheet);
+    const std::optional<PrintedPage> page = printedPage(sheet.pageSetup());
     if (!bounds || !page)
         return std::nullopt;
     Content content{*bounds, *page, {}, {}, {}};

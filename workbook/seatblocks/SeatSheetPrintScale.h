@@ -13,10 +13,6 @@ inline constexpr int kSeatSheetPrintScale = 65;
 // 12 points print at 8, every other word of the blocks (9 points or more) at 6 or more.
 inline constexpr int kReadableScale = 67;
 
-// How much wider than the engine measures them a printing application may print the sheet's
-// columns: LibreOffice, with the font it finds for the sheet's, prints them about a sixth wider.
-inline constexpr double kWiderColumns = 1.2;
-
 // Lays the sheet's print out in pages that each hold whole blocks at a readable scale, on the
 // paper and orientation the sheet has (A3, A4, B4 or Letter). The print area becomes a list of
 // areas, each one page across:

@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -107,55 +108,11 @@ QStringList guestNameParts(const QString& event) {
     for (const install::DemoEvent& demo : install::demoEvents())
         if (QFileInfo(demo.fileName).completeBaseName() == event)
             people = demo;
-    QStringList parts;
-    const auto add = [&parts](const install::PersonName& name) {
-        for (const QString& part : {name.surname, name.givenName})
-            if (part.size() >= 2 && !parts.contains(part))
-                parts << part;
-    };
-    for (const install::PersonName& principal : people.principals)
-        add(principal);
-    for (const install::DemoGuest& guest : people.guests)
-        add(guest.name);
-    return parts;
+    return testsupport::guestNameParts(people);
 }
 
-int NameWords::under(double points) const {
-    return int(
-        std::count_if(heights.begin(), heights.end(), [points](double h) { return h < points; }));
-}
-
-double NameWords::median() const {
-    return testsupport::medianOf(heights);
-}
-
-namespace {
-
-// A printed word that is a guest's surname or given name, or one followed by an honorific
-// (a name part inside a longer word, such as the title "高橋・中村御両家結婚披露宴", is no name).
-bool isNameWord(const QString& word, const QStringList& nameParts) {
-    static const QStringList honorifics{u"様"_s,     u"殿"_s,   u"君"_s,  u"さん"_s,
-                                        u"ちゃん"_s, u"くん"_s, u"先生"_s};
-    QString bare = word;
-    for (const QString& honorific : honorifics)
-        if (bare.size() > honorific.size() && bare.endsWith(honorific)) {
-            bare.chop(honorific.size());
-            break;
-        }
-    return nameParts.contains(bare);
-}
-
-} // namespace
-
-NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts) {
-    NameWords names;
-    for (const testsupport::PdfPage& page : sheet.pages)
-        for (const testsupport::PdfWord& word : page.words)
-            if (isNameWord(word.text, nameParts)) {
-                ++names.count;
-                names.heights << word.height();
-            }
-    return names;
+testsupport::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts) {
+    return testsupport::nameWords(sheet.pages, nameParts);
 }
 
 } // namespace testing_printed

@@ -4,6 +4,7 @@
 // its printed sheets and printed one sheet a PDF (app/printdemos' printDemo) into the test folder
 // FESTERIA_PRINTED_FOLDER, once for all tests (`--print`), and each PDF measured once a process.
 
+#include "GuestNames.h"
 #include "app/printdemos/PrintedSheets.h"
 #include "support/PdfMeasures.h"
 
@@ -35,18 +36,11 @@ const std::vector<PrintedSheet>& printedSheets(const QString& event);
 // What the commands warned of, and the sheets that printed no PDF.
 QStringList warnings(const QString& event);
 
-// The parts of the guests' names (the principals' too) that a printed word holding one shows as
-// a name: surnames and given names of two characters or more, as a single one is found in other
-// words too.
+// The parts of the names of `event`'s principals and guests that show a name in print
+// (testsupport::guestNameParts).
 QStringList guestNameParts(const QString& event);
 
 // The printed words of a sheet that hold a guest's name, and their heights.
-struct NameWords {
-    int count = 0;
-    QList<double> heights;
-    int under(double points) const;
-    double median() const;
-};
-NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts);
+testsupport::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts);
 
 } // namespace testing_printed

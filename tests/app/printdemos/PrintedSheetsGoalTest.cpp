@@ -102,7 +102,7 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
     for (SheetKind kind : {SheetKind::Chart, SheetKind::Serving, SheetKind::GiftOrder}) {
         const PrintedSheet* s = sheetOfKind(kind);
         ASSERT_NE(s, nullptr) << "no printed sheet of kind " << int(kind);
-        const testing_printed::NameWords names = testing_printed::nameWords(*s, nameParts);
+        const testsupport::NameWords names = testing_printed::nameWords(*s, nameParts);
         if (kind != SheetKind::GiftOrder) {
             EXPECT_GT(names.count, 0) << s->name.toStdString() << " prints no guest's name";
         }
@@ -115,7 +115,7 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
 TEST_P(PrintedSheetsGoal, ThePlaceCardsPrintTheGuestsNamesAtSixteenPoints) {
     const PrintedSheet* cards = sheetOfKind(SheetKind::PlaceCards);
     ASSERT_NE(cards, nullptr);
-    const testing_printed::NameWords names =
+    const testsupport::NameWords names =
         testing_printed::nameWords(*cards, testing_printed::guestNameParts(event()));
     EXPECT_GT(names.count, 0) << "the place cards print no guest's name";
     EXPECT_EQ(names.under(16), 0) << names.under(16) << " of " << names.count

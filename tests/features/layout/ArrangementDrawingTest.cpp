@@ -3,10 +3,17 @@
 #include "LayoutFixture.h"
 #include "features/layout/LayoutTexts.h"
 #include "workbook/tables/SharedArrangement.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
+#include "xl/model/PageBreaks.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -244,6 +251,72 @@ TEST_F(ArrangementDrawingTest, LargeGridColumnsTenToTwentyFiveDrawAtTheirCells) 
         EXPECT_NEAR(tableCell(t + 6, 8).number(), y, 1);
     }
     EXPECT_NEAR(tableCell(6, 7).number(), firstX + 12 * pitchX + pitchX / 2, 1) << "head table";
+}
+
+// The layout sheet on the master's page: A4 landscape, margins of 0.3 inch.
+void masterLayoutPage(xl::Worksheet& layout) {
+    xl::PageSetup setup = layout.pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(xl::PageOrientation::Landscape);
+    for (auto margin : {&xl::PageSetup::setLeftMargin, &xl::PageSetup::setRightMargin,
+                        &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
+        (setup.*margin)(21.6);
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(1);
+}
+
+TEST_F(ArrangementDrawingTest, ASmallChartPrintsOnOnePage) {
+    masterLayoutPage(*book.layout);
+    ASSERT_TRUE(drawing.drawHeadTable());
+    ASSERT_TRUE(drawing.drawGuestTables());
+    const xl::PageSetup setup = book.layout->pageSetup();
+    EXPECT_FALSE(setup.zoom());
+    EXPECT_EQ(setup.fitToPagesWide(), 1);
+    EXPECT_EQ(setup.fitToPagesTall(), 1);
+    EXPECT_EQ(book.layout->vPageBreaks().count() + book.layout->hPageBreaks().count(), 0);
+}
+
+// Twenty-five tables across printed on one page their names under 6 points: the chart prints on
+// pages whose breaks cut no table, at a scale that prints the names at 6 points; cleared, the
+// sheet prints on one page again (a mend: docs/decisions.md, "A large layout prints on pages of
+// whole tables at a readable scale").
+TEST_F(ArrangementDrawingTest, ALargeChartPrintsOnPagesOfWholeTablesAtAReadableScale) {
+    masterLayoutPage(*book.layout);
+    const int count = 75;
+    for (int t = 1; t <= count; ++t) {
+        const int row = t + 5;
+        book.tables->cells(row, 11).setValue(t);
+        book.tables->cells(row, 12).setLiteral(u"卓"_s + QString::number(t));
+        book.tables->cells(row, 14).setValue((t - 1) / 25 + 1);
+        book.tables->cells(row, 15).setValue((t - 1) % 25 + 1);
+        book.tables->cells(row, 16).setValue(1);
+        book.tables->cells(row, 18).setValue((t - 1) % 25 + 1);
+        shared.tables[std::size_t(t)] = shared.tables[1];
+    }
+    shared.tableCount = count;
+    ASSERT_TRUE(drawing.drawHeadTable());
+    ASSERT_TRUE(drawing.drawGuestTables());
+    const xl::PageSetup setup = book.layout->pageSetup();
+    ASSERT_TRUE(setup.zoom()) << "fitted to one page";
+    EXPECT_GE(*setup.zoom() * 16, 600) << "the tables' names of 16 points print at 6 or more";
+    // A page an area of the print: each table and its chairs on one of them.
+    const QStringList areas = setup.printArea().split(u',');
+    ASSERT_GT(areas.size(), 1);
+    const xl::drawing::GridGeometry grid = book.layout->geometry();
+    for (int k = 1; k <= count + 1; ++k) {
+        const xl::drawing::Box box = shapes().item(u"Smb"_s + QString::number(k)).visualBounds();
+        const bool whole = std::any_of(areas.begin(), areas.end(), [&](const QString& area) {
+            const xl::Rect r = book.layout->range(area).rect();
+            return grid.columnLeft(r.left) <= box.left &&
+                   box.right() <= grid.columnLeft(r.right + 1) && grid.rowTop(r.top) <= box.top &&
+                   box.bottom() <= grid.rowTop(r.bottom + 1);
+        });
+        EXPECT_TRUE(whole) << "table " << k;
+    }
+    drawing.clearDrawing();
+    EXPECT_FALSE(book.layout->pageSetup().zoom());
+    EXPECT_EQ(book.layout->vPageBreaks().count() + book.layout->hPageBreaks().count(), 0);
 }
 
 TEST_F(ArrangementDrawingTest, UnboundWorkbookDrawsNothing) {

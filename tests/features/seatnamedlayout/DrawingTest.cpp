@@ -4,8 +4,10 @@
 // second run; long texts; a table without its group; the title and the guidance panel.
 
 #include "SeatNamedFixture.h"
+#include "features/seatnamedlayout/NameBoxes.h"
 #include "features/seatnamedlayout/SeatNamedTexts.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/seatblocks/DrawingPrint.h"
 #include "xl/core/Value.h"
 #include "xl/drawing/Color.h"
 #include "xl/drawing/Shape.h"
@@ -14,10 +16,15 @@
 #include "xl/drawing/TextFrame.h"
 #include "xl/model/Constants.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +63,9 @@ protected:
     d::Font fontAt(const QString& shape, int position) {
         return seatNamed().shapes().item(shape).textFrame().characters(position, 1).font();
     }
+    double blockHeight(int table) const {
+        return book->names().find(u"TblArea%1"_s.arg(table))->refersToRange().height();
+    }
     // The member that names the table a pasted group was copied from.
     QString groupTable(const QString& shape) {
         return seatNamed().shapes().item(shape).groupItems().item(1).name();
@@ -84,17 +94,19 @@ TEST_P(DrawingByDesign, EveryTableTakesItsOwnGroupAndItsGuestsAtTheWorkedCells) 
     EXPECT_EQ(anchorOf(u"SekijiMainTbl"_s), u"X11"_s);
     EXPECT_EQ(groupTable(u"SekijiMainTbl"_s), u"Tbl0"_s);
     expectTables(GetParam().groupRow, true);
-    // Font 1 over the box, font 2 over each name and over a free seat's last two line feeds.
+    // Font 1 over the box, font 2 over each name and over a free seat's last two line feeds: the
+    // window's 12 and 18 points, smaller where the box's lines would run past its block's rows.
+    const BoxFonts fonts = fittedBoxFonts({12, 18}, kSeats / 2, blockHeight(1));
     const QString left = leftBoxName(2);
-    EXPECT_EQ(fontAt(left, 1).size(), 12);
+    EXPECT_EQ(fontAt(left, 1).size(), fonts.upper);
     EXPECT_EQ(fontAt(left, 1).name(), u"ＭＳ Ｐ明朝"_s);
-    EXPECT_EQ(fontAt(left, 3).size(), 12);  // the line feed after the title
-    EXPECT_EQ(fontAt(left, 4).size(), 18);  // 佐
-    EXPECT_EQ(fontAt(left, 8).size(), 18);  // 郎
-    EXPECT_EQ(fontAt(left, 9).size(), 12);  // the line feed after the name
-    EXPECT_EQ(fontAt(left, 11).size(), 12); // the free seat's first line feed
-    EXPECT_EQ(fontAt(left, 12).size(), 18); // its second
-    EXPECT_EQ(fontAt(left, 13).size(), 18); // its third
+    EXPECT_EQ(fontAt(left, 3).size(), fonts.upper);  // the line feed after the title
+    EXPECT_EQ(fontAt(left, 4).size(), fonts.name);   // 佐
+    EXPECT_EQ(fontAt(left, 8).size(), fonts.name);   // 郎
+    EXPECT_EQ(fontAt(left, 9).size(), fonts.upper);  // the line feed after the name
+    EXPECT_EQ(fontAt(left, 11).size(), fonts.upper); // the free seat's first line feed
+    EXPECT_EQ(fontAt(left, 12).size(), fonts.name);  // its second
+    EXPECT_EQ(fontAt(left, 13).size(), fonts.name);  // its third
     const d::Shape box = seatNamed().shapes().item(left);
     EXPECT_FALSE(box.fill().visible());
     EXPECT_FALSE(box.line().visible());
@@ -111,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(Designs, DrawingByDesign,
                              return "design" + std::to_string(designCase.param.design.designCode) +
                                     (designCase.param.design.readingRow ? "sixRows" : "");
                          });
+
+// Three rows a seat pair hold a box's lines only in smaller fonts (a deviation: the window's
+// fonts ran into the boxes of the tables below; docs/decisions.md, "The seat-named layout's boxes
+// fit their blocks and the sheet prints its own pages"); five rows hold them in the window's own.
+TEST_F(DrawingTest, TableBoxesTooTallForTheirBlocksTakeSmallerFontsThatFit) {
+    for (const int code : {1, 11}) {
+        SCOPED_TRACE(code);
+        makeEvent({code, false, true});
+        loaded();
+        ASSERT_TRUE(drawConfirmed());
+        const QString right = rightBoxName(2);
+        const BoxFonts drawn{int(fontAt(right, 1).size()), int(fontAt(right, 12).size())};
+        if (code == 1) {
+            EXPECT_LT(drawn.upper, 12);
+            EXPECT_LT(drawn.name, 18);
+        } else {
+            EXPECT_EQ(drawn, (BoxFonts{12, 18}));
+        }
+        EXPECT_LE(tableBoxHeight(drawn, kSeats / 2), blockHeight(1));
+        EXPECT_EQ(fontAt(u"ShinroName"_s, 1).size(), 12) << "the principals keep the window's";
+    }
+}
 
 TEST_F(DrawingTest, ThePrincipalsBoxesShowTitleAndNameAroundTheHeadTable) {
     makeEvent({});
@@ -256,6 +290,56 @@ TEST_F(DrawingTest, ACancelledConfirmationChangesNothing) {
     prompt.answer(ui::Answer::Cancel);
     EXPECT_FALSE(controller->draw());
     EXPECT_EQ(seatNamed().shapes().count(), 0);
+}
+
+// The seat-input sheet's blocks reach beyond GA: the new sheet keeps none of their cells there
+// (a deviation: C to GA alone were cleared, and the blocks' cells beyond printed under the boxes;
+// docs/decisions.md, "The seat-named layout's sheet keeps no cell of the seat-input sheet from C
+// on").
+TEST_F(DrawingTest, ANewSheetKeepsNoCellOfTheSeatInputSheetFromCOnwards) {
+    makeEvent({});
+    xl::Worksheet& seats = sheet(names::kSekiji);
+    seats.range(u"GM30"_s).setValue(u"様"_s);
+    seats.range(u"GN31"_s)
+        .borders(xl::BorderIndex::EdgeBottom)
+        .setLineStyle(xl::LineStyle::Continuous);
+    loaded();
+    xl::Worksheet& made = seatNamed();
+    EXPECT_TRUE(made.range(u"GM30"_s).value().isEmpty());
+    EXPECT_EQ(made.range(u"GN31"_s).borders(xl::BorderIndex::EdgeBottom).lineStyle(),
+              xl::LineStyle::None);
+}
+
+// The seat-input sheet's print areas do not hold the boxes: the drawing lays the sheet's own print
+// out over every shape and the guidance panel, at a scale its words read at (a deviation:
+// docs/decisions.md, "The seat-named layout's boxes fit their blocks and the sheet prints its own
+// pages").
+TEST_F(DrawingTest, TheDrawnSheetPrintsEveryBoxAndThePanelWhole) {
+    makeEvent({});
+    // The master's page of the seat-input sheet, which the copy takes.
+    xl::PageSetup seatPage = sheet(names::kSekiji).pageSetup();
+    seatPage.setPrintArea(u"$C$2:$Y$17,$AC$20:$BA$33"_s);
+    seatPage.setOrientation(xl::PageOrientation::Landscape);
+    for (auto margin : {&xl::PageSetup::setLeftMargin, &xl::PageSetup::setRightMargin,
+                        &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
+        (seatPage.*margin)(21.6);
+    loaded();
+    ASSERT_TRUE(drawConfirmed());
+    xl::Worksheet& drawn = seatNamed();
+    const xl::PageSetup setup = drawn.pageSetup();
+    std::vector<xl::Rect> areas;
+    for (const QString& area : setup.printArea().split(u','))
+        areas.push_back(drawn.range(area).rect());
+    std::vector<xl::Rect> pieces = seatsheet::shapePieces(drawn);
+    pieces.push_back(book->names().find(u"式ご案内"_s)->refersToRange().rect());
+
+    for (const xl::Rect& piece : pieces)
+        EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                [&](const xl::Rect& area) { return area.contains(piece); }))
+            << piece.top << ',' << piece.left;
+    if (const std::optional<int> zoom = setup.zoom()) {
+        EXPECT_GE(*zoom * fontAt(leftBoxName(2), 1).size(), 600);
+    }
 }
 
 } // namespace

@@ -92,5 +92,35 @@ TEST(NameBoxes, TheHeadTablesBoxesStandAroundItsBlock) {
     EXPECT_EQ(p.goBetweenWife, (xl::CellPos{9, 34}));
 }
 
+// A seat takes its upper line, its name and an empty line (a free seat one line and two of the
+// name font), at 1.4 times the fonts' sizes, and the box an empty line and its margins more.
+TEST(NameBoxes, ABoxTakesThreeLinesASeatAtTheApplicationsLineHeight) {
+    EXPECT_NEAR(tableBoxHeight({12, 18}, 4), 1.4 * (4 * 48 + 12) + 7.2, 1e-9);
+    EXPECT_NEAR(tableBoxHeight({18, 12}, 1), 1.4 * (48 + 18) + 7.2, 1e-9);
+}
+
+// A deviation: docs/decisions.md, "The seat-named layout's boxes fit their blocks and the sheet
+// prints its own pages".
+TEST(NameBoxes, FontsTooLargeForTheBlockAreMadeSmallerInProportionUntilTheBoxFits) {
+    const struct {
+        BoxFonts chosen;
+        int seats;
+        double height;
+        BoxFonts fitted;
+    } cases[] = {
+        {{12, 18}, 4, 300, {12, 18}}, // it fits
+        {{12, 18}, 4, 202, {8, 12}},  // four seats in the 15 rows of a one-row design's block
+        {{12, 18}, 4, 20, {1, 1}},    // never under a point
+        {{12, 18}, 0, 10, {12, 18}},  // no seat: nothing to fit
+    };
+    for (const auto& c : cases) {
+        const BoxFonts fitted = fittedBoxFonts(c.chosen, c.seats, c.height);
+        EXPECT_EQ(fitted, c.fitted) << c.height << ": " << fitted.upper << '/' << fitted.name;
+        if (c.seats > 0 && fitted.upper > 1) {
+            EXPECT_LE(tableBoxHeight(fitted, c.seats), c.height);
+        }
+    }
+}
+
 } // namespace
 } // namespace seatnamedlayout

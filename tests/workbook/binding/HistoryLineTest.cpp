@@ -89,6 +89,22 @@ TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
     EXPECT_GE(sheet->rows(longRow).rowHeight(), lines * message.font().size());
 }
 
+// Another application prints the message in a font up to a fifth wider, each line 1.45 times the
+// font's size (LibreOffice cut the first and last lines of a tall message at the row's edges; a
+// mend: docs/decisions.md, "The history's rows hold their lines as another application prints
+// them").
+TEST_F(HistoryLineTest, ARowHoldsItsLinesAsAnotherApplicationPrintsThemWiderAndTaller) {
+    const xl::Range cell = sheet->cells(30, 4);
+    const double size = cell.font().size();
+    const int row = append(u"一\n二\n三\n四\n五\n六\n七\n八\n九\n十"_s);
+    EXPECT_GE(sheet->rows(row).rowHeight(), 10 * size * 1.45 + 2);
+    // As many full-width characters as the cell holds in the engine's count: two lines wider.
+    const int ems = int(cell.mergeArea().width() / size);
+    const int full = append(u"あ"_s.repeated(ems));
+    EXPECT_EQ(workbook::historyLineCount(u"あ"_s.repeated(ems), cell.mergeArea().width(), size), 1);
+    EXPECT_GE(sheet->rows(full).rowHeight(), 2 * size * 1.45 + 2);
+}
+
 TEST_F(HistoryLineTest, AMessageOfMoreLinesThanTheTallestRowShowsGetsTheTallestRow) {
     // Some forty lines of D:I.
     const int row = append(u"集計を実行しました。"_s.repeated(100));

@@ -1,0 +1,18 @@
+#include "features/layout/LayoutPrint.h"
+
+#include "workbook/seatblocks/DrawingPrint.h"
+#include "workbook/seatblocks/PrintedPage.h"
+
+#include <optional>
+
+namespace layout {
+
+void fitLayoutPrint(xl::Worksheet& layout) {
+    using namespace seatsheet;
+    const std::optional<double> smallest = smallestShapeText(layout);
+    // A layout without a text reads at any scale.
+    const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
+    fitDrawingPrint(layout, shapePieces(layout), readable);
+}
+
+} // namespace layout

@@ -1,0 +1,35 @@
+#pragma once
+
+// The guests' names on printed pages: which printed words show a guest's name, and how large.
+
+#include "support/PdfMeasures.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace install {
+struct DemoEvent;
+}
+
+namespace testsupport {
+
+// The parts of the event's names (the principals' and the guests') that a printed word holding
+// one shows as a name: surnames and given names of two characters or more, as a single one is
+// found in other words too.
+QStringList guestNameParts(const install::DemoEvent& event);
+
+// A printed word that is a guest's surname or given name, or one followed by an honorific (a name
+// part inside a longer word, such as the title "高橋・中村御両家結婚披露宴", is no name).
+bool isNameWord(const QString& word, const QStringList& nameParts);
+
+// The printed words of pages that hold a guest's name, and their heights.
+struct NameWords {
+    int count = 0;
+    QList<double> heights;
+    int under(double points) const;
+    double median() const;
+};
+NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts);
+
+} // namespace testsupport

@@ -1,0 +1,213 @@
+#include "workbook/seatblocks/DrawingPrint.h"
+
+#include "workbook/seatblocks/PrintedPage.h"
+#include "xl/drawing/Constants.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/ShapeRange.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/drawing/TextFrame.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace seatsheet {
+namespace {
+
+namespace d = xl::drawing;
+
+// A sheet of drawn tables on A4 landscape with the master's margins of 0.3 inch: `across` by
+// `down` squares of 50 points, 85 points apart, each with its name in 16 points.
+class DrawingPrintTest : public ::testing::Test {
+protected:
+    DrawingPrintTest() {
+        xl::PageSetup setup = sheet->pageSetup();
+        setup.setPaperSize(xl::paper::kA4);
+        setup.setOrientation(xl::PageOrientation::Landscape);
+        for (auto margin : {&xl::PageSetup::setLeftMargin, &xl::PageSetup::setRightMargin,
+                            &xl::PageSetup::setTopMargin, &xl::PageSetup::setBottomMargin})
+            (setup.*margin)(21.6);
+    }
+
+    void drawTables(int across, int down, double pitch = 85) {
+        for (int row = 0; row < down; ++row)
+            for (int column = 0; column < across; ++column) {
+                d::Shape table = sheet->shapes().addShape(d::AutoShape::Oval, 20 + column * pitch,
+                                                          20 + row * pitch, 50, 50);
+                table.textFrame().characters().setText(QString::number(row * across + column + 1));
+                table.textFrame().characters().font().setSize(16);
+            }
+    }
+    void fit() { fitDrawingPrint(*sheet, shapePieces(*sheet), scaleToPrintAt(16, 6)); }
+
+    // The areas of the print area, in order.
+    std::vector<xl::Rect> printedPages() const {
+        std::vector<xl::Rect> pages;
+        for (const QString& area : sheet->pageSetup().printArea().split(u','))
+            pages.push_back(sheet->range(area).rect());
+        return pages;
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
+};
+
+TEST(ScaleToPrintAt, IsTheScaleRoundedUpAtWhichATextPrintsAtItsSizeNeverAbove100) {
+    EXPECT_EQ(scaleToPrintAt(16, 6), 38);
+    EXPECT_EQ(scaleToPrintAt(12, 6), 50);
+    EXPECT_EQ(scaleToPrintAt(18, 8), 45);
+    EXPECT_EQ(scaleToPrintAt(5, 6), 100);
+    EXPECT_EQ(scaleToPrintAt(200, 6), 10);
+}
+
+TEST_F(DrawingPrintTest, TheSmallestTextLeavesBlankTextsOutAndReadsTheMembersOfGroups) {
+    EXPECT_FALSE(smallestShapeText(*sheet));
+    d::Shape a = sheet->shapes().addShape(d::AutoShape::Rectangle, 0, 0, 50, 50);
+    a.setName(u"a"_s);
+    a.textFrame().characters().setText(u"桜"_s);
+    a.textFrame().characters().font().setSize(16);
+    d::Shape b = sheet->shapes().addShape(d::AutoShape::Rectangle, 60, 0, 20, 20);
+    b.setName(u"b"_s);
+    b.textFrame().characters().setText(u"1"_s);
+    b.textFrame().characters().font().setSize(5);
+    d::Shape blank = sheet->shapes().addShape(d::AutoShape::Rectangle, 90, 0, 20, 20);
+    blank.textFrame().characters().setText(u" \n"_s);
+    blank.textFrame().characters().font().setSize(2);
+    sheet->shapes().range({u"a"_s, u"b"_s}).group();
+    EXPECT_EQ(smallestShapeText(*sheet), 5);
+}
+
+TEST_F(DrawingPrintTest, AShapeIsThePieceOfTheCellsItsOutlineCovers) {
+    // Columns of 54 points and rows of 13.5: a box from (60, 20) 100 by 30 covers B2:D4.
+    sheet->shapes().addShape(d::AutoShape::Rectangle, 60, 20, 100, 30);
+    const std::vector<xl::Rect> pieces = shapePieces(*sheet);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces.front(), (xl::Rect{2, 2, 4, 3}));
+}
+
+TEST_F(DrawingPrintTest, ALayoutThatReadsOnOnePagePrintsOnOnePageFittedToIt) {
+    drawTables(4, 2);
+    fit();
+    const xl::PageSetup setup = sheet->pageSetup();
+    EXPECT_FALSE(setup.zoom());
+    EXPECT_EQ(setup.fitToPagesWide(), 1);
+    EXPECT_EQ(setup.fitToPagesTall(), 1);
+    EXPECT_EQ(setup.printArea(), u"$A$1:$G$12"_s);
+    EXPECT_EQ(sheet->hPageBreaks().count() + sheet->vPageBreaks().count(), 0);
+}
+
+// 25 tables across, fitted to one page, printed their names under 6 points: the pages take
+// whole tables at a scale that prints the names at 6 points or more, each page an area of the
+// print, across, then down (a mend: docs/decisions.md, "A large layout prints on pages of whole
+// tables at a readable scale").
+TEST_F(DrawingPrintTest, ALargeLayoutPrintsOnPagesOfWholeTablesAtAReadableScale) {
+    drawTables(25, 20);
+    fit();
+    const xl::PageSetup setup = sheet->pageSetup();
+    ASSERT_TRUE(setup.zoom());
+    const int scale = *setup.zoom();
+    EXPECT_GE(scale * 16, 600);
+    EXPECT_LE(scale, 100);
+    const std::vector<xl::Rect> pages = printedPages();
+    ASSERT_GT(pages.size(), 1u);
+    for (const xl::Rect& table : shapePieces(*sheet))
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.contains(table); }),
+                  1)
+            << "the table at row " << table.top << ", column " << table.left;
+    // Every page holds its columns, counted as another application prints them wider, and its
+    // rows; each page follows the one before across, or begins the next row of pages.
+    const PrintedPage page = *printedPage(setup);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const xl::Rect& p = pages[i];
+        double width = 0, height = 0;
+        for (int c = p.left; c <= p.right; ++c)
+            width += sheet->columnWidthPoints(c) * kWiderColumns;
+        for (int r = p.top; r <= p.bottom; ++r)
+            height += sheet->rowHeight(r);
+        EXPECT_LE(width * scale / 100, page.width) << "page " << i + 1;
+        EXPECT_LE(height * scale / 100, page.height) << "page " << i + 1;
+        if (i > 0) {
+            const xl::Rect& before = pages[i - 1];
+            EXPECT_TRUE((p.top == before.top && p.left > before.right) || p.top > before.bottom)
+                << "page " << i + 1;
+        }
+    }
+    EXPECT_EQ(sheet->hPageBreaks().count() + sheet->vPageBreaks().count(), 0);
+}
+
+// The fewest pages first, then the largest scale that prints on them.
+TEST_F(DrawingPrintTest, ThePagesAreTheFewestAtTheLargestScaleThatKeepsThem) {
+    drawTables(25, 3);
+    fit();
+    ASSERT_TRUE(sheet->pageSetup().zoom());
+    EXPECT_EQ(printedPages().size(), 2u) << "two pages across";
+    EXPECT_GT(*sheet->pageSetup().zoom(), 38) << "larger than the least readable scale";
+}
+
+// Tables whose chairs reach into each other's columns leave no column free: the page parts
+// where it cuts the fewest of them, and goes on.
+TEST_F(DrawingPrintTest, PiecesThatLeaveNoFreeColumnAreCutWhereTheFewestAre) {
+    drawTables(60, 1, 40);
+    fit();
+    EXPECT_GE(printedPages().size(), 2u);
+}
+
+// A name box of free seats prints nothing: no page is made for it alone.
+TEST_F(DrawingPrintTest, AShapeThatPrintsNothingHoldsNoPage) {
+    drawTables(25, 3);
+    d::Shape empty = sheet->shapes().addTextbox(d::TextOrientation::Horizontal, 4000, 20, 180, 50);
+    empty.textFrame().characters().setText(u"\n\n\n"_s);
+    empty.fill().setVisible(false);
+    empty.line().setVisible(false);
+    EXPECT_EQ(shapePieces(*sheet).size(), 75u);
+    fit();
+    EXPECT_EQ(printedPages().size(), 2u);
+}
+
+// Nine hundred pages are too many areas for a print area's name: one area broken into its pages.
+TEST_F(DrawingPrintTest, PagesTooManyForAListOfAreasAreBrokenInOneArea) {
+    drawTables(30, 30, 2000);
+    fit();
+    const std::vector<xl::Rect> areas = printedPages();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas.front().topLeft(), (xl::CellPos{1, 1}));
+    EXPECT_GE(sheet->vPageBreaks().count(), 29);
+    EXPECT_GE(sheet->hPageBreaks().count(), 29);
+    EXPECT_EQ(sheet->pageSetup().order(), xl::PageOrder::OverThenDown);
+}
+
+TEST_F(DrawingPrintTest, ALayoutLaidOutAgainIsLaidOutForItsNewShapesAlone) {
+    drawTables(30, 30, 2000);
+    fit();
+    ASSERT_GT(sheet->vPageBreaks().count(), 0);
+    for (int i = sheet->shapes().count(); i > 8; --i)
+        sheet->shapes().item(i).remove();
+    for (int i = 1; i <= 8; ++i)
+        sheet->shapes().item(i).setLeft(20 + 60 * i);
+    for (int i = 1; i <= 8; ++i)
+        sheet->shapes().item(i).setTop(20);
+    fit();
+    EXPECT_EQ(sheet->hPageBreaks().count() + sheet->vPageBreaks().count(), 0);
+    EXPECT_FALSE(sheet->pageSetup().zoom());
+}
+
+TEST_F(DrawingPrintTest, ASheetWithoutPiecesPrintsItsUsedAreaOnOnePage) {
+    sheet->pageSetup().setPrintArea(u"$B$2:$BE$39"_s);
+    sheet->pageSetup().setZoom(70);
+    fitDrawingPrint(*sheet, {}, 38);
+    EXPECT_EQ(sheet->pageSetup().printArea(), QString());
+    EXPECT_FALSE(sheet->pageSetup().zoom());
+}
+
+} // namespace
+} // namespace seatsheet

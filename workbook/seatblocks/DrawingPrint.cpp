@@ -1,0 +1,335 @@
+#include "workbook/seatblocks/DrawingPrint.h"
+
+#include "workbook/seatblocks/PrintedPage.h"
+#include "xl/drawing/GridGeometry.h"
+#include "xl/drawing/ShapeData.h"
+#include "xl/drawing/Shapes.h"
+#include "xl/model/PageBreaks.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Worksheet.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace seatsheet {
+
+namespace {
+
+// A little of each page down kept free for an application's rounding of the rows' heights.
+constexpr double kDrawingUsableShare = 0.99;
+constexpr int kLeastScale = 10;
+// How far beyond its edges a shape prints: half the widest outline the drawings give a shape.
+constexpr double kStrokeReach = 1;
+// The longest print area a name's formula holds in the spreadsheet application, kept short of.
+constexpr qsizetype kLongestDrawingPrintArea = 8000;
+
+// The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
+class CellLine {
+public:
+    CellLine(int last, const std::function<double(int)>& size)
+        : starts_(std::size_t(last) + 1, 0) {
+        for (int i = 1; i <= last; ++i)
+            starts_[std::size_t(i)] = starts_[std::size_t(i) - 1] + size(i);
+    }
+    int last() const { return int(starts_.size()) - 1; }
+    // The points of cells `from` to `to`.
+    double span(int from, int to) const {
+        return starts_[std::size_t(to)] - starts_[std::size_t(from) - 1];
+    }
+
+private:
+    std::vector<double> starts_;
+};
+
+// Cells `first` to `last` of a piece in one direction.
+struct Extent {
+    int first;
+    int last;
+};
+
+// The first cell of every page after the first along a line of cells, each page holding as many
+// cells as `capacity` points take and ending before a cell that no piece reaches across to, where
+// the page holds one, else before the cell the fewest pieces reach across to.
+std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pieces,
+                            double capacity) {
+    const int last = line.last();
+    // across[k]: the pieces that a page starting at cell k would cut.
+    std::vector<int> across(std::size_t(last) + 2, 0);
+    for (const Extent& e : pieces) {
+        if (e.last <= e.first)
+            continue;
+        ++across[std::size_t(e.first) + 1];
+        --across[std::size_t(std::min(e.last, last)) + 1];
+    }
+    for (std::size_t k = 1; k < across.size(); ++k)
+        across[k] += across[k - 1];
+    std::vector<int> starts;
+    int start = 1;
+    while (true) {
+        int end = start + 1; // the first cell after the page
+        while (end <= last && line.span(start, end) <= capacity)
+            ++end;
+        if (end > last)
+            return starts;
+        int chosen = end;
+        for (int k = end; k > start; --k)
+            if (across[std::size_t(k)] < across[std::size_t(chosen)])
+                chosen = k;
+        starts.push_back(chosen);
+        start = chosen;
+    }
+}
+
+// The band (0 for the first page) that cell `cell` prints on.
+int bandOf(const std::vector<int>& starts, int cell) {
+    return int(std::upper_bound(starts.begin(), starts.end(), cell) - starts.begin());
+}
+
+struct Pages {
+    int scale = 100;
+    std::vector<int> rowStarts;
+    std::vector<int> columnStarts;  // over all the rows, for pages broken by manual breaks
+    std::vector<xl::Rect> printing; // the pages that print a piece, across, then down
+};
+
+std::vector<Extent> acrossOf(const std::vector<xl::Rect>& pieces) {
+    std::vector<Extent> across;
+    for (const xl::Rect& p : pieces)
+        across.push_back({p.left, p.right});
+    return across;
+}
+
+// The cells of band `i` of a line parted at `starts`.
+Extent bandCells(const std::vector<int>& starts, std::size_t i, int last) {
+    return {i == 0 ? 1 : starts[i - 1], i < starts.size() ? starts[i] - 1 : last};
+}
+
+// The pieces that a page starting at one of `starts` cuts.
+int piecesCut(const std::vector<int>& starts, const std::vector<xl::Rect>& pieces) {
+    return int(std::count_if(pieces.begin(), pieces.end(), [&](const xl::Rect& p) {
+        const auto next = std::upper_bound(starts.begin(), starts.end(), p.left);
+        return next != starts.end() && *next <= p.right;
+    }));
+}
+
+// The pages of rows `rowBand` that print `pieces` (those in the rows), parted across.
+struct PageRow {
+    Extent rows;
+    std::vector<int> starts;
+    std::vector<xl::Rect> pieces;
+};
+
+PageRow pageRowOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
+                  const CellLine& columns, double pageWidth) {
+    PageRow row{rowBand, {}, {}};
+    for (const xl::Rect& p : pieces)
+        if (p.top <= rowBand.last && p.bottom >= rowBand.first)
+            row.pieces.push_back(p);
+    row.starts = pageStarts(columns, acrossOf(row.pieces), pageWidth);
+    return row;
+}
+
+// The rows of pages of a band of rows: the band's pieces parted across together, or where that
+// cuts a piece, each run of pieces that share rows (the title, the guidance panel, a row of
+// tables) parted on its own where that cuts fewer.
+std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
+                                const CellLine& columns, double pageWidth) {
+    const PageRow together = pageRowOf(rowBand, pieces, columns, pageWidth);
+    const int cut = piecesCut(together.starts, together.pieces);
+    if (cut == 0)
+        return {together};
+    std::vector<xl::Rect> sorted = together.pieces;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const xl::Rect& a, const xl::Rect& b) { return a.top < b.top; });
+    std::vector<Extent> runs;
+    for (const xl::Rect& p : sorted) {
+        if (!runs.empty() && p.top <= runs.back().last)
+            runs.back().last = std::max(runs.back().last, std::min(p.bottom, rowBand.last));
+        else
+            runs.push_back({std::max(p.top, rowBand.first), std::min(p.bottom, rowBand.last)});
+    }
+    std::vector<PageRow> apart;
+    int cutApart = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Extent rows{i == 0 ? rowBand.first : runs[i - 1].last + 1,
+                          i + 1 < runs.size() ? runs[i].last : rowBand.last};
+        apart.push_back(pageRowOf(rows, pieces, columns, pageWidth));
+        cutApart += piecesCut(apart.back().starts, apart.back().pieces);
+    }
+    return cutApart < cut ? apart : std::vector<PageRow>{together};
+}
+
+// The pages down parted first; then each row of pages across by the pieces it holds, so that
+// the head rows and the rows of tables each part their own columns.
+Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
+              const std::vector<xl::Rect>& pieces, const PrintedPage& page) {
+    const double pageWidth = page.width * 100 / scale;
+    std::vector<Extent> down;
+    for (const xl::Rect& p : pieces)
+        down.push_back({p.top, p.bottom});
+    Pages pages;
+    pages.scale = scale;
+    pages.rowStarts = pageStarts(rows, down, page.height * kDrawingUsableShare * 100 / scale);
+    pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth);
+    for (std::size_t r = 0; r <= pages.rowStarts.size(); ++r)
+        for (const PageRow& row :
+             pageRowsOf(bandCells(pages.rowStarts, r, rows.last()), pieces, columns, pageWidth)) {
+            std::vector<bool> printing(row.starts.size() + 1, false);
+            for (const xl::Rect& p : row.pieces)
+                for (int c = bandOf(row.starts, p.left); c <= bandOf(row.starts, p.right); ++c)
+                    printing[std::size_t(c)] = true;
+            for (std::size_t c = 0; c < printing.size(); ++c)
+                if (printing[c]) {
+                    const Extent columnBand = bandCells(row.starts, c, columns.last());
+                    pages.printing.push_back(
+                        {row.rows.first, columnBand.first, row.rows.last, columnBand.last});
+                }
+        }
+    return pages;
+}
+
+void removeBreaks(xl::PageBreaks breaks) {
+    while (breaks.count() > 0)
+        breaks.remove(1);
+}
+
+// Whether a shape puts ink on the paper: a fill, an outline, a picture or a text that is not
+// blank (a name box of free seats shows none of these).
+bool printsInk(const xl::drawing::ShapeNode& node) {
+    bool ink = false;
+    xl::drawing::forEachLeaf(node, [&](const xl::drawing::ShapeNode& leaf) {
+        if (!leaf.visible)
+            return;
+        const bool text = leaf.text && std::any_of(leaf.text->runs.begin(), leaf.text->runs.end(),
+                                                   [](const xl::drawing::TextRun& run) {
+                                                       return !run.text.trimmed().isEmpty();
+                                                   });
+        ink = ink || leaf.fill.visible || leaf.line.visible || text ||
+              leaf.kind == xl::drawing::NodeKind::Picture;
+    });
+    return ink;
+}
+
+void printOnOnePage(xl::PageSetup& setup) {
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(1);
+}
+
+} // namespace
+
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
+    const xl::drawing::GridGeometry geometry = sheet.geometry();
+    const xl::drawing::Shapes& shapes = sheet.shapes();
+    std::vector<xl::Rect> pieces;
+    for (int i = 1; i <= shapes.count(); ++i) {
+        const xl::drawing::Shape shape = shapes.item(i);
+        if (!shape.visible() || !printsInk(shape.data()))
+            continue;
+        // The outline's stroke reaches beyond the shape's edges.
+        xl::drawing::Box box = shape.visualBounds();
+        box = {box.left - kStrokeReach, box.top - kStrokeReach, box.width + 2 * kStrokeReach,
+               box.height + 2 * kStrokeReach};
+        // The cell a right or bottom edge ends in, not the one it touches.
+        const double inside = std::min(0.01, std::min(box.width, box.height) / 2);
+        const auto column = [&](double x) {
+            return std::max(1, geometry.columnAt(std::max(0.0, x)).index);
+        };
+        const auto row = [&](double y) {
+            return std::max(1, geometry.rowAt(std::max(0.0, y)).index);
+        };
+        pieces.push_back({row(box.top), column(box.left), row(box.bottom() - inside),
+                          column(box.right() - inside)});
+    }
+    return pieces;
+}
+
+std::optional<double> smallestShapeText(const xl::Worksheet& sheet) {
+    std::optional<double> smallest;
+    const xl::drawing::Shapes& shapes = sheet.shapes();
+    for (int i = 1; i <= shapes.count(); ++i) {
+        const xl::drawing::Shape shape = shapes.item(i);
+        if (!shape.visible())
+            continue;
+        xl::drawing::forEachLeaf(shape.data(), [&](const xl::drawing::ShapeNode& leaf) {
+            if (!leaf.visible || !leaf.text)
+                return;
+            for (const xl::drawing::TextRun& run : leaf.text->runs)
+                if (!run.text.trimmed().isEmpty())
+                    smallest = std::min(smallest.value_or(run.font.size), run.font.size);
+        });
+    }
+    return smallest;
+}
+
+int scaleToPrintAt(double points, double printed) {
+    if (points <= 0)
+        return 100;
+    return std::clamp(int(std::ceil(100 * printed / points - 1e-9)), kLeastScale, 100);
+}
+
+void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale) {
+    xl::PageSetup setup = sheet.pageSetup();
+    removeBreaks(sheet.hPageBreaks());
+    removeBreaks(sheet.vPageBreaks());
+    if (pieces.empty()) {
+        setup.setPrintArea(QString());
+        printOnOnePage(setup);
+        return;
+    }
+    int lastRow = 1, lastColumn = 1;
+    for (const xl::Rect& p : pieces) {
+        lastRow = std::max(lastRow, p.bottom);
+        lastColumn = std::max(lastColumn, p.right);
+    }
+    setup.setPrintArea(sheet.range(sheet.cells(1, 1), sheet.cells(lastRow, lastColumn)).address());
+    const std::optional<PrintedPage> page = printedPage(setup);
+    if (!page) {
+        printOnOnePage(setup);
+        return;
+    }
+    const CellLine columns(lastColumn, [&](int c) { return printedColumnWidth(sheet, c); });
+    const CellLine rows(lastRow,
+                        [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
+    const double onePage =
+        std::min(100 * page->width / std::max(1.0, columns.span(1, lastColumn)),
+                 100 * page->height * kDrawingUsableShare / std::max(1.0, rows.span(1, lastRow)));
+    const int readable = std::clamp(readableScale, kLeastScale, 100);
+    if (onePage >= readable) {
+        printOnOnePage(setup);
+        return;
+    }
+    Pages best;
+    for (int scale = readable; scale <= 100; ++scale) {
+        Pages pages = pagesAt(scale, columns, rows, pieces, *page);
+        if (best.printing.empty() || pages.printing.size() <= best.printing.size())
+            best = std::move(pages);
+    }
+    setup.setZoom(best.scale);
+    setup.setOrder(xl::PageOrder::OverThenDown);
+    // A page an area, so that no page without a piece prints, in reading order; where the list
+    // would pass the length of a name's formula the spreadsheet application reads, one area
+    // broken into its pages.
+    QStringList areas;
+    qsizetype length = 0;
+    for (const xl::Rect& r : best.printing) {
+        areas << sheet.range(sheet.cells(r.top, r.left), sheet.cells(r.bottom, r.right)).address();
+        length += areas.back().size() + sheet.name().size() + 4;
+    }
+    if (length <= kLongestDrawingPrintArea) {
+        setup.setPrintArea(areas.join(u','));
+        return;
+    }
+    xl::PageBreaks across = sheet.vPageBreaks();
+    for (int column : best.columnStarts)
+        across.add(sheet.cells(1, column));
+    xl::PageBreaks down = sheet.hPageBreaks();
+    for (int row : best.rowStarts)
+        down.add(sheet.cells(row, 1));
+}
+
+} // namespace seatsheet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "xl/core/CellAddress.h"
+
+#include <optional>
+#include <vector>
+
+namespace xl {
+class Worksheet;
+}
+
+// How a sheet of drawn shapes prints ("5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", "5.1ﾃｰﾌﾞﾙﾚｲｱｳﾄ(席次付)"): its pieces (a table
+// with its chairs, a name box, a panel of cells), each kept whole on a page wherever a page holds
+// it, at a scale its smallest text reads at.
+namespace seatsheet {
+
+// The cells under each top-level shape of the sheet that prints something (a fill, an outline, a
+// picture or a text that is not blank), as far as its turned outline reaches.
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
+
+// The smallest size in points of the texts the sheet's shapes show (blank ones left out); nothing
+// when no shape shows a text.
+std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
+
+// The scale in per cent (rounded up, 10 to 100) at which a text of `points` prints at `printed`
+// points.
+int scaleToPrintAt(double points, double printed);
+
+// Lays the sheet's print out over `pieces`, its print area from A1 to the last of their cells, on
+// the paper and orientation the sheet has (A3, A4, B4 or Letter):
+// - on one page fitted to it, where that page prints at `readableScale` or more;
+// - otherwise on as many pages as it takes at the scale from `readableScale` to 100 % that takes
+//   the fewest pages (the largest of those), the pages parted between columns and between rows
+//   that no piece crosses wherever a page holds such a parting, else where the fewest pieces are
+//   crossed; the print area becomes the list of the pages that print a piece, across, then down
+//   (where that list would be too long for a name's formula, one area broken into its pages by
+//   manual breaks).
+// Columns are counted kWiderColumns wider, as another application prints them. Without pieces the
+// sheet prints its used area on one page.
+void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale);
+
+} // namespace seatsheet
