@@ -14,6 +14,8 @@
 #include "features/tableplan/PlanParameters.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/guests/GuestColumns.h"
+#include "workbook/guests/GuestRows.h"
 #include "xl/core/LargePages.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -115,6 +117,40 @@ struct SaveEvent {
     QDateTime before;
 };
 
+// The main window's save after one guest moved to another seat in the seat plan editor: the
+// first guest of table 1 to the first free seat of the last table (which keeps eight free), the
+// editor's registration written, the binding released, as the planner leaves the editor.
+struct SaveAfterSeatEdit : SaveEvent {
+    explicit SaveAfterSeatEdit(ProgramSession& s)
+        : SaveEvent(s)
+        , columns(app::guestColumns(s.state.settings.guestColMap)) {
+        const workbook::EditedFileScope edited(s.state.bindings);
+        seatplan::SeatPlan editor(s.state.bindings.edited, columns);
+        if (!editor.open())
+            return;
+        guest = editor.guestId(1).toInt();
+        editor.chooseTable(benchmarks::kTables - 1);
+        editor.typeGuestId(kFreeSeat, QString::number(guest));
+        editor.update();
+        editor.registerSeats();
+    }
+    bool done() const {
+        const auto list = session.edited().sheet(workbook::names::kSyoutai.toString());
+        const std::optional<int> row = guestcheck::GuestRows(*list, columns).rowOf(guest);
+        const auto holds = [&](int column, int number) {
+            const xl::Value v = list->cellValue(*row, column);
+            return v.isNumber() && v.number() == number;
+        };
+        return SaveEvent::done() && row && holds(columns.table(), benchmarks::kTables) &&
+               holds(columns.seat(), kFreeSeat);
+    }
+    QString failure() const { return u"the guest was not moved, or the event not written"_s; }
+
+    static constexpr int kFreeSeat = 9;
+    guestcheck::GuestColumns columns;
+    int guest = 0;
+};
+
 // The large-grid dialog over the session's event, as the main window opens it without a window:
 // the edited workbook bound, so that the dialog takes over the counters of the drawn layout.
 workbook::Bindings& boundForDialog(ProgramSession& session) {
@@ -185,6 +221,23 @@ struct SeatInput {
 
     LargeGridDialog dialog;
     bool loaded = false;
+};
+
+// The main window's save after ③: the seat-input sheet of 625 tables made as SeatInput makes it,
+// the dialog closed and the binding released.
+struct SaveAfterSeatInput : SaveEvent {
+    explicit SaveAfterSeatInput(ProgramSession& s)
+        : SaveEvent(s) {
+        SeatInput generation(s);
+        generation.run();
+        generated = generation.done();
+    }
+    bool done() const { return generated && SaveEvent::done(); }
+    QString failure() const {
+        return u"the seat-input sheet was not built, or the event not written"_s;
+    }
+
+    bool generated = false;
 };
 
 // The layout drawing of the 625 tables from the large-grid dialog (its 「テーブルレイアウト」).
@@ -323,6 +376,12 @@ struct SeatPlanOpen {
 void SaveEventFile(benchmark::State& state) {
     runCase<SaveEvent>(state);
 }
+void SaveAfterOneSeatEdit(benchmark::State& state) {
+    runCase<SaveAfterSeatEdit>(state);
+}
+void SaveAfterSeatInputGeneration(benchmark::State& state) {
+    runCase<SaveAfterSeatInput>(state);
+}
 void LargeGridArrangementLoad(benchmark::State& state) {
     runCase<ArrangementLoad>(state);
 }
@@ -361,6 +420,14 @@ void SeatPlanOpening(benchmark::State& state) {
 // and the CPU time is the process's, the engine's threads included.
 BENCHMARK(OpenEventFile)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(SaveEventFile)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(SaveAfterOneSeatEdit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(SaveAfterSeatInputGeneration)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 BENCHMARK(LargeGridArrangementLoad)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

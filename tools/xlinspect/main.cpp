@@ -3,10 +3,13 @@
 #include "xl/core/Error.h"
 #include "xl/core/LargePages.h"
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -45,6 +48,8 @@ const char* const kUsage =
     "\n"
     "--password P   the password to open an encrypted workbook; OUTPUT is written with it too\n"
     "--quiet        print nothing (to load and save only)\n"
+    "--edit-every-sheet  before saving, write a number into one cell of every sheet (below its\n"
+    "               used cells), so that the save writes every sheet anew\n"
     "Exit status: 0, or 1 with the error on standard error.\n";
 
 } // namespace
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     QStringList args = qapp.arguments().mid(1);
     QString password;
     bool quiet = false;
+    bool editEverySheet = false;
     while (!args.isEmpty() && args.front().startsWith(u"--")) {
         const QString option = args.takeFirst();
         if (option == u"--help") {
@@ -65,6 +71,8 @@ int main(int argc, char** argv) {
             password = args.takeFirst();
         else if (option == u"--quiet")
             quiet = true;
+        else if (option == u"--edit-every-sheet")
+            editEverySheet = true;
         else {
             std::fputs(kUsage, stderr);
             return 2;
@@ -84,6 +92,12 @@ int main(int argc, char** argv) {
             const QByteArray text = describeWorkbook(*book).toUtf8();
             std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
         }
+        if (editEverySheet)
+            for (const auto& sheet : book->sheets()) {
+                const auto used = sheet->cellStore().extent();
+                sheet->cells(used ? std::min(used->bottom + 1, xl::kMaxRows) : 1, 1)
+                    .setValue(xl::Value(1.0));
+            }
         if (args.size() == 2) {
             xl::SaveOptions save;
             save.password = password;

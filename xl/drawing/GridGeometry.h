@@ -26,12 +26,18 @@ public:
     Position columnAt(double x) const override;
     Position rowAt(double y) const override;
 
+    // The same widths and heights: shapes placed on either stand at the same cells.
+    friend bool operator==(const GridGeometry& a, const GridGeometry& b) {
+        return a.columns_ == b.columns_ && a.rows_ == b.rows_;
+    }
+
 private:
     struct Axis {
         double standard;
         std::map<int, double> exceptions;
         double start(int index) const;
         Position at(double point) const;
+        friend bool operator==(const Axis&, const Axis&) = default;
     };
 
     Axis columns_;

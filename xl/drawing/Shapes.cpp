@@ -169,6 +169,7 @@ std::vector<CellAnchor> Shapes::cellAnchors(const SheetGeometry& geometry) const
 }
 
 void Shapes::followCells(const std::vector<CellAnchor>& before, const SheetGeometry& after) {
+    store_->edited(); // the frames below change
     const auto& shapes = store_->topLevel();
     for (size_t i = 0; i < shapes.size() && i < before.size(); ++i) {
         Frame& f = shapes[i]->frame;

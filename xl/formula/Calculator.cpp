@@ -21,22 +21,26 @@ Calculator::Calculator(EvaluationContext& stored, FormulaStore& formulas)
 void Calculator::formulaSet(SheetId sheet, CellPos cell, FormulaPtr formula) {
     graph_.setFormula({sheet, cell}, std::move(formula));
     lookups_.invalidate(sheet, cell);
+    blocks_.invalidate(sheet, cell);
 }
 
 void Calculator::cellChanged(SheetId sheet, CellPos cell) {
     graph_.cellChanged({sheet, cell});
     lookups_.invalidate(sheet, cell);
+    blocks_.invalidate(sheet, cell);
 }
 
 void Calculator::rangeChanged(SheetId sheet, const Rect& rect) {
     graph_.rangeChanged(sheet, rect);
     lookups_.invalidate(sheet, rect);
+    blocks_.invalidate(sheet, rect);
 }
 
 void Calculator::blockRewritten(SheetId sheet, const Rect& rect,
                                 const std::vector<DependencyGraph::PlacedFormula>& formulas) {
     graph_.blockRewritten(sheet, rect, formulas);
     lookups_.invalidate(sheet, rect);
+    blocks_.invalidate(sheet, rect);
 }
 
 void Calculator::nameChanged(QStringView name) {
@@ -46,11 +50,13 @@ void Calculator::nameChanged(QStringView name) {
 void Calculator::sheetRemoved(SheetId sheet) {
     graph_.sheetRemoved(sheet);
     lookups_.invalidateSheet(sheet);
+    blocks_.invalidateSheet(sheet);
 }
 
 void Calculator::reset() {
     graph_.clear();
     lookups_.clear();
+    blocks_.clear();
     evaluating_.clear();
     evaluationStack_.clear();
     inCircle_.clear();
@@ -215,8 +221,10 @@ Value Calculator::arrayValue(const CellKey& cell, CellPos master, const Formula&
 }
 
 void Calculator::store(const CellKey& cell, const Value& v) {
-    if (stored_.cellValue(cell.sheet, cell.pos()) != v)
+    if (stored_.cellValue(cell.sheet, cell.pos()) != v) {
         lookups_.invalidate(cell.sheet, cell.pos());
+        blocks_.invalidate(cell.sheet, cell.pos());
+    }
     formulas_.storeResult(cell.sheet, cell.pos(), v);
 }
 
@@ -247,6 +255,17 @@ std::shared_ptr<const LookupVector> Calculator::lookupVector(SheetId sheet, cons
     auto vector = LookupVector::read(stored_, sheet, line);
     lookups_.store(sheet, line, vector);
     return vector;
+}
+
+std::shared_ptr<const ValueArray> Calculator::blockValues(SheetId sheet, const Rect& block) {
+    bringUpToDate(sheet, block);
+    if (block.cellCount() < kMinCachedLine)
+        return stored_.blockValues(sheet, block);
+    if (auto cached = blocks_.find(sheet, block))
+        return cached;
+    auto values = stored_.blockValues(sheet, block);
+    blocks_.store(sheet, block, values);
+    return values;
 }
 
 } // namespace xl::formula

@@ -34,6 +34,7 @@
 // read while it is being computed gives its last value.
 // The Calculator is itself the EvaluationContext the evaluator runs against.
 
+#include "xl/formula/BlockCache.h"
 #include "xl/formula/CellKey.h"
 #include "xl/formula/DependencyGraph.h"
 #include "xl/formula/EvaluationContext.h"
@@ -94,6 +95,9 @@ public:
     void keepStoredValues();
     // Computes every formula anew, whatever is stored (a full calculation).
     void recalculateFull();
+    // Every formula dirty, none computed: before formulas are linked as a file's are, which
+    // keepStoredValues then makes clean where their values are current.
+    void markAllDirty() { graph_.markAllDirty(); }
 
     bool isDirty(SheetId sheet, CellPos cell) const { return graph_.isDirty({sheet, cell}); }
     std::size_t dirtyCount() const { return graph_.dirtyCount(); }
@@ -121,6 +125,7 @@ public:
     QDateTime now() override { return stored_.now(); }
     bool date1904() const override { return stored_.date1904(); }
     std::shared_ptr<const LookupVector> lookupVector(SheetId sheet, const Rect& line) override;
+    std::shared_ptr<const ValueArray> blockValues(SheetId sheet, const Rect& block) override;
 
 private:
     void bringUpToDate(const std::vector<CellKey>& cells);
@@ -145,6 +150,7 @@ private:
     FormulaStore& formulas_;
     DependencyGraph graph_;
     LookupCache lookups_;
+    BlockCache blocks_; // dropped where lookups_ is
     std::unordered_set<CellKey, CellKeyHash> evaluating_;
     std::vector<CellKey> evaluationStack_; // evaluating_, innermost last
     std::unordered_set<CellKey, CellKeyHash> inCircle_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,13 @@ Checked<bool> toBoolean(const Value& v) {
 }
 
 int compareText(QStringView a, QStringView b) {
+    // Comparing with the empty text, or a text with itself (a list's column against ""), is
+    // decided without folding cases.
+    if (a.isEmpty() || b.isEmpty())
+        return int(!a.isEmpty()) - int(!b.isEmpty());
+    if (a.size() == b.size() &&
+        std::memcmp(a.data(), b.data(), std::size_t(a.size()) * sizeof(QChar)) == 0)
+        return 0;
     return a.compare(b, Qt::CaseInsensitive);
 }
 

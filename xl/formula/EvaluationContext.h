@@ -12,6 +12,7 @@
 #include "xl/core/Value.h"
 #include "xl/formula/Formula.h"
 #include "xl/formula/SheetDirectory.h"
+#include "xl/formula/ValueArray.h"
 
 #include <QDateTime>
 #include <QString>
@@ -66,6 +67,9 @@ public:
     // The values of one row or column of cells, indexed for VLOOKUP and MATCH. The default reads
     // them afresh; Calculator keeps them between evaluations.
     virtual std::shared_ptr<const LookupVector> lookupVector(SheetId sheet, const Rect& line);
+    // The values of a block of cells as an array, row by row (an empty cell empty). The default
+    // reads them afresh; Calculator keeps them between evaluations.
+    virtual std::shared_ptr<const ValueArray> blockValues(SheetId sheet, const Rect& block);
 };
 
 } // namespace xl::formula

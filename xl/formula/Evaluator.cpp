@@ -103,10 +103,11 @@ template <typename Op> ValueArray elementWise(const ValueArray& a, const ValueAr
     if (static_cast<long long>(out.rows) * out.columns > kMaxArrayCells)
         return asArray(ErrorValue::Num); // a column times a row can be the whole sheet
     out.values.reserve(std::size_t(out.rows) * std::size_t(out.columns));
-    const auto pick = [](const ValueArray& x, int r, int c) -> Value {
+    static const Value missing(ErrorValue::NA);
+    const auto pick = [](const ValueArray& x, int r, int c) -> const Value& {
         const int rr = x.rows == 1 ? 0 : r;
         const int cc = x.columns == 1 ? 0 : c;
-        return rr < x.rows && cc < x.columns ? x.at(rr, cc) : Value(ErrorValue::NA);
+        return rr < x.rows && cc < x.columns ? x.at(rr, cc) : missing;
     };
     for (int r = 0; r < out.rows; ++r)
         for (int c = 0; c < out.columns; ++c)
@@ -240,9 +241,9 @@ Operand Evaluator::applyBinary(Operator op, const Operand& left, const Operand& 
         return referenceOperator(op, left, right);
     const bool date1904 = date1904_;
     if (takesArray(left) || takesArray(right)) {
-        const ValueArray a = toArray(left);
-        const ValueArray b = toArray(right);
-        return elementWise(a, b, [op, date1904](const Value& x, const Value& y) {
+        const ArrayOf a(*this, left);
+        const ArrayOf b(*this, right);
+        return elementWise(a.array(), b.array(), [op, date1904](const Value& x, const Value& y) {
             return applyScalar(op, x, y, date1904);
         });
     }
@@ -306,7 +307,20 @@ ValueArray Evaluator::toArray(const Operand& operand) {
     return asArray(toValue(operand));
 }
 
-ValueArray Evaluator::readArray(const Area& area) {
+Evaluator::ArrayOf::ArrayOf(Evaluator& evaluator, const Operand& operand) {
+    if (operand.isArray()) {
+        array_ = &operand.array();
+    } else if (evaluator.takesArray(operand) && !operand.isAcrossSheets() &&
+               operand.areas().size() == 1) {
+        block_ = evaluator.blockArray(operand.areas().front());
+        array_ = block_.get();
+    } else {
+        own_ = evaluator.toArray(operand);
+        array_ = &own_;
+    }
+}
+
+std::shared_ptr<const ValueArray> Evaluator::blockArray(const Area& area) {
     Rect r = area.rect;
     // A block too large to hold (a whole sheet, many whole columns) is read where the sheet has
     // cells: beyond its used area every cell is empty.
@@ -314,19 +328,16 @@ ValueArray Evaluator::readArray(const Area& area) {
         const auto used = context_.usedArea(area.sheet);
         const auto within = used ? r.intersected(*used) : std::nullopt;
         if (!within)
-            return asArray(Value());
+            return std::make_shared<const ValueArray>(asArray(Value()));
         r = *within;
         if (r.cellCount() > kMaxArrayCells)
-            return asArray(ErrorValue::Num);
+            return std::make_shared<const ValueArray>(asArray(ErrorValue::Num));
     }
-    ValueArray out{r.rowCount(), r.columnCount(), {}};
-    out.values.resize(std::size_t(r.cellCount()));
-    context_.forEachValue(area.sheet, r, [&](CellPos cell, const Value& v) {
-        out.values[std::size_t(cell.row - r.top) * std::size_t(out.columns) +
-                   std::size_t(cell.column - r.left)] = v;
-        return true;
-    });
-    return out;
+    return context_.blockValues(area.sheet, r);
+}
+
+ValueArray Evaluator::readArray(const Area& area) {
+    return *blockArray(area);
 }
 
 Operand Evaluator::evaluateAsArray(const Formula& formula, const Node& node) {

@@ -34,6 +34,8 @@ public:
     Operand evaluateAsArray(const Formula& formula, const Node& node);
     // The values of a block, blanks included, row by row.
     ValueArray readArray(const Area& area);
+    // The same, shared with what the context keeps of it.
+    std::shared_ptr<const ValueArray> blockArray(const Area& area);
 
     // One value from an operand: a reference by implicit intersection with the host cell, an
     // array by its top-left value. An empty cell stays empty.
@@ -54,6 +56,18 @@ public:
     bool date1904() const { return date1904_; }
 
 private:
+    // The array an operand stands for, without a copy where it is one already or a block the
+    // context keeps.
+    class ArrayOf {
+    public:
+        ArrayOf(Evaluator& evaluator, const Operand& operand);
+        const ValueArray& array() const { return *array_; }
+
+    private:
+        const ValueArray* array_ = nullptr;
+        std::shared_ptr<const ValueArray> block_;
+        ValueArray own_;
+    };
     Operand reference(const AreaRef& area) const;
     Operand referenceAcrossSheets(const AreaRef& area) const;
     Operand name(const Formula& formula, const Node& node);

@@ -55,6 +55,11 @@ void ParallelDeflate::write(QByteArrayView bytes) {
         submit(false);
 }
 
+void ParallelDeflate::mark() {
+    submit(false);
+    marks_.push_back(blocks_.size());
+}
+
 void ParallelDeflate::submit(bool last) {
     auto block = std::make_unique<Block>();
     block->size = pending_.size();
@@ -64,7 +69,9 @@ void ParallelDeflate::submit(bool last) {
     if (!last)
         pending_.reserve(blockSize_ + (64 << 10));
     std::unique_lock guard(lock_);
-    if (workers_.empty())
+    // Threads for a part of some size: the small blocks of a small part's marks are compressed
+    // by the writer's thread as it finishes.
+    if (workers_.empty() && (block->size >= blockSize_ / 2 || blocks_.size() >= 4))
         for (int i = 0; i < threadCount_; ++i)
             workers_.emplace_back([this] { work(); });
     // A bounded queue: the writer compresses a waiting block itself, or waits, rather than hold
@@ -137,6 +144,7 @@ ParallelDeflate::Result ParallelDeflate::finish() {
         if (!ChunkDeflater(level_).compress(pending_, true, result.compressed))
             fail(ErrorNumber::ApplicationDefined, u"The compressor failed."_s);
         pending_ = QByteArray();
+        result.segments.push_back({result.compressed.size(), result.crc, result.size});
         return result;
     }
     submit(true);
@@ -156,11 +164,23 @@ ParallelDeflate::Result ParallelDeflate::finish() {
         total += b->output.size();
     result.compressed.reserve(total);
     result.crc = static_cast<quint32>(crc32(0, nullptr, 0));
-    for (const auto& b : blocks_) {
-        result.compressed.append(b->output);
-        result.crc = static_cast<quint32>(crc32_combine(result.crc, b->crc, b->size));
+    std::vector<std::size_t> ends = marks_; // each strictly after the one before
+    ends.push_back(blocks_.size());
+    std::size_t next = 0;
+    for (const std::size_t end : ends) {
+        Segment segment{0, static_cast<quint32>(crc32(0, nullptr, 0)), 0};
+        for (; next < end; ++next) {
+            const Block& b = *blocks_[next];
+            result.compressed.append(b.output);
+            result.crc = static_cast<quint32>(crc32_combine(result.crc, b.crc, b.size));
+            segment.crc = static_cast<quint32>(crc32_combine(segment.crc, b.crc, b.size));
+            segment.size += b.size;
+        }
+        segment.compressedEnd = result.compressed.size();
+        result.segments.push_back(segment);
     }
     blocks_.clear();
+    marks_.clear();
     return result;
 }
 

@@ -18,10 +18,17 @@ class ChunkDeflater;
 // reads; the last block ends the stream. One CRC-32 covers the whole.
 class ParallelDeflate {
 public:
+    // The bytes between two marks (see mark), as the stream holds them.
+    struct Segment {
+        qsizetype compressedEnd = 0; // where its blocks end in the stream
+        quint32 crc = 0;
+        qint64 size = 0;
+    };
     struct Result {
         QByteArray compressed;
         quint32 crc = 0;
-        qint64 size = 0; // of the bytes before compression
+        qint64 size = 0;               // of the bytes before compression
+        std::vector<Segment> segments; // one per mark, then the rest
     };
 
     // `threads` 0: one fewer than the machine's cores (the writer's own thread keeps writing,
@@ -33,6 +40,9 @@ public:
     ParallelDeflate& operator=(const ParallelDeflate&) = delete;
 
     void write(QByteArrayView bytes);
+    // Ends a block here: the bytes written since the last mark stand in blocks of their own,
+    // which another stream may take as they are (a sheet's cells between its frame's pieces).
+    void mark();
     // Waits for the blocks and joins them; an xl::Error when the compressor failed.
     Result finish();
 
@@ -52,6 +62,7 @@ private:
     std::mutex lock_;
     std::condition_variable changed_;
     std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<std::size_t> marks_; // the blocks before each mark
     std::size_t nextToCompress_ = 0;
     std::size_t unfinished_ = 0;
     bool failed_ = false;

@@ -25,14 +25,34 @@ QString phoneticKey(const QString& text, const PhoneticText& phonetic) {
 } // namespace
 
 int SharedStringsWriter::add(const QString& key, Item item) {
-    ++references_;
     const auto it = index_.constFind(key);
-    if (it != index_.constEnd())
-        return *it;
-    const int i = static_cast<int>(items_.size());
-    items_.push_back(std::move(item));
-    index_.insert(key, i);
+    int i = 0;
+    if (it != index_.constEnd()) {
+        i = *it;
+    } else {
+        i = static_cast<int>(items_.size());
+        items_.push_back(std::move(item));
+        index_.insert(key, i);
+    }
+    used_.note(i);
+    if (sheet_)
+        sheet_->note(i);
     return i;
+}
+
+bool SharedStringsWriter::seed(const std::vector<Item>& items) {
+    QHash<QString, int> index;
+    index.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const QString key = item.phonetic ? phoneticKey(item.text, *item.phonetic) : item.text;
+        if (index.contains(key))
+            return false;
+        index.insert(key, int(i));
+    }
+    index_ = std::move(index);
+    items_ = items;
+    return true;
 }
 
 int SharedStringsWriter::indexOf(const QString& text) {
@@ -43,12 +63,32 @@ int SharedStringsWriter::indexOf(const QString& text, const PhoneticText& phonet
     return add(phoneticKey(text, phonetic), {text, phonetic});
 }
 
+void SharedStringsWriter::beginSheet() {
+    // Not emplace(): clang takes a nested struct with member initializers for one without a
+    // default constructor while its class is being defined.
+    sheet_ = Use{};
+}
+
+SharedStringsWriter::Use SharedStringsWriter::endSheet() {
+    Use use = sheet_ ? std::move(*sheet_) : Use{};
+    sheet_.reset();
+    return use;
+}
+
+void SharedStringsWriter::addUse(const Use& use) {
+    if (use.items.size() > used_.items.size())
+        used_.items.resize(use.items.size());
+    for (std::size_t i = 0; i < use.items.size(); ++i)
+        used_.items[i] |= use.items[i];
+    used_.references += use.references;
+}
+
 QByteArray SharedStringsWriter::toXml() const {
     XmlWriter w;
     w.declaration();
     w.start("sst");
     w.attribute("xmlns", ns::main);
-    w.attribute("count", references_);
+    w.attribute("count", used_.references);
     w.attribute("uniqueCount", static_cast<long long>(items_.size()));
     w.endStart();
     for (const Item& item : items_) {
@@ -78,6 +118,8 @@ SharedStringsRead readSharedStrings(const QByteArray& xml, qint64 memoryLimit) {
     SharedStringsRead result;
     XmlReader r(xml, u"xl/sharedStrings.xml"_s);
     r.enterRoot("sst");
+    result.references = r.hasAttribute("count") ? r.intAttribute("count") : -1;
+    result.uniqueItems = r.hasAttribute("uniqueCount") ? r.intAttribute("uniqueCount") : -1;
     while (r.nextChild()) {
         if (!r.is("si")) {
             r.skip();

@@ -3,6 +3,7 @@
 #include "xl/core/Error.h"
 #include "xl/core/NumberRange.h"
 #include "xl/format/SerialDate.h"
+#include "xl/formula/TextScan.h"
 #include "xl/formula/ValueArray.h"
 #include "xl/io/InternedTexts.h"
 #include "xl/io/KeptAttributes.h"
@@ -465,15 +466,16 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
     return w.take();
 }
 
-void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
-                        const QStringList& ids, const QString& drawingId) {
+namespace {
+
+void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList& ids) {
     w.declaration();
     w.start("worksheet");
     w.attribute("xmlns", ns::main);
     w.attribute("xmlns:r", ns::officeRelationships);
     w.endStart();
     writeKept(w, sheet, ids, kKeptBeforeData, std::size(kKeptBeforeData));
-    const auto extent = sheet.cellStore().extent();
+    const auto extent = sheet.storedCells().extent();
     w.start("dimension");
     w.attribute("ref", extent ? sqref({*extent}) : u"A1"_s);
     w.endEmpty();
@@ -487,7 +489,10 @@ void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWrite
     writeKeptAttributes(w, sheet.kept(), kSheetFormatElement);
     w.endEmpty();
     writeColumns(w, sheet);
-    writeSheetData(w, sheet, strings);
+}
+
+void writeWorksheetTail(XmlWriter& w, const Worksheet& sheet, const QStringList& ids,
+                        const QString& drawingId) {
     writeProtection(w, sheet.protection());
     writeKept(w, sheet, ids, kKeptAfterProtection, std::size(kKeptAfterProtection));
     if (!sheet.merges().empty()) {
@@ -509,7 +514,32 @@ void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWrite
     }
     writeKept(w, sheet, ids, kKeptAfterDrawing, std::size(kKeptAfterDrawing));
     w.end("worksheet");
+}
+
+} // namespace
+
+void writeWorksheetPart(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings,
+                        const QStringList& ids, const QString& drawingId) {
+    writeWorksheetHead(w, sheet, ids);
+    writeSheetData(w, sheet, strings);
+    writeWorksheetTail(w, sheet, ids, drawingId);
     w.flush();
+}
+
+WorksheetFrame writeWorksheetFrame(const Worksheet& sheet, const QStringList& relationshipIds,
+                                   const QString& drawingId) {
+    WorksheetFrame frame;
+    XmlWriter head;
+    writeWorksheetHead(head, sheet, relationshipIds);
+    frame.head = head.take();
+    XmlWriter tail;
+    writeWorksheetTail(tail, sheet, relationshipIds, drawingId);
+    frame.tail = tail.take();
+    return frame;
+}
+
+void writeWorksheetCells(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
+    writeSheetData(w, sheet, strings);
 }
 
 } // namespace xl::io
@@ -597,6 +627,11 @@ struct SheetReadState {
     int truncatedArrays = 0;            // array formulas left to their first cell
     std::set<QString> unknownFunctions; // called by formulas that keep the file's values
     InternedTexts inlineTexts;
+    SharedStringsWriter::Use* stringUse = nullptr; // the shared strings the cells refer to
+    // Formulas wait to be compiled (WorkbookCalculation::keepPending); the masters of shared
+    // formulas that wait, by shared index → their pending index.
+    bool pending = false;
+    std::map<int, std::uint32_t> pendingShared;
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
@@ -682,6 +717,8 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
             std::size_t(index) >= st.strings.strings.size())
             r.malformed(u"the shared string %1 does not exist."_s.arg(QString::fromUtf8(text)));
         value = Value(st.strings.strings[std::size_t(index)]);
+        if (st.stringUse)
+            st.stringUse->note(index);
         if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
             phonetic = &it->second;
     } else if (type == CellType::FormulaString) {
@@ -842,6 +879,7 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
     bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
     int masterIndex = -1;
+    int pendingMaster = -1; // a cell of a shared formula whose master waits
     QString arrayRef;
     // The common cells, taken whole: a format alone, a value alone, or an inline string of
     // one text.
@@ -880,6 +918,8 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
                     const auto it = st.sharedFormulas.find(sharedIndex);
                     if (it != st.sharedFormulas.end())
                         sharedRecord = it->second;
+                    else if (st.pendingShared.contains(sharedIndex))
+                        pendingMaster = int(st.pendingShared[sharedIndex]);
                     else
                         ++st.unreadFormulas;
                 } else {
@@ -894,8 +934,37 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
             }
         }
     }
-    if (value.isEmpty() && !hasFormula && !sharedRecord && format == 0)
+    if (value.isEmpty() && !hasFormula && !sharedRecord && pendingMaster < 0 && format == 0)
         return;
+    // A formula of the engine's own file waits to be compiled, its cell keeping the stored value.
+    const auto keepPending = [&](auto keep) {
+        WorkbookCalculation& calc = st.sheet.parent().calculation();
+        if (value.isEmpty())
+            calc.notePendingStale();
+        keep(calc);
+        Cell& cell = st.sheet.cellStore().ensure(rowRecord, row, column);
+        cell.format = format;
+        cell.value = std::move(value);
+        cell.flags |= Cell::PendingFormula;
+    };
+    if (pendingMaster >= 0) {
+        keepPending([&](WorkbookCalculation& calc) {
+            calc.keepPendingShared(st.sheet, row, column, std::uint32_t(pendingMaster));
+        });
+        return;
+    }
+    if (st.pending && hasFormula && !formulaBlank && arrayRef.isNull()) {
+        if (const formula::TextScan scan = formula::scanFormulaText(formula); scan.canWait) {
+            keepPending([&](WorkbookCalculation& calc) {
+                if (scan.callsVolatile)
+                    calc.notePendingStale();
+                const std::uint32_t index = calc.keepPending(st.sheet, row, column, formula);
+                if (masterIndex >= 0)
+                    st.pendingShared[masterIndex] = index;
+            });
+            return;
+        }
+    }
     std::uint32_t record = sharedRecord;
     if (hasFormula && !formulaBlank) {
         WorkbookCalculation& calc = st.sheet.parent().calculation();
@@ -1076,11 +1145,14 @@ void readProtection(XmlReader& r, Worksheet& sheet) {
 }
 
 void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& strings,
-                   const std::vector<std::uint32_t>& formats, QStringList& warnings) {
+                   const std::vector<std::uint32_t>& formats, QStringList& warnings,
+                   SharedStringsWriter::Use* stringUse) {
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {}, {}, 0, 0, 0, 0, {}, {}};
+    SheetReadState st{sheet, strings, formats, warnings, {},        {},    0, 0,
+                      0,     0,       {},      {},       stringUse, false, {}};
+    st.pending = sheet.parent().calculation().pendingAllowed();
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;
     while (r.nextChild()) {
@@ -1175,16 +1247,16 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
 
 void readWorksheetPart(const QByteArray& xml, const QString& partName, Worksheet& sheet,
                        const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
+                       QStringList& warnings, SharedStringsWriter::Use* stringUse) {
     XmlReader r(xml, partName);
-    readWorksheet(r, sheet, strings, formats, warnings);
+    readWorksheet(r, sheet, strings, formats, warnings, stringUse);
 }
 
 void readWorksheetPart(XmlReader::Source source, const QString& partName, Worksheet& sheet,
                        const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                       QStringList& warnings) {
+                       QStringList& warnings, SharedStringsWriter::Use* stringUse) {
     XmlReader r(std::move(source), partName);
-    readWorksheet(r, sheet, strings, formats, warnings);
+    readWorksheet(r, sheet, strings, formats, warnings, stringUse);
 }
 
 } // namespace xl::io

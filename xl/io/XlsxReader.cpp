@@ -3,8 +3,11 @@
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/formula/Functions.h"
+#include "xl/io/DeflateChunks.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/KeptPackage.h"
 #include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/ReadAhead.h"
@@ -236,25 +239,51 @@ void applyWindows(Workbook& book, const std::vector<WindowRead>& windows,
     }
 }
 
+// What reading a sheet's part notes for keeping the package (see KeptPackage).
+struct SheetReadKeep {
+    std::optional<WorksheetFrame> frame;
+    std::optional<quint32> cellsCrc; // of the bytes between the frame's pieces
+    SharedStringsWriter::Use strings;
+};
+
 // A sheet's part up to kWholeUpTo is inflated at once (libdeflate's inflater takes a third of
 // the instructions of zlib's); a larger one is parsed as it is inflated and never held whole,
 // the inflating done on a thread of its own a few chunks ahead of the parser.
 void readSheetPart(ZipReader& zip, const QString& part, Worksheet& sheet,
                    const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
-                   QStringList& warnings) {
+                   QStringList& warnings, SheetReadKeep* keep) {
     constexpr qint64 kWholeUpTo = 16 << 20;
     const auto stream = zip.stream(part);
+    SharedStringsWriter::Use* use = keep ? &keep->strings : nullptr;
     if (stream->size() <= kWholeUpTo) {
-        readWorksheetPart(stream->readAll(), part, sheet, strings, formats, warnings);
+        const QByteArray xml = stream->readAll();
+        if (keep && (keep->frame = frameOf(xml)))
+            keep->cellsCrc = crc32Of(QByteArrayView(xml).sliced(
+                keep->frame->head.size(),
+                xml.size() - keep->frame->head.size() - keep->frame->tail.size()));
+        readWorksheetPart(xml, part, sheet, strings, formats, warnings, use);
         return;
     }
+    std::optional<FrameTap> tap;
+    if (keep)
+        tap.emplace(stream->size());
     {
         // Ended (its thread joined) before the stream is finished here.
         ReadAhead ahead([&](char* buffer, qsizetype size) { return stream->read(buffer, size); });
-        readWorksheetPart([&](char* buffer, qsizetype size) { return ahead.read(buffer, size); },
-                          part, sheet, strings, formats, warnings);
+        readWorksheetPart(
+            [&](char* buffer, qsizetype size) {
+                const qsizetype got = ahead.read(buffer, size);
+                if (tap && got > 0)
+                    tap->see(QByteArrayView(buffer, got));
+                return got;
+            },
+            part, sheet, strings, formats, warnings, use);
     }
     stream->finish();
+    if (keep) {
+        keep->frame = tap->frame();
+        keep->cellsCrc = tap->cellsCrc();
+    }
 }
 
 const QString kCalcChainType =
@@ -300,11 +329,12 @@ constexpr const char* kKeptWorkbookPropertyAttributes[] = {"showObjects",
                                                            "autoCompressPictures",
                                                            "refreshAllConnections",
                                                            "defaultThemeVersion"};
+// A request for a full calculation on loading (fullCalcOnLoad) is not kept: the save computes
+// every formula, so the file it writes holds current values and reads as the engine's own.
 constexpr const char* kKeptCalculationAttributes[] = {
-    "calcMode",       "fullCalcOnLoad",        "refMode",
-    "iterate",        "iterateCount",          "iterateDelta",
-    "fullPrecision",  "calcCompleted",         "calcOnSave",
-    "concurrentCalc", "concurrentManualCount", "forceFullCalc"};
+    "calcMode",      "refMode",       "iterate",    "iterateCount",   "iterateDelta",
+    "fullPrecision", "calcCompleted", "calcOnSave", "concurrentCalc", "concurrentManualCount",
+    "forceFullCalc"};
 
 // The package's core properties part, through either name of its relationship.
 const Relationship* corePropertiesOf(const Relationships& root) {
@@ -349,9 +379,106 @@ formula::Iteration readIteration(const XmlReader& r) {
     return iteration;
 }
 
+// The package read, kept for the first save when this engine wrote it and it reads as the
+// writer writes (see KeptPackage): nothing otherwise.
+std::shared_ptr<KeptPackage>
+keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::uint32_t>& formats,
+             const SharedStringsRead& strings, const QString& stringsPart,
+             const QString& workbookPart,
+             const std::vector<std::pair<std::shared_ptr<Worksheet>, QString>>& sheetParts,
+             std::vector<SheetReadKeep>& sheetsRead) {
+    // The strict form is read as the transitional one and written so: no part is kept as read.
+    if (package.zip.read(workbookPart).contains("purl.oclc.org"))
+        return nullptr;
+    if (formats.size() != book.styles().formats.size())
+        return nullptr;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        if (formats[i] != i)
+            return nullptr;
+    auto kept = std::make_shared<KeptPackage>();
+    std::set<QString> recorded;
+    SharedStringsWriter::Use used;
+    for (std::size_t i = 0; i < sheetParts.size(); ++i) {
+        const auto& [sheet, part] = sheetParts[i];
+        SheetReadKeep& read = sheetsRead[i];
+        std::optional<StoredEntry> entry = package.zip.entry(part);
+        if (!read.frame || !entry)
+            return nullptr;
+        for (std::size_t w = 0; w < read.strings.items.size(); ++w) {
+            if (w >= used.items.size())
+                used.items.resize(w + 1);
+            used.items[w] |= read.strings.items[w];
+        }
+        used.references += read.strings.references;
+        std::optional<KeptPackage::CellsSpan> cells =
+            read.cellsCrc ? cellsSpanOf(*entry, *read.frame, *read.cellsCrc) : std::nullopt;
+        kept->sheets[sheet->id()] = {std::move(*entry),
+                                     std::move(*read.frame),
+                                     cellsStampOf(*sheet),
+                                     std::move(read.strings),
+                                     0,
+                                     cells};
+        recorded.insert(part.toLower());
+    }
+    if (!stringsPart.isEmpty()) {
+        if (strings.richTextItems || strings.references != used.references ||
+            strings.uniqueItems != qint64(strings.strings.size()))
+            return nullptr;
+        kept->stringTable = newStringTable();
+        kept->stringsUsed = std::move(used);
+        kept->strings.reserve(strings.strings.size());
+        for (std::size_t i = 0; i < strings.strings.size(); ++i) {
+            const auto phonetic = strings.phonetics.find(int(i));
+            kept->strings.push_back({strings.strings[i], phonetic != strings.phonetics.end()
+                                                             ? std::optional(phonetic->second)
+                                                             : std::nullopt});
+        }
+    }
+    for (auto& [id, sheet] : kept->sheets)
+        sheet.stringTable = kept->stringTable;
+    // A drawing without pictures and charts: its part stands for the shapes read from it.
+    for (const auto& [sheet, part] : sheetParts) {
+        const Relationships sheetRels = package.relationshipsOf(part);
+        const Relationship* rel =
+            sheetRels.firstOfType(QString::fromUtf16(drawing::kDrawingRelationshipType));
+        if (!rel || rel->external || !sheet->kept().drawingAnchors.empty())
+            continue;
+        const QString drawingPart = resolvePartName(part, rel->target);
+        if (drawingPart.isEmpty() || !package.zip.contains(drawingPart) ||
+            package.zip.contains(relationshipsPartOf(drawingPart)))
+            continue;
+        if (std::optional<StoredEntry> entry = package.zip.entry(drawingPart)) {
+            kept->drawings[sheet->id()] = {
+                std::move(*entry), sheet->shapesRevision(), sheet->geometry(), {}, {}};
+            recorded.insert(drawingPart.toLower());
+        }
+    }
+    // The rest as the package holds it, compared whole with what a save writes.
+    for (const QString& name : package.zip.names()) {
+        if (recorded.contains(name.toLower()))
+            continue;
+        if (std::optional<StoredEntry> entry = package.zip.entry(name))
+            kept->parts[name] = {package.zip.read(name), std::move(*entry)};
+    }
+    return kept;
+}
+
+// Whether a name's definition calls a volatile function: formulas reading it are volatile too.
+bool anyVolatileName(const Workbook& book) {
+    for (const auto& name : book.names().all()) {
+        const formula::Formula& f = *name->compiled();
+        for (int i = 0; i < f.nodeCount(); ++i)
+            if (f.node(i).kind == formula::NodeKind::Function &&
+                formula::functionInfo(f.node(i).function).isVolatile)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
+std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
+                                   const ReadOptions& options) {
     if (bytes.isEmpty())
         failNotAWorkbook(u"it is empty (0 bytes)."_s);
     PackageIn package(bytes);
@@ -399,9 +526,11 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
         features.fileDifferentialFormats = hadAny ? features.differentialFormats.size() : 0;
     }
     SharedStringsRead strings;
+    QString stringsPart;
     if (const Relationship* r =
             workbookRels.firstOfType(QString::fromLatin1(relationType::sharedStrings))) {
-        strings = readSharedStrings(package.read(requirePartName(workbookPart, r->target)));
+        stringsPart = requirePartName(workbookPart, r->target);
+        strings = readSharedStrings(package.read(stringsPart));
         if (strings.richTextItems)
             warnings << u"The character formatting inside %1 texts is not kept; their text is."_s
                             .arg(strings.richTextItems);
@@ -546,8 +675,15 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     // The sheets' cells last: every sheet exists before any is read, so that formulas may name
     // later sheets, and every name is defined, so that each formula is linked to what its names
     // refer to once, not again as each name is defined.
-    for (const auto& [sheet, part] : sheetParts) {
-        readSheetPart(package.zip, part, *sheet, strings, formats, warnings);
+    // A package this engine wrote is kept for the first save (see KeptPackage).
+    const bool ownPackage = keptAll && storesCurrentValues(package, root, ownCalculationProperties);
+    std::vector<SheetReadKeep> sheetsRead(ownPackage ? sheetParts.size() : 0);
+    // Its formulas wait to be compiled until something needs them.
+    book->calculation().allowPending(ownPackage && options.formulasWait);
+    for (std::size_t i = 0; i < sheetParts.size(); ++i) {
+        const auto& [sheet, part] = sheetParts[i];
+        readSheetPart(package.zip, part, *sheet, strings, formats, warnings,
+                      ownPackage ? &sheetsRead[i] : nullptr);
         const Relationships sheetRels = package.relationshipsOf(part);
         readShapes(package, part, sheetRels, *sheet, seen);
         package.keepRelationships(part, sheetRels,
@@ -558,7 +694,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
     applyWindows(*book, windows, sheetOfFileIndex);
     // The values the engine's own file stored are kept, unless a sheet or name the formulas may
     // read was dropped.
-    if (keptAll && storesCurrentValues(package, root, ownCalculationProperties))
+    if (ownPackage)
         book->calculation().calculator().keepStoredValues();
 
     // The package's own parts besides the workbook and the properties the writer makes
@@ -575,6 +711,12 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes) {
                               packageParts, seen);
     book->kept().packageRelationships = std::move(packageParts.relationships);
     book->kept().parts.merge(packageParts.parts);
+    if (ownPackage)
+        book->setSavedPackage(keptFromRead(package, *book, formats, strings, stringsPart,
+                                           workbookPart, sheetParts, sheetsRead));
+    if (anyVolatileName(*book))
+        book->calculation().notePendingStale();
+    book->calculation().armPending();
     book->setSaved(true);
     return book;
 }

@@ -1,8 +1,11 @@
+#include "xl/core/Error.h"
 #include "xl/drawing/DrawingPart.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/DeflateChunks.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
+#include "xl/io/KeptPackage.h"
 #include "xl/io/OwnPackage.h"
 #include "xl/io/PackageNames.h"
 #include "xl/io/Relationships.h"
@@ -29,6 +32,7 @@
 #include <set>
 #include <utility>
 #include <vector>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,21 +57,63 @@ QString relativeTarget(const QString& sourcePart, const QString& targetPart) {
     return u'/' + targetPart;
 }
 
-// Parts of the package and their content types, collected as they are written.
+// Parts of the package and their content types, collected as they are written. A part written
+// whole takes the entry of the kept package (`kept`, when parts may be copied) whose bytes it has.
 class PackageOut {
 public:
+    explicit PackageOut(const KeptPackage* kept)
+        : kept_(kept) {}
     void add(const QString& name, QByteArray data, const QString& contentType) {
         contentTypes_[name] = contentType;
-        zip_.add(name, std::move(data));
+        if (const StoredEntry* same = kept_ ? kept_->sameWhole(name, data) : nullptr)
+            zip_.addStored(name, *same);
+        else
+            zip_.add(name, std::move(data));
+    }
+    // A part as the kept package stores it.
+    void addStored(const QString& name, const StoredEntry& stored, const QString& contentType) {
+        contentTypes_[name] = contentType;
+        zip_.addStored(name, stored);
     }
     // A sheet's part, deflated in parallel blocks while it is written: never held whole.
-    template <typename Write> void addWorksheet(const QString& name, Write&& write) {
+    // `write` gets the writer and a mark that ends the blocks there (ParallelDeflate::mark); the
+    // segments between the marks are returned.
+    template <typename Write>
+    std::vector<ParallelDeflate::Segment> addWorksheet(const QString& name, Write&& write) {
         contentTypes_[name] = QString::fromLatin1(contentType::worksheet);
         ParallelDeflate deflate(zip_.level(), kDeflateBlock);
         XmlWriter w;
         w.setSink([&](QByteArrayView bytes) { deflate.write(bytes); }, kWrittenChunk);
-        write(w);
-        zip_.addDeflated(name, deflate.finish());
+        write(w, [&] {
+            w.flush();
+            deflate.mark();
+        });
+        ParallelDeflate::Result result = deflate.finish();
+        std::vector<ParallelDeflate::Segment> segments = result.segments;
+        zip_.addDeflated(name, std::move(result));
+        return segments;
+    }
+    // A sheet's part of a new frame around cells deflated before: only the frame is deflated.
+    // Returns where the cells stand in the entry.
+    KeptPackage::CellsSpan addWorksheetAround(const QString& name, const WorksheetFrame& frame,
+                                              QByteArrayView cells,
+                                              const KeptPackage::CellsSpan& span) {
+        contentTypes_[name] = QString::fromLatin1(contentType::worksheet);
+        ChunkDeflater deflater(zip_.level());
+        StoredEntry entry;
+        if (!deflater.compress(frame.head, false, entry.compressed))
+            fail(ErrorNumber::ApplicationDefined, u"The compressor failed."_s);
+        KeptPackage::CellsSpan placed{entry.compressed.size(), 0, span.crc, span.size};
+        entry.compressed.append(cells);
+        placed.end = entry.compressed.size();
+        if (!deflater.compress(frame.tail, true, entry.compressed))
+            fail(ErrorNumber::ApplicationDefined, u"The compressor failed."_s);
+        entry.size = frame.head.size() + span.size + frame.tail.size();
+        entry.crc = static_cast<quint32>(
+            crc32_combine(crc32_combine(crc32Of(frame.head), span.crc, span.size),
+                          crc32Of(frame.tail), frame.tail.size()));
+        zip_.addStored(name, std::move(entry));
+        return placed;
     }
     void addKept(const KeptContent& kept) {
         for (const auto& [name, part] : kept.parts)
@@ -97,7 +143,7 @@ public:
         for (const auto& [name, part] : kept.parts)
             reserved_.insert(name);
     }
-    QByteArray finish() {
+    QByteArray finish(std::vector<ZipWriter::Written>* written) {
         XmlWriter w;
         w.declaration();
         w.start("Types");
@@ -117,23 +163,49 @@ public:
             w.endEmpty();
         }
         w.end("Types");
-        zip_.addFirst(u"[Content_Types].xml"_s, w.take());
-        return zip_.finish();
+        const QString name = u"[Content_Types].xml"_s;
+        QByteArray types = w.take();
+        if (const StoredEntry* same = kept_ ? kept_->sameWhole(name, types) : nullptr)
+            zip_.addStored(name, *same);
+        else
+            zip_.add(name, std::move(types));
+        zip_.moveLastFirst();
+        return zip_.finish(written);
     }
 
 private:
+    const KeptPackage* kept_;
     std::map<QString, QString> contentTypes_;
     std::set<QString> reserved_;
     QHash<QByteArray, QString> media_;
     ZipWriter zip_{kDeflateLevel};
 };
 
-// The sheet's shapes as a drawing part with its pictures; returns the sheet's relationship id of
-// it.
+// What a save notes of the parts it writes, so that the package it writes can be kept for the
+// next save (see KeptPackage): which sheet each sheet and drawing part is of.
+struct WrittenParts {
+    std::shared_ptr<KeptPackage> next = std::make_shared<KeptPackage>();
+    PartsWritten report;
+    std::map<QString, std::uint32_t> sheetOfPart;
+    std::map<QString, std::uint32_t> drawingOfPart;
+};
+
+// The sheet's shapes as a drawing part with its pictures, or the drawing part `kept` holds when
+// neither the shapes nor the sheet's columns and rows changed since; returns the sheet's
+// relationship id of it.
 QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relationships& sheetRels,
-                       PackageOut& out) {
-    const drawing::DrawingPart drawingPart =
-        drawing::writeDrawing(sheet.shapes(), sheet.geometry());
+                       PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
+    const drawing::GridGeometry geometry = sheet.geometry();
+    const std::uint64_t shapes = sheet.shapesRevision();
+    const bool anchorsKept = !sheet.kept().drawingAnchors.empty(); // charts: written each time
+    const KeptPackage::Drawing* before = kept && !anchorsKept ? kept->drawing(sheet.id()) : nullptr;
+    const bool copied = before && before->shapes == shapes && before->geometry == geometry;
+    drawing::DrawingPart drawingPart;
+    if (copied) {
+        drawingPart.media = before->media;
+        drawingPart.links = before->links;
+    } else
+        drawingPart = drawing::writeDrawing(sheet.shapes(), geometry);
     const QString part = out.freeName(u"xl/drawings/drawing%1.xml"_s);
     Relationships drawingRels;
     for (const drawing::DrawingMedia& m : drawingPart.media) {
@@ -146,14 +218,71 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
         drawingRels.addWithId({link.relationshipId,
                                QString::fromUtf16(drawing::kHyperlinkRelationshipType), link.target,
                                link.external});
-    QByteArray xml = drawingPart.xml;
-    addKeptAnchors(xml, part, sheet.kept(), drawingRels);
-    out.add(part, xml, QString::fromUtf16(drawing::kDrawingContentType));
+    (copied ? written.report.copied : written.report.written) << part;
+    if (copied) {
+        out.addStored(part, before->part, QString::fromUtf16(drawing::kDrawingContentType));
+    } else {
+        QByteArray xml = drawingPart.xml;
+        addKeptAnchors(xml, part, sheet.kept(), drawingRels);
+        out.add(part, xml, QString::fromUtf16(drawing::kDrawingContentType));
+    }
+    if (!anchorsKept) {
+        written.next->drawings[sheet.id()] = {
+            {}, shapes, geometry, std::move(drawingPart.media), std::move(drawingPart.links)};
+        written.drawingOfPart[part] = sheet.id();
+    }
     if (!drawingRels.isEmpty())
         out.add(relationshipsPartOf(part), drawingRels.toXml(),
                 QString::fromLatin1(contentType::relationships));
     return sheetRels.add(QString::fromUtf16(drawing::kDrawingRelationshipType),
                          relativeTarget(sheetPart, part));
+}
+
+// The sheet's part, or the part `kept` holds when its frame and its cells are as they were, or
+// that part's cells in a frame written anew: a save copies most sheets' cells unchanged.
+void writeSheetOf(const Worksheet& sheet, const QString& part, const QStringList& ids,
+                  const QString& drawingId, SharedStringsWriter& strings, std::uint64_t stringTable,
+                  PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
+    KeptPackage::Sheet record{
+        {}, writeWorksheetFrame(sheet, ids, drawingId), cellsStampOf(sheet), {}, stringTable, {}};
+    const KeptPackage::Sheet* before = kept ? kept->sheet(sheet.id()) : nullptr;
+    const bool sameCells = before && before->stamp == record.stamp &&
+                           (before->strings.references == 0 || before->stringTable == stringTable);
+    if (sameCells && before->frame.head == record.frame.head &&
+        before->frame.tail == record.frame.tail) {
+        out.addStored(part, before->part, QString::fromLatin1(contentType::worksheet));
+        strings.addUse(before->strings);
+        record.strings = before->strings;
+        record.cells = before->cells;
+        written.report.copied << part;
+    } else if (sameCells && before->cells) {
+        const KeptPackage::CellsSpan& span = *before->cells;
+        record.cells = out.addWorksheetAround(
+            part, record.frame,
+            QByteArrayView(before->part.compressed).sliced(span.begin, span.end - span.begin),
+            span);
+        strings.addUse(before->strings);
+        record.strings = before->strings;
+        written.report.reframed << part;
+    } else {
+        const auto segments = out.addWorksheet(part, [&](XmlWriter& w, const auto& mark) {
+            w.raw(record.frame.head);
+            mark();
+            strings.beginSheet();
+            writeWorksheetCells(w, sheet, strings);
+            record.strings = strings.endSheet();
+            mark();
+            w.raw(record.frame.tail);
+            w.flush();
+        });
+        written.report.written << part;
+        if (segments.size() == 3)
+            record.cells =
+                KeptPackage::CellsSpan{segments[0].compressedEnd, segments[1].compressedEnd,
+                                       segments[1].crc, segments[1].size};
+    }
+    written.next->sheets[sheet.id()] = std::move(record);
+    written.sheetOfPart[part] = sheet.id();
 }
 
 Relationships keptRelationships(const KeptContent& kept, const QString& sourcePart) {
@@ -200,7 +329,7 @@ void writeCalculationProperties(XmlWriter& w, const Workbook& book) {
     };
     w.start("calcPr");
     w.attribute("calcId", kCalculationId);
-    const formula::Iteration& iteration = book.calculation().calculator().iteration();
+    const formula::Iteration& iteration = book.calculation().iteration();
     const formula::Iteration defaults;
     if (iteration.enabled || given(u"iterate"))
         w.attributeBool("iterate", iteration.enabled);
@@ -314,12 +443,43 @@ QByteArray corePropertiesPart(const Workbook& book) {
     return w.take();
 }
 
+// The package just written, kept for the next save: each part's entry under what it was
+// written from.
+std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
+                                             const SharedStringsWriter& strings,
+                                             std::uint64_t stringTable,
+                                             std::vector<ZipWriter::Written>& entries) {
+    KeptPackage& next = *written.next;
+    for (ZipWriter::Written& e : entries) {
+        if (const auto sheet = written.sheetOfPart.find(e.name); sheet != written.sheetOfPart.end())
+            next.sheets[sheet->second].part = std::move(e.stored);
+        else if (const auto drawing = written.drawingOfPart.find(e.name);
+                 drawing != written.drawingOfPart.end())
+            next.drawings[drawing->second].part = std::move(e.stored);
+        else
+            next.parts[e.name] = {std::move(e.data), std::move(e.stored)};
+    }
+    next.strings = strings.items();
+    next.stringsUsed = strings.used();
+    next.stringTable = stringTable;
+    return std::move(written.next);
+}
+
 } // namespace
 
-QByteArray writeXlsx(Workbook& book) {
-    book.calculation().calculator().recalculateAll();
-    PackageOut out;
+QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
+    // Formulas still waiting to be compiled keep the values their file stored, which are
+    // current unless something in the file may be out of date.
+    if (book.calculation().needsCalculation())
+        book.calculation().calculator().recalculateAll();
+    // The package kept from the last read or save numbers the shared strings in every mode, so
+    // that a package written anew is the one copying parts would write.
+    const auto* kept = dynamic_cast<const KeptPackage*>(book.savedPackage().get());
+    const KeptPackage* copyFrom = reuse == PartReuse::CopyUnchanged ? kept : nullptr;
+    PackageOut out(copyFrom);
+    WrittenParts written;
     SharedStringsWriter strings;
+    const std::uint64_t stringTable = seedStrings(strings, kept);
 
     Relationships root;
     root.add(QString::fromLatin1(relationType::officeDocument), kWorkbookPart);
@@ -339,14 +499,14 @@ QByteArray writeXlsx(Workbook& book) {
         sheetIds << workbookRels.add(QString::fromLatin1(relationType::worksheet),
                                      relativeTarget(kWorkbookPart, part));
         Relationships sheetRels = keptRelationships(sheet.kept(), part);
-        const QString drawingId = sheet.shapes().count() > 0 || !sheet.kept().drawingAnchors.empty()
-                                      ? writeDrawingOf(sheet, part, sheetRels, out)
-                                      : QString();
+        const QString drawingId =
+            sheet.shapes().count() > 0 || !sheet.kept().drawingAnchors.empty()
+                ? writeDrawingOf(sheet, part, sheetRels, out, copyFrom, written)
+                : QString();
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;
-        out.addWorksheet(
-            part, [&](XmlWriter& w) { writeWorksheetPart(w, sheet, strings, ids, drawingId); });
+        writeSheetOf(sheet, part, ids, drawingId, strings, stringTable, out, copyFrom, written);
         if (!sheetRels.isEmpty())
             out.add(relationshipsPartOf(part), sheetRels.toXml(),
                     QString::fromLatin1(contentType::relationships));
@@ -372,7 +532,13 @@ QByteArray writeXlsx(Workbook& book) {
     out.add(u"docProps/app.xml"_s, extendedPropertiesPart(),
             QString::fromLatin1(contentType::extendedProperties));
     out.add(u"_rels/.rels"_s, root.toXml(), QString::fromLatin1(contentType::relationships));
-    return out.finish();
+    std::vector<ZipWriter::Written> entries;
+    QByteArray package = out.finish(&entries);
+    if (report)
+        *report = written.report;
+    if (reuse == PartReuse::CopyUnchanged)
+        book.setSavedPackage(keptFromWritten(std::move(written), strings, stringTable, entries));
+    return package;
 }
 
 } // namespace xl::io

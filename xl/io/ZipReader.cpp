@@ -176,6 +176,39 @@ QByteArray ZipReader::read(const QString& name) {
     return PartStream(*this, name).readAll();
 }
 
+std::optional<StoredEntry> ZipReader::entry(const QString& name) {
+    const auto index = static_cast<zip_uint64_t>(indexOf(name));
+    zip_stat_t st;
+    if (zip_stat_index(archive_->zip, index, 0, &st) != 0)
+        return std::nullopt;
+    constexpr zip_uint64_t kKnown = ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                                    ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_COMP_SIZE | ZIP_STAT_SIZE;
+    if ((st.valid & kKnown) != kKnown || st.encryption_method != ZIP_EM_NONE ||
+        (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) ||
+        st.comp_size > zip_uint64_t(bytes_.size()))
+        return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive_->zip, index, ZIP_FL_COMPRESSED);
+    if (!file)
+        return std::nullopt;
+    StoredEntry stored;
+    stored.compressed.resize(qsizetype(st.comp_size));
+    qsizetype got = 0;
+    while (got < stored.compressed.size()) {
+        const zip_int64_t n = zip_fread(file, stored.compressed.data() + got,
+                                        zip_uint64_t(stored.compressed.size() - got));
+        if (n <= 0)
+            break;
+        got += qsizetype(n);
+    }
+    zip_fclose(file);
+    if (got != stored.compressed.size())
+        return std::nullopt;
+    stored.crc = st.crc;
+    stored.size = qint64(st.size);
+    stored.deflated = st.comp_method == ZIP_CM_DEFLATE;
+    return stored;
+}
+
 std::unique_ptr<ZipReader::PartStream> ZipReader::stream(const QString& name) {
     return std::unique_ptr<PartStream>(new PartStream(*this, name));
 }

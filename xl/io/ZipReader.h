@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xl/io/StoredEntry.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -34,6 +36,9 @@ public:
     const QStringList& warnings() const { return warnings_; }
     bool contains(const QString& name) const;
     QByteArray read(const QString& name);
+    // A part's entry as stored, for a later package to take unchanged: nothing for an entry
+    // neither stored nor deflated, or encrypted. The part is not checked: read it first.
+    std::optional<StoredEntry> entry(const QString& name);
 
     // A part read piece by piece as it is inflated, so that a large one is never held whole. The
     // same checks as read(): finish() reads what is left and checks the part's stated size and

@@ -55,12 +55,31 @@ void ZipWriter::addDeflated(const QString& name, ParallelDeflate::Result deflate
     entries_.push_back(std::move(e));
 }
 
-void ZipWriter::addFirst(const QString& name, QByteArray data) {
-    add(name, std::move(data));
-    std::rotate(entries_.begin(), entries_.end() - 1, entries_.end());
+void ZipWriter::addStored(const QString& name, StoredEntry stored) {
+    Entry e;
+    e.name = name.toUtf8();
+    e.size = stored.size;
+    e.crc = stored.crc;
+    e.deflated = stored.deflated;
+    if (stored.deflated)
+        e.compressed = std::move(stored.compressed);
+    else
+        e.data = std::move(stored.compressed);
+    e.compressedAlready = true;
+    entries_.push_back(std::move(e));
 }
 
-QByteArray ZipWriter::finish() {
+void ZipWriter::addFirst(const QString& name, QByteArray data) {
+    add(name, std::move(data));
+    moveLastFirst();
+}
+
+void ZipWriter::moveLastFirst() {
+    if (!entries_.empty())
+        std::rotate(entries_.begin(), entries_.end() - 1, entries_.end());
+}
+
+QByteArray ZipWriter::finish(std::vector<Written>* written) {
     auto compress = [this](Entry& e) {
         e.size = e.data.size();
         e.crc = crc32Of(e.data);
@@ -163,6 +182,12 @@ QByteArray ZipWriter::finish() {
     put32(out, directorySize);
     put32(out, directoryStart);
     put16(out, 0);
+    if (written)
+        for (Entry& e : entries_)
+            written->push_back({QString::fromUtf8(e.name),
+                                e.compressedAlready ? QByteArray() : e.data,
+                                StoredEntry{e.deflated ? std::move(e.compressed) : e.data, e.crc,
+                                            e.size, e.deflated}});
     entries_.clear();
     return out;
 }

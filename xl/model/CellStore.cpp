@@ -72,6 +72,7 @@ const Row* CellStore::row(int r) const {
 }
 
 Row* CellStore::row(int r) {
+    mark_.touch();
     Page* p = page(r);
     return p ? &p->rows[static_cast<std::size_t>(slot(r))] : nullptr;
 }
@@ -99,6 +100,7 @@ CellStore::Page& CellStore::addPage(std::size_t index) {
 }
 
 Row& CellStore::ensureRow(int r) {
+    mark_.touch();
     // Called for every cell a sheet's reading stores: the page is mostly there already.
     const auto index = static_cast<std::size_t>(pageIndex(r));
     Page* p = index < pages_.size() ? pages_[index].get() : nullptr;
@@ -115,6 +117,7 @@ Row& CellStore::ensureRow(int r) {
 }
 
 void CellStore::compactRow(int r) {
+    mark_.touch();
     Row* rw = row(r);
     if (rw && rw->isEmpty()) {
         rw->cells.shrink_to_fit();
@@ -129,6 +132,7 @@ const Cell* CellStore::find(int r, int column) const {
 }
 
 Cell* CellStore::find(int r, int column) {
+    mark_.touch();
     Row* rw = row(r);
     return rw ? rw->find(column) : nullptr;
 }
@@ -138,6 +142,7 @@ Cell& CellStore::ensure(int r, int column) {
 }
 
 Cell& CellStore::ensure(Row& rw, int r, int column) {
+    mark_.touch();
     if (rw.cells.empty() || rw.cells.back().column < column) {
         // Appending, as a row is read and filled: no search and no move of later cells, and
         // mostly inside the extent already.
@@ -157,6 +162,7 @@ Cell& CellStore::ensure(Row& rw, int r, int column) {
 }
 
 void CellStore::erase(int r, int column) {
+    mark_.touch();
     Row* rw = row(r);
     if (!rw)
         return;
@@ -170,6 +176,7 @@ void CellStore::erase(int r, int column) {
 }
 
 std::vector<Cell> CellStore::takeCells(int r, int left, int right) {
+    mark_.touch();
     Row* rw = row(r);
     if (!rw)
         return {};
@@ -187,6 +194,7 @@ std::vector<Cell> CellStore::takeCells(int r, int left, int right) {
 }
 
 void CellStore::putCells(int r, std::vector<Cell> cells) {
+    mark_.touch();
     if (cells.empty())
         return;
     Row& rw = ensureRow(r);
@@ -201,6 +209,7 @@ void CellStore::putCells(int r, std::vector<Cell> cells) {
 }
 
 void CellStore::eraseBlanks(const Rect& rect) {
+    mark_.touch();
     for (int r = nextRow(rect.top, rect.bottom); r != 0;
          r = r < rect.bottom ? nextRow(r + 1, rect.bottom) : 0) {
         Row& rw = *row(r);
@@ -308,6 +317,7 @@ std::size_t CellStore::cellCount() const {
 }
 
 void CellStore::clear() {
+    mark_.touch();
     for (auto& p : pages_)
         p.reset();
     extent_.reset();

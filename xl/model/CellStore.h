@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/core/ChangeMark.h"
 #include "xl/core/Value.h"
 
 #include <array>
@@ -21,6 +22,9 @@ struct Cell {
     std::uint8_t flags = 0;
 
     static constexpr std::uint8_t HasPhonetic = 1;
+    // A formula of an opened file not yet compiled: `formula` is 0 and `value` the stored
+    // value until the workbook's formulas are linked (WorkbookCalculation::keepPending).
+    static constexpr std::uint8_t PendingFormula = 2;
 
     // A record that holds nothing the file would keep can be dropped.
     bool isBlank() const { return value.isEmpty() && format == 0 && formula == 0 && flags == 0; }
@@ -98,6 +102,7 @@ public:
         }
     }
     template <typename F> void forEachMutable(const Rect& rect, F&& f) {
+        mark_.touch();
         for (int r = nextRow(rect.top, rect.bottom); r != 0;
              r = r < rect.bottom ? nextRow(r + 1, rect.bottom) : 0) {
             Row& rw = *row(r);
@@ -111,6 +116,13 @@ public:
     std::optional<Rect> extent() const;
     std::size_t cellCount() const;
     void clear();
+
+    // A number that changes with every edit of the cells and rows (see ChangeMark): each
+    // member that gives a cell or row to write, or writes one, counts as an edit.
+    std::uint64_t revision() const { return mark_.revision(); }
+    // Takes back the number of `revision()` after edits that change nothing a saved part holds
+    // (pending formulas linked into their cells).
+    void keepRevision(std::uint64_t revision) { mark_.keep(revision); }
 
     static std::vector<Cell>::const_iterator lowerBound(const Row& row, int column);
     static std::vector<Cell>::iterator lowerBound(Row& row, int column);
@@ -131,6 +143,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     mutable std::optional<Rect> extent_; // valid while extentValid_
     mutable bool extentValid_ = true;
+    ChangeMark mark_;
 };
 
 } // namespace xl

@@ -71,6 +71,7 @@ void Name::setRefersToR1C1(const QString& formula) {
 
 void Name::setDefinition(const QString& a1WithoutEquals) {
     book_->setSaved(false);
+    book_->calculation().linkPending(); // what reads the name is linked to what it was
     // The same text names the same sheets, which still carry those names (a renamed or removed
     // sheet changes the text): nothing that reads the name has to be linked again, which after
     // every sheet edit would otherwise be every formula that uses a name.
@@ -228,6 +229,7 @@ Name* Names::resolve(const QString& name, const Worksheet* sheet) {
 }
 
 Name& Names::addParsed(const QString& name, Worksheet* scope, bool visible) {
+    book_.calculation().linkPending();
     if (!isValidName(name))
         fail(ErrorNumber::ApplicationDefined, u"\"%1\" is not a valid name."_s.arg(name));
     Name* existing = find(name, scope);
@@ -274,6 +276,7 @@ Name& Names::addDefinition(const QString& localName, Worksheet* scope, bool visi
 }
 
 void Names::remove(Name& name) {
+    book_.calculation().linkPending();
     const QString removed = name.name_;
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n.get() == &name; }),
@@ -284,6 +287,7 @@ void Names::remove(Name& name) {
 }
 
 void Names::remove(const std::vector<Name*>& names) {
+    book_.calculation().linkPending();
     if (names.empty())
         return;
     std::vector<QString> removed;
@@ -304,6 +308,7 @@ void Names::remove(const std::vector<Name*>& names) {
 }
 
 void Names::removeScope(const Worksheet* scope) {
+    book_.calculation().linkPending();
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n->scope_ == scope; }),
                  names_.end());

@@ -55,14 +55,17 @@ const PhoneticText* PhoneticTexts::find(int row, int column, const QString& cell
 }
 
 void PhoneticTexts::set(int row, int column, PhoneticText text) {
+    mark_.touch();
     cells_[{row, column}] = std::move(text);
 }
 
 void PhoneticTexts::erase(int row, int column) {
+    mark_.touch();
     cells_.erase({row, column});
 }
 
 void PhoneticTexts::adjust(const formula::StructuralEdit& edit, formula::SheetId self) {
+    mark_.touch();
     std::map<Key, PhoneticText> moved;
     for (auto& [key, text] : cells_) {
         const auto place = formula::placeAfter(edit, self, CellPos{key.first, key.second});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xl/core/ChangeMark.h"
 #include "xl/formula/ReferenceAdjuster.h"
 
 #include <QString>
@@ -66,8 +67,12 @@ public:
     // The texts follow their cells through an insertion, deletion or move on sheet `self`.
     void adjust(const formula::StructuralEdit& edit, formula::SheetId self);
 
+    // A number that changes with every edit of the texts (see ChangeMark).
+    std::uint64_t revision() const { return mark_.revision(); }
+
 private:
     std::map<Key, PhoneticText> cells_;
+    ChangeMark mark_;
 };
 
 } // namespace xl

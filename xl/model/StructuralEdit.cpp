@@ -283,6 +283,7 @@ void reregisterFormulas(Workbook& book) {
 } // namespace
 
 void applyStructuralEdit(Workbook& book, const Edit& e) {
+    book.calculation().linkPending();
     Worksheet* sheetPtr = book.sheetById(static_cast<std::uint32_t>(e.sheet)).get();
     if (!sheetPtr)
         fail(ErrorNumber::ApplicationDefined, u"The sheet of the edit is not in the workbook."_s);

@@ -123,6 +123,7 @@ std::shared_ptr<Worksheet> Workbook::addSheet(Worksheet* before, Worksheet* afte
 }
 
 void Workbook::insertSheet(std::shared_ptr<Worksheet> sheet, int position) {
+    calculation_->linkPending(); // formulas link to the sheets as they stand
     position = std::clamp(position, 0, sheetCount());
     sheets_.insert(sheets_.begin() + position, std::move(sheet));
     // References across sheets cover what lies between their ends now.
@@ -145,11 +146,16 @@ void Workbook::keepNameReferences(const std::function<void()>& change, const Wor
 }
 
 void Workbook::renameSheet(Worksheet& sheet, const QString& name) {
+    calculation_->linkPending(); // formulas link to the sheets as they stand
     keepNameReferences([&] { sheet.name_ = name; });
+    sheetNamesMark_.touch();
     saved_ = false;
 }
 
 void Workbook::removeSheet(Worksheet& sheet) {
+    calculation_->linkPending(); // formulas link to the sheets as they stand
+    // The sheet lives until it is detached, also when only this workbook held it.
+    const auto held = sheet.weak_from_this().lock();
     names_.removeScope(&sheet);
     const bool wasActive = activeSheetId_ == sheet.id();
     keepNameReferences(
@@ -178,11 +184,13 @@ void Workbook::removeSheet(Worksheet& sheet) {
         },
         &sheet);
     calculation_->calculator().sheetRemoved(static_cast<int>(sheet.id()));
+    sheetNamesMark_.touch();
     sheet.detach();
     saved_ = false;
 }
 
 void Workbook::moveSheet(Worksheet& sheet, int position) {
+    calculation_->linkPending(); // formulas link to the sheets as they stand
     auto it = std::find_if(sheets_.begin(), sheets_.end(),
                            [&](const auto& s) { return s.get() == &sheet; });
     if (it == sheets_.end())
@@ -196,6 +204,8 @@ std::shared_ptr<Worksheet> Workbook::copySheet(Worksheet& source, Worksheet* bef
                                                Worksheet* after) {
     Workbook& target = before ? before->parent() : after ? after->parent() : *this;
     target.checkStructureEdit();
+    calculation_->linkPending();
+    target.calculation().linkPending();
     int position = before ? before->index() - 1 : after ? after->index() : target.sheetCount();
     auto copy = copyWorksheet(source, target, position);
     target.setActiveSheet(*copy);

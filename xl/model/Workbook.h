@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xl/core/ChangeMark.h"
 #include "xl/model/KeptContent.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
@@ -17,6 +18,7 @@
 namespace xl {
 
 class Application;
+class SavedPackage;
 class Window;
 class WorkbookCalculation;
 class Worksheet;
@@ -93,6 +95,14 @@ public:
     void setFileOptions(const SaveOptions& options) { fileOptions_ = options; }
     KeptContent& kept() { return kept_; }
     const KeptContent& kept() const { return kept_; }
+    // What the file formats keep of the package last read or written (see SavedPackage).
+    const std::shared_ptr<SavedPackage>& savedPackage() const { return savedPackage_; }
+    void setSavedPackage(std::shared_ptr<SavedPackage> package) {
+        savedPackage_ = std::move(package);
+    }
+    // A number that changes whenever a sheet is renamed or deleted: formulas print the names of
+    // the sheets they refer to, or #REF! for a deleted one (see ChangeMark).
+    std::uint64_t sheetNamesRevision() const { return sheetNamesMark_.revision(); }
     QStringList& openWarnings() { return openWarnings_; }
     const QStringList& openWarnings() const { return openWarnings_; }
     int windowCount() const { return windowCount_; }
@@ -141,6 +151,8 @@ private:
     std::unique_ptr<WorkbookCalculation> calculation_;
     WorkbookProtection protection_;
     KeptContent kept_;
+    std::shared_ptr<SavedPackage> savedPackage_;
+    ChangeMark sheetNamesMark_;
     SaveOptions fileOptions_;
     QStringList openWarnings_;
     int windowCount_ = 1;

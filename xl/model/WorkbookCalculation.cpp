@@ -9,6 +9,11 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <bit>
+#include <cstdint>
+#include <set>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace xl {
@@ -204,7 +209,86 @@ std::uint32_t WorkbookCalculation::import(const WorkbookCalculation& from, std::
 }
 
 Value WorkbookCalculation::value(const Worksheet& sheet, int row, int column) {
-    return calculator_.value(formulaSheetId(sheet), CellPos{row, column});
+    return calculator().value(formulaSheetId(sheet), CellPos{row, column});
+}
+
+std::uint32_t WorkbookCalculation::keepPending(const Worksheet& sheet, int row, int column,
+                                               QStringView text) {
+    pending_.push_back(
+        {sheet.id(), row, column, std::uint32_t(pendingTexts_.size()), std::uint32_t(text.size())});
+    pendingTexts_.append(text);
+    return std::uint32_t(pending_.size() - 1);
+}
+
+void WorkbookCalculation::keepPendingShared(const Worksheet& sheet, int row, int column,
+                                            std::uint32_t master) {
+    pending_.push_back({sheet.id(), row, column, master, kSharedCell});
+}
+
+void WorkbookCalculation::armPending() {
+    pendingAllowed_ = false;
+    armed_ = !pending_.empty();
+    for (const auto& sheet : book_.sheets())
+        sheet->setFormulasPending(armed_);
+}
+
+void WorkbookCalculation::linkPending() {
+    if (!armed_)
+        return;
+    armed_ = false;
+    std::vector<PendingFormula> pending = std::move(pending_);
+    const QString texts = std::move(pendingTexts_);
+    pending_ = {};
+    pendingTexts_ = QString();
+    // Linked as a file's formulas are: every formula dirty meanwhile, so that linking marks no
+    // dependents; then the stored values kept again (nothing was computed since the reading).
+    std::vector<std::pair<Worksheet*, std::uint64_t>> revisions;
+    for (const auto& sheet : book_.sheets()) {
+        sheet->setFormulasPending(false);
+        revisions.emplace_back(sheet.get(), sheet->storedCells().revision());
+    }
+    calculator_.markAllDirty();
+    std::vector<std::uint32_t> records(pending.size(), 0);
+    std::set<QString> unknown;
+    int kept = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingFormula& p = pending[i];
+        Worksheet* sheet = sheetOf(formula::SheetId(p.sheet));
+        if (!sheet)
+            continue;
+        std::uint32_t record = 0;
+        if (p.length == kSharedCell) {
+            record = records[p.text];
+        } else {
+            const QString text = texts.sliced(p.text, p.length);
+            try {
+                record = compile(text, formula::Notation::A1, *sheet, CellPos{p.row, p.column});
+                if (const formula::Formula& f = *table_.at(record); f.callsUnknownFunction())
+                    for (int n = 0; n < f.nodeCount(); ++n)
+                        if (f.node(n).kind == formula::NodeKind::Function &&
+                            f.node(n).function == formula::FunctionId::Unknown)
+                            unknown.insert(f.text(f.node(n)).toUpper());
+            } catch (const Error&) {
+                record = keepUncompiled(text.trimmed());
+                ++kept;
+            }
+        }
+        records[i] = record;
+        if (record)
+            sheet->linkPendingFormula(p.row, p.column, record);
+    }
+    calculator_.keepStoredValues();
+    for (const auto& [sheet, revision] : revisions)
+        sheet->keepCellsRevision(revision);
+    // What reading would have said of them, said now.
+    if (kept)
+        book_.openWarnings()
+            << u"%1 formulas (table or external references) are kept as written but not computed; their cells keep the values the file gives."_s
+                   .arg(kept);
+    if (!unknown.empty())
+        book_.openWarnings()
+            << u"Formulas calling %1 are not computed; their cells keep the values the file gives."_s
+                   .arg(QStringList(unknown.begin(), unknown.end()).join(u", "_s));
 }
 
 std::optional<formula::SheetId> WorkbookCalculation::findSheet(QStringView name) const {
@@ -227,7 +311,7 @@ Value WorkbookCalculation::cellValue(formula::SheetId sheet, CellPos cell) {
     Worksheet* s = sheetOf(sheet);
     if (!s)
         return Value(ErrorValue::Ref);
-    const Cell* c = s->cellStore().find(cell.row, cell.column);
+    const Cell* c = std::as_const(*s).cellStore().find(cell.row, cell.column);
     return c ? c->value : Value();
 }
 
@@ -236,7 +320,7 @@ void WorkbookCalculation::forEachValue(formula::SheetId sheet, const Rect& rect,
     Worksheet* s = sheetOf(sheet);
     if (!s)
         return;
-    const CellStore& cells = s->cellStore();
+    const CellStore& cells = std::as_const(*s).cellStore();
     for (int r = cells.nextRow(rect.top, rect.bottom); r != 0;
          r = r < rect.bottom ? cells.nextRow(r + 1, rect.bottom) : 0) {
         const Row& row = *cells.row(r);
@@ -294,14 +378,27 @@ bool WorkbookCalculation::date1904() const {
 
 formula::FormulaPtr WorkbookCalculation::formulaAt(formula::SheetId sheet, CellPos cell) const {
     Worksheet* s = sheetOf(sheet);
-    const Cell* c = s ? s->cellStore().find(cell.row, cell.column) : nullptr;
+    const Cell* c = s ? std::as_const(*s).cellStore().find(cell.row, cell.column) : nullptr;
     return c && c->formula ? table_.at(c->formula) : nullptr;
 }
 
+namespace {
+
+// Whether storing `next` over `stored` leaves the cell as it is: the same value, to the bit of a
+// number (0 and -0 are written apart).
+bool sameStoredValue(const Value& stored, const Value& next) {
+    return stored == next && (!next.isNumber() || std::bit_cast<std::uint64_t>(stored.number()) ==
+                                                      std::bit_cast<std::uint64_t>(next.number()));
+}
+
+} // namespace
+
 void WorkbookCalculation::storeResult(formula::SheetId sheet, CellPos cell, const Value& value) {
+    // A result equal to the one stored changes nothing of the sheet (nor of its saved part).
     Worksheet* s = sheetOf(sheet);
-    if (Cell* c = s ? s->cellStore().find(cell.row, cell.column) : nullptr)
-        c->value = value;
+    const Cell* c = s ? std::as_const(*s).cellStore().find(cell.row, cell.column) : nullptr;
+    if (c && !sameStoredValue(c->value, value))
+        s->cellStore().find(cell.row, cell.column)->value = value;
 }
 
 } // namespace xl

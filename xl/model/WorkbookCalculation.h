@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -34,7 +35,39 @@ public:
     ~WorkbookCalculation() override;
 
     FormulaTable& formulas() { return table_; }
-    formula::Calculator& calculator() { return calculator_; }
+    // The calculator, with every formula of the workbook linked into its dependency graph (see
+    // keepPending).
+    formula::Calculator& calculator() {
+        if (armed_)
+            linkPending();
+        return calculator_;
+    }
+    // The iterative calculation's settings, without linking anything.
+    const formula::Iteration& iteration() const { return calculator_.iteration(); }
+
+    // The formulas of a file this engine wrote are compiled and linked when first needed, not
+    // as the file is read: the reader keeps each formula's text (keepPending) and its cell the
+    // stored value with Cell::PendingFormula; armPending at the reading's end. Any edit, any
+    // computation and any look at a cell's formula then links them all first (linkPending), so
+    // that nothing sees the difference: the values are those the file stored until something
+    // changes.
+    void allowPending(bool allowed) { pendingAllowed_ = allowed; }
+    bool pendingAllowed() const { return pendingAllowed_; }
+    // The text of a formula at (row, column) of `sheet`; its index among the pending formulas.
+    std::uint32_t keepPending(const Worksheet& sheet, int row, int column, QStringView text);
+    // A cell of a shared formula whose master is the pending formula `master`.
+    void keepPendingShared(const Worksheet& sheet, int row, int column, std::uint32_t master);
+    // Whether the file's stored values may be out of date (a volatile function or a formula
+    // without a value among the pending ones): the first save computes, and so links.
+    void notePendingStale() { pendingStale_ = true; }
+    void armPending();
+    bool hasPending() const { return armed_; }
+    // Whether a save must bring formulas up to date: nothing is pending, or what is pending may
+    // be out of date.
+    bool needsCalculation() const {
+        return !armed_ || pendingStale_ || calculator_.dirtyCount() > 0;
+    }
+    void linkPending();
 
     // Compiles formula text (with or without "=") written for `host` on `sheet`; fails with the
     // application's error 1004 when the text is not a formula.
@@ -98,7 +131,21 @@ private:
 
     Worksheet* sheetOf(formula::SheetId id) const;
 
+    struct PendingFormula {
+        std::uint32_t sheet;
+        int row;
+        int column;
+        std::uint32_t text;   // where the text starts in pendingTexts_; of a shared cell, its
+        std::uint32_t length; // master's index, and kSharedCell as the length
+    };
+    static constexpr std::uint32_t kSharedCell = ~std::uint32_t(0);
+
     Workbook& book_;
+    bool pendingAllowed_ = false;
+    bool armed_ = false;
+    bool pendingStale_ = false;
+    std::vector<PendingFormula> pending_;
+    QString pendingTexts_;
     FormulaTable table_;
     formula::Calculator calculator_;
     // A generated sheet writes the same relative formula into every block, and a file holds the

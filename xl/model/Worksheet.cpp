@@ -59,6 +59,7 @@ Worksheet::Worksheet(Workbook& parent, const QString& name)
     , name_(name)
     , shapes_(std::make_unique<drawing::Shapes>()) {
     shapes_->setEditListener([this] {
+        shapesMark_.touch();
         if (parent_)
             parent_->setSaved(false);
     });
@@ -576,9 +577,32 @@ std::uint32_t Worksheet::unstoredFormat(int row, int column) const {
 Value Worksheet::cellValue(int row, int column) const {
     checkAlive();
     const Cell* c = cells_.find(row, column);
+    if (c && (c->flags & Cell::PendingFormula)) {
+        linkFormulas(); // its value may depend on what is not computed yet
+        c = cells_.find(row, column);
+    }
     if (c && c->formula)
         return parent_->calculation().value(*this, row, column); // current, computed if need be
     return c ? c->value : Value();
+}
+
+void Worksheet::linkPendingFormulas() const {
+    if (parent_)
+        parent_->calculation().linkPending();
+}
+
+void Worksheet::linkPendingFormula(int row, int column, std::uint32_t id) {
+    Cell* c = cells_.find(row, column);
+    if (!c || !(c->flags & Cell::PendingFormula))
+        return;
+    Value stored = std::move(c->value);
+    c->flags &= static_cast<std::uint8_t>(~Cell::PendingFormula);
+    c->formula = id;
+    WorkbookCalculation& calc = parent_->calculation();
+    calc.calculator().formulaSet(static_cast<int>(id_), CellPos{row, column},
+                                 calc.formulas().at(id));
+    c = cells_.find(row, column);
+    c->value = std::move(stored);
 }
 
 void Worksheet::contentChanged(int row, int column, bool hadFormula) {
@@ -589,10 +613,11 @@ void Worksheet::contentChanged(int row, int column, bool hadFormula) {
 
 bool Worksheet::cellHasFormula(int row, int column) const {
     const Cell* c = cells_.find(row, column);
-    return c && c->formula != 0;
+    return c && (c->formula != 0 || (c->flags & Cell::PendingFormula));
 }
 
 void Worksheet::writeValue(int row, int column, const Value& value) {
+    linkFormulas();
     Cell* existing = cells_.find(row, column);
     if (!existing) {
         if (value.isEmpty())
@@ -619,6 +644,7 @@ void Worksheet::writeValue(int row, int column, const Value& value) {
 }
 
 void Worksheet::writeFormula(int row, int column, std::uint32_t id) {
+    linkFormulas();
     Cell* c = cells_.find(row, column);
     if (!c) {
         const std::uint32_t format = unstoredFormat(row, column);
@@ -634,6 +660,7 @@ void Worksheet::writeFormula(int row, int column, std::uint32_t id) {
 }
 
 QString Worksheet::formulaText(int row, int column, bool r1c1) const {
+    linkFormulas();
     const Cell* c = cells_.find(row, column);
     if (!c || c->formula == 0)
         return {};
@@ -665,6 +692,7 @@ bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {
 }
 
 void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
+    linkFormulas();
     Cell* c = cells_.find(row, column);
     if (!c)
         return;
@@ -677,6 +705,7 @@ void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
 }
 
 void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
+    linkFormulas();
     std::optional<Rect> cleared;
     cells_.forEachMutable(area, [&](int r, Cell& c) {
         if (clearCellParts(c, contents, formats))
@@ -692,6 +721,7 @@ void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
 void Worksheet::applyFormat(const Rect& area,
                             const std::function<std::uint32_t(std::uint32_t)>& change) {
     parent().setSaved(false);
+    linkFormulas();
     // Memoise per source format: a block of equal cells interns the new format once.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> memo;
     auto changed = [&](std::uint32_t from) {

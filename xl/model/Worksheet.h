@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xl/core/CellAddress.h"
+#include "xl/core/ChangeMark.h"
 #include "xl/core/Value.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
@@ -148,10 +149,29 @@ public:
     drawing::GridGeometry geometry() const;
     // Runs a change of column widths or row heights; shapes that move with cells follow it.
     void resizeCells(const std::function<void()>& change);
+    // A number that changes with every edit of the shapes (see ChangeMark).
+    std::uint64_t shapesRevision() const { return shapesMark_.revision(); }
 
-    // Model access for the engine's own layers (ranges, file formats, the workbook window).
-    CellStore& cellStore() { return cells_; }
-    const CellStore& cellStore() const { return cells_; }
+    // Model access for the engine's own layers (ranges, file formats, the workbook window): the
+    // cells with every formula of the workbook linked (see WorkbookCalculation::keepPending).
+    CellStore& cellStore() {
+        linkFormulas();
+        return cells_;
+    }
+    const CellStore& cellStore() const {
+        linkFormulas();
+        return cells_;
+    }
+    // The cell records as stored, formulas pending or not: for what reads no formula of them
+    // (the extent, a save's stamps and frames).
+    const CellStore& storedCells() const { return cells_; }
+    // Whether the workbook's formulas wait to be linked: set by the reading, cleared by linking.
+    void setFormulasPending(bool pending) { formulasPending_ = pending; }
+    // Puts the record compiled for a pending formula into its cell, which keeps the value it
+    // stored and counts as unchanged.
+    void linkPendingFormula(int row, int column, std::uint32_t id);
+    // Takes back the cells' revision after pending formulas were linked (CellStore::keepRevision).
+    void keepCellsRevision(std::uint64_t revision) { cells_.keepRevision(revision); }
     const ColumnProps& columnProps(int column) const;
     ColumnProps& columnPropsForWrite(int column);
     int columnPropsCount() const { return static_cast<int>(columns_.size()); }
@@ -219,6 +239,11 @@ public:
 private:
     friend class Workbook;
     void checkAlive() const;
+    void linkFormulas() const {
+        if (formulasPending_)
+            linkPendingFormulas();
+    }
+    void linkPendingFormulas() const;
     bool anyLocked(const Rect& area) const;
     // Whether a row with the record `r` (null for none) is hidden; see rowsHiddenByDefault.
     bool hiddenRow(const Row* r) const;
@@ -240,12 +265,14 @@ private:
     MergeIndex mergeIndex_;
     SheetProtection protection_;
     std::unique_ptr<drawing::Shapes> shapes_;
+    ChangeMark shapesMark_;
     SheetView view_;
     double standardWidth_ = 8.38;
     double standardHeight_ = 13.5;
     bool rowsHiddenByDefault_ = false;
     KeptContent kept_;
     SheetFeatures features_;
+    bool formulasPending_ = false;
 };
 
 // Points per pixel at the application's 96 dots per inch.

@@ -353,3 +353,26 @@ TEST_F(Calculation, APickedCellThatIsBeingComputedClosesACircle) {
         EXPECT_EQ(sorted(fresh.calculator().circularCells()), sorted(expected));
     }
 }
+
+// A block read as an array (SUMPRODUCT over a list) is kept between evaluations: a change of any
+// of its cells, and a formula of it computing anew, read it again.
+TEST_F(Calculation, ABlockReadAsAnArrayIsReadAgainOnceOneOfItsCellsChanges) {
+    for (int row = 1; row <= 40; ++row) {
+        set(u"A%1"_s.arg(row), row % 3);
+        set(u"B%1"_s.arg(row), row % 2 ? u"子"_s : u""_s);
+    }
+    formula(u"C1", u"=SUMPRODUCT((A1:A40=1)*(B1:B40=\"\"))"_s);
+    formula(u"C2", u"=SUMPRODUCT((A1:A40=2)*(B1:B40<>\"\"))"_s);
+    formula(u"A41", u"=C1"_s);
+    formula(u"C3", u"=SUMPRODUCT((A1:A41>6)*1)"_s);
+    EXPECT_EQ(value(u"C1"), Value(7));
+    EXPECT_EQ(value(u"C2"), Value(6));
+    EXPECT_EQ(value(u"C3"), Value(1));
+    set(u"A2", 1); // its B is empty
+    EXPECT_EQ(value(u"C1"), Value(8));
+    EXPECT_EQ(value(u"C2"), Value(6));
+    set(u"B4", u"子"_s);
+    EXPECT_EQ(value(u"C1"), Value(7));
+    set(u"A10", 5); // A41 computes anew inside the block C3 reads
+    EXPECT_EQ(value(u"C3"), Value(0));
+}

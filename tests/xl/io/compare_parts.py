@@ -227,7 +227,9 @@ class Comparison:
         defined = lambda root: sorted((n.get("name"), n.get("localSheetId"), normal(n.get("hidden", "0")),
                                        (n.text or "").strip()) for n in root.iter(q(MAIN, "definedName")))
         self.same("definedNames", defined(wa), defined(wb))
-        names = ["calcMode", "fullCalcOnLoad", "refMode", "iterate", "iterateCount", "iterateDelta",
+        # A request for a full calculation on loading is met by the save, which computes every
+        # formula, and is not written back.
+        names = ["calcMode", "refMode", "iterate", "iterateCount", "iterateDelta",
                  "fullPrecision", "calcCompleted", "calcOnSave", "concurrentCalc",
                  "concurrentManualCount", "forceFullCalc"]
         defaults = {"iterate": "0", "iterateCount": "100", "iterateDelta": "0.001"}

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Compares workbooks before and after a save, as openpyxl reads them.
 
-  compare_saved.py ORIGINAL SAVED [ORIGINAL SAVED …] [--lo ORIGINAL LO_OUTPUT …]
+  compare_saved.py [--skip SHEET!CELL …] ORIGINAL SAVED [ORIGINAL SAVED …] [--lo ORIGINAL LO_OUTPUT …]
 
 For every pair: each sheet's values (the stored results of formulas included), the paper size
 (none is Letter), the number of charts and pivot tables; for pairs before "--lo" also each
 cell's formula text and that every part of the original is still in the package. Prints each
-difference and exits with 1 if there is any.
+difference and exits with 1 if there is any. Cells named by --skip (a clock's, which a reader that
+computes on loading computes anew each time) are not compared.
 """
 import sys
 import zipfile
@@ -35,6 +36,9 @@ def same(a, b):
     return a == b
 
 
+SKIPPED = set()
+
+
 def compare(original, saved, strict):
     faults = []
     before, values_before = cells(original, True)
@@ -45,6 +49,8 @@ def compare(original, saved, strict):
             faults.append(f"sheet {title} is missing")
             continue
         for ref, value in values.items():
+            if f"{title}!{ref}" in SKIPPED:
+                continue
             if not same(value, got.get(ref)):
                 faults.append(f"{title}!{ref}: {value!r} became {got.get(ref)!r}")
         ws_before, ws_after = before[title], after[title]
@@ -80,6 +86,10 @@ def main(args):
         if args[i] == "--lo":
             strict = False
             i += 1
+            continue
+        if args[i] == "--skip":
+            SKIPPED.add(args[i + 1])
+            i += 2
             continue
         faults += compare(args[i], args[i + 1], strict)
         i += 2

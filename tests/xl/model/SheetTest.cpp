@@ -142,3 +142,12 @@ TEST_F(ModelTest, WorkbooksByNameAndPosition) {
     xl::Application other; // several instances at once
     EXPECT_EQ(other.workbookCount(), 0);
 }
+
+// Fixed: deleting a sheet that no handle holds any more (only its workbook did) used the sheet
+// after the workbook had let it go.
+TEST_F(ModelTest, ASheetOnlyItsWorkbookHoldsIsDeletedWhole) {
+    book->addSheet(nullptr, sheet.get(), u"Second"_s);
+    book->sheets().back()->deleteSheet();
+    EXPECT_EQ(book->sheetCount(), 1);
+    EXPECT_EQ(book->sheet(1)->name(), sheet->name());
+}

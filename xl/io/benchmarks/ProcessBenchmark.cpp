@@ -1,6 +1,7 @@
 // Load and save as whole processes, side by side: the engine (xlinspect loading a guest list and
-// saving it) beside libxlsxwriter writing the same content alone, and beside the floor of
-// unzipping the input plus gzip -6 of the output's parts. Each job runs as a process of its own,
+// saving it, and the same with a cell of every sheet edited before the save, so that the save
+// copies no sheet's part) beside libxlsxwriter writing the same content alone, and beside the floor
+// of unzipping the input plus gzip -6 of the output's parts. Each job runs as a process of its own,
 // the jobs alternate, and the minimum and median of the wall times, the minimum CPU time (user
 // and system, every thread), the peak memory and the size of the file written are printed, with
 // the machine's load (one-minute average) while the jobs ran. Run it under taskset to pin every
@@ -102,6 +103,21 @@ Run run(const std::vector<std::string>& argv, const std::string& output = "/dev/
             double(usage.ru_maxrss) / 1024};
 }
 
+// Whether `engine` takes the option (an earlier build's xlinspect may not).
+bool takesOption(const std::string& engine, const char* option) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open("/dev/null", O_WRONLY);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        execl(engine.c_str(), engine.c_str(), option, "--help", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
@@ -194,6 +210,11 @@ int main(int argc, char** argv) {
                                {path, "--quiet", openpyxlFile, a}, a));
             jobs.push_back(Job(label + ": load and save the engine's own file",
                                {path, "--quiet", engineFile, b}, b));
+            // The same with every sheet edited: no part of the sheets is copied.
+            const std::string d = inputs + "/out-d" + std::to_string(e) + ".xlsx";
+            if (takesOption(path, "--edit-every-sheet"))
+                jobs.push_back(Job(label + ": the same, a cell of every sheet edited",
+                                   {path, "--quiet", "--edit-every-sheet", engineFile, d}, d));
         }
         const std::string c = inputs + "/out-c.xlsx";
         jobs.push_back(Job("libxlsxwriter: write the same content alone",
@@ -227,13 +248,12 @@ int main(int argc, char** argv) {
         }
         const Job& writer = jobs[jobs.size() - 3];
         const double floor = least(jobs[jobs.size() - 2].seconds) + least(jobs.back().seconds);
-        for (std::size_t e = 0; e < engines.size(); ++e)
-            for (const std::size_t j : {2 * e, 2 * e + 1})
-                std::printf("  %s: %.2f x libxlsxwriter's write, %.2f x the floor (minimums), "
-                            "file %.2f x libxlsxwriter's\n",
-                            jobs[j].label.c_str(), least(jobs[j].seconds) / least(writer.seconds),
-                            least(jobs[j].seconds) / floor,
-                            double(sizeOf(jobs[j].output)) / double(sizeOf(writer.output)));
+        for (std::size_t j = 0; j + 3 < jobs.size(); ++j)
+            std::printf("  %s: %.2f x libxlsxwriter's write, %.2f x the floor (minimums), "
+                        "file %.2f x libxlsxwriter's\n",
+                        jobs[j].label.c_str(), least(jobs[j].seconds) / least(writer.seconds),
+                        least(jobs[j].seconds) / floor,
+                        double(sizeOf(jobs[j].output)) / double(sizeOf(writer.output)));
     }
     return 0;
 }

@@ -1,0 +1,174 @@
+// The formulas of a file this engine wrote wait to be compiled and linked until something needs
+// them (WorkbookCalculation::keepPending): reading values that no formula computes leaves them
+// waiting; reading a formula's value, an edit, a look at a formula's text, a change of names or
+// sheets links them first, and every value read is the one reading them at once gives.
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/io/XlsxPackage.h"
+#include "xl/model/Application.h"
+#include "xl/model/Names.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
+#include "xl/model/Worksheet.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace xl;
+
+namespace {
+
+// A list and formulas over it on another sheet, through a name and a filled column.
+QByteArray ownFileOfFormulas(Application& app, bool withClock = false) {
+    auto book = app.addWorkbook();
+    auto list = book->sheet(1);
+    list->setName(u"List"_s);
+    auto main = book->addSheet(nullptr, list.get(), u"Main"_s);
+    for (int row = 1; row <= 6; ++row) {
+        list->cells(row, 1).setValue(Value(row));
+        list->cells(row, 2).setLiteral(u"名%1"_s.arg(row));
+    }
+    book->names().add(u"Items"_s, u"=List!$A$1:$B$6"_s);
+    main->range(u"A1"_s).setFormula(u"=VLOOKUP(3,Items,2,FALSE)"_s);
+    main->range(u"A2"_s).setFormula(u"=SUM(List!A1:A6)"_s);
+    main->range(u"B1:B6"_s).setFormula(u"=List!A1*10"_s); // one shared formula
+    main->range(u"C1"_s).setFormula(u"=A2+B6"_s);
+    if (withClock)
+        main->range(u"D1"_s).setFormula(u"=NOW()*0+A2"_s);
+    return io::writeXlsx(*book);
+}
+
+struct OpenedWaiting {
+    std::unique_ptr<Application> app = io::makeApplication();
+    std::shared_ptr<Workbook> book;
+    explicit OpenedWaiting(bool withClock = false, bool formulasWait = true) {
+        book =
+            io::readXlsx(*app, ownFileOfFormulas(*app, withClock), {.formulasWait = formulasWait});
+        app->registerWorkbook(book);
+    }
+    Worksheet& sheet(const QString& name) { return *book->sheet(name); }
+    bool waiting() const { return book->calculation().hasPending(); }
+};
+
+} // namespace
+
+TEST(WaitingFormulas, OpeningAnOwnFileLeavesItsFormulasWaitingAndItsValuesAsStored) {
+    OpenedWaiting o;
+    EXPECT_TRUE(o.waiting());
+    EXPECT_EQ(o.sheet(u"List"_s).cellValue(3, 2), Value(u"名3"_s));
+    EXPECT_TRUE(o.sheet(u"Main"_s).cellHasFormula(2, 1));
+    EXPECT_TRUE(o.waiting()) << "no formula's value was read";
+    EXPECT_EQ(o.sheet(u"Main"_s).cellValue(3, 3), Value()); // an empty cell beside them
+    EXPECT_TRUE(o.waiting());
+}
+
+TEST(WaitingFormulas, WhatNeedsTheFormulasLinksThemFirst) {
+    const std::vector<std::pair<const char*, std::function<void(OpenedWaiting&)>>> needs{
+        {"a formula's value",
+         [](OpenedWaiting& o) {
+             (void)o.sheet(u"Main"_s).cellValue(1, 1);
+         }},
+        {"a formula's text",
+         [](OpenedWaiting& o) {
+             (void)o.sheet(u"Main"_s).range(u"B2"_s).formula();
+         }},
+        {"a value written",
+         [](OpenedWaiting& o) {
+             o.sheet(u"List"_s).cells(9, 9).setValue(Value(1));
+         }},
+        {"a name defined",
+         [](OpenedWaiting& o) {
+             o.book->names().add(u"Other"_s, u"=List!$A$1"_s);
+         }},
+        {"a sheet renamed",
+         [](OpenedWaiting& o) {
+             o.sheet(u"List"_s).setName(u"List2"_s);
+         }},
+        {"a sheet added",
+         [](OpenedWaiting& o) {
+             o.book->addSheet();
+         }},
+        {"rows inserted",
+         [](OpenedWaiting& o) {
+             o.sheet(u"List"_s).range(u"3:3"_s).insert();
+         }},
+        {"a full calculation",
+         [](OpenedWaiting& o) {
+             o.book->calculate();
+         }},
+    };
+    for (const auto& [need, apply] : needs) {
+        SCOPED_TRACE(need);
+        OpenedWaiting o;
+        apply(o);
+        EXPECT_FALSE(o.waiting());
+    }
+}
+
+TEST(WaitingFormulas, EveryValueReadIsTheOneFormulasLinkedAtOnceGive) {
+    // Each edit, then every formula cell's value and text, beside the same on the workbook read
+    // with its formulas linked as they are read.
+    const std::vector<std::pair<const char*, std::function<void(Workbook&)>>> edits{
+        {"nothing",
+         [](Workbook&) {
+         }},
+        {"a value a look-up finds",
+         [](Workbook& b) {
+             b.sheet(u"List"_s)->cells(3, 2).setLiteral(u"新"_s);
+         }},
+        {"a value the sums read",
+         [](Workbook& b) {
+             b.sheet(u"List"_s)->cells(6, 1).setValue(Value(60));
+         }},
+        {"the name redefined",
+         [](Workbook& b) {
+             b.names().item(u"Items"_s).setRefersTo(u"=List!$A$2:$B$6"_s);
+         }},
+        {"the list renamed",
+         [](Workbook& b) {
+             b.sheet(u"List"_s)->setName(u"名簿"_s);
+         }},
+        {"a row of the list deleted",
+         [](Workbook& b) {
+             b.sheet(u"List"_s)->range(u"2:2"_s).deleteCells();
+         }},
+        {"the list deleted",
+         [](Workbook& b) {
+             b.sheet(u"List"_s)->deleteSheet();
+         }},
+    };
+    for (const auto& [edit, apply] : edits) {
+        SCOPED_TRACE(edit);
+        OpenedWaiting waiting(true, true), linked(true, false);
+        apply(*waiting.book);
+        apply(*linked.book);
+        for (int row = 1; row <= 6; ++row)
+            for (int column = 1; column <= 3; ++column) {
+                Worksheet& a = waiting.sheet(u"Main"_s);
+                Worksheet& b = linked.sheet(u"Main"_s);
+                EXPECT_EQ(a.cellValue(row, column), b.cellValue(row, column))
+                    << row << "," << column;
+                EXPECT_EQ(a.formulaText(row, column, false), b.formulaText(row, column, false));
+            }
+    }
+}
+
+TEST(WaitingFormulas, AFileWithAClockIsComputedAtItsFirstSaveAndOneWithoutIsNot) {
+    OpenedWaiting still;
+    io::writeXlsx(*still.book);
+    EXPECT_TRUE(still.waiting()) << "the stored values are current: nothing to compute";
+    OpenedWaiting clock(true);
+    io::writeXlsx(*clock.book);
+    EXPECT_FALSE(clock.waiting());
+}
+
+TEST(WaitingFormulas, AFormulaCallingAFunctionTheEngineLacksIsCompiledAsTheFileIsRead) {
+    auto app = io::makeApplication();
+    auto made = app->addWorkbook();
+    made->sheet(1)->range(u"A1"_s).setFormula(u"=1+1"_s);
+    made->sheet(1)->range(u"A2"_s).setFormula(u"=NOSUCHFUNCTION(A1)"_s);
+    auto book = io::readXlsx(*app, io::writeXlsx(*made));
+    EXPECT_TRUE(book->openWarnings().join(u'\n').contains(u"NOSUCHFUNCTION"_s))
+        << book->openWarnings().join(u'\n').toStdString();
+}
