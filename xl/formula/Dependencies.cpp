@@ -12,9 +12,12 @@ namespace {
 // change instead, as NOW is.
 constexpr std::size_t kMaxLinkedSheets = 256;
 
-// A name as written: its qualifying sheet, its folded spelling, and whether it stands where
-// only picked cells are read.
-using NameUse = std::tuple<SheetId, QString, bool>;
+// A name as written: its qualifying sheet, its folded spelling, whether it stands where only
+// picked cells are read, and the one column of it read (0: all of it).
+using NameUse = std::tuple<SheetId, QString, bool, int>;
+
+// The largest column number a sheet has: a literal beyond it reads the whole table.
+constexpr double kMaxColumnNumber = 16384;
 
 // Whether the operator only combines references, reading no cell values itself.
 bool combinesReferences(const Node& n) {
@@ -36,8 +39,22 @@ struct NodeRoles {
     // function takes as a reference only, and the operands of parentheses and reference
     // operators standing there.
     std::vector<bool> picked;
+    // For each node, the column number VLOOKUP reads of it as its table (0: all of it).
+    std::vector<int> column;
     std::vector<SizedValues> sizedValues;
 };
+
+// The column VLOOKUP's literal column number names, for its table argument; 0 when the number
+// is not a literal one that names a column.
+int vlookupColumn(const Formula& formula, const Node& n) {
+    if (n.kind != NodeKind::Function || n.function != FunctionId::VLookup || n.childCount < 3)
+        return 0;
+    const Node& number = formula.node(formula.children(n)[2]);
+    if (number.kind != NodeKind::Number || !(number.number >= 1) ||
+        number.number > kMaxColumnNumber)
+        return 0;
+    return int(number.number); // truncated, as VLOOKUP takes it
+}
 
 // Whether the function's cells to add up take their size from its range.
 bool sizesValuesByRange(const Formula& formula, const Node& n) {
@@ -55,13 +72,15 @@ bool sizesValuesByRange(const Formula& formula, const Node& n) {
 
 // The roles of every node. Parents come after their children, so one pass from the root decides
 // all.
-NodeRoles nodeRoles(const Formula& formula, bool rootPicked) {
+NodeRoles nodeRoles(const Formula& formula, bool rootPicked, int rootColumn) {
     NodeRoles roles;
     std::vector<bool>& picked = roles.picked;
     picked.assign(std::size_t(formula.nodeCount()), false);
+    roles.column.assign(std::size_t(formula.nodeCount()), 0);
     if (picked.empty())
         return roles;
     picked.back() = rootPicked;
+    roles.column.back() = rootColumn;
     for (int i = formula.rootIndex(); i >= 0; --i) {
         const Node& n = formula.node(i);
         const auto children = formula.children(n);
@@ -72,6 +91,10 @@ NodeRoles nodeRoles(const Formula& formula, bool rootPicked) {
             if ((inherits && picked[std::size_t(i)]) || argument)
                 picked[std::size_t(children[c])] = true;
         }
+        if (n.kind == NodeKind::Parenthesis && n.childCount == 1)
+            roles.column[std::size_t(children[0])] = roles.column[std::size_t(i)];
+        if (const int column = vlookupColumn(formula, n))
+            roles.column[std::size_t(children[1])] = column;
         if (sizesValuesByRange(formula, n))
             roles.sizedValues.push_back({children[2], children[0]});
     }
@@ -90,10 +113,20 @@ void sizeValuesByRanges(const NodeRoles& roles, DependencyPattern& out) {
     }
 }
 
-void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const NameResolver& names,
-             std::vector<NameUse>& followed, DependencyPattern& out) {
+// Lists VLOOKUP's table as the two columns it reads, each once.
+void pushColumnsRead(std::vector<SheetAreaRef>& into, SheetId sheet, const AreaRef& area,
+                     int column) {
+    for (const int c : {1, column}) {
+        const SheetAreaRef entry{sheet, area, -1, c};
+        if (std::find(into.begin(), into.end(), entry) == into.end())
+            into.push_back(entry);
+    }
+}
+
+void collect(const Formula& formula, bool rootPicked, int rootColumn, SheetId hostSheet,
+             const NameResolver& names, std::vector<NameUse>& followed, DependencyPattern& out) {
     out.isVolatile = out.isVolatile || formula.isVolatile();
-    NodeRoles roles = nodeRoles(formula, rootPicked);
+    NodeRoles roles = nodeRoles(formula, rootPicked, rootColumn);
     const std::vector<bool>& picked = roles.picked;
     for (int i = 0; i < formula.nodeCount(); ++i) {
         const Node& n = formula.node(i);
@@ -115,6 +148,10 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet == kDeletedSheet)
                 continue;
+            if (const int column = roles.column[std::size_t(i)]) {
+                pushColumnsRead(into, sheet, area, column);
+                continue;
+            }
             for (SizedValues& s : roles.sizedValues) {
                 if (s.valuesNode == i)
                     s.valuesEntry = int(into.size());
@@ -126,7 +163,8 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)
             continue;
-        NameUse use{n.sheet, nameKey(formula.text(n)), picked[std::size_t(i)]};
+        NameUse use{n.sheet, nameKey(formula.text(n)), picked[std::size_t(i)],
+                    roles.column[std::size_t(i)]};
         // Each name is followed once per position, which also ends names defined through one
         // another.
         if (std::find(followed.begin(), followed.end(), use) != followed.end())
@@ -136,7 +174,8 @@ void collect(const Formula& formula, bool rootPicked, SheetId hostSheet, const N
             out.names.push_back(key);
         followed.push_back(use);
         if (const FormulaPtr definition = names.definedName(formula.text(n), n.sheet, hostSheet))
-            collect(*definition, std::get<2>(use), hostSheet, names, followed, out);
+            collect(*definition, std::get<2>(use), std::get<3>(use), hostSheet, names, followed,
+                    out);
     }
     sizeValuesByRanges(roles, out);
 }
@@ -201,7 +240,7 @@ void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const N
     out.names.clear();
     out.isVolatile = out.spansSheets = false;
     std::vector<NameUse> followed;
-    collect(formula, false, hostSheet, names, followed, out);
+    collect(formula, false, 0, hostSheet, names, followed, out);
 }
 
 DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
@@ -249,7 +288,7 @@ bool readsAlike(const Formula& a, const Formula& b) {
     for (int i = 0; i < a.nodeCount(); ++i) {
         const Node& m = a.node(i);
         const Node& n = b.node(i);
-        if (!nodesReadAlike(a, m, b, n))
+        if (!nodesReadAlike(a, m, b, n) || vlookupColumn(a, m) != vlookupColumn(b, n))
             return false;
         const auto mc = a.children(m);
         const auto nc = b.children(n);
@@ -277,7 +316,7 @@ std::uint64_t readingHash(const Formula& formula) {
             h = mix(h, std::uint64_t(n.op));
             break;
         case NodeKind::Function:
-            h = mix(h, std::uint64_t(n.function));
+            h = mix(h, std::uint64_t(n.function) | std::uint64_t(vlookupColumn(formula, n)) << 16);
             break;
         default:
             break;

@@ -18,6 +18,11 @@
 //
 // SUMIF's and AVERAGEIF's cells to add up, when they and the range are written as references,
 // are linked as the function reads them: from their top-left cell in the range's size at the host.
+//
+// VLOOKUP's table, written as a reference or a name and given its column number as a literal,
+// is linked as two columns, the first (searched) and the one the result comes from: it reads no
+// other cell of the table, so that a change elsewhere in it (a guest's seat, where the look-ups
+// give names) leaves the look-up clean.
 
 #include "xl/formula/CellsToAddUp.h"
 #include "xl/formula/EvaluationContext.h"
@@ -51,12 +56,20 @@ struct SheetAreaRef {
     // SUMIF's and AVERAGEIF's cells to add up, of which the function takes only the top-left
     // cell and the size of its range: the range's index in the same list; -1 for other areas.
     int sizedLike = -1;
+    // VLOOKUP's table: only the area's column of this number (from 1) is read; 0 for the whole
+    // area.
+    int column = 0;
+    friend bool operator==(const SheetAreaRef&, const SheetAreaRef&) = default;
 };
 
 // The cells `areas[i]` covers at `host`.
 inline Rect rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host) {
     const SheetAreaRef& a = areas[i];
-    const Rect r = a.ref.rect(host);
+    Rect r = a.ref.rect(host);
+    if (a.column > 0 && a.column <= r.columnCount()) {
+        r.left += a.column - 1;
+        r.right = r.left;
+    }
     return a.sizedLike < 0 ? r : cellsToAddUp(r, areas[std::size_t(a.sizedLike)].ref.rect(host));
 }
 
@@ -82,9 +95,10 @@ Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, Cell
                                  const NameResolver& names);
 
 // Whether the two records read alike: what the collector looks at (the tree, its operators and
-// functions, references, names and volatility) is the same and only the literals' values may
-// differ, so that one pattern, on the same sheet under the same names, serves both. The
-// formulas a sheet writes per table differ mostly in such numbers: INDEX(ﾃｰﾌﾞﾙ名2,37,2).
+// functions, references, names, volatility and VLOOKUP's literal column numbers) is the same and
+// only the other literals' values may differ, so that one pattern, on the same sheet under the same
+// names, serves both. The formulas a sheet writes per table differ mostly in such numbers:
+// INDEX(ﾃｰﾌﾞﾙ名2,37,2).
 bool readsAlike(const Formula& a, const Formula& b);
 // A hash of what readsAlike compares: equal for records that read alike.
 std::uint64_t readingHash(const Formula& formula);

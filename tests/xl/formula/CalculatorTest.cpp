@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <tuple>
 
 using namespace xl;
@@ -375,4 +376,67 @@ TEST_F(Calculation, ABlockReadAsAnArrayIsReadAgainOnceOneOfItsCellsChanges) {
     EXPECT_EQ(value(u"C1"), Value(7));
     set(u"A10", 5); // A41 computes anew inside the block C3 reads
     EXPECT_EQ(value(u"C3"), Value(0));
+}
+
+// A look-up links only its table's searched column and the column its result comes from. Random
+// writes into every column of the table (keys, values, and formulas computing from other cells)
+// must still reach exactly the look-ups whose values they change: each read is compared with the
+// table searched by hand.
+TEST_F(Calculation, LookupsFollowEveryWriteIntoTheColumnsTheyRead) {
+    constexpr int kRows = 30;
+    std::mt19937 random(23);
+    const auto pick = [&random](int n) {
+        return int(std::uniform_int_distribution<int>(1, n)(random));
+    };
+    ASSERT_FALSE(book.defineName(u"Table"_s, u"=Data!R1C1:R30C4"_s));
+    for (int row = 1; row <= kRows; ++row) {
+        book.setValue(sheet, {row, 1}, row);
+        book.setValue(sheet, {row, 2}, row * 10);
+        ASSERT_FALSE(book.setFormula(sheet, {row, 3}, u"=RC[-1]+RC6"_s, Notation::R1C1));
+        book.setValue(sheet, {row, 4}, u"d%1"_s.arg(row));
+    }
+    // Look-ups of keys 1…12 into columns 2…4, by reference and by name.
+    for (int key = 1; key <= 12; ++key) {
+        for (int column = 2; column <= 4; ++column) {
+            const QString table = key % 2 ? u"Table"_s : u"R1C1:R30C4"_s;
+            ASSERT_FALSE(book.setFormula(
+                sheet, {key, 7 + column},
+                u"=VLOOKUP(%1,%2,%3,FALSE)"_s.arg(key).arg(table).arg(column), Notation::R1C1));
+        }
+    }
+    const auto expected = [&](int key, int column) -> Value {
+        for (int row = 1; row <= kRows; ++row) {
+            if (sameValue(book.value(sheet, {row, 1}), Value(key)))
+                return book.value(sheet, {row, column});
+        }
+        return ErrorValue::NA;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int row = pick(kRows);
+        switch (pick(5)) {
+        case 1:
+            book.setValue(sheet, {row, 1}, pick(15));
+            break; // a key moved or duplicated
+        case 2:
+            book.setValue(sheet, {row, 2}, pick(1000));
+            break;
+        case 3:
+            book.setValue(sheet, {row, 6}, pick(9));
+            break; // what column 3 computes from
+        case 4:
+            book.setValue(sheet, {row, 4}, u"e%1"_s.arg(pick(99)));
+            break;
+        case 5:
+            ASSERT_FALSE(book.setFormula(sheet, {row, 3}, u"=RC[-1]*2+RC6"_s, Notation::R1C1));
+            break;
+        }
+        if (step % 3)
+            continue; // several writes between reads
+        for (int key = 1; key <= 12; ++key) {
+            for (int column = 2; column <= 4; ++column) {
+                ASSERT_TRUE(sameValue(book.value(sheet, {key, 7 + column}), expected(key, column)))
+                    << "step " << step << ", key " << key << ", column " << column;
+            }
+        }
+    }
 }

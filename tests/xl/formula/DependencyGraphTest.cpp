@@ -532,6 +532,10 @@ TEST_F(DependencyTracking, RecordsThatReadAlikeShareAPatternAndNoOthers) {
         {u"=$A$1+$A$2"_s, u"=$A$1:$A$2"_s, false},
         {u"=$A$1+1"_s, u"=$A$1+TRUE"_s, false},
         {u"=NOW()+1"_s, u"=TODAY()+1"_s, false},
+        // VLOOKUP's column number decides which column of the table it reads.
+        {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$1,Tables,1,FALSE)"_s, false},
+        {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$2,Tables,2,FALSE)"_s, false},
+        {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$1,Tables,2,TRUE)"_s, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " / " + c.second.toStdString());
@@ -555,6 +559,48 @@ TEST_F(DependencyTracking, RecordsThatReadAlikeShareAPatternAndNoOthers) {
                 const bool reads = std::count(dependents.begin(), dependents.end(), key(cell)) > 0;
                 EXPECT_EQ(reads, !alone.directDependents(key(read)).empty())
                     << cell.toStdString() << " reading " << read.toString().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(DependencyTracking, ALookupIsReachedOnlyByItsTablesSearchedAndResultColumns) {
+    // The table B1:E20 (keys in B), also as names, one defined through the other; which of its
+    // cells changing reaches each look-up.
+    names.define(u"Guests"_s, compile(u"=Sheet1!$B$1:$E$20"_s, {1, 1}));
+    names.define(u"Everyone"_s, compile(u"=Guests"_s, {1, 1}));
+    struct Case {
+        QString lookup;
+        std::vector<QString> reaching;
+        std::vector<QString> notReaching;
+    };
+    const Case cases[] = {
+        {u"=VLOOKUP(A1,$B$1:$E$20,3,FALSE)"_s, {u"B7"_s, u"D20"_s, u"A1"_s}, {u"C7"_s, u"E7"_s}},
+        {u"=VLOOKUP(A1,Guests,3,FALSE)"_s, {u"B7"_s, u"D1"_s}, {u"C7"_s, u"E20"_s}},
+        {u"=VLOOKUP(A1,Everyone,4)"_s, {u"B20"_s, u"E3"_s}, {u"C3"_s, u"D3"_s}},
+        {u"=VLOOKUP(A1,(Guests),2.9,FALSE)"_s, {u"B2"_s, u"C2"_s}, {u"D2"_s}},
+        {u"=VLOOKUP(A1,Guests,1,FALSE)"_s, {u"B5"_s}, {u"C5"_s, u"E5"_s}},
+        // Several look-ups into one table read the columns of each.
+        {u"=VLOOKUP(A1,Guests,2,FALSE)&VLOOKUP(A1,Guests,4,FALSE)"_s,
+         {u"B9"_s, u"C9"_s, u"E9"_s},
+         {u"D9"_s}},
+        // Read as a whole: a column number that is not a literal, or past the table, or the
+        // table read as a whole elsewhere in the formula.
+        {u"=VLOOKUP(A1,Guests,A2,FALSE)"_s, {u"C4"_s, u"D4"_s, u"E4"_s, u"A2"_s}, {}},
+        {u"=VLOOKUP(A1,Guests,5,FALSE)"_s, {u"C4"_s, u"E4"_s}, {}},
+        {u"=VLOOKUP(A1,Guests,2,FALSE)+COUNTA(Guests)"_s, {u"D4"_s, u"E4"_s}, {}},
+        {u"=VLOOKUP(A1,$B$1:$C$20 $C$1:$E$20,2,FALSE)"_s, {u"D4"_s, u"E4"_s}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookup.toStdString());
+        graph.clear();
+        put(u"G1", c.lookup);
+        for (const auto& [cells, reached] :
+             {std::pair{&c.reaching, true}, std::pair{&c.notReaching, false}}) {
+            for (const QString& cell : *cells) {
+                cleanAll();
+                graph.cellChanged(key(cell));
+                EXPECT_EQ(graph.isDirty(key(u"G1")), reached) << cell.toStdString();
             }
         }
     }
