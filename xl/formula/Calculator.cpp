@@ -44,16 +44,38 @@ void Calculator::blockRewritten(SheetId sheet, const Rect& rect,
 }
 
 void Calculator::nameChanged(QStringView name) {
+    definitions_.clear();
     graph_.nameChanged(name);
 }
 
+void Calculator::namesChanged(const std::vector<QString>& names) {
+    definitions_.clear();
+    graph_.namesChanged(names);
+}
+
+void Calculator::sheetOrderChanged() {
+    definitions_.clear();
+    graph_.sheetOrderChanged();
+}
+
+FormulaPtr Calculator::definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const {
+    const auto it = definitions_.find(NameUseView{name, qualifier, hostSheet});
+    if (it != definitions_.end())
+        return it->second;
+    FormulaPtr found = stored_.definedName(name, qualifier, hostSheet);
+    definitions_.emplace(NameUse{name.toString(), qualifier, hostSheet}, found);
+    return found;
+}
+
 void Calculator::sheetRemoved(SheetId sheet) {
+    definitions_.clear();
     graph_.sheetRemoved(sheet);
     lookups_.invalidateSheet(sheet);
     blocks_.invalidateSheet(sheet);
 }
 
 void Calculator::reset() {
+    definitions_.clear();
     graph_.clear();
     lookups_.clear();
     blocks_.clear();

@@ -78,9 +78,9 @@ public:
     void blockRewritten(SheetId sheet, const Rect& rect,
                         const std::vector<DependencyGraph::PlacedFormula>& formulas);
     void nameChanged(QStringView name);
-    void namesChanged(const std::vector<QString>& names) { graph_.namesChanged(names); }
+    void namesChanged(const std::vector<QString>& names);
     void sheetRemoved(SheetId sheet);
-    void sheetOrderChanged() { graph_.sheetOrderChanged(); }
+    void sheetOrderChanged();
     void reset();
 
     Value value(SheetId sheet, CellPos cell);
@@ -113,9 +113,7 @@ public:
     Value cellValue(SheetId sheet, CellPos cell) override { return value(sheet, cell); }
     void forEachValue(SheetId sheet, const Rect& rect, const CellVisitor& visit) override;
     std::optional<Rect> usedArea(SheetId sheet) override { return stored_.usedArea(sheet); }
-    FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override {
-        return stored_.definedName(name, qualifier, hostSheet);
-    }
+    FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override;
     std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const override {
         return stored_.sheetsFromTo(first, last);
     }
@@ -146,8 +144,42 @@ private:
     void closeCircle(const CellKey& cell);
     void noteCircular(const CellKey& cell);
 
+    // A name as a formula writes it, where it is looked up from.
+    struct NameUse {
+        QString name;
+        SheetId qualifier = kThisSheet;
+        SheetId hostSheet = 0;
+    };
+    struct NameUseView {
+        QStringView name;
+        SheetId qualifier = kThisSheet;
+        SheetId hostSheet = 0;
+    };
+    struct NameUseHash {
+        using is_transparent = void;
+        std::size_t operator()(const NameUseView& u) const {
+            return qHash(u.name, std::size_t(u.qualifier) * 0x9E3779B97F4A7C15ull ^
+                                     std::size_t(u.hostSheet));
+        }
+        std::size_t operator()(const NameUse& u) const {
+            return (*this)(NameUseView{u.name, u.qualifier, u.hostSheet});
+        }
+    };
+    struct NameUseEqual {
+        using is_transparent = void;
+        static NameUseView view(const NameUse& u) { return {u.name, u.qualifier, u.hostSheet}; }
+        static NameUseView view(const NameUseView& u) { return u; }
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            const NameUseView x = view(a), y = view(b);
+            return x.qualifier == y.qualifier && x.hostSheet == y.hostSheet && x.name == y.name;
+        }
+    };
+
     EvaluationContext& stored_;
     FormulaStore& formulas_;
+    // The definitions found for the names formulas use (nullptr for none), looked up once until
+    // a name or the sheets change: every evaluation of a formula looks its names up.
+    mutable std::unordered_map<NameUse, FormulaPtr, NameUseHash, NameUseEqual> definitions_;
     DependencyGraph graph_;
     LookupCache lookups_;
     BlockCache blocks_; // dropped where lookups_ is

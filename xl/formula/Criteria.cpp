@@ -2,6 +2,10 @@
 
 #include "xl/formula/Coercion.h"
 
+#include <QDate>
+#include <ctime>
+#include <unordered_map>
+
 namespace xl::formula {
 
 Criterion::Criterion(const Value& criteria, bool date1904)
@@ -96,6 +100,51 @@ bool Criterion::matches(const Value& cell) const {
         return !cell.isEmpty();
     }
     return false;
+}
+
+namespace {
+
+// Beyond this many texts, the kept criteria are forgotten and read again.
+constexpr std::size_t kMaxKeptCriteria = 4096;
+
+struct QStringHash {
+    std::size_t operator()(const QString& s) const { return qHash(s); }
+};
+
+// The criteria texts read on one day, by the date system they were read for.
+struct KeptCriteria {
+    std::unordered_map<QString, Criterion, QStringHash> read[2];
+    std::time_t checkedAt = 0;
+    QDate day;
+
+    // Forgets what was read on another day; the clock is asked for the date once a second.
+    void keepToday() {
+        const std::time_t now = std::time(nullptr);
+        if (now == checkedAt)
+            return;
+        checkedAt = now;
+        const QDate today = QDate::currentDate();
+        if (today != day) {
+            read[0].clear();
+            read[1].clear();
+            day = today;
+        }
+    }
+};
+
+} // namespace
+
+Criterion criterionFor(const Value& criteria, bool date1904) {
+    if (!criteria.isText())
+        return Criterion(criteria, date1904);
+    thread_local KeptCriteria kept;
+    kept.keepToday();
+    auto& read = kept.read[date1904 ? 1 : 0];
+    if (const auto it = read.find(criteria.text()); it != read.end())
+        return it->second;
+    if (read.size() >= kMaxKeptCriteria)
+        read.clear();
+    return read.emplace(criteria.text(), Criterion(criteria, date1904)).first->second;
 }
 
 } // namespace xl::formula

@@ -46,4 +46,9 @@ private:
     std::optional<WildcardPattern> pattern_;
 };
 
+// The criterion of a criteria value, read once for each text a thread meets on a day (what a
+// text reads as can depend on the day: a date without its year), since thousands of formulas
+// count by the same few texts and reading one tries it as a number and a date first.
+Criterion criterionFor(const Value& criteria, bool date1904);
+
 } // namespace xl::formula

@@ -13,28 +13,37 @@ namespace xl::formula {
 
 namespace {
 
-// The hash key under which findExact files a value; nullopt for values it never matches.
-std::optional<QString> exactKey(const Value& v) {
-    switch (v.type()) {
-    case Value::Type::Number: {
-        // At 15 digits, as numbers compare. A whole number below 10^15 has no more digits than
-        // that and prints without an exponent: its digits, written without the general
-        // conversion (a tenth of a lookup's time).
-        const double n = v.number();
-        if (n == std::trunc(n) && std::abs(n) < 1e15)
-            return u'n' + QString::number(qint64(n));
-        return u'n' + QString::number(n, 'g', 15);
-    }
-    case Value::Type::Text:
-        return u't' + foldText(v.text());
-    case Value::Type::Boolean:
-        return v.boolean() ? u"b1"_s : u"b0"_s;
-    default:
-        return std::nullopt;
-    }
+// Whether a number's text at 15 digits is a whole number's digits alone (no point, no exponent).
+bool isWholeNumberText(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'-';
+    });
 }
 
 } // namespace
+
+// The key under which findExact files a value: numbers compare at 15 digits, texts without
+// regard to case. A number whose 15 digits are a whole number's (every whole number below 10^15,
+// which is what keys mostly are) is filed by that whole number, without writing its text.
+LookupVector::ExactKey LookupVector::exactKey(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Number: {
+        const double n = v.number();
+        if (n == std::trunc(n) && std::abs(n) < 1e15)
+            return {ExactKey::Whole, qint64(n), {}};
+        QString digits = QString::number(n, 'g', 15);
+        if (isWholeNumberText(digits))
+            return {ExactKey::Whole, digits.toLongLong(), {}};
+        return {ExactKey::Text, 0, u'n' + digits};
+    }
+    case Value::Type::Text:
+        return {ExactKey::Text, 0, u't' + foldText(v.text())};
+    case Value::Type::Boolean:
+        return {ExactKey::Text, 0, v.boolean() ? u"b1"_s : u"b0"_s};
+    default:
+        return {};
+    }
+}
 
 std::shared_ptr<const LookupVector> LookupVector::read(EvaluationContext& context, SheetId sheet,
                                                        const Rect& line) {
@@ -59,16 +68,24 @@ std::optional<std::size_t> LookupVector::findExact(const Value& key) const {
     if (!exact_) {
         // Filled from the end so that the first occurrence of a value is the one kept.
         exact_.emplace();
-        exact_->reserve(qsizetype(values_.size()));
-        for (std::size_t i = values_.size(); i-- > 0;)
-            if (const auto k = exactKey(values_[i]))
-                exact_->insert(*k, i);
+        for (std::size_t i = values_.size(); i-- > 0;) {
+            ExactKey k = exactKey(values_[i]);
+            if (k.kind == ExactKey::Whole)
+                exact_->wholes.insert_or_assign(k.whole, i);
+            else if (k.kind == ExactKey::Text)
+                exact_->texts.insert(std::move(k.text), i);
+        }
     }
-    const auto k = exactKey(key);
-    if (!k)
-        return std::nullopt;
-    const auto it = exact_->constFind(*k);
-    return it == exact_->cend() ? std::nullopt : std::optional(*it);
+    const ExactKey k = exactKey(key);
+    if (k.kind == ExactKey::Whole) {
+        const auto it = exact_->wholes.find(k.whole);
+        return it == exact_->wholes.end() ? std::nullopt : std::optional(it->second);
+    }
+    if (k.kind == ExactKey::Text) {
+        const auto it = exact_->texts.constFind(k.text);
+        return it == exact_->texts.cend() ? std::nullopt : std::optional(*it);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> LookupVector::findPattern(const QString& pattern) const {

@@ -51,8 +51,20 @@ private:
     // `beyond` 1 for greater, -1 for less.
     std::optional<std::size_t> halvingSearch(const Value& key, int beyond) const;
 
+    struct ExactKey {
+        enum Kind { None, Whole, Text } kind = None;
+        qint64 whole = 0;
+        QString text;
+    };
+    static ExactKey exactKey(const Value& v);
+    // The first position of each value, by its exact key.
+    struct ExactIndex {
+        std::unordered_map<qint64, std::size_t> wholes;
+        QHash<QString, std::size_t> texts;
+    };
+
     std::vector<Value> values_;
-    mutable std::optional<QHash<QString, std::size_t>> exact_;
+    mutable std::optional<ExactIndex> exact_;
     mutable std::map<Value::Type, std::vector<std::size_t>> byType_;
 };
 

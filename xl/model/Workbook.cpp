@@ -87,6 +87,13 @@ std::shared_ptr<Worksheet> Workbook::sheetById(std::uint32_t id) const {
     return nullptr;
 }
 
+Worksheet* Workbook::sheetWithId(std::uint32_t id) const {
+    for (const auto& s : sheets_)
+        if (s->id() == id)
+            return s.get();
+    return nullptr;
+}
+
 QString Workbook::uniqueSheetName(const QString& base) const {
     if (base.isEmpty()) {
         for (int n = sheetCount() + 1;; ++n) {

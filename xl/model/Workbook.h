@@ -55,6 +55,8 @@ public:
     std::shared_ptr<Worksheet> sheet(const QString& name) const;     // fails with 9
     std::shared_ptr<Worksheet> findSheet(const QString& name) const; // case-insensitive
     std::shared_ptr<Worksheet> sheetById(std::uint32_t id) const;
+    // The same without a share of its ownership, for the engine's many look-ups per formula.
+    Worksheet* sheetWithId(std::uint32_t id) const;
     const std::vector<std::shared_ptr<Worksheet>>& sheets() const { return sheets_; }
     // Adds a new sheet before or after another (at the front of the active sheet when neither).
     std::shared_ptr<Worksheet> addSheet(Worksheet* before = nullptr, Worksheet* after = nullptr,

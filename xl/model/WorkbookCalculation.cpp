@@ -31,7 +31,7 @@ WorkbookCalculation::~WorkbookCalculation() = default;
 Worksheet* WorkbookCalculation::sheetOf(formula::SheetId id) const {
     if (id < 0)
         return nullptr;
-    return book_.sheetById(static_cast<std::uint32_t>(id)).get();
+    return book_.sheetWithId(static_cast<std::uint32_t>(id));
 }
 
 namespace {

@@ -51,7 +51,7 @@ std::optional<ErrorValue> readConditions(FunctionCall& call, int first, int end,
         if (area->rect.rowCount() != shape->rowCount() ||
             area->rect.columnCount() != shape->columnCount())
             return ErrorValue::Value;
-        conditions.push_back({*area, Criterion(call.value(i + 1), date1904)});
+        conditions.push_back({*area, criterionFor(call.value(i + 1), date1904)});
     }
     return std::nullopt;
 }
