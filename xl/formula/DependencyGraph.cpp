@@ -463,10 +463,18 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
         int lowLink;
         bool onStack;
     };
+    // A node being walked: the nodes it reads are `pending[nextBegin, nextEnd)`, which frames
+    // above it only append to and give back, so that one list serves the whole walk.
     struct Frame {
         CellKey node;
-        std::vector<CellKey> next;
-        std::size_t position = 0;
+        Visit* visit;
+        std::size_t nextBegin;
+        std::size_t nextEnd;
+        std::size_t position;
+    };
+    struct Stacked {
+        CellKey node;
+        Visit* visit;
     };
     // A block node is keyed by row 0, which no cell has, and its number in `blocks`.
     struct AreaHash {
@@ -491,39 +499,42 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
     const auto isBlock = [](const CellKey& node) {
         return node.row == 0;
     };
-    // What a node reads that is dirty: a formula's dirty cells and its blocks, a block's dirty
-    // formulas.
-    const auto next = [&](const CellKey& node) {
-        std::vector<CellKey> out;
+    std::vector<CellKey> pending;
+    // Appends what a node reads that is dirty: a formula's dirty cells and its blocks, a block's
+    // dirty formulas.
+    const auto appendNext = [&](const CellKey& node) {
         if (isBlock(node)) {
             const Area& area = blocks[std::size_t(node.column)];
-            out = dirtyCellsIn(area.sheet, area.rect);
-            return out;
+            const std::vector<CellKey> inside = dirtyCellsIn(area.sheet, area.rect);
+            pending.insert(pending.end(), inside.begin(), inside.end());
+            return;
         }
         const std::uint32_t id = idOf(node);
         if (id == kNoId)
-            return out;
+            return;
         const auto readAreas = reads_[id].first(entries_[id].pickedStart);
         // The single cells first, then the blocks.
         for (const Area& area : readAreas)
             if (area.rect.isSingleCell() && isDirty(CellKey(area.sheet, area.rect.topLeft())))
-                out.emplace_back(area.sheet, area.rect.topLeft());
+                pending.emplace_back(area.sheet, area.rect.topLeft());
         for (const Area& area : readAreas)
             if (!area.rect.isSingleCell())
-                out.push_back(blockNode(area));
-        return out;
+                pending.push_back(blockNode(area));
     };
 
+    // Visit records stay where they are while others are added (the map's nodes do not move).
     std::unordered_map<CellKey, Visit, CellKeyHash> visits;
-    std::vector<CellKey> stack;
+    std::vector<Stacked> stack;
     std::vector<Frame> frames;
     std::unordered_set<CellKey, CellKeyHash> selfReaders;
     int counter = 0;
     const auto enter = [&](const CellKey& node) {
-        visits[node] = {counter, counter, true};
+        Visit* visit = &visits.try_emplace(node, Visit{counter, counter, true}).first->second;
         ++counter;
-        stack.push_back(node);
-        frames.push_back({node, next(node)});
+        stack.push_back({node, visit});
+        const std::size_t begin = pending.size();
+        appendNext(node);
+        frames.push_back({node, visit, begin, pending.size(), begin});
     };
     for (const CellKey& start : cells) {
         if (!isDirty(start) || visits.contains(start))
@@ -531,35 +542,38 @@ DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
         enter(start);
         while (!frames.empty()) {
             Frame& frame = frames.back();
-            if (frame.position < frame.next.size()) {
-                const CellKey following = frame.next[frame.position++];
+            if (frame.position < frame.nextEnd) {
+                const CellKey following = pending[frame.position++];
                 if (following == frame.node)
                     selfReaders.insert(following);
                 const auto seen = visits.find(following);
                 if (seen == visits.end()) {
-                    enter(following);
+                    enter(following); // `frame` may have moved
                 } else if (seen->second.onStack) {
-                    Visit& v = visits[frame.node];
-                    v.lowLink = std::min(v.lowLink, seen->second.index);
+                    frame.visit->lowLink = std::min(frame.visit->lowLink, seen->second.index);
                 }
                 continue;
             }
             const CellKey node = frame.node;
+            const Visit v = *frame.visit;
+            pending.resize(frame.nextBegin);
             frames.pop_back();
-            const Visit v = visits[node];
             if (v.lowLink == v.index) {
                 // The component is the top of the stack down to `node`.
-                const auto first = std::find(stack.rbegin(), stack.rend(), node).base() - 1;
+                auto first = stack.end();
+                do
+                    --first;
+                while (!(first->node == node));
                 const bool circular = stack.end() - first > 1 || selfReaders.contains(node);
                 for (auto it = first; it != stack.end(); ++it) {
-                    visits[*it].onStack = false;
-                    if (!isBlock(*it))
-                        order.push_back({*it, circular});
+                    it->visit->onStack = false;
+                    if (!isBlock(it->node))
+                        order.push_back({it->node, circular});
                 }
                 stack.erase(first, stack.end());
             }
             if (!frames.empty()) {
-                Visit& parent = visits[frames.back().node];
+                Visit& parent = *frames.back().visit;
                 parent.lowLink = std::min(parent.lowLink, v.lowLink);
             }
         }
