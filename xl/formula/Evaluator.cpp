@@ -275,7 +275,8 @@ Operand Evaluator::referenceOperator(Operator op, const Operand& left, const Ope
     }
     case Operator::Union: {
         AreaList all = a;
-        all.insert(all.end(), b.begin(), b.end());
+        for (const Area& area : b)
+            all.push_back(area);
         return all;
     }
     case Operator::Intersection: {

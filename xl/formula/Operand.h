@@ -8,6 +8,8 @@
 #include "xl/formula/SheetDirectory.h"
 #include "xl/formula/ValueArray.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <variant>
 #include <vector>
 
@@ -20,7 +22,48 @@ struct Area {
     friend bool operator==(const Area&, const Area&) = default;
 };
 
-using AreaList = std::vector<Area>;
+// The areas of a reference. Nearly every reference is one area, which is kept in place: a
+// formula's references are evaluated many times over, and a list of its own for each would be an
+// allocation each time.
+class AreaList {
+public:
+    AreaList() = default;
+    AreaList(std::initializer_list<Area> areas) {
+        for (const Area& a : areas)
+            push_back(a);
+    }
+
+    std::size_t size() const { return spilled_.empty() ? count_ : spilled_.size(); }
+    bool empty() const { return size() == 0; }
+    const Area* begin() const { return spilled_.empty() ? &first_ : spilled_.data(); }
+    const Area* end() const { return begin() + size(); }
+    const Area& front() const { return *begin(); }
+    const Area& operator[](std::size_t i) const { return begin()[i]; }
+
+    void reserve(std::size_t n) {
+        if (n > 1)
+            spilled_.reserve(n);
+    }
+    void push_back(const Area& area) {
+        if (spilled_.empty() && count_ == 0) {
+            first_ = area;
+            count_ = 1;
+            return;
+        }
+        if (spilled_.empty())
+            spilled_.push_back(first_);
+        spilled_.push_back(area);
+    }
+
+    friend bool operator==(const AreaList& a, const AreaList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    Area first_;
+    std::size_t count_ = 0;     // 0 or 1 while nothing is spilled
+    std::vector<Area> spilled_; // every area, once there are two or more
+};
 
 class Operand {
 public:
