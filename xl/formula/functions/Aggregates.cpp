@@ -113,21 +113,26 @@ Operand countA(FunctionCall& call) {
 // The sum of the products of corresponding elements: the arrays must have one size; what is
 // not a number counts as 0, and the first error element is the result.
 Operand sumProduct(FunctionCall& call) {
-    std::vector<ValueArray> arrays;
+    // The operands are kept, and their arrays read where they are: a list's column is thousands
+    // of values.
+    std::vector<Operand> operands;
+    operands.reserve(std::size_t(call.count()));
+    std::vector<const ValueArray*> arrays;
     for (int i = 0; i < call.count(); ++i) {
-        const Operand o = call.arrayOperand(i);
+        Operand o = call.arrayOperand(i);
         if (o.isValue())
             return o;
-        arrays.push_back(o.array());
-        if (arrays.back().rows != arrays.front().rows ||
-            arrays.back().columns != arrays.front().columns)
+        operands.push_back(std::move(o));
+        arrays.push_back(&operands.back().array());
+        if (arrays.back()->rows != arrays.front()->rows ||
+            arrays.back()->columns != arrays.front()->columns)
             return ErrorValue::Value;
     }
     double total = 0;
-    for (std::size_t k = 0; k < arrays.front().values.size(); ++k) {
+    for (std::size_t k = 0; k < arrays.front()->values.size(); ++k) {
         double product = 1;
-        for (const ValueArray& array : arrays) {
-            const Value& v = array.values[k];
+        for (const ValueArray* array : arrays) {
+            const Value& v = array->values[k];
             if (v.isError())
                 return v;
             product *= v.isNumber() ? v.number() : 0.0;
