@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace xl::io {
 
 namespace {
@@ -25,6 +29,44 @@ constexpr auto kWrittenAsIs = [] {
         asIs[c] = c != u'<' && c != u'>' && c != u'&' && c != u'"' && c != u'_';
     return asIs;
 }();
+bool writtenAsIs(char16_t c) {
+    return c < 0x80 && kWrittenAsIs[c];
+}
+// A character XML holds that is three bytes in UTF-8: no surrogate, no non-character.
+bool isThreeByteCharacter(char16_t c) {
+    return c >= 0x800 && (c < 0xD800 || (c >= 0xE000 && c < 0xFFFE));
+}
+
+// Copies the characters from `p` on that are written as they are, as bytes to `out` (room for
+// `n` bytes), and returns how many: most formulas and texts are long runs of them, looked at
+// eight at a time where the processor can.
+qsizetype copyPlainRun(const char16_t* p, qsizetype n, char* out) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(0x20);
+    const __m128i span = _mm_set1_epi16(0x7F - 0x20);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Zero where the character lies in 0x20…0x7F.
+        const __m128i outside = _mm_subs_epu16(_mm_sub_epi16(v, first), span);
+        __m128i special = _mm_cmpeq_epi16(v, _mm_set1_epi16(u'<'));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'>')));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'&')));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'"')));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'_')));
+        const __m128i plain = _mm_andnot_si128(special, _mm_cmpeq_epi16(outside, zero));
+        // All eight bytes are stored; only those of the run count.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        const unsigned notPlain = ~unsigned(_mm_movemask_epi8(plain)) & 0xFFFFu;
+        if (notPlain != 0)
+            return i + (__builtin_ctz(notPlain) >> 1);
+    }
+#endif
+    for (; i < n && writtenAsIs(p[i]); ++i)
+        out[i] = static_cast<char>(p[i]);
+    return i;
+}
 } // namespace
 
 XmlWriter::XmlWriter() {
@@ -87,7 +129,18 @@ void XmlWriter::attribute(const char* name, QStringView value) {
 }
 
 void XmlWriter::attribute(const char* name, const char* value) {
-    attribute(name, QString::fromUtf8(value));
+    // The writer's own values ("1", "shared") need no escape and no string of their own.
+    const std::size_t size = std::strlen(value);
+    if (std::all_of(value, value + size,
+                    [](char c) { return writtenAsIs(static_cast<unsigned char>(c)); })) {
+        append(' ');
+        raw(name);
+        append("=\"", 2);
+        append(value, qsizetype(size));
+        append('"');
+        return;
+    }
+    attribute(name, QString::fromUtf8(value, qsizetype(size)));
 }
 
 void XmlWriter::attribute(const char* name, long long value) {
@@ -176,8 +229,22 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
     constexpr char kHex[] = "0123456789ABCDEF";
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (c < 0x80 && kWrittenAsIs[c]) {
-            *out++ = static_cast<char>(c);
+        if (writtenAsIs(c)) {
+            const qsizetype run = copyPlainRun(p + i, n - i, out);
+            out += run;
+            i += run - 1;
+            continue;
+        }
+        if (isThreeByteCharacter(c)) {
+            // Japanese text is mostly runs of them.
+            do {
+                const char16_t d = p[i];
+                out[0] = char(0xE0 | (d >> 12));
+                out[1] = char(0x80 | ((d >> 6) & 0x3F));
+                out[2] = char(0x80 | (d & 0x3F));
+                out += 3;
+            } while (++i < n && isThreeByteCharacter(p[i]));
+            --i;
             continue;
         }
         if (c == u'_') {
