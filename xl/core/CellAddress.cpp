@@ -207,6 +207,12 @@ namespace {
 char16_t* writeA1Column(char16_t* out, const CellReference& r) {
     if (r.columnAbsolute)
         *out++ = u'$';
+    if (r.column >= 1 && r.column <= 26 * 27) { // one letter or two: a save writes millions
+        if (r.column > 26)
+            *out++ = char16_t(u'A' + (r.column - 27) / 26);
+        *out++ = char16_t(u'A' + (r.column - 1) % 26);
+        return out;
+    }
     char16_t letters[8]; // 26^7 letters' worth exceeds any int
     int count = 0;
     for (int column = r.column; column > 0; column = (column - 1) / 26)
@@ -218,6 +224,15 @@ char16_t* writeA1Column(char16_t* out, const CellReference& r) {
 char16_t* writeA1Row(char16_t* out, const CellReference& r) {
     if (r.rowAbsolute)
         *out++ = u'$';
+    if (r.row >= 1) { // the digits from the last, without a text of their own
+        int count = 1;
+        for (int rest = r.row; rest >= 10; rest /= 10)
+            ++count;
+        char16_t* at = out + count;
+        for (int rest = r.row; rest > 0; rest /= 10)
+            *--at = char16_t(u'0' + rest % 10);
+        return out + count;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, r.row).ptr;
     for (const char* d = digits; d != end; ++d)

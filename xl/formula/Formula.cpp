@@ -6,42 +6,42 @@ using namespace Qt::StringLiterals;
 
 namespace xl::formula {
 
-QString operatorText(Operator op) {
+QStringView operatorText(Operator op) {
     switch (op) {
     case Operator::Range:
-        return u":"_s;
+        return u":";
     case Operator::Intersection:
-        return u" "_s;
+        return u" ";
     case Operator::Union:
-        return u","_s;
+        return u",";
     case Operator::Power:
-        return u"^"_s;
+        return u"^";
     case Operator::Multiply:
-        return u"*"_s;
+        return u"*";
     case Operator::Divide:
-        return u"/"_s;
+        return u"/";
     case Operator::Add:
     case Operator::Identity:
-        return u"+"_s;
+        return u"+";
     case Operator::Subtract:
     case Operator::Negate:
-        return u"-"_s;
+        return u"-";
     case Operator::Concatenate:
-        return u"&"_s;
+        return u"&";
     case Operator::Equal:
-        return u"="_s;
+        return u"=";
     case Operator::NotEqual:
-        return u"<>"_s;
+        return u"<>";
     case Operator::Less:
-        return u"<"_s;
+        return u"<";
     case Operator::LessOrEqual:
-        return u"<="_s;
+        return u"<=";
     case Operator::Greater:
-        return u">"_s;
+        return u">";
     case Operator::GreaterOrEqual:
-        return u">="_s;
+        return u">=";
     case Operator::Percent:
-        return u"%"_s;
+        return u"%";
     }
     return {};
 }

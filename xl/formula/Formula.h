@@ -18,6 +18,7 @@
 #include "xl/formula/ValueArray.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,7 +67,8 @@ enum class Operator : std::uint8_t {
     Percent,  // postfix
 };
 
-QString operatorText(Operator op);
+// Its text, without a string of its own (the printer writes millions of them).
+QStringView operatorText(Operator op);
 
 struct Node {
     NodeKind kind = NodeKind::Missing;

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,15 +15,53 @@ namespace {
 
 // The printer's text: characters written through a pointer into room kept ahead, since
 // QString's own appends cost about a hundred instructions each and a workbook's save makes
-// millions of them.
+// millions of them. The room is the thread's own and lasts from one formula to the next, so
+// that printing grows it only while it meets longer formulas than before; the result is a
+// string of the text's own length. The short pieces most tokens are (operators, names,
+// digits) are copied in a loop here rather than through a call to memcpy.
 class TextOut {
 public:
-    explicit TextOut(qsizetype room) { grow(room); }
+    TextOut()
+        : text_(std::exchange(spare_, {})) { // a print within a print finds no room to share
+        begin_ = at_ = text_.data();
+        end_ = begin_ + text_.size();
+    }
+    ~TextOut() { spare_ = std::move(text_); }
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
 
-    void append(QStringView text) {
-        room(text.size());
-        std::memcpy(at_, text.data(), std::size_t(text.size()) * sizeof(char16_t));
-        at_ += text.size();
+    // Room for `n` more characters at the pointer returned; advance() moves past those written.
+    char16_t* room(qsizetype n) {
+        if (end_ - at_ < n)
+            grow(n);
+        return at_;
+    }
+    void advance(char16_t* end) { at_ = end; }
+
+    void append(char16_t c) {
+        room(1);
+        *at_++ = c;
+    }
+    void append(const char16_t* text, qsizetype n) {
+        room(n);
+        at_ = copy(text, n, at_);
+    }
+    void append(QStringView text) { append(text.utf16(), text.size()); }
+    // A text constant, its length known where it is written.
+    template <std::size_t N> void appendConstant(const char16_t (&text)[N]) {
+        room(N - 1);
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            *at_++ = text[i];
+    }
+    // A text that ends with a NUL (the function catalogue's names), copied as it is measured:
+    // room for a short one at once, a character at a time past it.
+    void appendTerminated(const char16_t* text) {
+        constexpr qsizetype kShort = 24;
+        room(kShort);
+        for (const char16_t* end = at_ + kShort; *text && at_ != end;)
+            *at_++ = *text++;
+        while (*text)
+            append(*text++);
     }
     TextOut& operator+=(QStringView text) {
         append(text);
@@ -32,66 +71,79 @@ public:
         append(c);
         return *this;
     }
-    void append(char16_t c) {
-        room(1);
-        *at_++ = c;
-    }
-    // `write` puts at most `n` characters at the pointer it is given and returns their end.
-    template <typename Write> void write(qsizetype n, Write&& write) {
-        room(n);
-        at_ = write(at_);
-    }
-    qsizetype size() const { return at_ - begin_; }
-    QStringView since(qsizetype start) const { return QStringView(begin_ + start, at_); }
-    QString take() {
-        text_.truncate(size());
-        return std::move(text_);
+    QString text() const { return QString(reinterpret_cast<const QChar*>(begin_), at_ - begin_); }
+
+    static char16_t* copy(const char16_t* from, qsizetype n, char16_t* to) {
+        if (n > 16) {
+            std::memcpy(to, from, std::size_t(n) * sizeof(char16_t));
+            return to + n;
+        }
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = from[i];
+        return to + n;
     }
 
 private:
-    void room(qsizetype n) {
-        if (end_ - at_ < n)
-            grow(n);
-    }
     void grow(qsizetype n) {
-        const qsizetype used = size();
-        text_.resize(std::max(2 * text_.size(), used + n + 16));
-        begin_ = reinterpret_cast<char16_t*>(text_.data());
+        const qsizetype used = at_ - begin_;
+        text_.resize(std::max({2 * text_.size(), std::size_t(used + n), std::size_t(256)}));
+        begin_ = text_.data();
         at_ = begin_ + used;
         end_ = begin_ + text_.size();
     }
 
-    QString text_;
+    static thread_local std::vector<char16_t> spare_;
+    std::vector<char16_t> text_;
     char16_t* begin_ = nullptr;
     char16_t* at_ = nullptr;
     char16_t* end_ = nullptr;
 };
 
-void appendNumber(QString& out, double n) {
-    appendNumberText(out, n);
-}
+thread_local std::vector<char16_t> TextOut::spare_;
+
 void appendNumber(TextOut& out, double n) {
-    char digits[24];
-    if (const qsizetype size = wholeNumberDigits(n, digits))
-        out.write(size,
-                  [&digits, size](char16_t* at) { return std::copy(digits, digits + size, at); });
-    else
-        out.append(numberToText(n));
-}
-
-template <typename Out> void appendQuoted(Out& out, const QString& text) {
-    out += u'"';
-    if (text.contains(u'"')) {
-        QString doubled = text;
-        doubled.replace(u"\""_s, u"\"\""_s);
-        out += doubled;
-    } else {
-        out += text;
+    // Most numbers in formulas are small whole ones (column numbers, lengths, counts): their
+    // digits straight away, the same as the general rule below gives them.
+    if (n >= 0 && n < 1000) {
+        const int whole = static_cast<int>(n);
+        if (whole == n) {
+            char16_t* at = out.room(3);
+            if (whole >= 100)
+                *at++ = char16_t(u'0' + whole / 100);
+            if (whole >= 10)
+                *at++ = char16_t(u'0' + whole / 10 % 10);
+            *at++ = char16_t(u'0' + whole % 10);
+            out.advance(at);
+            return;
+        }
     }
-    out += u'"';
+    char digits[24];
+    if (const qsizetype size = wholeNumberDigits(n, digits)) {
+        char16_t* at = out.room(size);
+        for (qsizetype i = 0; i < size; ++i)
+            at[i] = char16_t(digits[i]);
+        out.advance(at + size);
+    } else {
+        out.append(numberToText(n));
+    }
 }
 
-template <typename Out> void appendLiteral(Out& out, const Value& v) {
+// "text" with its quotes doubled.
+void appendQuoted(TextOut& out, const QString& text) {
+    char16_t* at = out.room(2 * text.size() + 2);
+    *at++ = u'"';
+    const char16_t* from = QStringView(text).utf16();
+    for (const char16_t* end = from + text.size(); from != end; ++from) {
+        const char16_t c = *from;
+        *at++ = c;
+        if (c == u'"')
+            *at++ = u'"';
+    }
+    *at++ = u'"';
+    out.advance(at);
+}
+
+void appendLiteral(TextOut& out, const Value& v) {
     switch (v.type()) {
     case Value::Type::Text:
         appendQuoted(out, v.text());
@@ -105,18 +157,18 @@ template <typename Out> void appendLiteral(Out& out, const Value& v) {
     }
 }
 
-QString arrayText(const ValueArray& array) {
-    QString s = u"{"_s;
+void appendArray(TextOut& out, const ValueArray& array) {
+    out.append(u'{');
     for (int r = 0; r < array.rows; ++r) {
         if (r > 0)
-            s += u';';
+            out.append(u';');
         for (int c = 0; c < array.columns; ++c) {
             if (c > 0)
-                s += u',';
-            appendLiteral(s, array.at(r, c));
+                out.append(u',');
+            appendLiteral(out, array.at(r, c));
         }
     }
-    return s + u'}';
+    out.append(u'}');
 }
 
 // Prints into one string: each token is appended where it goes, with no string of its own, as
@@ -127,7 +179,9 @@ public:
         : f_(f)
         , notation_(notation)
         , host_(host)
-        , sheets_(sheets) {}
+        , sheets_(sheets) {
+        nextSpaced_ = f.spacing().empty() ? kNoToken : f.spacing().front().token;
+    }
 
     QString run() {
         if (!f_.keptText().isEmpty())
@@ -135,23 +189,36 @@ public:
         out_.append(u'=');
         print(f_.root());
         appendSpacing(ordinal_);
-        return out_.take();
+        return out_.text();
     }
 
 private:
+    static constexpr int kNoToken = std::numeric_limits<int>::max();
+
     // Starts one token: whatever spacing the author typed before it; its text follows.
     void beginToken() { appendSpacing(ordinal_++); }
+    template <std::size_t N> void token(const char16_t (&text)[N]) {
+        beginToken();
+        out_.appendConstant(text);
+    }
     void token(QStringView text) {
         beginToken();
         out_.append(text);
     }
 
+    // Most formulas have no spacing, and most tokens of the others none before them: only a
+    // token at or past the next spaced one looks further.
     void appendSpacing(int ordinal) {
+        if (ordinal < nextSpaced_)
+            return;
         const auto& spacing = f_.spacing();
         while (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token < ordinal)
             ++spacingIndex_;
         if (spacingIndex_ < spacing.size() && spacing[spacingIndex_].token == ordinal)
             out_.append(spacing[spacingIndex_].text);
+        nextSpaced_ = spacingIndex_ < spacing.size() ? spacing[spacingIndex_].token : kNoToken;
+        if (nextSpaced_ == ordinal)
+            nextSpaced_ = ordinal + 1; // printed; the next token looks again
     }
 
     // "Sheet!" or "'My sheet'!", looked up once per sheet and formula.
@@ -175,7 +242,7 @@ private:
         const auto first = sheets_ ? sheets_->sheetName(area.sheet) : std::nullopt;
         const auto last = sheets_ ? sheets_->sheetName(area.lastSheet) : std::nullopt;
         if (!first || !last) {
-            out_.append(u"#REF!");
+            out_.appendConstant(u"#REF!");
             return;
         }
         const QString joined = *first + u':' + *last;
@@ -186,30 +253,48 @@ private:
         out_.append(u'!');
     }
 
+    // An area written with both ends that resolves to one cell keeps both ("A1:A1").
     void appendArea(const AreaRef& area) {
         const AreaReference written = area.at(host_);
-        const qsizetype start = out_.size();
-        if (notation_ == Notation::A1)
-            out_.write(kMaxA1Length, [&written](char16_t* at) { return writeA1(at, written); });
-        else
-            out_.append(formatR1C1(written, host_));
-        const bool collapsed =
-            written.kind == AreaReference::Kind::Cells && written.first == written.last;
-        if (area.twoEnded && collapsed) {
-            const QString end = out_.since(start).toString();
+        const bool repeated = area.twoEnded && written.kind == AreaReference::Kind::Cells &&
+                              written.first == written.last;
+        if (notation_ == Notation::A1) {
+            char16_t* const start = out_.room(2 * kMaxA1Length + 1);
+            char16_t* end = writeA1(start, written);
+            if (repeated) {
+                const qsizetype size = end - start;
+                *end++ = u':';
+                end = TextOut::copy(start, size, end);
+            }
+            out_.advance(end);
+            return;
+        }
+        const QString text = formatR1C1(written, host_);
+        out_.append(text);
+        if (repeated) {
             out_.append(u':');
-            out_.append(end);
+            out_.append(text);
         }
     }
 
     void print(const Node& n) {
         switch (n.kind) {
         case NodeKind::Number:
-        case NodeKind::Text:
-        case NodeKind::Boolean:
-        case NodeKind::Error:
             beginToken();
-            appendLiteral(out_, f_.literal(n));
+            appendNumber(out_, n.number);
+            return;
+        case NodeKind::Text:
+            beginToken();
+            appendQuoted(out_, f_.text(n));
+            return;
+        case NodeKind::Boolean:
+            if (n.index != 0)
+                token(u"TRUE");
+            else
+                token(u"FALSE");
+            return;
+        case NodeKind::Error:
+            token(errorText(static_cast<ErrorValue>(n.index)));
             return;
         case NodeKind::Missing:
             return;
@@ -226,7 +311,7 @@ private:
         case NodeKind::ReferenceError:
             beginToken();
             appendSheetPrefix(n.sheet);
-            out_.append(u"#REF!");
+            out_.appendConstant(u"#REF!");
             return;
         case NodeKind::Name:
             beginToken();
@@ -234,7 +319,8 @@ private:
             out_.append(f_.text(n));
             return;
         case NodeKind::Array:
-            token(arrayText(f_.array(n)));
+            beginToken();
+            appendArray(out_, f_.array(n));
             return;
         case NodeKind::Unary:
             printUnary(n);
@@ -283,7 +369,7 @@ private:
         }
         print(*operand);
         for (int i = 0; i < percents; ++i)
-            token(operatorText(Operator::Percent));
+            token(u"%");
     }
 
     void printCall(const Node& n) {
@@ -291,7 +377,7 @@ private:
         if (n.function == FunctionId::Unknown)
             out_.append(f_.text(n));
         else
-            out_.append(QStringView(functionInfo(n.function).name));
+            out_.appendTerminated(functionInfo(n.function).name);
         out_.append(u'(');
         for (int i = 0; i < n.childCount; ++i) {
             if (i > 0)
@@ -304,11 +390,11 @@ private:
     const Formula& f_;
     Notation notation_;
     CellPos host_;
-    static constexpr qsizetype kTypicalLength = 128;
     const SheetDirectory* sheets_;
-    TextOut out_{kTypicalLength};
+    TextOut out_;
     int ordinal_ = 0;
     std::size_t spacingIndex_ = 0;
+    int nextSpaced_ = kNoToken; // no token before this one has spacing left to print
     std::vector<std::pair<SheetId, QString>> prefixes_;
 };
 

@@ -19,6 +19,7 @@
 #include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
+#include <QStringView>
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
@@ -245,6 +246,11 @@ struct SharedFormulaCounter {
     int next = 0;
 };
 
+// A formula's text as the file holds it, after its "=".
+QStringView withoutEquals(const QString& formula) {
+    return formula.startsWith(u'=') ? QStringView(formula).mid(1) : QStringView(formula);
+}
+
 void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                       SharedFormulaCounter& shared) {
     // An array formula is written in its master, with its block; its members hold values only.
@@ -252,9 +258,8 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
     if (array && array->member)
         return;
     if (array) {
-        QString formula = sheet.formulaText(row, cell.column, false);
-        if (formula.startsWith(u'='))
-            formula.remove(0, 1);
+        const QString text = sheet.formulaText(row, cell.column, false);
+        const QStringView formula = withoutEquals(text);
         w.start("f");
         w.attribute("t", "array");
         w.attribute("ref", sqref({Rect{row, cell.column, row + array->rows - 1,
@@ -272,9 +277,8 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
         w.endEmpty();
         return;
     }
-    QString formula = sheet.formulaText(row, cell.column, false);
-    if (formula.startsWith(u'='))
-        formula.remove(0, 1);
+    const QString text = sheet.formulaText(row, cell.column, false);
+    const QStringView formula = withoutEquals(text);
     if (!run) {
         w.textElement("f", formula);
         return;

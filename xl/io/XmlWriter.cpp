@@ -4,7 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace xl::io {
 
@@ -25,6 +30,73 @@ constexpr auto kWrittenAsIs = [] {
         asIs[c] = c != u'<' && c != u'>' && c != u'&' && c != u'"' && c != u'_';
     return asIs;
 }();
+bool writtenAsIs(char16_t c) {
+    return c < 0x80 && kWrittenAsIs[c];
+}
+
+// What each ASCII character is written as, in text or in an attribute value: itself, an entity,
+// or the format's "_xHHHH_" for the controls XML 1.0 cannot hold. "_" has no form (size 0):
+// whether it needs one depends on what follows it.
+struct AsciiForm {
+    char bytes[8] = {};
+    std::uint8_t size = 0;
+};
+using AsciiForms = std::array<AsciiForm, 0x80>;
+constexpr AsciiForm formOf(const char* text) {
+    AsciiForm form;
+    while (text[form.size] != 0) {
+        form.bytes[form.size] = text[form.size];
+        ++form.size;
+    }
+    return form;
+}
+constexpr AsciiForms asciiForms(bool inAttribute) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    AsciiForms forms{};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        if (kWrittenAsIs[c]) {
+            forms[c].bytes[0] = static_cast<char>(c);
+            forms[c].size = 1;
+        } else if (c < 0x20) {
+            const char escape[8] = {'_', 'x', '0', '0', kHex[c >> 4], kHex[c & 0xF], '_', 0};
+            forms[c] = formOf(escape);
+        }
+    }
+    forms[u'<'] = formOf("&lt;");
+    forms[u'>'] = formOf("&gt;");
+    forms[u'&'] = formOf("&amp;");
+    forms[u'"'] = formOf("&quot;");
+    forms[u'\t'] = formOf(inAttribute ? "&#9;" : "\t");
+    forms[u'\n'] = formOf(inAttribute ? "&#10;" : "\n");
+    forms[u'\r'] = formOf("&#13;"); // parsers turn a bare CR into LF
+    return forms;
+}
+constexpr AsciiForms kTextForms = asciiForms(false);
+constexpr AsciiForms kAttributeForms = asciiForms(true);
+// A character XML holds that is three bytes in UTF-8: no surrogate, no non-character.
+bool isThreeByteCharacter(char16_t c) {
+    return c >= 0x800 && (c < 0xD800 || (c >= 0xE000 && c < 0xFFFE));
+}
+
+#if defined(__SSE2__)
+// Looks at the eight characters from `p` at once and stores them at `out` as bytes (only those
+// before the first that is not written as it is count); returns a mask with two bits set for
+// each character that is not (0 when all eight are plain ASCII).
+unsigned storePlainBlock(const char16_t* p, char* out) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Zero where the character lies in 0x20…0x7F.
+    const __m128i outside =
+        _mm_subs_epu16(_mm_sub_epi16(v, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x7F - 0x20));
+    __m128i special = _mm_cmpeq_epi16(v, _mm_set1_epi16(u'<'));
+    special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'>')));
+    special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'&')));
+    special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'"')));
+    special = _mm_or_si128(special, _mm_cmpeq_epi16(v, _mm_set1_epi16(u'_')));
+    const __m128i plain = _mm_andnot_si128(special, _mm_cmpeq_epi16(outside, _mm_setzero_si128()));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+    return ~unsigned(_mm_movemask_epi8(plain)) & 0xFFFFu;
+}
+#endif
 } // namespace
 
 XmlWriter::XmlWriter() {
@@ -87,7 +159,18 @@ void XmlWriter::attribute(const char* name, QStringView value) {
 }
 
 void XmlWriter::attribute(const char* name, const char* value) {
-    attribute(name, QString::fromUtf8(value));
+    // The writer's own values ("1", "shared") need no escape and no string of their own.
+    const std::size_t size = std::strlen(value);
+    if (std::all_of(value, value + size,
+                    [](char c) { return writtenAsIs(static_cast<unsigned char>(c)); })) {
+        append(' ');
+        raw(name);
+        append("=\"", 2);
+        append(value, qsizetype(size));
+        append('"');
+        return;
+    }
+    attribute(name, QString::fromUtf8(value, qsizetype(size)));
 }
 
 void XmlWriter::attribute(const char* name, long long value) {
@@ -162,66 +245,64 @@ void XmlWriter::stringElement(const char* element, QStringView value) {
 
 void XmlWriter::escaped(QStringView text, bool inAttribute) {
     // Written through a pointer into room made for the longest form (a "_x005F_" for each
-    // character): a save writes every formula and text this way.
+    // character, and the eight bytes an ASCII character's form is stored as): a save writes
+    // every formula and text this way.
     constexpr qsizetype kLongestPerCharacter = 7;
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
-    if (n * kLongestPerCharacter > room_ - used_)
-        grow(n * kLongestPerCharacter);
+    if (n * kLongestPerCharacter + 8 > room_ - used_)
+        grow(n * kLongestPerCharacter + 8);
     char* out = data_ + used_;
     const auto put = [&out](const char* bytes, qsizetype size) {
         std::memcpy(out, bytes, std::size_t(size));
         out += size;
     };
-    constexpr char kHex[] = "0123456789ABCDEF";
+    const AsciiForms& forms = inAttribute ? kAttributeForms : kTextForms;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c < 0x80 && kWrittenAsIs[c]) {
-            *out++ = static_cast<char>(c);
-            continue;
+#if defined(__SSE2__)
+        // Most formulas and texts are runs of plain ASCII: eight characters at a time up to
+        // the first that needs a look of its own.
+        if (n - i >= 8) {
+            const unsigned notPlain = storePlainBlock(p + i, out);
+            if (notPlain == 0) {
+                out += 8;
+                i += 7;
+                continue;
+            }
+            const int plain = __builtin_ctz(notPlain) >> 1;
+            out += plain;
+            i += plain;
         }
-        if (c == u'_') {
+#endif
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            const AsciiForm& form = forms[c];
+            if (form.size != 0) {
+                std::memcpy(out, form.bytes, sizeof form.bytes);
+                out += form.size;
+                continue;
+            }
+            // "_" itself, unless it starts what reads as an escape.
             if (isEscapeLike(p + i, n - i))
                 put("_x005F_", 7); // keeps a literal "_x0041_" from reading as an escape
             else
                 *out++ = '_';
             continue;
         }
-        switch (c) {
-        case u'<':
-            put("&lt;", 4);
+        if (isThreeByteCharacter(c)) {
+            // Japanese text is mostly runs of them.
+            do {
+                const char16_t d = p[i];
+                out[0] = char(0xE0 | (d >> 12));
+                out[1] = char(0x80 | ((d >> 6) & 0x3F));
+                out[2] = char(0x80 | (d & 0x3F));
+                out += 3;
+            } while (++i < n && isThreeByteCharacter(p[i]));
+            --i;
             continue;
-        case u'>':
-            put("&gt;", 4);
-            continue;
-        case u'&':
-            put("&amp;", 5);
-            continue;
-        case u'"':
-            put("&quot;", 6);
-            continue;
-        case u'\t':
-            put(inAttribute ? "&#9;" : "\t", inAttribute ? 4 : 1);
-            continue;
-        case u'\n':
-            put(inAttribute ? "&#10;" : "\n", inAttribute ? 5 : 1);
-            continue;
-        case u'\r':
-            put("&#13;", 5); // parsers turn a bare CR into LF
-            continue;
-        default:
-            break;
         }
-        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) {
-            // Not allowed in XML 1.0: the format's own escape.
-            const char escape[7] = {'_',
-                                    'x',
-                                    kHex[(c >> 12) & 0xF],
-                                    kHex[(c >> 8) & 0xF],
-                                    kHex[(c >> 4) & 0xF],
-                                    kHex[c & 0xF],
-                                    '_'};
-            put(escape, 7);
+        if (c == 0xFFFE || c == 0xFFFF) {
+            put(c == 0xFFFE ? "_xFFFE_" : "_xFFFF_", 7); // not allowed in XML 1.0
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
@@ -232,13 +313,9 @@ void XmlWriter::escaped(QStringView text, bool inAttribute) {
             put(bytes, 4);
         } else if (QChar::isSurrogate(c)) {
             put("\xEF\xBF\xBD", 3); // a lone surrogate: the replacement character
-        } else if (c < 0x800) {
+        } else {
             const char bytes[2] = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
             put(bytes, 2);
-        } else {
-            const char bytes[3] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
-                                   char(0x80 | (c & 0x3F))};
-            put(bytes, 3);
         }
     }
     used_ = out - data_;

@@ -51,6 +51,32 @@ TEST(A1Notation, RoundTripsAndNormalises) {
     }
 }
 
+// Every column's letters and every length of row number, in each end of an area and with or
+// without "$": a saved formula's references are written this way.
+TEST(A1Notation, WritesEveryColumnAndRowInItsLettersAndDigits) {
+    const int rows[] = {1,    9,     10,    99,     100,    999,     1000,
+                        9999, 10000, 99999, 100000, 999999, 1000000, kMaxRows};
+    for (int column = 1; column <= kMaxColumns; ++column) {
+        const QString letters = columnLetters(column);
+        for (const int row : rows) {
+            const bool absolute = (column + row) % 2 == 0;
+            AreaReference area;
+            area.first = {row, column, absolute, !absolute};
+            area.last = {kMaxRows, kMaxColumns, false, false};
+            const QString dollar = QStringLiteral("$");
+            const QString first = (absolute ? QString() : dollar) + letters +
+                                  (absolute ? dollar : QString()) + QString::number(row);
+            ASSERT_EQ(formatA1(area), first + QStringLiteral(":XFD1048576"));
+            area.kind = AreaReference::Kind::WholeColumns;
+            ASSERT_EQ(formatA1(area),
+                      (absolute ? QString() : dollar) + letters + QStringLiteral(":XFD"));
+            area.kind = AreaReference::Kind::WholeRows;
+            ASSERT_EQ(formatA1(area), (absolute ? dollar : QString()) + QString::number(row) +
+                                          QStringLiteral(":1048576"));
+        }
+    }
+}
+
 TEST(A1Notation, RejectsMalformedReferences) {
     for (const char16_t* bad : {u"", u"A", u"1", u"A0", u"XFE1", u"A1048577", u"A1:", u":A1",
                                 u"A1:B", u"A:1", u"A1B2", u"$", u"A$", u"TblArea1", u"A1 "})

@@ -338,3 +338,177 @@ TEST(XmlReader, AttributesReadInOnePassAreThoseReadOneByOne) {
     }
     EXPECT_EQ(elements, 3);
 }
+
+namespace {
+
+QString units(std::initializer_list<char16_t> chars) {
+    QString s;
+    for (const char16_t c : chars)
+        s += QChar(c);
+    return s;
+}
+
+QString controls() {
+    QString s;
+    for (char16_t c = 0; c < 0x20; ++c)
+        s += QChar(c);
+    return s;
+}
+
+enum class Written { Text, Attribute, StringElement };
+
+QByteArray written(const QString& text, Written as) {
+    XmlWriter w;
+    switch (as) {
+    case Written::Text:
+        w.text(text);
+        break;
+    case Written::Attribute:
+        w.attribute("a", text);
+        break;
+    case Written::StringElement:
+        w.stringElement("t", text);
+        break;
+    }
+    return w.take();
+}
+
+} // namespace
+
+// The bytes every saved file holds for its texts, formulas and attribute values, character for
+// character: the five escaped characters, line ends, controls and non-characters in the format's
+// own escape, a literal "_xHHHH_" kept literal, surrogates, blanks at either end of a string.
+TEST(XmlWriter, WritesEveryTextInItsSettledBytes) {
+    const struct {
+        QString text;
+        QByteArray asText;
+        QByteArray asAttribute;
+        QByteArray asString;
+    } cases[] = {
+        {QString(), "", " a=\"\"", "<t></t>"},
+        {u"plain ASCII text of some length with nothing to escape in it, 0123456789 ~!@#$%^*()"_s,
+         "plain ASCII text of some length with nothing to escape in it, 0123456789 ~!@#$%^*()",
+         " a=\"plain ASCII text of some length with nothing to escape in it, 0123456789 "
+         "~!@#$%^*()\"",
+         "<t>plain ASCII text of some length with nothing to escape in it, 0123456789 "
+         "~!@#$%^*()</t>"},
+        {u"<>&\"'"_s, "&lt;&gt;&amp;&quot;'", " a=\"&lt;&gt;&amp;&quot;'\"",
+         "<t>&lt;&gt;&amp;&quot;'</t>"},
+        {u"IF(締日警告=\"ＯＮ\",IF(システム日>=締日,\"締日を過ぎました\",\"\"),\"\")"_s,
+         "IF(締日警告=&quot;ＯＮ&quot;,IF(システム日&gt;=締日,&quot;締日を過ぎました&quot;,&quot;&"
+         "quot;),&quot;&quot;)",
+         " a=\"IF(締日警告=&quot;ＯＮ&quot;,IF(システム日&gt;=締日,&quot;締日を過ぎました&quot;,&"
+         "quot;&quot;),&quot;&quot;)\"",
+         "<t>IF(締日警告=&quot;ＯＮ&quot;,IF(システム日&gt;=締日,&quot;締日を過ぎました&quot;,&"
+         "quot;&quot;),&quot;&quot;)</t>"},
+        {u"VLOOKUP(WY154,招待者ﾘｽﾄ,3,FALSE) & \"  \" & VLOOKUP(WY154,招待者ﾘｽﾄ,4,FALSE)"_s,
+         "VLOOKUP(WY154,招待者ﾘｽﾄ,3,FALSE) &amp; &quot;  &quot; &amp; "
+         "VLOOKUP(WY154,招待者ﾘｽﾄ,4,FALSE)",
+         " a=\"VLOOKUP(WY154,招待者ﾘｽﾄ,3,FALSE) &amp; &quot;  &quot; &amp; "
+         "VLOOKUP(WY154,招待者ﾘｽﾄ,4,FALSE)\"",
+         "<t>VLOOKUP(WY154,招待者ﾘｽﾄ,3,FALSE) &amp; &quot;  &quot; &amp; "
+         "VLOOKUP(WY154,招待者ﾘｽﾄ,4,FALSE)</t>"},
+        {u"tab\tnew\nline\rcr\r\nend"_s, "tab\tnew\nline&#13;cr&#13;\nend",
+         " a=\"tab&#9;new&#10;line&#13;cr&#13;&#10;end\"",
+         "<t>tab\tnew\nline&#13;cr&#13;\nend</t>"},
+        {u"_x0041_ _X00aF_ _x004_ __x0041__ _x0041 _x004G_ a_b _ __"_s,
+         "_x005F_x0041_ _x005F_X00aF_ _x004_ __x005F_x0041__ _x0041 _x004G_ a_b _ __",
+         " a=\"_x005F_x0041_ _x005F_X00aF_ _x004_ __x005F_x0041__ _x0041 _x004G_ a_b _ __\"",
+         "<t>_x005F_x0041_ _x005F_X00aF_ _x004_ __x005F_x0041__ _x0041 _x004G_ a_b _ __</t>"},
+        {u"é ÿ Ā ߿ ࠀ \uFFFF 😀 𠮷野家"_s, "é ÿ Ā ߿ ࠀ _xFFFF_ 😀 𠮷野家",
+         " a=\"é ÿ Ā ߿ ࠀ _xFFFF_ 😀 𠮷野家\"",
+         "<t>é ÿ Ā ߿ ࠀ _xFFFF_ 😀 𠮷野家</t>"},
+        {u" leading"_s, " leading", " a=\" leading\"", "<t xml:space=\"preserve\"> leading</t>"},
+        {u"trailing "_s, "trailing ", " a=\"trailing \"",
+         "<t xml:space=\"preserve\">trailing </t>"},
+        {u"\tand\n"_s, "\tand\n", " a=\"&#9;and&#10;\"", "<t xml:space=\"preserve\">\tand\n</t>"},
+        {u"　全角の空白"_s, "　全角の空白", " a=\"　全角の空白\"",
+         "<t xml:space=\"preserve\">　全角の空白</t>"},
+        {units({0xD83D, 0xDE00, u'a', 0xD800, u'b', 0xDC00, u'c', 0xDC00, 0xD800, u'd', 0xD800}),
+         "😀a\357\277\275b\357\277\275c\357\277\275\357\277\275d\357\277\275",
+         " a=\"😀a\357\277\275b\357\277\275c\357\277\275\357\277\275d\357\277\275\"",
+         "<t>😀a\357\277\275b\357\277\275c\357\277\275\357\277\275d\357\277\275</t>"},
+        {units({0xFFFE, 0xFFFF, 0xFFFD, 0x7F, 0x80, 0x9F, 0xA0}),
+         "_xFFFE__xFFFF_\357\277\275\177\302\200\302\237\302\240",
+         " a=\"_xFFFE__xFFFF_\357\277\275\177\302\200\302\237\302\240\"",
+         "<t xml:space=\"preserve\">_xFFFE__xFFFF_\357\277\275\177\302\200\302\237\302\240</t>"},
+        {controls() + controls(),
+         "_x0000__x0001__x0002__x0003__x0004__x0005__x0006__x0007__x0008_\t\n_x000B__x000C_&#13;_"
+         "x000E__x000F__x0010__x0011__x0012__x0013__x0014__x0015__x0016__x0017__x0018__x0019__"
+         "x001A__x001B__x001C__x001D__x001E__x001F__x0000__x0001__x0002__x0003__x0004__x0005__"
+         "x0006__x0007__x0008_\t\n_x000B__x000C_&#13;_x000E__x000F__x0010__x0011__x0012__x0013__"
+         "x0014__x0015__x0016__x0017__x0018__x0019__x001A__x001B__x001C__x001D__x001E__x001F_",
+         " a=\"_x0000__x0001__x0002__x0003__x0004__x0005__x0006__x0007__x0008_&#9;&#10;_x000B__"
+         "x000C_&#13;_x000E__x000F__x0010__x0011__x0012__x0013__x0014__x0015__x0016__x0017__x0018__"
+         "x0019__x001A__x001B__x001C__x001D__x001E__x001F__x0000__x0001__x0002__x0003__x0004__"
+         "x0005__x0006__x0007__x0008_&#9;&#10;_x000B__x000C_&#13;_x000E__x000F__x0010__x0011__"
+         "x0012__x0013__x0014__x0015__x0016__x0017__x0018__x0019__x001A__x001B__x001C__x001D__"
+         "x001E__x001F_\"",
+         "<t>_x0000__x0001__x0002__x0003__x0004__x0005__x0006__x0007__x0008_\t\n_x000B__x000C_&#13;"
+         "_x000E__x000F__x0010__x0011__x0012__x0013__x0014__x0015__x0016__x0017__x0018__x0019__"
+         "x001A__x001B__x001C__x001D__x001E__x001F__x0000__x0001__x0002__x0003__x0004__x0005__"
+         "x0006__x0007__x0008_\t\n_x000B__x000C_&#13;_x000E__x000F__x0010__x0011__x0012__x0013__"
+         "x0014__x0015__x0016__x0017__x0018__x0019__x001A__x001B__x001C__x001D__x001E__x001F_</t>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(written(c.text, Written::Text), c.asText);
+        EXPECT_EQ(written(c.text, Written::Attribute), c.asAttribute);
+        EXPECT_EQ(written(c.text, Written::StringElement), c.asString);
+    }
+}
+
+// An escaped character anywhere in a long run of plain ones, at each place of a block the
+// writer looks at together, and far into a long text: the run is copied as it is around it.
+TEST(XmlWriter, EscapesACharacterAtAnyPlaceOfARun) {
+    const struct {
+        QString character;
+        QByteArray asText;
+        QByteArray asAttribute;
+    } specials[] = {
+        {u"&"_s, "&amp;", "&amp;"},
+        {u"<"_s, "&lt;", "&lt;"},
+        {u">"_s, "&gt;", "&gt;"},
+        {u"\""_s, "&quot;", "&quot;"},
+        {u"_x0041_"_s, "_x005F_x0041_", "_x005F_x0041_"},
+        {u"_"_s, "_", "_"},
+        {u"\x01"_s, "_x0001_", "_x0001_"},
+        {u"\x7F"_s, "\177", "\177"},
+        {u"é"_s, "\303\251", "\303\251"},
+        {u"\n"_s, "\n", "&#10;"},
+        {u"😀"_s, "\360\237\230\200", "\360\237\230\200"},
+        {u"締日"_s, "\347\267\240\346\227\245", "\347\267\240\346\227\245"},
+        {units({0xFFFD, 0xFFFE}), "\357\277\275_xFFFE_", "\357\277\275_xFFFE_"},
+        {units({0xD800}), "\357\277\275", "\357\277\275"},
+    };
+    for (const auto& s : specials) {
+        for (const int length : {1, 7, 8, 9, 15, 16, 17, 31, 40}) {
+            for (int at = 0; at <= length; ++at) {
+                SCOPED_TRACE(s.character.toStdString() + " at " + std::to_string(at) + " of " +
+                             std::to_string(length));
+                const QString text = QString(at, u'a') + s.character + QString(length - at, u'b');
+                const QByteArray before(at, 'a'), after(length - at, 'b');
+                EXPECT_EQ(written(text, Written::Text), before + s.asText + after);
+                EXPECT_EQ(written(text, Written::Attribute),
+                          " a=\"" + before + s.asAttribute + after + "\"");
+            }
+        }
+    }
+    const QString longText = QString(5000, u'x') + u"&"_s + QString(3001, u'y') + u"<"_s;
+    EXPECT_EQ(written(longText, Written::Text),
+              QByteArray(5000, 'x') + "&amp;" + QByteArray(3001, 'y') + "&lt;");
+}
+
+// The writer's own attribute values are written as they are; one given as UTF-8 is escaped
+// like any text.
+TEST(XmlWriter, WritesAttributeValuesGivenAsBytes) {
+    XmlWriter w;
+    w.start("f");
+    w.attribute("t", "shared");
+    w.attribute("ref", "A1:B2");
+    w.attribute("v", "a<b & \"c\" _x0041_ \xE6\x97\xA5");
+    w.attribute("e", "");
+    w.endEmpty();
+    EXPECT_EQ(w.take(), QByteArray("<f t=\"shared\" ref=\"A1:B2\" v=\"a&lt;b &amp; &quot;c&quot; "
+                                   "_x005F_x0041_ \xE6\x97\xA5\" e=\"\"/>"));
+}
