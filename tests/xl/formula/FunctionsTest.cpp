@@ -505,6 +505,16 @@ TEST_F(Functions, DatesFollowTheWorkbooksDateSystem) {
     });
 }
 
+// The criteria texts a thread has read are kept by date system: the same text in a workbook of
+// the other system is a date of that system.
+TEST_F(Functions, ACriteriaTextIsReadInTheDateSystemOfItsWorkbook) {
+    set(u"Y1", 45296); // 2024/1/5 in the 1900 date system
+    expectFormulas({{u"=COUNTIF(Y1:Y2,\"2024/1/5\")"_s, 1}});
+    book.setDate1904(true);
+    set(u"Y1", 43834); // the same day in the 1904 date system
+    expectFormulas({{u"=COUNTIF(Y1:Y2,\"2024/1/5\")"_s, 1}, {u"=COUNTIF(Y1:Y2,45296)"_s, 0}});
+}
+
 TEST_F(Functions, ClockFunctionsReadTheContextsClock) {
     book.setNow(QDateTime(QDate(2024, 1, 5), QTime(18, 0)));
     expectFormulas({
