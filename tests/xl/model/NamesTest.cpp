@@ -152,3 +152,31 @@ TEST_F(ModelTest, RemovingNamesAtOnceLeavesTheirReadersAsRemovingThemOneByOne) {
     EXPECT_EQ(atOnce.readers()[0].second, Value(8.0));
     EXPECT_EQ(atOnce.readers()[2].second, Value(80.0));
 }
+
+// A formula takes the definition its sheet resolves a name to at each reading: a sheet's own name
+// added after the workbook's was read, the sheet's name removed again, and a name of a sheet
+// that is deleted.
+TEST_F(ModelTest, FormulasFollowTheNameTheirSheetResolvesAsNamesComeAndGo) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    Names& names = book->names();
+    sheet->range(u"A1").setValue(1.0);
+    sheet->range(u"B1").setValue(2.0);
+    names.add(u"Area"_s, u"=Sheet1!$A$1"_s);
+    sheet->range(u"C1").setFormula(u"=Area*10"_s);
+    other->range(u"C1").setFormula(u"=Area*10"_s);
+    EXPECT_EQ(sheet->range(u"C1").value(), Value(10.0));
+    EXPECT_EQ(other->range(u"C1").value(), Value(10.0));
+
+    names.add(u"Sheet1!Area"_s, u"=Sheet1!$B$1"_s);
+    EXPECT_EQ(sheet->range(u"C1").value(), Value(20.0));
+    EXPECT_EQ(other->range(u"C1").value(), Value(10.0)) << "the workbook's name on other sheets";
+
+    names.remove(names.item(u"Sheet1!Area"_s));
+    EXPECT_EQ(sheet->range(u"C1").value(), Value(10.0));
+
+    names.add(u"Other!Local"_s, u"=Sheet1!$B$1"_s);
+    sheet->range(u"D1").setFormula(u"=Other!Local+1"_s);
+    EXPECT_EQ(sheet->range(u"D1").value(), Value(3.0));
+    other->deleteSheet();
+    EXPECT_TRUE(sheet->range(u"D1").value().isError());
+}
