@@ -207,12 +207,6 @@ namespace {
 char16_t* writeA1Column(char16_t* out, const CellReference& r) {
     if (r.columnAbsolute)
         *out++ = u'$';
-    if (r.column >= 1 && r.column <= 26 * 27) { // one letter or two: a save writes millions
-        if (r.column > 26)
-            *out++ = char16_t(u'A' + (r.column - 27) / 26);
-        *out++ = char16_t(u'A' + (r.column - 1) % 26);
-        return out;
-    }
     char16_t letters[8]; // 26^7 letters' worth exceeds any int
     int count = 0;
     for (int column = r.column; column > 0; column = (column - 1) / 26)

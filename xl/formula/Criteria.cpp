@@ -107,13 +107,9 @@ namespace {
 // Beyond this many texts, the kept criteria are forgotten and read again.
 constexpr std::size_t kMaxKeptCriteria = 4096;
 
-struct QStringHash {
-    std::size_t operator()(const QString& s) const { return qHash(s); }
-};
-
 // The criteria texts read on one day, by the date system they were read for.
 struct KeptCriteria {
-    std::unordered_map<QString, Criterion, QStringHash> read[2];
+    std::unordered_map<QString, Criterion> read[2];
     std::time_t checkedAt = 0;
     QDate day;
 

@@ -308,19 +308,13 @@ void Names::remove(const std::vector<Name*>& names) {
 }
 
 void Names::removeScope(const Worksheet* scope) {
-    book_.calculation().linkPending();
-    std::vector<QString> removed;
+    // Removed as any names are, so that what read them is read again: through a name of a
+    // removed sheet, it is #REF!.
+    std::vector<Name*> local;
     for (const auto& n : names_)
         if (n->scope_ == scope)
-            removed.push_back(n->name_);
-    if (removed.empty())
-        return;
-    names_.erase(std::remove_if(names_.begin(), names_.end(),
-                                [&](const auto& n) { return n->scope_ == scope; }),
-                 names_.end());
-    indexCurrent_ = false;
-    // What read them is read again: through a name of a removed sheet, it is #REF!.
-    book_.calculation().calculator().namesChanged(removed);
+            local.push_back(n.get());
+    remove(local);
 }
 
 } // namespace xl

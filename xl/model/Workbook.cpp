@@ -81,10 +81,8 @@ std::shared_ptr<Worksheet> Workbook::findSheet(const QString& name) const {
 }
 
 std::shared_ptr<Worksheet> Workbook::sheetById(std::uint32_t id) const {
-    for (const auto& s : sheets_)
-        if (s->id() == id)
-            return s;
-    return nullptr;
+    Worksheet* found = sheetWithId(id);
+    return found ? found->shared_from_this() : nullptr;
 }
 
 Worksheet* Workbook::sheetWithId(std::uint32_t id) const {
