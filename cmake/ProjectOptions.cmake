@@ -19,9 +19,7 @@ endif()
 option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
 set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
 # A batch also hides a source that does not include what it uses behind an earlier source's
-# includes. scripts/test therefore builds its sanitizer tree without batches and, in its optimised
-# tree, compiles the test programs (which only that tree builds) source by source, so that every
-# source compiles on its own in one of them.
+# includes: the plain build (no batches) is the check that every source compiles on its own.
 option(FESTERIA_UNITY_BUILD_TESTS "In a unity build, compile the test programs in batches too" ON)
 if(FESTERIA_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
