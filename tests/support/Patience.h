@@ -13,6 +13,10 @@
 namespace testsupport {
 
 inline constexpr int kHangGuardMs = 20 * 60 * 1000;
+// How long a window manager may take to map, frame or place a window before what it left is
+// judged: a loaded machine takes seconds, a working one never minutes. Shorter than the hang
+// guard so that a test finding several misplaced windows still ends within ctest's time-out.
+inline constexpr int kWindowManagerMs = 2 * 60 * 1000;
 
 // Waits until `process` has ended; false only when it hung (it is then killed).
 inline bool waitForExit(QProcess& process) {

@@ -186,7 +186,8 @@ void keepScreen(const QString& name) {
     // for: what it leaves after a while is what the user sees (a loaded machine takes seconds).
     QStringList faults = faultsNow();
     if (onX && !faults.isEmpty())
-        (void)QTest::qWaitFor([&] { return (faults = faultsNow()).isEmpty(); }, 15000);
+        (void)QTest::qWaitFor([&] { return (faults = faultsNow()).isEmpty(); },
+                              testsupport::kWindowManagerMs);
     for (const QString& line : faults)
         if (!shownFaults().contains(line))
             shownFaults() << line;
@@ -252,14 +253,16 @@ std::optional<guestcheck::SeatCell> seatCellOf(app::ProgramState& state, int tab
 }
 
 ui::WorkbookWindow* shownWorkbookWindow() {
-    for (int turn = 0; turn < 100; ++turn) {
-        QTest::qWait(20);
+    // Shown by the command just run, however long a loaded machine takes to finish it.
+    ui::WorkbookWindow* shown = nullptr;
+    (void)testsupport::spinUntil([&] {
         for (QWidget* window : QApplication::allWidgets())
             if (auto* workbook = qobject_cast<ui::WorkbookWindow*>(window);
                 workbook && workbook->isVisible())
-                return workbook;
-    }
-    return nullptr;
+                shown = workbook;
+        return shown != nullptr;
+    });
+    return shown;
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(QString screenshotName)
@@ -328,7 +331,8 @@ void MessageBoxAnswerer::answer() {
         // Whole on the screen, its title bar too, as the window manager leaves it.
         const QRect screen = box->screen()->geometry();
         if (!screen.contains(box->frameGeometry()) &&
-            !QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); }, 15000)) {
+            !QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); },
+                             testsupport::kWindowManagerMs)) {
             const QRect at = box->frameGeometry();
             const QWidget* over = box->parentWidget();
             faults << u"a box beyond the screen (%1,%2 %3×%4) over %5 (%6,%7): %8"_s.arg(at.x())

@@ -1,6 +1,7 @@
 #include "ui/workbook/WorkbookWindows.h"
 
 #include "WorkbookFixture.h"
+#include "support/Patience.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/SheetTabs.h"
 #include "ui/workbook/WindowArea.h"
@@ -253,7 +254,8 @@ TEST_F(WorkbookWindowsTest, AWindowPlacedBeforeItIsFramedEndsWithItsFrameInItsAr
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     if (!QTest::qWaitFor([&] { return widget().frameGeometry() != widget().geometry(); }, 2000))
         GTEST_SKIP() << "no window manager frames the window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return widget().frameGeometry() == kArea; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget().frameGeometry() == kArea; },
+                                testsupport::kWindowManagerMs))
         << widget().frameGeometry().x() << "," << widget().frameGeometry().y() << " "
         << widget().frameGeometry().width() << "×" << widget().frameGeometry().height();
 }
