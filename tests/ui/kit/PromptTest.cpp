@@ -162,7 +162,7 @@ TEST(QtPrompt, AStatusWindowStepsAsideWhileAMessageShowsAndComesBackAfter) {
 TEST(QtPrompt, AMessageWhileAStatusWindowShowsLiesOverTheWindowTheUserWorksIn) {
     Form window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kWindowManagerMs));
     Form status; // shown as a command shows it, as a form of the program
     markAsStatusWindow(status);
     status.show();

@@ -1,5 +1,6 @@
 #include "ui/kit/ScreenPlacement.h"
 
+#include "support/Patience.h"
 #include "ui/kit/WidgetServices.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ TEST(ScreenPlacement, AWindowPlacedBeforeItIsFramedEndsWithItsFrameAtTheTopRight
     window.resize(300, 200);
     window.show();
     ui::placeAtTopRight(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testsupport::kWindowManagerMs));
     if (window.frameGeometry() == window.geometry())
         GTEST_SKIP() << "no window manager frames the window";
     const QRect screen = window.screen()->geometry();
@@ -84,6 +85,6 @@ TEST(ScreenPlacement, AWindowPlacedBeforeItIsFramedEndsWithItsFrameAtTheTopRight
         return window.frameGeometry().top() == screen.top() &&
                window.frameGeometry().right() == screen.right();
     };
-    EXPECT_TRUE(QTest::qWaitFor(atTopRight, 10000))
+    EXPECT_TRUE(QTest::qWaitFor(atTopRight, testsupport::kWindowManagerMs))
         << window.frameGeometry().x() << "," << window.frameGeometry().y();
 }

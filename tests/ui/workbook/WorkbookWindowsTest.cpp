@@ -167,7 +167,7 @@ TEST_F(WorkbookWindowsTest, AWindowCountSetInTheEngineOpensTheSecondWindow) {
 
 TEST_F(WorkbookWindowsTest, NothingIsDrawnAnewWhileScreenUpdatingIsOff) {
     // Under a window manager the window is placed again once framed: the picture is taken after.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget(), testsupport::kWindowManagerMs));
     QTest::qWait(100);
     const QImage before = picture(widget());
     app.setScreenUpdating(false);
@@ -231,7 +231,7 @@ TEST_F(WorkbookWindowsTest, AProgramsDialogStaysInFrontOfWindowsShownOrTiledAfte
     QDialog wizard;
     wizard.setGeometry(200, 150, 300, 200);
     wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, testsupport::kWindowManagerMs));
     xl::Window second = window().newWindow();
     app.arrangeWindows(xl::ArrangeStyle::Vertical);
     second.activate();
@@ -251,7 +251,7 @@ TEST_F(WorkbookWindowsTest, AWindowPlacedBeforeItIsFramedEndsWithItsFrameInItsAr
         GTEST_SKIP() << "needs an X display with a window manager";
     window().setWindowState(xl::WindowState::Maximized);
     settle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget(), testsupport::kWindowManagerMs));
     if (!QTest::qWaitFor([&] { return widget().frameGeometry() != widget().geometry(); }, 2000))
         GTEST_SKIP() << "no window manager frames the window";
     EXPECT_TRUE(QTest::qWaitFor([&] { return widget().frameGeometry() == kArea; },
@@ -268,7 +268,7 @@ TEST_F(WorkbookWindowsTest, TheAddressBoxGoesWhereTypedAndNeverWritesIntoTheShee
     book->names().add(u"席次枠"_s, u"='3.席次入力'!$B$4:$D$9"_s);
     guests->range(u"AP28"_s).select();
     settle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget(), testsupport::kWindowManagerMs));
     auto* box = widget().findChild<QLineEdit*>(u"NameBox"_s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), u"AP28"_s);
