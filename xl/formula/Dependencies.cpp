@@ -1,7 +1,8 @@
 #include "xl/formula/Dependencies.h"
 
 #include <algorithm>
-#include <tuple>
+#include <optional>
+#include <utility>
 
 namespace xl::formula {
 
@@ -12,12 +13,9 @@ namespace {
 // change instead, as NOW is.
 constexpr std::size_t kMaxLinkedSheets = 256;
 
-// A name as written: its qualifying sheet, its folded spelling, whether it stands where only
-// picked cells are read, and the one column of it read (0: all of it).
-using NameUse = std::tuple<SheetId, QString, bool, int>;
-
 // The largest column number a sheet has: a literal beyond it reads the whole table.
 constexpr double kMaxColumnNumber = 16384;
+constexpr double kMaxRowNumber = 1048576;
 
 // Whether the operator only combines references, reading no cell values itself.
 bool combinesReferences(const Node& n) {
@@ -34,13 +32,29 @@ struct SizedValues {
     int rangeEntry = -1;
 };
 
+// What the formula reads of one node, decided by where the node stands.
+struct NodeRole {
+    // It stands where its cells are only picked from: an argument a function takes as a
+    // reference only, and the operands of parentheses and reference operators standing there.
+    bool picked = false;
+    // Its result may stand as a reference: an operand of a reference operator, an argument taken
+    // as a reference, and everything inside one.
+    bool asReference = false;
+    int column = 0; // the column number VLOOKUP reads of it as its table (0: all of it)
+    CellPick cell;  // the one cell INDEX reads of it as its range
+    friend bool operator==(const NodeRole&, const NodeRole&) = default;
+};
+
+// A name as written, and what the position it stands in reads of it: followed once for each.
+struct NameUse {
+    SheetId sheet = 0;
+    QString key; // its folded spelling
+    NodeRole role;
+    friend bool operator==(const NameUse&, const NameUse&) = default;
+};
+
 struct NodeRoles {
-    // For each node, whether it stands where its cells are only picked from: an argument a
-    // function takes as a reference only, and the operands of parentheses and reference
-    // operators standing there.
-    std::vector<bool> picked;
-    // For each node, the column number VLOOKUP reads of it as its table (0: all of it).
-    std::vector<int> column;
+    std::vector<NodeRole> node;
     std::vector<SizedValues> sizedValues;
 };
 
@@ -54,6 +68,20 @@ int vlookupColumn(const Formula& formula, const Node& n) {
         number.number > kMaxColumnNumber)
         return 0;
     return int(number.number); // truncated, as VLOOKUP takes it
+}
+
+// INDEX with a literal row and column that name a cell: the nodes of the two numbers.
+std::optional<std::pair<int, int>> indexCellNodes(const Formula& formula, const Node& n) {
+    if (n.kind != NodeKind::Function || n.function != FunctionId::Index || n.childCount != 3)
+        return std::nullopt;
+    const auto args = formula.children(n);
+    const Node& row = formula.node(args[1]);
+    const Node& column = formula.node(args[2]);
+    if (row.kind != NodeKind::Number || !(row.number >= 1) || row.number > kMaxRowNumber ||
+        column.kind != NodeKind::Number || !(column.number >= 1) ||
+        column.number > kMaxColumnNumber)
+        return std::nullopt;
+    return std::pair{args[1], args[2]};
 }
 
 // Whether the function's cells to add up take their size from its range.
@@ -70,31 +98,41 @@ bool sizesValuesByRange(const Formula& formula, const Node& n) {
     return isSheetReference(args[0]) && isSheetReference(args[2]);
 }
 
-// The roles of every node. Parents come after their children, so one pass from the root decides
-// all.
-NodeRoles nodeRoles(const Formula& formula, bool rootPicked, int rootColumn) {
+// The roles of every node of `formula`, whose root stands as `root` (a record stands alone; a
+// name's definition stands where the name does). Parents come after their children, so one pass
+// from the root decides all.
+NodeRoles nodeRoles(const Formula& formula, bool isRecord, const NodeRole& root) {
     NodeRoles roles;
-    std::vector<bool>& picked = roles.picked;
-    picked.assign(std::size_t(formula.nodeCount()), false);
-    roles.column.assign(std::size_t(formula.nodeCount()), 0);
-    if (picked.empty())
+    std::vector<NodeRole>& role = roles.node;
+    role.assign(std::size_t(formula.nodeCount()), NodeRole{});
+    if (role.empty())
         return roles;
-    picked.back() = rootPicked;
-    roles.column.back() = rootColumn;
+    role.back() = root;
     for (int i = formula.rootIndex(); i >= 0; --i) {
         const Node& n = formula.node(i);
+        const NodeRole& parent = role[std::size_t(i)];
         const auto children = formula.children(n);
         for (std::size_t c = 0; c < children.size(); ++c) {
+            NodeRole& child = role[std::size_t(children[c])];
             const bool inherits = n.kind == NodeKind::Parenthesis || combinesReferences(n);
             const bool argument =
                 n.kind == NodeKind::Function && takesReferenceOnly(n.function, int(c));
-            if ((inherits && picked[std::size_t(i)]) || argument)
-                picked[std::size_t(children[c])] = true;
+            child.picked = child.picked || (inherits && parent.picked) || argument;
+            child.asReference =
+                child.asReference || parent.asReference || combinesReferences(n) || argument;
         }
-        if (n.kind == NodeKind::Parenthesis && n.childCount == 1)
-            roles.column[std::size_t(children[0])] = roles.column[std::size_t(i)];
+        if (n.kind == NodeKind::Parenthesis && n.childCount == 1) {
+            role[std::size_t(children[0])].column = parent.column;
+            role[std::size_t(children[0])].cell = parent.cell;
+        }
         if (const int column = vlookupColumn(formula, n))
-            roles.column[std::size_t(children[1])] = column;
+            role[std::size_t(children[1])].column = column;
+        if (const auto nodes = indexCellNodes(formula, n); nodes && !parent.asReference)
+            role[std::size_t(children[0])].cell =
+                isRecord
+                    ? CellPick{nodes->first, nodes->second, CellPick::Source::RecordNodes}
+                    : CellPick{int(formula.node(nodes->first).number),
+                               int(formula.node(nodes->second).number), CellPick::Source::Numbers};
         if (sizesValuesByRange(formula, n))
             roles.sizedValues.push_back({children[2], children[0]});
     }
@@ -104,9 +142,9 @@ NodeRoles nodeRoles(const Formula& formula, bool rootPicked, int rootColumn) {
 // Links SUMIF's cells to add up, listed at their entries, to the size of their range.
 void sizeValuesByRanges(const NodeRoles& roles, DependencyPattern& out) {
     for (const SizedValues& s : roles.sizedValues) {
-        const bool picked = roles.picked[std::size_t(s.valuesNode)];
+        const bool picked = roles.node[std::size_t(s.valuesNode)].picked;
         if (s.valuesEntry < 0 || s.rangeEntry < 0 ||
-            picked != roles.picked[std::size_t(s.rangeNode)])
+            picked != roles.node[std::size_t(s.rangeNode)].picked)
             continue;
         auto& list = picked ? out.pickedAreas : out.areas;
         list[std::size_t(s.valuesEntry)].sizedLike = s.rangeEntry;
@@ -123,16 +161,25 @@ void pushColumnsRead(std::vector<SheetAreaRef>& into, SheetId sheet, const AreaR
     }
 }
 
-void collect(const Formula& formula, bool rootPicked, int rootColumn, SheetId hostSheet,
+void collect(const Formula& formula, bool isRecord, const NodeRole& root, SheetId hostSheet,
              const NameResolver& names, std::vector<NameUse>& followed, DependencyPattern& out) {
     out.isVolatile = out.isVolatile || formula.isVolatile();
-    NodeRoles roles = nodeRoles(formula, rootPicked, rootColumn);
-    const std::vector<bool>& picked = roles.picked;
+    NodeRoles roles = nodeRoles(formula, isRecord, root);
     for (int i = 0; i < formula.nodeCount(); ++i) {
         const Node& n = formula.node(i);
+        const NodeRole& role = roles.node[std::size_t(i)];
         if (n.kind == NodeKind::Reference) {
             const AreaRef& area = formula.area(n);
-            auto& into = picked[std::size_t(i)] ? out.pickedAreas : out.areas;
+            const CellPick& cell = role.cell;
+            if (cell.picks() && !area.spansSheets()) {
+                const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
+                const SheetAreaRef entry{sheet, area, -1, 0, cell};
+                if (sheet != kDeletedSheet &&
+                    std::find(out.areas.begin(), out.areas.end(), entry) == out.areas.end())
+                    out.areas.push_back(entry);
+                continue;
+            }
+            auto& into = role.picked ? out.pickedAreas : out.areas;
             if (area.spansSheets()) {
                 // The same cells on each sheet of the span as the tab order has it now.
                 out.spansSheets = true;
@@ -148,8 +195,8 @@ void collect(const Formula& formula, bool rootPicked, int rootColumn, SheetId ho
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet == kDeletedSheet)
                 continue;
-            if (const int column = roles.column[std::size_t(i)]) {
-                pushColumnsRead(into, sheet, area, column);
+            if (role.column) {
+                pushColumnsRead(into, sheet, area, role.column);
                 continue;
             }
             for (SizedValues& s : roles.sizedValues) {
@@ -163,19 +210,16 @@ void collect(const Formula& formula, bool rootPicked, int rootColumn, SheetId ho
         }
         if (n.kind != NodeKind::Name || n.sheet == kDeletedSheet)
             continue;
-        NameUse use{n.sheet, nameKey(formula.text(n)), picked[std::size_t(i)],
-                    roles.column[std::size_t(i)]};
+        const NameUse use{n.sheet, nameKey(formula.text(n)), role};
         // Each name is followed once per position, which also ends names defined through one
         // another.
         if (std::find(followed.begin(), followed.end(), use) != followed.end())
             continue;
-        const QString& key = std::get<1>(use);
-        if (std::find(out.names.begin(), out.names.end(), key) == out.names.end())
-            out.names.push_back(key);
+        if (std::find(out.names.begin(), out.names.end(), use.key) == out.names.end())
+            out.names.push_back(use.key);
         followed.push_back(use);
         if (const FormulaPtr definition = names.definedName(formula.text(n), n.sheet, hostSheet))
-            collect(*definition, std::get<2>(use), std::get<3>(use), hostSheet, names, followed,
-                    out);
+            collect(*definition, false, use.role, hostSheet, names, followed, out);
     }
     sizeValuesByRanges(roles, out);
 }
@@ -219,14 +263,16 @@ QString nameKey(const QString& name) {
     return key;
 }
 
-Dependencies DependencyPattern::at(CellPos host) const {
+Dependencies DependencyPattern::at(CellPos host, const Formula& record) const {
     Dependencies out;
     out.areas.reserve(areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i)
-        out.areas.push_back({areas[i].sheet, rectAt(areas, i, host)});
+        if (const auto rect = rectAt(areas, i, host, record))
+            out.areas.push_back({areas[i].sheet, *rect});
     out.pickedAreas.reserve(pickedAreas.size());
     for (std::size_t i = 0; i < pickedAreas.size(); ++i)
-        out.pickedAreas.push_back({pickedAreas[i].sheet, rectAt(pickedAreas, i, host)});
+        if (const auto rect = rectAt(pickedAreas, i, host, record))
+            out.pickedAreas.push_back({pickedAreas[i].sheet, *rect});
     out.names = names;
     out.isVolatile = isVolatile;
     out.spansSheets = spansSheets;
@@ -240,7 +286,7 @@ void collectDependencyPattern(const Formula& formula, SheetId hostSheet, const N
     out.names.clear();
     out.isVolatile = out.spansSheets = false;
     std::vector<NameUse> followed;
-    collect(formula, false, 0, hostSheet, names, followed, out);
+    collect(formula, true, NodeRole{}, hostSheet, names, followed, out);
 }
 
 DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
@@ -252,7 +298,7 @@ DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostS
 
 Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, CellPos host,
                                  const NameResolver& names) {
-    return collectDependencyPattern(formula, hostSheet, names).at(host);
+    return collectDependencyPattern(formula, hostSheet, names).at(host, formula);
 }
 
 namespace {
@@ -288,7 +334,8 @@ bool readsAlike(const Formula& a, const Formula& b) {
     for (int i = 0; i < a.nodeCount(); ++i) {
         const Node& m = a.node(i);
         const Node& n = b.node(i);
-        if (!nodesReadAlike(a, m, b, n) || vlookupColumn(a, m) != vlookupColumn(b, n))
+        if (!nodesReadAlike(a, m, b, n) || vlookupColumn(a, m) != vlookupColumn(b, n) ||
+            indexCellNodes(a, m).has_value() != indexCellNodes(b, n).has_value())
             return false;
         const auto mc = a.children(m);
         const auto nc = b.children(n);
@@ -316,7 +363,8 @@ std::uint64_t readingHash(const Formula& formula) {
             h = mix(h, std::uint64_t(n.op));
             break;
         case NodeKind::Function:
-            h = mix(h, std::uint64_t(n.function) | std::uint64_t(vlookupColumn(formula, n)) << 16);
+            h = mix(h, std::uint64_t(n.function) | std::uint64_t(vlookupColumn(formula, n)) << 16 |
+                           std::uint64_t(indexCellNodes(formula, n).has_value()) << 40);
             break;
         default:
             break;

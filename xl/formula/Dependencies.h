@@ -9,7 +9,7 @@
 // sharing one compiled record (a column of filled formulas) share it:
 //
 //   DependencyPattern p = collectDependencyPattern(formula, hostSheet, names);
-//   Dependencies d = p.at(host);
+//   Dependencies d = p.at(host, formula);
 //
 // An area that stands only where a function takes a reference and reads just the cells it
 // picks (INDEX's range) or none (ROW's) is listed apart, in `pickedAreas`: a change in it still
@@ -23,6 +23,14 @@
 // is linked as two columns, the first (searched) and the one the result comes from: it reads no
 // other cell of the table, so that a change elsewhere in it (a guest's seat, where the look-ups
 // give names) leaves the look-up clean.
+//
+// INDEX's range, written as a reference or a name and given its row and column as literals, is
+// linked as the one cell they name, read like any other: it is computed before the formula (not
+// on demand while the formula is), and a change elsewhere in the range leaves the formula clean.
+// Where INDEX's result stands as a reference (an operand of ":", an argument taken as a
+// reference), its range stays picked from, since what is read can then reach beyond that cell.
+// Records reading alike share one pattern whatever their literals, so the pattern names the
+// record's nodes that hold the row and the column, and each record is linked at its own.
 
 #include "xl/formula/CellsToAddUp.h"
 #include "xl/formula/EvaluationContext.h"
@@ -32,6 +40,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +57,18 @@ struct Dependencies {
     bool spansSheets = false;
 };
 
+// The one cell of a range INDEX reads: its row and column in the range (from 1), given as the
+// numbers themselves (an INDEX inside a name's definition) or as the indexes of the record's
+// number nodes that hold them.
+struct CellPick {
+    enum class Source : std::uint8_t { None, Numbers, RecordNodes };
+    int row = 0;
+    int column = 0;
+    Source source = Source::None;
+    bool picks() const { return source != Source::None; }
+    friend bool operator==(const CellPick&, const CellPick&) = default;
+};
+
 // A reference as compiled (relative parts are offsets from the host cell), on the sheet it
 // resolves to from the host's sheet.
 struct SheetAreaRef {
@@ -59,13 +80,26 @@ struct SheetAreaRef {
     // VLOOKUP's table: only the area's column of this number (from 1) is read; 0 for the whole
     // area.
     int column = 0;
+    // INDEX's range: only its cell at this row and column is read (see CellPick).
+    CellPick cell{};
     friend bool operator==(const SheetAreaRef&, const SheetAreaRef&) = default;
 };
 
-// The cells `areas[i]` covers at `host`.
-inline Rect rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host) {
+// The cells `areas[i]` covers at `host` in the formula `record`; none for INDEX's cell beyond its
+// range (INDEX gives #REF! whatever the cells hold).
+inline std::optional<Rect> rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host,
+                                  const Formula& record) {
     const SheetAreaRef& a = areas[i];
     Rect r = a.ref.rect(host);
+    if (a.cell.picks()) {
+        const bool ofRecord = a.cell.source == CellPick::Source::RecordNodes;
+        // Truncated, as INDEX takes them.
+        const int row = ofRecord ? int(record.node(a.cell.row).number) : a.cell.row;
+        const int column = ofRecord ? int(record.node(a.cell.column).number) : a.cell.column;
+        if (row > r.rowCount() || column > r.columnCount())
+            return std::nullopt;
+        return Rect::cell(r.top + row - 1, r.left + column - 1);
+    }
     if (a.column > 0 && a.column <= r.columnCount()) {
         r.left += a.column - 1;
         r.right = r.left;
@@ -82,8 +116,9 @@ struct DependencyPattern {
     bool isVolatile = false;
     bool spansSheets = false;
 
-    // The dependencies of the formula at `host` (on the sheet the pattern was collected for).
-    Dependencies at(CellPos host) const;
+    // The dependencies of the formula `record` (this pattern's or one reading alike) at `host`,
+    // on the sheet the pattern was collected for.
+    Dependencies at(CellPos host, const Formula& record) const;
 };
 
 DependencyPattern collectDependencyPattern(const Formula& formula, SheetId hostSheet,
@@ -95,10 +130,10 @@ Dependencies collectDependencies(const Formula& formula, SheetId hostSheet, Cell
                                  const NameResolver& names);
 
 // Whether the two records read alike: what the collector looks at (the tree, its operators and
-// functions, references, names, volatility and VLOOKUP's literal column numbers) is the same and
-// only the other literals' values may differ, so that one pattern, on the same sheet under the same
-// names, serves both. The formulas a sheet writes per table differ mostly in such numbers:
-// INDEX(ﾃｰﾌﾞﾙ名2,37,2).
+// functions, references, names, volatility, VLOOKUP's literal column numbers, whether INDEX's row
+// and column are literals naming a cell) is the same and only the other literals' values may
+// differ, so that one pattern, on the same sheet under the same names, serves both. The formulas a
+// sheet writes per table differ mostly in such numbers: INDEX(ﾃｰﾌﾞﾙ名2,37,2).
 bool readsAlike(const Formula& a, const Formula& b);
 // A hash of what readsAlike compares: equal for records that read alike.
 std::uint64_t readingHash(const Formula& formula);

@@ -56,12 +56,14 @@ void DependencyGraph::link(std::uint32_t id) {
     const CellPos host = entry.cell.pos();
     std::vector<Area>& reads = linking_;
     reads.clear();
+    const Formula& record = *entry.formula;
     for (std::size_t i = 0; i < d.areas.size(); ++i)
-        appendUnique(reads, 0, Area{d.areas[i].sheet, rectAt(d.areas, i, host)});
+        if (const auto rect = rectAt(d.areas, i, host, record))
+            appendUnique(reads, 0, Area{d.areas[i].sheet, *rect});
     entry.pickedStart = std::uint32_t(reads.size());
     for (std::size_t i = 0; i < d.pickedAreas.size(); ++i)
-        appendUnique(reads, entry.pickedStart,
-                     Area{d.pickedAreas[i].sheet, rectAt(d.pickedAreas, i, host)});
+        if (const auto rect = rectAt(d.pickedAreas, i, host, record))
+            appendUnique(reads, entry.pickedStart, Area{d.pickedAreas[i].sheet, *rect});
     reads_.assign(id, reads);
     for (const Area& area : reads)
         addReader(area, id);

@@ -440,3 +440,82 @@ TEST_F(Calculation, LookupsFollowEveryWriteIntoTheColumnsTheyRead) {
         }
     }
 }
+
+// INDEX with a literal row and column links the one cell it names. Random writes into the range
+// (values, and formulas computing from other cells of it and from outside), and the range's name
+// moved to other cells, must still reach exactly the INDEXes whose values they change: each read
+// is compared with the cell read by hand.
+TEST_F(Calculation, IndexesOfLiteralsFollowEveryWriteAndTheirRangesName) {
+    constexpr int kRows = 12;
+    constexpr int kColumns = 4;
+    std::mt19937 random(29);
+    const auto pick = [&random](int n) {
+        return int(std::uniform_int_distribution<int>(1, n)(random));
+    };
+    int top = 1; // the range's name moves between rows 1 and 3
+    const auto nameRange = [&] {
+        return book.defineName(u"Block"_s,
+                               u"=Data!R%1C1:R%2C%3"_s.arg(top).arg(top + kRows - 1).arg(kColumns));
+    };
+    ASSERT_FALSE(nameRange());
+    for (int row = 1; row <= kRows + 2; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            book.setValue(sheet, {row, column}, row * 10 + column);
+    // Every cell of the range, through the name and through a reference, in three forms.
+    struct Reader {
+        CellPos at;
+        int row, column;
+        bool byName;
+    };
+    std::vector<Reader> readers;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const bool byName = (row + column) % 2 == 0;
+            const QString range = byName ? u"Block"_s : u"R1C1:R12C4"_s;
+            const QString forms[] = {u"=INDEX(%1,%2,%3)"_s,
+                                     u"=IF(ISERROR(INDEX(%1,%2,%3)),\"\",INDEX(%1,%2,%3))"_s,
+                                     u"=INDEX((%1),%2,%3)&\"\""_s};
+            const CellPos at{row, 10 + column};
+            ASSERT_FALSE(book.setFormula(
+                sheet, at, forms[(row * kColumns + column) % 3].arg(range).arg(row).arg(column)));
+            readers.push_back({at, row, column, byName});
+        }
+    }
+    const auto expected = [&](const Reader& r) -> Value {
+        const Value v = book.value(sheet, {(r.byName ? top : 1) + r.row - 1, r.column});
+        return v.isEmpty() ? Value(0.0) : v;
+    };
+    const auto same = [](const Value& read, const Value& cell) {
+        return sameValue(read, cell) || (read.isText() && read.text() == cell.toString());
+    };
+    for (int step = 0; step < 400; ++step) {
+        const CellPos cell{pick(kRows + 2), pick(kColumns)};
+        switch (pick(5)) {
+        case 1:
+        case 2:
+            book.setValue(sheet, cell, pick(1000));
+            break;
+        case 3: // a formula of the range reading another of its cells, or a cell outside it
+            ASSERT_FALSE(book.setFormula(sheet, cell,
+                                         pick(2) == 1
+                                             ? u"=R%1C%2+1"_s.arg(pick(kRows)).arg(pick(kColumns))
+                                             : u"=R20C1*2"_s));
+            break;
+        case 4:
+            book.setValue(sheet, {20, 1}, pick(50));
+            break;
+        case 5:
+            top = pick(3);
+            ASSERT_FALSE(nameRange());
+            break;
+        }
+        if (step % 3)
+            continue; // several writes between reads
+        for (const Reader& r : readers) {
+            const Value read = book.value(sheet, r.at);
+            ASSERT_TRUE(same(read, expected(r)))
+                << "step " << step << ", row " << r.row << ", column " << r.column << ": "
+                << read.toString().toStdString() << " for " << expected(r).toString().toStdString();
+        }
+    }
+}

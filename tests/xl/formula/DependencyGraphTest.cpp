@@ -536,6 +536,10 @@ TEST_F(DependencyTracking, RecordsThatReadAlikeShareAPatternAndNoOthers) {
         {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$1,Tables,1,FALSE)"_s, false},
         {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$2,Tables,2,FALSE)"_s, false},
         {u"=VLOOKUP($A$1,Tables,2,FALSE)"_s, u"=VLOOKUP($A$1,Tables,2,TRUE)"_s, true},
+        // INDEX's literal row and column name one cell of each record's own; a 0 reads it all.
+        {u"=INDEX(Tables,37,2)"_s, u"=INDEX(Tables,0,2)"_s, false},
+        {u"=INDEX(Tables,2,1)&INDEX(Tables,3,2)"_s, u"=INDEX(Tables,38,1)&INDEX(Tables,40,2)"_s,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " / " + c.second.toStdString());
@@ -554,7 +558,8 @@ TEST_F(DependencyTracking, RecordsThatReadAlikeShareAPatternAndNoOthers) {
         for (const auto& [cell, record] : {std::pair{u"C1"_s, first}, std::pair{u"C2"_s, second}}) {
             DependencyGraph alone{names};
             alone.setFormula(key(cell), record);
-            for (const QStringView read : {u"A1", u"A2", u"A3", u"H1", u"I40", u"J1"}) {
+            for (const QStringView read : {u"A1", u"A2", u"A3", u"H1", u"I40", u"J1", u"I37",
+                                           u"I38", u"H2", u"H38", u"I3"}) {
                 const auto dependents = graph.directDependents(key(read));
                 const bool reads = std::count(dependents.begin(), dependents.end(), key(cell)) > 0;
                 EXPECT_EQ(reads, !alone.directDependents(key(read)).empty())
@@ -604,4 +609,66 @@ TEST_F(DependencyTracking, ALookupIsReachedOnlyByItsTablesSearchedAndResultColum
             }
         }
     }
+}
+
+TEST_F(DependencyTracking, AnIndexOfLiteralsIsReachedOnlyByTheCellItNames) {
+    // The range B1:E20, also as names, one defined through the other; which of its cells
+    // changing reaches the formula in G1.
+    names.define(u"Seats"_s, compile(u"=Sheet1!$B$1:$E$20"_s, {1, 1}));
+    names.define(u"Block"_s, compile(u"=Seats"_s, {1, 1}));
+    names.define(u"Picked"_s, compile(u"=INDEX(Sheet1!$B$1:$E$20,4,2)"_s, {1, 1}));
+    struct Case {
+        QString formula;
+        std::vector<QString> reaching;
+        std::vector<QString> notReaching;
+    };
+    const Case cases[] = {
+        {u"=INDEX($B$1:$E$20,3,2)"_s, {u"C3"_s}, {u"B3"_s, u"C4"_s, u"E20"_s}},
+        {u"=INDEX(Seats,22,4)"_s, {}, {u"E20"_s, u"B1"_s}}, // beyond the range: #REF!
+        {u"=INDEX(Block,20,4)"_s, {u"E20"_s}, {u"D20"_s, u"E19"_s}},
+        {u"=INDEX((Seats),2.9,1.5)"_s, {u"B2"_s}, {u"B3"_s, u"C2"_s}},
+        {u"=IF(ISERROR(INDEX(Seats,5,3)),\"\",INDEX(Seats,6,3))"_s,
+         {u"D5"_s, u"D6"_s},
+         {u"D7"_s, u"C5"_s}},
+        {u"=Picked&\"\""_s, {u"C4"_s}, {u"C5"_s, u"B4"_s}},
+        // The whole range where the cell is not named by literals, or the result stands as a
+        // reference that reaches beyond it, or more than one area could be meant.
+        {u"=INDEX(Seats,A1,2)"_s, {u"C9"_s, u"E1"_s, u"A1"_s}, {}},
+        {u"=INDEX(Seats,0,2)"_s, {u"C9"_s, u"E1"_s}, {}},
+        {u"=INDEX(Seats,3,2,1)"_s, {u"C9"_s, u"E1"_s}, {}},
+        {u"=SUM(INDEX(Seats,3,2):$E$20)"_s, {u"D9"_s, u"E20"_s}, {}},
+        {u"=SUM(IF(TRUE,INDEX(Seats,3,2)):$E$20)"_s, {u"D9"_s}, {}},
+        {u"=ROW(INDEX(Seats,3,2))"_s, {u"C9"_s}, {}},
+        {u"=INDEX(INDEX(Seats,3,2),1,1)"_s, {u"D9"_s}, {}},
+        {u"=INDEX(($B$1:$C$2,$D$1:$E$2),1,1)"_s, {u"B1"_s, u"E2"_s}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula.toStdString());
+        graph.clear();
+        put(u"G1", c.formula);
+        for (const auto& [cells, reached] :
+             {std::pair{&c.reaching, true}, std::pair{&c.notReaching, false}}) {
+            for (const QString& cell : *cells) {
+                cleanAll();
+                graph.cellChanged(key(cell));
+                EXPECT_EQ(graph.isDirty(key(u"G1")), reached) << cell.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(DependencyTracking, TheCellAnIndexNamesIsComputedFirstAndMayCloseACircle) {
+    // The cell named is a precedent like any other: computed before the formula, not on demand.
+    put(u"B2", u"=A1*2"_s);
+    put(u"C1", u"=INDEX(A1:B2,2,2)+1"_s);
+    const auto order = graph.evaluationOrder(key(u"C1"));
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0].cell, key(u"B2"));
+    EXPECT_EQ(order[1].cell, key(u"C1"));
+    EXPECT_FALSE(order[0].circular || order[1].circular);
+    // Inside its own range a formula is circular only where it names its own cell.
+    put(u"E1", u"=INDEX(E1:G3,2,2)"_s);
+    put(u"G3", u"=INDEX(E1:G3,3,3)"_s);
+    EXPECT_FALSE(graph.evaluationOrder(key(u"E1")).back().circular);
+    EXPECT_TRUE(graph.evaluationOrder(key(u"G3")).back().circular);
 }
