@@ -64,6 +64,27 @@ protected:
         return out;
     }
 
+    // A formula and the cells whose change must reach it, and must not.
+    struct ReachCase {
+        QString formula;
+        std::vector<QString> reaching;
+        std::vector<QString> notReaching;
+    };
+    // Puts the formula alone in G1 and changes each cell of `c` in turn.
+    void expectReachedOnlyBy(const ReachCase& c) {
+        SCOPED_TRACE(c.formula.toStdString());
+        graph.clear();
+        put(u"G1", c.formula);
+        for (const auto& [cells, reached] :
+             {std::pair{&c.reaching, true}, std::pair{&c.notReaching, false}}) {
+            for (const QString& cell : *cells) {
+                cleanAll();
+                graph.cellChanged(key(cell));
+                EXPECT_EQ(graph.isDirty(key(u"G1")), reached) << cell.toStdString();
+            }
+        }
+    }
+
     Names names;
     DependencyGraph graph{names};
 };
@@ -574,12 +595,7 @@ TEST_F(DependencyTracking, ALookupIsReachedOnlyByItsTablesSearchedAndResultColum
     // cells changing reaches each look-up.
     names.define(u"Guests"_s, compile(u"=Sheet1!$B$1:$E$20"_s, {1, 1}));
     names.define(u"Everyone"_s, compile(u"=Guests"_s, {1, 1}));
-    struct Case {
-        QString lookup;
-        std::vector<QString> reaching;
-        std::vector<QString> notReaching;
-    };
-    const Case cases[] = {
+    const ReachCase cases[] = {
         {u"=VLOOKUP(A1,$B$1:$E$20,3,FALSE)"_s, {u"B7"_s, u"D20"_s, u"A1"_s}, {u"C7"_s, u"E7"_s}},
         {u"=VLOOKUP(A1,Guests,3,FALSE)"_s, {u"B7"_s, u"D1"_s}, {u"C7"_s, u"E20"_s}},
         {u"=VLOOKUP(A1,Everyone,4)"_s, {u"B20"_s, u"E3"_s}, {u"C3"_s, u"D3"_s}},
@@ -596,19 +612,8 @@ TEST_F(DependencyTracking, ALookupIsReachedOnlyByItsTablesSearchedAndResultColum
         {u"=VLOOKUP(A1,Guests,2,FALSE)+COUNTA(Guests)"_s, {u"D4"_s, u"E4"_s}, {}},
         {u"=VLOOKUP(A1,$B$1:$C$20 $C$1:$E$20,2,FALSE)"_s, {u"D4"_s, u"E4"_s}, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lookup.toStdString());
-        graph.clear();
-        put(u"G1", c.lookup);
-        for (const auto& [cells, reached] :
-             {std::pair{&c.reaching, true}, std::pair{&c.notReaching, false}}) {
-            for (const QString& cell : *cells) {
-                cleanAll();
-                graph.cellChanged(key(cell));
-                EXPECT_EQ(graph.isDirty(key(u"G1")), reached) << cell.toStdString();
-            }
-        }
-    }
+    for (const ReachCase& c : cases)
+        expectReachedOnlyBy(c);
 }
 
 TEST_F(DependencyTracking, AnIndexOfLiteralsIsReachedOnlyByTheCellItNames) {
@@ -617,12 +622,7 @@ TEST_F(DependencyTracking, AnIndexOfLiteralsIsReachedOnlyByTheCellItNames) {
     names.define(u"Seats"_s, compile(u"=Sheet1!$B$1:$E$20"_s, {1, 1}));
     names.define(u"Block"_s, compile(u"=Seats"_s, {1, 1}));
     names.define(u"Picked"_s, compile(u"=INDEX(Sheet1!$B$1:$E$20,4,2)"_s, {1, 1}));
-    struct Case {
-        QString formula;
-        std::vector<QString> reaching;
-        std::vector<QString> notReaching;
-    };
-    const Case cases[] = {
+    const ReachCase cases[] = {
         {u"=INDEX($B$1:$E$20,3,2)"_s, {u"C3"_s}, {u"B3"_s, u"C4"_s, u"E20"_s}},
         {u"=INDEX(Seats,22,4)"_s, {}, {u"E20"_s, u"B1"_s}}, // beyond the range: #REF!
         {u"=INDEX(Block,20,4)"_s, {u"E20"_s}, {u"D20"_s, u"E19"_s}},
@@ -642,19 +642,8 @@ TEST_F(DependencyTracking, AnIndexOfLiteralsIsReachedOnlyByTheCellItNames) {
         {u"=INDEX(INDEX(Seats,3,2),1,1)"_s, {u"D9"_s}, {}},
         {u"=INDEX(($B$1:$C$2,$D$1:$E$2),1,1)"_s, {u"B1"_s, u"E2"_s}, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.formula.toStdString());
-        graph.clear();
-        put(u"G1", c.formula);
-        for (const auto& [cells, reached] :
-             {std::pair{&c.reaching, true}, std::pair{&c.notReaching, false}}) {
-            for (const QString& cell : *cells) {
-                cleanAll();
-                graph.cellChanged(key(cell));
-                EXPECT_EQ(graph.isDirty(key(u"G1")), reached) << cell.toStdString();
-            }
-        }
-    }
+    for (const ReachCase& c : cases)
+        expectReachedOnlyBy(c);
 }
 
 TEST_F(DependencyTracking, TheCellAnIndexNamesIsComputedFirstAndMayCloseACircle) {
