@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <atomic>
 #include <openssl/crypto.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -113,26 +114,64 @@ ProtectionPassword makeProtectionPassword(QStringView password) {
     return record;
 }
 
+namespace {
+
+// The records to protect with, found by a digest of the password under a key of this run (the
+// digests mean nothing outside it), never by the password itself.
+class ReusableRecords {
+public:
+    std::optional<ProtectionPassword> find(QStringView password) {
+        const QByteArray key = keyOf(password);
+        const QMutexLocker lock(&mutex_);
+        const auto found = records_.constFind(key);
+        if (found == records_.cend())
+            return std::nullopt;
+        return found.value();
+    }
+    // Keeps `record` for `password` unless one is kept already.
+    void keep(QStringView password, const ProtectionPassword& record) {
+        const QByteArray key = keyOf(password);
+        const QMutexLocker lock(&mutex_);
+        if (records_.contains(key))
+            return;
+        if (records_.size() >= capacity)
+            records_.clear();
+        records_.insert(key, record);
+    }
+
+private:
+    static QByteArray keyOf(QStringView password) {
+        static const QByteArray runKey = randomBytes(32);
+        QByteArray secret = utf16LittleEndian(password);
+        WipeOnExit wipeSecret(secret);
+        return hmac(HashAlgorithm::Sha256, runKey, secret);
+    }
+
+    static constexpr qsizetype capacity = 64;
+    QMutex mutex_;
+    QHash<QByteArray, ProtectionPassword> records_;
+};
+
+ReusableRecords& reusableRecords() {
+    static ReusableRecords records;
+    return records;
+}
+
+// A record as strong as a new one: another protection with its password may take it as it is.
+bool isStandardRecord(const ProtectionPassword& record) {
+    return record.algorithmName.compare(u"SHA-512"_s, Qt::CaseInsensitive) == 0 &&
+           record.spinCount >= standardProtectionSpinCount && !record.saltValue.isEmpty();
+}
+
+} // namespace
+
 ProtectionPassword reusableProtectionPassword(QStringView password) {
     if (password.isEmpty())
         return {};
-    // A key of this run: the digests mean nothing outside it.
-    static const QByteArray runKey = randomBytes(32);
-    static QMutex mutex;
-    static QHash<QByteArray, ProtectionPassword> records;
-    QByteArray secret = utf16LittleEndian(password);
-    WipeOnExit wipeSecret(secret);
-    const QByteArray key = hmac(HashAlgorithm::Sha256, runKey, secret);
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto found = records.constFind(key); found != records.cend())
-            return found.value();
-    }
+    if (auto found = reusableRecords().find(password))
+        return *std::move(found);
     const ProtectionPassword made = makeProtectionPassword(password);
-    const QMutexLocker lock(&mutex);
-    if (records.size() >= 64)
-        records.clear();
-    records.insert(key, made);
+    reusableRecords().keep(password, made);
     return made;
 }
 
@@ -147,9 +186,13 @@ bool passwordMatches(const ProtectionPassword& record, QStringView password) {
         try {
             const QByteArray actual =
                 saltedPasswordHash(password, record.algorithmName, salt.decoded, record.spinCount);
-            return actual.size() == stored.decoded.size() &&
-                   CRYPTO_memcmp(actual.constData(), stored.decoded.constData(),
-                                 size_t(actual.size())) == 0;
+            const bool matches = actual.size() == stored.decoded.size() &&
+                                 CRYPTO_memcmp(actual.constData(), stored.decoded.constData(),
+                                               size_t(actual.size())) == 0;
+            // The sheet unprotected now is most often protected again with the same password.
+            if (matches && isStandardRecord(record))
+                reusableRecords().keep(password, record);
+            return matches;
         } catch (const Error&) {
             return false;
         }

@@ -46,9 +46,10 @@ quint64 saltedHashesComputed();
 ProtectionPassword makeProtectionPassword(QStringView password);
 
 // The record to protect with `password`: the one made for the same password earlier in this run,
-// else a new one (makeProtectionPassword). A salted record costs 100,000 hash rounds to make;
-// protecting a workbook's sheets with their role passwords again and again reuses them. The
-// records are found by a keyed digest of the password, never by the password itself.
+// or a record as strong as a new one that the password opened (passwordMatches), else a new one
+// (makeProtectionPassword). A salted record costs 100,000 hash rounds to make; protecting a
+// workbook's sheets with their role passwords again and again reuses them. The records are found
+// by a keyed digest of the password, never by the password itself.
 ProtectionPassword reusableProtectionPassword(QStringView password);
 
 // Whether `password` opens the protection. The salted form wins when both are stored; an empty

@@ -83,6 +83,36 @@ TEST(ReusableProtectionPassword, ProtectingAgainWithOnePasswordReusesItsRecord) 
     EXPECT_TRUE(reusableProtectionPassword(u"").isEmpty());
 }
 
+// A sheet unprotected is most often protected again with the same password: the record that
+// password opened serves, when it is as strong as a new one, and no new one is made (the
+// application makes a new salt each time: docs/decisions.md, "Protecting a protected sheet").
+TEST(ReusableProtectionPassword, ARecordAPasswordOpenedServesToProtectWithItAgain) {
+    const ProtectionPassword read = makeProtectionPassword(u"読んだ合言葉");
+    EXPECT_FALSE(passwordMatches(read, u"違う合言葉"));
+    ASSERT_TRUE(passwordMatches(read, u"読んだ合言葉"));
+    const quint64 before = saltedHashesComputed();
+    EXPECT_EQ(reusableProtectionPassword(u"読んだ合言葉"), read);
+    EXPECT_EQ(reusableProtectionPassword(u"違う合言葉").spinCount, standardProtectionSpinCount);
+    EXPECT_EQ(saltedHashesComputed(), before + 1); // the wrong password's own record alone
+    // A weaker record (fewer rounds, another algorithm) is not handed on: a new one is made.
+    const QByteArray salt = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    for (const auto& [algorithm, spins] : {std::pair{u"SHA-512"_s, 1000}, {u"SHA-1"_s, 100000}}) {
+        const QString password = u"弱い合言葉"_s + algorithm;
+        ProtectionPassword weak;
+        weak.algorithmName = algorithm;
+        weak.saltValue = QString::fromLatin1(salt.toBase64());
+        weak.spinCount = spins;
+        weak.hashValue =
+            QString::fromLatin1(saltedPasswordHash(password, algorithm, salt, spins).toBase64());
+        ASSERT_TRUE(passwordMatches(weak, password));
+        const ProtectionPassword made = reusableProtectionPassword(password);
+        EXPECT_NE(made.saltValue, weak.saltValue);
+        EXPECT_EQ(made.algorithmName, u"SHA-512"_s);
+        EXPECT_EQ(made.spinCount, standardProtectionSpinCount);
+        EXPECT_TRUE(passwordMatches(made, password));
+    }
+}
+
 TEST(SaltedPasswordHash, IsSafeFromManyThreads) {
     std::atomic<int> mismatches = 0;
     QList<QThread*> threads;
