@@ -170,15 +170,6 @@ void collect(const Formula& formula, bool isRecord, const NodeRole& root, SheetI
         const NodeRole& role = roles.node[std::size_t(i)];
         if (n.kind == NodeKind::Reference) {
             const AreaRef& area = formula.area(n);
-            const CellPick& cell = role.cell;
-            if (cell.picks() && !area.spansSheets()) {
-                const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
-                const SheetAreaRef entry{sheet, area, -1, 0, cell};
-                if (sheet != kDeletedSheet &&
-                    std::find(out.areas.begin(), out.areas.end(), entry) == out.areas.end())
-                    out.areas.push_back(entry);
-                continue;
-            }
             auto& into = role.picked ? out.pickedAreas : out.areas;
             if (area.spansSheets()) {
                 // The same cells on each sheet of the span as the tab order has it now.
@@ -195,6 +186,13 @@ void collect(const Formula& formula, bool isRecord, const NodeRole& root, SheetI
             const SheetId sheet = area.sheet == kThisSheet ? hostSheet : area.sheet;
             if (sheet == kDeletedSheet)
                 continue;
+            if (role.cell.picks()) {
+                // INDEX's one cell is read, not picked from (a range across sheets stays picked).
+                const SheetAreaRef entry{sheet, area, -1, 0, role.cell};
+                if (std::find(out.areas.begin(), out.areas.end(), entry) == out.areas.end())
+                    out.areas.push_back(entry);
+                continue;
+            }
             if (role.column) {
                 pushColumnsRead(into, sheet, area, role.column);
                 continue;
