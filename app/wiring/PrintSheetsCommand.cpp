@@ -10,6 +10,8 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/binding/EditedFileScope.h"
+#include "workbook/tables/PageColumns.h"
+#include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -45,6 +47,11 @@ printsheets::PrintBook printSheetsBook(ProgramState& state) {
     book.now = [&engine] {
         return engine.now();
     };
+    // An arrangement of several grid pages prints every page's tables, joined side by side; the
+    // standard sheets would hold the first page's alone.
+    if (const auto store = bindings.edited.handle(Sheet::TblZokusei);
+        store && tableplan::highestPage(tableplan::TableStore(store)) > 1)
+        book.layout = printsheets::PrintLayout::threePages();
     return book;
 }
 
