@@ -172,9 +172,14 @@ void FreshSheet::empty(const BuildOptions& options) {
     const int lastColumn = std::max(options.lastColumn, used.rect().right);
     const xl::Rect rect{1, 1, std::max(1, lastRow), std::max(1, lastColumn)};
     clearFromTheRight(sheet_, rect);
+    // The area's cells unlocked and showing their formulas, so that the planner can type into
+    // the print sheet under its protection: through its whole columns, one format record each.
+    // The area's cells one by one would keep a record a cell, and a large grid's area reaches
+    // twenty million cells: sheets of half a gigabyte that no reader opens again.
+    xl::Range columns(sheet_, xl::Rect{1, 1, xl::kMaxRows, rect.right});
+    columns.setLocked(false);
+    columns.setFormulaHidden(false);
     xl::Range area(sheet_, rect);
-    area.setLocked(false);
-    area.setFormulaHidden(false);
     // The seat-input sheet's conditional formats (its progress box paints what it holds red) came
     // with the copy too: they would colour the print sheet's own cells.
     area.formatConditions().deleteAll();

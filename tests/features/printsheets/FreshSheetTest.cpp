@@ -68,11 +68,14 @@ protected:
         auto copy =
             seatsheet::copySeatInputSheet(*seats, book.sheet(n::kSekifuda), book.seatInputPassword);
         const xl::Rect used = copy->usedRange().rect();
-        xl::Range area(copy, xl::Rect{1, 1, std::max(options.lastRow, used.bottom),
-                                      std::max(options.lastColumn, used.right)});
+        const int right = std::max(options.lastColumn, used.right);
+        xl::Range area(copy, xl::Rect{1, 1, std::max(options.lastRow, used.bottom), right});
         area.clear();
-        area.setLocked(false);
-        area.setFormulaHidden(false);
+        // Unlocked through the area's whole columns (docs/decisions.md, "The print sheets unlock
+        // their area through whole columns").
+        xl::Range columns(copy, xl::Rect{1, 1, xl::kMaxRows, right});
+        columns.setLocked(false);
+        columns.setFormulaHidden(false);
         return copy;
     }
 
@@ -91,6 +94,22 @@ TEST_F(FreshSheetTest, TheEmptiedCopyIsTheSheetOneClearLeaves) {
     // The seat-input sheet keeps everything.
     EXPECT_EQ(seats->range(u"CV45").value().toString(), u"beyond the options' extent"_s);
     EXPECT_EQ(seats->merges().size(), 4u);
+}
+
+// A large grid's extent (the dialog's clear corner grows with the tables and the grid rows): the
+// emptied sheet keeps no record for its empty cells, and every cell of the extent can be typed
+// into under the sheet's protection, its formula shown (docs/decisions.md, "The print sheets unlock
+// their area through whole columns").
+TEST_F(FreshSheetTest, ALargeExtentIsUnlockedWithoutARecordACell) {
+    options.lastRow = 31905;
+    options.lastColumn = 664;
+    FreshSheet fresh(book, n::kHaizen.toString(), options);
+    EXPECT_TRUE(records(fresh.sheet()).empty());
+    for (const auto& [row, column] : {std::pair{1, 1}, {40, 100}, {31905, 664}}) {
+        const xl::Range cell = fresh.sheet().cells(row, column);
+        EXPECT_FALSE(cell.locked()) << row << ", " << column;
+        EXPECT_FALSE(cell.formulaHidden()) << row << ", " << column;
+    }
 }
 
 } // namespace
