@@ -242,6 +242,7 @@ TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeft
     EXPECT_EQ(settings.range(u"N35").text(),
               sheet(master(false), u"6.式場・料理他").range(u"N35").text());
     EXPECT_EQ(settings.range(u"O36").validation().inputTitle(), u"表示制御文字");
+    EXPECT_TRUE(settings.protectContents()) << "protected again after the cell was set up";
     settings.range(u"O36").setValue(u"【"_s);
     book->calculate();
     EXPECT_EQ(settings.range(u"N35").text(), u"全角の\"【\"以降を");
@@ -255,6 +256,7 @@ TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeft
     EXPECT_FALSE(filled->names().find(u"制御文字"_s)) << "the formulas show the whole texts";
     EXPECT_EQ(filled->names().item(u"修正V3.1.1.2"_s).refersTo(), u"='6.式場・料理他'!$GR$1");
     EXPECT_EQ(own.range(u"GR1").text(), u"修正V3.1.1.2");
+    EXPECT_FALSE(own.protectContents()) << "a filled character leaves the sheet unprotected";
 }
 
 TEST_F(LaterStepTest, TheChildChoicesReachTheGuestListSheet1AndTheSummary) {

@@ -208,6 +208,7 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kLayoutDone.toString()});
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(FormalDinnerTest, ARefusedDrawingWritesNoHistory) {
     struct Case {
         bool ready, refuseHead, refuseGuests;

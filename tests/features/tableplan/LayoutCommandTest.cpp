@@ -110,6 +110,7 @@ TEST_F(ArrangementTest, AFailingSaveStopsTheLayoutBeforeAnythingIsDrawn) {
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
     storeTable(1, 1);
     store().range(u"A6").setValue(1);
@@ -122,6 +123,7 @@ TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
     EXPECT_EQ(drawing.calls, QStringList{u"check"_s});
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(ArrangementTest, ADrawingRefusedWhileDrawingWritesNoHistory) {
     struct Case {
         bool refuseHead;
