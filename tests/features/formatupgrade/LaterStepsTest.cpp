@@ -237,12 +237,24 @@ class LaterStepTest : public UpgradeFixture {};
 TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeftUnnamed) {
     const OldBook spec{OldFormat::V3010, false, u"1"};
     auto book = oldBook(spec);
-    upgrade(*book, settingsFor(spec));
     xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+    // The protection at the step's own end, before the later steps protect the sheet for their
+    // writes.
+    std::optional<bool> protectedAtTheStepsEnd;
+    const auto watching = [&](xl::Worksheet& watched) {
+        UpgradeSettings s = settingsFor(spec);
+        s.fault = [&protectedAtTheStepsEnd, sheet = &watched](QStringView step, int point) {
+            if (step == u"Conv3010to3112" && point == 1)
+                protectedAtTheStepsEnd = sheet->protectContents();
+        };
+        return s;
+    };
+    upgrade(*book, watching(settings));
+    EXPECT_EQ(protectedAtTheStepsEnd, std::optional<bool>(true))
+        << "protected again after the cell was set up";
     EXPECT_EQ(settings.range(u"N35").text(),
               sheet(master(false), u"6.式場・料理他").range(u"N35").text());
     EXPECT_EQ(settings.range(u"O36").validation().inputTitle(), u"表示制御文字");
-    EXPECT_TRUE(settings.protectContents()) << "protected again after the cell was set up";
     settings.range(u"O36").setValue(u"【"_s);
     book->calculate();
     EXPECT_EQ(settings.range(u"N35").text(), u"全角の\"【\"以降を");
@@ -250,13 +262,15 @@ TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeft
     auto filled = oldBook(spec);
     xl::Worksheet& own = sheet(*filled, u"6.式場・料理他");
     own.range(u"O36").setValue(u"｛"_s);
-    upgrade(*filled, settingsFor(spec));
+    protectedAtTheStepsEnd.reset();
+    upgrade(*filled, watching(own));
+    EXPECT_EQ(protectedAtTheStepsEnd, std::optional<bool>(false))
+        << "a filled character leaves the sheet unprotected";
     EXPECT_EQ(own.range(u"O36").text(), u"｛");
     EXPECT_EQ(own.range(u"N35").text(), u"全角括弧以降を") << "the caption stays";
     EXPECT_FALSE(filled->names().find(u"制御文字"_s)) << "the formulas show the whole texts";
     EXPECT_EQ(filled->names().item(u"修正V3.1.1.2"_s).refersTo(), u"='6.式場・料理他'!$GR$1");
     EXPECT_EQ(own.range(u"GR1").text(), u"修正V3.1.1.2");
-    EXPECT_FALSE(own.protectContents()) << "a filled character leaves the sheet unprotected";
 }
 
 TEST_F(LaterStepTest, TheChildChoicesReachTheGuestListSheet1AndTheSummary) {

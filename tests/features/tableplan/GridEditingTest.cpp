@@ -203,6 +203,7 @@ TEST_F(ArrangementTest, EndDuringAMoveStoresTheLiftedTableWhereItStood) {
     EXPECT_FALSE(shared.move.movePending);
 }
 
+// A mend (decisions.md: "A row shift or a change of form is stored by End").
 TEST_F(ArrangementTest, ARowShiftFollowedByEndIsStored) {
     Arrangement& a = loaded();
     a.toggleRowShift(3);

@@ -257,6 +257,8 @@ TEST_F(ThreePagePlanTest, RestoreAfterRowShiftsBringsTheOpeningsFlagsBack) {
         EXPECT_EQ(record.icon, ui::Icon::Exclamation) << record.text.toStdString();
 }
 
+// End saving the flags is a mend (decisions.md: "A row shift or a change of form is stored by
+// End").
 TEST_F(ThreePagePlanTest, TheFormButtonLeavesTheFlagsToTheSaveAndEndSavesThem) {
     Arrangement& a = open();
     prompt.answer(Answer::Ok);
