@@ -515,6 +515,21 @@ TEST_F(LaterStepTest, AMasterThatCannotBeReadLeavesTheStepForTheNextOpening) {
     }
 }
 
+// A mend (decisions.md: "A banquet keeps its principals when the go-between notation is added").
+TEST_F(LaterStepTest, ABanquetKeepsItsPrincipalsWhenTheGoBetweenNotationIsAdded) {
+    const OldBook spec{OldFormat::V203, true, u"1"};
+    auto book = oldBook(spec);
+    xl::Worksheet& sheet1 = sheet(*book, u"1.基本情報");
+    xl::Worksheet& guests = sheet(*book, u"2.招待者一覧");
+    sheet1.range(u"B7").setValue(u"主催者"_s);
+    guests.range(u"C6").setValue(u"山田 花子"_s);
+    upgrade(*book, settingsFor(spec));
+    EXPECT_TRUE(book->names().find(u"媒酌人表記"_s)) << "the notation is added";
+    EXPECT_EQ(sheet1.range(u"B7").text(), u"主催者");
+    EXPECT_FALSE(sheet1.range(u"B7").hasFormula());
+    EXPECT_EQ(guests.range(u"C6").text(), u"山田 花子");
+}
+
 TEST_F(LaterStepTest, TypedReadingsBecomeTheNamesPhoneticText) {
     const OldBook spec{OldFormat::V2124, false, u"0"};
     auto book = oldBook(spec);
@@ -540,6 +555,8 @@ TEST_F(LaterStepTest, TheHistoryMovesBelowTheRemarksAndStopsAboveTheSeatBlocks) 
     EXPECT_EQ(sheet1.range(u"A25").text(), u"a");
     EXPECT_EQ(sheet1.range(u"K25").text(), u"k");
     EXPECT_EQ(sheet1.range(u"J31").text(), u"j");
+    // A banquet's sheet 1 is named (decisions.md: "A banquet's names of sheet 1 refer to its own
+    // sheet 1").
     EXPECT_EQ(book->names().item(u"変更履歴"_s).refersTo(), u"='1.基本情報'!$B$30");
     EXPECT_EQ(book->names().item(u"備考欄"_s).refersTo(), u"='1.基本情報'!$B$22:$J$27");
     for (int row : {30, 62})
