@@ -380,6 +380,7 @@ TEST_F(LaterStepTest, TheOlderRowsOfTheFieldListsMakeRoomForFifteenEntries) {
     EXPECT_EQ(book->names().item(u"レイアウト書式"_s).refersTo(), u"='6.式場・料理他'!$D$302");
 }
 
+// A mend (decisions.md: "The format upgrade reads the guest list's own layout").
 TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
     for (const char16_t* variant : {u"0", u"1"}) {
         const OldBook spec{OldFormat::V3000, false, QStringView(variant)};
