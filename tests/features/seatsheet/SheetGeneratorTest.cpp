@@ -295,6 +295,7 @@ TEST_F(SheetGeneratorTest, SeatsPastTheFirstSeatBandComeFromTheSecond) {
     EXPECT_EQ(value(seats(), u"F244").toString(), u"九  様"_s);
 }
 
+// A mend (decisions.md: "Font sizes follow every part's own cells").
 TEST_F(SheetGeneratorTest, FontSizesOfTheDesignSettingsReachEveryPart) {
     SheetSettings settings = settingsOf(1, 4);
     settings.fonts = {16, 12, 9, 7};
