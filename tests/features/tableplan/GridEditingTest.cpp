@@ -148,6 +148,13 @@ TEST_F(ArrangementTest, TypedFractionsAreTestedAsTypedAndTakenAsTheirWholeNumber
                 : QStringList{
                       (c.insert ? texts::kInsertOutOfRange : texts::kLinkOutOfRange).toString()});
     }
+    // "1.4" places a link of one table.
+    a.panel().insertMode = false;
+    a.panel().linkType = LinkType::Across;
+    a.panel().linkCountText = u"1.4"_s;
+    a.clickBox(20);
+    ASSERT_EQ(a.grid().tableCount(), 2);
+    EXPECT_EQ(a.grid().table(2), (GridTable{20, LinkType::Across, 1}));
 }
 
 TEST_F(ArrangementTest, AMoveKeepsTheNumberAndRowAndWaitsForAnEmptyBox) {
