@@ -70,9 +70,13 @@ void controlCell(xl::Worksheet& settings) {
 void runControl(const UpgradeBook& book) {
     xl::Worksheet& settings = book.sheet(Sheet::Shikijo);
     settings.activate();
+    // The sheet is protected again only after the cell was set up; a planner's own character
+    // leaves it unprotected.
     if (settings.range(u"O36").text().isEmpty()) {
         book.whileUnprotected(settings, Sheet::Shikijo, [&] { controlCell(settings); });
         book.defineName(kControlName, Sheet::Shikijo, u"O36");
+    } else {
+        book.unprotect(settings, Sheet::Shikijo);
     }
     book.point(kControlStep, 1);
     settings.range(u"GR1").setValue(kControlMarker.toString());

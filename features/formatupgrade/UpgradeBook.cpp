@@ -70,12 +70,16 @@ void UpgradeBook::protectAsBound(xl::Worksheet& sheet, workbook::Sheet role) con
     sheet.protect(workbook::bindProtection(password, settings_.excelVersion));
 }
 
-void UpgradeBook::whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
-                                   const std::function<void()>& edit) const {
+void UpgradeBook::unprotect(xl::Worksheet& sheet, workbook::Sheet role) const {
     const std::optional<install::SheetRole> passwordRole = workbook::passwordRole(role);
     sheet.unprotect(passwordRole && settings_.passwords
                         ? settings_.passwords->password(*passwordRole)
                         : QString());
+}
+
+void UpgradeBook::whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
+                                   const std::function<void()>& edit) const {
+    unprotect(sheet, role);
     edit();
     protectAsBound(sheet, role);
 }

@@ -70,6 +70,8 @@ public:
     // binder leaves it (for the program's writes only).
     void whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
                           const std::function<void()>& edit) const;
+    // Unprotects the sheet with its role's password and leaves it so.
+    void unprotect(xl::Worksheet& sheet, workbook::Sheet role) const;
     // Gives the sheet back the binder's protection.
     void protectAsBound(xl::Worksheet& sheet, workbook::Sheet role) const;
 

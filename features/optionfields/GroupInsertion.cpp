@@ -17,6 +17,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -215,6 +216,14 @@ private:
     std::vector<std::pair<std::shared_ptr<xl::Worksheet>, xl::SheetVisibility>> kept_;
 };
 
+// A hidden settings sheet makes every sheet of the workbook visible, and they stay so.
+void showEverySheetWhenTheSettingsAreHidden(xl::Workbook& book, xl::Worksheet& venue) {
+    if (venue.visible() != xl::SheetVisibility::Hidden)
+        return;
+    for (int i = 1; i <= book.sheetCount(); ++i)
+        book.sheet(i)->setVisible(xl::SheetVisibility::Visible);
+}
+
 // Opens the guest lists for the edits and protects them again as the binder leaves them.
 class ListsOpened {
 public:
@@ -226,6 +235,8 @@ public:
                 opened_.push_back(sheet);
             }
     }
+    // A failed insertion leaves the lists as the failure found them, unprotected.
+    void leaveOpen() { opened_.clear(); }
     ~ListsOpened() {
         xl::ProtectOptions options;
         options.password = password_;
@@ -285,6 +296,7 @@ InsertionResult addOptionGroups(xl::Workbook& book, const GroupOptions& options)
     try {
         venue = book.sheet(kVenue.toString());
         list = book.sheet(kGuestList.toString());
+        showEverySheetWhenTheSettingsAreHidden(book, *venue);
         if (!book.names().find(u"FieldA1"_s))
             return result;
         if (options.birthDateInUse)
@@ -304,10 +316,10 @@ InsertionResult addOptionGroups(xl::Workbook& book, const GroupOptions& options)
     }
     result.fieldConfigCode = code;
     const GuestVariant* variant = guestcheck::guestVariant(code);
-    const VisibilityKept visibility(book);
     char working = 'A';
+    std::optional<ListsOpened> opened;
     try {
-        const ListsOpened opened(book, options.guestListPassword);
+        opened.emplace(book, options.guestListPassword);
         const int lastRow = lastRowOf(*list);
         const std::shared_ptr<xl::Worksheet> sample = sheetOf(book, kSample);
         for (const OptionGroup& group : guestcheck::optionGroups()) {
@@ -337,7 +349,10 @@ InsertionResult addOptionGroups(xl::Workbook& book, const GroupOptions& options)
                                                           : texts::kLayoutStandard.toString());
         if (result.any())
             result.redrawSeatInput = rewriteRosterLookups(book, formKanriCode(*venue));
+        opened.reset();
     } catch (const xl::Error& error) {
+        if (opened)
+            opened->leaveOpen();
         result.failed = true;
         reportFailure(book.application(),
                       working == 'C' ? texts::kGroupCFailed : texts::kGroupsFailed, error);

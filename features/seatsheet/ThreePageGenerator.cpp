@@ -53,7 +53,7 @@ std::vector<ArrangedTable> readPagedTables(const tableplan::TableStore& store, i
         tables.push_back({number,
                           {row, stored.gridColumn, shifted[std::size_t(row - 1)]},
                           TableLink::fromStored(int(stored.grid.link), stored.grid.count),
-                          page < 1 ? 1 : page});
+                          page});
     }
     return tables;
 }
@@ -96,9 +96,10 @@ SheetPlan planPages(const std::vector<ArrangedTable>& tables, const PageColumns&
                    1,
                    {}};
     for (int page = 1; page <= tableplan::pages::kPageCount; ++page) {
+        // A table stored on no page of the layout (0, empty or above 3) gets no block.
         std::vector<ArrangedTable> onPage;
         for (const ArrangedTable& table : tables)
-            if (plan.geometry.sheetPage(table.page) == page)
+            if (table.page == page)
                 onPage.push_back(table);
         if (onPage.empty())
             continue;
@@ -125,9 +126,6 @@ SheetPlan ThreePageGenerator::generate(const std::vector<ArrangedTable>& tables,
                                        const PageColumns& pages, SheetSettings settings) {
     settings.sheetPerPage = true;
     settings.maxTableNumber = kThreePageTableBound;
-    for (const ArrangedTable& table : tables)
-        if (table.page > tableplan::pages::kPageCount)
-            throw std::invalid_argument("a table on a page the layout does not have");
     const SheetPlan plan = planPages(tables, pages, settings);
     // Every sheet the run writes must be there before anything is cleared.
     for (int page = 1; page <= pages.pagesInUse; ++page)

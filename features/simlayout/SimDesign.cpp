@@ -165,9 +165,10 @@ bool SimDesign::checkAndStore() {
             refused = true;
         }
         // A fraction that passed as its even neighbour is no count of chairs: 39.6 would stand
-        // on sheet 1 as the chairs of every table.
+        // on sheet 1 as the chairs of every table. It is told to be set correctly, since it is
+        // neither odd nor out of the limits.
         if (!refused && chairs->value != double(chairs->whole)) {
-            warn(texts::kChairsOdd.toString());
+            warn(texts::kChairsInvalid.toString());
             refused = true;
         }
     }

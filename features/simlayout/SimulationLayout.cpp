@@ -366,7 +366,16 @@ void SimulationLayout::draw() {
         commands(false);
         std::optional<xl::ManualCalculation> manual(std::in_place, application());
         settleAttributes();
+        // The drawing's shapes and records, then the table and chair rows, which the store and
+        // the drawing write again; the seated guests stay.
         drawing.clearDrawing();
+        {
+            tableplan::TableStore s = store();
+            s.clearForLayout(s.shape().clearedLastRow());
+            xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
+            chairs.range(u"A2:C2").clear();
+            chairs.range(u"A6:DO10000").clearContents();
+        }
         storeArrangement();
         if (collaborators_.appendHistory)
             collaborators_.appendHistory(

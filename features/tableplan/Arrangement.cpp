@@ -26,13 +26,30 @@ namespace tableplan {
 
 namespace {
 
-// A text box's whole number as the grid click converts it; nullopt for no number.
-std::optional<int> wholeNumber(const QString& text) {
+// A text box's number: the value typed, which the range tests read, and the whole number it
+// rounds to, which the grid click takes.
+struct TypedNumber {
+    double value = 0;
+    int whole = 0;
+};
+
+// nullopt for a text that is no 16-bit number.
+std::optional<TypedNumber> typedNumber(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || std::abs(value) > 32767)
         return std::nullopt;
-    return int(roundHalfEven(value));
+    return TypedNumber{value, int(roundHalfEven(value))};
+}
+
+// The range tests read the value typed; the whole number it rounds to must lie in the range
+// as well, since a link of five tables or an insert before table 1 would write over the rows
+// and columns beside the table rows.
+std::optional<int> linkCountIn(const QString& text) {
+    const std::optional<TypedNumber> count = typedNumber(text);
+    if (!count || !(count->value > 1 && count->value < 5) || count->whole > 4)
+        return std::nullopt;
+    return count->whole;
 }
 
 } // namespace
@@ -155,22 +172,20 @@ void Arrangement::setHeadTableTicked(bool ticked) {
 std::optional<int> Arrangement::linkCountForClick() const {
     if (panel_.linkType == LinkType::Single)
         return 1;
-    const std::optional<int> count = wholeNumber(panel_.linkCountText);
-    if (!count || *count < 2 || *count > 4)
-        return std::nullopt;
-    return count;
+    return linkCountIn(panel_.linkCountText);
 }
 
 std::optional<int> Arrangement::insertNumberForClick() const {
-    const std::optional<int> number = wholeNumber(panel_.insertNumberText);
-    if (!number || *number < 1 || *number > grid_.tableCount() + 1)
+    const std::optional<TypedNumber> number = typedNumber(panel_.insertNumberText);
+    const int last = grid_.tableCount() + 1;
+    if (!number || !(number->value > 0 && number->value <= last) || number->whole < 1 ||
+        number->whole > last)
         return std::nullopt;
-    return number;
+    return number->whole;
 }
 
 bool Arrangement::checkInsertNumber() {
-    const std::optional<int> number = wholeNumber(panel_.insertNumberText);
-    if (!number) {
+    if (!typedNumber(panel_.insertNumberText)) {
         warn(texts::kNotANumber);
         return false;
     }
@@ -182,12 +197,11 @@ bool Arrangement::checkInsertNumber() {
 }
 
 bool Arrangement::checkLinkCount() {
-    if (!wholeNumber(panel_.linkCountText)) {
+    if (!typedNumber(panel_.linkCountText)) {
         warn(texts::kNotANumber);
         return false;
     }
-    const std::optional<int> count = wholeNumber(panel_.linkCountText);
-    if (*count < 2 || *count > 4) {
+    if (!linkCountIn(panel_.linkCountText)) {
         warn(texts::kLinkOutOfRange);
         return false;
     }

@@ -203,9 +203,13 @@ void Arrangement::allClear() {
 // The layout command -----------------------------------------------------------------------------
 
 void Arrangement::layoutClear() {
-    // The drawing owns its shapes and records; guests, pages, attributes and the simulation's
-    // side and rank stay for the next seat-input generation.
+    // The drawing's shapes and records first (they name the shapes), then the table and chair
+    // rows, which the save and the drawing write again.
     collaborators_.drawing->clearDrawing();
+    store_->clearForLayout(store_->shape().clearedLastRow());
+    xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
+    chairs.range(u"A2:C2").clear();
+    chairs.range(u"A6:DO10000").clearContents();
 }
 
 void Arrangement::tableLayout() {

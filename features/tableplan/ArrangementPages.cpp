@@ -9,6 +9,7 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/PageSheets.h"
+#include "xl/core/Error.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -66,7 +67,8 @@ void Arrangement::loadPages() {
 
 void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
     // The sheet of a stored page as the design the sheets were built with places its blocks
-    // (design 0 keeps every page on "3.席次入力"); a page outside 1 to 3 reads no sheet.
+    // (design 0 keeps every page on "3.席次入力"); a page outside 1 to 3 reads no sheet, and a
+    // missing page sheet ends the copy.
     const std::optional<seatsheet::BlockGeometry> geometry =
         seatsheet::readRecordedGeometry(store_->sheet());
     const auto sheetOfTable = [&](int table) -> const xl::Worksheet* {
@@ -77,7 +79,11 @@ void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
             page = geometry->sheetPage(page);
         if (page == 1)
             return &edited(Sheet::Sekiji);
-        return bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]).get();
+        const xl::Worksheet* pageSheet =
+            bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]).get();
+        if (!pageSheet)
+            xl::fail(workbook::kObjectVariableNotSet, u"The page sheet is missing."_s);
+        return pageSheet;
     };
     copySeatIds(sheetOfTable, blocks, grid_, *store_);
 }

@@ -341,9 +341,15 @@ void FormalDinner::tableLayout() {
         if (!drawing.readyToDraw())
             return;
         commandsEnabled(false);
-        // The drawing's own clearing: its shapes and records; the guests seated in the table
-        // rows stay for the next generation.
+        // The drawing's shapes and records, then the table and chair rows to their last cells;
+        // the guests seated in the table rows stay for the next generation.
         drawing.clearDrawing();
+        const xl::Rect tableCells = formalToLastCell(store_->sheet(), u"A6").rect();
+        store_->clearForLayout(std::max(tableCells.bottom, TableStore::rowOf(1)),
+                               std::max(tableCells.right, store::kLastColumn));
+        xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
+        chairs.range(u"A2:C2").clear();
+        formalToLastCell(chairs, u"A6").clearContents();
         if (!store())
             return;
         shared_.tableCount = grid_.tableCount(); // the guest tables drawn are the current ones

@@ -40,25 +40,27 @@ int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
     int copied = 0;
     for (int n = 1; n <= grid.tableCount(); ++n) {
         try {
-            const xl::Worksheet* seatSheet = sheetOf(n);
-            if (!seatSheet)
-                continue;
+            // A table without a block ends the copy: the later tables keep what they held.
             const std::optional<std::vector<SeatCell>> cells = blocks.seatCells(n, grid.table(n));
             if (!cells)
-                continue;
-            const int seats = std::min<int>(int(cells->size()), store::SeatColumns::kMaxSeats);
-            std::vector<xl::Value> guests;
-            for (int k = 0; k < seats; ++k) {
-                const SeatCell& cell = (*cells)[std::size_t(k)];
-                guests.push_back(
-                    (cell.sheet ? *cell.sheet : *seatSheet).cellValue(cell.row, cell.column));
+                return copied;
+            const xl::Worksheet* seatSheet = sheetOf(n);
+            if (seatSheet) {
+                const int seats = std::min<int>(int(cells->size()), store::SeatColumns::kMaxSeats);
+                std::vector<xl::Value> guests;
+                for (int k = 0; k < seats; ++k) {
+                    const SeatCell& cell = (*cells)[std::size_t(k)];
+                    guests.push_back(
+                        (cell.sheet ? *cell.sheet : *seatSheet).cellValue(cell.row, cell.column));
+                }
+                for (int k = 0; k < seats; ++k)
+                    store.setSeat(n, k + 1, guests[std::size_t(k)]);
             }
-            for (int k = 0; k < seats; ++k)
-                store.setSeat(n, k + 1, guests[std::size_t(k)]);
             store.writeSeatedCountFormula(n);
             ++copied;
         } catch (const xl::Error&) {
-            // A block that cannot be read leaves its table's stored guests as they were.
+            // A block that cannot be read ends the copy as a missing one does.
+            return copied;
         }
     }
     return copied;

@@ -53,13 +53,15 @@ private:
 };
 
 // Copies the guests seated on "3.席次入力" (or on the sheet of each seat cell that names one) into
-// the tables' rows of the store and writes each
-// copied row's count formula. A table whose block is missing or cannot be read keeps the guests
-// stored before; the copy goes on with the next table. Returns the tables copied.
+// the tables' rows of the store, table by table, and writes each copied row's count formula. A
+// table whose block is missing or cannot be read ends the copy: it and the later tables keep the
+// guests stored before. Returns the tables copied.
 int copySeatIds(const xl::Worksheet& seatSheet, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store);
 // The same with each table read from the sheet `sheetOf` gives it (the seat-input sheet of its
-// grid page); a table without a sheet keeps its stored guests.
+// grid page). A table without a sheet (a page outside the layout's) keeps its stored guests and
+// gets its count formula; `sheetOf` throws for a page sheet the workbook lacks, which ends the
+// copy.
 using SeatSheetOf = std::function<const xl::Worksheet*(int table)>;
 int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store);

@@ -4,7 +4,9 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +192,21 @@ void TableStore::clearTableRows() {
     clearContents(rowOf(1), store::kDrawingFirstColumn, lastRow, store::kLastColumn);
     clearContents(rowOf(1), store::SeatColumns::kSecondBandColumn, lastRow,
                   store::SeatColumns::kSecondBandLastColumn);
+}
+
+void TableStore::clearForLayout(int lastRow, int lastColumn) {
+    constexpr int kSideAndRankLast = store::kLayoutVariant + 1; // DF
+    sheet_->range(u"A2:F2").clear();
+    const int first = rowOf(1);
+    clearContents(first, store::kDrawingFirstColumn, lastRow, store::kSpare);
+    clearContents(first, store::SeatColumns::kFirstBandColumn + store::SeatColumns::kFirstBandSeats,
+                  lastRow, store::kLayoutVariant - 1);
+    // Beyond DF to the last column, leaving out the second seat band.
+    for (const auto& [from, to] :
+         {std::pair{kSideAndRankLast + 1, store::SeatColumns::kSecondBandColumn - 1},
+          std::pair{store::SeatColumns::kSecondBandLastColumn + 1, lastColumn}})
+        if (from <= std::min(to, lastColumn))
+            clearContents(first, from, lastRow, std::min(to, lastColumn));
 }
 
 void TableStore::clearDrawingRecords() {

@@ -96,6 +96,12 @@ public:
     // attributes (the clear command's second step).
     void clearTableRows();
 
+    // What a layout command empties before it stores the arrangement again: A2:F2 (contents and
+    // formats) and the table rows, all but the seated guests (T and both seat bands) and the
+    // simulation's side and rank (DE:DF), which the next generation and the ranking window read
+    // back. `lastColumn` reaches further for a dialog that clears to the sheet's last cell.
+    void clearForLayout(int lastRow, int lastColumn = store::kLastColumn);
+
     // The drawing records: A2:F2 (contents and formats) and A to J of the table rows. The rest of
     // the table rows (arrangement, guests, attributes, simulation) is not the drawing's.
     void clearDrawingRecords();

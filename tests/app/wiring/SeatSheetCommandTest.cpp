@@ -100,7 +100,9 @@ TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
 class ThreePageCommandTest : public SeatSheetCommandTest {
 protected:
     ThreePageCommandTest() {
-        sheet(workbook::names::kTblZokusei).cells(7, 90).setValue(2.0); // CL of table 2
+        // The pages in CL as the 27-column save stores them: table 1 on page 1, table 2 on 2.
+        sheet(workbook::names::kTblZokusei).cells(6, 90).setValue(1.0);
+        sheet(workbook::names::kTblZokusei).cells(7, 90).setValue(2.0);
         command.setThreePages(true);
     }
     void addSecondPage() {

@@ -37,6 +37,8 @@ TEST(EventKeyRule, MatchesWholeTextsWithoutRegardToWidthAndCase) {
             << c.cell.toStdString() << " / " << c.key.toStdString();
 }
 
+// The count after a taken name is a mend (decisions.md: "A second roll-over on one day keeps the
+// first backup").
 TEST(RollOverBackup, IsDatedAndCountsOnWhenTheNameIsTaken) {
     const QString working = u"/sys/FesteriaBasicInfoV4(yamada).xlsx"_s;
     const QDate day(2026, 5, 1);

@@ -237,8 +237,21 @@ class LaterStepTest : public UpgradeFixture {};
 TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeftUnnamed) {
     const OldBook spec{OldFormat::V3010, false, u"1"};
     auto book = oldBook(spec);
-    upgrade(*book, settingsFor(spec));
     xl::Worksheet& settings = sheet(*book, u"6.式場・料理他");
+    // The protection at the step's own end, before the later steps protect the sheet for their
+    // writes.
+    std::optional<bool> protectedAtTheStepsEnd;
+    const auto watching = [&](xl::Worksheet& watched) {
+        UpgradeSettings s = settingsFor(spec);
+        s.fault = [&protectedAtTheStepsEnd, sheet = &watched](QStringView step, int point) {
+            if (step == u"Conv3010to3112" && point == 1)
+                protectedAtTheStepsEnd = sheet->protectContents();
+        };
+        return s;
+    };
+    upgrade(*book, watching(settings));
+    EXPECT_EQ(protectedAtTheStepsEnd, std::optional<bool>(true))
+        << "protected again after the cell was set up";
     EXPECT_EQ(settings.range(u"N35").text(),
               sheet(master(false), u"6.式場・料理他").range(u"N35").text());
     EXPECT_EQ(settings.range(u"O36").validation().inputTitle(), u"表示制御文字");
@@ -249,7 +262,10 @@ TEST_F(LaterStepTest, TheControlCharacterIsQuotedByItsCaptionAndAFilledOneIsLeft
     auto filled = oldBook(spec);
     xl::Worksheet& own = sheet(*filled, u"6.式場・料理他");
     own.range(u"O36").setValue(u"｛"_s);
-    upgrade(*filled, settingsFor(spec));
+    protectedAtTheStepsEnd.reset();
+    upgrade(*filled, watching(own));
+    EXPECT_EQ(protectedAtTheStepsEnd, std::optional<bool>(false))
+        << "a filled character leaves the sheet unprotected";
     EXPECT_EQ(own.range(u"O36").text(), u"｛");
     EXPECT_EQ(own.range(u"N35").text(), u"全角括弧以降を") << "the caption stays";
     EXPECT_FALSE(filled->names().find(u"制御文字"_s)) << "the formulas show the whole texts";
@@ -364,6 +380,7 @@ TEST_F(LaterStepTest, TheOlderRowsOfTheFieldListsMakeRoomForFifteenEntries) {
     EXPECT_EQ(book->names().item(u"レイアウト書式"_s).refersTo(), u"='6.式場・料理他'!$D$302");
 }
 
+// A mend (decisions.md: "The format upgrade reads the guest list's own layout").
 TEST_F(LaterStepTest, TheMastersBlocksKeepTheEventsVariantAndItsGuestColumns) {
     for (const char16_t* variant : {u"0", u"1"}) {
         const OldBook spec{OldFormat::V3000, false, QStringView(variant)};
@@ -499,6 +516,21 @@ TEST_F(LaterStepTest, AMasterThatCannotBeReadLeavesTheStepForTheNextOpening) {
     }
 }
 
+// A mend (decisions.md: "A banquet keeps its principals when the go-between notation is added").
+TEST_F(LaterStepTest, ABanquetKeepsItsPrincipalsWhenTheGoBetweenNotationIsAdded) {
+    const OldBook spec{OldFormat::V203, true, u"1"};
+    auto book = oldBook(spec);
+    xl::Worksheet& sheet1 = sheet(*book, u"1.基本情報");
+    xl::Worksheet& guests = sheet(*book, u"2.招待者一覧");
+    sheet1.range(u"B7").setValue(u"主催者"_s);
+    guests.range(u"C6").setValue(u"山田 花子"_s);
+    upgrade(*book, settingsFor(spec));
+    EXPECT_TRUE(book->names().find(u"媒酌人表記"_s)) << "the notation is added";
+    EXPECT_EQ(sheet1.range(u"B7").text(), u"主催者");
+    EXPECT_FALSE(sheet1.range(u"B7").hasFormula());
+    EXPECT_EQ(guests.range(u"C6").text(), u"山田 花子");
+}
+
 TEST_F(LaterStepTest, TypedReadingsBecomeTheNamesPhoneticText) {
     const OldBook spec{OldFormat::V2124, false, u"0"};
     auto book = oldBook(spec);
@@ -524,6 +556,8 @@ TEST_F(LaterStepTest, TheHistoryMovesBelowTheRemarksAndStopsAboveTheSeatBlocks) 
     EXPECT_EQ(sheet1.range(u"A25").text(), u"a");
     EXPECT_EQ(sheet1.range(u"K25").text(), u"k");
     EXPECT_EQ(sheet1.range(u"J31").text(), u"j");
+    // A banquet's sheet 1 is named (decisions.md: "A banquet's names of sheet 1 refer to its own
+    // sheet 1").
     EXPECT_EQ(book->names().item(u"変更履歴"_s).refersTo(), u"='1.基本情報'!$B$30");
     EXPECT_EQ(book->names().item(u"備考欄"_s).refersTo(), u"='1.基本情報'!$B$22:$J$27");
     for (int row : {30, 62})

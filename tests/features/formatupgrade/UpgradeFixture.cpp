@@ -56,7 +56,8 @@ UpgradeSettings UpgradeFixture::settingsFor(const OldBook& spec) const {
     UpgradeSettings settings;
     settings.passwords = &sheetPasswords();
     settings.banquetMode = spec.banquet;
-    // The start-up default of the installation: the old workbook's own columns must win.
+    // The start-up default of the installation: the old workbook's own columns must win, a mend
+    // (decisions.md: "The format upgrade reads the guest list's own layout").
     settings.fieldConfigCode = u"51"_s;
     settings.masterPath = masterFile(spec.banquet);
     settings.formKanriCode = u"200"_s;

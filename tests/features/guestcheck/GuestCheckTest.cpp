@@ -222,6 +222,7 @@ TEST_F(GuestCheckTest, ThePrincipalsRowsGetTheHeadTableOrTheTableNameLookupAndTh
     }
 }
 
+// A mend (decisions.md: "The guest list's scans and sorts reach its last guest").
 TEST_F(GuestCheckTest, TheScanReachesTheLastGuestWhateverTheSummaryCountSays) {
     book.addGuests(60);
     book.sheets.summary->range(u"D7").setValue(0);

@@ -74,6 +74,7 @@ TEST_F(GuestSortsTest, SeatOrderPutsGuestsOfOneSeatTogetherAndNumberOrderRestore
     EXPECT_EQ(numbers(4), (std::vector<int>{1, 2, 3, 4}));
 }
 
+// A mend (decisions.md: "The guest list's scans and sorts reach its last guest").
 TEST_F(GuestSortsTest, TheSortsReachTheLastGuestBeyondTheSummaryCount) {
     list({{3, u"c"_s}, {2, u"b"_s}});
     xl::Worksheet& s = *book.sheets.guests;

@@ -186,6 +186,8 @@ TEST_F(ComparisonTest, CopiesAndRestoresEachGroup) {
     EXPECT_EQ(c.right().venues, c.loaded().venues);
 }
 
+// The flags waiting for the save are a mend
+// (decisions.md: "全情報変更 keeps the target's guest-list cells and the flags wait for the save").
 TEST_F(ComparisonTest, ChangeWritesSymbolsVenuesAndValidationsIntoTheMaster) {
     writeMasters();
     Comparison& c = importOldMaster();
@@ -240,6 +242,7 @@ TEST_F(ComparisonTest, ACancelledWriterLeavesItsGroupAndTheOthersAreWritten) {
     EXPECT_EQ(prompt.messageTexts().last().left(11), u"Ⅳ．ご親族続柄テーブル");
 }
 
+// A mend (decisions.md: "A thirty-symbol workbook keeps its further gift symbols in its list").
 TEST_F(ComparisonTest, GiftWriterKeepsSymbolsElevenToThirtyOfAThirtySymbolTarget) {
     MasterLayout thirty;
     thirty.thirtyGifts = true;
@@ -278,6 +281,8 @@ TEST_F(ComparisonTest, WritersFindTheColumnsOfTheTargetItself) {
         << "the column of the source's layout is left alone";
 }
 
+// Keeping the variant is a mend
+// (decisions.md: "全情報変更 keeps the target's guest-list cells and the flags wait for the save").
 TEST_F(ComparisonTest, CopyAllKeepsTheTargetsVariantAndLaterCellsAndSavesOnRequest) {
     writeMasters();
     Comparison& c = importOldMaster();
@@ -302,6 +307,8 @@ TEST_F(ComparisonTest, CopyAllKeepsTheTargetsVariantAndLaterCellsAndSavesOnReque
               u"旧：旧食\n二行目");
 }
 
+// A mend
+// (decisions.md: "全情報変更 keeps the target's guest-list cells and the flags wait for the save").
 TEST_F(ComparisonTest, DiscardedChangesLeaveTheFlagsAndTheFile) {
     struct Case {
         const char* road;

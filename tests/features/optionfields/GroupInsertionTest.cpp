@@ -9,6 +9,8 @@
 #include "install/SheetPasswords.h"
 #include "support/InstalledWorkbooks.h"
 #include "support/LibreOffice.h"
+#include "ui/kit/Services.h"
+#include "ui/testing/ScriptedPrompt.h"
 #include "workbook/guests/GuestVariants.h"
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -114,6 +116,22 @@ TEST_F(GroupInsertion, AllGroupsAndTheTableNameColumnRestoreTheMastersColumns) {
                 << roster.toString().toStdString() << " column " << column;
 }
 
+// A mend (decisions.md: "The rosters' lookups follow every variant and stop at the last guest"):
+// a roster whose formula block was emptied below its first row gets one formula row per guest,
+// not a paste to the sheet's last row.
+TEST_F(GroupInsertion, AnEmptiedRosterGetsItsFormulasDownToTheLastGuest) {
+    auto book = standardBook(u"1");
+    xl::Worksheet& relatives = *book->sheet(u"10.ご親族リスト"_s);
+    relatives.range(u"E11:H2000").clearContents();
+    const int lastGuestRow =
+        book->sheet(u"2.招待者一覧"_s)->range(u"A10000").end(xl::Direction::Up).row();
+    const int lastFormulaRow = 10 + (lastGuestRow - 3) - 1; // guests No. 1 to n from row 10
+    ASSERT_TRUE(optionfields::addOptionGroups(*book, listPassword()).insertedA);
+    EXPECT_TRUE(relatives.cells(lastFormulaRow, 5).hasFormula()) << lastFormulaRow;
+    EXPECT_FALSE(relatives.cells(lastFormulaRow + 1, 5).hasFormula());
+    EXPECT_FALSE(relatives.cells(1048576, 5).hasFormula());
+}
+
 // Every variant, with or without the table-name column: a second run and a renamed caption
 // insert nothing, and the map derived from the workbook's own list points at its captions.
 TEST_F(GroupInsertion, EachVariantGetsItsGroupsOnceAndItsMapFindsThem) {
@@ -148,15 +166,43 @@ TEST_F(GroupInsertion, EachVariantGetsItsGroupsOnceAndItsMapFindsThem) {
     }
 }
 
-TEST_F(GroupInsertion, HiddenSheetsStayHidden) {
+// Hidden sheets stay hidden while the settings sheet is visible; a hidden settings sheet makes
+// every sheet visible, and they stay so.
+TEST_F(GroupInsertion, AHiddenSettingsSheetMakesEverySheetVisible) {
+    for (const bool settingsHidden : {false, true}) {
+        SCOPED_TRACE(settingsHidden ? "settings hidden" : "settings shown");
+        auto book = standardBook(u"51");
+        book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->setVisible(xl::SheetVisibility::Hidden);
+        book->sheet(u"12.宿泊名簿"_s)->setVisible(xl::SheetVisibility::Hidden);
+        if (settingsHidden)
+            book->sheet(u"6.式場・料理他"_s)->setVisible(xl::SheetVisibility::Hidden);
+        optionfields::addOptionGroups(*book, listPassword());
+        const xl::SheetVisibility expected =
+            settingsHidden ? xl::SheetVisibility::Visible : xl::SheetVisibility::Hidden;
+        for (QStringView name : {u"招待者一覧 (ｻﾝﾌﾟﾙ)", u"12.宿泊名簿", u"6.式場・料理他"})
+            EXPECT_EQ(book->sheet(name.toString())->visible(),
+                      name == u"6.式場・料理他" ? xl::SheetVisibility::Visible : expected)
+                << name.toString().toStdString();
+        EXPECT_EQ(book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text(),
+                  (*master)->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text());
+    }
+}
+
+// A failure after the lists were opened reports itself and leaves them unprotected.
+TEST_F(GroupInsertion, AFailedInsertionLeavesTheGuestListUnprotected) {
     auto book = standardBook(u"51");
-    book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->setVisible(xl::SheetVisibility::Hidden);
-    book->sheet(u"12.宿泊名簿"_s)->setVisible(xl::SheetVisibility::Hidden);
-    optionfields::addOptionGroups(*book, listPassword());
-    EXPECT_EQ(book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->visible(), xl::SheetVisibility::Hidden);
-    EXPECT_EQ(book->sheet(u"12.宿泊名簿"_s)->visible(), xl::SheetVisibility::Hidden);
-    EXPECT_EQ(book->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text(),
-              (*master)->sheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)"_s)->cells(3, 7).text());
+    xl::Worksheet& relatives = *book->sheet(u"10.ご親族リスト"_s);
+    relatives.unprotect(passwords->password(install::SheetRole::RelativesRoster));
+    xl::ProtectOptions foreign;
+    foreign.password = u"other"_s;
+    relatives.protect(foreign); // the roster lookups cannot be written
+    ui::testing::ScriptedPrompt prompt;
+    const ui::ServiceOverride services(prompt);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    const optionfields::InsertionResult r = optionfields::addOptionGroups(*book, listPassword());
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_FALSE(book->sheet(u"2.招待者一覧"_s)->protectContents());
 }
 
 // What a run writes besides the columns: the installation's options mark their groups in use and

@@ -139,6 +139,21 @@ TEST(ServingFormulas, TwoRowDesignReadsItsPairPitchAndTheReadingRow) {
               "=IF(ISERROR(INDEX(TblArea1,12,4)),\"\",INDEX(TblArea1,12,4))");
 }
 
+// Design 0 reads its own block's cells, not the two-row designs' (decisions.md: "Design 0's
+// serving table reads design 0's own cells").
+TEST(ServingFormulas, DesignZeroReadsItsOwnPairRowsAndColumns) {
+    const ServingTable t = plan(0, 8, false, true, {1, {1, 1, false}, 1, 1});
+    // Pair 2: its second row is block row 7; dishes in columns 2 and 19, gifts in 3 and 20,
+    // names in 4 and 13.
+    EXPECT_EQ(formulaAt(t, 13, 2), "=IF(ISERROR(INDEX(TblArea1,7,2)),\"\",INDEX(TblArea1,7,2))");
+    EXPECT_EQ(formulaAt(t, 13, 3), "=IF(ISERROR(INDEX(TblArea1,7,3)),\"\",INDEX(TblArea1,7,3))");
+    EXPECT_EQ(formulaAt(t, 13, 5), "=IF(ISERROR(INDEX(TblArea1,7,20)),\"\",INDEX(TblArea1,7,20))");
+    EXPECT_EQ(formulaAt(t, 13, 6), "=IF(ISERROR(INDEX(TblArea1,7,19)),\"\",INDEX(TblArea1,7,19))");
+    EXPECT_EQ(formulaAt(t, 14, 2), "=IF(ISERROR(INDEX(TblArea1,7,4)),\"\",INDEX(TblArea1,7,4))");
+    EXPECT_EQ(formulaAt(t, 14, 5), "=IF(ISERROR(INDEX(TblArea1,7,13)),\"\",INDEX(TblArea1,7,13))");
+    EXPECT_EQ(formulaAt(t, 10, 4), "=IF(ISERROR(INDEX(TblArea1,1,10)),\"\",INDEX(TblArea1,1,10))");
+}
+
 TEST(ServingFormulas, VerticalLinkReadsFifteenPairsOfOneBlock) {
     const ServingTable t = plan(1, 10, false, false, {3, {1, 1, false}, 3, 3});
     ASSERT_EQ(t.parts.size(), 1U);

@@ -7,6 +7,7 @@
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Application.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -143,6 +144,25 @@ TEST_F(ThreePageStore, TheWindowJoinsThePagesInTheStoreAndItsEndPutsThemBack) {
     EXPECT_EQ(prompt.messageTexts().size(), 3);
     EXPECT_EQ(columnsO(), (std::vector<int>{3, 11, 17, 4}));
     EXPECT_TRUE(sheets.end());
+    EXPECT_EQ(columnsO(), (std::vector<int>{3, 3, 3, 4}));
+}
+
+// A mend (decisions.md: "The print window's failed end puts the arrangement's columns back").
+TEST_F(ThreePageStore, AnEndWhoseFontsCannotBeStoredStillPutsTheColumnsBack) {
+    attributes->range(u"CL2").setValue(2.0);
+    ui::testing::ScriptedPrompt prompt;
+    PrintBook printBook;
+    printBook.edited = book;
+    printBook.layout = PrintLayout::threePages();
+    PrintSheets sheets(printBook, prompt);
+    sheets.load();
+    ASSERT_EQ(columnsO(), (std::vector<int>{3, 11, 17, 4}));
+    xl::ProtectOptions foreign;
+    foreign.password = u"other"_s;
+    settings->protect(foreign);
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    EXPECT_FALSE(sheets.end());
+    EXPECT_FALSE(prompt.messageTexts().isEmpty()) << "the failed store is reported";
     EXPECT_EQ(columnsO(), (std::vector<int>{3, 3, 3, 4}));
 }
 

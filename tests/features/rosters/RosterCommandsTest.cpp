@@ -206,6 +206,7 @@ TEST_F(RosterTest, RelativesRosterFollowsTheRelationshipList) {
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
 }
 
+// The whole list is a mend (decisions.md: "The guest list's scans and sorts reach its last guest").
 TEST_F(RosterTest, Form110PicksRelativesByTheCeremonyColumnOverTheWholeList) {
     useForm(u"110"_s);
     addGuest(Guest(1, u"客1"_s).relative(u"親族"_s, u"父"_s));
@@ -275,6 +276,7 @@ TEST_F(RosterTest, LoadEnablesTheReportCommandsByTheirRules) {
     }
 }
 
+// The whole list is a mend (decisions.md: "The guest list's scans and sorts reach its last guest").
 TEST_F(RosterTest, PlaceCardsListSeatedGuestsByTableAndSeatFromTheWholeList) {
     addGuest(Guest(1, u"客1"_s).seatedAt(2.0, 3.0));
     addGuest(Guest(2, u"客2"_s).seatedAt(u"高砂"_s, 1.0));

@@ -215,6 +215,19 @@ TEST_F(DrawingTest, ASecondRunLeavesOneOfEveryShape) {
         EXPECT_EQ(shapesNamed(name), 1) << name.toStdString();
 }
 
+// A mend (decisions.md: "The seat-named layout's clean-up removes the boxes of every table").
+TEST_F(DrawingTest, TheCleanUpRemovesTheBoxesOfTablesBeyondTheDrawnCount) {
+    makeEvent({});
+    loaded();
+    for (const QString& name : {u"SekijiTbl99"_s, u"SekijiNameL99"_s, u"SekijiNameR99"_s})
+        seatNamed().shapes().addTextbox(1, 10, 10, 40, 20).setName(name);
+    seatNamed().shapes().addTextbox(1, 10, 10, 40, 20).setName(u"SekijiTblX"_s);
+    ASSERT_TRUE(drawConfirmed());
+    for (const QString& name : {u"SekijiTbl99"_s, u"SekijiNameL99"_s, u"SekijiNameR99"_s})
+        EXPECT_EQ(shapesNamed(name), 0) << name.toStdString();
+    EXPECT_EQ(shapesNamed(u"SekijiTblX"_s), 1) << "a shape of another name stays";
+}
+
 TEST_F(DrawingTest, LongTextsAreWrittenOnceAndWhole) {
     makeEvent({});
     const guestcheck::GuestColumns columns = guestcheck::standardGuestColumns();

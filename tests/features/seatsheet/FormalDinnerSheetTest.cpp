@@ -368,7 +368,7 @@ TEST_F(FormalDinnerSheetTest, RegenerationAfterADesignChangeKeepsEverySeatedGues
     }
 }
 
-TEST_F(FormalDinnerSheetTest, AMissingBlockSkipsOnlyItsOwnTable) {
+TEST_F(FormalDinnerSheetTest, AMissingBlockEndsTheSaveOfTheGuests) {
     const auto tables = formalTables({{1, 1}, {2, 2}, {1, 3}});
     const SheetPlan plan = generateFormal(tables, 1, 4);
     for (int table = 1; table <= 3; ++table) {
@@ -376,11 +376,12 @@ TEST_F(FormalDinnerSheetTest, AMissingBlockSkipsOnlyItsOwnTable) {
         seats().cells(cell.row, cell.column).setValue(double(table * 10));
     }
     storeGuest(2, 1, 77.0);
+    storeGuest(3, 1, 88.0);
     event->names().remove(*event->names().find(u"TblArea2"_s));
-    EXPECT_EQ(saveFormalDinnerGuests(sheets, 3), 2);
+    EXPECT_EQ(saveFormalDinnerGuests(sheets, 3), 1);
     EXPECT_EQ(stored(1, 1).number(), 10);
     EXPECT_EQ(stored(2, 1).number(), 77) << "the table without its block keeps its row";
-    EXPECT_EQ(stored(3, 1).number(), 30) << "a later table is still saved";
+    EXPECT_EQ(stored(3, 1).number(), 88) << "a later table is not saved";
 }
 
 } // namespace

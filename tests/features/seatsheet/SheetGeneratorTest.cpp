@@ -157,6 +157,8 @@ TEST_F(SheetGeneratorTest, GoldenLettersOfAOneRowBlock) {
 
 // Design 0: the title as the guest's field stands, and each gift count beside its symbol in the
 // last pair's last row, where the summary reads it.
+// The count's "=B" criterion and its two gift columns are mends (decisions.md: "A symbol is
+// counted as itself", "Design 0 counts its symbols in the dish and gift cells only").
 TEST_F(SheetGeneratorTest, GoldenTitleAndGiftsOfADesignZeroBlock) {
     addGuests({{1, u"一"_s, u"友人・大学"_s, {}, {}, u"B"_s, {}}});
     venue->range(u"E140").setValue(u"非表示"_s);
@@ -293,6 +295,7 @@ TEST_F(SheetGeneratorTest, SeatsPastTheFirstSeatBandComeFromTheSecond) {
     EXPECT_EQ(value(seats(), u"F244").toString(), u"九  様"_s);
 }
 
+// A mend (decisions.md: "Font sizes follow every part's own cells").
 TEST_F(SheetGeneratorTest, FontSizesOfTheDesignSettingsReachEveryPart) {
     SheetSettings settings = settingsOf(1, 4);
     settings.fonts = {16, 12, 9, 7};

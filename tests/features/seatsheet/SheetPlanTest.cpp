@@ -95,6 +95,8 @@ TEST(SheetPlan, BarsFollowTheDesignsLook) {
     }
 }
 
+// Designs 0 to 3 with the reading row and set 2 with it are mends (decisions.md: "The reading row
+// takes the templates of the block's own design and set").
 TEST(SheetPlan, TemplatesOfEveryDesignSetAndReadingRow) {
     struct Case {
         int design;

@@ -422,7 +422,23 @@ TEST_F(ThreePageFixture, AFillerThatCannotWriteEndsTheRunAtItsTable) {
     EXPECT_FALSE(formula(page(1), 3, 3).starts_with("=IF(締日警告"));
 }
 
-TEST_F(ThreePageFixture, AMissingPageSheetOrAPageBeyondThreeFailsBeforeAnythingIsCleared) {
+TEST_F(ThreePageFixture, ATableOnNoPageOfTheLayoutGetsNoBlockAndTheOthersAreBuilt) {
+    const SheetPlan plan = generatePages({{1, {1, 1, false}, {}, 1},
+                                          {2, {1, 2, false}, {}, 0},
+                                          {3, {1, 3, false}, {}, 4},
+                                          {4, {1, 1, false}, {}, 2}},
+                                         pageSettings(11, 8));
+    std::vector<int> tables;
+    for (const PartPlan& part : plan.parts)
+        tables.push_back(part.table);
+    EXPECT_EQ(tables, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(event->names().find(u"TblArea1"_s));
+    EXPECT_FALSE(event->names().find(u"TblArea2"_s)) << "page 0";
+    EXPECT_FALSE(event->names().find(u"TblArea3"_s)) << "page 4";
+    EXPECT_TRUE(event->names().find(u"TblArea4"_s));
+}
+
+TEST_F(ThreePageFixture, AMissingPageSheetFailsBeforeAnythingIsCleared) {
     page(1).range(u"C30").setValue(u"earlier"_s);
     const SheetSettings settings = pageSettings(1, 8);
     const std::vector<ArrangedTable> tables{{1, {1, 1, false}, {}, 1}, {2, {1, 2, false}, {}, 3}};
@@ -431,10 +447,6 @@ TEST_F(ThreePageFixture, AMissingPageSheetOrAPageBeyondThreeFailsBeforeAnythingI
     ThreePageGenerator missing(bare, TemplateSheet(kanri, kPassword.toString()), choices);
     EXPECT_THROW(missing.generate(tables, {{1, 2, 2}, 0, 3}, settings), std::invalid_argument)
         << "the page sheets were never looked up";
-    ThreePageGenerator pageFour(withPageSheets(sheets, settings),
-                                TemplateSheet(kanri, kPassword.toString()), choices);
-    EXPECT_THROW(pageFour.generate({{1, {1, 1, false}, {}, 4}}, {{1, 1, 1}, 0, 3}, settings),
-                 std::invalid_argument);
     storeArrangement({{1, {0, 1, false}, {}, 1}});
     EXPECT_THROW(readPagedTables(tableplan::TableStore(sheets.tableAttributes), 1),
                  std::invalid_argument)

@@ -76,9 +76,10 @@ TEST_F(DesignTest, OkChecksTheTableCountAndTheChairs) {
         {u"3"_s, u"40"_s, {}},
         {u"3"_s, u"1.6"_s, {texts::kChairsBelowTwo.toString()}}, // 2 as a whole number
         {u"3"_s, u"40.4"_s, {texts::kChairsAboveForty.toString()}},
-        // A recorded deviation: a fraction is refused where the original stored it on sheet 1.
-        {u"3"_s, u"39.6"_s, {odd}},
-        {u"3"_s, u"2.4"_s, {odd}},
+        // A fraction is refused where the original stored it on sheet 1 (decisions.md: "The
+        // simulation's design refuses fractional chairs").
+        {u"3"_s, u"39.6"_s, {texts::kChairsInvalid.toString()}},
+        {u"3"_s, u"2.4"_s, {texts::kChairsInvalid.toString()}},
         {u""_s, u"20"_s, {texts::kInitialValues.toString()}},
     };
     for (const auto& c : cases) {

@@ -72,7 +72,9 @@ TEST_F(RankingTest, RanksBothSidesUndoesAcrossASideChangeAndDraws) {
     EXPECT_EQ(ranking().board().box(5).text, u"新婦2"_s);
 
     store().range(u"U6").setValue(1001); // a seated guest
+    store().range(u"A300").setValue(1);  // a record of an earlier drawing beyond its count
     drawNow();
+    EXPECT_TRUE(store().range(u"A300").value().isEmpty()) << "the table rows are emptied";
     EXPECT_EQ(drawing.clears, 1);
     EXPECT_EQ(drawing.headDrawings, 1);
     EXPECT_EQ(drawing.guestDrawings, 1);
@@ -88,6 +90,8 @@ TEST_F(RankingTest, RanksBothSidesUndoesAcrossASideChangeAndDraws) {
         u"1|卓1|1|1|1|1|1|1|8|0|1.丸テーブル|1800|1800|0|1.時計回り|HEEEEAF|HEBCE87|新郎|1"_s);
     EXPECT_EQ(drawing.drawnRows[3], u"4|卓4|5|1|5|2|2|6|16|4|4.丸長テーブル|1800|900|0|2.時計回り|"
                                     u"HFEB6FE|HC080FF|新婦|2"_s);
+    // The seated guests stay, a mend (decisions.md: "The layout's clear keeps the seated guests
+    // and the simulation's ranks").
     EXPECT_EQ(store().range(u"U6").value().number(), 1001) << "the seated guests stay";
     EXPECT_EQ(store().range(u"CV4").text(), u"椅子総数"_s);
     EXPECT_EQ(store().range(u"DF4").text(), u"順位"_s);

@@ -90,7 +90,7 @@ TEST_F(ArrangementTest, LoadingConvertsTheElevenColumnGridOnce) {
     EXPECT_TRUE(textOf(at(kTblZokusei, u"J2")).isEmpty());
 }
 
-TEST_F(ArrangementTest, SeatIdCopyReadsEachBlockAndSkipsOnlyAMissingOne) {
+TEST_F(ArrangementTest, SeatIdCopyReadsEachBlockAndEndsAtAMissingOne) {
     storeTable(1, 1);
     storeTable(2, 2);
     storeTable(3, 3);
@@ -105,13 +105,14 @@ TEST_F(ArrangementTest, SeatIdCopyReadsEachBlockAndSkipsOnlyAMissingOne) {
         seats.cells(42 + 3 * k, 4).setValue(300 + k);
     }
     seatGuests(2, 900, 2);
+    seatGuests(3, 800, 2);
     loaded();
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(100));
     EXPECT_EQ(at(kTblZokusei, u"Y6"), xl::Value(104));
     EXPECT_EQ(at(kTblZokusei, u"Z6"), xl::Value(200));
     EXPECT_EQ(at(kTblZokusei, u"AD6"), xl::Value(204));
     EXPECT_EQ(at(kTblZokusei, u"U7"), xl::Value(900)) << "table 2 keeps what it held";
-    EXPECT_EQ(at(kTblZokusei, u"U8"), xl::Value(300)) << "table 3 is still copied";
+    EXPECT_EQ(at(kTblZokusei, u"U8"), xl::Value(800)) << "the copy ended at table 2";
     EXPECT_EQ(at(kTblZokusei, u"T6"), xl::Value(10));
 }
 

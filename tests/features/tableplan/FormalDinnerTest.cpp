@@ -187,9 +187,14 @@ TEST_F(FormalDinnerTest, TheSizeButtonsStepWithinTheirBounds) {
     EXPECT_EQ(at(kTblZokusei, u"Q2").toString(), u"6.50"_s);
 }
 
+// The table rows are emptied to the sheet's last cell but the seated guests, a mend (decisions.md:
+// "The layout's clear keeps the seated guests and the simulation's ranks").
 TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWritesHistory) {
     storeTable(1, 1);
     seatGuests(1, 11, 10);
+    store().range(u"A6").setValue(1);
+    store().range(u"HZ900").setValue(1); // beyond DO500: the clear reaches the last cell
+    sheet(workbook::names::kIsuZokusei).range(u"A12000").setValue(1);
     FormalDinner& f = loadedFormal();
     f.clickCell(3);
     f.clickCell(12);
@@ -203,11 +208,15 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     TableStore tables(edited->findSheet(kTblZokusei.toString()));
     for (int seat = 1; seat <= 10; ++seat)
         EXPECT_EQ(tables.seat(1, seat), xl::Value(10 + seat));
+    EXPECT_TRUE(at(kTblZokusei, u"A6").isEmpty());
+    EXPECT_TRUE(at(kTblZokusei, u"HZ900").isEmpty());
+    EXPECT_TRUE(sheet(workbook::names::kIsuZokusei).range(u"A12000").value().isEmpty());
     EXPECT_TRUE(formalView.commandsEnabled);
     // A mend: the end of the drawing is told (the original said nothing).
     EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kLayoutDone.toString()});
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(FormalDinnerTest, ARefusedDrawingWritesNoHistory) {
     struct Case {
         bool ready, refuseHead, refuseGuests;

@@ -113,6 +113,50 @@ TEST_F(ArrangementTest, BadInsertNumberOrLinkCountIsRefusedBeforeAnythingMoves) 
     }
 }
 
+// The boxes are tested by the value typed; the whole number it rounds to is what the click takes.
+TEST_F(ArrangementTest, TypedFractionsAreTestedAsTypedAndTakenAsTheirWholeNumber) {
+    struct Case {
+        const char* text;
+        bool insert; // the insert number, else the link count
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1.4", false, true}, // a link of one table, as the original takes it
+        {"4.4", false, true}, // four tables
+        {"2.4", true, false}, // after one table: above 2 as typed
+        {"0.6", true, true},  // before table 1
+        {"1.6", true, true},  // table 2
+        // Mends (decisions.md: "A typed number that rounds out of its range is refused"):
+        {"4.6", false, false}, // five tables would reach past the table's columns
+        {"0.4", true, false},  // table 0 would move the heading row
+    };
+    Arrangement& a = loaded();
+    a.clickBox(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.insert ? " as the insert number" : " as links"));
+        prompt.clear();
+        prompt.answer(Answer::Ok);
+        a.panel().insertMode = c.insert;
+        a.panel().insertNumberText = c.insert ? QString::fromLatin1(c.text) : u"1"_s;
+        a.panel().linkType = c.insert ? LinkType::Single : LinkType::Across;
+        a.panel().linkCountText = c.insert ? u"2"_s : QString::fromLatin1(c.text);
+        EXPECT_EQ(c.insert ? a.checkInsertNumber() : a.checkLinkCount(), c.accepted);
+        EXPECT_EQ(
+            prompt.messageTexts(),
+            c.accepted
+                ? QStringList{}
+                : QStringList{
+                      (c.insert ? texts::kInsertOutOfRange : texts::kLinkOutOfRange).toString()});
+    }
+    // "1.4" places a link of one table.
+    a.panel().insertMode = false;
+    a.panel().linkType = LinkType::Across;
+    a.panel().linkCountText = u"1.4"_s;
+    a.clickBox(20);
+    ASSERT_EQ(a.grid().tableCount(), 2);
+    EXPECT_EQ(a.grid().table(2), (GridTable{20, LinkType::Across, 1}));
+}
+
 TEST_F(ArrangementTest, AMoveKeepsTheNumberAndRowAndWaitsForAnEmptyBox) {
     Arrangement& a = loaded();
     a.clickBox(1);
@@ -166,6 +210,7 @@ TEST_F(ArrangementTest, EndDuringAMoveStoresTheLiftedTableWhereItStood) {
     EXPECT_FALSE(shared.move.movePending);
 }
 
+// A mend (decisions.md: "A row shift or a change of form is stored by End").
 TEST_F(ArrangementTest, ARowShiftFollowedByEndIsStored) {
     Arrangement& a = loaded();
     a.toggleRowShift(3);

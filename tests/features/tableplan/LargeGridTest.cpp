@@ -211,7 +211,7 @@ TEST_F(LargeGridTest, TablesBeyondThePlannersListTakeTheNamesTheGuestListShows) 
     }
 }
 
-TEST_F(LargeGridTest, AMissingBlockNameLosesOnlyThatTablesGuests) {
+TEST_F(LargeGridTest, AMissingBlockNameEndsTheCopyAndTheLaterTablesKeepTheirGuests) {
     store().range(u"L2").setValue(10);
     store().range(u"N2").setValue(1);
     xl::Worksheet& seats = sheet(kSekiji);
@@ -226,7 +226,7 @@ TEST_F(LargeGridTest, AMissingBlockNameLosesOnlyThatTablesGuests) {
     }
     open(largeGridPlan());
     for (int t = 1; t <= 10; ++t)
-        EXPECT_EQ(store().cellValue(t + 5, 21), xl::Value(t == 7 ? 907 : 100 * t)) << t;
+        EXPECT_EQ(store().cellValue(t + 5, 21), xl::Value(t >= 7 ? 900 + t : 100 * t)) << t;
 }
 
 TEST_F(LargeGridTest, QuestionsAndMessagesCarryTheLargeDialogsIcons) {

@@ -14,18 +14,31 @@ using workbook::names::kKihonWedding;
 using workbook::names::kShikijo;
 using workbook::names::kTblZokusei;
 
-TEST_F(ArrangementTest, LayoutBetweenTwoGenerationsKeepsEveryGuest) {
+// The layout empties the table and chair rows before it stores the arrangement again; the
+// seated guests and the simulation's sides and ranks stay, a mend (decisions.md: "The layout's
+// clear keeps the seated guests and the simulation's ranks").
+TEST_F(ArrangementTest, LayoutEmptiesTheTableRowsButKeepsTheGuestsAndTheRanks) {
     storeTable(1, 1);
     seatGuests(1, 11, 10);
     store().range(u"DE6").setLiteral(u"新郎"_s);
     store().range(u"A6").setValue(1);
+    store().range(u"B2").setValue(3);
+    store().range(u"CV9").setValue(12); // an attribute of a table the arrangement no longer has
+    store().range(u"DO400").setValue(1);
+    xl::Worksheet& chairs = sheet(workbook::names::kIsuZokusei);
+    chairs.range(u"B2").setValue(30);
+    chairs.range(u"G9000").setValue(1);
     Arrangement& a = loaded();
     prompt.answer(Answer::Ok).answer(Answer::Ok); // the question, the end
     a.tableLayout();
     EXPECT_EQ(drawing.calls, (QStringList{u"check"_s, u"clear"_s, u"head"_s, u"guests"_s}));
+    for (QStringView cell : {u"A6", u"B2", u"CV9", u"DO400"})
+        EXPECT_TRUE(at(kTblZokusei, cell).isEmpty()) << cell.toString().toStdString();
+    EXPECT_TRUE(chairs.range(u"B2").value().isEmpty());
+    EXPECT_TRUE(chairs.range(u"G9000").value().isEmpty());
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(11));
     EXPECT_EQ(at(kTblZokusei, u"DE6"), xl::Value(u"新郎"_s));
-    EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1)) << "the drawing's records are its own";
+    EXPECT_EQ(at(kTblZokusei, u"M6"), xl::Value(1)) << "the arrangement is stored again";
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0], u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:1　椅子の数:10");
     // A mend: the end is told (the original said nothing after a drawing a large event makes
@@ -110,6 +123,7 @@ TEST_F(ArrangementTest, AFailingSaveStopsTheLayoutBeforeAnythingIsDrawn) {
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
     storeTable(1, 1);
     store().range(u"A6").setValue(1);
@@ -122,6 +136,7 @@ TEST_F(ArrangementTest, ARefusedDrawingWritesNoHistoryAndClearsNothing) {
     EXPECT_EQ(drawing.calls, QStringList{u"check"_s});
 }
 
+// A mend (decisions.md: "The layout's history line follows a complete drawing").
 TEST_F(ArrangementTest, ADrawingRefusedWhileDrawingWritesNoHistory) {
     struct Case {
         bool refuseHead;

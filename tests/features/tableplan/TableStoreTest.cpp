@@ -39,6 +39,8 @@ protected:
 
 } // namespace
 
+// Seats past 69 would overwrite the page and attribute columns from CL (decisions.md: "Seats 70 to
+// 160 of a link stand in a second band from EB").
 TEST_F(TableStoreTest, SeatsPast69StandInTheSecondBandAndAreCounted) {
     EXPECT_EQ(store::SeatColumns::column(1), 21);   // U
     EXPECT_EQ(store::SeatColumns::column(69), 89);  // CK

@@ -183,6 +183,27 @@ TEST_F(ThreePagePlanTest, AStoredArrangementReopensOnItsPages) {
     EXPECT_EQ(again.highestPage(), 3);
 }
 
+// A table stored on no page of the layout copies no seat but gets its count formula, and the copy
+// goes on; a block of a page sheet the workbook lacks ends it.
+TEST_F(ThreePagePlanTest, TheReadBackSkipsTheSeatsOfATableOnNoPageAndEndsAtAMissingSheet) {
+    store().range(u"L2").setValue(10);
+    store().range(u"N2").setValue(1);
+    xl::Worksheet& seats = sheet(kSekiji);
+    for (int t = 1; t <= 4; ++t) {
+        storeTable(t, t);
+        store().cells(t + 5, 90).setValue(t == 2 ? 5 : t == 4 ? 2 : 1);
+        seatGuests(t, 900 + t, 1);
+        nameBlock(u"TblArea%1"_s.arg(t), 20 * t, 3);
+        seats.cells(20 * t + 2, 4).setValue(100 * t);
+    }
+    open();
+    EXPECT_EQ(store().cellValue(6, 21), xl::Value(100));
+    EXPECT_EQ(store().cellValue(7, 21), xl::Value(902)) << "page 5: no seat copied";
+    EXPECT_TRUE(store().range(u"T7").hasFormula());
+    EXPECT_EQ(store().cellValue(8, 21), xl::Value(300)) << "the copy went on";
+    EXPECT_EQ(store().cellValue(9, 21), xl::Value(904)) << "no sheet for page 2: the copy ended";
+}
+
 // The opening gives the layout sheet's columns C to IO the width 2 and ends on "3.席次入力"; the
 // standard dialog's opening leaves the layout sheet's columns alone.
 TEST_F(ThreePagePlanTest, TheOpeningNarrowsTheLayoutSheetsColumnsCToIO) {
@@ -257,6 +278,8 @@ TEST_F(ThreePagePlanTest, RestoreAfterRowShiftsBringsTheOpeningsFlagsBack) {
         EXPECT_EQ(record.icon, ui::Icon::Exclamation) << record.text.toStdString();
 }
 
+// End saving the flags is a mend (decisions.md: "A row shift or a change of form is stored by
+// End").
 TEST_F(ThreePagePlanTest, TheFormButtonLeavesTheFlagsToTheSaveAndEndSavesThem) {
     Arrangement& a = open();
     prompt.answer(Answer::Ok);

@@ -20,7 +20,8 @@ struct FillCase {
     int count;       // listed columns without the table-name column
 };
 
-// Each variant's list, as the guest list's layout gives it; "21" and "51" fill S as well.
+// Each variant's list, as the guest list's layout gives it; "21" and "51" fill S as well (a mend,
+// decisions.md: "The principal rows' fill carries every field and passes over error values").
 const FillCase kVariants[] = {
     {u"0", 8, 34, true, 19},   {u"1", 11, 37, false, 22}, {u"20", 8, 37, false, 22},
     {u"21", 11, 40, true, 25}, {u"30", 8, 36, true, 21},  {u"31", 11, 39, false, 24},
@@ -117,6 +118,21 @@ TEST_F(PrincipalFill, FillsExactlyTheEmptyListedCellsOfTheFourRows) {
             }
         }
     }
+}
+
+// A mend (decisions.md: "The principal rows' fill carries every field and passes over error
+// values"): an error value is kept like any other content and the fill goes on.
+TEST_F(PrincipalFill, AnErrorValueIsKeptAndTheFillGoesOn) {
+    const auto fill = principalFillColumns(u"0", false);
+    ASSERT_TRUE(fill);
+    for (int row = 4; row <= 7; ++row)
+        for (int column = 1; column <= 40; ++column)
+            source->cells(row, column).setValue(double(100 * row + column));
+    edited->cells(5, 10).setStoredValue(xl::Value(xl::ErrorValue::NA));
+    fillPrincipalRows(*source, *edited, *fill);
+    EXPECT_EQ(edited->cells(5, 10).value(), xl::Value(xl::ErrorValue::NA));
+    EXPECT_EQ(edited->cells(5, 11).value(), xl::Value(511.0)) << "the rest of row 5";
+    EXPECT_EQ(edited->cells(7, 36).value(), xl::Value(736.0)) << "and the rows after it";
 }
 
 TEST_F(PrincipalFill, RunningTwiceGivesTheSameAsOnceAndRowsOutsideStayUntouched) {

@@ -100,6 +100,7 @@ TEST(RosterFormulas, LodgingRosterRowFollowsEachVariant) {
 
 // The short lodging layout reads the room where it stands in every variant, also in the group-C
 // variants "30" to "51", whose room column the old rewrite left pointing at the wrong field.
+// A mend (decisions.md: "The rosters' lookups follow every variant and stop at the last guest").
 TEST(RosterFormulas, ShortLodgingRosterReadsTheRoomOfEveryVariant) {
     expectRows(u"12.宿泊名簿", u"110", 7, 5,
                {{u"0", {P(3, 22), N, P(5, 6)}},
@@ -115,6 +116,7 @@ TEST(RosterFormulas, ShortLodgingRosterReadsTheRoomOfEveryVariant) {
 // Forms "10" and "200" keep no lodging roster of their own: the installation's paged layout
 // looks up relation, ceremony, lodging and room from row 7, which follow the variant as the
 // standard layout's do (left alone, its room would read the table number of variant "20").
+// A mend (decisions.md: "The rosters' lookups follow every variant and stop at the last guest").
 TEST(RosterFormulas, FormsTenAndTwoHundredRewriteThePagedLodgingRoster) {
     for (QStringView form : {u"10", u"200"}) {
         SCOPED_TRACE(form.toString().toStdString());
