@@ -27,6 +27,8 @@ LEVELS = [
     ["xl/render"],
     ["platform"],
     ["ui/kit"],
+    ["ui/paint"],
+    ["ui/print"],
     ["ui/testing"],
     ["ui/startup", "ui/workbook"],
     ["workbook/firstsheet", "workbook/seatblocks"],
@@ -49,8 +51,9 @@ TEST_EXCEPTIONS = {
     # The finished demos must pass the guest check that a user runs on them.
     ("install", "features/guestcheck"),
 }
-# The tools read and write workbooks through the engine only.
-TOOLS_MAY_USE = ["xl"]
+# The tools read and write workbooks through the engine only, and print them through the
+# program's own renderer of pages.
+TOOLS_MAY_USE = ["xl", "ui/paint", "ui/print"]
 
 SOURCE_ROOTS = ["xl", "platform", "ui", "install", "workbook", "features", "app", "tools"]
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
