@@ -88,12 +88,14 @@ double bandSize(const SheetAxis& axis, const std::optional<Band>& band) {
     return band ? axis.start(band->last + 1) - axis.start(band->first) : 0;
 }
 
-// Cuts first…last into bands that fit in `room` points, a new band at every manual break; a
-// single row or column wider than the room takes a band of its own.
-std::vector<Band> cut(const SheetAxis& axis, int first, int last, double room,
+// Cuts first…last into bands that fit in the room a band starting at an index has, a new band at
+// every manual break; a single row or column larger than the room takes a band of its own.
+template <typename RoomFor>
+std::vector<Band> cut(const SheetAxis& axis, int first, int last, RoomFor roomFor,
                       const std::set<int>& breaks) {
     std::vector<Band> bands;
     int start = first;
+    double room = roomFor(first);
     double used = 0;
     for (int i = first; i <= last; ++i) {
         const double size = axis.size(i);
@@ -101,6 +103,7 @@ std::vector<Band> cut(const SheetAxis& axis, int first, int last, double room,
         if (i > start && (manual || (size > 0 && used + size > room + 1e-6))) {
             bands.push_back({start, i - 1});
             start = i;
+            room = roomFor(i);
             used = 0;
         }
         used += size;
@@ -169,18 +172,23 @@ QSizeF SheetPrint::titlesExtent(const SheetPage& page) const {
 }
 
 std::vector<Band> SheetPrint::rowBands(const xl::Rect& area, double scale) const {
-    const double titles =
-        titleRows_ && titleRows_->last < area.bottom ? bandSize(layout_.rows(), titleRows_) : 0;
-    const double room = std::max(1.0, printable_.height() / scale - titles);
-    return cut(layout_.rows(), area.top, area.bottom, room, sheet_->features().page.rowBreaks);
+    // The title rows repeat above a band that starts below them; above the others they print
+    // where they stand, or not at all.
+    const double titles = bandSize(layout_.rows(), titleRows_);
+    auto roomFor = [&](int first) {
+        const bool repeated = titleRows_ && first > titleRows_->last;
+        return std::max(1.0, printable_.height() / scale - (repeated ? titles : 0));
+    };
+    return cut(layout_.rows(), area.top, area.bottom, roomFor, sheet_->features().page.rowBreaks);
 }
 
 std::vector<Band> SheetPrint::columnBands(const xl::Rect& area, double scale) const {
-    const double titles = titleColumns_ && titleColumns_->last < area.right
-                              ? bandSize(layout_.columns(), titleColumns_)
-                              : 0;
-    const double room = std::max(1.0, printable_.width() / scale - titles);
-    return cut(layout_.columns(), area.left, area.right, room,
+    const double titles = bandSize(layout_.columns(), titleColumns_);
+    auto roomFor = [&](int first) {
+        const bool repeated = titleColumns_ && first > titleColumns_->last;
+        return std::max(1.0, printable_.width() / scale - (repeated ? titles : 0));
+    };
+    return cut(layout_.columns(), area.left, area.right, roomFor,
                sheet_->features().page.columnBreaks);
 }
 

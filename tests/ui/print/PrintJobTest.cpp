@@ -1,0 +1,103 @@
+// Sheets printed to a PDF file: the pages as laid out, the cells' words where their cells stand,
+// the header's codes; and a file that cannot be written whole leaves nothing under its name.
+
+#include "ui/print/PrintJob.h"
+
+#include "support/PdfMeasures.h"
+#include "ui/print/SheetPrint.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PrintJobTest : public ::testing::Test {
+protected:
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    std::shared_ptr<xl::Worksheet> sheet = book->sheet(1);
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(PrintJobTest, TheSheetsPrintTheirPagesWithTheirWordsAndHeaders) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"受付名簿"_s));
+    sheet->range(u"A100"_s).setValue(xl::Value(u"末尾"_s));
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setCenterHeader(u"&P / &N"_s);
+    auto second = book->addSheet(nullptr, sheet.get());
+    second->range(u"C3"_s).setValue(xl::Value(u"二枚目"_s));
+    book->sheet(1)->activate();
+
+    const QString pdf = path(u"out.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    auto find = [](const testsupport::PdfPage& page, const QString& text) {
+        for (const testsupport::PdfWord& w : page.words)
+            if (w.text == text)
+                return std::optional(w);
+        return std::optional<testsupport::PdfWord>();
+    };
+    const auto title = find(pages[0], u"受付名簿"_s);
+    ASSERT_TRUE(title);
+    // A1 begins at the left and top margins (0.7 and 0.75 inches), its text inside its padding.
+    EXPECT_NEAR(title->xMin, 0.7 * 72 + 2, 2);
+    EXPECT_NEAR(title->yMax, 0.75 * 72 + 13.5, 4);
+    EXPECT_NEAR(title->height(), 11, 2.5);
+    EXPECT_TRUE(find(pages[0], u"1"_s) && find(pages[0], u"2"_s)) << "the header's 1 / 2";
+    EXPECT_TRUE(find(pages[1], u"末尾"_s));
+    EXPECT_TRUE(find(pages[2], u"二枚目"_s));
+    EXPECT_NEAR(pages[0].width, 595.3, 0.5);
+}
+
+TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesTheFileOfItsNameAsItWas) {
+    const QString existing = path(u"kept.pdf"_s);
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the planner's own file");
+    }
+    // An empty sheet holds no page: nothing is written.
+    EXPECT_EQ(writePdf(existing, printedSheets(*book), occasionOf(*book)),
+              PdfFailure::NothingToPrint);
+    EXPECT_EQ(contents(existing), QByteArray("the planner's own file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+
+    sheet->range(u"A1"_s).setValue(xl::Value(1));
+    const QString nowhere = path(u"missing/folder/out.pdf"_s);
+    EXPECT_EQ(writePdf(nowhere, printedSheets(*book), occasionOf(*book)), PdfFailure::CannotCreate);
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    EXPECT_EQ(writePdf(existing, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    EXPECT_TRUE(contents(existing).startsWith("%PDF"));
+}
+
+TEST_F(PrintJobTest, AWorkbookPrintsItsVisibleSheetsInOrder) {
+    auto hidden = book->addSheet(nullptr, sheet.get());
+    auto last = book->addSheet(nullptr, hidden.get());
+    hidden->setVisible(xl::SheetVisibility::Hidden);
+    const auto sheets = printedSheets(*book);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0]->index(), 1);
+    EXPECT_EQ(sheets[1], last);
+}
