@@ -78,9 +78,15 @@ PagePainter::PagePainter(const SheetPrint& print, const PrintOccasion& occasion)
 void PagePainter::paint(QPainter& painter, int index) {
     const SheetPage& page = print_.pages().at(static_cast<std::size_t>(index));
     const double unitsPerPoint = painter.device()->logicalDpiY() / kPointsPerInch;
-    if (device_ != painter.device() || !styles_.isFor(print_.sheet().parent().styles())) {
-        device_ = painter.device();
-        styles_.reset(&print_.sheet().parent().styles(), print_.scale() * unitsPerPoint, device_);
+    const int dpi = painter.device()->logicalDpiY();
+    if (dpi != dpi_) {
+        dpi_ = dpi;
+        fontDevice_ = QImage(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+        fontDevice_.setDotsPerMeterX(dotsPerMetre);
+        fontDevice_.setDotsPerMeterY(dotsPerMetre);
+        styles_.reset(&print_.sheet().parent().styles(), print_.scale() * unitsPerPoint,
+                      &fontDevice_);
         texts_.clear();
     }
     painter.save();
@@ -182,7 +188,7 @@ void PagePainter::paintHeaderFooter(QPainter& painter, const SheetPage& page,
         if (text.isEmpty())
             return;
         const std::vector<LaidLine> lines =
-            layOutSection(headerFooterRuns(text, printed), sheetFont, unitsPerPoint, device_);
+            layOutSection(headerFooterRuns(text, printed), sheetFont, unitsPerPoint, &fontDevice_);
         double total = 0;
         for (const LaidLine& line : lines)
             total += line.height;

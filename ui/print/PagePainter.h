@@ -4,6 +4,7 @@
 #include "ui/paint/TextLayouts.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 class QPainter;
@@ -41,7 +42,10 @@ private:
     PrintOccasion occasion_;
     CellStyles styles_;
     TextLayouts texts_;
-    const QPaintDevice* device_ = nullptr;
+    // The resolution the fonts are made for, on a device of that resolution that lives as long
+    // as the styles that keep it.
+    int dpi_ = 0;
+    QImage fontDevice_;
 };
 
 } // namespace ui

@@ -45,7 +45,8 @@ std::vector<xl::Rect> areasOfName(const xl::Worksheet& sheet, QStringView name,
     return areas;
 }
 
-// The cells in use: those with a value or a formula, merged areas and the cells under shapes.
+// The cells in use: from A1 to the last cell with a value or a formula, merged area or shape, as
+// LibreOffice prints a sheet without a print area.
 std::optional<xl::Rect> usedArea(const xl::Worksheet& sheet) {
     std::optional<xl::Rect> used;
     auto take = [&](const xl::Rect& r) {
@@ -72,6 +73,8 @@ std::optional<xl::Rect> usedArea(const xl::Worksheet& sheet) {
             take(xl::Rect{top.index, left.index, bottom.index, right.index});
         }
     }
+    if (used)
+        used->top = used->left = 1;
     return used;
 }
 

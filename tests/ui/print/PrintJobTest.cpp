@@ -52,9 +52,10 @@ TEST_F(PrintJobTest, TheSheetsPrintTheirPagesWithTheirWordsAndHeaders) {
     ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
     const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
     ASSERT_EQ(pages.size(), 3);
+    // Qt's text layer names some ideographs by their Kangxi radicals, which NFKC folds back.
     auto find = [](const testsupport::PdfPage& page, const QString& text) {
         for (const testsupport::PdfWord& w : page.words)
-            if (w.text == text)
+            if (w.text.normalized(QString::NormalizationForm_KC) == text)
                 return std::optional(w);
         return std::optional<testsupport::PdfWord>();
     };
@@ -63,7 +64,8 @@ TEST_F(PrintJobTest, TheSheetsPrintTheirPagesWithTheirWordsAndHeaders) {
     // A1 begins at the left and top margins (0.7 and 0.75 inches), its text inside its padding.
     EXPECT_NEAR(title->xMin, 0.7 * 72 + 2, 2);
     EXPECT_NEAR(title->yMax, 0.75 * 72 + 13.5, 4);
-    EXPECT_NEAR(title->height(), 11, 2.5);
+    // Four full-width characters of 11 points: an em each.
+    EXPECT_NEAR((title->xMax - title->xMin) / 4, 11, 0.3);
     EXPECT_TRUE(find(pages[0], u"1"_s) && find(pages[0], u"2"_s)) << "the header's 1 / 2";
     EXPECT_TRUE(find(pages[1], u"末尾"_s));
     EXPECT_TRUE(find(pages[2], u"二枚目"_s));
