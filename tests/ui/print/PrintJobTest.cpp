@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,4 +103,26 @@ TEST_F(PrintJobTest, AWorkbookPrintsItsVisibleSheetsInOrder) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0]->index(), 1);
     EXPECT_EQ(sheets[1], last);
+}
+
+TEST_F(PrintJobTest, APrinterPrintsThePagesOfItsRange) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"一枚目"_s));
+    sheet->range(u"A60"_s).setValue(xl::Value(u"二枚目"_s));
+    sheet->range(u"A120"_s).setValue(xl::Value(u"三枚目"_s));
+    sheet->pageSetup().setOrientation(xl::PageOrientation::Landscape);
+    // The PDF printer of the print dialog, with its own resolution, as the dialog leaves it.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"printer.pdf"_s));
+    setUpDevice(printer);
+    printer.setResolution(printResolution());
+    ASSERT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book), PageRange{2, 3}),
+              PrintOutcome::Printed);
+    const auto pages = testsupport::measurePdf(path(u"printer.pdf"_s));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_GT(pages[0].width, pages[0].height) << "landscape";
+    EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book), PageRange{7, 9}),
+              PrintOutcome::NothingToPrint);
 }
