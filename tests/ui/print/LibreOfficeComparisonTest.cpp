@@ -27,8 +27,10 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kFarthest = 3 * kPointsPerMillimetre;
 constexpr double kSizeTolerance = 0.10;
 
-// The demo workbook printed whole by both, and the sheets whose pages are compared.
-const QString kWorkbook = u"Demo-婚礼-配列型.xlsx"_s;
+// The demo workbooks, each printed whole by both, and the sheets whose pages are compared.
+const QStringList kWorkbooks = {u"Demo-婚礼-配列型.xlsx"_s, u"Demo-婚礼-連結サンプル.xlsx"_s,
+                                u"Demo-宴会-金婚式.xlsx"_s, u"Demo-宴会-.記念式典.xlsx"_s,
+                                u"Demo-シミュレート-招待者設定済.xlsx"_s};
 const QStringList kCompared = {u"操作ガイド"_s, u"2.招待者一覧"_s, u"10.ご親族リスト"_s,
                                u"11.受付名簿"_s, u"12.宿泊名簿"_s};
 
@@ -142,35 +144,44 @@ TEST(LibreOfficeComparisonTest, TheDemoSheetsPrintAsLibreOfficePrintsThem) {
         GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(u"lo"_s);
-    auto app = xl::io::makeApplication();
-    const QString file = dir.filePath(u"event.xlsx"_s);
-    ASSERT_TRUE(QFile::copy(QDir(testsupport::installationFolder()).filePath(kWorkbook), file));
-    xl::OpenOptions readOnly;
-    readOnly.readOnly = true;
-    auto book = app->open(file, readOnly);
-    const QString ourPdf = dir.filePath(u"ours.pdf"_s);
-    const auto sheets = ui::printedSheets(*book);
-    ASSERT_EQ(ui::writePdf(ourPdf, sheets, ui::occasionOf(*book)), ui::PdfFailure::None);
-    const QString log = testsupport::printInParallel({file}, dir.filePath(u"lo"_s), 1);
-    const auto theirs = testsupport::measurePdf(dir.filePath(u"lo/event.pdf"_s));
-    ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
-    const auto ours = testsupport::measurePdf(ourPdf);
-    ASSERT_EQ(ours.size(), theirs.size());
-
-    int first = 0; // the sheet's first page in the job, from 0
-    int compared = 0;
-    for (const auto& sheet : sheets) {
-        const int pages =
-            static_cast<int>(ui::SheetPrint(*sheet, ui::printedColumnScale(*sheet)).pages().size());
-        if (kCompared.contains(sheet->name())) {
-            const QStringList faults =
-                differences(sheet->name(), ours.mid(first, pages), theirs.mid(first, pages));
-            EXPECT_TRUE(faults.isEmpty()) << sheet->name().toStdString() << ":\n"
-                                          << faults.mid(0, 20).join(u'\n').toStdString();
-            ++compared;
-        }
-        first += pages;
+    // Plain names: soffice reads its arguments in the locale it is started in.
+    QStringList files;
+    for (qsizetype i = 0; i < kWorkbooks.size(); ++i) {
+        files << dir.filePath(u"event%1.xlsx"_s.arg(i));
+        ASSERT_TRUE(QFile::copy(QDir(testsupport::installationFolder()).filePath(kWorkbooks[i]),
+                                files.back()));
     }
-    EXPECT_EQ(compared, kCompared.size());
-    book->close(false);
+    const QString log = testsupport::printInParallel(files, dir.filePath(u"lo"_s), 3);
+
+    auto app = xl::io::makeApplication();
+    for (qsizetype i = 0; i < kWorkbooks.size(); ++i) {
+        SCOPED_TRACE(kWorkbooks[i].toStdString());
+        xl::OpenOptions readOnly;
+        readOnly.readOnly = true;
+        auto book = app->open(files[i], readOnly);
+        const QString ourPdf = dir.filePath(u"ours%1.pdf"_s.arg(i));
+        const auto sheets = ui::printedSheets(*book);
+        ASSERT_EQ(ui::writePdf(ourPdf, sheets, ui::occasionOf(*book)), ui::PdfFailure::None);
+        const auto theirs = testsupport::measurePdf(dir.filePath(u"lo/event%1.pdf"_s.arg(i)));
+        ASSERT_FALSE(theirs.isEmpty()) << log.toStdString();
+        const auto ours = testsupport::measurePdf(ourPdf);
+        ASSERT_EQ(ours.size(), theirs.size());
+
+        int first = 0; // the sheet's first page in the job, from 0
+        int compared = 0;
+        for (const auto& sheet : sheets) {
+            const int pages = static_cast<int>(
+                ui::SheetPrint(*sheet, ui::printedColumnScale(*sheet)).pages().size());
+            if (kCompared.contains(sheet->name())) {
+                const QStringList faults =
+                    differences(sheet->name(), ours.mid(first, pages), theirs.mid(first, pages));
+                EXPECT_TRUE(faults.isEmpty()) << sheet->name().toStdString() << ":\n"
+                                              << faults.mid(0, 20).join(u'\n').toStdString();
+                ++compared;
+            }
+            first += pages;
+        }
+        EXPECT_EQ(compared, kCompared.size());
+        book->close(false);
+    }
 }
