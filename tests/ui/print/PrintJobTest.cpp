@@ -126,3 +126,33 @@ TEST_F(PrintJobTest, APrinterPrintsThePagesOfItsRange) {
     EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book), PageRange{7, 9}),
               PrintOutcome::NothingToPrint);
 }
+
+TEST_F(PrintJobTest, TitleRowsPrintAtTheTopOfEveryLaterPageAndTheFooterAtTheBottom) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"見出し"_s));
+    sheet->range(u"A120"_s).setValue(xl::Value(u"末尾"_s));
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setPrintTitleRows(u"$1:$1"_s);
+    setup.setRightFooter(u"&P/&N"_s);
+    const QString pdf = path(u"titles.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        const testsupport::PdfWord* title = nullptr;
+        const testsupport::PdfWord* footer = nullptr;
+        for (const testsupport::PdfWord& w : pages[p].words) {
+            if (w.text.normalized(QString::NormalizationForm_KC) == u"見出し"_s)
+                title = &w;
+            if (w.text == u"%1/3"_s.arg(p + 1))
+                footer = &w;
+        }
+        ASSERT_TRUE(title) << "page " << p + 1;
+        EXPECT_NEAR(title->yMin, 0.75 * 72, 4) << "page " << p + 1;
+        ASSERT_TRUE(footer) << "page " << p + 1;
+        // The footer's last line ends at the footer margin, at the right margin.
+        EXPECT_NEAR(footer->yMax, pages[p].height - 0.3 * 72, 4);
+        EXPECT_NEAR(footer->xMax, pages[p].width - 0.7 * 72, 2);
+    }
+}
