@@ -107,24 +107,36 @@ void PagePainter::paintCells(QPainter& painter, const SheetPage& page, double un
     };
     const Band columns{page.cells.left, page.cells.right};
     const Band rows{page.cells.top, page.cells.bottom};
-    const int titleWidth = rounded(print_.titlesExtent(page).width() * scale);
-    const int titleHeight = rounded(print_.titlesExtent(page).height() * scale);
+    const QSizeF headings = print_.headings();
+    const int headingWidth = rounded(headings.width() * scale);
+    const int headingHeight = rounded(headings.height() * scale);
+    const int titleWidth = rounded(print_.titlesExtent(page).width() * scale) - headingWidth;
+    const int titleHeight = rounded(print_.titlesExtent(page).height() * scale) - headingHeight;
     const bool gridlines = print_.sheet().features().page.printGridlines;
     SheetPainter cells(print_.sheet(), layout, styles_, texts_);
+    // Each pane of cells, with its columns' letters above the cells and its rows' numbers left
+    // of them when the sheet prints its headings.
     auto pane = [&](const Band& r, const Band& c, int x, int y) {
         const QRect rect(x, y, span(layout.columns(), c.first, c.last),
                          span(layout.rows(), r.first, r.last));
         if (rect.isEmpty())
             return;
-        cells.paintCells(painter, SheetPane(layout, {r.first, c.first}, rect, scale), gridlines);
+        const SheetPane shown(layout, {r.first, c.first}, rect, scale);
+        cells.paintCells(painter, shown, gridlines);
+        if (headingWidth > 0 && headingHeight > 0) {
+            cells.paintColumnHeadings(painter, shown, top, headingHeight, {});
+            cells.paintRowHeadings(painter, shown, left, headingWidth, {});
+        }
     };
+    const int x = left + headingWidth;
+    const int y = top + headingHeight;
     if (page.titleRows && page.titleColumns)
-        pane(*page.titleRows, *page.titleColumns, left, top);
+        pane(*page.titleRows, *page.titleColumns, x, y);
     if (page.titleRows)
-        pane(*page.titleRows, columns, left + titleWidth, top);
+        pane(*page.titleRows, columns, x + titleWidth, y);
     if (page.titleColumns)
-        pane(rows, *page.titleColumns, left, top + titleHeight);
-    pane(rows, columns, left + titleWidth, top + titleHeight);
+        pane(rows, *page.titleColumns, x, y + titleHeight);
+    pane(rows, columns, x + titleWidth, y + titleHeight);
 }
 
 void PagePainter::paintShapes(QPainter& painter, const SheetPage& page, double unitsPerPoint) {

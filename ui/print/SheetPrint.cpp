@@ -26,6 +26,9 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // The smallest and largest scales of a print, in percent.
 constexpr int kSmallestScale = 10;
 constexpr int kLargestScale = 400;
+// The width of a digit of the row numbers printed as headings, and their padding, in points.
+constexpr double kHeadingDigit = 6;
+constexpr double kHeadingPadding = 6;
 
 std::vector<xl::Rect> areasOfName(const xl::Worksheet& sheet, QStringView name,
                                   std::optional<xl::AreaReference::Kind> kind = std::nullopt) {
@@ -163,15 +166,14 @@ SheetPrint::SheetPrint(const xl::Worksheet& sheet, double columnScale)
 QSizeF SheetPrint::extent(const SheetPage& page) const {
     const SheetAxis& rows = layout_.rows();
     const SheetAxis& columns = layout_.columns();
-    return {bandSize(columns, page.titleColumns) + columns.start(page.cells.right + 1) -
-                columns.start(page.cells.left),
-            bandSize(rows, page.titleRows) + rows.start(page.cells.bottom + 1) -
-                rows.start(page.cells.top)};
+    return titlesExtent(page) +
+           QSizeF(columns.start(page.cells.right + 1) - columns.start(page.cells.left),
+                  rows.start(page.cells.bottom + 1) - rows.start(page.cells.top));
 }
 
 QSizeF SheetPrint::titlesExtent(const SheetPage& page) const {
-    return {bandSize(layout_.columns(), page.titleColumns),
-            bandSize(layout_.rows(), page.titleRows)};
+    return headings_ + QSizeF(bandSize(layout_.columns(), page.titleColumns),
+                              bandSize(layout_.rows(), page.titleRows));
 }
 
 std::vector<Band> SheetPrint::rowBands(const xl::Rect& area, double scale) const {
@@ -180,7 +182,8 @@ std::vector<Band> SheetPrint::rowBands(const xl::Rect& area, double scale) const
     const double titles = bandSize(layout_.rows(), titleRows_);
     auto roomFor = [&](int first) {
         const bool repeated = titleRows_ && first > titleRows_->last;
-        return std::max(1.0, printable_.height() / scale - (repeated ? titles : 0));
+        return std::max(1.0,
+                        printable_.height() / scale - headings_.height() - (repeated ? titles : 0));
     };
     return cut(layout_.rows(), area.top, area.bottom, roomFor, sheet_->features().page.rowBreaks);
 }
@@ -189,7 +192,8 @@ std::vector<Band> SheetPrint::columnBands(const xl::Rect& area, double scale) co
     const double titles = bandSize(layout_.columns(), titleColumns_);
     auto roomFor = [&](int first) {
         const bool repeated = titleColumns_ && first > titleColumns_->last;
-        return std::max(1.0, printable_.width() / scale - (repeated ? titles : 0));
+        return std::max(1.0,
+                        printable_.width() / scale - headings_.width() - (repeated ? titles : 0));
     };
     return cut(layout_.columns(), area.left, area.right, roomFor,
                sheet_->features().page.columnBreaks);
@@ -235,6 +239,15 @@ void SheetPrint::layOut() {
     areas_ = printedAreas(*sheet_);
     if (areas_.empty())
         return;
+    if (page.printHeadings) {
+        // The row numbers take the width of the largest one's digits, the letters a row.
+        int last = 1;
+        for (const xl::Rect& area : areas_)
+            last = std::max(last, area.bottom);
+        const auto digits = static_cast<double>(QString::number(last).size());
+        headings_ = QSizeF(std::max(3.0, digits) * kHeadingDigit + kHeadingPadding,
+                           sheet_->standardHeight());
+    }
     scale_ = page.fitToPage ? fittedScale()
                             : std::clamp(page.scale, kSmallestScale, kLargestScale) / 100.0;
 

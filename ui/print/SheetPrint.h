@@ -53,7 +53,11 @@ public:
     const std::vector<SheetPage>& pages() const { return pages_; }
     // The areas that print: the print areas, else the cells in use; none for an empty sheet.
     const std::vector<xl::Rect>& areas() const { return areas_; }
-    // The size in the sheet's points of the titles and cells of a page, and of its titles.
+    // The row and column headings' band, when the sheet prints them: the width of the row
+    // numbers and the height of the column letters, in the sheet's points; empty otherwise.
+    QSizeF headings() const { return headings_; }
+    // The size in the sheet's points of the headings, titles and cells of a page, and of its
+    // headings and titles.
     QSizeF extent(const SheetPage& page) const;
     QSizeF titlesExtent(const SheetPage& page) const;
     double columnScale() const { return columnScale_; }
@@ -73,6 +77,7 @@ private:
     double scale_ = 1;
     double headerTop_ = 0;
     double footerBottom_ = 0;
+    QSizeF headings_{0, 0};
     std::optional<Band> titleRows_;
     std::optional<Band> titleColumns_;
     std::vector<xl::Rect> areas_;

@@ -156,3 +156,26 @@ TEST_F(PrintJobTest, TitleRowsPrintAtTheTopOfEveryLaterPageAndTheFooterAtTheBott
         EXPECT_NEAR(footer->xMax, pages[p].width - 0.7 * 72, 2);
     }
 }
+
+TEST_F(PrintJobTest, HeadingsPrintTheColumnLettersAndRowNumbers) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"C3"_s).setValue(xl::Value(u"席"_s));
+    sheet->features().page.printHeadings = true;
+    const QString pdf = path(u"headings.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList words;
+    double letterBottom = 0, cellTop = 0;
+    for (const testsupport::PdfWord& w : pages[0].words) {
+        words << w.text;
+        if (w.text == u"C"_s)
+            letterBottom = w.yMax;
+        if (w.text == u"席"_s)
+            cellTop = w.yMin;
+    }
+    for (const QString& heading : {u"A"_s, u"B"_s, u"C"_s, u"1"_s, u"2"_s, u"3"_s})
+        EXPECT_TRUE(words.contains(heading)) << heading.toStdString();
+    EXPECT_LT(letterBottom, cellTop) << "the letters stand above the cells";
+}

@@ -162,3 +162,15 @@ TEST_F(SheetPrintTest, WiderPrintedColumnsFillAPageSooner) {
     // A sixth wider: 63 points a column, 7 to the page.
     EXPECT_EQ(SheetPrint(*sheet, 7.0 / 6).pages().front().cells.right, 7);
 }
+
+TEST_F(SheetPrintTest, PrintedHeadingsTakeTheirRoomOnEveryPage) {
+    fill(u"A200"_s);
+    setup.setPrintGridlines(true);
+    sheet->features().page.printHeadings = true;
+    const SheetPrint p = print();
+    // A row of column letters above the cells: one row fewer to the page.
+    EXPECT_EQ(p.headings().height(), 13.5);
+    EXPECT_GT(p.headings().width(), 0);
+    EXPECT_EQ(p.pages().front().cells.bottom, kRowsPerPage - 1);
+    EXPECT_DOUBLE_EQ(p.extent(p.pages().front()).width(), p.headings().width() + 54);
+}
