@@ -179,3 +179,14 @@ TEST_F(PrintJobTest, HeadingsPrintTheColumnLettersAndRowNumbers) {
         EXPECT_TRUE(words.contains(heading)) << heading.toStdString();
     EXPECT_LT(letterBottom, cellTop) << "the letters stand above the cells";
 }
+
+TEST_F(PrintJobTest, APrinterThatCannotStartIsReportedAsFailed) {
+    sheet->range(u"A1"_s).setValue(xl::Value(1));
+    // A PDF printer whose file cannot be made fails as a printer that is gone.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"missing/folder/printer.pdf"_s));
+    setUpDevice(printer);
+    EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book)),
+              PrintOutcome::DeviceFailed);
+}
