@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/workbook/CellEditor.h"
 #include "ui/paint/CellStyles.h"
 #include "ui/paint/SheetLayout.h"
 #include "ui/paint/SheetPane.h"
 #include "ui/paint/TextLayouts.h"
+#include "ui/workbook/CellEditor.h"
 #include "xl/drawing/Shape.h"
 
 #include <QAbstractScrollArea>
