@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                 s.bindings.edited.name = app::openName(s.environmentWorkbook);
             },
             u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"},
+        // docs/decisions.md, "The page setup asks the system's printer first".
         PageSetupRefusal{
             "NoPrinter",
             [](app::ProgramState& s) {

@@ -73,6 +73,7 @@ TEST_F(PrintJobTest, TheSheetsPrintTheirPagesWithTheirWordsAndHeaders) {
     EXPECT_NEAR(pages[0].width, 595.3, 0.5);
 }
 
+// docs/decisions.md, "A PDF is written whole or not at all".
 TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesTheFileOfItsNameAsItWas) {
     const QString existing = path(u"kept.pdf"_s);
     {

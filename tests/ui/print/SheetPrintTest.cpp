@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A sheet without a print area prints from A1 to its last used cell (docs/decisions.md, "What a
+// sheet's print takes from its page setup, and what it leaves"): the cases fill their last cell.
 // On A4 upright with the default margins (0.7 in at the sides, 0.75 in above and below) the
 // part inside them is 494.5 by 733.9 points: 9 standard columns of 54 points, 54 rows of 13.5.
 constexpr int kColumnsPerPage = 9;
@@ -141,6 +143,7 @@ TEST_F(SheetPrintTest, CentringAndOrientationPlaceThePage) {
     EXPECT_NEAR(origin.y(), p.printable().center().y() - size.height() / 2, 1e-9);
 }
 
+// docs/decisions.md, "What a sheet's print takes from its page setup, and what it leaves".
 TEST_F(SheetPrintTest, APaperTheFormatDoesNotNamePrintsOnA4) {
     fill(u"A1"_s);
     sheet->features().page.paperSize = 999;
@@ -157,6 +160,7 @@ TEST_F(SheetPrintTest, ASheetOfEveryColumnPrintsInBandsOfWholeColumns) {
     EXPECT_EQ(p.pages().back().cells.right, xl::kMaxColumns);
 }
 
+// docs/decisions.md, "Printed columns are measured in the digits of the font the system finds".
 TEST_F(SheetPrintTest, WiderPrintedColumnsFillAPageSooner) {
     fill(u"T1"_s);
     // A sixth wider: 63 points a column, 7 to the page.
