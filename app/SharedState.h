@@ -5,6 +5,7 @@
 #include "app/PathFile.h"
 #include "app/Settings.h"
 #include "install/SheetPasswords.h"
+#include "ui/print/Printers.h"
 #include "workbook/binding/Bindings.h"
 
 #include <QString>
@@ -138,6 +139,8 @@ struct ProgramState {
     qint16 tableCount = 0;    // TblCount(1): tables of the edited file's layout
     qint16 seatsPerTable = 0; // SeatsPerTbl(1)
     SimulationShared simulation;
+    // The system's printers as the page setup meets them; tests stand in for them.
+    ui::PrinterCheck printers = ui::printerReadiness;
 
     // The mode of the program (BanquetMode), kept where the binders read it.
     bool banquetMode() const { return bindings.banquetMode; }

@@ -28,6 +28,8 @@ LEVELS = [
     ["platform"],
     ["ui/kit"],
     ["ui/testing"],
+    ["ui/paint"],
+    ["ui/print"],
     ["ui/startup", "ui/workbook"],
     ["workbook/firstsheet", "workbook/seatblocks"],
     ["workbook/numbers"],
@@ -49,8 +51,9 @@ TEST_EXCEPTIONS = {
     # The finished demos must pass the guest check that a user runs on them.
     ("install", "features/guestcheck"),
 }
-# The tools read and write workbooks through the engine only.
-TOOLS_MAY_USE = ["xl"]
+# The tools read and write workbooks through the engine only, and print them through the
+# program's own renderer of pages.
+TOOLS_MAY_USE = ["xl", "ui/paint", "ui/print"]
 
 SOURCE_ROOTS = ["xl", "platform", "ui", "install", "workbook", "features", "app", "tools"]
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}

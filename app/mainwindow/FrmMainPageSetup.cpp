@@ -28,6 +28,10 @@ using workbook::Sheet;
 // The printing sheets of the sheet list, by list index.
 constexpr Sheet kPrintSheets[] = {Sheet::Sekiji, Sheet::Layout};
 
+// Error trap B: the page setup cannot be applied, as without a printer that takes the paper.
+constexpr QStringView kNoPrinterMessage =
+    u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。";
+
 } // namespace
 
 void FrmMain::resetSheetSelect() {
@@ -100,13 +104,17 @@ void FrmMain::pageSetup() {
                                 u"レイアウトファイルを作成後実行してください。"_s}));
         return;
     }
+    // The page setup needs a printer that takes the paper, as the spreadsheet application's did.
+    const PageSetupChoice choice = pageSetupChoice();
+    if (state_.printers && state_.printers(paperSize(choice.paper)) != ui::PrinterReadiness::Ready)
+        return warnUser(kNoPrinterMessage.toString());
     try {
         xl::PageSetup setup = sheet->pageSetup();
-        applyPageSetup(setup, pageSetupChoice());
+        applyPageSetup(setup, choice);
         // The seat-input sheet's breaks between its rows of blocks were made for its own scale.
         sheet->resetAllPageBreaks();
     } catch (const xl::Error&) {
-        warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+        warnUser(kNoPrinterMessage.toString());
     }
 }
 

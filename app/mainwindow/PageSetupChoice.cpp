@@ -28,18 +28,6 @@ bool isReduction(int index) {
     return index >= 0 && index < int(kReductions.size());
 }
 
-int paperSize(Paper paper) {
-    switch (paper) {
-    case Paper::A4:
-        return xl::paper::kA4;
-    case Paper::B4:
-        return xl::paper::kB4;
-    case Paper::A3:
-        return xl::paper::kA3;
-    }
-    return xl::paper::kA4;
-}
-
 // The print areas of the layout pages at each reduction; A3 prints the same area at any.
 struct PrintAreas {
     Paper paper;
@@ -61,6 +49,18 @@ QStringList printScaleTexts() {
     for (const Reduction& reduction : kReductions)
         texts << reduction.text.toString();
     return texts;
+}
+
+int paperSize(Paper paper) {
+    switch (paper) {
+    case Paper::A4:
+        return xl::paper::kA4;
+    case Paper::B4:
+        return xl::paper::kB4;
+    case Paper::A3:
+        return xl::paper::kA3;
+    }
+    return xl::paper::kA4;
 }
 
 void PageSetupChoice::chooseScale(int index) {

@@ -14,6 +14,8 @@ namespace app::mainwindow {
 // a paper, an orientation and a fixed reduction for printing a larger layout on smaller paper.
 // The program never prints by itself; this only prepares the sheet's own printing.
 enum class Paper { A4, B4, A3 };
+// The paper's number in the file format (xl::paper).
+int paperSize(Paper paper);
 
 // The reductions of the "定型縮小" list, by list index.
 inline constexpr int kFullSize = 0; // "等倍 100%"

@@ -9,6 +9,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/workbook/PrintCommands.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -81,6 +82,11 @@ void printSheets(ProgramState& state) {
         bindings.iniFileSet();
         printsheets::PrintSheets controller(printSheetsBook(state), ui::prompt());
         auto& window = ui::windows().load<printsheets::FrmSekijiPrintLayout>(controller);
+        const std::shared_ptr<xl::Workbook> edited = controller.book().edited;
+        window.setPreview([&window, edited](const QString& sheetName) {
+            if (auto sheet = edited->findSheet(sheetName))
+                ui::printing::preview(&window, {sheet});
+        });
         controller.load();
         window.showModal();
     } catch (const xl::Error&) {

@@ -12,10 +12,12 @@
 #include "install/SheetPasswords.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
+#include "ui/workbook/PrintCommands.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <memory>
 
@@ -93,6 +95,17 @@ void rosters(ProgramState& state) {
         return std::make_unique<rosters::Rosters>(state.bindings, rosterSettings(state), view,
                                                   questions, ui::prompt(), runningOrderParts(state),
                                                   rememberedColumn);
+    });
+    workbook::Bindings& bindings = state.bindings;
+    window.setPreview([&window, &bindings](const QString& sheetName) {
+        std::shared_ptr<xl::Worksheet> sheet;
+        {
+            const workbook::EditedFileScope edited(bindings);
+            if (edited.bound())
+                sheet = bindings.edited.workbook().findSheet(sheetName);
+        }
+        if (sheet)
+            ui::printing::preview(&window, {sheet});
     });
     window.showModal();
 }

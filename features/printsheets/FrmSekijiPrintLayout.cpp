@@ -55,6 +55,14 @@ FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
             boxes[std::size_t(i)], u"LabelMake%1"_s.arg(i + 1), texts::kNotMade.toString());
         grids[std::size_t(i)]->addWidget(commandGo_[std::size_t(i)], 0, 0);
         grids[std::size_t(i)]->addWidget(labelMake_[std::size_t(i)], 0, 1);
+        commandPreview_[std::size_t(i)] = control<QPushButton>(
+            boxes[std::size_t(i)], u"CommandPreview%1"_s.arg(i + 1), u"印刷プレビュー"_s);
+        commandPreview_[std::size_t(i)]->hide(); // until a preview is given
+        grids[std::size_t(i)]->addWidget(commandPreview_[std::size_t(i)], 0, 3);
+        connect(commandPreview_[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
+            if (preview_)
+                preview_(controller_.sheetName(PrintSheet(i)));
+        });
         layout->addWidget(boxes[std::size_t(i)]);
         connect(commandGo_[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { commandGoClicked(PrintSheet(i)); });
@@ -100,6 +108,13 @@ FrmSekijiPrintLayout::FrmSekijiPrintLayout(PrintSheets& controller)
     controller_.setView(this);
 }
 
+void FrmSekijiPrintLayout::setPreview(std::function<void(const QString& sheetName)> preview) {
+    preview_ = std::move(preview);
+    for (QPushButton* b : commandPreview_)
+        b->setVisible(bool(preview_));
+    showState();
+}
+
 void FrmSekijiPrintLayout::showState() {
     const PrintState& s = controller_.state();
     for (int g = 0; g < kFontGroups; ++g) {
@@ -113,6 +128,7 @@ void FrmSekijiPrintLayout::showState() {
         labelMake_[std::size_t(i)]->setText(made ? texts::kMade.toString()
                                                  : texts::kNotMade.toString());
         labelMake_[std::size_t(i)]->setEnabled(made);
+        commandPreview_[std::size_t(i)]->setEnabled(made);
     }
     if (checkCopyGuard_)
         checkCopyGuard_->setChecked(s.copyGuard);

@@ -3,7 +3,9 @@
 #include "features/printsheets/PrintSheets.h"
 #include "ui/kit/Form.h"
 
+#include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +21,10 @@ class FrmSekijiPrintLayout : public ui::Form, public PrintSheetsView {
 public:
     explicit FrmSekijiPrintLayout(PrintSheets& controller);
 
+    // The preview of a made sheet, by its name: with it each command gets a button
+    // "印刷プレビュー" beside it, enabled while its sheet exists.
+    void setPreview(std::function<void(const QString& sheetName)> preview);
+
     void showState() override;
     void setCommandsEnabled(bool on) override;
 
@@ -33,6 +39,8 @@ private:
     PrintSheets& controller_;
     std::array<QPushButton*, 3> commandGo_{};
     std::array<QLabel*, 3> labelMake_{};
+    std::array<QPushButton*, 3> commandPreview_{};
+    std::function<void(const QString&)> preview_;
     std::array<QPushButton*, kFontGroups> commandFont_{};
     std::array<std::array<QLineEdit*, 3>, kFontGroups> fontBoxes_{};
     QCheckBox* checkTableNotDraw_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include "features/rosters/RosterTexts.h"
 #include "ui/kit/WindowTexts.h"
+#include "workbook/binding/SheetNames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,6 +47,30 @@ FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>
     tyouhyouCmd24_ = button(u"TyouhyouCmd24"_s, {});
     for (QPushButton* b : {tyouhyouCmd21_, tyouhyouCmd22_, tyouhyouCmd23_, tyouhyouCmd24_})
         layout->addWidget(b);
+    // The previews of what the commands make, shown once a preview is given.
+    auto* previews = new QHBoxLayout;
+    auto* previewLabel = new QLabel(u"印刷プレビュー："_s, this);
+    previewLabel->setObjectName(u"PreviewLabel"_s);
+    previewLabel->hide();
+    previews->addWidget(previewLabel);
+    previews_.push_back(previewLabel);
+    namespace n = workbook::names;
+    const std::pair<QStringView, QStringView> previewed[] = {{n::kShinzoku, u"ShinzokuPreview"},
+                                                             {n::kUketsuke, u"UketsukePreview"},
+                                                             {n::kSyukuhaku, u"SyukuhakuPreview"},
+                                                             {n::kShinkou, u"ShinkouPreview"},
+                                                             {n::kSekifudaOut, u"SekifudaPreview"}};
+    for (const auto& [sheetName, objectName] : previewed) {
+        QPushButton* b = button(objectName.toString(), sheetName);
+        b->hide();
+        previews->addWidget(b);
+        previews_.push_back(b);
+        connect(b, &QPushButton::clicked, this, [this, name = sheetName.toString()] {
+            if (preview_)
+                preview_(name);
+        });
+    }
+    layout->addLayout(previews);
     labelMess1_ = new QLabel(this);
     labelMess1_->setObjectName(u"LabelMess1"_s);
     labelMess2_ = new QLabel(this);
@@ -76,6 +102,12 @@ FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>
 }
 
 FrmOption::~FrmOption() = default;
+
+void FrmOption::setPreview(std::function<void(const QString& sheetName)> preview) {
+    preview_ = std::move(preview);
+    for (QWidget* w : previews_)
+        w->setVisible(bool(preview_));
+}
 
 void FrmOption::showEvent(QShowEvent* event) {
     ui::Form::showEvent(event);

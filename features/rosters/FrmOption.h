@@ -3,7 +3,11 @@
 #include "features/rosters/Rosters.h"
 #include "ui/kit/Form.h"
 
+#include <QString>
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -21,6 +25,9 @@ public:
     ~FrmOption() override;
 
     Rosters& controller() { return *controller_; }
+    // The preview of a sheet the window makes, by its name: with it a row of buttons
+    // "印刷プレビュー" opens the preview of each roster, the running order and the place cards.
+    void setPreview(std::function<void(const QString& sheetName)> preview);
 
     void setCommands(const CommandStates& states) override;
     void showTitle(const QString& text) override;
@@ -44,6 +51,8 @@ private:
     QPushButton* tyouhyouCmd22_ = nullptr;
     QPushButton* tyouhyouCmd23_ = nullptr;
     QPushButton* tyouhyouCmd24_ = nullptr;
+    std::vector<QWidget*> previews_; // the row's label and buttons
+    std::function<void(const QString&)> preview_;
     QLabel* labelMess1_ = nullptr;
     QLabel* labelMess2_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // xlinspect: prints a workbook as plain text, and optionally writes it to a new file.
 #include "Inspector.h"
+#include "PrintPdf.h"
 #include "xl/core/Error.h"
 #include "xl/core/LargePages.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -50,12 +51,15 @@ const char* const kUsage =
     "--quiet        print nothing (to load and save only)\n"
     "--edit-every-sheet  before saving, write a number into one cell of every sheet (below its\n"
     "               used cells), so that the save writes every sheet anew\n"
-    "Exit status: 0, or 1 with the error on standard error.\n";
+    "Exit status: 0, or 1 with the error on standard error.\n"
+    "\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     xl::useLargePagesForHeap();
+    if (const int printed = runPrintPdf(argc, argv); printed >= 0)
+        return printed;
     QCoreApplication qapp(argc, argv);
     QStringList args = qapp.arguments().mid(1);
     QString password;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
         const QString option = args.takeFirst();
         if (option == u"--help") {
             std::fputs(kUsage, stdout);
+            std::fputs(kPrintPdfUsage, stdout);
             return 0;
         }
         if (option == u"--password" && !args.isEmpty())

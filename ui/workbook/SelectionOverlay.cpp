@@ -1,7 +1,7 @@
 #include "ui/workbook/SelectionOverlay.h"
 
-#include "ui/workbook/SheetLayout.h"
-#include "ui/workbook/SheetPane.h"
+#include "ui/paint/SheetLayout.h"
+#include "ui/paint/SheetPane.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "ui/workbook/ShapeLayer.h"
 
-#include "ui/workbook/SheetPane.h"
+#include "ui/paint/SheetPane.h"
 #include "xl/drawing/ShapeRange.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/render/ShapePainter.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/paint/CellStyles.h"
+#include "ui/paint/SheetLayout.h"
+#include "ui/paint/SheetPane.h"
+#include "ui/paint/TextLayouts.h"
 #include "ui/workbook/CellEditor.h"
-#include "ui/workbook/CellStyles.h"
-#include "ui/workbook/SheetLayout.h"
-#include "ui/workbook/SheetPane.h"
-#include "ui/workbook/TextLayouts.h"
 #include "xl/drawing/Shape.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #include "ui/workbook/SheetNavigation.h"
 
-#include "ui/workbook/SheetLayout.h"
+#include "ui/paint/SheetLayout.h"
 
 namespace ui {
 

@@ -3,8 +3,11 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/TextBoxWidth.h"
+#include "ui/print/PrintJob.h"
 #include "ui/workbook/AddressTarget.h"
 #include "ui/workbook/CellEditor.h"
+#include "ui/workbook/PrintCommands.h"
+#include "ui/workbook/PrintTexts.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/SheetTabs.h"
 #include "ui/workbook/WindowArea.h"
@@ -18,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -49,6 +54,7 @@ WorkbookWindow::WorkbookWindow(WorkbookWindows& owner, xl::Window window, Editin
     formulaBar->setContentsMargins(2, 2, 2, 2);
     formulaBar->addWidget(nameBox_);
     formulaBar->addWidget(contents_, 1);
+    addPrintCommands(*formulaBar);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -69,6 +75,32 @@ WorkbookWindow::WorkbookWindow(WorkbookWindows& owner, xl::Window window, Editin
 }
 
 WorkbookWindow::~WorkbookWindow() = default;
+
+void WorkbookWindow::addPrintCommands(QHBoxLayout& bar) {
+    auto button = [&](QStringView caption, const QString& name, auto command) {
+        auto* b = new QToolButton(this);
+        b->setText(caption.toString());
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, command);
+        bar.addWidget(b);
+    };
+    // The preview shows the sheet in view; printing and the PDF take the workbook's visible
+    // sheets in order, as a workbook prints whole.
+    button(kPreviewCaption, u"PreviewButton"_s, [this] {
+        if (const auto shown = sheet())
+            printing::preview(this, {shown});
+    });
+    auto printAll = [this] {
+        printing::print(this, printedSheets(*workbook()));
+    };
+    button(kPrintCaption, u"PrintButton"_s, printAll);
+    button(kSavePdfCaption, u"SavePdfButton"_s,
+           [this] { printing::savePdf(this, printedSheets(*workbook())); });
+    auto* shortcut = new QShortcut(QKeySequence::Print, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, printAll);
+}
 
 std::shared_ptr<xl::Workbook> WorkbookWindow::workbook() const {
     return window_.workbook().shared_from_this();

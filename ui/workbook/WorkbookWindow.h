@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace xl {
@@ -51,6 +52,8 @@ protected:
 
 private:
     void place();
+    // The buttons of the preview, the print dialog and the PDF file, and Ctrl+P.
+    void addPrintCommands(QHBoxLayout& bar);
     QMargins frameMargins() const;
     // Places the window so that its frame covers `frame`.
     void setFrame(const QRect& frame);

@@ -30,6 +30,10 @@ protected:
         start();
         openThroughDialog(demoCopy(kWeddingDemo));
         prompt.clear();
+        // A printer that takes every paper, whatever printers the test machine has.
+        state.printers = [](int) {
+            return ui::PrinterReadiness::Ready;
+        };
     }
     // Changes the edited file with its sheets unprotected, as a command of the program does.
     void editBound(const std::function<void(workbook::BoundBook&)>& edit) {
@@ -110,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                 s.bindings.edited.name = app::openName(s.environmentWorkbook);
             },
             u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"},
+        // docs/decisions.md, "The page setup asks the system's printer first".
+        PageSetupRefusal{
+            "NoPrinter",
+            [](app::ProgramState& s) {
+                s.printers = [](int) {
+                    return ui::PrinterReadiness::NoPrinter;
+                };
+            },
+            u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"},
+        PageSetupRefusal{
+            "APaperThePrinterLacks",
+            [](app::ProgramState& s) {
+                s.printers = [](int paper) {
+                    return paper == xl::paper::kA4 ? ui::PrinterReadiness::PaperMissing
+                                                   : ui::PrinterReadiness::Ready;
+                };
+            },
+            u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"},
         PageSetupRefusal{"AClosedEditedFile",
                          [](app::ProgramState& s) {
                              s.engine.application->workbook(s.bindings.edited.name)->close(false);

@@ -375,6 +375,24 @@ TEST_F(PrintSheetsTest, TheWindowBuildsTheServingTableAndShowsItMadeAndStoresThe
     window.hide();
 }
 
+TEST_F(PrintSheetsTest, AMadeSheetIsPreviewedFromItsCommand) {
+    FrmSekijiPrintLayout window(*controller);
+    open();
+    QStringList previewed;
+    window.setPreview([&](const QString& name) { previewed << name; });
+    window.show();
+    auto* preview = window.findChild<QPushButton*>(u"CommandPreview2"_s);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->isEnabled()) << "the serving table is not made yet";
+    prompt.answer(ui::Answer::Ok);
+    window.findChild<QPushButton*>(u"CommandGo2"_s)->click();
+    ASSERT_TRUE(preview->isEnabled());
+    preview->click();
+    EXPECT_EQ(previewed, QStringList{controller->sheetName(PrintSheet::Serving)});
+    window.hide();
+}
+
 } // namespace
 } // namespace printsheets::testing
 

@@ -59,6 +59,18 @@ TEST_F(FrmOptionTest, LoadAppliesTheEnablingRulesAndAClickBuildsTheRoster) {
     EXPECT_TRUE(control<QPushButton>(u"UketsukeListCmd"_s).isEnabled());
 }
 
+TEST_F(FrmOptionTest, TheRostersArePreviewedFromTheWindowOnceAPreviewIsGiven) {
+    FrmOption& form = shown();
+    EXPECT_FALSE(control<QPushButton>(u"UketsukePreview"_s).isVisible());
+    QStringList previewed;
+    form.setPreview([&](const QString& name) { previewed << name; });
+    ASSERT_TRUE(control<QPushButton>(u"UketsukePreview"_s).isVisible());
+    control<QPushButton>(u"UketsukePreview"_s).click();
+    control<QPushButton>(u"SekifudaPreview"_s).click();
+    EXPECT_EQ(previewed, (QStringList{kUketsuke.toString(), kSekifudaOut.toString()}));
+    EXPECT_TRUE(ui::testing::layoutFaults(form).isEmpty());
+}
+
 // The labels tell of the command under way: 「宿泊名簿作成処理 完了！！」 of a roster built before
 // goes as the next command starts, and stays away while it asks its question (a mend:
 // docs/decisions.md, "The rosters window's labels tell of the command under way").

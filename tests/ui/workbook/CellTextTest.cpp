@@ -1,6 +1,6 @@
-#include "ui/workbook/CellText.h"
+#include "ui/paint/CellText.h"
 
-#include "ui/workbook/CellStyles.h"
+#include "ui/paint/CellStyles.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/workbook/SheetAxis.h"
+#include "ui/paint/SheetAxis.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/workbook/SheetLayout.h"
+#include "ui/paint/SheetLayout.h"
 
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"

@@ -1,7 +1,7 @@
 #include "ui/workbook/SheetNavigation.h"
 
 #include "WorkbookFixture.h"
-#include "ui/workbook/SheetLayout.h"
+#include "ui/paint/SheetLayout.h"
 
 using namespace ui;
 using namespace ui::testing;

@@ -1,6 +1,6 @@
 #include "GridFixture.h"
-#include "ui/workbook/CellStyles.h"
-#include "ui/workbook/SheetPainter.h"
+#include "ui/paint/CellStyles.h"
+#include "ui/paint/SheetPainter.h"
 #include "xl/drawing/Constants.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/FormatConditions.h"

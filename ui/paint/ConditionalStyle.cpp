@@ -1,6 +1,6 @@
-#include "ui/workbook/ConditionalStyle.h"
+#include "ui/paint/ConditionalStyle.h"
 
-#include "ui/workbook/CellStyles.h"
+#include "ui/paint/CellStyles.h"
 #include "xl/model/DifferentialFormat.h"
 
 namespace ui {

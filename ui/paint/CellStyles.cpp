@@ -1,4 +1,4 @@
-#include "ui/workbook/CellStyles.h"
+#include "ui/paint/CellStyles.h"
 
 #include "xl/drawing/TextBody.h"
 #include "xl/model/StyleTable.h"

@@ -1,4 +1,4 @@
-#include "ui/workbook/SheetLayout.h"
+#include "ui/paint/SheetLayout.h"
 
 #include "xl/model/Worksheet.h"
 
@@ -25,11 +25,12 @@ SheetAxis readRows(const xl::Worksheet& sheet) {
     return SheetAxis(standard, xl::kMaxRows, std::move(exceptions));
 }
 
-SheetAxis readColumns(const xl::Worksheet& sheet) {
-    const double standard = xl::columnWidthPixels(sheet.standardWidth()) * xl::kPointsPerPixel;
+SheetAxis readColumns(const xl::Worksheet& sheet, double scale) {
+    const double standard =
+        xl::columnWidthPixels(sheet.standardWidth()) * xl::kPointsPerPixel * scale;
     std::vector<std::pair<int, double>> exceptions;
     for (int c = 1; c <= sheet.columnPropsCount(); ++c) {
-        const double width = sheet.columnWidthPoints(c);
+        const double width = sheet.columnWidthPoints(c) * scale;
         if (width != standard)
             exceptions.emplace_back(c, width);
     }
@@ -38,8 +39,9 @@ SheetAxis readColumns(const xl::Worksheet& sheet) {
 
 } // namespace
 
-SheetLayout::SheetLayout(const xl::Worksheet* sheet)
-    : sheet_(sheet) {}
+SheetLayout::SheetLayout(const xl::Worksheet* sheet, double columnScale)
+    : sheet_(sheet)
+    , columnScale_(columnScale) {}
 
 void SheetLayout::setSheet(const xl::Worksheet* sheet) {
     sheet_ = sheet;
@@ -64,7 +66,7 @@ const SheetAxis& SheetLayout::columns() const {
     if (!sheet_ || !sheet_->isAlive())
         return emptyAxis();
     if (!columns_)
-        columns_.emplace(readColumns(*sheet_));
+        columns_.emplace(readColumns(*sheet_, columnScale_));
     return *columns_;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/workbook/CellText.h"
+#include "ui/paint/CellText.h"
 #include "xl/core/CellAddress.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "ui/workbook/TextLayouts.h"
+#include "ui/paint/TextLayouts.h"
 
 #include "ui/kit/WrappedLines.h"
 

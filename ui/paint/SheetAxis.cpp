@@ -1,4 +1,4 @@
-#include "ui/workbook/SheetAxis.h"
+#include "ui/paint/SheetAxis.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/workbook/SheetAxis.h"
+#include "ui/paint/SheetAxis.h"
 #include "xl/core/CellAddress.h"
 #include "xl/drawing/SheetGeometry.h"
 
@@ -19,7 +19,9 @@ namespace ui {
 class SheetLayout final : public xl::drawing::SheetGeometry {
 public:
     SheetLayout() = default;
-    explicit SheetLayout(const xl::Worksheet* sheet);
+    // `columnScale` widens (or narrows) every column by that factor: the printed columns of a
+    // sheet whose default font measures its digits otherwise than the engine assumes.
+    explicit SheetLayout(const xl::Worksheet* sheet, double columnScale = 1);
 
     void setSheet(const xl::Worksheet* sheet);
     const xl::Worksheet* sheet() const { return sheet_; }
@@ -50,6 +52,7 @@ private:
     const Merges& merges() const;
 
     const xl::Worksheet* sheet_ = nullptr;
+    double columnScale_ = 1;
     mutable std::optional<SheetAxis> rows_;
     mutable std::optional<SheetAxis> columns_;
     mutable std::optional<Merges> merges_;

@@ -1,6 +1,6 @@
-#include "ui/workbook/SheetPane.h"
+#include "ui/paint/SheetPane.h"
 
-#include "ui/workbook/SheetLayout.h"
+#include "ui/paint/SheetLayout.h"
 
 #include <cmath>
 

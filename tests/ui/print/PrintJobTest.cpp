@@ -1,0 +1,193 @@
+// Sheets printed to a PDF file: the pages as laid out, the cells' words where their cells stand,
+// the header's codes; and a file that cannot be written whole leaves nothing under its name.
+
+#include "ui/print/PrintJob.h"
+
+#include "support/PdfMeasures.h"
+#include "ui/print/SheetPrint.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PrintJobTest : public ::testing::Test {
+protected:
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    std::shared_ptr<xl::Worksheet> sheet = book->sheet(1);
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(PrintJobTest, TheSheetsPrintTheirPagesWithTheirWordsAndHeaders) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"受付名簿"_s));
+    sheet->range(u"A100"_s).setValue(xl::Value(u"末尾"_s));
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setCenterHeader(u"&P / &N"_s);
+    auto second = book->addSheet(nullptr, sheet.get());
+    second->range(u"C3"_s).setValue(xl::Value(u"二枚目"_s));
+    book->sheet(1)->activate();
+
+    const QString pdf = path(u"out.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    // Qt's text layer names some ideographs by their Kangxi radicals, which NFKC folds back.
+    auto find = [](const testsupport::PdfPage& page, const QString& text) {
+        for (const testsupport::PdfWord& w : page.words)
+            if (w.text.normalized(QString::NormalizationForm_KC) == text)
+                return std::optional(w);
+        return std::optional<testsupport::PdfWord>();
+    };
+    const auto title = find(pages[0], u"受付名簿"_s);
+    ASSERT_TRUE(title);
+    // A1 begins at the left and top margins (0.7 and 0.75 inches), its text inside its padding.
+    EXPECT_NEAR(title->xMin, 0.7 * 72 + 2, 2);
+    EXPECT_NEAR(title->yMax, 0.75 * 72 + 13.5, 4);
+    // Four full-width characters of 11 points: an em each.
+    EXPECT_NEAR((title->xMax - title->xMin) / 4, 11, 0.3);
+    EXPECT_TRUE(find(pages[0], u"1"_s) && find(pages[0], u"2"_s)) << "the header's 1 / 2";
+    EXPECT_TRUE(find(pages[1], u"末尾"_s));
+    EXPECT_TRUE(find(pages[2], u"二枚目"_s));
+    EXPECT_NEAR(pages[0].width, 595.3, 0.5);
+}
+
+// docs/decisions.md, "A PDF is written whole or not at all".
+TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesTheFileOfItsNameAsItWas) {
+    const QString existing = path(u"kept.pdf"_s);
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the planner's own file");
+    }
+    // An empty sheet holds no page: nothing is written.
+    EXPECT_EQ(writePdf(existing, printedSheets(*book), occasionOf(*book)),
+              PdfFailure::NothingToPrint);
+    EXPECT_EQ(contents(existing), QByteArray("the planner's own file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+
+    sheet->range(u"A1"_s).setValue(xl::Value(1));
+    const QString nowhere = path(u"missing/folder/out.pdf"_s);
+    EXPECT_EQ(writePdf(nowhere, printedSheets(*book), occasionOf(*book)), PdfFailure::CannotCreate);
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    EXPECT_EQ(writePdf(existing, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    EXPECT_TRUE(contents(existing).startsWith("%PDF"));
+}
+
+TEST_F(PrintJobTest, AWorkbookPrintsItsVisibleSheetsInOrder) {
+    auto hidden = book->addSheet(nullptr, sheet.get());
+    auto last = book->addSheet(nullptr, hidden.get());
+    hidden->setVisible(xl::SheetVisibility::Hidden);
+    const auto sheets = printedSheets(*book);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0]->index(), 1);
+    EXPECT_EQ(sheets[1], last);
+}
+
+TEST_F(PrintJobTest, APrinterPrintsThePagesOfItsRange) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"一枚目"_s));
+    sheet->range(u"A60"_s).setValue(xl::Value(u"二枚目"_s));
+    sheet->range(u"A120"_s).setValue(xl::Value(u"三枚目"_s));
+    sheet->pageSetup().setOrientation(xl::PageOrientation::Landscape);
+    // The PDF printer of the print dialog, with its own resolution, as the dialog leaves it.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"printer.pdf"_s));
+    setUpDevice(printer);
+    printer.setResolution(printResolution());
+    ASSERT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book), PageRange{2, 3}),
+              PrintOutcome::Printed);
+    const auto pages = testsupport::measurePdf(path(u"printer.pdf"_s));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_GT(pages[0].width, pages[0].height) << "landscape";
+    EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book), PageRange{7, 9}),
+              PrintOutcome::NothingToPrint);
+}
+
+TEST_F(PrintJobTest, TitleRowsPrintAtTheTopOfEveryLaterPageAndTheFooterAtTheBottom) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"A1"_s).setValue(xl::Value(u"見出し"_s));
+    sheet->range(u"A120"_s).setValue(xl::Value(u"末尾"_s));
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setPrintTitleRows(u"$1:$1"_s);
+    setup.setRightFooter(u"&P/&N"_s);
+    const QString pdf = path(u"titles.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        const testsupport::PdfWord* title = nullptr;
+        const testsupport::PdfWord* footer = nullptr;
+        for (const testsupport::PdfWord& w : pages[p].words) {
+            if (w.text.normalized(QString::NormalizationForm_KC) == u"見出し"_s)
+                title = &w;
+            if (w.text == u"%1/3"_s.arg(p + 1))
+                footer = &w;
+        }
+        ASSERT_TRUE(title) << "page " << p + 1;
+        EXPECT_NEAR(title->yMin, 0.75 * 72, 4) << "page " << p + 1;
+        ASSERT_TRUE(footer) << "page " << p + 1;
+        // The footer's last line ends at the footer margin, at the right margin.
+        EXPECT_NEAR(footer->yMax, pages[p].height - 0.3 * 72, 4);
+        EXPECT_NEAR(footer->xMax, pages[p].width - 0.7 * 72, 2);
+    }
+}
+
+TEST_F(PrintJobTest, HeadingsPrintTheColumnLettersAndRowNumbers) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    sheet->range(u"C3"_s).setValue(xl::Value(u"席"_s));
+    sheet->features().page.printHeadings = true;
+    const QString pdf = path(u"headings.pdf"_s);
+    ASSERT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList words;
+    double letterBottom = 0, cellTop = 0;
+    for (const testsupport::PdfWord& w : pages[0].words) {
+        words << w.text;
+        if (w.text == u"C"_s)
+            letterBottom = w.yMax;
+        if (w.text == u"席"_s)
+            cellTop = w.yMin;
+    }
+    for (const QString& heading : {u"A"_s, u"B"_s, u"C"_s, u"1"_s, u"2"_s, u"3"_s})
+        EXPECT_TRUE(words.contains(heading)) << heading.toStdString();
+    EXPECT_LT(letterBottom, cellTop) << "the letters stand above the cells";
+}
+
+TEST_F(PrintJobTest, APrinterThatCannotStartIsReportedAsFailed) {
+    sheet->range(u"A1"_s).setValue(xl::Value(1));
+    // A PDF printer whose file cannot be made fails as a printer that is gone.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"missing/folder/printer.pdf"_s));
+    setUpDevice(printer);
+    EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book)),
+              PrintOutcome::DeviceFailed);
+}

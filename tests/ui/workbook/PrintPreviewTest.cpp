@@ -1,0 +1,91 @@
+// The print preview pages through a sheet's pages as they print, at its zoom; the PDF saved from
+// the window is told when it cannot be written, and leaves no file behind.
+
+#include "ui/workbook/PrintPreview.h"
+
+#include "WorkbookFixture.h"
+#include "ui/workbook/PrintCommands.h"
+#include "ui/workbook/PrintTexts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace ui::testing {
+namespace {
+
+class PrintPreviewTest : public WorkbookFixture {
+protected:
+    PrintPreviewTest() {
+        guests->range(u"A1"_s).setValue(xl::Value(u"ご列席者"_s));
+        guests->range(u"A100"_s).setValue(xl::Value(u"最後の行"_s)); // a second page
+    }
+
+    // The share of a picture's pixels that are not white.
+    static double ink(const QImage& picture) {
+        qint64 inked = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                inked += picture.pixel(x, y) != qRgb(255, 255, 255);
+        return double(inked) / (double(picture.width() / 2) * (picture.height() / 2));
+    }
+};
+
+} // namespace
+
+TEST_F(PrintPreviewTest, ThePreviewPagesThroughTheSheetAtItsZoom) {
+    PrintPreview preview({guests});
+    preview.show();
+    ASSERT_EQ(preview.pageCount(), 2);
+    auto* number = preview.findChild<QLabel*>(u"PageNumber"_s);
+    auto* previous = preview.findChild<QPushButton*>(u"PreviousPage"_s);
+    auto* next = preview.findChild<QPushButton*>(u"NextPage"_s);
+    ASSERT_TRUE(number && previous && next);
+    EXPECT_EQ(number->text(), u"1 / 2 ページ"_s);
+    EXPECT_FALSE(previous->isEnabled());
+
+    const QImage first = preview.pagePicture();
+    // A4 upright at the print's resolution.
+    EXPECT_NEAR(double(first.height()) / first.width(), 297.0 / 210, 0.01);
+    EXPECT_GT(ink(first), 0.0);
+    next->click();
+    EXPECT_EQ(preview.currentPage(), 1);
+    EXPECT_EQ(number->text(), u"2 / 2 ページ"_s);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_NE(preview.pagePicture(), first);
+
+    auto* zoom = preview.findChild<QComboBox*>(u"Zoom"_s);
+    ASSERT_TRUE(zoom);
+    zoom->setCurrentIndex(zoom->findData(2.0));
+    EXPECT_DOUBLE_EQ(preview.zoom(), 2.0);
+    EXPECT_NEAR(preview.pagePicture().width(), 2 * first.width(), 2);
+}
+
+TEST_F(PrintPreviewTest, AnEmptySheetPreviewsNoPage) {
+    PrintPreview preview({seats});
+    EXPECT_EQ(preview.pageCount(), 0);
+    EXPECT_EQ(preview.findChild<QLabel*>(u"PageNumber"_s)->text(), u"0 / 0 ページ"_s);
+    EXPECT_TRUE(preview.pagePicture().isNull());
+}
+
+TEST_F(PrintPreviewTest, APdfThatCannotBeCreatedIsToldAndLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString nowhere = dir.filePath(u"missing/event.pdf"_s);
+    prompt.answerText(nowhere).answer(Answer::Ok);
+    printing::savePdf(nullptr, {guests});
+    EXPECT_EQ(prompt.messageTexts(), QStringList{kPdfCannotCreate.toString()});
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    // A name without the extension gets it.
+    prompt.clear();
+    prompt.answerText(dir.filePath(u"event"_s));
+    printing::savePdf(nullptr, {guests});
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"event.pdf"_s)));
+}
+
+} // namespace ui::testing

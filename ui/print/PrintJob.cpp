@@ -1,0 +1,119 @@
+#include "ui/print/PrintJob.h"
+
+#include "ui/print/SheetPrint.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <cmath>
+
+namespace ui {
+
+std::vector<std::shared_ptr<xl::Worksheet>> printedSheets(const xl::Workbook& book) {
+    std::vector<std::shared_ptr<xl::Worksheet>> sheets;
+    for (int i = 1; i <= book.sheetCount(); ++i) {
+        auto sheet = book.sheet(i);
+        if (sheet->visible() == xl::SheetVisibility::Visible)
+            sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+PrintOccasion occasionOf(const xl::Workbook& book) {
+    PrintOccasion occasion;
+    occasion.fileName = book.name();
+    occasion.folder = book.path();
+    return occasion;
+}
+
+int printResolution() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    constexpr int kWithoutScreen = 96;
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : kWithoutScreen;
+}
+
+void setUpDevice(QPagedPaintDevice& device) {
+    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(&device))
+        pdf->setResolution(printResolution());
+}
+
+namespace {
+
+// The device's page for a sheet's paper, upright and turned as it lies.
+QPageLayout pageLayoutFor(const SheetPrint& print) {
+    const QSizeF paper = print.paper();
+    const bool landscape = paper.width() > paper.height();
+    const QSizeF upright = landscape ? paper.transposed() : paper;
+    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
+PrintOutcome printSheets(QPagedPaintDevice& device,
+                         const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
+                         const PrintOccasion& occasion, PageRange range) {
+    std::vector<std::unique_ptr<SheetPrint>> prints;
+    for (const auto& sheet : sheets) {
+        auto print = std::make_unique<SheetPrint>(*sheet, printedColumnScale(*sheet));
+        if (!print->pages().empty())
+            prints.push_back(std::move(print));
+    }
+    QPainter painter;
+    int jobPage = 0;
+    bool started = false;
+    for (const auto& print : prints) {
+        PagePainter pages(*print, occasion);
+        const QPageLayout layout = pageLayoutFor(*print);
+        for (int i = 0; i < static_cast<int>(print->pages().size()); ++i) {
+            if (!range.holds(++jobPage))
+                continue;
+            // The paper is set before the page begins: before begin() for the first one.
+            device.setPageLayout(layout);
+            if (!started) {
+                if (!painter.begin(&device))
+                    return PrintOutcome::DeviceFailed;
+                started = true;
+            } else if (!device.newPage()) {
+                painter.end();
+                return PrintOutcome::DeviceFailed;
+            }
+            pages.paint(painter, i);
+        }
+    }
+    if (!started)
+        return PrintOutcome::NothingToPrint;
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+}
+
+PdfFailure writePdf(const QString& path, const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
+                    const PrintOccasion& occasion) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return PdfFailure::CannotCreate;
+    PrintOutcome outcome;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Festeria"));
+        writer.setTitle(QFileInfo(path).completeBaseName());
+        setUpDevice(writer);
+        outcome = printSheets(writer, sheets, occasion);
+    }
+    if (outcome != PrintOutcome::Printed) {
+        file.cancelWriting();
+        return outcome == PrintOutcome::NothingToPrint ? PdfFailure::NothingToPrint
+                                                       : PdfFailure::CannotWrite;
+    }
+    return file.commit() ? PdfFailure::None : PdfFailure::CannotWrite;
+}
+
+} // namespace ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/print/PagePainter.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace xl {
+class Workbook;
+class Worksheet;
+} // namespace xl
+
+namespace ui {
+
+// The sheets a workbook prints when it is printed whole: its visible sheets, in order.
+std::vector<std::shared_ptr<xl::Worksheet>> printedSheets(const xl::Workbook& book);
+
+// The codes of a header and footer for a workbook printed now.
+PrintOccasion occasionOf(const xl::Workbook& book);
+
+// The resolution at which pages are painted: the screen's, so that the cells' texts are measured
+// as they are drawn. 96 dots per inch without a screen.
+int printResolution();
+
+// Which pages of a job print: from and to, counted from 1 over the whole job; all by default.
+struct PageRange {
+    int from = 0; // 0: from the first
+    int to = 0;   // 0: to the last
+    bool holds(int page) const { return (from == 0 || page >= from) && (to == 0 || page <= to); }
+};
+
+// How a job ended.
+enum class PrintOutcome {
+    Printed,
+    NothingToPrint, // no sheet holds a page
+    DeviceFailed,   // the printer or the file would not start, or failed on a page
+};
+
+// Prints the pages of `sheets` one after another onto `device` (a QPdfWriter, a QPrinter), each
+// page on paper of its sheet's size and orientation. The device's resolution must be
+// printResolution() (setUpDevice).
+PrintOutcome printSheets(QPagedPaintDevice& device,
+                         const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
+                         const PrintOccasion& occasion, PageRange range = {});
+// Sets a device's resolution and margins for printSheets.
+void setUpDevice(QPagedPaintDevice& device);
+
+// Why a PDF could not be written.
+enum class PdfFailure {
+    None,
+    CannotCreate, // the folder cannot be written in (read-only, missing, no permission)
+    CannotWrite,  // writing failed part way (a full disk)
+    NothingToPrint,
+};
+
+// Writes the pages of `sheets` to the PDF file `path`. The pages go to a temporary file beside it,
+// renamed to `path` only when whole: a failure leaves any file of that name as it was.
+PdfFailure writePdf(const QString& path, const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
+                    const PrintOccasion& occasion);
+
+} // namespace ui

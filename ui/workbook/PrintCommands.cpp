@@ -1,0 +1,97 @@
+#include "ui/workbook/PrintCommands.h"
+
+#include "ui/kit/Prompt.h"
+#include "ui/kit/Services.h"
+#include "ui/print/PrintJob.h"
+#include "ui/workbook/PrintPreview.h"
+#include "ui/workbook/PrintTexts.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui::printing {
+
+namespace {
+
+void tell(QStringView text) {
+    prompt().message({text.toString(), Buttons::Ok, Icon::Exclamation});
+}
+
+PrintOccasion occasionOfSheets(const Sheets& sheets) {
+    return sheets.empty() ? PrintOccasion{} : occasionOf(sheets.front()->parent());
+}
+
+} // namespace
+
+void preview(QWidget* parent, const Sheets& sheets) {
+    PrintPreview window(sheets, parent);
+    window.exec();
+}
+
+void print(QWidget* parent, const Sheets& sheets) {
+    QPrinter printer(QPrinter::HighResolution);
+    setUpDevice(printer);
+    printer.setResolution(printResolution());
+    if (!sheets.empty())
+        printer.setDocName(sheets.front()->parent().name());
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PageRange range;
+    if (printer.printRange() == QPrinter::PageRange) {
+        range.from = printer.fromPage();
+        range.to = printer.toPage();
+    }
+    // The dialog may have chosen another resolution for the printer.
+    printer.setResolution(printResolution());
+    switch (printSheets(printer, sheets, occasionOfSheets(sheets), range)) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NothingToPrint:
+        tell(kNothingToPrint);
+        return;
+    case PrintOutcome::DeviceFailed:
+        tell(kPrinterFailed);
+        return;
+    }
+}
+
+void savePdf(QWidget* parent, const Sheets& sheets) {
+    (void)parent;
+    if (sheets.empty()) {
+        tell(kNothingToPrint);
+        return;
+    }
+    const xl::Workbook& book = sheets.front()->parent();
+    const QString suggested =
+        QDir(book.path().isEmpty() ? QDir::homePath() : book.path())
+            .filePath(QFileInfo(book.name()).completeBaseName() + QStringLiteral(".pdf"));
+    const std::optional<QString> chosen =
+        prompt().saveFile({kSavePdfCaption.toString(), suggested, {kPdfFilter.toString()}});
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString path = *chosen;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    switch (writePdf(path, sheets, occasionOf(book))) {
+    case PdfFailure::None:
+        return;
+    case PdfFailure::NothingToPrint:
+        tell(kNothingToPrint);
+        return;
+    case PdfFailure::CannotCreate:
+        tell(kPdfCannotCreate);
+        return;
+    case PdfFailure::CannotWrite:
+        tell(kPdfCannotWrite);
+        return;
+    }
+}
+
+} // namespace ui::printing

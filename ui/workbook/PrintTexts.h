@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+
+namespace ui {
+
+// The captions and messages of printing from the workbook window.
+inline constexpr QStringView kPreviewCaption = u"印刷プレビュー";
+inline constexpr QStringView kPrintCaption = u"印刷…";
+inline constexpr QStringView kSavePdfCaption = u"PDF保存";
+inline constexpr QStringView kPreviousPageCaption = u"前のページ";
+inline constexpr QStringView kNextPageCaption = u"次のページ";
+inline constexpr QStringView kClosePreviewCaption = u"閉じる";
+inline constexpr QStringView kPageOfPages = u"%1 / %2 ページ";
+inline constexpr QStringView kPdfFilter = u"PDF ファイル (*.pdf)";
+
+inline constexpr QStringView kNothingToPrint =
+    u"印刷する内容がありません。シートにデータまたは印刷範囲がありません。";
+inline constexpr QStringView kPdfCannotCreate =
+    u"PDF ファイルを作成できません。保存先のフォルダーが読み取り専用か、書き込む権限がありません。"
+    u"別のフォルダーを選んでください。";
+inline constexpr QStringView kPdfCannotWrite =
+    u"PDF ファイルを最後まで書き込めませんでした。ディスクの空き容量が足りない可能性があります。"
+    u"ファイルは保存されていません。";
+inline constexpr QStringView kPrinterFailed =
+    u"プリンターで印刷できませんでした。プリンターの電源、接続と用紙を確認してから、もう一度"
+    u"印刷してください。";
+
+} // namespace ui
