@@ -362,8 +362,8 @@ void dressMaster(xl::Workbook& book) {
                                                  {u"H:I", 8},
                                                  {u"J", 16}},
                                                 u"J3"});
-    // The lodging roster in the 32-row layout of the installation's form number: the date in B1,
-    // over the columns to its caption in E1.
+    // The lodging roster in the 32-row layout of the installation's form number: under the title
+    // and the side heading, the date's caption in E4 and the date in F4, over I4.
     dressRoster(
         *book.sheet(u"12.宿泊名簿"_s),
         {u"A1:I32",
@@ -372,7 +372,7 @@ void dressMaster(xl::Workbook& book) {
          u"A7:I31",
          u"A7:B31",
          {{u"A", 4}, {u"B", 5}, {u"C", 18}, {u"D:E", 16}, {u"F", 8}, {u"G", 12}, {u"H:I", 8}},
-         u"B1:D1"});
+         u"F4:I4"});
     dressRunningOrder(*book.sheet(u"13.進行表"_s));
 }
 
