@@ -99,18 +99,15 @@ double cellNumber(const xl::Worksheet& settings, int row, int column) {
     if (v.isBoolean())
         return v.boolean() ? -1 : 0;
     if (v.isText()) {
-        if (const std::optional<float> number = workbook::singleLength(v.text()))
-            return *number;
+        bool ok = false;
+        const double number = v.text().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(number))
+            return number;
     }
     xl::fail(
         xl::ErrorNumber::TypeMismatch,
         u"The place-card page table's cell in row %1, column %2 holds no number."_s.arg(row).arg(
             column));
-}
-
-// A margin is held in single precision, as the dialogs hold it.
-double margin(const xl::Worksheet& settings, int row, int column) {
-    return workbook::singleLength(cellNumber(settings, row, column));
 }
 
 // The zoom as a 16-bit whole number (halves to even); one beyond 16 bits overflows.
@@ -130,8 +127,8 @@ bool placeCardPageEnabled(const xl::Worksheet& settings) {
 
 PlaceCardPage placeCardPageOfRow(const xl::Worksheet& settings, int row) {
     const xl::Value orientation = settings.cellValue(row, 8);
-    return {margin(settings, row, 3), margin(settings, row, 4), margin(settings, row, 5),
-            margin(settings, row, 6), zoomOf(settings, row),
+    return {cellNumber(settings, row, 3), cellNumber(settings, row, 4),
+            cellNumber(settings, row, 5), cellNumber(settings, row, 6), zoomOf(settings, row),
             // A value that cannot be compared with "横" leaves the comparison's failure passed
             // over, which goes on into the landscape branch.
             orientation.isError() || (orientation.isText() && orientation.text() == u"横")};

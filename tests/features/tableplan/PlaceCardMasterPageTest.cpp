@@ -148,7 +148,7 @@ TEST_F(PlaceCardPageRowTest, AMarginOrZoomCellHoldingTextFailsWithATypeMismatch)
         settings.cells(kRow, column).setValue(kept);
     }
     settings.cells(kRow, 3).setValue(u"2.5"_s);
-    EXPECT_FLOAT_EQ(float(placeCardPageOfRow(settings, kRow).top), 2.5f);
+    EXPECT_EQ(placeCardPageOfRow(settings, kRow).top, 2.5);
 }
 
 // The orientation cell: "横" exactly is landscape, any other content portrait, and an error value,
