@@ -4,6 +4,7 @@
 
 #include "PrintedPages.h"
 #include "app/printdemos/SheetCommands.h"
+#include "support/InstalledWorkbooks.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -84,6 +85,32 @@ TEST_P(SummaryLinks, TheServingTableShowsEachDishAndGiftSymbolOverItsAttendingGu
         }
     }
     EXPECT_GT(symbolsSet, 0) << "the demo sets no dish or gift symbol";
+}
+
+// The tables' blocks: a guest without a dish or gift, whose look-up gives 0, shows nothing.
+TEST_P(SummaryLinks, TheServingTablePrintsNoZeroForAGuestWithoutADishOrGift) {
+    // Guests without a gift: the first ten guests after the principals.
+    const xl::Range gifts = session->edited().names().find(u"一覧引出物"_s)->refersToRange();
+    xl::Worksheet& guests = gifts.worksheet();
+    guests.unprotect(
+        testsupport::installedSheetPasswords().password(install::SheetRole::GuestLists));
+    guests
+        .range(guests.cells(gifts.row() + 5, gifts.column()),
+               guests.cells(gifts.row() + 14, gifts.column()))
+        .clearContents();
+    xl::Worksheet& serving = sheet(n::kHaizen);
+    const xl::Range used = serving.usedRange();
+    int zeros = 0;
+    for (int row = 10; row < used.row() + used.rowCount(); ++row)
+        for (int column = 1; column < used.column() + used.columnCount(); ++column) {
+            const xl::Range cell = serving.cells(row, column);
+            if (cell.value().isNumber() && cell.value().number() == 0) {
+                ++zeros;
+                EXPECT_EQ(cell.text(), QString())
+                    << serving.cells(row, column).address(false, false).toStdString();
+            }
+        }
+    EXPECT_GT(zeros, 0) << "no seat shows a guest without a gift";
 }
 
 // The gift order: each combination row is the gift set of "7.集計表" with the number of attending
