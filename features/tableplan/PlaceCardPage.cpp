@@ -104,17 +104,15 @@ double cellNumber(const xl::Worksheet& settings, int row, int column) {
         if (ok && std::isfinite(number))
             return number;
     }
-    xl::fail(
-        xl::ErrorNumber::TypeMismatch,
-        u"The place-card page table's cell in row %1, column %2 holds no number."_s.arg(row).arg(
-            column));
+    // The application's own description, which the generator's failure road reports.
+    xl::fail(xl::ErrorNumber::TypeMismatch, u"Type mismatch"_s);
 }
 
 // The zoom as a 16-bit whole number (halves to even); one beyond 16 bits overflows.
 int zoomOf(const xl::Worksheet& settings, int row) {
     const std::optional<int> zoom = workbook::wholeNumber16(cellNumber(settings, row, 7));
     if (!zoom)
-        xl::fail(kOverflow, u"The place-card page table's zoom in row %1 overflows."_s.arg(row));
+        xl::fail(kOverflow, u"Overflow"_s);
     return *zoom;
 }
 
