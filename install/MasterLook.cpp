@@ -259,7 +259,7 @@ void dressSummary(Worksheet& sheet) {
     // product that nobody receives, and a product row that names no product, show no "0".
     for (QStringView counts : {u"G7:P17", u"K26:Q56"})
         sheet.range(counts).setNumberFormat(u"General;-General;;@"_s);
-    for (QStringView inputs : {u"F31:F39", u"F45:F54", u"I7:P16", u"K26:K55"})
+    for (QStringView inputs : {u"F31:F39", u"F45:F54", u"I7:O16", u"K26:K55"})
         style::fill(sheet.range(inputs), style::kInputFill);
     for (int row = 25; row <= 55; ++row)
         sheet.range(sheet.cells(row, 11), sheet.cells(row, 13)).merge();
