@@ -56,7 +56,11 @@ void guidanceBlock(xl::Worksheet& sheet) {
                              u"披露宴時間："_s, u"披露宴会場："_s};
     for (int i = 0; i < labels.size(); ++i) {
         const int row = block.top + 1 + 2 * i;
-        sheet.cells(row, block.left).setLiteral(labels[i]);
+        // The captions keep a character's room from the block's left line.
+        xl::Range label = sheet.cells(row, block.left);
+        label.setLiteral(labels[i]);
+        label.setHorizontalAlignment(xl::HAlign::Left);
+        label.setIndentLevel(1);
         xl::Range value = cellsOf(sheet, row, block.left + 2, row, block.right);
         value.merge();
         value.setHorizontalAlignment(xl::HAlign::Left);

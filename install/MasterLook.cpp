@@ -248,13 +248,18 @@ void dressSummary(Worksheet& sheet) {
     warning.font().setColorIndex(style::kRed);
     for (QStringView heading : {u"B5", u"B30", u"B44", u"F5"})
         style::heading(sheet.range(heading));
-    for (QStringView caption :
-         {u"C11:E11", u"E20:I20", u"C30:F30", u"C44:F44", u"F6:P6", u"K25:P25", u"R15:U15"})
+    for (QStringView caption : {u"C11:E11", u"E20:I20", u"C30:F30", u"C44:F44", u"F6:P6",
+                                u"K25:P25", u"R15:U15", u"R30:U30"})
         style::captionRow(sheet.range(caption));
-    for (QStringView block : {u"B7:D7", u"B9:D9", u"C12:E14", u"E21:I22", u"B22:D22", u"C31:F39",
-                              u"C45:F54", u"F7:P17", u"K26:P55", u"R16:U24", u"U7:U10"})
+    for (QStringView block :
+         {u"B7:D7", u"B9:D9", u"C12:E14", u"E21:I22", u"B22:D22", u"C31:F39", u"C45:F54", u"F7:P17",
+          u"K26:P55", u"R16:U26", u"R31:U40", u"T42:U42", u"U7:U10"})
         style::grid(sheet.range(block));
-    for (QStringView inputs : {u"F31:F39", u"F45:F54", u"I7:P16", u"K26:K55"})
+    // The gift-set and product tables, which the gift order copies with their formats: a set or a
+    // product that nobody receives, and a product row that names no product, show no "0".
+    for (QStringView counts : {u"G7:P17", u"K26:Q56"})
+        sheet.range(counts).setNumberFormat(u"General;-General;;@"_s);
+    for (QStringView inputs : {u"F31:F39", u"F45:F54", u"I7:O16", u"K26:K55"})
         style::fill(sheet.range(inputs), style::kInputFill);
     for (int row = 25; row <= 55; ++row)
         sheet.range(sheet.cells(row, 11), sheet.cells(row, 13)).merge();
@@ -306,7 +311,7 @@ void dressRunningOrder(Worksheet& sheet) {
 // on pages of their own after the left-hand ones.
 void dressPlaceCards(Worksheet& sheet) {
     style::columnWidths(
-        sheet, {{u"A", 4}, {u"B:E", 8}, {u"F", 1}, {u"G", 6}, {u"H", 1}, {u"I:L", 8}, {u"M", 4}});
+        sheet, {{u"A", 3}, {u"B:E", 6}, {u"F", 1}, {u"G", 5}, {u"H", 1}, {u"I:L", 6}, {u"M", 3}});
 }
 
 void dressProse(Worksheet& sheet) {
@@ -357,8 +362,8 @@ void dressMaster(xl::Workbook& book) {
                                                  {u"H:I", 8},
                                                  {u"J", 16}},
                                                 u"J3"});
-    // The lodging roster in the 32-row layout of the installation's form number: the date in B1,
-    // over the columns to its caption in E1.
+    // The lodging roster in the 32-row layout of the installation's form number: under the title
+    // and the side heading, the date's caption in E4 and the date in F4, over I4.
     dressRoster(
         *book.sheet(u"12.宿泊名簿"_s),
         {u"A1:I32",
@@ -367,7 +372,7 @@ void dressMaster(xl::Workbook& book) {
          u"A7:I31",
          u"A7:B31",
          {{u"A", 4}, {u"B", 5}, {u"C", 18}, {u"D:E", 16}, {u"F", 8}, {u"G", 12}, {u"H:I", 8}},
-         u"B1:D1"});
+         u"F4:I4"});
     dressRunningOrder(*book.sheet(u"13.進行表"_s));
 }
 

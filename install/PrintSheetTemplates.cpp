@@ -18,6 +18,8 @@ using style::rectArea;
 // The serving table's face sizes, in points: its captions, dishes and gifts, and the guests'
 // names, which read at the scale of a small wedding's serving table on one page.
 constexpr double kServingTextPoints = 14;
+// A look-up of an empty cell gives 0, which a printed form shows as nothing.
+const QString kPrintZeroHidden = QStringLiteral("General;-General;;@");
 constexpr double kServingNamePoints = 18;
 
 xl::Range rowOf(xl::Worksheet& sheet, const xl::Rect& rect, int row) {
@@ -39,7 +41,7 @@ void chartBlock(xl::Worksheet& sheet, int pairRows) {
     const xl::Rect block = p::chartBlock(pairRows, p::kMostPairs, 25);
     xl::Range whole = rectArea(sheet, block);
     style::font(whole, style::kPMincho, 11);
-    whole.setNumberFormat(u"General;-General;;@"_s);
+    whole.setNumberFormat(kPrintZeroHidden);
     whole.setVerticalAlignment(xl::VAlign::Center);
     xl::Range header =
         sheet.range(sheet.cells(block.top, block.left), sheet.cells(block.top + 1, block.right));
@@ -66,6 +68,8 @@ void servingBlock(xl::Worksheet& sheet, bool withNames) {
     const xl::Rect block = p::servingBlock(p::kMostPairs, withNames);
     xl::Range whole = rectArea(sheet, block);
     style::font(whole, style::kPMincho, kServingTextPoints);
+    // A seat whose guest has no dish or gift shows nothing where its look-up gives 0.
+    whole.setNumberFormat(kPrintZeroHidden);
     whole.setHorizontalAlignment(xl::HAlign::Center);
     whole.setVerticalAlignment(xl::VAlign::Center);
     whole.setShrinkToFit(true);
@@ -87,8 +91,9 @@ void servingBlock(xl::Worksheet& sheet, bool withNames) {
 void layOutPrintSheetTemplates(xl::Worksheet& kanri) {
     chartBlock(kanri, 3);
     chartBlock(kanri, 5);
-    const xl::Range head = rectArea(kanri, p::servingHeadTable());
+    xl::Range head = rectArea(kanri, p::servingHeadTable());
     style::font(head, style::kPMincho, kServingTextPoints);
+    head.setNumberFormat(kPrintZeroHidden);
     style::grid(head);
     style::centre(head);
     style::captionRow(rowOf(kanri, p::servingHeadTable(), p::servingHeadTable().top));

@@ -243,7 +243,11 @@ void layOutFixedBlocks(xl::Worksheet& sheet, int set) {
         const xl::Rect panel = t::inSet(t::guidancePanel(design), set);
         for (int i = 0; i < labels.size(); ++i) {
             const int row = panel.top + 1 + 2 * i;
-            sheet.cells(row, panel.left).setLiteral(labels[i]);
+            // The labels keep a character's room from the panel's left line.
+            xl::Range label = sheet.cells(row, panel.left);
+            label.setLiteral(labels[i]);
+            label.setHorizontalAlignment(xl::HAlign::Left);
+            label.setIndentLevel(1);
             // The generator's value formulas (=挙式日, =挙式会場 …) stand in I; the merged cells
             // give a date room, and an empty date or venue (the formula's 0) shows nothing.
             xl::Range value =

@@ -2,6 +2,7 @@
 
 #include "features/layout/BatchPlacement.h"
 #include "features/layout/Chairs.h"
+#include "features/layout/LabelFit.h"
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutPrint.h"
 #include "features/layout/LayoutTexts.h"
@@ -35,6 +36,7 @@ struct PlannedTable {
     QPointF corner;
     std::vector<ChairPlacement> chairs;
     QString label;        // the table shape's text
+    double labelSize = 0; // its size, at which it takes one line of the shape
     xl::Value recordName; // ﾃｰﾌﾞﾙ名 of the drawing record
 };
 
@@ -104,10 +106,13 @@ void drawTableShape(drawing::Shapes& shapes, const PlannedTable& t, const QStrin
         table.adjustments().setItem(1, kLongRoundCorner);
     if (p.shape == TableShape::Octagon)
         table.incrementRotation(kOctagonTurn);
-    setText(table, t.label, kTableFontSize);
+    setText(table, t.label, t.labelSize);
     table.textFrame().setHorizontalAlignment(drawing::Align::Center);
     table.textFrame().setVerticalAlignment(drawing::Align::Center);
     table.textFrame().setAutoSize(false);
+    // The label's line takes the shape's whole width: its size is chosen for it.
+    table.textFrame().setMarginLeft(0);
+    table.textFrame().setMarginRight(0);
 }
 
 void drawChair(drawing::Shapes& shapes, const DrowParam& p, const ChairPlacement& c,
@@ -203,6 +208,8 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         const bool named = request.arrangement && i < request.arrangement->tables.size();
         nameTable(t, request.mode, settings_.headTableName,
                   named ? request.arrangement->tables[i].name : QString());
+        t.labelSize = labelFontSize(t.label, t.param->shape, t.param->tableWidthPt,
+                                    t.param->tableDepthPt, kTableFontSize);
         units << (t.chairs.empty() ? road_.tableName(t.number) : road_.groupName(t.number));
         plan.push_back(std::move(t));
     }
@@ -324,7 +331,7 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         TableRecord record;
         record.name = t.recordName;
         record.colorNumber = p.tableColorNumber;
-        record.fontSize = int(kTableFontSize);
+        record.fontSize = int(t.labelSize);
         record.chairs = int(t.chairs.size());
         record.centreX = float(lastCentre.x());
         record.centreY = float(lastCentre.y());

@@ -48,9 +48,13 @@ public:
     }
 
     // Writes the pages as the walk went: the first side's heading, the entries, the second side
-    // started where it began.
+    // started where it began. A walk that listed nobody leaves page 1 alone, saying so.
     void writeTo(RosterPages& pages, xl::Worksheet& roster) const {
         pages.start();
+        if (entries_.empty()) {
+            pages.showNoneListed();
+            return;
+        }
         for (std::size_t i = 0; i <= entries_.size(); ++i) {
             if (secondSideAt_ == i)
                 pages.switchSide();

@@ -1,10 +1,15 @@
 #include "features/rosters/RosterPages.h"
 
+#include "features/rosters/RosterTexts.h"
+#include "xl/core/CellAddress.h"
 #include "xl/model/PageBreaks.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace rosters {
 
@@ -19,7 +24,20 @@ RosterPages::RosterPages(xl::Worksheet& sheet, const RosterLayout& layout, const
 }
 
 void RosterPages::start() {
+    // Only the area this roster set when it listed nobody: a planner's own stays.
+    xl::PageSetup setup = sheet_.pageSetup();
+    if (setup.printArea() == noneListedArea())
+        setup.setPrintArea(QString());
     writeHeading();
+}
+
+void RosterPages::showNoneListed() {
+    sheet_.cells(3, layout_.headingColumn).setLiteral(texts::kNoneListed.toString());
+    sheet_.pageSetup().setPrintArea(noneListedArea());
+}
+
+QString RosterPages::noneListedArea() const {
+    return u"$A$1:$%1$%2"_s.arg(xl::columnLetters(templateColumns_)).arg(layout_.firstEntryRow - 1);
 }
 
 void RosterPages::switchSide() {

@@ -16,8 +16,11 @@ class RosterPages {
 public:
     RosterPages(xl::Worksheet& sheet, const RosterLayout& layout, const SideNames& names);
 
-    // Writes the first side's heading of page 1.
+    // Writes the first side's heading of page 1; the whole sheet prints again.
     void start();
+    // A roster that lists nobody: page 1 alone, its side heading saying so, printed without its
+    // empty entry rows (its headings and captions).
+    void showNoneListed();
     // Starts the second side on a new page, numbered from 1.
     void switchSide();
     // Writes the next entry (running number and guest number); a full page starts the next
@@ -28,6 +31,8 @@ public:
     int pageCount() const { return pageNo_; }
 
 private:
+    // The print area of a roster that lists nobody: page 1 down to its captions.
+    QString noneListedArea() const;
     void newPage();
     void writeHeading();
 

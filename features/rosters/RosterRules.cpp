@@ -103,8 +103,10 @@ RosterLayout rosterLayout(Roster roster, QStringView formKanriNo) {
             layout.firstEntryRow = 7;
             layout.entriesPerPage = 25;
             layout.headingColumn = form110 ? 7 : 6;
-            layout.dateCell = u"B1"_s;
-            layout.captionCell = form110 ? u"F1"_s : u"E1"_s;
+            // The installed layout of "10" and "200" heads its page with the title; its date
+            // stands below it, at the right, with its caption before it.
+            layout.dateCell = form110 ? u"B1"_s : u"F4"_s;
+            layout.captionCell = form110 ? u"F1"_s : u"E4"_s;
             layout.receptionCaption = texts::kReceptionCaptionShort.toString();
             layout.roomBeforeLodging = true;
         }

@@ -6,6 +6,8 @@
 namespace rosters::texts {
 
 inline constexpr QStringView kCaption = u"名簿・帳票の作成";
+// The side heading of a roster that lists nobody.
+inline constexpr QStringView kNoneListed = u"（該当するお客様はいません）";
 inline constexpr QStringView kRelativesButton = u"（1.1） ご親族名簿作成　　　";
 inline constexpr QStringView kReceptionButton = u"（1.2） 50音順受付名簿作成";
 inline constexpr QStringView kLodgingButton = u"（1.3） ご宿泊名簿作成　　　";

@@ -1,8 +1,8 @@
 #include "features/tableplan/PlaceCardPage.h"
 
-#include "features/tableplan/ArrangementRules.h"
+#include "workbook/numbers/PanelNumbers.h"
 #include "workbook/seatblocks/PrintedPage.h"
-#include "workbook/tables/TableStore.h"
+#include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
 #include "xl/model/PageLayout.h"
@@ -28,6 +28,8 @@ namespace {
 constexpr int kCardColumns = 13;
 // A little of each page down kept free.
 constexpr double kUsableShare = 0.97;
+// The application's error number of a number that does not fit its type.
+constexpr int kOverflow = 6;
 
 // The page inside the margins; a paper the program does not know prints as A4.
 seatsheet::PrintedPage printedCardPage(const xl::PageSetup& setup) {
@@ -86,6 +88,34 @@ std::vector<TableCards> cardsOnSheet(const xl::Worksheet& cards, int lastRow) {
     return tables;
 }
 
+// A cell of the page table as the dialogs convert it: empty is 0, a boolean -1 or 0, a text its
+// number; a text that is no number and an error value fail with a type mismatch.
+double cellNumber(const xl::Worksheet& settings, int row, int column) {
+    const xl::Value v = settings.cellValue(row, column);
+    if (v.isEmpty())
+        return 0;
+    if (v.isNumber())
+        return v.number();
+    if (v.isBoolean())
+        return v.boolean() ? -1 : 0;
+    if (v.isText()) {
+        bool ok = false;
+        const double number = v.text().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(number))
+            return number;
+    }
+    // The application's own description, which the generator's failure road reports.
+    xl::fail(xl::ErrorNumber::TypeMismatch, u"Type mismatch"_s);
+}
+
+// The zoom as a 16-bit whole number (halves to even); one beyond 16 bits overflows.
+int zoomOf(const xl::Worksheet& settings, int row) {
+    const std::optional<int> zoom = workbook::wholeNumber16(cellNumber(settings, row, 7));
+    if (!zoom)
+        xl::fail(kOverflow, u"Overflow"_s);
+    return *zoom;
+}
+
 } // namespace
 
 bool placeCardPageEnabled(const xl::Worksheet& settings) {
@@ -94,16 +124,12 @@ bool placeCardPageEnabled(const xl::Worksheet& settings) {
 }
 
 PlaceCardPage placeCardPageOfRow(const xl::Worksheet& settings, int row) {
-    const auto number = [&](int column) {
-        const xl::Value v = settings.cellValue(row, column);
-        return v.isNumber() ? v.number() : textOf(v).toDouble();
-    };
-    return {number(3),
-            number(4),
-            number(5),
-            number(6),
-            int(roundHalfEven(number(7))),
-            textOf(settings.cellValue(row, 8)) == u"横"};
+    const xl::Value orientation = settings.cellValue(row, 8);
+    return {cellNumber(settings, row, 3), cellNumber(settings, row, 4),
+            cellNumber(settings, row, 5), cellNumber(settings, row, 6), zoomOf(settings, row),
+            // A value that cannot be compared with "横" leaves the comparison's failure passed
+            // over, which goes on into the landscape branch.
+            orientation.isError() || (orientation.isText() && orientation.text() == u"横")};
 }
 
 void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
@@ -116,10 +142,15 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
         setup.setOrientation(page.landscape ? xl::PageOrientation::Landscape
                                             : xl::PageOrientation::Portrait);
     });
+    // A zoom the page refuses (an empty cell's 0, anything outside 10 to 400 %) is passed over:
+    // the page keeps the zoom it had.
+    passOver([&] { setup.setZoom(page.zoom); });
     passOver([&] {
+        const std::optional<int> zoom = setup.zoom();
         const double width = printedCardPage(setup).width;
-        const double fitting = std::floor(100 * width / cardColumnsWidth(cards));
-        setup.setZoom(std::clamp(int(std::min<double>(page.zoom, fitting)), 10, 400));
+        const int fitting = int(std::floor(100 * width / cardColumnsWidth(cards)));
+        if (zoom && *zoom > fitting)
+            setup.setZoom(std::max(fitting, 10));
     });
     breakPlaceCardPages(cards);
 }

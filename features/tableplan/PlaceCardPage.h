@@ -22,13 +22,16 @@ inline constexpr PlaceCardPage kTwoSeatCardPage{1.9, 2.2, 1.3, 1.5, 75, true};
 // Whether the page table's switch (A84 holding 1) lets the arrangement set the page up.
 bool placeCardPageEnabled(const xl::Worksheet& settings);
 // Row `row` of the page table: C to F the margins, G the zoom (halves to even), H "横" for
-// landscape. A cell that holds no number fails with the engine's error.
+// landscape, as are an error value's (its comparison fails and is passed over). An empty cell
+// reads as 0; a margin or zoom cell that holds no number fails with the engine's type mismatch,
+// which takes the generator's failure road.
 PlaceCardPage placeCardPageOfRow(const xl::Worksheet& settings, int row);
 
 // Sets the page of `cards` up: the margins, the zoom and the orientation, each setting the page
-// refuses passed over and the others still made; the zoom lowered, where the cards' thirteen
-// columns would not fit across the page at it, to the scale at which they do (the right-hand cards
-// printed on pages of their own). Then breaks the pages between the cards.
+// refuses passed over (a zoom of 0 or 5 % keeps the page's zoom) and the others still made; the
+// zoom then lowered, where the cards' thirteen columns would not fit across the page at it, to the
+// scale at which they do (else the right-hand cards print on pages of their own). Then breaks the
+// pages between the cards.
 void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page);
 
 // The manual breaks of the sheet's pages down at its present page setup: a page takes the whole

@@ -72,7 +72,9 @@ TEST_F(RosterPrintTest, TheDateOfTheEventShowsAsADateThatFitsItsCells) {
     const QString shown = sheet1.range(reception ? u"D15"_s : u"D12"_s).text();
     ASSERT_TRUE(shown.contains(u'年')) << shown.toStdString();
     for (const auto& [name, cell] :
-         {std::pair{kUketsuke, u"J3"_s}, std::pair{kSyukuhaku, u"B1"_s}}) {
+         // The installed lodging roster dates its page in F4 (decisions.md: "The lodging
+         // roster's date stands below its title").
+         {std::pair{kUketsuke, u"J3"_s}, std::pair{kSyukuhaku, u"F4"_s}}) {
         xl::Worksheet& roster = *edited()->sheet(name.toString());
         const xl::Range date = roster.range(cell);
         EXPECT_EQ(date.text().toStdString(), shown.toStdString()) << name.toString().toStdString();

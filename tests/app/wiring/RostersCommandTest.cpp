@@ -70,7 +70,9 @@ TEST_F(RostersCommandTest, TheRostersWindowBuildsRostersWhoseLookupsShowTheGuest
     xl::Worksheet& lodging = *edited()->sheet(kSyukuhaku.toString());
     EXPECT_EQ(textOf(lodging.range(u"F3").value()), u"（ご新郎側－１）"_s)
         << "the installation's form 200 layout";
-    EXPECT_FALSE(lodging.range(u"B1").formula().isEmpty());
+    // Dated below the title (decisions.md: "The lodging roster's date stands below its title").
+    EXPECT_FALSE(lodging.range(u"F4").formula().isEmpty());
+    EXPECT_FALSE(textOf(lodging.range(u"E4").value()).isEmpty());
 }
 
 } // namespace

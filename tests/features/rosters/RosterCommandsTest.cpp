@@ -5,6 +5,7 @@
 #include "workbook/guests/RosterFormulas.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageBreaks.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -170,6 +171,34 @@ TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
             EXPECT_EQ(used.row() + used.rowCount() - 1, top + l) << "no page left from before";
         }
     }
+}
+
+// A roster that lists nobody (guests on both sides, none of them lodging) keeps page 1 alone,
+// its side heading saying so, and prints its headings without the empty entry rows; the next
+// build that lists guests prints its pages whole again (decisions.md: "A roster that lists
+// nobody prints one page that says so").
+TEST_F(RosterTest, ARosterThatListsNobodyPrintsOnePageThatSaysSo) {
+    const RosterLayout layout = rosterLayout(Roster::Lodging, u"200"_s);
+    useForm(u"200"_s);
+    addSide(1, 3, u"新郎側"_s);
+    addSide(101, 3, u"新婦側"_s);
+    controller().lodgingRoster();
+    xl::Worksheet& roster = sheet(kSyukuhaku);
+    EXPECT_EQ(text(roster.cellValue(3, layout.headingColumn)), u"（該当するお客様はいません）"_s);
+    EXPECT_EQ(roster.hPageBreaks().count(), 0);
+    const xl::Range used = roster.usedRange();
+    EXPECT_EQ(used.row() + used.rowCount() - 1, layout.pageLength) << "page 1 alone";
+    const QString area = roster.pageSetup().printArea();
+    EXPECT_TRUE(area.endsWith(u"$"_s + QString::number(layout.firstEntryRow - 1)))
+        << area.toStdString();
+
+    unprotectAll();
+    sheet(kSyoutai).range(u"A4:AJ300").clear();
+    guestCount = 0;
+    addSide(1, 2, u"新郎側"_s, u"宿泊"_s);
+    controller().lodgingRoster();
+    EXPECT_EQ(text(roster.cellValue(3, layout.headingColumn)), u"（ご新郎側－１）"_s);
+    EXPECT_TRUE(roster.pageSetup().printArea().isEmpty());
 }
 
 TEST_F(RosterTest, BanquetRostersHeadTheirSidesByTheClassifications) {

@@ -107,6 +107,8 @@ TEST(RosterRules, CommandsAreEnabledByE253AndTheFormNumber) {
         EXPECT_EQ(reportsEnabled(c.form, c.hikkou), c.enabled) << c.form.toStdString();
 }
 
+// Forms "10" and "200" (the installed layout) date their roster in E4:F4 below the title, not in
+// E1 and B1 above it (decisions.md: "The lodging roster's date stands below its title").
 TEST(RosterRules, LodgingLayoutFollowsTheFormNumber) {
     const struct {
         QString form;
@@ -114,8 +116,8 @@ TEST(RosterRules, LodgingLayoutFollowsTheFormNumber) {
         QString dateCell, captionCell;
     } cases[] = {
         {u"0"_s, 45, 35, 4, u"I3"_s, u"G3"_s},   {u"1"_s, 45, 35, 4, u"I3"_s, u"G3"_s},
-        {u"100"_s, 45, 35, 4, u"I3"_s, u"G3"_s}, {u"10"_s, 32, 25, 6, u"B1"_s, u"E1"_s},
-        {u"200"_s, 32, 25, 6, u"B1"_s, u"E1"_s}, {u"110"_s, 32, 25, 7, u"B1"_s, u"F1"_s},
+        {u"100"_s, 45, 35, 4, u"I3"_s, u"G3"_s}, {u"10"_s, 32, 25, 6, u"F4"_s, u"E4"_s},
+        {u"200"_s, 32, 25, 6, u"F4"_s, u"E4"_s}, {u"110"_s, 32, 25, 7, u"B1"_s, u"F1"_s},
     };
     for (const auto& c : cases) {
         const RosterLayout l = rosterLayout(Roster::Lodging, c.form);

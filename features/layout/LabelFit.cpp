@@ -1,0 +1,38 @@
+#include "features/layout/LabelFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace layout {
+namespace {
+
+// The text area of a round outline: the square inside the circle, 1/√2 of its width.
+constexpr double kInscribedShare = 0.7071;
+// A line is this many times its size high.
+constexpr double kLineHeight = 1.2;
+
+bool halfWidth(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F);
+}
+
+} // namespace
+
+double labelEms(QStringView text) {
+    double ems = 0;
+    for (QChar c : text)
+        ems += halfWidth(c) ? 0.5 : 1.0;
+    return ems;
+}
+
+double labelFontSize(QStringView label, TableShape shape, double width, double depth,
+                     double largest) {
+    const double share = isRoundFamily(shape) ? kInscribedShare : 1.0;
+    const double ems = labelEms(label);
+    double size = std::min(largest, share * depth / kLineHeight);
+    if (ems > 0)
+        size = std::min(size, share * width / ems);
+    return std::max(kSmallestLabelSize, std::floor(size * 2) / 2);
+}
+
+} // namespace layout

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/layout/TableShapes.h"
+
+#include <QStringView>
+
+// The size of a table's label: the number or name stands on one line inside the table's shape,
+// so that a number from 100 up never breaks inside its circle.
+namespace layout {
+
+// The smallest label size the printed drawings still read at.
+inline constexpr double kSmallestLabelSize = 6;
+
+// The width of `text` in ems: a half-width character half an em, every other one a whole em.
+double labelEms(QStringView text);
+
+// The size, at most `largest` points, at which `label` takes one line of the text area of a table
+// of `shape`, `width` by `depth` points, with no inset at its sides (a round or octagonal table
+// keeps its text inside the square its outline encloses); never under kSmallestLabelSize, in
+// steps of half a point.
+double labelFontSize(QStringView label, TableShape shape, double width, double depth,
+                     double largest);
+
+} // namespace layout
