@@ -157,7 +157,7 @@ TEST_F(ReportFilesTest, BothWorkbooksAreSavedUnderTheTypedNamesAndReadBackEqual)
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     controller().reportFiles();
     EXPECT_EQ(questions.proposal.calligraphyName,
-              QDir(folder.path()).filePath(u"田中様-(筆耕用).xlsx"_s));
+              QDir(folder.path()).filePath(u"田中様.-(筆耕用).xlsx"_s));
     EXPECT_EQ(questions.placeCardQuestions, 1) << "the missing place-card output is made";
     ASSERT_TRUE(QFile::exists(calligraphy));
     ASSERT_TRUE(QFile::exists(printing));
@@ -208,7 +208,7 @@ TEST_F(ReportFilesTest, AWorkbookWithThePasswordOpensOnlyWithIt) {
     if (testsupport::libreOfficeAvailable()) {
         QTemporaryDir out;
         testsupport::convertWithLibreOffice({path}, u"csv"_s, out.path());
-        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(u"田中様-(筆耕用).csv"_s)))
+        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(u"田中様.-(筆耕用).csv"_s)))
             << "without the password no reader opens it";
     }
 }
