@@ -1,5 +1,6 @@
 // The main window's page setup of the edited file's printing sheets and its layout picture.
 
+#include "app/ProgramFiles.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/LayoutPicture.h"
@@ -106,7 +107,11 @@ void FrmMain::pageSetup() {
         // The seat-input sheet's breaks between its rows of blocks were made for its own scale.
         sheet->resetAllPageBreaks();
     } catch (const xl::Error&) {
+        // Both of the trap's messages, in their order, as the program has always told them.
         warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+        warnUser(
+            ui::joinLines({u"環境設定ファイル( "_s + files::iniBookName() + u" )が存在しません。"_s,
+                           QString(), u"システム管理者に確認してください。"_s}));
     }
 }
 
