@@ -15,6 +15,10 @@ StampRoad stampRoad(QStringView a1) {
 }
 
 bool predatesRelationList(QStringView a2) {
+    // No detailed stamp: a format before 2.122, which has no list either (see the record "An
+    // upgrade from before the detailed stamp gets the relationship list").
+    if (a2.trimmed().isEmpty())
+        return true;
     for (QStringView had : {u"V2.12.3", u"V2.12.4", u"V2.12.5"})
         if (a2 == had)
             return false;

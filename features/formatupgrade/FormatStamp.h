@@ -17,8 +17,9 @@ StampRoad stampRoad(QStringView a1);
 
 // Whether the detailed stamp of sheet 1 A2 names a program before the relationship drop-down:
 // its characters 2 to 5 read as one decimal number below 2.13 (single precision), so that
-// "V2.12.1" is 2.12 and "V2.3" 2.3, after it. A stamp whose characters are no number (the empty
-// stamp among them) is not. The stamps "V2.12.3", "V2.12.4" and "V2.12.5" already had the list.
+// "V2.12.1" is 2.12 and "V2.3" 2.3, after it; a stamp whose characters are no number is not. An
+// empty stamp (a format before the detailed stamp) is. The stamps "V2.12.3", "V2.12.4" and
+// "V2.12.5" already had the list.
 bool predatesRelationList(QStringView a2);
 
 // The letters of the optional field groups that sheet 1 A3 shows for a variant code; nullopt for
