@@ -1,6 +1,7 @@
 #include "features/drawingsettings/FrmTblGuideTaka.h"
 
 #include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/GuideSketches.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/WindowTexts.h"
 
@@ -55,10 +56,13 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     QGroupBox* table = guideFrame(u"FrameTable"_s, u"テーブルの設定"_s, this);
     auto* tableGroups = new QVBoxLayout(table);
     QGroupBox* headTable = guideFrame(u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s, table);
-    rows(headTable, {
-                        {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
-                        {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
-                    });
+    QGridLayout* headGrid =
+        rows(headTable, {
+                            {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
+                            {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
+                        });
+    headGrid->addWidget(guidePicture(headTable, u"Image10"_s, GuideSketch::HeadTable),
+                        headGrid->rowCount(), 0, 1, 2);
     tableGroups->addWidget(headTable);
     QGroupBox* guestTable = guideFrame(u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s, table);
     QGridLayout* tableGrid =
@@ -86,15 +90,18 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     layout->addWidget(table, 0, 0);
 
     QGroupBox* copies = guideFrame(u"FrameCopies"_s, u"複写方法の設定"_s, this);
-    rows(copies, {
-                     {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &HeadForm::centreX},
-                     {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &HeadForm::centreY},
-                     {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &HeadForm::gap},
-                     {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &HeadForm::rows},
-                     {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &HeadForm::spaceY},
-                     {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
-                     {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
-                 });
+    QGridLayout* copyGrid =
+        rows(copies, {
+                         {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &HeadForm::centreX},
+                         {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &HeadForm::centreY},
+                         {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &HeadForm::gap},
+                         {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &HeadForm::rows},
+                         {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &HeadForm::spaceY},
+                         {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
+                         {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
+                     });
+    copyGrid->addWidget(guidePicture(copies, u"Image7"_s, GuideSketch::SeatingChart),
+                        copyGrid->rowCount(), 0, 1, 2);
     layout->addWidget(copies, 0, 1);
 
     QGroupBox* chairs = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, this);

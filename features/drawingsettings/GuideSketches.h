@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The sketches that the guide windows show beside their boxes, drawn by the program.
+namespace drawingsettings {
+
+enum class GuideSketch {
+    HeadTable,    // Image10: the head table marked "高砂"
+    SeatingChart, // Image7: the head table "高砂" with twelve numbered guest tables below it
+};
+
+// A picture label named `name` (the guide's control name) showing `sketch`.
+QLabel* guidePicture(QWidget* parent, const QString& name, GuideSketch sketch);
+
+} // namespace drawingsettings
