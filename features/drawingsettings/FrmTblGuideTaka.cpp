@@ -61,8 +61,8 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
                             {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
                             {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
                         });
-    headGrid->addWidget(guidePicture(headTable, u"Image10"_s, GuideSketch::HeadTable),
-                        headGrid->rowCount(), 0, 1, 2);
+    headGrid->addWidget(guidePicture(headTable, u"Image10"_s, GuideSketch::HeadTable), 0, 2,
+                        headGrid->rowCount(), 1);
     tableGroups->addWidget(headTable);
     QGroupBox* guestTable = guideFrame(u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s, table);
     QGridLayout* tableGrid =
@@ -100,8 +100,8 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
                          {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
                          {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
                      });
-    copyGrid->addWidget(guidePicture(copies, u"Image7"_s, GuideSketch::SeatingChart),
-                        copyGrid->rowCount(), 0, 1, 2);
+    copyGrid->addWidget(guidePicture(copies, u"Image7"_s, GuideSketch::SeatingChart), 0, 2,
+                        copyGrid->rowCount(), 1);
     layout->addWidget(copies, 0, 1);
 
     QGroupBox* chairs = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
