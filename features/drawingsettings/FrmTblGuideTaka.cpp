@@ -81,6 +81,12 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
         shapeGroup->addButton(option, k);
         shapes_.push_back(option);
         tableGrid->addWidget(option, 4 + k, 0, 1, 2);
+        // Its picture beside it, at the option's height.
+        QLabel* picture = guidePicture(guestTable, k == 0 ? u"ImageTbl1"_s : u"ImageTbl2"_s,
+                                       k == 0 ? GuideSketch::RoundTable : GuideSketch::RectTable);
+        picture->setPixmap(picture->pixmap().scaledToHeight(option->sizeHint().height(),
+                                                            Qt::SmoothTransformation));
+        tableGrid->addWidget(picture, 4 + k, 2);
         connect(option, &QRadioButton::clicked, this, [this, k] {
             read();
             model_.chooseShape(form_, k);
@@ -105,18 +111,27 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     layout->addWidget(copies, 0, 1);
 
     QGroupBox* chairs = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
-    rows(chairs, {
-                     {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &HeadForm::chairWidth},
-                     {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &HeadForm::chairDepth},
-                 });
+    QGridLayout* chairGrid =
+        rows(chairs, {
+                         {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &HeadForm::chairWidth},
+                         {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &HeadForm::chairDepth},
+                     });
+    chairGrid->addWidget(guidePicture(chairs, u"Image4"_s, GuideSketch::Chair), 0, 2,
+                         chairGrid->rowCount(), 1);
     layout->addWidget(chairs, 1, 0);
 
     QGroupBox* counts = guideFrame(u"FrameChairCounts"_s, u"椅子の配置数"_s, this);
-    rows(counts, {
-                     {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &HeadForm::top},
-                     {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &HeadForm::down},
-                     {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &HeadForm::total},
-                 });
+    QGridLayout* countGrid =
+        rows(counts, {
+                         {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &HeadForm::top},
+                         {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &HeadForm::down},
+                         {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &HeadForm::total},
+                     });
+    // The round or the rectangular table, as the shape is.
+    imageCircle_ = guidePicture(counts, u"ImageCircle"_s, GuideSketch::RoundTable);
+    imageRect_ = guidePicture(counts, u"ImageRect"_s, GuideSketch::RectTable);
+    for (QLabel* picture : {imageCircle_, imageRect_})
+        countGrid->addWidget(picture, 0, 2, countGrid->rowCount(), 1);
     layout->addWidget(counts, 1, 1);
 
     const int chairCount = panels.text(PanelField::TblMenA).toInt();
@@ -202,6 +217,8 @@ void FrmTblGuideTaka::showForm() {
             edit->setVisible(shown);
     frameCircle_->setVisible(round);
     frameRect_->setVisible(!round);
+    imageCircle_->setVisible(round);
+    imageRect_->setVisible(!round);
     std::vector<QRadioButton*>& orders = round ? roundOrders_ : rectOrders_;
     if (form_.order >= 0 && form_.order < int(orders.size()))
         orders[std::size_t(form_.order)]->setChecked(true);

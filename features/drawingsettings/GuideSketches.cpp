@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,12 +48,80 @@ QPixmap seatingChartSketch() {
     return picture;
 }
 
+// A round table with eight chairs around it.
+QPixmap roundTableSketch() {
+    QPixmap picture(60, 60);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(kTable);
+    painter.drawEllipse(QRectF(16, 16, 28, 28));
+    painter.setBrush(Qt::white);
+    for (int k = 0; k < 8; ++k) {
+        const double angle = k * 3.14159265358979 / 4;
+        painter.drawRect(
+            QRectF(30 + 22 * std::cos(angle) - 4, 30 + 22 * std::sin(angle) - 4, 8, 8));
+    }
+    return picture;
+}
+
+// A rectangular table with three chairs along each long side, numbered.
+QPixmap rectTableSketch() {
+    QPixmap picture(72, 60);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(kTable);
+    painter.drawRect(QRectF(8, 22, 56, 16));
+    QFont small = painter.font();
+    small.setPixelSize(8);
+    painter.setFont(small);
+    painter.setBrush(Qt::white);
+    for (int k = 0; k < 3; ++k) {
+        const QRectF top(12 + 18 * k, 6, 12, 12);
+        const QRectF bottom(12 + 18 * k, 42, 12, 12);
+        painter.drawRect(top);
+        painter.drawRect(bottom);
+        painter.drawText(top, Qt::AlignCenter, QString::number(2 * k + 1));
+        painter.drawText(bottom, Qt::AlignCenter, QString::number(2 * k + 2));
+    }
+    return picture;
+}
+
+// A chair seen from above: its seat and its back.
+QPixmap chairSketch() {
+    QPixmap picture(40, 40);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(10, 14, 20, 18));
+    painter.setBrush(kTable);
+    painter.drawRect(QRectF(10, 8, 20, 6));
+    return picture;
+}
+
+QPixmap sketchOf(GuideSketch sketch) {
+    switch (sketch) {
+    case GuideSketch::HeadTable:
+        return headTableSketch();
+    case GuideSketch::SeatingChart:
+        return seatingChartSketch();
+    case GuideSketch::RoundTable:
+        return roundTableSketch();
+    case GuideSketch::RectTable:
+        return rectTableSketch();
+    case GuideSketch::Chair:
+        return chairSketch();
+    }
+    return {};
+}
+
 } // namespace
 
 QLabel* guidePicture(QWidget* parent, const QString& name, GuideSketch sketch) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(sketch == GuideSketch::HeadTable ? headTableSketch() : seatingChartSketch());
+    label->setPixmap(sketchOf(sketch));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

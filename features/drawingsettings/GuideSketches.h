@@ -11,6 +11,9 @@ namespace drawingsettings {
 enum class GuideSketch {
     HeadTable,    // Image10: the head table marked "高砂"
     SeatingChart, // Image7: the head table "高砂" with twelve numbered guest tables below it
+    RoundTable,   // ImageTbl1, ImageCircle: a round table with its chairs
+    RectTable,    // ImageTbl2, ImageRect: a rectangular table, chairs numbered along its sides
+    Chair,        // Image4: a chair
 };
 
 // A picture label named `name` (the guide's control name) showing `sketch`.
