@@ -100,6 +100,48 @@ QPixmap chairSketch() {
     return picture;
 }
 
+// Sixteen tables numbered row by row, the last row stepping downwards for the slope.
+QPixmap copiedTablesSketch() {
+    QPixmap picture(96, 92);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont small = painter.font();
+    small.setPixelSize(8);
+    painter.setFont(small);
+    painter.setBrush(kTable);
+    for (int n = 0; n < 16; ++n) {
+        const int row = n / 4;
+        const int column = n % 4;
+        const double step = row == 3 ? 3.0 * column : 0.0;
+        const QRectF table(4 + 23 * column, 4 + 20 * row + step, 16, 16);
+        painter.drawEllipse(table);
+        painter.drawText(table, Qt::AlignCenter, QString::number(n + 1));
+    }
+    return picture;
+}
+
+// A table with its chairs numbered 1 on the right, 2 on the left, 3 on the right, 4 on the left.
+QPixmap chairOrderSketch() {
+    QPixmap picture(64, 60);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(kTable);
+    painter.drawEllipse(QRectF(20, 14, 24, 32));
+    QFont small = painter.font();
+    small.setPixelSize(8);
+    painter.setFont(small);
+    painter.setBrush(Qt::white);
+    for (int k = 0; k < 4; ++k) {
+        const bool right = k % 2 == 0;
+        const QRectF chair(right ? 48 : 4, 10 + 22 * (k / 2), 12, 12);
+        painter.drawRect(chair);
+        painter.drawText(chair, Qt::AlignCenter, QString::number(k + 1));
+    }
+    return picture;
+}
+
 QPixmap sketchOf(GuideSketch sketch) {
     switch (sketch) {
     case GuideSketch::HeadTable:
@@ -112,6 +154,10 @@ QPixmap sketchOf(GuideSketch sketch) {
         return rectTableSketch();
     case GuideSketch::Chair:
         return chairSketch();
+    case GuideSketch::CopiedTables:
+        return copiedTablesSketch();
+    case GuideSketch::ChairOrder:
+        return chairOrderSketch();
     }
     return {};
 }

@@ -14,6 +14,8 @@ enum class GuideSketch {
     RoundTable,   // ImageTbl1, ImageCircle: a round table with its chairs
     RectTable,    // ImageTbl2, ImageRect: a rectangular table, chairs numbered along its sides
     Chair,        // Image4: a chair
+    CopiedTables, // Image2: sixteen numbered tables in four rows, the last stepping down
+    ChairOrder,   // Image6: chairs numbered alternately right and left of a table
 };
 
 // A picture label named `name` (the guide's control name) showing `sketch`.
