@@ -141,13 +141,15 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
                                       bool rectangular) {
         QGroupBox* f = guideFrame(name, u"椅子の並べ方"_s, this);
         auto* column = new QVBoxLayout(f);
-        if (drawTable) {
-            auto* picture = new QLabel(f);
-            picture->setObjectName(rectangular ? u"ImageRectTable"_s : u"ImageCircleTable"_s);
+        // The chair orders: the table drawn with its chairs in the present order, or without the
+        // drawing a sketch of the order.
+        const QString pictureName = rectangular ? u"Image6"_s : u"Image11"_s;
+        QLabel* picture = guidePicture(
+            f, pictureName, rectangular ? GuideSketch::RectTable : GuideSketch::ChairOrder);
+        if (drawTable)
             picture->setPixmap(
                 QPixmap::fromImage(drawTable(rectangular ? 1 : 0, chairOrder, chairCount)));
-            column->addWidget(picture, 0, Qt::AlignCenter);
-        }
+        column->addWidget(picture, 0, Qt::AlignCenter);
         auto* group = new QButtonGroup(f);
         for (int k = 0; k < captions.size(); ++k) {
             auto* option = new QRadioButton(captions[k], f);

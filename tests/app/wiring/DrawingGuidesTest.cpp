@@ -105,7 +105,7 @@ TEST_F(DrawingGuidesTest, ACancelledOrRefusedGuideLeavesThePanelsAsTheyWere) {
     const QString headWidth = panelText(PanelField::TakasagoW);
     const QString guestWidth = panelText(PanelField::TblWA);
     whenShown<drawingsettings::FrmTblGuideTaka>([](drawingsettings::FrmTblGuideTaka& guide) {
-        for (const QString& name : {u"ImageCircleTable"_s, u"ImageRectTable"_s}) {
+        for (const QString& name : {u"Image11"_s, u"Image6"_s}) {
             auto* picture = guide.findChild<QLabel*>(name);
             ASSERT_NE(picture, nullptr) << name.toStdString();
             EXPECT_FALSE(picture->pixmap().isNull()) << name.toStdString();

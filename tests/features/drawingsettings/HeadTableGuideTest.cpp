@@ -166,9 +166,10 @@ TEST_F(HeadTableGuideTest, EachSizeShowsWithItsLabelForTheShapeChosen) {
         return window.findChild<QWidget*>(name)->isVisible();
     };
     // The chair counts' picture follows the shape too.
-    const QStringList round{u"LabelTblChokkei"_s, u"TextBoxFrmTblChokkei"_s, u"ImageCircle"_s};
-    const QStringList rectangular{u"LabelFrmTblW"_s, u"TextBoxFrmTblW"_s, u"LabelFrmTblH"_s,
-                                  u"TextBoxFrmTblH"_s, u"ImageRect"_s};
+    const QStringList round{u"LabelTblChokkei"_s, u"TextBoxFrmTblChokkei"_s, u"ImageCircle"_s,
+                            u"Image11"_s};
+    const QStringList rectangular{u"LabelFrmTblW"_s,   u"TextBoxFrmTblW"_s, u"LabelFrmTblH"_s,
+                                  u"TextBoxFrmTblH"_s, u"ImageRect"_s,      u"Image6"_s};
     for (const QString& picture :
          {u"ImageTbl1"_s, u"ImageTbl2"_s, u"Image4"_s, u"Image10"_s, u"Image7"_s})
         EXPECT_TRUE(shown(picture)) << picture.toStdString();
