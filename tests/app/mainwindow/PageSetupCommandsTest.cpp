@@ -80,6 +80,30 @@ TEST_F(PageSetupCommandsTest, AppliesTheChosenPaperAndReductionToTheChosenSheet)
     EXPECT_EQ(edited()->activeSheet()->name(), u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ");
 }
 
+// A page setup the engine refuses (here print titles of cells, which no print title can be) shows
+// both of its messages, the printer's first, and leaves the screen updating on.
+TEST_F(PageSetupCommandsTest, APageSetupTheEngineRefusesShowsBothMessages) {
+    openDemo();
+    editBound([](workbook::BoundBook& book) {
+        xl::Worksheet& seats = book.sheet(Sheet::Sekiji);
+        seats.parent()
+            .names()
+            .addDefinition(u"Print_Titles"_s, &seats)
+            .setDefinition(u"'3.席次入力'!$A$1:$B$2"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    click(u"PreviewCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u"|"_s).toStdString();
+    EXPECT_EQ(messages[0],
+              u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+    EXPECT_TRUE(messages[1].startsWith(u"環境設定ファイル( "_s)) << messages[1].toStdString();
+    EXPECT_TRUE(
+        messages[1].endsWith(u" )が存在しません。\r\n\r\nシステム管理者に確認してください。"_s))
+        << messages[1].toStdString();
+    EXPECT_TRUE(engine().screenUpdating());
+}
+
 struct PageSetupRefusal {
     const char* name;
     std::function<void(app::ProgramState&)> prepare;
