@@ -1,5 +1,6 @@
 // The main window's page setup of the edited file's printing sheets and its layout picture.
 
+#include "app/ProgramFiles.h"
 #include "app/SharedState.h"
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/LayoutPicture.h"
@@ -28,9 +29,14 @@ using workbook::Sheet;
 // The printing sheets of the sheet list, by list index.
 constexpr Sheet kPrintSheets[] = {Sheet::Sekiji, Sheet::Layout};
 
-// Error trap B: the page setup cannot be applied, as without a printer that takes the paper.
-constexpr QStringView kNoPrinterMessage =
-    u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。";
+// Error trap B: the page setup cannot be applied, as without a printer that takes the paper. Both
+// of the trap's messages, in their order, as the program has always told them.
+void reportPageSetupFailure() {
+    warnUser(u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+    warnUser(
+        ui::joinLines({u"環境設定ファイル( "_s + files::iniBookName() + u" )が存在しません。"_s,
+                       QString(), u"システム管理者に確認してください。"_s}));
+}
 
 } // namespace
 
@@ -107,14 +113,14 @@ void FrmMain::pageSetup() {
     // The page setup needs a printer that takes the paper, as the spreadsheet application's did.
     const PageSetupChoice choice = pageSetupChoice();
     if (state_.printers && state_.printers(paperSize(choice.paper)) != ui::PrinterReadiness::Ready)
-        return warnUser(kNoPrinterMessage.toString());
+        return reportPageSetupFailure();
     try {
         xl::PageSetup setup = sheet->pageSetup();
         applyPageSetup(setup, choice);
         // The seat-input sheet's breaks between its rows of blocks were made for its own scale.
         sheet->resetAllPageBreaks();
     } catch (const xl::Error&) {
-        warnUser(kNoPrinterMessage.toString());
+        reportPageSetupFailure();
     }
 }
 

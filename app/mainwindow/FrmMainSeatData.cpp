@@ -29,8 +29,8 @@ GuestListColumns guestListColumns(const Settings& settings) {
 
 } // namespace
 
-// The guest file: an open workbook chosen by its path, or one the command opens. The edited file
-// itself is refused; nullopt when the user cancelled or the workbook cannot be opened.
+// The guest file: an open workbook chosen by its path, or one the command opens; null when the
+// user cancelled or the workbook cannot be opened.
 std::shared_ptr<xl::Workbook> FrmMain::chooseGuestFile() {
     xl::Application& engine = *state_.engine.application;
     const std::optional<QString> path = ui::prompt().openFile(
@@ -44,11 +44,6 @@ std::shared_ptr<xl::Workbook> FrmMain::chooseGuestFile() {
     if (!book) {
         book = openChosenWorkbook(*path, false);
         fileRefresh();
-    }
-    if (book && book->name() == state_.bindings.edited.name) {
-        warnUser(ui::joinLines({u"編集ファイル自身には書き込めません。"_s, QString(),
-                                u"書込先の招待者ﾌｧｲﾙを選択してください。"_s}));
-        return nullptr;
     }
     return book;
 }
@@ -88,9 +83,8 @@ void FrmMain::putGuestInfo() {
                      guestFile.sheet(Sheet::Kihon), guestFile.sheet(Sheet::Syoutai), tableCount,
                      columns);
     } catch (const xl::Error&) {
-        warnUser(ui::joinLines(
-            {u"招待者ﾌｧｲﾙへの書込ができませんでした。"_s, QString(),
-             u"同じモードの席次表ファイルか確認してください。書込済みのデータはそのまま残ります。"_s}));
+        // The one message of the command's failure, whatever failed; cells written stay written.
+        warnUser(noEditedFileMessage());
     }
     commandsOn();
 }

@@ -11,6 +11,7 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,19 @@ void buildFormalDinnerSheet(workbook::Bindings& bindings, const install::SheetPa
     seats.columns(u"C:IV"_s).setColumnWidth(run.columnWidth.toDouble());
     seats.rows(u"3:65536"_s).setRowHeight(run.rowHeight.toDouble());
     SheetGenerator generator(sheets, templates, choices);
+    int lastTable = 0;
+    for (const ArrangedTable& table : tables)
+        lastTable = std::max(lastTable, table.number);
+    xl::Application& app = seats.application();
+    generator.onTable = [&](int tablesLeft) {
+        // The table being drawn, shown at once; the deadline formula replaces it at the end.
+        seats.cells(3, 3).setFormulaR1C1(u"　テーブル描画中！　→　"_s +
+                                         QString::number(lastTable - tablesLeft));
+        if (app.screenUpdating())
+            app.notifyChanged();
+        else
+            app.setScreenUpdating(true);
+    };
     generateFormalDinner(generator, sheets, tables, settings, run.previousTableCount);
 }
 

@@ -284,6 +284,7 @@ void guestOnlyFileCommand(ProgramState& state) {
         xl::OpenOptions open;
         open.password = source.book()->fileOptions().password;
         const QString path = source.book()->fullName();
+        imports::showGuestOnlySource(*source.book());
         const imports::SourceSummary summary = summaryOf(*source.book());
         std::unique_ptr<xl::Application> own = xl::io::makeApplication();
         imports::GuestOnlyCopy copy(*own, path, state.pathFile.editFolder, state.banquetMode(),

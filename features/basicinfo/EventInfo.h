@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbook/firstsheet/CellValueText.h"
+
 #include <QString>
 #include <array>
 
@@ -50,9 +52,7 @@ inline constexpr std::array<OccasionCells, 2> kOccasionCells{{
     {u"D15", u"F15", u"D16", u"E16", u"D17"},
 }};
 
-// A cell's value as text: a date in the short date form ("2026/05/01"), a number by its digits,
-// an empty cell as the empty text.
-QString cellValueText(const xl::Range& cell);
+using firstsheet::cellValueText;
 
 // What sheet 1 of another seating-plan workbook holds: the readings as its reading cells show
 // them and, for a banquet, the classifications as H12 and H13 show them.

@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/GuideBoxes.h"
+#include "features/drawingsettings/GuideSketches.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
@@ -49,6 +50,15 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& d
     row(tableGrid, 2, u"回転角"_s, boxes_.add(this, u"TextBoxFrmTblR"_s, 5, &GuideForm::angle));
     for (const auto& [field, edit] : boxes_.all())
         edit->setParent(table);
+    // The table of this window's shape with its chairs, beside its boxes.
+    if (drawTable) {
+        const int chairCount = panels.text(PanelField::TblMenB).toInt();
+        auto* tablePicture = new QLabel(table);
+        tablePicture->setObjectName(u"Image1"_s);
+        tablePicture->setPixmap(
+            QPixmap::fromImage(drawTable(shape, panels.variables().chairArrB, chairCount)));
+        tableGrid->addWidget(tablePicture, 0, 2, 3, 1, Qt::AlignCenter);
+    }
     left->addWidget(table);
 
     QGroupBox* copies = guideFrame(u"FrameCopies"_s, u"④複写方法の設定"_s, this);
@@ -68,19 +78,12 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& d
         edit->setParent(copies);
         row(copyGrid, r++, caption, edit);
     }
+    copyGrid->addWidget(guidePicture(copies, u"Image2"_s, GuideSketch::CopiedTables), 0, 2, r, 1);
     left->addWidget(copies);
     layout->addLayout(left);
 
     QGroupBox* chairs = guideFrame(u"FrameChairs"_s, u"⑤椅子の設定"_s, this);
     auto* chairLayout = new QVBoxLayout(chairs);
-    if (drawTable) {
-        const int chairCount = panels.text(PanelField::TblMenB).toInt();
-        auto* tablePicture = new QLabel(chairs);
-        tablePicture->setObjectName(u"ImageTable"_s);
-        tablePicture->setPixmap(
-            QPixmap::fromImage(drawTable(shape, panels.variables().chairArrB, chairCount)));
-        chairLayout->addWidget(tablePicture, 0, Qt::AlignCenter);
-    }
     QGroupBox* shapeFrame = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, chairs);
     auto* shapeGrid = new QGridLayout(shapeFrame);
     auto* shapeGroup = new QButtonGroup(this);
@@ -99,6 +102,7 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& d
     chairDepth->setParent(shapeFrame);
     row(shapeGrid, 2, u"横幅"_s, chairWidth);
     row(shapeGrid, 3, u"奥行き"_s, chairDepth);
+    shapeGrid->addWidget(guidePicture(shapeFrame, u"Image4"_s, GuideSketch::Chair), 2, 2, 2, 1);
     chairLayout->addWidget(shapeFrame);
 
     QGroupBox* counts = guideFrame(u"FrameChairCounts"_s, u"椅子の配置数"_s, chairs);
@@ -123,10 +127,16 @@ FrmTblGuide::FrmTblGuide(DrawingPanels& panels, int shape, const TablePicture& d
     total->setParent(counts);
     countGrid->addWidget(new QLabel(u"総数"_s, counts), 3, 0);
     countGrid->addWidget(total, 3, 1);
+    if (round)
+        countGrid->addWidget(guidePicture(counts, u"Image7"_s, GuideSketch::RoundTable), 3, 2);
     chairLayout->addWidget(counts);
 
     QGroupBox* orders = guideFrame(u"FrameChairOrder"_s, u"椅子の並べ方"_s, chairs);
-    auto* orderLayout = new QVBoxLayout(orders);
+    auto* orderRow = new QHBoxLayout(orders);
+    auto* orderLayout = new QVBoxLayout;
+    orderRow->addLayout(orderLayout);
+    orderRow->addWidget(guidePicture(orders, u"Image6"_s, GuideSketch::ChairOrder), 0,
+                        Qt::AlignTop);
     auto* orderGroup = new QButtonGroup(this);
     const QStringList orderCaptions = round ? roundChairOrders() : rectangularChairOrders();
     for (int k = 0; k < orderCaptions.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 #include "features/drawingsettings/GuideBoxes.h"
+#include "features/drawingsettings/GuideSketches.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/WindowTexts.h"
@@ -55,17 +56,22 @@ FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels
     spaceY_ = guideEntryBox(this, u"TextBoxFrmCopyYsp"_s, 5);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(frameOf(this, u"FramePositions"_s, u"描画位置の設定"_s,
-                              {{u"高砂の開始Y"_s, startY_},
-                               {u"高砂との距離"_s, gap_},
-                               {u"開始X"_s, startX_},
-                               {u"間隔X"_s, spaceX_},
-                               {u"間隔Y"_s, spaceY_}}));
+    QGroupBox* positions = frameOf(this, u"FramePositions"_s, u"描画位置の設定"_s,
+                                   {{u"高砂の開始Y"_s, startY_},
+                                    {u"高砂との距離"_s, gap_},
+                                    {u"開始X"_s, startX_},
+                                    {u"間隔X"_s, spaceX_},
+                                    {u"間隔Y"_s, spaceY_}});
+    auto* positionGrid = static_cast<QGridLayout*>(positions->layout());
+    positionGrid->addWidget(guidePicture(positions, u"Image7"_s, GuideSketch::SeatingChart),
+                            positionGrid->rowCount(), 0, 1, 2);
+    layout->addWidget(positions);
     auto* right = new QVBoxLayout;
     // The head table's size in its group of the frame "高砂の設定".
     auto* headFrame = new QGroupBox(u"高砂の設定"_s, this);
     headFrame->setObjectName(u"FrameTakasago"_s);
     auto* headGroups = new QVBoxLayout(headFrame);
+    headGroups->addWidget(guidePicture(headFrame, u"Image10"_s, GuideSketch::HeadTable));
     headGroups->addWidget(frameOf(headFrame, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
                                   {{u"横幅"_s, width_}, {u"奥行き"_s, depth_}}));
     right->addWidget(headFrame);

@@ -1,6 +1,7 @@
 #include "features/drawingsettings/FrmTblGuideTaka.h"
 
 #include "features/drawingsettings/DrawingPanels.h"
+#include "features/drawingsettings/GuideSketches.h"
 #include "ui/kit/InputMarks.h"
 #include "ui/kit/WindowTexts.h"
 
@@ -55,10 +56,13 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     QGroupBox* table = guideFrame(u"FrameTable"_s, u"テーブルの設定"_s, this);
     auto* tableGroups = new QVBoxLayout(table);
     QGroupBox* headTable = guideFrame(u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s, table);
-    rows(headTable, {
-                        {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
-                        {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
-                    });
+    QGridLayout* headGrid =
+        rows(headTable, {
+                            {u"横幅"_s, u"TextBoxFrmTakasagoW"_s, 5, &HeadForm::headWidth},
+                            {u"奥行き"_s, u"TextBoxFrmTakasagoH"_s, 5, &HeadForm::headDepth},
+                        });
+    headGrid->addWidget(guidePicture(headTable, u"Image10"_s, GuideSketch::HeadTable), 0, 2,
+                        headGrid->rowCount(), 1);
     tableGroups->addWidget(headTable);
     QGroupBox* guestTable = guideFrame(u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s, table);
     QGridLayout* tableGrid =
@@ -77,6 +81,12 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
         shapeGroup->addButton(option, k);
         shapes_.push_back(option);
         tableGrid->addWidget(option, 4 + k, 0, 1, 2);
+        // Its picture beside it, at the option's height.
+        QLabel* picture = guidePicture(guestTable, k == 0 ? u"ImageTbl1"_s : u"ImageTbl2"_s,
+                                       k == 0 ? GuideSketch::RoundTable : GuideSketch::RectTable);
+        picture->setPixmap(picture->pixmap().scaledToHeight(option->sizeHint().height(),
+                                                            Qt::SmoothTransformation));
+        tableGrid->addWidget(picture, 4 + k, 2);
         connect(option, &QRadioButton::clicked, this, [this, k] {
             read();
             model_.chooseShape(form_, k);
@@ -86,30 +96,42 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
     layout->addWidget(table, 0, 0);
 
     QGroupBox* copies = guideFrame(u"FrameCopies"_s, u"複写方法の設定"_s, this);
-    rows(copies, {
-                     {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &HeadForm::centreX},
-                     {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &HeadForm::centreY},
-                     {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &HeadForm::gap},
-                     {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &HeadForm::rows},
-                     {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &HeadForm::spaceY},
-                     {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
-                     {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
-                 });
+    QGridLayout* copyGrid =
+        rows(copies, {
+                         {u"中央X"_s, u"TextBoxFrmTakasagoXorg"_s, 6, &HeadForm::centreX},
+                         {u"中央Y"_s, u"TextBoxFrmTakasagoYorg"_s, 6, &HeadForm::centreY},
+                         {u"高砂との距離"_s, u"TextBoxFrmTakasagoSpY"_s, 6, &HeadForm::gap},
+                         {u"縦方向（行）"_s, u"TextBoxFrmCopyYcnt"_s, 3, &HeadForm::rows},
+                         {u"間隔Y"_s, u"TextBoxFrmCopyYsp"_s, 5, &HeadForm::spaceY},
+                         {u"横方向（列）"_s, u"TextBoxFrmCopyXcnt"_s, 3, &HeadForm::columns},
+                         {u"間隔X"_s, u"TextBoxFrmCopyXsp"_s, 5, &HeadForm::spaceX},
+                     });
+    copyGrid->addWidget(guidePicture(copies, u"Image7"_s, GuideSketch::SeatingChart), 0, 2,
+                        copyGrid->rowCount(), 1);
     layout->addWidget(copies, 0, 1);
 
     QGroupBox* chairs = guideFrame(u"FrameChairShape"_s, u"椅子の形状"_s, this);
-    rows(chairs, {
-                     {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &HeadForm::chairWidth},
-                     {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &HeadForm::chairDepth},
-                 });
+    QGridLayout* chairGrid =
+        rows(chairs, {
+                         {u"横幅"_s, u"TextBoxFrmChairW"_s, 5, &HeadForm::chairWidth},
+                         {u"奥行き"_s, u"TextBoxFrmChairH"_s, 5, &HeadForm::chairDepth},
+                     });
+    chairGrid->addWidget(guidePicture(chairs, u"Image4"_s, GuideSketch::Chair), 0, 2,
+                         chairGrid->rowCount(), 1);
     layout->addWidget(chairs, 1, 0);
 
     QGroupBox* counts = guideFrame(u"FrameChairCounts"_s, u"椅子の配置数"_s, this);
-    rows(counts, {
-                     {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &HeadForm::top},
-                     {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &HeadForm::down},
-                     {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &HeadForm::total},
-                 });
+    QGridLayout* countGrid =
+        rows(counts, {
+                         {u"上"_s, u"TextBoxFrmRectTop"_s, 3, &HeadForm::top},
+                         {u"下"_s, u"TextBoxFrmRectDown"_s, 3, &HeadForm::down},
+                         {u"総数"_s, u"TextBoxFrmTblMen"_s, 3, &HeadForm::total},
+                     });
+    // The round or the rectangular table, as the shape is.
+    imageCircle_ = guidePicture(counts, u"ImageCircle"_s, GuideSketch::RoundTable);
+    imageRect_ = guidePicture(counts, u"ImageRect"_s, GuideSketch::RectTable);
+    for (QLabel* picture : {imageCircle_, imageRect_})
+        countGrid->addWidget(picture, 0, 2, countGrid->rowCount(), 1);
     layout->addWidget(counts, 1, 1);
 
     const int chairCount = panels.text(PanelField::TblMenA).toInt();
@@ -119,13 +141,15 @@ FrmTblGuideTaka::FrmTblGuideTaka(DrawingPanels& panels, const TablePicture& draw
                                       bool rectangular) {
         QGroupBox* f = guideFrame(name, u"椅子の並べ方"_s, this);
         auto* column = new QVBoxLayout(f);
-        if (drawTable) {
-            auto* picture = new QLabel(f);
-            picture->setObjectName(rectangular ? u"ImageRectTable"_s : u"ImageCircleTable"_s);
+        // The chair orders: the table drawn with its chairs in the present order, or without the
+        // drawing a sketch of the order.
+        const QString pictureName = rectangular ? u"Image6"_s : u"Image11"_s;
+        QLabel* picture = guidePicture(
+            f, pictureName, rectangular ? GuideSketch::RectTable : GuideSketch::ChairOrder);
+        if (drawTable)
             picture->setPixmap(
                 QPixmap::fromImage(drawTable(rectangular ? 1 : 0, chairOrder, chairCount)));
-            column->addWidget(picture, 0, Qt::AlignCenter);
-        }
+        column->addWidget(picture, 0, Qt::AlignCenter);
         auto* group = new QButtonGroup(f);
         for (int k = 0; k < captions.size(); ++k) {
             auto* option = new QRadioButton(captions[k], f);
@@ -195,6 +219,8 @@ void FrmTblGuideTaka::showForm() {
             edit->setVisible(shown);
     frameCircle_->setVisible(round);
     frameRect_->setVisible(!round);
+    imageCircle_->setVisible(round);
+    imageRect_->setVisible(!round);
     std::vector<QRadioButton*>& orders = round ? roundOrders_ : rectOrders_;
     if (form_.order >= 0 && form_.order < int(orders.size()))
         orders[std::size_t(form_.order)]->setChecked(true);

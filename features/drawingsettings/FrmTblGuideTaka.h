@@ -44,6 +44,8 @@ private:
     std::vector<QRadioButton*> rectOrders_;
     QGroupBox* frameCircle_ = nullptr;
     QGroupBox* frameRect_ = nullptr;
+    QLabel* imageCircle_ = nullptr; // shown for round tables
+    QLabel* imageRect_ = nullptr;   // shown for rectangular tables
 };
 
 } // namespace drawingsettings

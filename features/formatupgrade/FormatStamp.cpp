@@ -1,7 +1,5 @@
 #include "features/formatupgrade/FormatStamp.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace formatupgrade {
@@ -16,37 +14,19 @@ StampRoad stampRoad(QStringView a1) {
     return StampRoad::Chain;
 }
 
-std::optional<std::vector<int>> versionParts(QStringView stamp) {
-    const QStringView text = stamp.trimmed();
-    if (text.size() < 2 || text.front() != u'V')
-        return std::nullopt;
-    std::vector<int> parts;
-    for (QStringView part : text.mid(1).split(u'.')) {
-        bool whole = false;
-        const int number = part.toInt(&whole);
-        if (!whole || number < 0 || part.isEmpty() || !part.front().isDigit())
-            return std::nullopt;
-        parts.push_back(number);
-    }
-    return parts;
-}
-
 bool predatesRelationList(QStringView a2) {
-    // No detailed stamp: a program before 2.122, which had no list either.
+    // No detailed stamp: a format before 2.122, which has no list either (see the record "An
+    // upgrade from before the detailed stamp gets the relationship list").
     if (a2.trimmed().isEmpty())
         return true;
     for (QStringView had : {u"V2.12.3", u"V2.12.4", u"V2.12.5"})
         if (a2 == had)
             return false;
-    const std::optional<std::vector<int>> parts = versionParts(a2);
-    if (!parts)
-        return false;
-    // The release is the first two parts: 2.12.2 is release 2.12.
-    constexpr int kListRelease[] = {2, 13};
-    const auto releaseEnd =
-        parts->begin() + std::ptrdiff_t(std::min<std::size_t>(2, parts->size()));
-    return std::lexicographical_compare(parts->begin(), releaseEnd, std::begin(kListRelease),
-                                        std::end(kListRelease));
+    // The version number: the four characters after the leading "V", as one decimal number in
+    // single precision ("V2.12.1" is 2.12, "V2.3" 2.3); a text that is no number changes nothing.
+    bool isNumber = false;
+    const float version = a2.mid(1, 4).toFloat(&isNumber);
+    return isNumber && version < 2.13f;
 }
 
 std::optional<QString> groupLetters(QStringView fieldConfigCode) {

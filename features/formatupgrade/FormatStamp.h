@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
-#include <vector>
 
 namespace formatupgrade {
 
@@ -16,14 +15,11 @@ enum class StampRoad {
 };
 StampRoad stampRoad(QStringView a1);
 
-// The numbers of a version text such as "V2.12.3" (2, 12, 3); nullopt for a text that is no
-// version: empty, without the leading "V", or with a part that is not a whole number.
-std::optional<std::vector<int>> versionParts(QStringView stamp);
-
-// Whether the detailed stamp of sheet 1 A2 names a program before the relationship drop-down
-// (version 2.13), compared part by part as numbers, so that "V2.3" counts as 2.3 and "V2.12.1" as
-// 2.12. An empty stamp is a program before the detailed stamp, so before the list too. The
-// stamps "V2.12.3", "V2.12.4" and "V2.12.5" already had the list.
+// Whether the detailed stamp of sheet 1 A2 names a program before the relationship drop-down:
+// its characters 2 to 5 read as one decimal number below 2.13 (single precision), so that
+// "V2.12.1" is 2.12 and "V2.3" 2.3, after it; a stamp whose characters are no number is not. An
+// empty stamp (a format before the detailed stamp) is. The stamps "V2.12.3", "V2.12.4" and
+// "V2.12.5" already had the list.
 bool predatesRelationList(QStringView a2);
 
 // The letters of the optional field groups that sheet 1 A3 shows for a variant code; nullopt for

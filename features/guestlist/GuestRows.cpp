@@ -75,7 +75,8 @@ RowCountCheck GuestRows::checkCount(RowCountKind kind, const QString& text) {
 
 bool GuestRows::add(const QString& countText) {
     const RowCountCheck check = checkCount(RowCountKind::Add, countText);
-    if (!check.accepted)
+    // A count of 0 passes the check and has no row to add.
+    if (!check.accepted || check.count == 0)
         return false;
     const int n = check.count;
     if (!addStaysInList(lastRow_, n)) {
@@ -107,7 +108,8 @@ bool GuestRows::add(const QString& countText) {
 
 bool GuestRows::remove(const QString& countText) {
     const RowCountCheck check = checkCount(RowCountKind::Delete, countText);
-    if (!check.accepted)
+    // A count of 0 passes the check and has no row to clear.
+    if (!check.accepted || check.count == 0)
         return false;
     const int n = check.count;
     const QString question = ui::joinLines(

@@ -24,13 +24,13 @@ RowCountCheck checkRowCount(RowCountKind kind, QStringView text, int lastNumber)
         return refused(0, texts::kCountNotANumber);
     const int count = static_cast<int>(whole);
     if (kind == RowCountKind::Add) {
-        if (count < 1)
+        if (count < 0)
             return refused(count, texts::kAddCountNegative);
         if (count > kMaxAddCount)
             return refused(count, texts::kAddCountTooLarge);
         return {true, count, {}};
     }
-    if (count < 1)
+    if (count < 0)
         return refused(count, texts::kDeleteCountNegative);
     if (count > lastNumber - kMinRowsLeft)
         return refused(count, texts::kDeleteCountTooLarge);

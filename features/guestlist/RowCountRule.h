@@ -21,9 +21,9 @@ inline constexpr int kGuestListSearchRow = guestcheck::kGuestListSearchRow;
 inline constexpr int kMaxAddCount = 10000;
 inline constexpr int kMinRowsLeft = 50;
 
-// Add: 1 to 10,000 rows. Delete: 1 to the last number minus 50. A count of 0 is refused as not
-// positive: the rows to add or clear run from the last row onward and need one. Text that is no
-// number, or a number outside the 16-bit range, is refused as such.
+// Add: 0 to 10,000 rows. Delete: 0 to the last number minus 50. A negative count is refused as
+// not positive; a count of 0 passes (the commands then change nothing). Text that is no number,
+// or a number outside the 16-bit range, is refused as such.
 RowCountCheck checkRowCount(RowCountKind kind, QStringView text, int lastNumber);
 
 // Whether `count` rows added below `lastRow` leave the list's end where it is found: above the

@@ -39,6 +39,24 @@ QStringList guestOnlyDeletedSheets() {
     return sheets;
 }
 
+void showGuestOnlySource(xl::Workbook& chosen) {
+    namespace n = workbook::names;
+    for (QStringView name : {n::kSekifuda, n::kLayout, n::kShikijo, n::kSyukei, n::kTblZokusei,
+                             n::kIsuZokusei, n::kShinzoku, n::kUketsuke, n::kSyukuhaku}) {
+        try {
+            if (const std::shared_ptr<xl::Worksheet> sheet = chosen.findSheet(name.toString()))
+                sheet->setVisible(xl::SheetVisibility::Visible);
+        } catch (const xl::Error&) {
+            // A sheet that cannot be shown stays as it is; the dialog opens all the same.
+        }
+    }
+    try {
+        chosen.sheet(1)->activate();
+    } catch (const xl::Error&) {
+        // The panel still shows what it can read.
+    }
+}
+
 GuestOnlyCopy::GuestOnlyCopy(xl::Application& instance, const QString& chosenPath,
                              const QString& editFolder, bool banquetMode,
                              const xl::OpenOptions& open, const QString& sheet1Password)

@@ -54,4 +54,8 @@ private:
 // The sheets the copy leaves out, in the order they are deleted.
 QStringList guestOnlyDeletedSheets();
 
+// The chosen workbook as the guest-import-only dialog opens on it: "4.席札" to "12.宿泊名簿"
+// made visible in their order, then its sheet 1 activated; a step that fails is passed over.
+void showGuestOnlySource(xl::Workbook& chosen);
+
 } // namespace imports

@@ -1,5 +1,6 @@
 #include "features/imports/SourceSummary.h"
 
+#include "workbook/firstsheet/CellValueText.h"
 #include "xl/core/Error.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
@@ -10,9 +11,10 @@ namespace imports {
 
 namespace {
 
+// The cell's value as text (a date in the short date form), not the text its format shows.
 QString shown(xl::Worksheet& sheet, QStringView cell) {
     try {
-        return sheet.range(cell).text();
+        return firstsheet::cellValueText(sheet.range(cell));
     } catch (const xl::Error&) {
         return {}; // a cell that cannot be shown leaves its box empty; the others still fill
     }

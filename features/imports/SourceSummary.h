@@ -9,8 +9,9 @@ class Worksheet;
 
 namespace imports {
 
-// The basic information of a chosen workbook's sheet 1 as the summary panel shows it, each cell
-// as its shown text; the password only masked, one "*" a character.
+// The basic information of a chosen workbook's sheet 1 as the summary panel shows it, each cell's
+// value as text (a date in the short date form "2027/04/17", a number by its digits); the
+// password only masked, one "*" a character.
 struct SourceSummary {
     QString fileName;
     QString managementId; // C3

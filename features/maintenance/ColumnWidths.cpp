@@ -8,6 +8,7 @@
 #include "ui/kit/WindowTexts.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/seatblocks/SeatSheetColumns.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -275,11 +276,15 @@ bool ColumnWidths::stepSeatSheet(SeatSheetSize size, StepDirection direction) {
         xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
         seatSheet.activate();
         box = stepped;
-        if (size == SeatSheetSize::ColumnWidth)
-            seatSheet.columns(seatsheet::seatSheetColumns(attributes))
-                .setColumnWidth(box.toDouble());
-        else
-            seatSheet.rows(u"3:65536").setRowHeight(box.toDouble());
+        {
+            // A print the generator laid out follows the new sizes.
+            const seatsheet::SeatSheetScaleKept scale(seatSheet);
+            if (size == SeatSheetSize::ColumnWidth)
+                seatSheet.columns(seatsheet::seatSheetColumns(attributes))
+                    .setColumnWidth(box.toDouble());
+            else
+                seatSheet.rows(u"3:65536").setRowHeight(box.toDouble());
+        }
         seatSheet.range(u"B2").select();
         attributes.range(size == SeatSheetSize::ColumnWidth ? u"Q2" : u"R2").setLiteral(box);
     } catch (const xl::Error&) {

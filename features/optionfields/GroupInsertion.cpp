@@ -389,6 +389,9 @@ bool addTableNameColumn(xl::Workbook& book, const QString& guestListPassword,
         // Only a list whose table number stands where the layout puts it gets the column.
         if (list.cells(kCaptionRow, column).text() != texts::kTableNumberCaption)
             return false;
+        // A list whose table name stands already just before its table number keeps it alone.
+        if (column > 1 && list.cells(kCaptionRow, column - 1).text() == kTableNameCaption)
+            return false;
         const VisibilityKept visibility(book);
         const ListsOpened opened(book, guestListPassword);
         const int lastRow = lastRowOf(list);

@@ -63,7 +63,8 @@ inline InsertionResult addOptionGroups(xl::Workbook& book, const QString& guestL
 }
 
 // Inserts the table-name column before the table number of "2.招待者一覧" (TblNameColAdd) when
-// the list lacks it and the table number is captioned "ﾃｰﾌﾞﾙNo", records "追加" in
+// the list lacks it, the table number is captioned "ﾃｰﾌﾞﾙNo" and the column before it is not
+// captioned "ﾃｰﾌﾞﾙ名", records "追加" in
 // "6.式場・料理他" B318 and rewrites the rosters' lookups. The column shows each guest's table
 // name from row 8 to the list's last row (nothing when the list has no guest row). The sample
 // never gets the column. A failure is reported with its error number.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -208,7 +209,8 @@ std::optional<ReportFilesChoice> WindowQuestions::reportFiles(const ReportFilesP
     choice.printingName = name2->text();
     choice.password = on->isChecked() ? proposal.password : QString();
     for (int i = 0; i < 3 && !proposal.form110; ++i)
-        choice.keys[std::size_t(i)] = {keys[std::size_t(i)]->currentIndex(),
+        // "0.なし" sorts by column A, as the key of column 1.
+        choice.keys[std::size_t(i)] = {std::max(1, keys[std::size_t(i)]->currentIndex()),
                                        ascending[std::size_t(i)]->isChecked()
                                            ? xl::SortOrder::Ascending
                                            : xl::SortOrder::Descending};

@@ -6,6 +6,8 @@
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
 #include "workbook/seatblocks/PrintedPage.h"
+#include "xl/core/CellAddress.h"
+#include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
@@ -17,6 +19,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -45,8 +48,30 @@ void setBorders(const xl::Range& range, xl::BorderWeight inner) {
     }
 }
 
+// The last guest row the calligraphy pass examines: the first guest row + the guest count of
+// "7.集計表" D7 + 20. A count that is no number (text, an error value, no summary sheet) gives
+// the list's last used row, so that the pass still ends.
+int lastExaminedRow(xl::Worksheet& guests, const guestcheck::GuestColumns& columns) {
+    auto summary = guests.parent().findSheet(workbook::names::kSyukei.toString());
+    const xl::Value count = summary ? summary->range(u"D7").value() : xl::Value();
+    bool isNumber = count.isNumber() || count.isEmpty();
+    double number = count.isNumber() ? count.number() : 0;
+    if (count.isText())
+        number = count.text().trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return guestcheck::lastUsedGuestRow(guests, columns);
+    const double last = std::clamp(columns.firstRow() + number + 20, double(columns.firstRow() - 1),
+                                   double(xl::kMaxRows));
+    return int(last);
+}
+
 void finishCalligraphySheet(xl::Worksheet& sheet, const QString& name, int guests) {
-    sheet.setName(name);
+    // A name that cannot be a sheet's (too long, a forbidden character, the first sheet's name
+    // again) leaves the sheet's name as it is; the sheet is still filled and formatted.
+    try {
+        sheet.setName(name);
+    } catch (const xl::Error&) {
+    }
     xl::Range columns = sheet.columns(u"A:H");
     columns.font().setName(texts::kMincho.toString());
     columns.font().setSize(14);
@@ -135,7 +160,7 @@ void fillCalligraphy(const CalligraphyFill& fill, xl::Workbook& book) {
     xl::Worksheet& guests = fill.guests;
     const int invitation = c.invitation();
     int counts[2] = {0, 0};
-    const int last = guestcheck::lastUsedGuestRow(guests, c);
+    const int last = lastExaminedRow(guests, c);
     for (int row = c.firstRow(); row <= last; ++row) {
         if (guests.cellValue(row, c.name()).isEmpty())
             continue;

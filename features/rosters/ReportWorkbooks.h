@@ -19,7 +19,9 @@ namespace rosters {
 // worksheets of `book` (named "新郎家"/"新婦家" or by the classifications), with their name,
 // title, hand-delivery mark, postal code and addresses, as values; fonts, borders and page
 // setup for the calligrapher. `jointNames` lists "連名" guests too, marked in their address
-// (every form but 110). The whole guest list is read in its present order.
+// (every form but 110). The guest list is read in its present order from its first row to the
+// first row + the guest count of "7.集計表" D7 + 20; a side name that cannot be a sheet's
+// leaves that sheet's name.
 struct CalligraphyFill {
     xl::Worksheet& guests;
     const guestcheck::GuestColumns& columns;

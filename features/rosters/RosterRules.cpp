@@ -4,7 +4,7 @@
 #include "xl/model/KanaConversion.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -190,8 +190,8 @@ std::vector<RunningOrderLink> runningOrderLinks(QStringView formKanriSetting,
 
 QString reportFileName(const QString& editFolder, const QString& editedBookName, ReportFile file,
                        bool legacyFormat) {
-    // The base name: the workbook's name less its extension, whatever its length.
-    const QString base = QFileInfo(editedBookName).completeBaseName();
+    // The workbook's name less its last four characters: "X.xls" gives "X", "X.xlsx" "X.".
+    const QString base = editedBookName.chopped(std::min<qsizetype>(4, editedBookName.size()));
     const QString suffix = file == ReportFile::Calligraphy ? u"-(筆耕用)"_s : u"-(印刷用)"_s;
     return QDir(editFolder).filePath(base + suffix + (legacyFormat ? u".xls"_s : u".xlsx"_s));
 }

@@ -99,8 +99,9 @@ std::vector<RunningOrderLink> runningOrderLinks(QStringView formKanriSetting,
 
 // The report files.
 enum class ReportFile { Calligraphy, Printing };
-// A report file's full path: the edit folder, the edited workbook's name less its extension and
-// the file's suffix, ".xlsx" (".xls" in the legacy format).
+// A report file's full path: the edit folder, the edited workbook's name less its last four
+// characters (so "X.xlsx" keeps its dot: "X.-(筆耕用)") and the file's suffix, ".xlsx" (".xls"
+// in the legacy format).
 QString reportFileName(const QString& editFolder, const QString& editedBookName, ReportFile file,
                        bool legacyFormat);
 // The message after the report files were made; empty when none was.

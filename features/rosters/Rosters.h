@@ -55,7 +55,7 @@ struct ReportFilesChoice {
     bool calligraphy = false, printing = false;
     QString calligraphyName, printingName; // as the user left them
     QString password;                      // empty: no password
-    std::array<GuestKey, 3> keys{};        // column 0: no key
+    std::array<GuestKey, 3> keys{};        // "0.なし" comes back as column 1
     bool legacyFormat = false; // the older .xls format (through LibreOffice), as a name in .xls
 };
 

@@ -141,6 +141,7 @@ void SimulationWizard::load() {
     }
     grid_.layOut({});
     grid_.base() = {};
+    stepOneFailed_ = false;
     if (collaborators_.setSimulationMode)
         collaborators_.setSimulationMode(true);
     if (view_) {
@@ -208,9 +209,9 @@ void SimulationWizard::readGuestListStep() {
     if (rows.failure) {
         warn(*rows.failure);
         warn(texts::kStepFailed);
-        failed = true;
-    } else {
-        failed = !readSides();
+        failed = stepOneFailed_ = true;
+    } else if (!stepOneFailed_) {
+        failed = stepOneFailed_ = !readSides();
     }
     if (view_) {
         view_->showGrid();

@@ -112,6 +112,9 @@ private:
     int groomTables_ = 0;
     int brideTables_ = 0;
     bool sideWindows_ = false;
+    // flgSimErr: a step ① that failed; later runs of step ① skip the side sheets and their counts
+    // until the window is loaded again, as the failure's message asks ("一旦終了して").
+    bool stepOneFailed_ = false;
     bool referenceStyleChanged_ = false; // load switched the engine from R1C1 to A1
 };
 

@@ -67,11 +67,32 @@ TEST_F(EditingCommandsTest, SeatDataGoesToTheChosenGuestFile) {
     EXPECT_TRUE(sheet1.protectContents()) << "the guest file is released again";
     EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
 
-    prompt.answerText(edited()->fullName()).answer(ui::Answer::Ok);
+    // The edited file itself takes its own values again, without a message.
+    prompt.answerText(edited()->fullName());
     control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
-    EXPECT_EQ(prompt.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        prompt.messageTexts().front().startsWith(u"編集ファイル自身には書き込めません。"_s));
+    EXPECT_TRUE(prompt.messageTexts().isEmpty())
+        << prompt.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(edited()->sheet(1)->range(u"C63").value(), xl::Value(2));
+    EXPECT_EQ(state.bindings.edited.name, kWeddingDemo);
+}
+
+// A guest file the copy cannot write ends with the command's one failure message and the
+// buttons on again.
+TEST_F(EditingCommandsTest, AFailedSeatDataCopySaysTheEditedFileIsNotSelected) {
+    start();
+    const QString guestPath = demoCopy(kWeddingDemo, u"招待者.xlsx"_s, [](xl::Workbook& book) {
+        book.sheet(u"2.招待者一覧"_s)->setName(u"招待者"_s);
+    });
+    openThroughDialog(demoCopy(kWeddingDemo));
+    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+        book.sheet(Sheet::Kihon).range(u"J68").setValue(1);
+    });
+    prompt.clear();
+    prompt.answerText(guestPath).answer(ui::Answer::Ok);
+    control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList{u"編集ファイルが選択されていません。編集ファイルを選択してください。"_s});
+    EXPECT_TRUE(control<QPushButton>(u"FrmMainCmdFileNew"_s)->isEnabled());
 }
 
 TEST_F(EditingCommandsTest, SeatDataWithoutGuestsStopsBeforeAGuestFileIsAsked) {

@@ -84,6 +84,30 @@ TEST_F(PageSetupCommandsTest, AppliesTheChosenPaperAndReductionToTheChosenSheet)
     EXPECT_EQ(edited()->activeSheet()->name(), u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ");
 }
 
+// A page setup the engine refuses (here print titles of cells, which no print title can be) shows
+// both of its messages, the printer's first, and leaves the screen updating on.
+TEST_F(PageSetupCommandsTest, APageSetupTheEngineRefusesShowsBothMessages) {
+    openDemo();
+    editBound([](workbook::BoundBook& book) {
+        xl::Worksheet& seats = book.sheet(Sheet::Sekiji);
+        seats.parent()
+            .names()
+            .addDefinition(u"Print_Titles"_s, &seats)
+            .setDefinition(u"'3.席次入力'!$A$1:$B$2"_s);
+    });
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    click(u"PreviewCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u"|"_s).toStdString();
+    EXPECT_EQ(messages[0],
+              u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+    EXPECT_TRUE(messages[1].startsWith(u"環境設定ファイル( "_s)) << messages[1].toStdString();
+    EXPECT_TRUE(
+        messages[1].endsWith(u" )が存在しません。\r\n\r\nシステム管理者に確認してください。"_s))
+        << messages[1].toStdString();
+    EXPECT_TRUE(engine().screenUpdating());
+}
+
 struct PageSetupRefusal {
     const char* name;
     std::function<void(app::ProgramState&)> prepare;
@@ -114,24 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                 s.bindings.edited.name = app::openName(s.environmentWorkbook);
             },
             u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"},
-        // docs/decisions.md, "The page setup asks the system's printer first".
-        PageSetupRefusal{
-            "NoPrinter",
-            [](app::ProgramState& s) {
-                s.printers = [](int) {
-                    return ui::PrinterReadiness::NoPrinter;
-                };
-            },
-            u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"},
-        PageSetupRefusal{
-            "APaperThePrinterLacks",
-            [](app::ProgramState& s) {
-                s.printers = [](int paper) {
-                    return paper == xl::paper::kA4 ? ui::PrinterReadiness::PaperMissing
-                                                   : ui::PrinterReadiness::Ready;
-                };
-            },
-            u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"},
         PageSetupRefusal{"AClosedEditedFile",
                          [](app::ProgramState& s) {
                              s.engine.application->workbook(s.bindings.edited.name)->close(false);
@@ -139,6 +145,46 @@ INSTANTIATE_TEST_SUITE_P(
                          u"レイアウトファイルが閉じられた可能性があります。\r\n\r\n"
                          u"レイアウトファイルを作成後実行してください。"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Without a printer that takes the paper the page setup is refused through its error trap, with
+// both of the trap's messages (docs/decisions.md, "The page setup asks the system's printer
+// first").
+struct PrinterCase {
+    const char* name;
+    std::function<ui::PrinterReadiness(int)> printers;
+};
+
+class PageSetupPrinterTest : public PageSetupCommandsTest,
+                             public ::testing::WithParamInterface<PrinterCase> {};
+
+TEST_P(PageSetupPrinterTest, IsRefusedWithTheTrapsTwoMessages) {
+    openDemo();
+    state.printers = GetParam().printers;
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    click(u"PreviewCmd"_s);
+    const QStringList messages = prompt.messageTexts();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u"|"_s).toStdString();
+    EXPECT_EQ(messages[0],
+              u"プリンタが未登録か、印刷できない可能性がありますので、確認してください。"_s);
+    EXPECT_TRUE(
+        messages[1].endsWith(u" )が存在しません。\r\n\r\nシステム管理者に確認してください。"_s))
+        << messages[1].toStdString();
+    EXPECT_TRUE(engine().screenUpdating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageSetupPrinterTest,
+                         ::testing::Values(PrinterCase{"NoPrinter",
+                                                       [](int) {
+                                                           return ui::PrinterReadiness::NoPrinter;
+                                                       }},
+                                           PrinterCase{
+                                               "APaperThePrinterLacks",
+                                               [](int paper) {
+                                                   return paper == xl::paper::kA4
+                                                              ? ui::PrinterReadiness::PaperMissing
+                                                              : ui::PrinterReadiness::Ready;
+                                               }}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutSheet) {
     openDemo();

@@ -81,8 +81,13 @@ TEST_F(DrawingGuidesTest, TheShapeGuideOfTheChosenShapeWritesThePanelsOnDecide) 
     QSize picture;
     whenShown<drawingsettings::FrmTblGuide>([&](drawingsettings::FrmTblGuide& guide) {
         shown = guide.objectName();
-        if (auto* image = guide.findChild<QLabel*>(u"ImageTable"_s))
+        if (auto* image = guide.findChild<QLabel*>(u"Image1"_s))
             picture = image->pixmap().size();
+        for (const QString& name : {u"Image2"_s, u"Image4"_s, u"Image6"_s}) {
+            auto* sketch = guide.findChild<QLabel*>(name);
+            ASSERT_NE(sketch, nullptr) << name.toStdString();
+            EXPECT_FALSE(sketch->pixmap().isNull()) << name.toStdString();
+        }
         EXPECT_EQ(ui::testing::layoutFaults(guide).join(u'\n').toStdString(), "");
         guide.findChild<QRadioButton*>(u"OptionChairArr3"_s)->click();
         typeInto(guide, u"TextBoxFrmTblW"_s, u"2400"_s);
@@ -100,7 +105,7 @@ TEST_F(DrawingGuidesTest, ACancelledOrRefusedGuideLeavesThePanelsAsTheyWere) {
     const QString headWidth = panelText(PanelField::TakasagoW);
     const QString guestWidth = panelText(PanelField::TblWA);
     whenShown<drawingsettings::FrmTblGuideTaka>([](drawingsettings::FrmTblGuideTaka& guide) {
-        for (const QString& name : {u"ImageCircleTable"_s, u"ImageRectTable"_s}) {
+        for (const QString& name : {u"Image11"_s, u"Image6"_s}) {
             auto* picture = guide.findChild<QLabel*>(name);
             ASSERT_NE(picture, nullptr) << name.toStdString();
             EXPECT_FALSE(picture->pixmap().isNull()) << name.toStdString();

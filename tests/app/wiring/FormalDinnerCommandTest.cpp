@@ -96,5 +96,25 @@ TEST_F(FormalDinnerCommandTest, GuestsSurviveADesignChangeAndALayoutDrawing) {
         << prompt.messageTexts().join(u"|"_s).toStdString();
 }
 
+// Each table's block is announced in C3 of "3.席次入力" while the sheet is built, shown at once.
+TEST_F(FormalDinnerCommandTest, EachTableIsAnnouncedInTheTitleCellWhileItIsDrawn) {
+    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(6);
+    tableplan::FormalDinner& f = window();
+    for (int cell : {1, 11, 3})
+        f.clickCell(cell);
+    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    QStringList shown;
+    const int listener = edited->application().addChangeListener([&] {
+        const QString text = seats.range(u"C3").formulaR1C1();
+        if (text.startsWith(u"　テーブル描画中！"_s) && !shown.contains(text))
+            shown << text;
+    });
+    prompt.answer(Answer::Ok);
+    f.generateSeatSheet();
+    edited->application().removeChangeListener(listener);
+    EXPECT_EQ(shown, (QStringList{u"　テーブル描画中！　→　1"_s, u"　テーブル描画中！　→　2"_s,
+                                  u"　テーブル描画中！　→　3"_s}));
+}
+
 } // namespace
 } // namespace seatsheet

@@ -233,7 +233,7 @@ TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
             auto* remove = window.findChild<QLineEdit*>(u"TextDeleteCnt"_s);
             EXPECT_EQ(ui::testing::layoutFaults(window).join(u'\n'), QString());
             lastNumbers << current->text();
-            type(add, u"0"_s);
+            type(add, u"-1"_s);
             QTest::keyClick(add, Qt::Key_Return); // refused: no row is added
             type(add, u"3"_s);
             click(window.findChild<QPushButton*>(u"CommandAddGo"_s));
@@ -260,7 +260,7 @@ TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
     const QStringList messages = prompt.messageTexts();
     ASSERT_EQ(messages.size(), 4) << messages.join(u"|"_s).toStdString();
     EXPECT_EQ(messages[0],
-              guestlist::checkRowCount(guestlist::RowCountKind::Add, u"0"_s, first).message);
+              guestlist::checkRowCount(guestlist::RowCountKind::Add, u"-1"_s, first).message);
     EXPECT_EQ(lastRowOnDisk(), rowsBefore + 1);
     EXPECT_TRUE(maintenance::masterIsFree(masterPath));
 }

@@ -165,9 +165,14 @@ TEST_F(HeadTableGuideTest, EachSizeShowsWithItsLabelForTheShapeChosen) {
     const auto shown = [&window](const QString& name) {
         return window.findChild<QWidget*>(name)->isVisible();
     };
-    const QStringList round{u"LabelTblChokkei"_s, u"TextBoxFrmTblChokkei"_s};
-    const QStringList rectangular{u"LabelFrmTblW"_s, u"TextBoxFrmTblW"_s, u"LabelFrmTblH"_s,
-                                  u"TextBoxFrmTblH"_s};
+    // The chair counts' picture follows the shape too.
+    const QStringList round{u"LabelTblChokkei"_s, u"TextBoxFrmTblChokkei"_s, u"ImageCircle"_s,
+                            u"Image11"_s};
+    const QStringList rectangular{u"LabelFrmTblW"_s,   u"TextBoxFrmTblW"_s, u"LabelFrmTblH"_s,
+                                  u"TextBoxFrmTblH"_s, u"ImageRect"_s,      u"Image6"_s};
+    for (const QString& picture :
+         {u"ImageTbl1"_s, u"ImageTbl2"_s, u"Image4"_s, u"Image10"_s, u"Image7"_s})
+        EXPECT_TRUE(shown(picture)) << picture.toStdString();
     for (int shape : {1, 0}) {
         window.findChild<QRadioButton*>(u"OptionTbl%1"_s.arg(shape + 1))->click();
         for (const QString& name : round)

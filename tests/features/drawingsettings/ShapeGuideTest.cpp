@@ -8,6 +8,7 @@
 #include "ui/testing/ScriptedPrompt.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -253,6 +254,25 @@ TEST_F(ShapeGuideTest, TheWindowDrivesTheRulesAndCommitsOrCancels) {
     again.findChild<QPushButton*>(u"FrmTblSettingOk"_s)->click();
     EXPECT_EQ(panels.text(F::TblWB), u"2400"_s);
     EXPECT_EQ(panels.listIndex(L::ChairArrB), 2);
+}
+
+// Each shape guide carries its sketches by name; the round-type ones also the table in the chair
+// counts.
+TEST_F(ShapeGuideTest, EveryShapeGuideShowsItsSketches) {
+    for (int shape : {0, 3}) {
+        SCOPED_TRACE(shape);
+        auto& window = ui::windows().load<FrmTblGuide>(panels, shape);
+        QStringList names{u"Image2"_s, u"Image4"_s, u"Image6"_s};
+        if (shape == 0)
+            names << u"Image7"_s;
+        for (const QString& name : names) {
+            auto* sketch = window.findChild<QLabel*>(name);
+            ASSERT_NE(sketch, nullptr) << name.toStdString();
+            EXPECT_FALSE(sketch->pixmap().isNull()) << name.toStdString();
+        }
+        EXPECT_EQ(window.findChild<QLabel*>(u"Image7"_s) != nullptr, shape == 0);
+        window.unload();
+    }
 }
 
 } // namespace

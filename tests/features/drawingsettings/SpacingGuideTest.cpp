@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -250,7 +251,14 @@ TEST_F(SpacingGuideTest, TheGuidesGroupTheirTableBoxes) {
     };
     auto& chart = ui::windows().load<FrmTblGuideSekiji>(
         bindings, panels, head, SpacingGuide::Context{u"&H0000FF"_s, u"&H00FF00"_s});
-    expectGroup(chart, u"FrameTakasago"_s, u"高砂の設定"_s, {u"FrameTakasagoTable"_s});
+    expectGroup(chart, u"FrameTakasago"_s, u"高砂の設定"_s,
+                {u"FrameTakasagoTable"_s, u"Image10"_s});
+    expectGroup(chart, u"FramePositions"_s, u"描画位置の設定"_s, {u"Image7"_s});
+    for (const QString& picture : {u"Image10"_s, u"Image7"_s}) {
+        const auto* label = chart.findChild<QLabel*>(picture);
+        ASSERT_TRUE(label) << picture.toStdString();
+        EXPECT_FALSE(label->pixmap().isNull()) << picture.toStdString();
+    }
     expectGroup(chart, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
                 {u"TextBoxFrmTakasagoW"_s, u"TextBoxFrmTakasagoH"_s});
 
@@ -258,7 +266,8 @@ TEST_F(SpacingGuideTest, TheGuidesGroupTheirTableBoxes) {
     expectGroup(simple, u"FrameTable"_s, u"テーブルの設定"_s,
                 {u"FrameTakasagoTable"_s, u"FrameGuestTable"_s});
     expectGroup(simple, u"FrameTakasagoTable"_s, u"高砂ﾃｰﾌﾞﾙ"_s,
-                {u"TextBoxFrmTakasagoW"_s, u"TextBoxFrmTakasagoH"_s});
+                {u"TextBoxFrmTakasagoW"_s, u"TextBoxFrmTakasagoH"_s, u"Image10"_s});
+    expectGroup(simple, u"FrameCopies"_s, u"複写方法の設定"_s, {u"Image7"_s});
     expectGroup(simple, u"FrameGuestTable"_s, u"招待者用ﾃｰﾌﾞﾙ"_s,
                 {u"TextBoxFrmTblChokkei"_s, u"TextBoxFrmTblW"_s, u"TextBoxFrmTblH"_s,
                  u"TextBoxFrmTblR"_s, u"OptionTbl1"_s, u"OptionTbl2"_s});

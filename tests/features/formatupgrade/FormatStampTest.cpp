@@ -22,17 +22,31 @@ TEST(FormatStampTest, EachStampTakesItsRoad) {
         EXPECT_EQ(formatupgrade::stampRoad(c.stamp), c.road) << c.stamp.toString().toStdString();
 }
 
-TEST(FormatStampTest, VersionsAreComparedPartByPartAsNumbers) {
+// The four characters after the "V" are one decimal number.
+TEST(FormatStampTest, TheVersionIsTheDecimalNumberOfTheFourCharactersAfterTheV) {
     const struct {
         QStringView a2;
         bool predates;
     } cases[] = {
-        {u"V2.12", true},    {u"V2.12.1", true},   {u"V2.12.2.0", true}, {u"V1.9", true},
-        {u"V2.3", true}, // 2.3 is below 2.13, read as numbers
-        {u"", true},     // no detailed stamp: a program before 2.122
-        {u"V2.12.3", false}, {u"V2.12.4", false},  {u"V2.12.5", false},  {u"V2.13", false},
-        {u"V2.13.0", false}, {u"V4.1.2.0", false}, {u"V10.1", false},    {u"2.12", false},
-        {u"Vx.1", false},    {u"V2..1", false},    {u"ご婚礼", false},
+        {u"V2.12", true},
+        {u"V2.12.1", true},
+        {u"V2.12.2.0", true},
+        {u"V1.9", true},
+        {u"V2.3", false}, // 2.3 is above 2.13 as a decimal number
+        // No detailed stamp: a format before 2.122, which gets the list too (a mend, recorded
+        // under "An upgrade from before the detailed stamp gets the relationship list").
+        {u"", true},
+        {u"V2.12.3", false},
+        {u"V2.12.4", false},
+        {u"V2.12.5", false},
+        {u"V2.13", false},
+        {u"V2.13.0", false},
+        {u"V4.1.2.0", false},
+        {u"V10.1", false},
+        {u"V2.20.3", false},
+        {u"Vx.1", false},
+        {u"V2..1", false},
+        {u"ご婚礼", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatupgrade::predatesRelationList(c.a2), c.predates)

@@ -95,7 +95,9 @@ TEST_F(GuestRowsTest, aRefusedOrCancelledCountChangesNothing) {
     ASSERT_TRUE(rows.load());
     const int historyRow = book.basicInfo->cells(60000, 2).end(xl::Direction::Up).row();
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok).answer(ui::Answer::Ok);
-    ASSERT_FALSE(rows.add(u"0"_s)); // refused as not positive
+    ASSERT_FALSE(rows.add(u"-1"_s)); // refused as not positive
+    ASSERT_FALSE(rows.add(u"0"_s));  // passes the check, adds nothing and asks nothing
+    ASSERT_FALSE(rows.remove(u"0"_s));
     ASSERT_FALSE(rows.add(u"abc"_s));
     ASSERT_FALSE(rows.remove(u"951"_s));
     prompt.answer(ui::Answer::Cancel);
@@ -103,8 +105,8 @@ TEST_F(GuestRowsTest, aRefusedOrCancelledCountChangesNothing) {
     EXPECT_EQ(prompt.messageTexts().mid(0, 3),
               (QStringList{texts::kAddCountNegative.toString(), texts::kCountNotANumber.toString(),
                            texts::kDeleteCountTooLarge.toString()}));
-    EXPECT_EQ(view.marks,
-              (QStringList{u"1:magenta"_s, u"1:magenta"_s, u"2:magenta"_s, u"1:yellow"_s}));
+    EXPECT_EQ(view.marks, (QStringList{u"1:magenta"_s, u"1:yellow"_s, u"2:yellow"_s, u"1:magenta"_s,
+                                       u"2:magenta"_s, u"1:yellow"_s}));
     EXPECT_TRUE(book.guests->cells(1004, 1).value().isEmpty());
     EXPECT_EQ(book.basicInfo->cells(60000, 2).end(xl::Direction::Up).row(), historyRow);
     EXPECT_EQ(book.book->names().find(u"招待者ﾘｽﾄ"_s), nullptr);

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CountCase{"2.9 is 2", Add, u"2.9", 100, true, 2, {}},
         CountCase{"-0.5 is -1", Add, u"-0.5", 100, false, -1, texts::kAddCountNegative},
-        CountCase{"0 adds nothing", Add, u"0", 100, false, 0, texts::kAddCountNegative},
+        CountCase{"0 passes", Add, u"0", 100, true, 0, {}},
         CountCase{"10000 accepted", Add, u"10000", 100, true, 10000, {}},
         CountCase{"10001 refused", Add, u"10001", 100, false, 10001, texts::kAddCountTooLarge},
         CountCase{"letters", Add, u"abc", 100, false, 0, texts::kCountNotANumber},
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"last - 49 refused", Delete, u"951", 1000, false, 951,
                   texts::kDeleteCountTooLarge},
         CountCase{"50 rows keep", Delete, u"1", 50, false, 1, texts::kDeleteCountTooLarge},
-        CountCase{"0 deletes nothing", Delete, u"0", 1000, false, 0, texts::kDeleteCountNegative},
+        CountCase{"0 passes", Delete, u"0", 1000, true, 0, {}},
+        CountCase{"0 passes with 50 rows", Delete, u"0", 50, true, 0, {}},
         CountCase{"-0.5 delete", Delete, u"-0.5", 1000, false, -1, texts::kDeleteCountNegative},
         CountCase{"2.9 delete", Delete, u" 2.9 ", 1000, true, 2, {}}));
 

@@ -208,4 +208,33 @@ TEST_F(GuestOnlyCopyTest, TheWindowsButtonsCreateAndSaveTheCopy) {
     EXPECT_EQ(namesOf(*book), kKept);
 }
 
+// The chosen workbook's sheets from "4.席札" to "12.宿泊名簿" are shown when the dialog opens on
+// it, its sheet 1 in front; "3.席次入力" and the sample keep their visibility.
+TEST(GuestOnlySource, TheSheetsFromThePlaceCardsToTheLodgingRosterAreShown) {
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    const QStringList sheets = planSheets();
+    book->sheet(1)->setName(sheets.front());
+    for (qsizetype i = 1; i < sheets.size(); ++i)
+        book->addSheet(nullptr, book->sheet(book->sheetCount()).get(), sheets[i]);
+    for (qsizetype i = 1; i < sheets.size(); ++i)
+        book->sheet(sheets[i])->setVisible(xl::SheetVisibility::Hidden);
+    book->sheet(n::kSyoutai.toString())->setVisible(xl::SheetVisibility::Visible);
+    book->sheet(n::kSyoutai.toString())->activate();
+    showGuestOnlySource(*book);
+    const QStringList shown{
+        n::kSekifuda.toString(), n::kLayout.toString(),     n::kShikijo.toString(),
+        n::kSyukei.toString(),   n::kTblZokusei.toString(), n::kIsuZokusei.toString(),
+        n::kShinzoku.toString(), n::kUketsuke.toString(),   n::kSyukuhaku.toString()};
+    for (const QString& name : sheets) {
+        if (name == sheets.front() || name == n::kSyoutai.toString())
+            continue;
+        const std::shared_ptr<xl::Worksheet> sheet = book->findSheet(name);
+        ASSERT_TRUE(sheet) << name.toStdString();
+        EXPECT_EQ(sheet->visible() == xl::SheetVisibility::Visible, shown.contains(name))
+            << name.toStdString();
+    }
+    EXPECT_EQ(book->activeSheet()->name(), sheets.front());
+}
+
 } // namespace

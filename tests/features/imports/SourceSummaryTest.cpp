@@ -23,7 +23,8 @@ protected:
         sheet1.range(u"E5").setLiteral(u"ﾀﾛｳ"_s);
         sheet1.range(u"I9").setLiteral(u"花子"_s);
         sheet1.range(u"D15").setStoredValue(xl::Value(46174.0)); // 2026/6/1
-        sheet1.range(u"D15").setNumberFormat(u"yyyy/m/d"_s);
+        // The master's own date format, which shows the Japanese era.
+        sheet1.range(u"D15").setNumberFormat(u"[$-411]ggge\"年\"m\"月\"d\"日\""_s);
         sheet1.range(u"E16").setStoredValue(xl::Value(30.0));
         sheet1.range(u"D20").setLiteral(u"abcdefgh"_s);
         sheet1.range(u"H20").setLiteral(u"佐藤"_s);
@@ -45,7 +46,8 @@ TEST_F(SourceSummaryTest, TheBoxesShowTheCellsAndThePasswordMasked) {
     EXPECT_EQ(boxAt(u"TextSei"_s, 0), u"山田"_s);
     EXPECT_EQ(boxAt(u"TextMeiFuri"_s, 0), u"ﾀﾛｳ"_s);
     EXPECT_EQ(boxAt(u"TextMei"_s, 3), u"花子"_s);
-    EXPECT_EQ(boxAt(u"TextYMD"_s, 1), u"2026/6/1"_s);
+    ASSERT_EQ(sheet1.range(u"D15").text(), u"令和8年6月1日"_s);
+    EXPECT_EQ(boxAt(u"TextYMD"_s, 1), u"2026/06/01"_s) << "the short date, not the shown text";
     EXPECT_EQ(boxAt(u"TextMinu"_s, 1), u"30"_s);
     EXPECT_EQ(box(u"TextPW"_s), u"********"_s);
     EXPECT_EQ(box(u"TextTantousya"_s), u"佐藤"_s);

@@ -10,7 +10,9 @@
 #include "features/maintenance/MaintenanceTexts.h"
 #include "support/InstalledWorkbooks.h"
 #include "support/LibreOffice.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "xl/io/XlsxFileHandler.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -269,6 +271,27 @@ TEST_F(ColumnWidthsTest, TheEditedFilesSeatSheetWidthReachesTheColumnsOfItsArran
         EXPECT_DOUBLE_EQ(seats.columnWidth(3), c.width);
         EXPECT_DOUBLE_EQ(seats.columnWidth(c.last), c.width);
         EXPECT_DOUBLE_EQ(seats.columnWidth(c.last + 1), beyond);
+    }
+}
+
+// A ▲▼ on the edited file's seat-input sheet lays out again the print the generator laid out, as
+// every other change of its sizes does.
+TEST_F(ColumnWidthsTest, TheEditedFilesSeatSheetStepsLayTheSheetsPrintOutAgain) {
+    auto book = openEditedFile();
+    xl::Worksheet& seats = *book->sheet(u"3.席次入力"_s);
+    for (SeatSheetSize size : {SeatSheetSize::ColumnWidth, SeatSheetSize::RowHeight}) {
+        SCOPED_TRACE(size == SeatSheetSize::ColumnWidth ? "column width" : "row height");
+        auto widths = editedWidths(masterPath);
+        ASSERT_TRUE(widths->load());
+        const int before = seats.pageSetup().zoom().value_or(0);
+        widths->seatSheetBox(size) = size == SeatSheetSize::ColumnWidth ? u"4.71"_s : u"25"_s;
+        widths->setStep(1.0f);
+        EXPECT_FALSE(widths->stepSeatSheet(size, StepDirection::Up));
+        const int stepped = seats.pageSetup().zoom().value_or(0);
+        const QString area = seats.pageSetup().printArea();
+        seatsheet::fitSeatSheetPrintScale(seats);
+        EXPECT_EQ(stepped, seats.pageSetup().zoom().value_or(0)) << "laid out before at " << before;
+        EXPECT_EQ(area.toStdString(), seats.pageSetup().printArea().toStdString());
     }
 }
 

@@ -294,6 +294,20 @@ TEST_F(GroupInsertion, TheTableNameColumnNeedsTheTableNumbersCaption) {
     EXPECT_FALSE(list.cells(8, table).hasFormula());
 }
 
+// A table name that stands already just before the table number keeps the list as it is: no
+// second "ﾃｰﾌﾞﾙ名" column.
+TEST_F(GroupInsertion, ATableNameBeforeTheTableNumberIsNotAddedAgain) {
+    auto book = standardBook(u"0");
+    xl::Worksheet& list = *book->sheet(u"2.招待者一覧"_s);
+    const int table = guestcheck::variantColumn(*guestcheck::guestVariant(u"0"), false,
+                                                guestcheck::standardcol::kTable);
+    ASSERT_EQ(list.cells(3, table).text(), optionfields::texts::kTableNumberCaption);
+    list.cells(3, table - 1).setLiteral(optionfields::kTableNameCaption.toString());
+    const auto before = captions(list, 50);
+    EXPECT_FALSE(optionfields::addTableNameColumn(*book, listPassword()));
+    EXPECT_EQ(captions(list, 50), before);
+}
+
 // A workbook without the option lists (no name FieldA1) is left as it is, the installation's
 // options included.
 TEST_F(GroupInsertion, AWorkbookWithoutTheOptionListsIsLeftAsItIs) {

@@ -130,5 +130,24 @@ TEST(PlaceCardOrderDialog, EveryOrderHasItsCaptionAndOnlyTheTableOrderCanBeChose
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
+// A key left at "0.なし" sorts by column A: it comes back as column 1; a column's entry as its
+// column.
+TEST(ReportFilesDialog, TheKeyNoneStoresColumnOne) {
+    ReportFilesProposal proposal;
+    proposal.keyItems = {u"0.なし"_s, u"1.No"_s, u"2.氏名"_s, u"3.側"_s};
+    proposal.keys = {0, 3, 0};
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->findChild<QPushButton*>(u"CommandEnd"_s)->click();
+    });
+    WindowQuestions questions;
+    const std::optional<ReportFilesChoice> choice = questions.reportFiles(proposal);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->keys[0].column, 1);
+    EXPECT_EQ(choice->keys[1].column, 3);
+    EXPECT_EQ(choice->keys[2].column, 1);
+}
+
 } // namespace
 } // namespace rosters::testing

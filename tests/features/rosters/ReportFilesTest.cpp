@@ -90,6 +90,58 @@ TEST_F(ReportFilesTest, CalligraphySplitsInvitedGuestsBySideWithJointNames) {
         << "form 110 lists a joint-name guest only with a delivery";
 }
 
+// A classification name that cannot be a sheet's leaves the sheet's name; the fill goes on.
+TEST_F(ReportFilesTest, ACaptionThatCannotNameASheetKeepsTheSheetsNameAndFillsIt) {
+    const struct {
+        QString first, second, firstName, secondName;
+    } cases[] = {
+        {u"主催/関係者"_s, u"来賓"_s, u"Sheet1"_s, u"来賓"_s},
+        {QString(32, u'客'), u"来賓"_s, u"Sheet1"_s, u"来賓"_s},
+        {u"来賓"_s, u"来賓"_s, u"来賓"_s, u"Sheet2"_s},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+        while (book->sheetCount() < 2)
+            book->addSheet(nullptr, book->sheet(book->sheetCount()).get());
+        book->sheet(1)->setName(u"Sheet1"_s);
+        book->sheet(2)->setName(u"Sheet2"_s);
+        fillCalligraphy({sheet(kSyoutai), settings.columns, SideNames{true, c.first, c.second}},
+                        *book);
+        EXPECT_EQ(book->sheet(1)->name(), c.firstName) << c.first.toStdString();
+        EXPECT_EQ(book->sheet(2)->name(), c.secondName) << c.first.toStdString();
+        EXPECT_EQ(book->sheet(1)->range(u"A1").font().name(), u"ＭＳ 明朝"_s)
+            << "the sheet is finished all the same";
+        EXPECT_EQ(book->sheet(1)->pageSetup().zoom(), 85);
+        EXPECT_EQ(reportText(book->sheet(1)->range(u"B2").value()), u"友人A"_s);
+    }
+}
+
+// The pass ends at the first guest row + the count in "7.集計表" D7 + 20.
+TEST_F(ReportFilesTest, CalligraphyExaminesRowsUpToTheCountedGuestsAndTwentyMore) {
+    const guestcheck::GuestColumns& c = settings.columns;
+    xl::Worksheet& guests = sheet(kSyoutai);
+    sheet(kSyukei).range(u"D7").setValue(2); // four guests, counted as two
+    const auto invitedAt = [&](int row, const QString& name) {
+        guests.cells(row, c.name()).setLiteral(name);
+        guests.cells(row, c.invitation()).setLiteral(u"○"_s);
+    };
+    invitedAt(c.firstRow() + 2 + 20, u"最後"_s);
+    invitedAt(c.firstRow() + 2 + 21, u"枠外"_s);
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    fillCalligraphy({guests, c, SideNames{}, true}, *book);
+    xl::Worksheet& groom = *book->sheet(1);
+    EXPECT_EQ(reportText(groom.range(u"B3").value()), u"最後"_s);
+    EXPECT_TRUE(groom.range(u"B4").value().isEmpty()) << "the row past the bound is not read";
+    EXPECT_EQ(reportText(book->sheet(2)->range(u"B3").value()), u"上司"_s)
+        << "rows below the count but within twenty more are read";
+
+    sheet(kSyukei).range(u"D7").setLiteral(u"不明"_s);
+    std::shared_ptr<xl::Workbook> again = app.addWorkbook();
+    fillCalligraphy({guests, c, SideNames{}, true}, *again);
+    EXPECT_EQ(reportText(again->sheet(1)->range(u"B4").value()), u"枠外"_s)
+        << "a count that is no number reads the whole list";
+}
+
 TEST_F(ReportFilesTest, BothWorkbooksAreSavedUnderTheTypedNamesAndReadBackEqual) {
     const QString calligraphy = folder.filePath(u"筆耕.xlsx"_s);
     const QString printing = folder.filePath(u"印刷.xlsx"_s);
@@ -105,7 +157,7 @@ TEST_F(ReportFilesTest, BothWorkbooksAreSavedUnderTheTypedNamesAndReadBackEqual)
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     controller().reportFiles();
     EXPECT_EQ(questions.proposal.calligraphyName,
-              QDir(folder.path()).filePath(u"田中様-(筆耕用).xlsx"_s));
+              QDir(folder.path()).filePath(u"田中様.-(筆耕用).xlsx"_s));
     EXPECT_EQ(questions.placeCardQuestions, 1) << "the missing place-card output is made";
     ASSERT_TRUE(QFile::exists(calligraphy));
     ASSERT_TRUE(QFile::exists(printing));
@@ -156,7 +208,7 @@ TEST_F(ReportFilesTest, AWorkbookWithThePasswordOpensOnlyWithIt) {
     if (testsupport::libreOfficeAvailable()) {
         QTemporaryDir out;
         testsupport::convertWithLibreOffice({path}, u"csv"_s, out.path());
-        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(u"田中様-(筆耕用).csv"_s)))
+        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(u"田中様.-(筆耕用).csv"_s)))
             << "without the password no reader opens it";
     }
 }

@@ -129,15 +129,17 @@ TEST(RosterRules, LodgingLayoutFollowsTheFormNumber) {
     }
 }
 
-TEST(RosterRules, ReportFileNamesComeFromTheBaseName) {
+// The edited workbook's name less its last four characters: an ".xlsx" keeps its dot.
+TEST(RosterRules, ReportFileNamesDropTheLastFourCharactersOfTheBooksName) {
     const struct {
         QString book;
         bool legacy;
         QString calligraphy, printing;
     } cases[] = {
-        {u"X.xlsx"_s, false, u"/ed/X-(筆耕用).xlsx"_s, u"/ed/X-(印刷用).xlsx"_s},
+        {u"X.xlsx"_s, false, u"/ed/X.-(筆耕用).xlsx"_s, u"/ed/X.-(印刷用).xlsx"_s},
         {u"X.xls"_s, false, u"/ed/X-(筆耕用).xlsx"_s, u"/ed/X-(印刷用).xlsx"_s},
-        {u"田中.様.xlsx"_s, true, u"/ed/田中.様-(筆耕用).xls"_s, u"/ed/田中.様-(印刷用).xls"_s},
+        {u"田中.様.xlsx"_s, true, u"/ed/田中.様.-(筆耕用).xls"_s, u"/ed/田中.様.-(印刷用).xls"_s},
+        {u"abc"_s, false, u"/ed/-(筆耕用).xlsx"_s, u"/ed/-(印刷用).xlsx"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(reportFileName(u"/ed"_s, c.book, ReportFile::Calligraphy, c.legacy),

@@ -1,5 +1,7 @@
 #include "SimulationFixture.h"
+#include "features/simulation/SideSheets.h"
 #include "features/simulation/SimulationTexts.h"
+#include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/ConditionalAppearance.h"
 #include "xl/model/Range.h"
@@ -178,6 +180,30 @@ TEST_F(SimulationWizardTest, AListBeyondTheGridsLimitsStaysAtStepOne) {
     EXPECT_EQ(prompt.messageTexts(),
               (QStringList{texts::kTooManyEntries.toString(), texts::kStepFailed.toString()}));
     EXPECT_EQ(wizard().state(), WizardState::Read);
+}
+
+// After a failed step ① a later run lays out the grid again but makes no side sheets until the
+// window is loaded again.
+TEST_F(SimulationWizardTest, AfterAFailedReadTheSideSheetsWaitForTheWindowToBeReopened) {
+    fillGuests(20);
+    xl::Worksheet& lists = sheet(workbook::names::kShikijo);
+    for (int k = 0; k < 11; ++k)
+        lists.cells(265 + k, 8).setLiteral(u"5.叔父%1"_s.arg(k));
+    prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    wizard().readGuestList();
+    ASSERT_EQ(wizard().state(), WizardState::Read);
+    {
+        const workbook::EditedFileScope bound(bindings); // the wizard protected the sheets again
+        lists.range(u"H265:H275").clearContents();
+    }
+    wizard().readGuestList();
+    EXPECT_FALSE(edited->findSheet(kGroomSheet.toString())) << "the side sheets are skipped";
+    EXPECT_EQ(prompt.messageTexts().size(), 2) << "no further message";
+
+    wizard().load();
+    wizard().readGuestList();
+    EXPECT_TRUE(edited->findSheet(kGroomSheet.toString()));
+    EXPECT_EQ(wizard().state(), WizardState::Input);
 }
 
 TEST_F(SimulationWizardTest, StepTwoGivesEachGuestTheSeatOrderOfTheRowThatCountedIt) {
