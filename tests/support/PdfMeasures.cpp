@@ -62,10 +62,11 @@ QList<PdfPage> pagesWithWords(const QString& pdf) {
 struct Ink {
     double share = 0;
     double span = 0;
+    PagePicture picture;
 };
 
 // A binary gray picture (P5) with one byte a pixel: the shares of inked pixels and of the box
-// around them.
+// around them, and the picture itself.
 Ink inkOfPicture(const QByteArray& pgm) {
     // The header: the magic, the width, the height and the largest gray, each after blanks or
     // comments, then one blank before the pixels.
@@ -110,6 +111,7 @@ Ink inkOfPicture(const QByteArray& pgm) {
             }
     const double area = double(width * height);
     Ink ink;
+    ink.picture = {int(width), int(height), pgm.mid(at, width * height)};
     ink.share = double(inked) / area;
     if (inked > 0)
         ink.span = double((bottom - top + 1) * (right - left + 1)) / area;
@@ -144,21 +146,54 @@ bool pdfMeasuringToolsAvailable() {
            !QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty();
 }
 
-int PdfPage::wordsUnder(double points) const {
+int PdfPage::wordsUnderType(double points) const {
     return int(std::count_if(words.begin(), words.end(),
-                             [points](const PdfWord& w) { return w.height() < points; }));
+                             [points](const PdfWord& w) { return w.typeSize() < points; }));
 }
 
-double PdfPage::medianWordHeight() const {
-    QList<double> heights;
+double PdfPage::medianTypeSize() const {
+    QList<double> sizes;
     for (const PdfWord& w : words)
-        heights << w.height();
-    return medianOf(std::move(heights));
+        sizes << w.typeSize();
+    return medianOf(std::move(sizes));
+}
+
+double PdfPage::smallestTypeSize() const {
+    const auto smallest =
+        std::min_element(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.typeSize() < b.typeSize();
+        });
+    return smallest == words.end() ? 0 : smallest->typeSize();
+}
+
+bool PdfPage::inked(const PdfWord& word) const {
+    if (picture.width <= 0 || picture.height <= 0 || width <= 0 || height <= 0)
+        return true;
+    // The box's pixels, and the one around them that a stroke on its edge may fall into.
+    const double across = picture.width / width, down = picture.height / height;
+    const int left = std::clamp(int(word.xMin * across) - 1, 0, picture.width - 1);
+    const int right = std::clamp(int(word.xMax * across) + 1, 0, picture.width - 1);
+    const int top = std::clamp(int(word.yMin * down) - 1, 0, picture.height - 1);
+    const int bottom = std::clamp(int(word.yMax * down) + 1, 0, picture.height - 1);
+    const auto* pixels = reinterpret_cast<const uchar*>(picture.pixels.constData());
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (pixels[qsizetype(y) * picture.width + x] <= kWordInkGray)
+                return true;
+    return false;
 }
 
 int PdfPage::hashes() const {
     return int(std::count_if(words.begin(), words.end(),
                              [](const PdfWord& w) { return isHashes(w.text); }));
+}
+
+QList<PdfWord> PdfPage::headWordsWithoutInk() const {
+    QList<PdfWord> uninked;
+    for (const PdfWord& w : words)
+        if (w.yMax <= height * kHeadBand && !inked(w))
+            uninked << w;
+    return uninked;
 }
 
 QList<PdfPage> measurePdf(const QString& pdf, int dpi) {
@@ -169,25 +204,26 @@ QList<PdfPage> measurePdf(const QString& pdf, int dpi) {
         if (ink != inks.end()) {
             page.ink = ink->second.share;
             page.inkSpan = ink->second.span;
+            page.picture = ink->second.picture;
         }
     }
     return pages;
 }
 
-double medianOf(QList<double> heights) {
-    if (heights.isEmpty())
+double medianOf(QList<double> values) {
+    if (values.isEmpty())
         return 0;
-    std::sort(heights.begin(), heights.end());
-    const qsizetype middle = heights.size() / 2;
-    return heights.size() % 2 == 1 ? heights[middle] : (heights[middle - 1] + heights[middle]) / 2;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double medianWordHeight(const QList<PdfPage>& pages) {
-    QList<double> heights;
+double medianTypeSize(const QList<PdfPage>& pages) {
+    QList<double> sizes;
     for (const PdfPage& page : pages)
         for (const PdfWord& w : page.words)
-            heights << w.height();
-    return medianOf(std::move(heights));
+            sizes << w.typeSize();
+    return medianOf(std::move(sizes));
 }
 
 bool isHashes(const QString& text) {

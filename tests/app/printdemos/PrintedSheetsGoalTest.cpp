@@ -63,13 +63,13 @@ std::string printedAs(const PrintedSheet& sheet) {
     int words = 0, small = 0;
     for (const testsupport::PdfPage& page : sheet.pages) {
         words += int(page.words.size());
-        small += page.wordsUnder(6);
+        small += page.wordsUnderType(6);
     }
     return (u"%1: %2 pages, %3 words, %4 under 6 pt, median %5 pt"_s.arg(sheet.name)
                 .arg(sheet.pages.size())
                 .arg(words)
                 .arg(small)
-                .arg(testsupport::medianWordHeight(sheet.pages), 0, 'f', 1))
+                .arg(testsupport::medianTypeSize(sheet.pages), 0, 'f', 1))
         .toStdString();
 }
 
@@ -90,7 +90,7 @@ TEST_P(PrintedSheetsGoal, NoSheetAPlannerPrintsPrintsAWordUnderSixPoints) {
     for (const PrintedSheet& s : *sheets) {
         int small = 0;
         for (const testsupport::PdfPage& page : s.pages)
-            small += page.wordsUnder(6);
+            small += page.wordsUnderType(6);
         EXPECT_EQ(small, 0) << printedAs(s);
     }
 }
@@ -102,7 +102,7 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
     for (SheetKind kind : {SheetKind::Chart, SheetKind::Serving, SheetKind::GiftOrder}) {
         const PrintedSheet* s = sheetOfKind(kind);
         ASSERT_NE(s, nullptr) << "no printed sheet of kind " << int(kind);
-        const testsupport::NameWords names = testing_printed::nameWords(*s, nameParts);
+        const printdemos::NameWords names = testing_printed::nameWords(*s, nameParts);
         if (kind != SheetKind::GiftOrder) {
             EXPECT_GT(names.count, 0) << s->name.toStdString() << " prints no guest's name";
         }
@@ -115,7 +115,7 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
 TEST_P(PrintedSheetsGoal, ThePlaceCardsPrintTheGuestsNamesAtSixteenPoints) {
     const PrintedSheet* cards = sheetOfKind(SheetKind::PlaceCards);
     ASSERT_NE(cards, nullptr);
-    const testsupport::NameWords names =
+    const printdemos::NameWords names =
         testing_printed::nameWords(*cards, testing_printed::guestNameParts(event()));
     EXPECT_GT(names.count, 0) << "the place cards print no guest's name";
     EXPECT_EQ(names.under(16), 0) << names.under(16) << " of " << names.count

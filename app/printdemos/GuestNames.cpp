@@ -1,4 +1,4 @@
-#include "GuestNames.h"
+#include "app/printdemos/GuestNames.h"
 
 #include "install/DemoEvents.h"
 
@@ -6,7 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace testsupport {
+namespace printdemos {
+
+using testsupport::PdfPage;
+using testsupport::PdfWord;
 
 QStringList guestNameParts(const install::DemoEvent& event) {
     QStringList parts;
@@ -35,12 +38,12 @@ bool isNameWord(const QString& word, const QStringList& nameParts) {
 }
 
 int NameWords::under(double points) const {
-    return int(
-        std::count_if(heights.begin(), heights.end(), [points](double h) { return h < points; }));
+    return int(std::count_if(typeSizes.begin(), typeSizes.end(),
+                             [points](double t) { return t < points; }));
 }
 
 double NameWords::median() const {
-    return medianOf(heights);
+    return testsupport::medianOf(typeSizes);
 }
 
 NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts) {
@@ -49,9 +52,9 @@ NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts) {
         for (const PdfWord& word : page.words)
             if (isNameWord(word.text, nameParts)) {
                 ++names.count;
-                names.heights << word.height();
+                names.typeSizes << word.typeSize();
             }
     return names;
 }
 
-} // namespace testsupport
+} // namespace printdemos

@@ -1,6 +1,7 @@
 #pragma once
 
-// The guests' names on printed pages: which printed words show a guest's name, and how large.
+// The guests' names on printed pages: which printed words show a guest's name, and at what type
+// size.
 
 #include "support/PdfMeasures.h"
 
@@ -12,7 +13,7 @@ namespace install {
 struct DemoEvent;
 }
 
-namespace testsupport {
+namespace printdemos {
 
 // The parts of the event's names (the principals' and the guests') that a printed word holding
 // one shows as a name: surnames and given names of two characters or more, as a single one is
@@ -23,13 +24,14 @@ QStringList guestNameParts(const install::DemoEvent& event);
 // part inside a longer word, such as the title "高橋・中村御両家結婚披露宴", is no name).
 bool isNameWord(const QString& word, const QStringList& nameParts);
 
-// The printed words of pages that hold a guest's name, and their heights.
+// The printed words of pages that hold a guest's name, and their type sizes.
 struct NameWords {
     int count = 0;
-    QList<double> heights;
+    QList<double> typeSizes;
+    // The names printed in type smaller than `points`.
     int under(double points) const;
     double median() const;
 };
-NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts);
+NameWords nameWords(const QList<testsupport::PdfPage>& pages, const QStringList& nameParts);
 
-} // namespace testsupport
+} // namespace printdemos
