@@ -73,6 +73,7 @@ constexpr int kLongestTitle = 24;
 
 constexpr std::array kSeatCounts{2,  4,  6,  6,  8,  8,  8,  10, 10, 10,
                                  12, 12, 14, 16, 18, 20, 24, 30, 40};
+constexpr std::array kLargeEventSeatCounts{6, 8, 8, 10, 10, 12};
 constexpr std::array kDesigns{0, 1, 2, 3, 4, 11, 12, 13, 14};
 
 // Names of one to five characters as planners meet them, with their readings.
@@ -335,12 +336,14 @@ struct Drawn {
     NameLengths lengths;
 };
 
+// Mostly small and medium events: one in ten on the large grid (one in forty of all) has more
+// than 135 tables.
 int tableCountOf(Draw& draw, Arrangement arrangement) {
     const int size = draw.below(100);
     if (arrangement == Arrangement::LargeGrid)
-        return size < 50   ? draw.between(1, 60)
-               : size < 88 ? draw.between(61, 200)
-                           : draw.between(201, kLargeGridTables);
+        return size < 60   ? draw.between(1, 40)
+               : size < 90 ? draw.between(41, 135)
+                           : draw.between(136, kLargeGridTables);
     if (arrangement == Arrangement::FormalDinner)
         return size < 70 ? draw.between(1, 15) : draw.between(16, 40);
     return size < 60   ? draw.between(1, 15)
@@ -367,7 +370,8 @@ Drawn drawEvent(unsigned seed, int number) {
     d.plan.seatSheetDesign = d.design;
 
     int tables = tableCountOf(draw, d.arrangement);
-    int seats = draw.pick(kSeatCounts);
+    // Large events keep to the everyday seat counts.
+    int seats = tables > 60 ? draw.pick(kLargeEventSeatCounts) : draw.pick(kSeatCounts);
     // The guest list holds every seat.
     while (seats > 2 && tables * seats > kMostGuests)
         seats -= 2;

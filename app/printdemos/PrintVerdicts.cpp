@@ -48,7 +48,7 @@ private:
 };
 
 QString sized(const PdfWord& word) {
-    return u"%1 (%2 pt)"_s.arg(word.text).arg(word.typeSize(), 0, 'f', 1);
+    return u"%1 (%2 pt)"_s.arg(word.text).arg(word.typeSize(), 0, 'f', 2);
 }
 
 // Words of `pages` whose type is under `points` and that `counts` takes.
@@ -72,18 +72,14 @@ void smallWords(Verdicts& verdicts, QStringView fault, const QList<PdfPage>& pag
     verdicts.add(fault, count, on, examples);
 }
 
-// The people the sheet seats: the seated guests, a wedding's principals at the head table and a
-// banquet's guests of honour at their seats.
+// The people seated at the guests' tables: the seated guests and a banquet's guests of honour.
+// A wedding's principals at the head table print by their roles (the bride by her given name,
+// the names one character a line), not as the guests do.
 QStringList seatedNames(const install::DemoEvent& event) {
     QStringList names;
-    for (std::size_t p = 0; p < event.principals.size(); ++p) {
-        const install::PersonName& principal = event.principals[p];
-        const bool seated = event.mode == install::Mode::Wedding
-                                ? event.headTable
-                                : event.principalSeats[p].table > 0;
-        if (!principal.surname.isEmpty() && seated)
-            names << principal.fullName();
-    }
+    for (std::size_t p = 0; p < event.principals.size(); ++p)
+        if (!event.principals[p].surname.isEmpty() && event.principalSeats[p].table > 0)
+            names << event.principals[p].fullName();
     for (const install::DemoGuest& guest : event.guests)
         if (guest.table > 0 && guest.attendance == u"○"_s)
             names << guest.name.fullName();

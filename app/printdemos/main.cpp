@@ -149,26 +149,31 @@ int main(int argc, char** argv) {
         u"With --list: lists N generated events (gen-SEED-1 …) in place of the demos."_s, u"N"_s);
     const QCommandLineOption seed(u"seed"_s, u"The generated events' seed (default 1)."_s, u"S"_s,
                                   u"1"_s);
+    const QCommandLineOption describe(
+        u"describe"_s, u"With --generated: tells what each generated event is, and ends."_s);
     const QCommandLineOption only(u"only"_s, u"With --generated: event K alone."_s, u"K"_s);
     parser.addOption(list);
     parser.addOption(jobs);
     parser.addOption(generated);
     parser.addOption(seed);
     parser.addOption(only);
+    parser.addOption(describe);
     parser.addPositionalArgument(u"OUT"_s, u"The folder of the saved events and their PDFs."_s);
     parser.addPositionalArgument(u"EVENT"_s, u"The events to print (default: all)."_s,
                                  u"[EVENT...]"_s);
     parser.process(application);
     QTextStream out(stdout);
+    if ((parser.isSet(list) || parser.isSet(describe)) && parser.isSet(generated)) {
+        const unsigned s = parser.value(seed).toUInt();
+        const int count = parser.value(generated).toInt();
+        for (int k = 1; k <= count; ++k)
+            if (!parser.isSet(only) || parser.value(only).toInt() == k)
+                out << (parser.isSet(describe) ? printdemos::generatedEvent(s, k).description
+                                               : printdemos::generatedEventName(s, k))
+                    << '\n';
+        return 0;
+    }
     if (parser.isSet(list)) {
-        if (parser.isSet(generated)) {
-            const unsigned s = parser.value(seed).toUInt();
-            const int count = parser.value(generated).toInt();
-            for (int k = 1; k <= count; ++k)
-                if (!parser.isSet(only) || parser.value(only).toInt() == k)
-                    out << printdemos::generatedEventName(s, k) << '\n';
-            return 0;
-        }
         for (const printdemos::PrintDemo& demo : printdemos::printDemos())
             out << demo.name << '\n';
         return 0;

@@ -190,8 +190,13 @@ int PdfPage::hashes() const {
 
 QList<PdfWord> PdfPage::headWordsWithoutInk() const {
     QList<PdfWord> uninked;
+    // A word of punctuation alone ("：", "・") leaves too little ink to be seen at the pictures'
+    // resolution.
+    const auto hasLetters = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
     for (const PdfWord& w : words)
-        if (w.yMax <= height * kHeadBand && !inked(w))
+        if (w.yMax <= height * kHeadBand && hasLetters(w.text) && !inked(w))
             uninked << w;
     return uninked;
 }

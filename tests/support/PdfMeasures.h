@@ -66,7 +66,8 @@ struct PdfPage {
     // finds but the paper does not show (a header clipped by its margin) has none. True without
     // a picture.
     bool inked(const PdfWord& word) const;
-    // The words of the page's header and title band (kHeadBand) that print no ink.
+    // The words of the page's header and title band (kHeadBand) that print no ink, of those that
+    // hold a letter or a digit.
     QList<PdfWord> headWordsWithoutInk() const;
     // Cells printed as hashes: a number or date wider than its cell ("##", "###" …).
     int hashes() const;
