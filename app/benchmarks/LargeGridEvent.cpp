@@ -11,6 +11,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -35,16 +36,14 @@ QString nameOf(const LargeGridEvent& plan, int table) {
                                                                          : u"卓%1"_s.arg(table);
 }
 
-// The names the planner typed where the table-name lookups read them: the first 135 tables in
-// "6.式場・料理他" R4:R138, the others in the large grid's list BB from row 139. Tables the plan
-// does not name keep the master's numbers there.
+// The names the planner typed where the table-name lookups read them, "6.式場・料理他" R4:R138;
+// the tables from 136 on are named by their numbers. Tables the plan does not name keep the
+// master's numbers.
 void nameTables(xl::Worksheet& venue, const LargeGridEvent& plan) {
-    for (std::size_t i = 0; i < plan.tableNames.size() && int(i) < plan.tables; ++i)
-        if (!plan.tableNames[i].isEmpty()) {
-            const int table = int(i) + 1;
-            venue.cells(table + 3, table <= tableplan::kListedTables ? 18 : 54)
-                .setLiteral(plan.tableNames[i]);
-        }
+    const std::size_t named = std::size_t(std::min(plan.tables, tableplan::kListedTables));
+    for (std::size_t i = 0; i < plan.tableNames.size() && i < named; ++i)
+        if (!plan.tableNames[i].isEmpty())
+            venue.cells(int(i) + 4, 18).setLiteral(plan.tableNames[i]);
 }
 
 // The tables one to a box of the grid, row by row, each with its seated guests, as the

@@ -25,7 +25,8 @@ struct LargeGridEvent {
     // only). A banquet's principals sit where `principalSeats` places them.
     install::DemoEvent event;
     int tables = 0; // in boxes 1 to `tables`
-    // The names the planner gave the tables, table n's at n - 1; the others are named "卓n".
+    // The names the planner gave the tables, table n's at n - 1 (up to table 135: the later
+    // tables are named by their numbers); the others are named "卓n" in the arrangement.
     std::vector<QString> tableNames;
     // The seat-input sheet's design chosen before 「3.席次入力」; none: the installation's.
     std::optional<int> seatSheetDesign;

@@ -2,6 +2,7 @@
 
 #include "app/benchmarks/LargeGridEvent.h"
 #include "install/DemoEvents.h"
+#include "workbook/tables/TableNames.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -388,8 +389,10 @@ Drawn drawEvent(unsigned seed, int number) {
     std::vector<TableSeats> capacity;
     if (d.arrangement == Arrangement::LargeGrid) {
         d.plan.tables = tables;
+        // A planner names the first 135 tables; the later ones go by their numbers.
         for (int t = 1; t <= tables; ++t) {
-            d.plan.tableNames.push_back(tableName(draw, t, d.longestTableName, tableNames));
+            if (t <= tableplan::kListedTables)
+                d.plan.tableNames.push_back(tableName(draw, t, d.longestTableName, tableNames));
             capacity.push_back({t, seats});
         }
     } else {
