@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,7 @@ struct Ink {
 };
 
 // A binary gray picture (P5) with one byte a pixel: the shares of inked pixels and of the box
-// around them, and the picture itself.
+// around them, and the picture itself (its pixels 0 to 255).
 Ink inkOfPicture(const QByteArray& pgm) {
     // The header: the magic, the width, the height and the largest gray, each after blanks or
     // comments, then one blank before the pixels.
@@ -111,22 +112,30 @@ Ink inkOfPicture(const QByteArray& pgm) {
             }
     const double area = double(width * height);
     Ink ink;
-    ink.picture = {int(width), int(height), pgm.mid(at, width * height)};
+    ink.picture = {int(width), int(height), 0, pgm.mid(at, width * height)};
+    if (largest != 255)
+        for (char& pixel : ink.picture.pixels)
+            pixel = char(uchar(pixel) * 255 / largest);
     ink.share = double(inked) / area;
     if (inked > 0)
         ink.span = double((bottom - top + 1) * (right - left + 1)) / area;
     return ink;
 }
 
-// The ink of every page, by page number.
-std::map<int, Ink> inkOfPages(const QString& pdf, int dpi) {
+// The ink of every page, by page number, at `dpi`; with `topPixels`, of the pages' tops that
+// high alone.
+std::map<int, Ink> inkOfPages(const QString& pdf, int dpi, int topPixels = 0) {
     const QTemporaryDir folder;
     std::map<int, Ink> inks;
     if (!folder.isValid())
         return inks;
     const QString prefix = folder.filePath(u"page"_s);
+    QStringList arguments{u"-r"_s, QString::number(dpi), u"-gray"_s};
+    if (topPixels > 0) // a crop wider than the page ends at its edge
+        arguments << QStringList{u"-x"_s, u"0"_s,      u"-y"_s, u"0"_s,
+                                 u"-W"_s, u"100000"_s, u"-H"_s, QString::number(topPixels)};
     QProcess pictures;
-    pictures.start(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-gray"_s, pdf, prefix});
+    pictures.start(u"pdftoppm"_s, arguments << pdf << prefix);
     if (!waitForExit(pictures))
         return inks;
     static const QRegularExpression numbered(u"^page-0*(\\d+)\\.pgm$"_s);
@@ -167,20 +176,20 @@ double PdfPage::smallestTypeSize() const {
 }
 
 bool PdfPage::inked(const PdfWord& word) const {
-    if (picture.width <= 0 || picture.height <= 0 || width <= 0 || height <= 0)
+    const double scale = head.pixelsPerPoint;
+    // The box's middle rows: the rows above and below its type are its neighbours'.
+    const double margin = word.height() / 5;
+    const int left = int(word.xMin * scale), right = int(word.xMax * scale);
+    const int top = int((word.yMin + margin) * scale), bottom = int((word.yMax - margin) * scale);
+    if (scale <= 0 || left < 0 || top < 0 || right >= head.width || bottom >= head.height ||
+        right < left || bottom < top)
         return true;
-    // The box's pixels, and the one around them that a stroke on its edge may fall into.
-    const double across = picture.width / width, down = picture.height / height;
-    const int left = std::clamp(int(word.xMin * across) - 1, 0, picture.width - 1);
-    const int right = std::clamp(int(word.xMax * across) + 1, 0, picture.width - 1);
-    const int top = std::clamp(int(word.yMin * down) - 1, 0, picture.height - 1);
-    const int bottom = std::clamp(int(word.yMax * down) + 1, 0, picture.height - 1);
-    const auto* pixels = reinterpret_cast<const uchar*>(picture.pixels.constData());
+    const auto* pixels = reinterpret_cast<const uchar*>(head.pixels.constData());
+    int inkedPixels = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            if (pixels[qsizetype(y) * picture.width + x] <= kWordInkGray)
-                return true;
-    return false;
+            inkedPixels += pixels[qsizetype(y) * head.width + x] <= kInkGray;
+    return inkedPixels >= kWordInkShare * (right - left + 1) * (bottom - top + 1);
 }
 
 int PdfPage::hashes() const {
@@ -190,8 +199,7 @@ int PdfPage::hashes() const {
 
 QList<PdfWord> PdfPage::headWordsWithoutInk() const {
     QList<PdfWord> uninked;
-    // A word of punctuation alone ("：", "・") leaves too little ink to be seen at the pictures'
-    // resolution.
+    // A word of punctuation alone ("：", "・") inks less of its box than a word of letters.
     const auto hasLetters = [](const QString& text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
     };
@@ -204,12 +212,20 @@ QList<PdfWord> PdfPage::headWordsWithoutInk() const {
 QList<PdfPage> measurePdf(const QString& pdf, int dpi) {
     QList<PdfPage> pages = pagesWithWords(pdf);
     const std::map<int, Ink> inks = inkOfPages(pdf, dpi);
+    double tallest = 0;
+    for (const PdfPage& page : pages)
+        tallest = std::max(tallest, page.height);
+    const double pixelsPerPoint = kHeadDpi / 72.0;
+    const std::map<int, Ink> heads =
+        inkOfPages(pdf, kHeadDpi, int(std::ceil(tallest * kHeadBand * pixelsPerPoint)) + 2);
     for (PdfPage& page : pages) {
-        const auto ink = inks.find(page.number);
-        if (ink != inks.end()) {
+        if (const auto ink = inks.find(page.number); ink != inks.end()) {
             page.ink = ink->second.share;
             page.inkSpan = ink->second.span;
-            page.picture = ink->second.picture;
+        }
+        if (const auto head = heads.find(page.number); head != heads.end()) {
+            page.head = head->second.picture;
+            page.head.pixelsPerPoint = pixelsPerPoint;
         }
     }
     return pages;

@@ -35,16 +35,21 @@ struct PdfWord {
 inline constexpr int kInkGray = 199;
 // A page whose inked share is below this prints nothing to the eye.
 inline constexpr double kNoInk = 0.001;
-// The lightest gray that counts as a word's ink: at the measures' low resolution a small word's
-// strokes are lighter than a line's.
-inline constexpr int kWordInkGray = 239;
 
 // The share of a page's height, from its top, that holds its header and a sheet's title.
 inline constexpr double kHeadBand = 0.15;
+// The head band's picture is taken at one pixel a point: sharp enough that the strokes of a word
+// stand apart from a table number or a label that its box overlaps.
+inline constexpr int kHeadDpi = 72;
+// A printed word inks this share of the middle rows of its box or more (a kanji word at 6 pt
+// about a third, a single digit a sixth); a word clipped away leaves only its neighbours' strokes
+// there, a few per cent.
+inline constexpr double kWordInkShare = 0.05;
 
-// The gray picture of a page, one byte a pixel from the top left corner, 0 black.
+// The gray picture of the top of a page, one byte a pixel from the top left corner, 0 black.
 struct PagePicture {
-    int width = 0, height = 0;
+    int width = 0, height = 0; // in pixels
+    double pixelsPerPoint = 0;
     QByteArray pixels;
 };
 
@@ -54,7 +59,7 @@ struct PdfPage {
     QList<PdfWord> words;
     double ink = 0;     // the share of the page's pixels that carry ink
     double inkSpan = 0; // the share of the page that the box around its ink covers
-    PagePicture picture;
+    PagePicture head;   // the picture of the page's head band (kHeadBand) at kHeadDpi
 
     // The words whose type is smaller than `points`.
     int wordsUnderType(double points) const;
@@ -62,9 +67,9 @@ struct PdfPage {
     double medianTypeSize() const;
     // The smallest type size of the words, in points; 0 without words.
     double smallestTypeSize() const;
-    // Whether the region of `word`'s box on the page's picture holds ink: a word that poppler
-    // finds but the paper does not show (a header clipped by its margin) has none. True without
-    // a picture.
+    // Whether `word`, a word of the head band, prints ink (kWordInkShare of its box's middle
+    // rows): a word that poppler finds but the paper does not show (a header clipped by its
+    // margin) has none. True for a word the head's picture does not hold.
     bool inked(const PdfWord& word) const;
     // The words of the page's header and title band (kHeadBand) that print no ink, of those that
     // hold a letter or a digit.
@@ -75,8 +80,8 @@ struct PdfPage {
     bool blank() const { return words.isEmpty() && ink < kNoInk; }
 };
 
-// Every page of `pdf`, measured at `dpi` for the ink (20 unless told). Empty when the file cannot
-// be read.
+// Every page of `pdf`, measured at `dpi` for the ink (20 unless told) and at kHeadDpi for the
+// head band's words. Empty when the file cannot be read.
 QList<PdfPage> measurePdf(const QString& pdf, int dpi = 20);
 
 // The median of `values`, the mean of the middle two for an even count; 0 when empty.
