@@ -40,6 +40,8 @@ constexpr const char* kPagesOfTheDemos =
 constexpr const char* kSeatInputPages =
     "the seat-input sheet's pages are parted for the demos' grids, not the event's";
 constexpr const char* kLongTexts = "a long title or table name shrinks the sheet, not its own cell";
+constexpr const char* kHeaderMargins =
+    "the chart's header margins leave its page header and title no room to print";
 constexpr const char* kFormalDinnerChart =
     "the chart of a formal dinner's sixteen-seat tables leaves seated guests out";
 
@@ -109,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Events, GeneratedEventPrint,
                                        1,
                                        10,
                                        {{faults::kChartPages, kChart, kPagesOfTheDemos},
+                                        {faults::kUninkedHead, kChart, kHeaderMargins},
                                         {faults::kNamesNotWhole, kChart, kFormalDinnerChart},
                                         {faults::kSmallType, kChart, kLongTexts},
                                         {faults::kSparsePages, kServing, kPagesOfTheDemos},
