@@ -58,7 +58,9 @@ void storeLargeGrid(ProgramSession& session, const LargeGridEvent& plan) {
         const int row = table + 5;
         store.cells(row, 11).setValue(table);
         store.cells(row, 12).setLiteral(nameOf(plan, table));
-        store.cells(row, 13).setValue(table); // the box: row by row
+        // The box: row by row, unless the plan places the table.
+        store.cells(row, 13).setValue(plan.boxes.empty() ? table
+                                                         : plan.boxes[std::size_t(table - 1)]);
         store.cells(row, 16).setValue(1);
         store.cells(row, 17).setValue(1);
     }
@@ -80,8 +82,9 @@ void storeLargeGrid(ProgramSession& session, const LargeGridEvent& plan) {
 void buildSeatInputAndLayout(ProgramSession& session, const LargeGridEvent& plan) {
     if (plan.seatSheetDesign)
         chooseSeatSheetDesign(session, *plan.seatSheetDesign);
-    app::wiring::WindowlessArrangement windowless(session.state, session.commands,
-                                                  tableplan::largeGridPlan(), {});
+    app::wiring::WindowlessArrangement windowless(
+        session.state, session.commands,
+        plan.threePages ? tableplan::threePagePlan() : tableplan::largeGridPlan(), {});
     tableplan::Arrangement& arrangement = windowless.arrangement();
     if (!arrangement.load())
         eventFails(plan, u"the large-grid arrangement did not load"_s);
@@ -97,6 +100,8 @@ void buildSeatInputAndLayout(ProgramSession& session, const LargeGridEvent& plan
 void makeLargeGridEvent(const LargeGridEvent& plan, const QString& path) {
     if (plan.tables < 1 || plan.tables > kLargeGridSide * kLargeGridSide)
         eventFails(plan, u"the grid takes 1 to 625 tables, not %1"_s.arg(plan.tables));
+    if (!plan.boxes.empty() && int(plan.boxes.size()) != plan.tables)
+        eventFails(plan, u"%1 boxes for %2 tables"_s.arg(plan.boxes.size()).arg(plan.tables));
     const auto session = writeEventFromMaster(plan.event, path);
     storeLargeGrid(*session, plan);
     buildSeatInputAndLayout(*session, plan);

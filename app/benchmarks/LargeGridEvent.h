@@ -24,7 +24,12 @@ struct LargeGridEvent {
     // seat of the grid's tables (`tables` stays empty: the demo writer knows the standard grid
     // only). A banquet's principals sit where `principalSeats` places them.
     install::DemoEvent event;
-    int tables = 0; // in boxes 1 to `tables`
+    int tables = 0; // in boxes 1 to `tables`, or in `boxes`
+    // On the 27-column dialog's three pages of 9 × 15 boxes (FrmTblPlan1Y27) rather than the
+    // 25 × 25 grid: boxes 1 to 405, page by page.
+    bool threePages = false;
+    // The box of table n at n - 1, single tables; empty: box n.
+    std::vector<int> boxes;
     // The names the planner gave the tables, table n's at n - 1 (up to table 135: the later
     // tables are named by their numbers); the others are named "卓n" in the arrangement.
     std::vector<QString> tableNames;

@@ -11,6 +11,7 @@
 #include <array>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +23,12 @@ namespace {
 // so that a seed gives the same events wherever it is run.
 class Draw {
 public:
-    Draw(unsigned seed, int number) {
-        std::seed_seq sequence{seed, unsigned(number)};
+    // The draws of `stream` 0 make the event; later streams choose among ways of making it.
+    Draw(unsigned seed, int number, unsigned stream = 0) {
+        std::vector<unsigned> words{seed, unsigned(number)};
+        if (stream > 0)
+            words.push_back(stream);
+        std::seed_seq sequence(words.begin(), words.end());
         random_.seed(sequence);
     }
 
@@ -48,14 +53,18 @@ private:
     std::mt19937 random_;
 };
 
-enum class Arrangement { Standard, LargeGrid, FormalDinner };
+enum class Arrangement { Standard, Older, LargeGrid, ThreePages, FormalDinner };
 
 QString arrangementName(Arrangement arrangement) {
     switch (arrangement) {
     case Arrangement::Standard:
         return u"standard grid"_s;
+    case Arrangement::Older:
+        return u"standard grid by the older dialog"_s;
     case Arrangement::LargeGrid:
         return u"large grid"_s;
+    case Arrangement::ThreePages:
+        return u"27 columns (three pages)"_s;
     case Arrangement::FormalDinner:
         return u"formal dinner"_s;
     }
@@ -65,6 +74,7 @@ QString arrangementName(Arrangement arrangement) {
 constexpr int kGridColumns = 9;
 constexpr int kGridRows = 15;
 constexpr int kLargeGridTables = benchmarks::kLargeGridSide * benchmarks::kLargeGridSide;
+constexpr int kThreePageBoxes = 3 * kGridColumns * kGridRows;
 // A linked table seats at most this many: the store keeps 69 guests a table row.
 constexpr int kMostSeatsAtATable = 68;
 // The guest list ends at No. 9,996; the principals take the first four.
@@ -352,6 +362,25 @@ int tableCountOf(Draw& draw, Arrangement arrangement) {
                        : draw.between(41, 90);
 }
 
+// Some events of the standard grid are arranged by the older dialog, and some of the large grid's
+// of up to 405 tables on the 27-column dialog's three pages, single tables on random boxes. The
+// draws of their own stream leave the events as the first stream drew them.
+void otherDialog(Draw draw, Drawn& d) {
+    if (d.arrangement == Arrangement::Standard && draw.percent(20)) {
+        d.arrangement = Arrangement::Older;
+    } else if (d.arrangement == Arrangement::LargeGrid && d.plan.tables <= kThreePageBoxes &&
+               draw.percent(35)) {
+        d.arrangement = Arrangement::ThreePages;
+        d.plan.threePages = true;
+        std::vector<int> boxes;
+        for (int box = 1; box <= kThreePageBoxes; ++box)
+            boxes.push_back(box);
+        draw.shuffle(boxes);
+        boxes.resize(std::size_t(d.plan.tables));
+        d.plan.boxes = std::move(boxes);
+    }
+}
+
 Drawn drawEvent(unsigned seed, int number) {
     Draw draw(seed, number);
     Drawn d;
@@ -473,6 +502,7 @@ Drawn drawEvent(unsigned seed, int number) {
             event.guests.insert(event.guests.begin() + std::ptrdiff_t(at), g);
         }
     }
+    otherDialog(Draw(seed, number, 1), d);
     return d;
 }
 
@@ -480,7 +510,10 @@ Road roadOf(Arrangement arrangement) {
     switch (arrangement) {
     case Arrangement::Standard:
         return Road::Standard;
+    case Arrangement::Older:
+        return Road::Older;
     case Arrangement::LargeGrid:
+    case Arrangement::ThreePages:
         return Road::LargeGrid;
     case Arrangement::FormalDinner:
         return Road::FormalDinner;

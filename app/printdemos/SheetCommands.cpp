@@ -75,12 +75,13 @@ std::function<void(const QString&)> historyOf(ProgramSession& session) {
     };
 }
 
-// ③ 「3.席次入力」 of the standard dialog over the event's stored arrangement, with the layout
+// ③ 「3.席次入力」 of the dialog of `plan` over the event's stored arrangement, with the layout
 // drawing it offers.
-void seatInputSheet(ProgramSession& session) {
+void seatInputSheet(ProgramSession& session,
+                    const tableplan::PlanParameters& plan = tableplan::standardPlan()) {
     const workbook::EditedFileScope edited(session.state.bindings);
-    app::wiring::WindowlessArrangement windowless(session.state, session.commands,
-                                                  tableplan::standardPlan(), historyOf(session));
+    app::wiring::WindowlessArrangement windowless(session.state, session.commands, plan,
+                                                  historyOf(session));
     tableplan::Arrangement& arrangement = windowless.arrangement();
     if (arrangement.load())
         arrangement.generateSeatSheet();
@@ -238,6 +239,10 @@ CommandsTold makePrintedSheets(ProgramSession& session, Road road, const QString
     switch (road) {
     case Road::Standard:
         log.run(u"③ 3.席次入力"_s, [&] { seatInputSheet(session); });
+        break;
+    case Road::Older:
+        log.run(u"③ 3.席次入力 (FrmTblPlan1)"_s,
+                [&] { seatInputSheet(session, tableplan::olderPlan()); });
         break;
     case Road::LargeGrid:
         break; // the event was made with its seat-input sheet and layout

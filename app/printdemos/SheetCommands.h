@@ -17,7 +17,8 @@ namespace printdemos {
 // How the event came to its arrangement, and so which road makes its seat-input sheet.
 enum class Road {
     Standard,  // the standard arrangement dialog's 「3.席次入力」 over its stored arrangement
-    LargeGrid, // built by the large-grid dialog when the event was made
+    Older,     // the older arrangement dialog's (FrmTblPlan1) over the same stored arrangement
+    LargeGrid, // built by the large-grid (or 27-column) dialog when the event was made
     Simulation, // no arrangement yet: the simulation wizard's step ① makes the side sheets
     // The standard road, then the formal-dinner window's 「席次入力シート」 over the same stored
     // tables: the seat-input sheet rebuilt with the formal dinner's parameters.

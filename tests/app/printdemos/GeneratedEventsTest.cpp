@@ -49,6 +49,7 @@ struct Family {
     std::set<int> surnameLengths, givenNameLengths;
     bool emptyTable = false, unseatedGuest = false, fourDigitNumber = false, linked = false;
     bool beyondStandardGrid = false, banquet = false, withoutHeadTable = false;
+    bool threePages = false;
     int smallEvents = 0; // of 15 tables or fewer
 };
 
@@ -60,6 +61,7 @@ TEST(GeneratedEvents, AFamilyHoldsEveryArrangementDesignAndNameLengthAndTheOddCa
         const benchmarks::LargeGridEvent plan = generated.demo.plan();
         const install::DemoEvent& e = plan.event;
         f.roads.insert(generated.demo.road);
+        f.threePages |= plan.threePages;
         f.designs.insert(*generated.demo.seatSheetDesign);
         f.seatCounts.insert(e.seatsPerTable);
         f.banquet |= e.mode == install::Mode::Banquet;
@@ -90,8 +92,8 @@ TEST(GeneratedEvents, AFamilyHoldsEveryArrangementDesignAndNameLengthAndTheOddCa
         f.emptyTable |= int(seatedAt.size()) < tables;
         f.fourDigitNumber |= plan.lastGuestNumber() >= 1000;
     }
-    EXPECT_EQ(f.roads, (std::set{printdemos::Road::Standard, printdemos::Road::LargeGrid,
-                                 printdemos::Road::FormalDinner}));
+    EXPECT_EQ(f.roads, (std::set{printdemos::Road::Standard, printdemos::Road::Older,
+                                 printdemos::Road::LargeGrid, printdemos::Road::FormalDinner}));
     EXPECT_EQ(f.designs, (std::set{0, 1, 2, 3, 4, 11, 12, 13, 14}));
     for (int seats : {2, 8, 10, 12, 40})
         EXPECT_TRUE(f.seatCounts.contains(seats)) << seats << " seats";
@@ -103,7 +105,7 @@ TEST(GeneratedEvents, AFamilyHoldsEveryArrangementDesignAndNameLengthAndTheOddCa
     for (int length : {0, 1, 2, 3})
         EXPECT_TRUE(f.givenNameLengths.contains(length)) << length;
     EXPECT_TRUE(f.emptyTable && f.unseatedGuest && f.fourDigitNumber && f.linked);
-    EXPECT_TRUE(f.beyondStandardGrid && f.banquet && f.withoutHeadTable);
+    EXPECT_TRUE(f.beyondStandardGrid && f.banquet && f.withoutHeadTable && f.threePages);
     EXPECT_GT(f.smallEvents, kFamily / 2) << "mostly small events";
 }
 
@@ -129,6 +131,14 @@ TEST(GeneratedEvents, EveryEventSeatsItsGuestsOnFreeSeatsOfItsTables) {
         }
         for (int t = 1; t <= plan.tables; ++t)
             seatsOf[t] = e.seatsPerTable;
+        // The three pages' tables on boxes of their own.
+        std::set<int> pageBoxes(plan.boxes.begin(), plan.boxes.end());
+        EXPECT_EQ(pageBoxes.size(), plan.boxes.size());
+        if (!plan.boxes.empty()) {
+            EXPECT_EQ(int(plan.boxes.size()), plan.tables);
+            EXPECT_GE(*pageBoxes.begin(), 1);
+            EXPECT_LE(*pageBoxes.rbegin(), 405);
+        }
         EXPECT_LE(benchmarks::kPrincipals + int(e.guests.size()), 9996) << "the list's end";
         std::set<std::pair<int, int>> seats;
         QSet<QString> names;
