@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,10 @@ struct PrintCase {
     int number;
     std::vector<KnownFault> known;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.label << " (gen-" << c.seed << "-" << c.number << ")";
+}
 
 // The faults of the printed sheets being mended now, each goal marked with the fault that keeps
 // it from holding.
