@@ -14,8 +14,13 @@ using testsupport::PdfWord;
 QStringList guestNameParts(const install::DemoEvent& event) {
     QStringList parts;
     const auto add = [&parts](const install::PersonName& name) {
+        // A part of digits alone (a numbered given name of a guest known by family, "12") is
+        // found among the sheets' numbers.
+        const auto hasLetters = [](const QString& part) {
+            return std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); });
+        };
         for (const QString& part : {name.surname, name.givenName})
-            if (part.size() >= 2 && !parts.contains(part))
+            if (part.size() >= 2 && hasLetters(part) && !parts.contains(part))
                 parts << part;
     };
     for (const install::PersonName& principal : event.principals)

@@ -16,8 +16,8 @@ struct DemoEvent;
 namespace printdemos {
 
 // The parts of the event's names (the principals' and the guests') that a printed word holding
-// one shows as a name: surnames and given names of two characters or more, as a single one is
-// found in other words too.
+// one shows as a name: surnames and given names of two characters or more, one a letter at
+// least, as a single character or a number is found in other words too.
 QStringList guestNameParts(const install::DemoEvent& event);
 
 // A printed word that is a guest's surname or given name, or one followed by an honorific (a name

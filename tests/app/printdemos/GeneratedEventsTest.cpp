@@ -7,6 +7,7 @@
 #include "app/printdemos/GeneratedEvents.h"
 
 #include "app/benchmarks/LargeGridEvent.h"
+#include "app/printdemos/GuestNames.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -164,6 +165,22 @@ TEST(GeneratedEvents, EveryEventSeatsItsGuestsOnFreeSeatsOfItsTables) {
             }
         }
     }
+}
+
+// A numbered given name of a guest known by family ("12") is no name part: the sheets' numbers
+// would count as names.
+TEST(GeneratedEvents, ANameOfDigitsAloneIsNoNamePart) {
+    install::DemoEvent event;
+    install::DemoGuest byFamily;
+    byFamily.name = {u"森"_s, u"12"_s, u"モリ"_s, u"12"_s};
+    install::DemoGuest named;
+    named.name = {u"五十嵐"_s, u"拓也2"_s, u"イガラシ"_s, u"タクヤ2"_s};
+    event.guests = {byFamily, named};
+    const QStringList parts = printdemos::guestNameParts(event);
+    EXPECT_FALSE(parts.contains(u"12"_s));
+    EXPECT_TRUE(parts.contains(u"五十嵐"_s) && parts.contains(u"拓也2"_s));
+    EXPECT_FALSE(printdemos::isNameWord(u"12"_s, parts));
+    EXPECT_TRUE(printdemos::isNameWord(u"拓也2様"_s, parts));
 }
 
 } // namespace
