@@ -1,23 +1,17 @@
 #include "app/benchmarks/LargeGridEvent.h"
 
-#include "app/Settings.h"
 #include "app/benchmarks/ProgramSession.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
-#include "install/CellMaps.h"
-#include "install/DemoWorkbook.h"
-#include "install/Installation.h"
-#include "support/InstalledWorkbooks.h"
 #include "workbook/binding/SheetNames.h"
-#include "workbook/guests/GuestListRows.h"
+#include "workbook/tables/TableNames.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-#include <QDir>
-#include <QFile>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -36,22 +30,20 @@ namespace {
         (u"the event %1 could not be made: "_s.arg(plan.event.fileName) + why).toStdString());
 }
 
-// The master's numbered rows lengthened to the event's last guest, as the guest list's own
-// command lengthens them.
-void lengthenGuestList(ProgramSession& session, const LargeGridEvent& plan) {
-    workbook::Bindings& bindings = session.state.bindings;
-    bindings.hensyuuFileSet();
-    xl::Worksheet& guests = bindings.edited.sheet(Sheet::Syoutai);
-    const int lastRow = guestcheck::lastNumberedRow(guests);
-    const int lastNumber = int(guests.cells(lastRow, 1).value().number());
-    const int count = plan.lastGuestNumber() - lastNumber;
-    if (count > 0) {
-        if (!guestcheck::rowsFitInList(lastRow, count))
-            eventFails(plan, u"the guest list cannot take %1 rows more"_s.arg(count));
-        guestcheck::appendGuestRows(guests, app::guestColumns(session.state.settings.guestColMap),
-                                    lastRow, lastNumber, count);
-    }
-    bindings.hensyuuFileNothing();
+QString nameOf(const LargeGridEvent& plan, int table) {
+    const std::size_t at = std::size_t(table - 1);
+    return at < plan.tableNames.size() && !plan.tableNames[at].isEmpty() ? plan.tableNames[at]
+                                                                         : u"卓%1"_s.arg(table);
+}
+
+// The names the planner typed where the table-name lookups read them, "6.式場・料理他" R4:R138;
+// the tables from 136 on are named by their numbers. Tables the plan does not name keep the
+// master's numbers.
+void nameTables(xl::Worksheet& venue, const LargeGridEvent& plan) {
+    const std::size_t named = std::size_t(std::min(plan.tables, tableplan::kListedTables));
+    for (std::size_t i = 0; i < plan.tableNames.size() && i < named; ++i)
+        if (!plan.tableNames[i].isEmpty())
+            venue.cells(int(i) + 4, 18).setLiteral(plan.tableNames[i]);
 }
 
 // The tables one to a box of the grid, row by row, each with its seated guests, as the
@@ -65,8 +57,10 @@ void storeLargeGrid(ProgramSession& session, const LargeGridEvent& plan) {
     for (int table = 1; table <= plan.tables; ++table) {
         const int row = table + 5;
         store.cells(row, 11).setValue(table);
-        store.cells(row, 12).setLiteral(u"卓%1"_s.arg(table));
-        store.cells(row, 13).setValue(table); // the box: row by row
+        store.cells(row, 12).setLiteral(nameOf(plan, table));
+        // The box: row by row, unless the plan places the table.
+        store.cells(row, 13).setValue(plan.boxes.empty() ? table
+                                                         : plan.boxes[std::size_t(table - 1)]);
         store.cells(row, 16).setValue(1);
         store.cells(row, 17).setValue(1);
     }
@@ -80,13 +74,17 @@ void storeLargeGrid(ProgramSession& session, const LargeGridEvent& plan) {
     for (const install::DemoGuest& guest : plan.event.guests)
         seatAt({guest.table, guest.seat}, ++number);
     store.range(u"K2").setValue(plan.tables);
+    nameTables(bindings.edited.sheet(Sheet::Shikijo), plan);
     bindings.hensyuuFileNothing();
 }
 
 // The large-grid dialog's load and 「3.席次入力」 with the layout drawing, as a planner runs them.
 void buildSeatInputAndLayout(ProgramSession& session, const LargeGridEvent& plan) {
-    app::wiring::WindowlessArrangement windowless(session.state, session.commands,
-                                                  tableplan::largeGridPlan(), {});
+    if (plan.seatSheetDesign)
+        chooseSeatSheetDesign(session, *plan.seatSheetDesign);
+    app::wiring::WindowlessArrangement windowless(
+        session.state, session.commands,
+        plan.threePages ? tableplan::threePagePlan() : tableplan::largeGridPlan(), {});
     tableplan::Arrangement& arrangement = windowless.arrangement();
     if (!arrangement.load())
         eventFails(plan, u"the large-grid arrangement did not load"_s);
@@ -102,18 +100,9 @@ void buildSeatInputAndLayout(ProgramSession& session, const LargeGridEvent& plan
 void makeLargeGridEvent(const LargeGridEvent& plan, const QString& path) {
     if (plan.tables < 1 || plan.tables > kLargeGridSide * kLargeGridSide)
         eventFails(plan, u"the grid takes 1 to 625 tables, not %1"_s.arg(plan.tables));
-    // A new event starts as a copy of the master.
-    const QString masterName = install::Installation::masterFile(plan.event.mode);
-    const QString master = QDir(testsupport::installationFolder()).filePath(masterName);
-    if (!QFile::copy(master, path))
-        eventFails(plan, u"the master could not be copied from "_s + master);
-    const auto session = ProgramSession::withoutEvent(path);
-    session->openEvent();
-    lengthenGuestList(*session, plan);
-    install::writeDemoEvent(
-        session->edited(), install::masterMap(), session->state.sheetPasswords, plan.event,
-        u"[Org]\\%1[Sys]%2[Name]%3"_s.arg(masterName, install::Installation::environmentFile(),
-                                          plan.event.personInCharge));
+    if (!plan.boxes.empty() && int(plan.boxes.size()) != plan.tables)
+        eventFails(plan, u"%1 boxes for %2 tables"_s.arg(plan.boxes.size()).arg(plan.tables));
+    const auto session = writeEventFromMaster(plan.event, path);
     storeLargeGrid(*session, plan);
     buildSeatInputAndLayout(*session, plan);
     if (!session->planner.warnings.isEmpty())

@@ -3,6 +3,7 @@
 #include "app/PathFile.h"
 #include "app/ProgramFiles.h"
 #include "app/benchmarks/LargestEvent.h"
+#include "app/benchmarks/MasterEvent.h"
 #include "app/benchmarks/ProgramSession.h"
 #include "app/printdemos/LargeBanquet.h"
 #include "app/printdemos/SheetPrinting.h"
@@ -34,7 +35,11 @@ QString baseName(const QString& fileName) {
 void makeEventFile(const PrintDemo& demo, const QString& path) {
     QFile::remove(path);
     if (demo.plan) {
-        benchmarks::makeLargeGridEvent(demo.plan(), path);
+        const benchmarks::LargeGridEvent plan = demo.plan();
+        if (plan.tables > 0)
+            benchmarks::makeLargeGridEvent(plan, path);
+        else
+            benchmarks::writeEventFromMaster(plan.event, path)->edited().save();
         return;
     }
     const QString installed = QDir(testsupport::installationFolder()).filePath(demo.installedFile);
@@ -56,14 +61,31 @@ QString reportTag(const QString& reportFile) {
 std::vector<PrintDemo> printDemos() {
     std::vector<PrintDemo> demos;
     for (const install::DemoEvent& event : install::demoEvents())
-        demos.push_back({baseName(event.fileName), event.fileName,
-                         event.tables.empty() ? Road::Simulation : Road::Standard, nullptr});
-    demos.push_back({baseName(largeBanquet().event.fileName), {}, Road::LargeGrid, largeBanquet});
+        demos.push_back({baseName(event.fileName),
+                         event.fileName,
+                         event.tables.empty() ? Road::Simulation : Road::Standard,
+                         {},
+                         {}});
+    demos.push_back(
+        {baseName(largeBanquet().event.fileName), {}, Road::LargeGrid, largeBanquet, {}});
     demos.push_back({baseName(benchmarks::largestWedding().event.fileName),
                      {},
                      Road::LargeGrid,
-                     benchmarks::largestWedding});
+                     benchmarks::largestWedding,
+                     {}});
     return demos;
+}
+
+EventContents contentsOf(const PrintDemo& demo) {
+    if (demo.plan) {
+        benchmarks::LargeGridEvent plan = demo.plan();
+        const int tables = plan.tables > 0 ? plan.tables : int(plan.event.tables.size());
+        return {std::move(plan.event), tables};
+    }
+    for (const install::DemoEvent& event : install::demoEvents())
+        if (event.fileName == demo.installedFile)
+            return {event, int(event.tables.size())};
+    return {};
 }
 
 std::optional<PrintDemo> printDemoNamed(const QString& name) {
@@ -95,6 +117,8 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
         session->state.options =
             app::optionFlags(app::pathFileDefaults(app::files::orgFileBridal()));
         session->openEvent();
+        if (demo.seatSheetDesign)
+            benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
         phaseDone(u"opened"_s);
         printed.told = makePrintedSheets(*session, demo.road, pdfFolder);
         phaseDone(u"commands run"_s);
@@ -144,14 +168,20 @@ SheetMeasures measuresOf(const QList<testsupport::PdfPage>& pages) {
     m.leastSpan = pages.isEmpty() ? 0 : 1;
     for (const testsupport::PdfPage& page : pages) {
         m.words += int(page.words.size());
-        m.wordsUnder6 += page.wordsUnder(6);
+        m.wordsUnder6 += page.wordsUnderType(6);
         m.hashes += page.hashes();
         m.blankPages += page.blank();
         m.leastSpan = std::min(m.leastSpan, page.inkSpan);
+        if (!page.words.isEmpty()) {
+            const double smallest = page.smallestTypeSize();
+            m.smallestSize = m.smallestSize == 0 ? smallest : std::min(m.smallestSize, smallest);
+        }
     }
-    m.medianHeight = testsupport::medianWordHeight(pages);
-    if (!pages.isEmpty())
+    m.medianSize = testsupport::medianTypeSize(pages);
+    if (!pages.isEmpty()) {
         m.firstSpan = pages.front().inkSpan;
+        m.firstHeadUninked = int(pages.front().headWordsWithoutInk().size());
+    }
     return m;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,20 @@ struct PrintDemo {
     QString name;          // the event's folder of PDFs and its saved file's base name
     QString installedFile; // the installed demo it copies; empty for an event made anew
     Road road = Road::Standard;
-    benchmarks::LargeGridEvent (*plan)() = nullptr; // the event made anew
+    // The event made anew: on the large grid when its `tables` are set, otherwise on the standard
+    // grid with its event's tables (none: not arranged).
+    std::function<benchmarks::LargeGridEvent()> plan;
+    // The seat-input sheet's design chosen before the commands run; none: the installation's.
+    std::optional<int> seatSheetDesign;
 };
+
+// What the event holds: its people, guests and arrangement (an installed demo's, or the plan's),
+// and the number of its tables.
+struct EventContents {
+    install::DemoEvent event;
+    int tables = 0;
+};
+EventContents contentsOf(const PrintDemo& demo);
 
 // The installed demos, then the banquet of 200 tables and the largest event.
 std::vector<PrintDemo> printDemos();
@@ -53,16 +66,18 @@ struct PrintedEvent {
 PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs,
                        bool withReports = true);
 
-// One line of measures for a sheet's PDF.
+// One line of measures for a sheet's PDF; sizes are type sizes in points.
 struct SheetMeasures {
     int pages = 0;
     int words = 0;
-    int wordsUnder6 = 0;
-    double medianHeight = 0;
+    int wordsUnder6 = 0; // words under 6 pt type
+    double medianSize = 0;
+    double smallestSize = 0;
     int hashes = 0;
     int blankPages = 0;
-    double firstSpan = 0; // the share of its first page that the ink spans
-    double leastSpan = 0; // the least of its pages
+    double firstSpan = 0;     // the share of its first page that the ink spans
+    double leastSpan = 0;     // the least of its pages
+    int firstHeadUninked = 0; // words of page 1's title and header band that print no ink
 };
 SheetMeasures measuresOf(const QList<testsupport::PdfPage>& pages);
 

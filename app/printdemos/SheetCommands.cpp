@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/benchmarks/ProgramSession.h"
 #include "app/wiring/ArrangementDialog.h"
+#include "app/wiring/FormalDinnerCommand.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "app/wiring/RostersCommand.h"
@@ -14,6 +15,7 @@
 #include "features/rosters/Rosters.h"
 #include "features/simulation/SimulationWizard.h"
 #include "features/tableplan/Arrangement.h"
+#include "features/tableplan/FormalDinner.h"
 #include "features/tableplan/PlanParameters.h"
 #include "install/Installation.h"
 #include "install/SheetPasswords.h"
@@ -73,15 +75,32 @@ std::function<void(const QString&)> historyOf(ProgramSession& session) {
     };
 }
 
-// ③ 「3.席次入力」 of the standard dialog over the event's stored arrangement, with the layout
+// ③ 「3.席次入力」 of the dialog of `plan` over the event's stored arrangement, with the layout
 // drawing it offers.
-void seatInputSheet(ProgramSession& session) {
+void seatInputSheet(ProgramSession& session,
+                    const tableplan::PlanParameters& plan = tableplan::standardPlan()) {
     const workbook::EditedFileScope edited(session.state.bindings);
-    app::wiring::WindowlessArrangement windowless(session.state, session.commands,
-                                                  tableplan::standardPlan(), historyOf(session));
+    app::wiring::WindowlessArrangement windowless(session.state, session.commands, plan,
+                                                  historyOf(session));
     tableplan::Arrangement& arrangement = windowless.arrangement();
     if (arrangement.load())
         arrangement.generateSeatSheet();
+}
+
+// The formal-dinner window's 「席次入力シート」 over the stored tables, with the main window's
+// seat-input design, then its End.
+void formalDinnerSeatSheet(ProgramSession& session) {
+    const workbook::EditedFileScope edited(session.state.bindings);
+    tableplan::FormalDinnerCollaborators c;
+    c.buildSeatSheet = seatsheet::formalDinnerSeatSheet(
+        session.state.bindings, session.state.sheetPasswords, session.commands.arrangement,
+        [&session] { return app::wiring::seatSheetSettings(session.state, session.commands); });
+    c.appendHistory = historyOf(session);
+    tableplan::FormalDinner formal(session.state.bindings, session.commands.arrangement, c);
+    if (!formal.load())
+        return;
+    formal.generateSeatSheet();
+    formal.end();
 }
 
 // ⑨'s step ①: the guest list read into the side sheets, then the wizard's end.
@@ -221,10 +240,18 @@ CommandsTold makePrintedSheets(ProgramSession& session, Road road, const QString
     case Road::Standard:
         log.run(u"③ 3.席次入力"_s, [&] { seatInputSheet(session); });
         break;
+    case Road::Older:
+        log.run(u"③ 3.席次入力 (FrmTblPlan1)"_s,
+                [&] { seatInputSheet(session, tableplan::olderPlan()); });
+        break;
     case Road::LargeGrid:
         break; // the event was made with its seat-input sheet and layout
     case Road::Simulation:
         log.run(u"⑨ ① 招待者読込"_s, [&] { sideSheets(session); });
+        break;
+    case Road::FormalDinner:
+        log.run(u"③ 3.席次入力"_s, [&] { seatInputSheet(session); });
+        log.run(u"正餐 席次入力シート"_s, [&] { formalDinnerSeatSheet(session); });
         break;
     }
     if (road != Road::Simulation)

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -62,10 +63,11 @@ QList<PdfPage> pagesWithWords(const QString& pdf) {
 struct Ink {
     double share = 0;
     double span = 0;
+    PagePicture picture;
 };
 
 // A binary gray picture (P5) with one byte a pixel: the shares of inked pixels and of the box
-// around them.
+// around them, and the picture itself (its pixels 0 to 255).
 Ink inkOfPicture(const QByteArray& pgm) {
     // The header: the magic, the width, the height and the largest gray, each after blanks or
     // comments, then one blank before the pixels.
@@ -110,21 +112,30 @@ Ink inkOfPicture(const QByteArray& pgm) {
             }
     const double area = double(width * height);
     Ink ink;
+    ink.picture = {int(width), int(height), 0, pgm.mid(at, width * height)};
+    if (largest != 255)
+        for (char& pixel : ink.picture.pixels)
+            pixel = char(uchar(pixel) * 255 / largest);
     ink.share = double(inked) / area;
     if (inked > 0)
         ink.span = double((bottom - top + 1) * (right - left + 1)) / area;
     return ink;
 }
 
-// The ink of every page, by page number.
-std::map<int, Ink> inkOfPages(const QString& pdf, int dpi) {
+// The ink of every page, by page number, at `dpi`; with `topPixels`, of the pages' tops that
+// high alone.
+std::map<int, Ink> inkOfPages(const QString& pdf, int dpi, int topPixels = 0) {
     const QTemporaryDir folder;
     std::map<int, Ink> inks;
     if (!folder.isValid())
         return inks;
     const QString prefix = folder.filePath(u"page"_s);
+    QStringList arguments{u"-r"_s, QString::number(dpi), u"-gray"_s};
+    if (topPixels > 0) // a crop wider than the page ends at its edge
+        arguments << QStringList{u"-x"_s, u"0"_s,      u"-y"_s, u"0"_s,
+                                 u"-W"_s, u"100000"_s, u"-H"_s, QString::number(topPixels)};
     QProcess pictures;
-    pictures.start(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-gray"_s, pdf, prefix});
+    pictures.start(u"pdftoppm"_s, arguments << pdf << prefix);
     if (!waitForExit(pictures))
         return inks;
     static const QRegularExpression numbered(u"^page-0*(\\d+)\\.pgm$"_s);
@@ -144,16 +155,41 @@ bool pdfMeasuringToolsAvailable() {
            !QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty();
 }
 
-int PdfPage::wordsUnder(double points) const {
+int PdfPage::wordsUnderType(double points) const {
     return int(std::count_if(words.begin(), words.end(),
-                             [points](const PdfWord& w) { return w.height() < points; }));
+                             [points](const PdfWord& w) { return w.typeSize() < points; }));
 }
 
-double PdfPage::medianWordHeight() const {
-    QList<double> heights;
+double PdfPage::medianTypeSize() const {
+    QList<double> sizes;
     for (const PdfWord& w : words)
-        heights << w.height();
-    return medianOf(std::move(heights));
+        sizes << w.typeSize();
+    return medianOf(std::move(sizes));
+}
+
+double PdfPage::smallestTypeSize() const {
+    const auto smallest =
+        std::min_element(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.typeSize() < b.typeSize();
+        });
+    return smallest == words.end() ? 0 : smallest->typeSize();
+}
+
+bool PdfPage::inked(const PdfWord& word) const {
+    const double scale = head.pixelsPerPoint;
+    // The box's middle rows: the rows above and below its type are its neighbours'.
+    const double margin = word.height() / 5;
+    const int left = int(word.xMin * scale), right = int(word.xMax * scale);
+    const int top = int((word.yMin + margin) * scale), bottom = int((word.yMax - margin) * scale);
+    if (scale <= 0 || left < 0 || top < 0 || right >= head.width || bottom >= head.height ||
+        right < left || bottom < top)
+        return true;
+    const auto* pixels = reinterpret_cast<const uchar*>(head.pixels.constData());
+    int inkedPixels = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            inkedPixels += pixels[qsizetype(y) * head.width + x] <= kInkGray;
+    return inkedPixels >= kWordInkShare * (right - left + 1) * (bottom - top + 1);
 }
 
 int PdfPage::hashes() const {
@@ -161,33 +197,54 @@ int PdfPage::hashes() const {
                              [](const PdfWord& w) { return isHashes(w.text); }));
 }
 
+QList<PdfWord> PdfPage::headWordsWithoutInk() const {
+    QList<PdfWord> uninked;
+    // A word of punctuation alone ("：", "・") inks less of its box than a word of letters.
+    const auto hasLetters = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    for (const PdfWord& w : words)
+        if (w.yMax <= height * kHeadBand && hasLetters(w.text) && !inked(w))
+            uninked << w;
+    return uninked;
+}
+
 QList<PdfPage> measurePdf(const QString& pdf, int dpi) {
     QList<PdfPage> pages = pagesWithWords(pdf);
     const std::map<int, Ink> inks = inkOfPages(pdf, dpi);
+    double tallest = 0;
+    for (const PdfPage& page : pages)
+        tallest = std::max(tallest, page.height);
+    const double pixelsPerPoint = kHeadDpi / 72.0;
+    const std::map<int, Ink> heads =
+        inkOfPages(pdf, kHeadDpi, int(std::ceil(tallest * kHeadBand * pixelsPerPoint)) + 2);
     for (PdfPage& page : pages) {
-        const auto ink = inks.find(page.number);
-        if (ink != inks.end()) {
+        if (const auto ink = inks.find(page.number); ink != inks.end()) {
             page.ink = ink->second.share;
             page.inkSpan = ink->second.span;
+        }
+        if (const auto head = heads.find(page.number); head != heads.end()) {
+            page.head = head->second.picture;
+            page.head.pixelsPerPoint = pixelsPerPoint;
         }
     }
     return pages;
 }
 
-double medianOf(QList<double> heights) {
-    if (heights.isEmpty())
+double medianOf(QList<double> values) {
+    if (values.isEmpty())
         return 0;
-    std::sort(heights.begin(), heights.end());
-    const qsizetype middle = heights.size() / 2;
-    return heights.size() % 2 == 1 ? heights[middle] : (heights[middle - 1] + heights[middle]) / 2;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double medianWordHeight(const QList<PdfPage>& pages) {
-    QList<double> heights;
+double medianTypeSize(const QList<PdfPage>& pages) {
+    QList<double> sizes;
     for (const PdfPage& page : pages)
         for (const PdfWord& w : page.words)
-            heights << w.height();
-    return medianOf(std::move(heights));
+            sizes << w.typeSize();
+    return medianOf(std::move(sizes));
 }
 
 bool isHashes(const QString& text) {

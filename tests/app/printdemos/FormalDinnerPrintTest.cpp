@@ -3,8 +3,8 @@
 // sheet prints: every word at 6 points or more, the guests' names at 8 (16 on the cards), every
 // table on one page, no "###" and no blank page.
 
-#include "GuestNames.h"
 #include "PrintedPages.h"
+#include "app/printdemos/GuestNames.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/FormalDinnerCommand.h"
 #include "install/DemoEvents.h"
@@ -41,8 +41,8 @@ std::map<int, QSet<int>> tablePages(const PrintedPages& printed) {
     return pages;
 }
 
-testsupport::NameWords namesOf(const PrintedPages& printed) {
-    return testsupport::nameWords(printed.pages, testsupport::guestNameParts(weddingDemo()));
+printdemos::NameWords namesOf(const PrintedPages& printed) {
+    return printdemos::nameWords(printed.pages, printdemos::guestNameParts(weddingDemo()));
 }
 
 int hashesOf(const PrintedPages& printed) {
@@ -80,8 +80,9 @@ TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTab
         SCOPED_TRACE(sheet.toString().toStdString());
         const PrintedPages printed = print(s, sheet.toString());
         ASSERT_FALSE(printed.pages.isEmpty());
-        EXPECT_EQ(printed.wordsUnder(6), 0) << "the smallest " << printed.smallest() << " pt";
-        const testsupport::NameWords names = namesOf(printed);
+        EXPECT_EQ(printed.wordsUnderType(6), 0)
+            << "the smallest " << printed.smallestTypeSize() << " pt";
+        const printdemos::NameWords names = namesOf(printed);
         EXPECT_EQ(names.under(namePoints), 0) << "of " << names.count << " names";
         EXPECT_GT(names.count, 0);
         EXPECT_EQ(hashesOf(printed), 0);

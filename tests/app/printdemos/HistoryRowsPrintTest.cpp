@@ -59,7 +59,7 @@ TEST_F(HistoryRowsPrint, EveryMessagePrintsItsLinesWithinItsRow) {
             workbook::appendHistoryLine(sheet1, messages[i], u"planner"_s, first.addSecs(60 * i)));
     const PrintedPages printed = print(*session, workbook::names::kKihonWedding.toString());
     ASSERT_FALSE(printed.pages.isEmpty());
-    EXPECT_EQ(printed.wordsUnder(6), 0);
+    EXPECT_EQ(printed.wordsUnderType(6), 0);
     const auto time = [&](int i) {
         return wordOf(printed, u"14:%1:00"_s.arg(i, 2, 10, QLatin1Char('0')));
     };

@@ -21,8 +21,8 @@ TEST_F(LayoutPages, TheLargestEventsLayoutPrintsItsTablesNamesAtSixPointsOnPages
     const PrintedPages printed = print(event, workbook::names::kLayout.toString());
     ASSERT_FALSE(printed.pages.isEmpty());
     EXPECT_GT(printed.pages.size(), 1);
-    EXPECT_EQ(printed.wordsUnder(6), 0)
-        << "of " << printed.words() << " words; the smallest " << printed.smallest() << " pt";
+    EXPECT_EQ(printed.wordsUnderType(6), 0) << "of " << printed.words() << " words; the smallest "
+                                            << printed.smallestTypeSize() << " pt";
     EXPECT_EQ(printed.blankPages(), 0);
     // The head table stands in the middle of the first row, where a page edge would cut it.
     EXPECT_EQ(printed.texts().count(u"高砂"_s), 1);

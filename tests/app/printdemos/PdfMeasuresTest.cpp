@@ -1,6 +1,6 @@
 // The PDF measures (tests/support/PdfMeasures.h) on a PDF of known pages, drawn here with Qt's
-// PDF writer: the words and their printed heights, the words under a size, the hashes, the ink
-// and the share of the page its box spans, and a blank page.
+// PDF writer: the words, their boxes and type sizes, the words under a type size, the hashes, the
+// ink and the share of the page its box spans, a blank page, and words that print no ink.
 
 #include "support/PdfMeasures.h"
 
@@ -24,7 +24,9 @@ void writeText(QPainter& painter, double points, QPointF at, const QString& text
 }
 
 // Three A4 pages in points: words of 12 and 4 points, a cell printed as hashes and a Japanese
-// name; nothing; a black square over the page's top left quarter.
+// name, and in the page's head a title that prints and a header in white, as a header clipped
+// by its margin prints (its text there, its ink not); nothing; a black square over the page's
+// top left quarter.
 QString writeKnownPages(const QString& path) {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -36,6 +38,9 @@ QString writeKnownPages(const QString& path) {
     writeText(painter, 4, {72, 200}, u"tiny"_s);
     writeText(painter, 10, {72, 300}, u"###"_s);
     writeText(painter, 10, {200, 300}, u"A&B<C>"_s);
+    writeText(painter, 12, {72, 40}, u"Title"_s);
+    painter.setPen(Qt::white);
+    writeText(painter, 12, {300, 40}, u"Header"_s);
     pdf.newPage();
     pdf.newPage();
     const QRectF page = pdf.pageLayout().paintRectPoints();
@@ -70,11 +75,37 @@ TEST_F(PdfMeasuresTest, EachWordPrintsAtTheHeightOfItsFont) {
     ASSERT_NE(word(u"tiny"_s), nullptr);
     EXPECT_NEAR(word(u"Large"_s)->height(), 12, 3);
     EXPECT_NEAR(word(u"tiny"_s)->height(), 4, 1.5);
-    EXPECT_EQ(pages[0].words.size(), 5);
-    EXPECT_EQ(pages[0].wordsUnder(6), 1);
+    EXPECT_EQ(pages[0].words.size(), 7);
     EXPECT_EQ(pages[0].number, 1);
     EXPECT_NEAR(pages[0].width, 595, 1); // A4 in points
     EXPECT_NEAR(pages[0].height, 842, 1);
+}
+
+// The type size is the box's height over the 1.30 of LibreOffice's line boxes: a box of 7.5 pt
+// is 5.8 pt type, under 6, which the box alone would not tell.
+TEST_F(PdfMeasuresTest, TheTypeSizeIsTheWordBoxOverItsLineHeight) {
+    const testsupport::PdfWord large = *word(u"Large"_s);
+    EXPECT_DOUBLE_EQ(large.typeSize(), large.height() / 1.30);
+    const testsupport::PdfWord boxOf7Point5{u"名"_s, 0, 10, 10, 17.5};
+    EXPECT_LT(boxOf7Point5.typeSize(), 6);
+    EXPECT_GT(boxOf7Point5.height(), 6);
+    EXPECT_EQ(pages[0].wordsUnderType(6), 1) << "the 4-point word";
+    EXPECT_NEAR(pages[0].smallestTypeSize(), word(u"tiny"_s)->typeSize(), 1e-9);
+    EXPECT_NEAR(testsupport::medianTypeSize(pages), pages[0].medianTypeSize(), 1e-9);
+    EXPECT_EQ(PdfPage{}.smallestTypeSize(), 0);
+}
+
+TEST_F(PdfMeasuresTest, AWordIsInkedWhereThePagePrintsItAndAHeaderInWhiteIsNot) {
+    for (const QString& printed : {u"Large"_s, u"tiny"_s, u"Title"_s})
+        EXPECT_TRUE(pages[0].inked(*word(printed))) << printed.toStdString();
+    ASSERT_NE(word(u"Header"_s), nullptr) << "poppler finds the white text";
+    EXPECT_FALSE(pages[0].inked(*word(u"Header"_s)));
+    const QList<testsupport::PdfWord> uninked = pages[0].headWordsWithoutInk();
+    ASSERT_EQ(uninked.size(), 1) << "the head band holds the title and the header";
+    EXPECT_EQ(uninked.front().text, u"Header"_s);
+    // A word where the page's picture is paper, and a page without a picture.
+    EXPECT_FALSE(pages[1].inked({u"x"_s, 100, 100, 140, 112}));
+    EXPECT_TRUE(PdfPage{}.inked({u"x"_s, 100, 100, 140, 112}));
 }
 
 TEST_F(PdfMeasuresTest, TheEscapedCharactersOfAWordAreReadAsPrinted) {

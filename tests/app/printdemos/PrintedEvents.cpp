@@ -108,11 +108,11 @@ QStringList guestNameParts(const QString& event) {
     for (const install::DemoEvent& demo : install::demoEvents())
         if (QFileInfo(demo.fileName).completeBaseName() == event)
             people = demo;
-    return testsupport::guestNameParts(people);
+    return printdemos::guestNameParts(people);
 }
 
-testsupport::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts) {
-    return testsupport::nameWords(sheet.pages, nameParts);
+printdemos::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts) {
+    return printdemos::nameWords(sheet.pages, nameParts);
 }
 
 } // namespace testing_printed

@@ -4,7 +4,7 @@
 // its printed sheets and printed one sheet a PDF (app/printdemos' printDemo) into the test folder
 // FESTERIA_PRINTED_FOLDER, once for all tests (`--print`), and each PDF measured once a process.
 
-#include "GuestNames.h"
+#include "app/printdemos/GuestNames.h"
 #include "app/printdemos/PrintedSheets.h"
 #include "support/PdfMeasures.h"
 
@@ -37,10 +37,10 @@ const std::vector<PrintedSheet>& printedSheets(const QString& event);
 QStringList warnings(const QString& event);
 
 // The parts of the names of `event`'s principals and guests that show a name in print
-// (testsupport::guestNameParts).
+// (printdemos::guestNameParts).
 QStringList guestNameParts(const QString& event);
 
 // The printed words of a sheet that hold a guest's name, and their heights.
-testsupport::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts);
+printdemos::NameWords nameWords(const PrintedSheet& sheet, const QStringList& nameParts);
 
 } // namespace testing_printed

@@ -72,10 +72,10 @@ int PrintedPages::words() const {
     return count;
 }
 
-int PrintedPages::wordsUnder(double points) const {
+int PrintedPages::wordsUnderType(double points) const {
     int count = 0;
     for (const testsupport::PdfPage& page : pages)
-        count += page.wordsUnder(points);
+        count += page.wordsUnderType(points);
     return count;
 }
 
@@ -84,11 +84,11 @@ int PrintedPages::blankPages() const {
                              [](const testsupport::PdfPage& page) { return page.blank(); }));
 }
 
-double PrintedPages::smallest() const {
+double PrintedPages::smallestTypeSize() const {
     double least = std::numeric_limits<double>::infinity();
     for (const testsupport::PdfPage& page : pages)
         for (const testsupport::PdfWord& word : page.words)
-            least = std::min(least, word.height());
+            least = std::min(least, word.typeSize());
     return least;
 }
 

@@ -41,9 +41,9 @@ struct PrintedPages {
     QList<testsupport::PdfPage> pages;
 
     int words() const;
-    int wordsUnder(double points) const;
+    int wordsUnderType(double points) const; // the words whose type is under `points`
     int blankPages() const;
-    double smallest() const; // the height of the smallest word
+    double smallestTypeSize() const; // the type size of the smallest word
     // Every word's text, page by page.
     QStringList texts() const;
 };

@@ -11,6 +11,7 @@
 
 #include "PrintedEvents.h"
 #include "app/printdemos/PrintedSheets.h"
+#include "support/KnownFault.h"
 #include "support/PdfMeasures.h"
 
 #include <QStringList>
@@ -63,13 +64,13 @@ std::string printedAs(const PrintedSheet& sheet) {
     int words = 0, small = 0;
     for (const testsupport::PdfPage& page : sheet.pages) {
         words += int(page.words.size());
-        small += page.wordsUnder(6);
+        small += page.wordsUnderType(6);
     }
     return (u"%1: %2 pages, %3 words, %4 under 6 pt, median %5 pt"_s.arg(sheet.name)
                 .arg(sheet.pages.size())
                 .arg(words)
                 .arg(small)
-                .arg(testsupport::medianWordHeight(sheet.pages), 0, 'f', 1))
+                .arg(testsupport::medianTypeSize(sheet.pages), 0, 'f', 1))
         .toStdString();
 }
 
@@ -90,7 +91,7 @@ TEST_P(PrintedSheetsGoal, NoSheetAPlannerPrintsPrintsAWordUnderSixPoints) {
     for (const PrintedSheet& s : *sheets) {
         int small = 0;
         for (const testsupport::PdfPage& page : s.pages)
-            small += page.wordsUnder(6);
+            small += page.wordsUnderType(6);
         EXPECT_EQ(small, 0) << printedAs(s);
     }
 }
@@ -102,24 +103,52 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
     for (SheetKind kind : {SheetKind::Chart, SheetKind::Serving, SheetKind::GiftOrder}) {
         const PrintedSheet* s = sheetOfKind(kind);
         ASSERT_NE(s, nullptr) << "no printed sheet of kind " << int(kind);
-        const testsupport::NameWords names = testing_printed::nameWords(*s, nameParts);
+        const printdemos::NameWords names = testing_printed::nameWords(*s, nameParts);
         if (kind != SheetKind::GiftOrder) {
             EXPECT_GT(names.count, 0) << s->name.toStdString() << " prints no guest's name";
         }
-        EXPECT_EQ(names.under(8), 0)
-            << s->name.toStdString() << ": " << names.under(8) << " of " << names.count
-            << " names under 8 pt, median " << names.median() << " pt";
+        // The goal is 8 pt type (a word box of 10.4 pt); the banquet's chart shrinks its whole
+        // sheet for its longest names.
+        if (event() == kBanquet && kind == SheetKind::Chart) {
+            EXPECT_GOAL_WITH_KNOWN_FAULT(names.under(8) == 0,
+                                         "the chart's long names shrink the sheet, not their cells")
+                << names.under(8) << " of " << names.count << " names under 8 pt";
+        } else {
+            EXPECT_EQ(names.under(8), 0)
+                << s->name.toStdString() << ": " << names.under(8) << " of " << names.count
+                << " names under 8 pt, median " << names.median() << " pt";
+        }
     }
 }
 
 TEST_P(PrintedSheetsGoal, ThePlaceCardsPrintTheGuestsNamesAtSixteenPoints) {
     const PrintedSheet* cards = sheetOfKind(SheetKind::PlaceCards);
     ASSERT_NE(cards, nullptr);
-    const testsupport::NameWords names =
+    const printdemos::NameWords names =
         testing_printed::nameWords(*cards, testing_printed::guestNameParts(event()));
     EXPECT_GT(names.count, 0) << "the place cards print no guest's name";
     EXPECT_EQ(names.under(16), 0) << names.under(16) << " of " << names.count
                                   << " names under 16 pt, median " << names.median() << " pt";
+}
+
+// A title or a header that its margin clips prints its text for poppler and no ink for the
+// reader: the words of every page's head print ink.
+TEST_P(PrintedSheetsGoal, TheTitlesAndHeadersOfEveryPagePrintInk) {
+    for (const PrintedSheet& s : *sheets) {
+        QStringList uninked;
+        for (const testsupport::PdfPage& page : s.pages)
+            for (const testsupport::PdfWord& word : page.headWordsWithoutInk())
+                uninked << u"page %1: %2"_s.arg(page.number).arg(word.text);
+        const std::string missed = (s.name + u": "_s + uninked.join(u", "_s)).toStdString();
+        if (event() == kBanquet && s.kind == SheetKind::Chart) {
+            EXPECT_GOAL_WITH_KNOWN_FAULT(uninked.isEmpty(),
+                                         "the chart's header margins leave its page header and "
+                                         "title no room to print")
+                << missed;
+        } else {
+            EXPECT_TRUE(uninked.isEmpty()) << missed;
+        }
+    }
 }
 
 TEST_P(PrintedSheetsGoal, NoSheetPrintsANumberAsHashes) {

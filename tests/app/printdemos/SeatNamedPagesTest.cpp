@@ -4,9 +4,9 @@
 // docs/decisions.md, "The seat-named layout's sheet keeps no cell of the seat-input sheet from C
 // on" and "The seat-named layout's boxes fit their blocks and the sheet prints its own pages").
 
-#include "GuestNames.h"
 #include "PrintedPages.h"
 #include "app/benchmarks/LargeGridEvent.h"
+#include "app/printdemos/GuestNames.h"
 #include "app/printdemos/LargeBanquet.h"
 #include "features/seatnamedlayout/SeatNamedLayout.h"
 #include "install/DemoEvents.h"
@@ -46,9 +46,9 @@ protected:
         return sessionOn(path);
     }
     QStringList guestNameParts() const {
-        return testsupport::guestNameParts(GetParam().demoFile.isEmpty()
-                                               ? printdemos::largeBanquet().event
-                                               : demoEvent(GetParam().demoFile));
+        return printdemos::guestNameParts(GetParam().demoFile.isEmpty()
+                                              ? printdemos::largeBanquet().event
+                                              : demoEvent(GetParam().demoFile));
     }
 };
 
@@ -78,10 +78,10 @@ TEST_P(SeatNamedPages, EveryBoxReadsOnItsOwnPlaceAndEveryNameAtEightPoints) {
     }
     const PrintedPages printed = print(*session, workbook::names::kLayoutSekiji.toString());
     ASSERT_FALSE(printed.pages.isEmpty());
-    EXPECT_EQ(printed.wordsUnder(6), 0)
-        << "of " << printed.words() << " words; the smallest " << printed.smallest() << " pt";
+    EXPECT_EQ(printed.wordsUnderType(6), 0) << "of " << printed.words() << " words; the smallest "
+                                            << printed.smallestTypeSize() << " pt";
     EXPECT_EQ(printed.blankPages(), 0) << "of " << printed.pages.size() << " pages";
-    const testsupport::NameWords names = testsupport::nameWords(printed.pages, guestNameParts());
+    const printdemos::NameWords names = printdemos::nameWords(printed.pages, guestNameParts());
     int overprinted = 0;
     for (const testsupport::PdfPage& page : printed.pages)
         overprinted += overprintedWords(page);

@@ -1,4 +1,4 @@
-#include "GuestNames.h"
+#include "app/printdemos/GuestNames.h"
 
 #include "install/DemoEvents.h"
 
@@ -6,13 +6,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace testsupport {
+namespace printdemos {
+
+using testsupport::PdfPage;
+using testsupport::PdfWord;
 
 QStringList guestNameParts(const install::DemoEvent& event) {
     QStringList parts;
     const auto add = [&parts](const install::PersonName& name) {
+        // A part of digits alone (a numbered given name of a guest known by family, "12") is
+        // found among the sheets' numbers.
+        const auto hasLetters = [](const QString& part) {
+            return std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); });
+        };
         for (const QString& part : {name.surname, name.givenName})
-            if (part.size() >= 2 && !parts.contains(part))
+            if (part.size() >= 2 && hasLetters(part) && !parts.contains(part))
                 parts << part;
     };
     for (const install::PersonName& principal : event.principals)
@@ -35,12 +43,12 @@ bool isNameWord(const QString& word, const QStringList& nameParts) {
 }
 
 int NameWords::under(double points) const {
-    return int(
-        std::count_if(heights.begin(), heights.end(), [points](double h) { return h < points; }));
+    return int(std::count_if(typeSizes.begin(), typeSizes.end(),
+                             [points](double t) { return t < points; }));
 }
 
 double NameWords::median() const {
-    return medianOf(heights);
+    return testsupport::medianOf(typeSizes);
 }
 
 NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts) {
@@ -49,9 +57,9 @@ NameWords nameWords(const QList<PdfPage>& pages, const QStringList& nameParts) {
         for (const PdfWord& word : page.words)
             if (isNameWord(word.text, nameParts)) {
                 ++names.count;
-                names.heights << word.height();
+                names.typeSizes << word.typeSize();
             }
     return names;
 }
 
-} // namespace testsupport
+} // namespace printdemos
