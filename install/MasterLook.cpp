@@ -65,8 +65,12 @@ void dressSheet1(Worksheet& sheet) {
     for (QStringView venue : {u"D14:F14", u"D17:F17", u"D18:F18"})
         sheet.range(venue).merge();
     sheet.range(u"D18").setWrapText(true);
-    for (QStringView date : {u"D12", u"D15"})
+    // A date in the longest of the date settings' forms (令和09年12月28日) is wider than the
+    // cell: it shrinks rather than showing "#".
+    for (QStringView date : {u"D12", u"D15"}) {
         sheet.range(date).setNumberFormat(style::kEraDate);
+        sheet.range(date).setShrinkToFit(true);
+    }
     for (QStringView figures : {u"I15:I16", u"I18:I19"})
         style::grid(sheet.range(figures));
     style::merge(sheet.range(u"B20:C20"));

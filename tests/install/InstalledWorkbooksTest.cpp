@@ -181,3 +181,15 @@ TEST(Installation, TheSeatInputSheetShrinksLargeNumbersToFitTheirCells) {
     EXPECT_GT(seatCells, 8);
     EXPECT_TRUE(seats.range(u"X12"_s).shrinkToFit()) << "the dish total";
 }
+
+// The ceremony and reception dates of sheet 1 showed "#############" in the date settings' era
+// form with two-digit months and days (令和09年12月28日), wider than their cells: they shrink.
+TEST(Installation, SheetOnesDatesShrinkToFitTheirCells) {
+    auto app = xl::io::makeApplication();
+    for (const Mode mode : {Mode::Wedding, Mode::Banquet}) {
+        auto master = app->open(programFile(Installation::masterFile(mode)));
+        for (const QStringView date : {u"D12", u"D15"})
+            EXPECT_TRUE(master->sheet(1)->range(date).shrinkToFit())
+                << date.toString().toStdString();
+    }
+}
