@@ -37,7 +37,8 @@ bool isFullWidthWord(QChar c) {
            (u >= 0xFF41 && u <= 0xFF5A);
 }
 
-// How good a break between `before` and `after` is: 0 where no break may stand.
+// How good a break between `before` and `after` is: 0 where no break may stand, 1 inside a run
+// of kana or kanji (「おこ／なって」, a break of the last resort).
 int breakQuality(QChar before, QChar after) {
     if (!kinsokuAllowsBreak(before, after))
         return 0;
@@ -45,23 +46,29 @@ int breakQuality(QChar before, QChar after) {
         (isFullWidthWord(before) && isFullWidthWord(after)))
         return 0;
     if (kSentenceEnd.contains(before) || before.isSpace())
-        return 4;
+        return 5;
     if (kClauseEnd.contains(before))
-        return 3;
+        return 4;
     if (kNoLineEnd.contains(after) ||
         (isHiragana(before) && (isKanji(after) || isKatakana(after) || isLatinWord(after))))
-        return 2;
-    return 1;
+        return 3;
+    if ((isHiragana(before) && isHiragana(after)) || (isKanji(before) && isKanji(after)))
+        return 1;
+    return 2;
 }
 
+// A break between words, not inside one.
+constexpr int kBetweenWords = 2;
+
 // The best break at or before `fits`: the best one in the last half of the line, else the last
-// allowed one (with `lastAllowed`, the last allowed one); 0 when none is allowed.
+// allowed one; with `lastAllowed`, the last one between words, else the last allowed one; 0 when
+// none is allowed.
 qsizetype bestBreak(const QString& text, qsizetype fits, bool lastAllowed) {
     qsizetype best = 0;
     int bestQuality = 0;
     for (qsizetype at = fits; at >= 1; --at) {
         const int quality = breakQuality(text[at - 1], text[at]);
-        if ((at * 2 < fits || lastAllowed) && bestQuality > 0)
+        if (lastAllowed ? bestQuality >= kBetweenWords : at * 2 < fits && bestQuality > 0)
             break;
         if (quality > bestQuality) {
             best = at;
