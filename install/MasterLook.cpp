@@ -279,11 +279,16 @@ struct RosterPage {
     QStringView date;
 };
 
+constexpr double kRosterTitleSize = 16;
+constexpr double kRosterTitleRowHeight = 21; // points: a 16-point title with its line spacing
+
 void dressRoster(Worksheet& sheet, const RosterPage& p) {
     style::areaFont(sheet, p.page, style::kMincho, 11);
     style::columnWidths(sheet, p.widths);
     style::merge(sheet.range(p.title));
-    style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), 16);
+    style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), kRosterTitleSize);
+    // The row holds its title whole: at the standard height its top was cut on the screen.
+    sheet.rows(sheet.range(p.title).row()).setRowHeight(kRosterTitleRowHeight);
     style::captionRow(sheet.range(p.captions));
     style::grid(sheet.range(p.entries));
     sheet.range(p.numbers).setHorizontalAlignment(xl::HAlign::Center);
