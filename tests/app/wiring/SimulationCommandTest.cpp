@@ -309,6 +309,23 @@ TEST_F(SimulationCommandTest, ANewEventFromTheInstalledMasterCountsEveryGuestAnd
     EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
 }
 
+// The simulation's demo comes with its guests set: each has a group and a priority from the
+// master's lists, so that step ① counts every guest and step ② goes on.
+TEST_F(SimulationCommandTest, TheSimulationDemoCountsEveryGuest) {
+    start();
+    openThroughDialog(demoCopy(u"Demo-シミュレート-招待者設定済.xlsx"_s));
+    prompt.clear();
+    QString afterStepOne;
+    whenShown<simulation::FrmTblSimMain>([&](simulation::FrmTblSimMain& wizard) {
+        wizard.findChild<QAbstractButton*>(u"CommandReadGuestList"_s)->click();
+        afterStepOne = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
+        wizard.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    control<QAbstractButton>(u"SimyulateCmd"_s)->click();
+    EXPECT_EQ(afterStepOne, simulation::texts::kStateInput);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+}
+
 TEST_F(SimulationCommandTest, TheTableSettingsOpenTheSimulationsDesignDialogOnlyInSimulationMode) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
