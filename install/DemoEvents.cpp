@@ -332,6 +332,32 @@ DemoEvent linkedWedding() {
     return e;
 }
 
+// Each guest's group and priority among those the master brings for the simulation: the first
+// superior of each side is the guest of honour.
+void giveSimulationGroups(std::vector<DemoGuest>& guests) {
+    QString side;
+    for (DemoGuest& g : guests) {
+        const bool honoured = g.side != side && g.relation == u"会社上司";
+        side = g.side;
+        if (honoured) {
+            g.group = u"来賓"_s;
+            g.priority = u"1.主賓"_s;
+        } else if (g.category == u"会社") {
+            g.group = u"会社"_s;
+            g.priority = g.relation == u"会社上司" ? u"3.上司"_s : u"5.同僚"_s;
+        } else if (g.category == u"恩師") {
+            g.group = u"友人"_s;
+            g.priority = u"6.恩師"_s;
+        } else if (g.category == u"友人") {
+            g.group = u"友人"_s;
+            g.priority = u"7.友人"_s;
+        } else {
+            g.group = u"親戚"_s;
+            g.priority = u"8.親戚"_s;
+        }
+    }
+}
+
 DemoEvent simulationWedding() {
     DemoEvent e = weddingBase();
     e.fileName = u"Demo-シミュレート-招待者設定済.xlsx"_s;
@@ -342,6 +368,7 @@ DemoEvent simulationWedding() {
     e.ceremonyDate = e.receptionDate = QDate(2027, 10, 9);
     e.ceremonyDay = e.receptionDay = u"土曜日（先勝）"_s;
     e.guests = weddingGuests(3, e, {}, {});
+    giveSimulationGroups(e.guests);
     return e;
 }
 

@@ -37,6 +37,10 @@ struct DemoGuest {
     QString dish;
     QString gift;
     QString lodging;
+    // The simulation's group and priority (group B's second and third fields), from the lists of
+    // the master's "6.式場・料理他"; empty outside the simulation's demo.
+    QString group;
+    QString priority;
     QString postalCode;
     QString address1;
     int table = 0; // 0: not seated

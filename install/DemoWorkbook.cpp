@@ -79,10 +79,11 @@ void writeSheet1(xl::Worksheet& sheet, const DemoEvent& event, const QString& st
     sheet.range(u"D16").setValue(event.receptionHour);
     sheet.range(u"E16").setValue(event.receptionMinute);
     sheet.range(u"D17").setLiteral(event.receptionVenue);
-    if (!event.tables.empty()) {
+    // The seats per table also without tables: the simulation's demo, whose tables the
+    // simulation proposes, takes its chairs per table from them.
+    if (!event.tables.empty())
         sheet.range(u"I18").setValue(int(event.tables.size()));
-        sheet.range(u"I19").setValue(event.seatsPerTable);
-    }
+    sheet.range(u"I19").setValue(event.seatsPerTable);
     sheet.range(u"D20").setLiteral(event.password);
     sheet.range(u"H20").setLiteral(event.personInCharge);
     sheet.range(u"AE414").setLiteral(stamp);

@@ -35,6 +35,8 @@ QStringList guestFields(const DemoGuest& guest, const DemoEvent& event) {
     field(fields, Relatives) = guest.relatives;
     field(fields, Side) = guest.side;
     field(fields, Relation) = guest.relation;
+    field(fields, Dressing) = guest.group; // the simulation's group in the installed master
+    field(fields, Beauty) = guest.priority;
     field(fields, PostalCode) = guest.postalCode;
     field(fields, Address1) = guest.address1;
     field(fields, Invitation) = guest.attendance.isEmpty() ? QString() : u"○"_s;

@@ -65,8 +65,12 @@ void dressSheet1(Worksheet& sheet) {
     for (QStringView venue : {u"D14:F14", u"D17:F17", u"D18:F18"})
         sheet.range(venue).merge();
     sheet.range(u"D18").setWrapText(true);
-    for (QStringView date : {u"D12", u"D15"})
+    // A date in the longest of the date settings' forms (令和09年12月28日) is wider than the
+    // cell: it shrinks rather than showing "#".
+    for (QStringView date : {u"D12", u"D15"}) {
         sheet.range(date).setNumberFormat(style::kEraDate);
+        sheet.range(date).setShrinkToFit(true);
+    }
     for (QStringView figures : {u"I15:I16", u"I18:I19"})
         style::grid(sheet.range(figures));
     style::merge(sheet.range(u"B20:C20"));
@@ -280,11 +284,16 @@ struct RosterPage {
     QStringView date;
 };
 
+constexpr double kRosterTitleSize = 16;
+constexpr double kRosterTitleRowHeight = 21; // points: a 16-point title with its line spacing
+
 void dressRoster(Worksheet& sheet, const RosterPage& p) {
     style::areaFont(sheet, p.page, style::kMincho, 11);
     style::columnWidths(sheet, p.widths);
     style::merge(sheet.range(p.title));
-    style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), 16);
+    style::heading(sheet.range(p.title.left(p.title.indexOf(u':'))), kRosterTitleSize);
+    // The row holds its title whole: at the standard height its top was cut on the screen.
+    sheet.rows(sheet.range(p.title).row()).setRowHeight(kRosterTitleRowHeight);
     style::captionRow(sheet.range(p.captions));
     style::grid(sheet.range(p.entries));
     sheet.range(p.numbers).setHorizontalAlignment(xl::HAlign::Center);

@@ -281,17 +281,9 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
     xl::Application& engine = *state_.engine.application;
     workbook::Bindings& bindings = state_.bindings;
     std::shared_ptr<xl::Workbook> book = engine.workbook(bookName);
-    bindings.edited.name = bookName;
     workbook::EditedFileScope edited(bindings, workbook::BindLater{});
-    {
-        // Sheet 1 is bound by the name of the workbook's own mode, whichever mode the program is
-        // in.
-        const bool programMode = std::exchange(
-            bindings.banquetMode, !book->findSheet(workbook::names::kKihonWedding.toString()));
-        const auto restoreMode = qScopeGuard([&] { bindings.banquetMode = programMode; });
-        edited.bind();
-    }
-    FrmEndPW& settings = ui::windows().load<FrmEndPW>(state_, path, membersList_);
+    bindInItsMode(edited, *book);
+    FrmEndPW& settings = ui::windows().load<FrmEndPW>(state_, path);
     if (!settings.showModal()) {
         discardAgreed_ << bookName; // given up: the workbook stays open, unsaved
         return true;
@@ -333,8 +325,24 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
         return false;
     }
     engine.setDisplayAlerts(true);
+    // The register records a save that happened: the entry follows the save, never precedes it.
+    if (membersList_) {
+        bindInItsMode(edited, *book);
+        membersList_(target);
+        edited.release();
+    }
     book->close(false);
     return true;
+}
+
+void FrmEnd::bindInItsMode(workbook::EditedFileScope& scope, xl::Workbook& book) {
+    workbook::Bindings& bindings = state_.bindings;
+    bindings.edited.name = book.name();
+    // Sheet 1 is bound by the name of the workbook's own mode, whichever mode the program is in.
+    const bool programMode = std::exchange(
+        bindings.banquetMode, !book.findSheet(workbook::names::kKihonWedding.toString()));
+    const auto restoreMode = qScopeGuard([&] { bindings.banquetMode = programMode; });
+    scope.bind();
 }
 
 } // namespace app::mainwindow

@@ -17,6 +17,12 @@ class OpenRequestStore;
 namespace app {
 struct ProgramState;
 }
+namespace workbook {
+class EditedFileScope;
+}
+namespace xl {
+class Workbook;
+}
 
 namespace app::mainwindow {
 
@@ -46,6 +52,8 @@ private:
     bool saveChosen(const QString& bookName, const QString& path, bool automatic,
                     bool& historyWritten);
     void applyVisibility(const SaveChoices& choices);
+    // Binds `book` as the edited workbook, sheet 1 by the name of the book's own mode.
+    void bindInItsMode(workbook::EditedFileScope& scope, xl::Workbook& book);
     bool discardQuestion(const QString& bookName);
     bool closeAll(); // false: the user went back to editing
 

@@ -61,11 +61,9 @@ QString bracketed(const QString& name) {
 
 } // namespace
 
-FrmEndPW::FrmEndPW(ProgramState& state, const QString& saveFileName,
-                   std::function<void(const QString&)> membersList)
+FrmEndPW::FrmEndPW(ProgramState& state, const QString& saveFileName)
     : state_(state)
-    , saveFileName_(saveFileName)
-    , membersList_(std::move(membersList)) {
+    , saveFileName_(saveFileName) {
     setObjectName(u"FrmEndPW"_s);
     setWindowTitle(u"保存時の個別設定"_s);
     setCloseBoxMessage(ui::kCloseBoxRefused);
@@ -280,8 +278,6 @@ void FrmEndPW::commandEndClicked() {
     }
     if (!writeSaveLog())
         return;
-    if (membersList_)
-        membersList_(choices_.savedPath);
     setCancelled(false);
     unload();
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -30,14 +29,14 @@ struct SaveChoices {
 
 // FrmEndPW, "保存時の個別設定": the per-file settings of one save of the bound edited workbook:
 // the sheets to hide, the password to open and the older file format. "実行" writes the sheet
-// settings into the workbook, appends the save log's record and shows the entry into the
-// basic-information workbook; "保存しない" gives the save up. The password is a secret: it is
-// kept in sheet 1 D20 only in a workbook saved encrypted, and never in the log.
+// settings into the workbook and appends the save log's record; the entry into the
+// basic-information workbook follows the save itself (FrmEnd). "保存しない" gives the save up. The
+// password is a secret: it is kept in sheet 1 D20 only in a workbook saved encrypted, and never in
+// the log.
 class FrmEndPW : public ui::Form {
     Q_OBJECT
 public:
-    FrmEndPW(ProgramState& state, const QString& saveFileName,
-             std::function<void(const QString&)> membersList);
+    FrmEndPW(ProgramState& state, const QString& saveFileName);
 
     // Valid after the dialog ended committed (showModal() true).
     const SaveChoices& choices() const { return choices_; }
@@ -52,7 +51,6 @@ private:
 
     ProgramState& state_;
     QString saveFileName_;
-    std::function<void(const QString&)> membersList_;
     SaveChoices choices_;
     std::array<QCheckBox*, kFixedSheets> checkFixed_{};
     std::array<QCheckBox*, kExtensionSheets> checkExtension_{};

@@ -14,6 +14,7 @@
 #include "app/mainwindow/FrmMain.h"
 #include "app/mainwindow/HistoryLine.h"
 #include "app/mainwindow/LinkedInfoImport.h"
+#include "app/mainwindow/ReadOnlyFolder.h"
 #include "app/mainwindow/SheetCheck.h"
 #include "features/imports/WorkbookOpening.h"
 #include "platform/OpenRequestStore.h"
@@ -148,7 +149,10 @@ bool FrmMain::fileChk(xl::Workbook& book, CheckRoad road) {
         engine.setScreenUpdating(true);
         return false;
     };
-    if (book.readOnly())
+    if (book.readOnly()) {
+        // A folder that takes no file makes the workbook read-only with nothing else using it.
+        if (const std::optional<QString> folder = readOnlyFolderMessage(book.fullName()))
+            return closeRefused(*folder);
         return closeRefused(
             shared
                 ? ui::joinLines({u"既にファイルが他で使用中です。"_s, QString(),
@@ -156,6 +160,7 @@ bool FrmMain::fileChk(xl::Workbook& book, CheckRoad road) {
                 : ui::joinLines(
                       {u"既にファイルが他で使用中か、ユーザ権限のため編集権限が与えられていません。"_s,
                        QString(), u"ファイルを閉じた後に再選択してください。"_s}));
+    }
     log.progress(u"------ ファイルチェック②"_s);
     if (book.protectStructure() || book.protectWindows())
         return closeRefused(ui::joinLines(

@@ -1,6 +1,7 @@
 #include "features/printsheets/FrmSekijiPrintLayout.h"
 
 #include "features/printsheets/PrintTexts.h"
+#include "ui/kit/Progress.h"
 #include "ui/kit/WindowTexts.h"
 
 #include <QCheckBox>
@@ -134,6 +135,10 @@ void FrmSekijiPrintLayout::showState() {
         checkCopyGuard_->setChecked(s.copyGuard);
     checkNameAdd_->setChecked(s.withNames);
     checkTableNotDraw_->setChecked(s.keepTableDrawings);
+}
+
+void FrmSekijiPrintLayout::showBuilding(PrintSheet sheet) {
+    ui::showProgress(*labelMake_[std::size_t(sheet)], texts::kBuilding.toString());
 }
 
 void FrmSekijiPrintLayout::setCommandsEnabled(bool on) {

@@ -27,6 +27,7 @@ public:
 
     void showState() override;
     void setCommandsEnabled(bool on) override;
+    void showBuilding(PrintSheet sheet) override;
 
     void commandGoClicked(PrintSheet sheet);  // CommandGo1 to CommandGo3
     void commandFontClicked(FontGroup group); // CommandFont01 to CommandFont04

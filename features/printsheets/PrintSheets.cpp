@@ -147,8 +147,10 @@ bool PrintSheets::build(PrintSheet which) {
     const ui::Icon icon = book_.layout.joinsPages ? ui::Icon::Exclamation : ui::Icon::Information;
     if (prompt_.message({ui::joinLines(question), ui::Buttons::OkCancel, icon}) != ui::Answer::Ok)
         return false;
-    if (view_)
+    if (view_) {
         view_->setCommandsEnabled(false);
+        view_->showBuilding(which);
+    }
     progress_ = {};
     bool built = false;
     try {

@@ -24,6 +24,9 @@ public:
     // Shows the controller's state: the font boxes, the check boxes and the three labels.
     virtual void showState() = 0;
     virtual void setCommandsEnabled(bool on) = 0;
+    // Tells that `sheet` is being made, the confirmation's box gone from the screen: the work
+    // takes seconds at a large event.
+    virtual void showBuilding(PrintSheet sheet) = 0;
 };
 
 struct PrintState {

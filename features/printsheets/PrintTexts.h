@@ -12,6 +12,7 @@ inline constexpr QStringView kPrintCaptionThreePages =
     u"席次/配膳表作成（印刷用）　設定画面 （２７列対応）";
 inline constexpr QStringView kMade = u"作成済";
 inline constexpr QStringView kNotMade = u"未作成";
+inline constexpr QStringView kBuilding = u"作成中．．．";
 inline constexpr QStringView kConfirm = u"処理を実行してよろしいですか？";
 inline constexpr QStringView kChartConfirmNote =
     u"なお、作成には時間を要しますが､途中で他の処理を実行しないようにしてください｡ ";

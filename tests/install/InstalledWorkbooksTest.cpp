@@ -8,6 +8,7 @@
 #include "workbook/tables/TableNames.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Validation.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/WorkbookCalculation.h"
@@ -180,4 +181,31 @@ TEST(Installation, TheSeatInputSheetShrinksLargeNumbersToFitTheirCells) {
     }
     EXPECT_GT(seatCells, 8);
     EXPECT_TRUE(seats.range(u"X12"_s).shrinkToFit()) << "the dish total";
+}
+
+// The ceremony and reception dates of sheet 1 showed "#############" in the date settings' era
+// form with two-digit months and days (令和09年12月28日), wider than their cells: they shrink.
+TEST(Installation, SheetOnesDatesShrinkToFitTheirCells) {
+    auto app = xl::io::makeApplication();
+    for (const Mode mode : {Mode::Wedding, Mode::Banquet}) {
+        auto master = app->open(programFile(Installation::masterFile(mode)));
+        for (const QStringView date : {u"D12", u"D15"})
+            EXPECT_TRUE(master->sheet(1)->range(date).shrinkToFit())
+                << date.toString().toStdString();
+    }
+}
+
+// The rosters' 16-point titles in row 1 were cut at the top on the screen at the standard row
+// height; the roster commands copy the first page's heights to every further page.
+TEST(Installation, TheRostersTitleRowsHoldTheirTitlesWhole) {
+    auto app = xl::io::makeApplication();
+    auto master = app->open(programFile(Installation::masterFile(Mode::Wedding)));
+    const std::pair<QString, int> titles[] = {
+        {u"10.ご親族リスト"_s, 1}, {u"11.受付名簿"_s, 1}, {u"12.宿泊名簿"_s, 2}};
+    for (const auto& [roster, row] : titles) {
+        xl::Worksheet& sheet = *master->sheet(roster);
+        const double titleSize = sheet.cells(row, 1).font().size();
+        EXPECT_GE(titleSize, 16.0) << roster.toStdString();
+        EXPECT_GE(sheet.rowHeight(row), titleSize * 1.3) << roster.toStdString();
+    }
 }

@@ -37,7 +37,8 @@ bool isFullWidthWord(QChar c) {
            (u >= 0xFF41 && u <= 0xFF5A);
 }
 
-// How good a break between `before` and `after` is: 0 where no break may stand.
+// How good a break between `before` and `after` is: 0 where no break may stand, 1 inside a run
+// of kana or kanji (「おこ／なって」, a break of the last resort).
 int breakQuality(QChar before, QChar after) {
     if (!kinsokuAllowsBreak(before, after))
         return 0;
@@ -45,23 +46,34 @@ int breakQuality(QChar before, QChar after) {
         (isFullWidthWord(before) && isFullWidthWord(after)))
         return 0;
     if (kSentenceEnd.contains(before) || before.isSpace())
-        return 4;
+        return 5;
     if (kClauseEnd.contains(before))
-        return 3;
+        return 4;
     if (kNoLineEnd.contains(after) ||
         (isHiragana(before) && (isKanji(after) || isKatakana(after) || isLatinWord(after))))
-        return 2;
-    return 1;
+        return 3;
+    if ((isHiragana(before) && isHiragana(after)) || (isKanji(before) && isKanji(after)))
+        return 1;
+    return 2;
 }
 
-// The best break at or before `fits`: the best one in the last half of the line, else the last
-// allowed one (with `lastAllowed`, the last allowed one); 0 when none is allowed.
-qsizetype bestBreak(const QString& text, qsizetype fits, bool lastAllowed) {
+// A break between words, not inside one.
+constexpr int kBetweenWords = 2;
+
+// Which break a line takes: the best one in the last half of the line (else the last allowed);
+// the last one between words (else the last allowed); the last allowed one.
+enum class BreakChoice { Best, LastBetweenWords, LastAllowed };
+
+// The break at or before `fits` that `choice` takes; 0 when none is allowed.
+qsizetype chosenBreak(const QString& text, qsizetype fits, BreakChoice choice) {
     qsizetype best = 0;
     int bestQuality = 0;
     for (qsizetype at = fits; at >= 1; --at) {
         const int quality = breakQuality(text[at - 1], text[at]);
-        if ((at * 2 < fits || lastAllowed) && bestQuality > 0)
+        const bool done = choice == BreakChoice::Best ? at * 2 < fits && bestQuality > 0
+                          : choice == BreakChoice::LastBetweenWords ? bestQuality >= kBetweenWords
+                                                                    : bestQuality > 0;
+        if (done)
             break;
         if (quality > bestQuality) {
             best = at;
@@ -71,14 +83,15 @@ qsizetype bestBreak(const QString& text, qsizetype fits, bool lastAllowed) {
     return best;
 }
 
-void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, bool fewestLines,
-               QStringList& lines) {
+QStringList brokenLine(const QString& line, qreal maxWidth, const TextWidth& width,
+                       BreakChoice choice) {
+    QStringList lines;
     QString rest = line;
     while (rest.size() > 1 && width(rest) > maxWidth) {
         qsizetype fits = 1; // the longest head that fits
         while (fits + 1 < rest.size() && width(rest.left(fits + 1)) <= maxWidth)
             ++fits;
-        qsizetype at = bestBreak(rest, fits, fewestLines);
+        qsizetype at = chosenBreak(rest, fits, choice);
         // No break fits: the first allowed one beyond the width, or the line whole.
         for (qsizetype later = fits + 1; at == 0 && later < rest.size(); ++later)
             at = breakQuality(rest[later - 1], rest[later]) > 0 ? later : 0;
@@ -93,6 +106,18 @@ void breakLine(const QString& line, qreal maxWidth, const TextWidth& width, bool
             rest.remove(0, 1);
     }
     lines.append(rest);
+    return lines;
+}
+
+// With `fewestLines` the line takes its breaks between words where that costs no line more than
+// the last allowed breaks take.
+QStringList breakLine(const QString& line, qreal maxWidth, const TextWidth& width,
+                      bool fewestLines) {
+    if (!fewestLines)
+        return brokenLine(line, maxWidth, width, BreakChoice::Best);
+    QStringList betweenWords = brokenLine(line, maxWidth, width, BreakChoice::LastBetweenWords);
+    QStringList fewest = brokenLine(line, maxWidth, width, BreakChoice::LastAllowed);
+    return betweenWords.size() <= fewest.size() ? betweenWords : fewest;
 }
 
 } // namespace
@@ -106,7 +131,7 @@ QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& 
                           bool fewestLines) {
     QStringList lines;
     for (const QString& line : QString(text).replace(u"\r\n"_s, u"\n"_s).split(u'\n'))
-        breakLine(line, maxWidth, width, fewestLines, lines);
+        lines += breakLine(line, maxWidth, width, fewestLines);
     return lines;
 }
 

@@ -14,8 +14,9 @@ using TextWidth = std::function<qreal(const QString&)>;
 // inside a word of Latin letters or digits nor of katakana, never before a closing bracket, a
 // comma, a full stop or a small kana nor after an opening bracket (kinsoku), preferring a break
 // after a full stop, then after a comma, then where a word of kanji or katakana begins.
-// With `fewestLines`, each line is broken at the last break that fits, whatever its kind, so that
-// the text takes as few lines as those rules allow (a label whose height holds no more).
+// With `fewestLines`, the text takes as few lines as those rules allow (a label whose height holds
+// no more): each line broken at the last break between words that fits where that costs no line
+// more, else at the last allowed break, whatever its kind.
 QStringList japaneseLines(const QString& text, qreal maxWidth, const TextWidth& width,
                           bool fewestLines = false);
 

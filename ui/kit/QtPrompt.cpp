@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,18 @@ QList<QPointer<QWidget>>& workWindows() {
     return windows;
 }
 
-// Follows the windows the user works in from the first prompt made on.
+// Puts `window` first among the windows the user worked in.
+void rememberWorkWindow(QWidget* window) {
+    if (window == nullptr || isStatusWindow(*window))
+        return;
+    QList<QPointer<QWidget>>& windows = workWindows();
+    windows.removeIf([&](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+    windows.prepend(window);
+}
+
+// Follows the windows the user works in from the first prompt made on: the window of each
+// widget that takes the focus, and each window made active, also one without a control that
+// takes the focus (the main window, whose buttons take none).
 void followWorkWindows() {
     [[maybe_unused]] static const bool following = [] {
         // A program without widgets (the installation's builders) has no windows to follow.
@@ -43,22 +55,31 @@ void followWorkWindows() {
             return false;
         QObject::connect(application, &QApplication::focusChanged, application,
                          [](QWidget*, QWidget* now) {
-                             if (now == nullptr || isStatusWindow(*now->window()))
+                             if (now != nullptr)
+                                 rememberWorkWindow(now->window());
+                         });
+        QObject::connect(application, &QGuiApplication::focusWindowChanged, application,
+                         [](QWindow* now) {
+                             if (now == nullptr)
                                  return;
-                             QList<QPointer<QWidget>>& windows = workWindows();
-                             windows.removeIf([&](const QPointer<QWidget>& w) {
-                                 return w.isNull() || w == now->window();
-                             });
-                             windows.prepend(now->window());
+                             for (QWidget* window : QApplication::topLevelWidgets())
+                                 if (window->windowHandle() == now)
+                                     return rememberWorkWindow(window);
                          });
         return true;
     }();
 }
 
-// The window the user last worked in of those still shown.
+// The window the user last worked in of those still shown; before any is known, a shown window
+// of the program's own (no status window, no pop-up), so that a message never lies at the
+// screen's corner without a window.
 QWidget* lastWorkWindow() {
     for (const QPointer<QWidget>& window : workWindows())
         if (window && window->isVisible())
+            return window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip && !isStatusWindow(*window))
             return window;
     return nullptr;
 }

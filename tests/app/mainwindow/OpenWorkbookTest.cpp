@@ -10,9 +10,13 @@
 #include "xl/model/Worksheet.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 using namespace testing_mainwindow;
 using namespace Qt::StringLiterals;
@@ -114,6 +118,43 @@ TEST_F(OpenWorkbookTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(engine().workbookCount(), 1);
     EXPECT_TRUE(state.bindings.edited.name.isEmpty());
     EXPECT_TRUE(mainWindow->isVisible());
+}
+
+// A folder that takes no file (its permissions, a read-only file system, an immutable folder)
+// leaves the workbook read-only with nothing using it: the refusal says so instead of the in-use
+// message (docs/decisions.md, "A workbook in a read-only folder is refused for that cause").
+TEST_F(OpenWorkbookTest, AWorkbookInAReadOnlyFolderIsRefusedForThatCause) {
+    start();
+    const QString path = demoCopy(kWeddingDemo);
+    const QString folder = QFileInfo(path).absolutePath();
+    // An administrator passes the mode bits: the folder is then made immutable, where allowed.
+    const auto setImmutable = [&folder](bool on) {
+        return QProcess::execute(u"chattr"_s, {on ? u"+i"_s : u"-i"_s, folder}) == 0;
+    };
+    const QFile::Permissions writable = QFile::permissions(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    bool immutable = false;
+    const auto restore = qScopeGuard([&] {
+        if (immutable)
+            setImmutable(false);
+        QFile::setPermissions(folder, writable);
+    });
+    if (QTemporaryFile probe(folder + u"/probe-XXXXXX"_s); probe.open()) {
+        probe.remove();
+        immutable = setImmutable(true);
+        if (!immutable)
+            GTEST_SKIP() << "no way to make a folder read-only here";
+    }
+    prompt.answer(ui::Answer::Ok).answerText(path).answer(ui::Answer::Ok);
+    mainWindow->guestFileOpen();
+    const QStringList texts = prompt.messageTexts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[1],
+              u"ファイルの保存されているフォルダー【 "_s + QDir::toNativeSeparators(folder) +
+                  u" 】が読み取り専用のため、ファイルを編集することができません。\r\n\r\n"
+                  u"書き込みのできるフォルダーにファイルをコピーした後に選択してください。"_s);
+    EXPECT_TRUE(state.bindings.edited.name.isEmpty());
+    EXPECT_EQ(engine().workbookCount(), 1) << "the refused workbook is closed";
 }
 
 struct Refusal {

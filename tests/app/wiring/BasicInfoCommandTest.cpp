@@ -6,6 +6,8 @@
 
 #include "MainWindowFixture.h"
 #include "app/ProgramFiles.h"
+#include "app/mainwindow/FrmEnd.h"
+#include "app/mainwindow/FrmEndPW.h"
 #include "app/wiring/ProgramCommands.h"
 #include "features/basicinfo/EventInfo.h"
 #include "features/basicinfo/FrmKonreiInfoGet.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -89,6 +92,49 @@ TEST_F(BasicInfoCommandTest, TheEndOfWorksEntryFillsTheInstalledTemplatesFirstRo
     QTemporaryDir out;
     testsupport::convertWithLibreOffice({working}, u"csv"_s, out.path());
     EXPECT_TRUE(QFile::exists(out.filePath(QFileInfo(working).completeBaseName() + u".csv"_s)));
+}
+
+// A save at the end of work that fails (here a folder that is gone; a full disk alike) enters
+// nothing into the register: the entry window follows the save that succeeded, once, with the
+// path written (docs/decisions.md, "The register records an event after its save"). The entry
+// window opened before the save and recorded the failed one.
+TEST_F(BasicInfoCommandTest, TheEndOfWorkEntersTheEventOnceItsFileIsSaved) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    prompt.clear();
+    const QString working = state.folders.sysFolder + state.folders.basicInfoUserFile;
+    QFile::remove(working);
+    const QString nowhere = root() + u"/ない/山田家.xlsx"_s;
+    QDir().mkpath(root() + u"/saved"_s);
+    const QString good = root() + u"/saved/山田家.xlsx"_s;
+    prompt.answerText(nowhere).answer(Answer::Ok).answerText(good);
+    int entries = 0;
+    bool savedBeforeTheEntry = false;
+    whenShown<basicinfo::FrmMembersList>([&](basicinfo::FrmMembersList& window) {
+        ++entries;
+        savedBeforeTheEntry = QFile::exists(good);
+        window.findChild<QAbstractButton*>(u"CommandYes"_s)->click();
+    });
+    const auto settle = [](std::function<void()> next) {
+        whenShown<app::mainwindow::FrmEndPW>([next](app::mainwindow::FrmEndPW& settings) {
+            settings.commandEndClicked();
+            if (next)
+                next();
+        });
+    };
+    whenShown<app::mainwindow::FrmEnd>(
+        [](app::mainwindow::FrmEnd& dialog) { dialog.commandSaveClicked(); });
+    settle([settle] { settle({}); });
+    mainWindow->cmdEndClicked();
+    EXPECT_EQ(entries, 1);
+    EXPECT_TRUE(savedBeforeTheEntry);
+    ASSERT_TRUE(QFile::exists(working));
+    auto reader = xl::io::makeApplication();
+    auto book = reader->open(working);
+    xl::Worksheet& members = *book->sheet(1);
+    EXPECT_EQ(members.cellValue(9, 36), xl::Value(good));
+    EXPECT_TRUE(members.cellValue(10, 36).isEmpty()) << "one row for the one save";
+    book->close(false);
 }
 
 TEST_F(BasicInfoCommandTest, TheBasicInformationImportWritesTheSamplesFirstRecordInEitherMode) {

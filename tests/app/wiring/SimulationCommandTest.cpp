@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -231,6 +233,99 @@ TEST_F(SimulationCommandTest, TheWholeRoadSeatsEveryAttendingGuestOnceAndLeavesT
 
 // The main window's table settings (③) read SimMode: the simulation's design dialog while it is
 // on, the standard layout settings otherwise.
+// A new wedding made from the installed master as the planner makes it: guests typed with side
+// and attendance, each given a group and a priority from the lists the master brings, nothing
+// typed into those lists. Step ① lays the grid out from the master's groups and priorities and
+// counts every guest of each side, and step ② takes the proposals (the master offered its 着付け
+// options as groups, no priority, and a count mismatch on both sides; docs/decisions.md, "The
+// master's group B fields 2 and 3 are the simulation's groups and priorities").
+TEST_F(SimulationCommandTest, ANewEventFromTheInstalledMasterCountsEveryGuestAndGoesOn) {
+    start();
+    createNewWorkbook();
+    ASSERT_TRUE(edited());
+    xl::Worksheet& lists = *edited()->sheet(u"6.式場・料理他"_s);
+    // The master's own groups and, for each, the priorities its marker opens.
+    std::vector<std::pair<QString, QString>> choices;
+    int group = 0;
+    for (int row = 257; row <= 296; ++row) {
+        const QString entry = lists.cellValue(row, 8).toString();
+        if (!entry.contains(u'.'))
+            continue;
+        if (entry.contains(u'【'))
+            ++group;
+        else if (group > 0)
+            choices.emplace_back(lists.cellValue(256 + group, 5).toString(), entry);
+    }
+    ASSERT_GE(choices.size(), 4u);
+
+    const auto password = [this](install::SheetRole role) {
+        return state.sheetPasswords.password(role);
+    };
+    const guestcheck::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
+    xl::Worksheet& guests = *edited()->sheet(u"2.招待者一覧"_s);
+    guests.unprotect(password(install::SheetRole::GuestLists));
+    constexpr int kGuests = 24;
+    for (int i = 0; i < kGuests; ++i) {
+        const int row = columns.firstRow() + 4 + i;
+        const auto& [groupName, priority] = choices[std::size_t(i) % choices.size()];
+        guests.cells(row, columns.name()).setLiteral(u"招待者　%1"_s.arg(i + 1));
+        guests.cells(row, columns.side()).setLiteral(i % 2 == 0 ? u"新郎側"_s : u"新婦側"_s);
+        guests.cells(row, columns.attendance()).setLiteral(u"○"_s);
+        guests.cells(row, 14).setLiteral(groupName); // the group field (N)
+        guests.cells(row, 15).setLiteral(priority);  // the priority field (O)
+    }
+    xl::ProtectOptions options;
+    options.password = password(install::SheetRole::GuestLists);
+    guests.protect(options);
+    // The chairs per table that the table settings (③) give sheet 1, the wizard's base: without
+    // them step ① refuses the first row of two guests.
+    xl::Worksheet& sheet1 = unprotectedSheet1(*edited());
+    sheet1.range(u"I19").setValue(8.0);
+    options.password = password(install::SheetRole::Sheet1);
+    sheet1.protect(options);
+
+    prompt.clear();
+    QString firstGroup, firstPriority, afterStepOne, afterStepTwo;
+    int groomTotal = 0;
+    int brideTotal = 0;
+    whenShown<simulation::FrmTblSimMain>([&](simulation::FrmTblSimMain& wizard) {
+        wizard.findChild<QAbstractButton*>(u"CommandReadGuestList"_s)->click();
+        firstGroup = wizard.findChild<QLineEdit*>(u"TextGroup_1"_s)->text();
+        firstPriority = wizard.findChild<QLineEdit*>(u"TextYusen_1"_s)->text();
+        afterStepOne = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
+        groomTotal = wizard.findChild<QLineEdit*>(u"TextNinzuTotal"_s)->text().toInt();
+        brideTotal = wizard.findChild<QLineEdit*>(u"TextNinzuFTotal"_s)->text().toInt();
+        wizard.findChild<QAbstractButton*>(u"CommandChk"_s)->click();
+        afterStepTwo = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
+        wizard.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    control<QAbstractButton>(u"SimyulateCmd"_s)->click();
+    EXPECT_EQ(firstGroup, lists.cellValue(257, 5).toString());
+    EXPECT_EQ(firstPriority, choices.front().second);
+    EXPECT_EQ(afterStepOne, simulation::texts::kStateInput);
+    EXPECT_EQ(groomTotal, kGuests / 2);
+    EXPECT_EQ(brideTotal, kGuests / 2);
+    EXPECT_EQ(afterStepTwo, simulation::texts::kStateLayout);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+}
+
+// The simulation's demo comes with its guests set: each has a group and a priority from the
+// master's lists, so that step ① counts every guest and step ② goes on.
+TEST_F(SimulationCommandTest, TheSimulationDemoCountsEveryGuest) {
+    start();
+    openThroughDialog(demoCopy(u"Demo-シミュレート-招待者設定済.xlsx"_s));
+    prompt.clear();
+    QString afterStepOne;
+    whenShown<simulation::FrmTblSimMain>([&](simulation::FrmTblSimMain& wizard) {
+        wizard.findChild<QAbstractButton*>(u"CommandReadGuestList"_s)->click();
+        afterStepOne = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
+        wizard.findChild<QAbstractButton*>(u"CommandEnd"_s)->click();
+    });
+    control<QAbstractButton>(u"SimyulateCmd"_s)->click();
+    EXPECT_EQ(afterStepOne, simulation::texts::kStateInput);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+}
+
 TEST_F(SimulationCommandTest, TheTableSettingsOpenTheSimulationsDesignDialogOnlyInSimulationMode) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));

@@ -9,6 +9,7 @@
 #include "features/simulation/FrmTblSimMain.h"
 #include "features/simulation/SideSheets.h"
 #include "install/SheetPasswords.h"
+#include "support/Patience.h"
 #include "ui/workbook/SheetGrid.h"
 #include "ui/workbook/WorkbookWindow.h"
 #include "xl/core/Palette.h"
@@ -20,8 +21,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 using namespace testing_mainwindow;
 using namespace testing_road;
@@ -94,9 +97,11 @@ TEST_F(MainRoadScreenshots, TheSimulationsUncountedGuestShowsRoseInSightOfItsWin
     whenShown<simulation::FrmTblSimMain>([&](simulation::FrmTblSimMain& wizard) {
         press(wizard, u"CommandReadGuestList"_s);
         status = wizard.findChild<QLabel*>(u"LabelMess1"_s)->text();
-        QApplication::processEvents();
-        ui::WorkbookWindow* groom = shownWindowOf(edited()->name() + u":1"_s);
-        if (groom != nullptr) {
+        const auto look = [&] {
+            QApplication::processEvents();
+            ui::WorkbookWindow* groom = shownWindowOf(edited()->name() + u":1"_s);
+            if (groom == nullptr)
+                return false;
             ui::SheetGrid& grid = groom->grid();
             grid.applyRefresh();
             shownSheet = grid.sheet()->name();
@@ -109,7 +114,13 @@ TEST_F(MainRoadScreenshots, TheSimulationsUncountedGuestShowsRoseInSightOfItsWin
             // The row's fill in its number's cell, a little inside its border, beside the text.
             shownColour =
                 grid.render().pixelColor(grid.cellRect({selected.row, 1}).topLeft() + QPoint(2, 2));
-        }
+            return inSight && uncovered;
+        };
+        // A window manager places and sizes the side windows and the wizard a while after they
+        // were asked for, seconds on a loaded machine: what it has left is judged, not what one
+        // pass of the event loop shows.
+        if (!look() && QGuiApplication::platformName() == u"xcb")
+            (void)QTest::qWaitFor(look, testsupport::kWindowManagerMs);
         keepScreen(u"sim-1-mismatch.png"_s);
         press(wizard, u"CommandEnd"_s);
     });

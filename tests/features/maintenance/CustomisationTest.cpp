@@ -68,9 +68,12 @@ TEST_F(CustomisationTest, OpensACurrentMasterWithoutWritingAndShowsItsSettings) 
     const CustomisationChoices& opened = c->opened();
     for (int row = 1; row <= 13; ++row)
         EXPECT_TRUE(opened.protect[std::size_t(row - 1)]) << row;
+    // Group B's second and third fields are the simulation's groups and priorities in the
+    // installed master (docs/decisions.md, "The master's group B fields 2 and 3 are the
+    // simulation's groups and priorities").
     const std::array<std::array<QString, 3>, 3> captions = {{
         {u"男女"_s, u"既婚/未婚"_s, u"生年月日"_s},
-        {u"進行表"_s, u"着付け"_s, u"美容"_s},
+        {u"進行表"_s, u"グループ"_s, u"優先順位"_s},
         {u"部屋ﾀｲﾌﾟ　  (部屋番号)"_s, u"支払先"_s, u"支払条件"_s},
     }};
     for (std::size_t g = 0; g < 3; ++g) {

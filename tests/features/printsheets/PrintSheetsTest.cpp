@@ -74,6 +74,33 @@ TEST_F(PrintSheetsTest, AFormalDinnerIsStaggeredFromTheFirstBuild) {
     EXPECT_LT(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), first);
 }
 
+// Making a sheet takes seconds at a large event (1.9 s for 3.1 at 120 tables): the window says
+// which sheet is being made once the confirmation is answered, with its commands off, and shows
+// the sheets made again at the end.
+TEST_F(PrintSheetsTest, TheWindowTellsOfTheSheetBeingMadeAfterTheConfirmation) {
+    struct Calls : PrintSheetsView {
+        QStringList seen;
+        const ui::testing::ScriptedPrompt* prompt = nullptr;
+        void showState() override { seen << u"state"_s; }
+        void setCommandsEnabled(bool on) override { seen << (on ? u"on"_s : u"off"_s); }
+        void showBuilding(PrintSheet sheet) override {
+            seen << u"building %1 after %2 questions"_s.arg(int(sheet))
+                        .arg(prompt->records().size());
+        }
+    } view;
+    view.prompt = &prompt;
+    open();
+    controller->setView(&view);
+    for (const PrintSheet which : {PrintSheet::Chart, PrintSheet::Serving}) {
+        view.seen.clear();
+        prompt.clear();
+        ASSERT_TRUE(buildConfirmed(which));
+        EXPECT_EQ(view.seen,
+                  (QStringList{u"off"_s, u"building %1 after 1 questions"_s.arg(int(which)),
+                               u"on"_s, u"state"_s}));
+    }
+}
+
 TEST_F(PrintSheetsTest, OpeningReadsTheFontsTheCopyGuardAndTheSheetsMade) {
     sheet(n::kTblZokusei).range(u"DG2").setValue(1.0);
     sheet(n::kShikijo).range(u"D174").clearContents();

@@ -121,7 +121,7 @@ TEST_F(SimulationWindowTest, NoControlCoversAnotherOrCutsItsCaption) {
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
-// The master's own groups (着付け有, 着付け無) and priorities longer than the boxes were made for
+// Groups (着付け有, as the master once brought) and priorities longer than the boxes were made for
 // show whole in the grid (their tails alone showed: 「…付け有」), and the window, 787 pixels tall
 // as it was laid out, fits the screen it opens on (docs/decisions.md, "Every window fits a screen
 // of 1366 × 768 and shows its texts whole").

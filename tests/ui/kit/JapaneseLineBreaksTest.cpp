@@ -59,8 +59,11 @@ TEST(JapaneseLineBreaks, AWordWiderThanTheLineStaysWhole) {
     EXPECT_EQ(linesOf(u"基本情報"_s, 0), (QStringList{u"基"_s, u"本"_s, u"情"_s, u"報"_s}));
 }
 
-// Where a label's height holds no more lines: the last allowed break that fits, in place of the
-// preferred break after a comma, which takes a line more; never inside a katakana word.
+// Where a label's height holds no more lines: the last break between words that fits, in place
+// of the preferred break after a comma, which takes a line more; never inside a katakana word,
+// and inside a run of kana only where no break between words fits (「確認のう／え」 and
+// 「くださ／い」 broke inside their words, as 「マスタメンテナンスでおこ／なってください。」 did on
+// the date settings' note).
 TEST(JapaneseLineBreaks, TheFewestLinesBreakAtTheLastAllowedBreak) {
     const auto fewestLines = [](const QString& text, int width) {
         return ui::japaneseLines(
@@ -68,9 +71,14 @@ TEST(JapaneseLineBreaks, TheFewestLinesBreakAtTheLastAllowedBreak) {
     };
     const QString text = u"よろしいですか、確認のうえ実行してください"_s;
     EXPECT_EQ(linesOf(text, 12),
-              (QStringList{u"よろしいですか、"_s, u"確認のうえ実行してくださ"_s, u"い"_s}));
+              (QStringList{u"よろしいですか、"_s, u"確認のうえ実行"_s, u"してください"_s}));
     EXPECT_EQ(fewestLines(text, 12),
-              (QStringList{u"よろしいですか、確認のう"_s, u"え実行してください"_s}));
+              (QStringList{u"よろしいですか、確認"_s, u"のうえ実行してください"_s}));
+    EXPECT_EQ(fewestLines(u"マスタメンテナンスでおこなってください。"_s, 14),
+              (QStringList{u"マスタメンテナンス"_s, u"でおこなってください。"_s}));
+    EXPECT_EQ(fewestLines(u"おこなってください"_s, 4),
+              (QStringList{u"おこなっ"_s, u"てくださ"_s, u"い"_s}))
+        << "inside a run when nothing else fits";
     EXPECT_EQ(fewestLines(u"処理を終了しましたのでメイン画面に戻ります。"_s, 13),
               (QStringList{u"処理を終了しましたので"_s, u"メイン画面に戻ります。"_s}));
 }

@@ -198,6 +198,32 @@ TEST(QtPrompt, AMessageWhileNoWindowIsActiveLiesOverTheDialogOpen) {
     EXPECT_EQ(parent, &dialog);
 }
 
+// A window without a control that takes the focus (the main window, whose buttons take none) was
+// never among the windows the user worked in: a message asked while no window was active, after
+// the boxes and the file dialog of an earlier message had gone, lay at the screen's corner.
+TEST(QtPrompt, AMessageWhileNoWindowIsActiveLiesOverTheWindowLastActiveWithoutFocus) {
+    Form window;
+    window.setFocusPolicy(Qt::NoFocus);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kWindowManagerMs));
+    {
+        // An earlier message, answered and gone.
+        whenShown<QMessageBox>([](QMessageBox& box) { box.buttons().constFirst()->click(); });
+        QtPrompt prompt;
+        prompt.message({u"ファイルが壊れています。"_s, Buttons::Ok});
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* parent = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        box.buttons().constFirst()->click();
+    });
+    QtPrompt prompt;
+    prompt.message({u"ファイルが空です。"_s, Buttons::Ok});
+    EXPECT_EQ(parent, &window);
+}
+
 // The file dialog of a workbook: its size, type and date columns show their texts whole, the
 // dialog on its screen. Qt's dialog keeps its columns' widths from one dialog to the next: sized
 // for a folder of short texts, they cut those of the next ("332…KiB", "Mi…ート").
