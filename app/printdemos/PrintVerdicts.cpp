@@ -61,7 +61,7 @@ void smallWords(Verdicts& verdicts, QStringView fault, const QList<PdfPage>& pag
     for (const PdfPage& page : pages) {
         bool here = false;
         for (const PdfWord& word : page.words)
-            if (word.typeSize() < points && counts(word)) {
+            if (word.printsUnder(points) && counts(word)) {
                 ++count;
                 here = true;
                 examples << sized(word);

@@ -157,7 +157,7 @@ bool pdfMeasuringToolsAvailable() {
 
 int PdfPage::wordsUnderType(double points) const {
     return int(std::count_if(words.begin(), words.end(),
-                             [points](const PdfWord& w) { return w.typeSize() < points; }));
+                             [points](const PdfWord& w) { return w.printsUnder(points); }));
 }
 
 double PdfPage::medianTypeSize() const {

@@ -19,6 +19,9 @@ bool pdfMeasuringToolsAvailable();
 // LibreOffice on this machine's fonts, a line of NotoSansCJK or DejaVu Sans type of N points has a
 // box N × 1.30 high, Japanese and Latin alike (measured from 6 to 36 points).
 inline constexpr double kWordBoxPerTypePoint = 1.30;
+// How far a measured type size can be from the size printed: the factor above has three digits, so
+// a word printed at exactly 6 points measures from 5.97 to 6.03 (5.995 through LibreOffice here).
+inline constexpr double kTypeSizePrecision = 0.05;
 
 // A printed word and its box on the page, in points from the page's top left corner.
 struct PdfWord {
@@ -29,6 +32,8 @@ struct PdfWord {
     double height() const { return yMax - yMin; }
     // The size of the type the word prints in, in points: what a planner calls "9 pt".
     double typeSize() const { return height() / kWordBoxPerTypePoint; }
+    // Whether the word prints smaller than `points` of type, beyond what the measure can tell.
+    bool printsUnder(double points) const { return typeSize() < points - kTypeSizePrecision; }
 };
 
 // The lightest gray (of 0 to 255) that counts as ink; a lighter pixel is paper.

@@ -93,6 +93,12 @@ TEST_F(PdfMeasuresTest, TheTypeSizeIsTheWordBoxOverItsLineHeight) {
     EXPECT_NEAR(pages[0].smallestTypeSize(), word(u"tiny"_s)->typeSize(), 1e-9);
     EXPECT_NEAR(testsupport::medianTypeSize(pages), pages[0].medianTypeSize(), 1e-9);
     EXPECT_EQ(PdfPage{}.smallestTypeSize(), 0);
+    // A word printed at 6 points measures 5.995 through LibreOffice here: within the measure's
+    // precision it is not under 6; a word of 5.9 points is.
+    const testsupport::PdfWord sixPoints{u"名"_s, 0, 10, 10, 10 + 5.995 * 1.30};
+    const testsupport::PdfWord underSix{u"名"_s, 0, 10, 10, 10 + 5.9 * 1.30};
+    EXPECT_FALSE(sixPoints.printsUnder(6));
+    EXPECT_TRUE(underSix.printsUnder(6));
 }
 
 TEST_F(PdfMeasuresTest, AWordIsInkedWhereThePagePrintsItAndAHeaderInWhiteIsNot) {

@@ -1016,6 +1016,10 @@
         <translation>保存記録「%1」を書き込めません。</translation>
     </message>
     <message>
+        <source>The page sheet is missing.</source>
+        <translation>ページのシート（3.席次入力(P2)・(P3)）がありません。</translation>
+    </message>
+    <message>
         <source>The environment workbook is not bound.</source>
         <translation>環境設定ファイルが開かれていません。</translation>
     </message>
