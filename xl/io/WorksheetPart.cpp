@@ -546,6 +546,23 @@ void writeWorksheetCells(XmlWriter& w, const Worksheet& sheet, SharedStringsWrit
     writeSheetData(w, sheet, strings);
 }
 
+// The texts writeCell gives the shared strings: those of cells without a formula.
+void keepSharedTexts(const Worksheet& sheet, SharedStringsWriter& strings) {
+    const CellStore& cells = sheet.cellStore();
+    for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {
+        for (const Cell& cell : cells.row(r)->cells) {
+            if (cell.formula || !cell.value.isText())
+                continue;
+            const PhoneticText* phonetic =
+                (cell.flags & Cell::HasPhonetic) ? phoneticTextOf(sheet, r, cell.column) : nullptr;
+            if (phonetic)
+                strings.keep(cell.value.text(), *phonetic);
+            else
+                strings.keep(cell.value.text());
+        }
+    }
+}
+
 } // namespace xl::io
 
 namespace xl::io {

@@ -404,12 +404,7 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
         std::optional<StoredEntry> entry = package.zip.entry(part);
         if (!read.frame || !entry)
             return nullptr;
-        for (std::size_t w = 0; w < read.strings.items.size(); ++w) {
-            if (w >= used.items.size())
-                used.items.resize(w + 1);
-            used.items[w] |= read.strings.items[w];
-        }
-        used.references += read.strings.references;
+        used.add(read.strings);
         std::optional<KeptPackage::CellsSpan> cells =
             read.cellsCrc ? cellsSpanOf(*entry, *read.frame, *read.cellsCrc) : std::nullopt;
         kept->sheets[sheet->id()] = {std::move(*entry),
@@ -425,7 +420,6 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
             strings.uniqueItems != qint64(strings.strings.size()))
             return nullptr;
         kept->stringTable = newStringTable();
-        kept->stringsUsed = std::move(used);
         kept->strings.reserve(strings.strings.size());
         for (std::size_t i = 0; i < strings.strings.size(); ++i) {
             const auto phonetic = strings.phonetics.find(int(i));

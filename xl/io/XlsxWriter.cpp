@@ -240,14 +240,14 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
 
 // The sheet's part, or the part `kept` holds when its frame and its cells are as they were, or
 // that part's cells in a frame written anew: a save copies most sheets' cells unchanged.
+// `cellsKept` says whether the kept part's cells may be taken (startSave).
 void writeSheetOf(const Worksheet& sheet, const QString& part, const QStringList& ids,
                   const QString& drawingId, SharedStringsWriter& strings, std::uint64_t stringTable,
-                  PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
+                  bool cellsKept, PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
     KeptPackage::Sheet record{
         {}, writeWorksheetFrame(sheet, ids, drawingId), cellsStampOf(sheet), {}, stringTable, {}};
     const KeptPackage::Sheet* before = kept ? kept->sheet(sheet.id()) : nullptr;
-    const bool sameCells = before && before->stamp == record.stamp &&
-                           (before->strings.references == 0 || before->stringTable == stringTable);
+    const bool sameCells = before && cellsKept;
     if (sameCells && before->frame.head == record.frame.head &&
         before->frame.tail == record.frame.tail) {
         out.addStored(part, before->part, QString::fromLatin1(contentType::worksheet));
@@ -460,7 +460,6 @@ std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
             next.parts[e.name] = {std::move(e.data), std::move(e.stored)};
     }
     next.strings = strings.items();
-    next.stringsUsed = strings.used();
     next.stringTable = stringTable;
     return std::move(written.next);
 }
@@ -479,7 +478,7 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     PackageOut out(copyFrom);
     WrittenParts written;
     SharedStringsWriter strings;
-    const std::uint64_t stringTable = seedStrings(strings, kept);
+    const SaveStart start = startSave(strings, kept, book);
 
     Relationships root;
     root.add(QString::fromLatin1(relationType::officeDocument), kWorkbookPart);
@@ -506,7 +505,8 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;
-        writeSheetOf(sheet, part, ids, drawingId, strings, stringTable, out, copyFrom, written);
+        writeSheetOf(sheet, part, ids, drawingId, strings, start.stringTable,
+                     start.cellsKept[std::size_t(i)], out, copyFrom, written);
         if (!sheetRels.isEmpty())
             out.add(relationshipsPartOf(part), sheetRels.toXml(),
                     QString::fromLatin1(contentType::relationships));
@@ -537,7 +537,8 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     if (report)
         *report = written.report;
     if (reuse == PartReuse::CopyUnchanged)
-        book.setSavedPackage(keptFromWritten(std::move(written), strings, stringTable, entries));
+        book.setSavedPackage(
+            keptFromWritten(std::move(written), strings, start.stringTable, entries));
     return package;
 }
 
