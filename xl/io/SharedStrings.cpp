@@ -5,6 +5,8 @@
 #include "xl/io/XmlReader.h"
 #include "xl/io/XmlWriter.h"
 
+#include <charconv>
+
 using namespace Qt::StringLiterals;
 
 namespace xl::io {
@@ -24,6 +26,15 @@ QString phoneticKey(const QString& text, const PhoneticText& phonetic) {
 
 QString keyOf(const SharedStringsWriter::Item& item) {
     return item.phonetic ? phoneticKey(item.text, *item.phonetic) : item.text;
+}
+
+// A count the part gives of itself: other readers ignore it, so any value that is not a count
+// (too large, negative, no number) is read as none (-1) rather than refused.
+qint64 advisoryCount(QByteArrayView raw) {
+    const QByteArrayView v = raw.trimmed();
+    qint64 n = -1;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return error == std::errc() && end == v.data() + v.size() && n >= 0 ? n : -1;
 }
 
 } // namespace
@@ -177,8 +188,8 @@ SharedStringsRead readSharedStrings(const QByteArray& xml, qint64 memoryLimit) {
     SharedStringsRead result;
     XmlReader r(xml, u"xl/sharedStrings.xml"_s);
     r.enterRoot("sst");
-    result.references = r.hasAttribute("count") ? r.intAttribute("count") : -1;
-    result.uniqueItems = r.hasAttribute("uniqueCount") ? r.intAttribute("uniqueCount") : -1;
+    result.references = advisoryCount(r.rawAttribute("count"));
+    result.uniqueItems = advisoryCount(r.rawAttribute("uniqueCount"));
     while (r.nextChild()) {
         if (!r.is("si")) {
             r.skip();

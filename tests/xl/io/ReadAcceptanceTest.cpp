@@ -175,6 +175,27 @@ TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {
     EXPECT_TRUE(book->sheet(1)->cellValue(1, 3).isEmpty());
 }
 
+// The shared strings' counts are advisory: a count beyond any int, or no number at all, is read
+// past as the other readers read past it.
+TEST(ReadAcceptance, SharedStringsWhoseCountsAreNoSmallNumbersOpen) {
+    for (const QByteArray& counts : {QByteArray("count=\"8876876876876\" uniqueCount=\"1\""),
+                                     QByteArray("count=\"1\" uniqueCount=\"99999999999999999999\""),
+                                     QByteArray("count=\"-1\" uniqueCount=\"many\"")}) {
+        SCOPED_TRACE(counts.toStdString());
+        const QByteArray bytes = editedPackage([&](const QString& n, const QByteArray& b) {
+            QByteArray data = b;
+            if (n == u"xl/sharedStrings.xml"_s) {
+                static const QRegularExpression written(u"count=\"1\" uniqueCount=\"1\""_s);
+                data = QString::fromUtf8(data).replace(written, QString::fromUtf8(counts)).toUtf8();
+                EXPECT_TRUE(data.contains(counts));
+            }
+            return std::vector<std::pair<QString, QByteArray>>{{n, data}};
+        });
+        Application app;
+        EXPECT_EQ(read(app, bytes)->sheet(1)->cellValue(1, 1), Value(u"席次表"_s));
+    }
+}
+
 TEST(ReadAcceptance, RefusalsNameThePartAndItsFault) {
     struct Case {
         QString part;
