@@ -696,6 +696,10 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
     // The core properties the writer makes anew, by either name of their relationship, keep
     // when the workbook was made.
     keepCreated(package, root, book->kept());
+    // A relationship of another type that leads to a part of the names the writer gives the
+    // properties keeps its target, but not the part: the writer writes its own under that name.
+    for (const char* made : {partName::coreProperties, partName::extendedProperties})
+        seen.insert(QString::fromLatin1(made).toLower());
     KeptContent packageParts;
     package.keepRelationships(QString(), root,
                               {QString::fromLatin1(relationType::officeDocument),

@@ -482,8 +482,10 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
 
     Relationships root;
     root.add(QString::fromLatin1(relationType::officeDocument), kWorkbookPart);
-    root.add(QString::fromLatin1(relationType::coreProperties), u"docProps/core.xml"_s);
-    root.add(QString::fromLatin1(relationType::extendedProperties), u"docProps/app.xml"_s);
+    root.add(QString::fromLatin1(relationType::coreProperties),
+             QString::fromLatin1(partName::coreProperties));
+    root.add(QString::fromLatin1(relationType::extendedProperties),
+             QString::fromLatin1(partName::extendedProperties));
     for (const KeptRelationship& r : book.kept().packageRelationships)
         root.add(r.type, r.target, r.external);
 
@@ -527,9 +529,9 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     out.add(relationshipsPartOf(kWorkbookPart), workbookRels.toXml(),
             QString::fromLatin1(contentType::relationships));
     out.addKept(book.kept());
-    out.add(u"docProps/core.xml"_s, corePropertiesPart(book),
+    out.add(QString::fromLatin1(partName::coreProperties), corePropertiesPart(book),
             QString::fromLatin1(contentType::coreProperties));
-    out.add(u"docProps/app.xml"_s, extendedPropertiesPart(),
+    out.add(QString::fromLatin1(partName::extendedProperties), extendedPropertiesPart(),
             QString::fromLatin1(contentType::extendedProperties));
     out.add(u"_rels/.rels"_s, root.toXml(), QString::fromLatin1(contentType::relationships));
     std::vector<ZipWriter::Written> entries;

@@ -8,6 +8,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
+#include "xl/io/ZipReader.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/WorkbookCalculation.h"
@@ -269,6 +270,40 @@ TEST(ForeignWorkbooks, TheCorePropertiesAreWrittenOnceAndKeepWhenTheWorkbookWasM
     Application fresh;
     EXPECT_FALSE(packagePart(io::writeXlsx(*fresh.addWorkbook()), u"docProps/core.xml"_s)
                      .contains("2019-04-01"));
+}
+
+// A relationship of a type the engine does not know that leads to a part the writer makes itself
+// (the properties), by a relative or an absolute target, keeps its relationship but leaves the
+// part to the writer: the package holds one entry of each name.
+TEST(ForeignWorkbooks, AnUnknownRelationshipToAPartTheWriterMakesLeavesThePartToIt) {
+    for (const QByteArray& target :
+         {QByteArray("docProps/core.xml"), QByteArray("/docProps/core.xml"),
+          QByteArray("/docProps/app.xml"), QByteArray("/xl/workbook.xml")}) {
+        SCOPED_TRACE(target.toStdString());
+        FixtureBook fixture;
+        fixture.sheets.push_back(
+            {u"Sheet1"_s,
+             "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>",
+             {}});
+        const QString name = QString::fromUtf8(target).remove(0, target.startsWith('/') ? 1 : 0);
+        if (name.startsWith(u"docProps/"))
+            fixture.parts.push_back({name, "<Properties/>", u"application/xml"_s});
+        fixture.packageRelationships = "<Relationship Id=\"rId9\" "
+                                       "Type=\"http://example.com/relationships/mirror\" "
+                                       "Target=\"" +
+                                       target + "\"/>";
+        Application app;
+        auto book = io::readXlsx(app, packageOf(fixture));
+        for (const QByteArray& saved : {io::writeXlsx(*book), io::writeXlsx(*book)}) {
+            io::ZipReader zip(saved);
+            EXPECT_TRUE(zip.warnings().isEmpty()) << zip.warnings().join(u' ').toStdString();
+            EXPECT_TRUE(zip.read(u"_rels/.rels"_s).contains("example.com"));
+            auto back = io::readXlsx(app, saved);
+            EXPECT_TRUE(back->openWarnings().isEmpty())
+                << back->openWarnings().join(u'\n').toStdString();
+            EXPECT_EQ(back->sheet(1)->cellValue(1, 1), Value(1));
+        }
+    }
 }
 
 TEST(ForeignWorkbooks, PicturesAndShapesKeepTheirHyperlinks) {
