@@ -5,6 +5,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/formula/Functions.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/DocumentProperties.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
@@ -342,28 +343,19 @@ const Relationship* corePropertiesOf(const Relationships& root) {
     return r ? r : root.firstOfType(QString::fromLatin1(relationType::corePropertiesVariant));
 }
 
-// When the workbook was made (dcterms:created), kept for the core properties the writer makes.
-void keepCreated(PackageIn& package, const Relationships& root, KeptContent& kept) {
-    const Relationship* rel = corePropertiesOf(root);
-    if (!rel || rel->external)
-        return;
-    const QString part = resolvePartName(QString(), rel->target);
-    if (part.isEmpty() || !package.zip.contains(part))
-        return;
-    try {
-        XmlReader r(package.read(part), part);
-        r.enterRoot("coreProperties");
-        while (r.nextChild()) {
-            if (r.is("created") && !r.isEmptyElement())
-                kept.elements[u"coreProperties/created"_s] = r.text().trimmed().toUtf8();
-            else
-                r.skip();
-        }
-    } catch (const Error&) {
-        // Passed over on purpose: the writer makes the part anew, and a damaged one says
-        // nothing the cells need; only the time of making is lost.
-        kept.elements.erase(u"coreProperties/created"_s);
-    }
+// What the document's properties say that the properties the writer makes keep.
+void keepDocumentProperties(PackageIn& package, const Relationships& root, KeptContent& kept) {
+    const auto partOf = [&](const Relationship* rel) {
+        const QString part =
+            rel && !rel->external ? resolvePartName(QString(), rel->target) : QString();
+        return !part.isEmpty() && package.zip.contains(part) ? part : QString();
+    };
+    if (const QString core = partOf(corePropertiesOf(root)); !core.isEmpty())
+        readCoreProperties(package.read(core), core, kept.elements);
+    if (const QString extended =
+            partOf(root.firstOfType(QString::fromLatin1(relationType::extendedProperties)));
+        !extended.isEmpty())
+        readExtendedProperties(package.read(extended), extended, kept.elements);
 }
 
 // The calculation properties' iteration, held to the application's limits.
@@ -693,9 +685,9 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
 
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).
-    // The core properties the writer makes anew, by either name of their relationship, keep
-    // when the workbook was made.
-    keepCreated(package, root, book->kept());
+    // The properties the writer makes anew (the core ones by either name of their relationship)
+    // keep what the file's say of the document.
+    keepDocumentProperties(package, root, book->kept());
     // A relationship of another type that leads to a part of the names the writer gives the
     // properties keeps its target, but not the part: the writer writes its own under that name.
     for (const char* made : {partName::coreProperties, partName::extendedProperties})

@@ -3,6 +3,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/DocumentProperties.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
@@ -417,32 +418,6 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     return w.take();
 }
 
-QByteArray corePropertiesPart(const Workbook& book) {
-    XmlWriter w;
-    w.declaration();
-    w.start("cp:coreProperties");
-    w.attribute("xmlns:cp", ns::coreProperties);
-    w.attribute("xmlns:dc", ns::dublinCore);
-    w.attribute("xmlns:dcterms", ns::dublinCoreTerms);
-    w.attribute("xmlns:xsi", ns::xsi);
-    w.endStart();
-    const QString who = book.application().userName();
-    if (!who.isEmpty()) {
-        w.textElement("dc:creator", who);
-        w.textElement("cp:lastModifiedBy", who);
-    }
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    // When the workbook was made stays as its file said (kept as the element's text).
-    const auto created = book.kept().elements.find(u"coreProperties/created"_s);
-    w.raw("<dcterms:created xsi:type=\"dcterms:W3CDTF\">");
-    w.text(created != book.kept().elements.end() ? QString::fromUtf8(created->second) : now);
-    w.raw("</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">");
-    w.text(now);
-    w.raw("</dcterms:modified>");
-    w.end("cp:coreProperties");
-    return w.take();
-}
-
 // The package just written, kept for the next save: each part's entry under what it was
 // written from.
 std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
@@ -529,9 +504,12 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     out.add(relationshipsPartOf(kWorkbookPart), workbookRels.toXml(),
             QString::fromLatin1(contentType::relationships));
     out.addKept(book.kept());
-    out.add(QString::fromLatin1(partName::coreProperties), corePropertiesPart(book),
+    out.add(QString::fromLatin1(partName::coreProperties),
+            corePropertiesPart(book.kept().elements, book.application().userName(),
+                               QDateTime::currentDateTimeUtc()),
             QString::fromLatin1(contentType::coreProperties));
-    out.add(QString::fromLatin1(partName::extendedProperties), extendedPropertiesPart(),
+    out.add(QString::fromLatin1(partName::extendedProperties),
+            extendedPropertiesPart(book.kept().elements),
             QString::fromLatin1(contentType::extendedProperties));
     out.add(u"_rels/.rels"_s, root.toXml(), QString::fromLatin1(contentType::relationships));
     std::vector<ZipWriter::Written> entries;

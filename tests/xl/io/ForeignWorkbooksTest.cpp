@@ -272,6 +272,69 @@ TEST(ForeignWorkbooks, TheCorePropertiesAreWrittenOnceAndKeepWhenTheWorkbookWasM
                      .contains("2019-04-01"));
 }
 
+// The document's properties stay as the file has them through every save; the last author and
+// the time of the change are the save's. What is not kept is listed in the README.
+TEST(ForeignWorkbooks, DocumentPropertiesAreKept) {
+    FixtureBook fixture;
+    fixture.sheets.push_back(
+        {u"Sheet1"_s, "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>", {}});
+    const QByteArray core =
+        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+        "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<dc:title>山田家・佐藤家 ご婚礼</dc:title><dc:subject>席次</dc:subject>"
+        "<dc:creator>会場担当</dc:creator><cp:keywords>披露宴 &amp; 二次会</cp:keywords>"
+        "<dc:description>第二案</dc:description><cp:lastModifiedBy>前任者</cp:lastModifiedBy>"
+        "<dcterms:created xsi:type=\"dcterms:W3CDTF\">2019-04-01T09:00:00Z</dcterms:created>"
+        "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">2019-05-02T10:30:00Z</dcterms:modified>"
+        "<cp:category>婚礼</cp:category><cp:contentStatus>確定</cp:contentStatus>"
+        "</cp:coreProperties>";
+    const QByteArray app =
+        "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "extended-properties\"><Application>Microsoft Excel</Application><DocSecurity>0"
+        "</DocSecurity><Manager>支配人</Manager><Company>ホテル・フェステリア</Company>"
+        "<HyperlinkBase>https://example.com/</HyperlinkBase><AppVersion>16.0300</AppVersion>"
+        "</Properties>";
+    fixture.parts.push_back({u"docProps/core.xml"_s, core,
+                             u"application/vnd.openxmlformats-package.core-properties+xml"_s});
+    fixture.parts.push_back(
+        {u"docProps/app.xml"_s, app,
+         u"application/vnd.openxmlformats-officedocument.extended-properties+xml"_s});
+    fixture.packageRelationships =
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+        "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/extended-properties\" Target=\"docProps/app.xml\"/>";
+    Application application;
+    application.setUserName(u"担当者B"_s);
+    QByteArray saved = io::writeXlsx(*io::readXlsx(application, packageOf(fixture)));
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const QByteArray writtenCore = packagePart(saved, u"docProps/core.xml"_s);
+        for (const char* kept :
+             {"<dc:title>山田家・佐藤家 ご婚礼</dc:title>", "<dc:subject>席次</dc:subject>",
+              "<dc:creator>会場担当</dc:creator>", "<cp:keywords>披露宴 &amp; 二次会</cp:keywords>",
+              "<dc:description>第二案</dc:description>",
+              "<cp:lastModifiedBy>担当者B</cp:lastModifiedBy>",
+              "2019-04-01T09:00:00Z</dcterms:created>", "<cp:category>婚礼</cp:category>",
+              "<cp:contentStatus>確定</cp:contentStatus>"})
+            EXPECT_TRUE(writtenCore.contains(kept)) << kept << "\n" << writtenCore.toStdString();
+        EXPECT_FALSE(writtenCore.contains("2019-05-02"));
+        const QByteArray writtenApp = packagePart(saved, u"docProps/app.xml"_s);
+        for (const char* kept :
+             {"<Manager>支配人</Manager>", "<Company>ホテル・フェステリア</Company>",
+              "<HyperlinkBase>https://example.com/</HyperlinkBase>"})
+            EXPECT_TRUE(writtenApp.contains(kept)) << kept << "\n" << writtenApp.toStdString();
+        EXPECT_FALSE(writtenApp.contains("DocSecurity"));
+        // The engine's own file: read again, its first save copies its sheet.
+        auto back = io::readXlsx(application, saved);
+        io::PartsWritten parts;
+        saved = io::writeXlsx(*back, io::PartReuse::CopyUnchanged, &parts);
+        EXPECT_EQ(parts.copied, QStringList{u"xl/worksheets/sheet1.xml"_s});
+    }
+}
+
 // A relationship of a type the engine does not know that leads to a part the writer makes itself
 // (the properties), by a relative or an absolute target, keeps its relationship but leaves the
 // part to the writer: the package holds one entry of each name.
