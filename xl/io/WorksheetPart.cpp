@@ -472,6 +472,18 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
 
 namespace {
 
+// The standard width a reader takes from the sheet's format without a default width: the one
+// its base width gives (kept as read), or the application's own.
+double impliedStandardWidth(const KeptContent& kept) {
+    constexpr double kApplicationStandardWidth = 8.38;
+    const auto attributes = kept.attributes.find(kSheetFormatElement);
+    if (attributes != kept.attributes.end())
+        for (const auto& [name, value] : attributes->second)
+            if (name == u"baseColWidth")
+                return standardWidthFromBase(std::clamp(value.toInt(), 0, 255));
+    return kApplicationStandardWidth;
+}
+
 void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList& ids) {
     w.declaration();
     w.start("worksheet");
@@ -485,7 +497,7 @@ void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList&
     w.endEmpty();
     writeSheetViews(w, sheet);
     w.start("sheetFormatPr");
-    if (std::abs(sheet.standardWidth() - 8.38) > 1e-9)
+    if (std::abs(sheet.standardWidth() - impliedStandardWidth(sheet.kept())) > 1e-9)
         w.attribute("defaultColWidth", fileColumnWidth(sheet.standardWidth()));
     w.attribute("defaultRowHeight", sheet.standardHeight());
     if (sheet.rowsHiddenByDefault())
@@ -1201,9 +1213,15 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
                     const int first = std::clamp(r.intAttribute("min", 1), 1, kMaxColumns);
                     const int last = std::clamp(r.intAttribute("max", first), first, kMaxColumns);
                     ColumnProps p;
-                    if (r.hasAttribute("width") && r.boolAttribute("customWidth", true))
-                        p.width = columnCharactersFromFileWidth(
+                    // A width is the column's own unless the file says otherwise, or, saying
+                    // nothing, gives the standard width (as the writer writes a column's style).
+                    if (r.hasAttribute("width") && r.boolAttribute("customWidth", true)) {
+                        const double width = columnCharactersFromFileWidth(
                             std::clamp(r.doubleAttribute("width"), 0.0, kMaxColumnWidth));
+                        if (r.hasAttribute("customWidth") ||
+                            std::abs(width - sheet.standardWidth()) > 1e-9)
+                            p.width = width;
+                    }
                     if (r.hasAttribute("style")) {
                         p.format = formatOf(r, formats, "style");
                         p.customFormat = p.format != 0;
