@@ -253,10 +253,17 @@ QStringView withoutEquals(const QString& formula) {
 
 void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                       SharedFormulaCounter& shared) {
+    const formula::Formula& record = *sheet.parent().calculation().formulas().at(cell.formula);
     // An array formula is written in its master, with its block; its members hold values only.
-    const auto& array = sheet.parent().calculation().formulas().at(cell.formula)->arrayPart();
+    const auto& array = record.arrayPart();
     if (array && array->member)
         return;
+    // A volatile formula is marked to be computed when the file is opened, as the application
+    // marks it.
+    const auto markVolatile = [&] {
+        if (record.isVolatile())
+            w.attribute("ca", "1");
+    };
     if (array) {
         const QString text = sheet.formulaText(row, cell.column, false);
         const QStringView formula = withoutEquals(text);
@@ -264,6 +271,7 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
         w.attribute("t", "array");
         w.attribute("ref", sqref({Rect{row, cell.column, row + array->rows - 1,
                                        cell.column + array->columns - 1}}));
+        markVolatile();
         w.endStart();
         w.text(formula);
         w.end("f");
@@ -273,21 +281,26 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
     if (run && run->top != row) {
         w.start("f");
         w.attribute("t", "shared");
+        markVolatile();
         w.attribute("si", run->index);
         w.endEmpty();
         return;
     }
     const QString text = sheet.formulaText(row, cell.column, false);
     const QStringView formula = withoutEquals(text);
-    if (!run) {
+    if (!run && !record.isVolatile()) {
         w.textElement("f", formula);
         return;
     }
-    run->index = shared.next++;
     w.start("f");
-    w.attribute("t", "shared");
-    w.attribute("ref", sqref({Rect{row, cell.column, run->bottom, cell.column}}));
-    w.attribute("si", run->index);
+    if (run) {
+        run->index = shared.next++;
+        w.attribute("t", "shared");
+        w.attribute("ref", sqref({Rect{row, cell.column, run->bottom, cell.column}}));
+    }
+    markVolatile();
+    if (run)
+        w.attribute("si", run->index);
     w.endStart();
     w.text(formula);
     w.end("f");

@@ -159,7 +159,7 @@ struct PackageIn {
 
 // The sheet's drawing part: its shapes and pictures go into the sheet's Shapes.
 void readShapes(PackageIn& package, const QString& sheetPart, const Relationships& sheetRels,
-                Worksheet& sheet, std::set<QString>& seen) {
+                Worksheet& sheet, std::set<QString>& seen, QStringList& warnings) {
     const Relationship* rel =
         sheetRels.firstOfType(QString::fromUtf16(drawing::kDrawingRelationshipType));
     if (!rel || rel->external)
@@ -187,6 +187,18 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
     };
     const QByteArray xml = package.read(part);
     drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes(), links);
+    // A shape's text linked to a cell is read as the text it shows, without its link.
+    const auto linked = [&xml] {
+        constexpr QByteArrayView kLink = " textlink=\"";
+        for (qsizetype at = xml.indexOf(kLink); at >= 0; at = xml.indexOf(kLink, at + 1))
+            if (at + kLink.size() < xml.size() && xml[at + kLink.size()] != '"')
+                return true;
+        return false;
+    };
+    if (linked())
+        warnings
+            << u"Shapes on the sheet \"%1\" show the text of a cell they are linked to; the text is kept, the link is not."_s
+                   .arg(sheet.name());
     keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
                           [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
 }
@@ -671,7 +683,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
         readSheetPart(package.zip, part, *sheet, strings, formats, warnings,
                       ownPackage ? &sheetsRead[i] : nullptr);
         const Relationships sheetRels = package.relationshipsOf(part);
-        readShapes(package, part, sheetRels, *sheet, seen);
+        readShapes(package, part, sheetRels, *sheet, seen, warnings);
         package.keepRelationships(part, sheetRels,
                                   {QString::fromUtf16(drawing::kDrawingRelationshipType)},
                                   sheet->kept(), seen);

@@ -196,6 +196,32 @@ TEST(ReadAcceptance, SharedStringsWhoseCountsAreNoSmallNumbersOpen) {
     }
 }
 
+// A shape whose text is linked to a cell opens with its text and a warning that the link is not
+// kept (the README names it); a shape without a link warns of nothing.
+TEST(ReadAcceptance, AShapeLinkedToACellOpensWithAWarning) {
+    Application app;
+    auto book = app.addWorkbook();
+    book->sheet(1)->shapes().addShape(drawing::AutoShape::Rectangle, 10, 10, 80, 20);
+    const QByteArray plain = io::writeXlsx(*book);
+    for (const char* link : {"", "$A$1"}) {
+        SCOPED_TRACE(link);
+        const QByteArray bytes =
+            rewrittenPackage(plain, [&](const QString& n, const QByteArray& b) {
+                QByteArray data = b;
+                if (n.startsWith(u"xl/drawings/drawing"_s) && !n.endsWith(u".rels"_s)) {
+                    EXPECT_TRUE(data.contains("<xdr:sp>")) << data.toStdString();
+                    data.replace("<xdr:sp>",
+                                 "<xdr:sp macro=\"\" textlink=\"" + QByteArray(link) + "\">");
+                }
+                return std::vector<std::pair<QString, QByteArray>>{{n, data}};
+            });
+        auto read = io::readXlsx(app, bytes);
+        EXPECT_EQ(read->sheet(1)->shapes().count(), 1);
+        const bool warned = read->openWarnings().join(u'\n').contains(u"linked to"_s);
+        EXPECT_EQ(warned, *link != 0) << read->openWarnings().join(u'\n').toStdString();
+    }
+}
+
 TEST(ReadAcceptance, RefusalsNameThePartAndItsFault) {
     struct Case {
         QString part;
