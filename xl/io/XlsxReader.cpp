@@ -325,6 +325,9 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
 
 // Attributes of the workbook's properties and calculation properties that the engine keeps as
 // read (the calculation mode among them); the iteration's are written from the calculator.
+constexpr const char* kKeptWorkbookViewAttributes[] = {
+    "firstSheet",         "tabRatio",      "showHorizontalScroll",
+    "showVerticalScroll", "showSheetTabs", "autoFilterDateGrouping"};
 constexpr const char* kKeptWorkbookPropertyAttributes[] = {"showObjects",
                                                            "showBorderUnselectedTables",
                                                            "filterPrivacy",
@@ -608,8 +611,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
             }
         } else if (n == "bookViews") {
             while (r.nextChild()) {
-                if (r.is("workbookView"))
+                if (r.is("workbookView")) {
+                    // The tab bar and scroll bars of the first view, which a save writes back.
+                    if (windows.empty())
+                        keepAttributes(r, kKeptWorkbookViewAttributes, book->kept(),
+                                       u"workbook/workbookView"_s);
                     windows.push_back(readWindow(r));
+                }
                 r.skip();
             }
         } else if (n == "workbookPr") {

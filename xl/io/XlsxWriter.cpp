@@ -294,10 +294,25 @@ Relationships keptRelationships(const KeptContent& kept, const QString& sourcePa
     return rels;
 }
 
+// The tab bar and scroll bars the file's first view had: its first tab shown held to the sheets
+// the workbook still has.
+void writeKeptViewAttributes(XmlWriter& w, const Workbook& book) {
+    const auto kept = book.kept().attributes.find(u"workbook/workbookView"_s);
+    if (kept == book.kept().attributes.end())
+        return;
+    for (const auto& [name, value] : kept->second) {
+        if (name == u"firstSheet")
+            w.attribute("firstSheet", std::clamp(value.toInt(), 0, book.sheetCount() - 1));
+        else
+            w.attribute(name.toLatin1().constData(), value);
+    }
+}
+
 // The workbook's windows: their place in twips, the sheet each shows.
 void writeWindows(XmlWriter& w, Workbook& book) {
     constexpr double kTwipsPerPoint = 20;
     w.raw("<bookViews>");
+    bool first = true;
     for (const auto& record : windowsActiveFirst(book)) {
         const auto sheet = sheetShownBy(book, *record);
         w.start("workbookView");
@@ -309,6 +324,9 @@ void writeWindows(XmlWriter& w, Workbook& book) {
         w.attribute("windowHeight", std::llround(record->height * kTwipsPerPoint));
         if (sheet && sheet->index() > 1)
             w.attribute("activeTab", sheet->index() - 1);
+        if (first)
+            writeKeptViewAttributes(w, book);
+        first = false;
         w.endEmpty();
     }
     w.raw("</bookViews>");

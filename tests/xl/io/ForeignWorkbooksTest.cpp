@@ -272,6 +272,29 @@ TEST(ForeignWorkbooks, TheCorePropertiesAreWrittenOnceAndKeepWhenTheWorkbookWasM
                      .contains("2019-04-01"));
 }
 
+// The first view's tab bar (the first tab it shows, its width) and scroll bars are written back;
+// the first tab shown stays among the sheets left.
+TEST(ForeignWorkbooks, TheTabBarAndScrollBarsAreWrittenBack) {
+    FixtureBook fixture;
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        fixture.sheets.push_back({QString::fromUtf16(name), "<sheetData/>", {}});
+    fixture.beforeSheets = "<bookViews><workbookView firstSheet=\"1\" activeTab=\"2\" "
+                           "tabRatio=\"750\" showHorizontalScroll=\"0\"/></bookViews>";
+    Application app;
+    auto book = io::readXlsx(app, packageOf(fixture));
+    const Attributes view =
+        elementOf(packagePart(io::writeXlsx(*book), u"xl/workbook.xml"_s), u"workbookView"_s);
+    EXPECT_EQ(view.value(u"firstSheet"_s), u"1");
+    EXPECT_EQ(view.value(u"activeTab"_s), u"2");
+    EXPECT_EQ(view.value(u"tabRatio"_s), u"750");
+    EXPECT_EQ(view.value(u"showHorizontalScroll"_s), u"0");
+    book->sheet(u"A"_s)->deleteSheet();
+    book->sheet(u"B"_s)->deleteSheet();
+    EXPECT_EQ(elementOf(packagePart(io::writeXlsx(*book), u"xl/workbook.xml"_s), u"workbookView"_s)
+                  .value(u"firstSheet"_s),
+              u"0");
+}
+
 // The document's properties stay as the file has them through every save; the last author and
 // the time of the change are the save's. What is not kept is listed in the README.
 TEST(ForeignWorkbooks, DocumentPropertiesAreKept) {
