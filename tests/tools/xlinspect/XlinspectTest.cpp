@@ -67,7 +67,9 @@ TEST(Xlinspect, PrintsSheetsCellsShapesAndNamesAndWritesACopy) {
 }
 
 // Every sheet is edited, a protected one through its protection (as the program's own code
-// edits it): the copy has the number on each sheet and the protection with its password.
+// edits it): the copy has the number on each sheet and the protection with its password
+// (docs/decisions.md, "Volatile formulas are marked, the tab bar kept, linked shapes warn,
+// xlinspect edits protected sheets").
 TEST(Xlinspect, EditsEverySheetThroughItsProtection) {
     QTemporaryDir dir;
     auto app = io::makeApplication();

@@ -72,7 +72,8 @@ TEST(DrawingReader, TakesFillLineAndFontColourFromTheStyle) {
     EXPECT_EQ(text.verticalAlignment(), Align::Center);
 }
 
-// Shade and tint move each channel towards black or white and stop there, whatever their factor.
+// Shade and tint move each channel towards black or white and stop there, whatever their factor
+// (docs/decisions.md, "Shade and tint stop at black and white").
 TEST(DrawingReader, ColourTransformsHoldTheChannelsToTheirRange) {
     const struct {
         const char* transform;

@@ -107,7 +107,7 @@ std::vector<double> columnWidthsOf(const xl::Workbook& book) {
 // A workbook the engine saved, read and saved again without an edit, is written with the bytes of
 // the first save, part by part (the times of the core properties aside): both by the save that
 // copies what nothing changed and by one that writes every part anew. The first save changes no
-// column's width.
+// column's width (docs/decisions.md, "A save writes back what it read unchanged").
 TEST(EveryWorkbookRoundTrip, ASecondSaveWritesTheBytesOfTheFirst) {
     std::vector<ForeignFixture> workbooks = foreignFixtures();
     workbooks.push_back(columnWidths());

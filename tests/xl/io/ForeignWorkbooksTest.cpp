@@ -273,7 +273,8 @@ TEST(ForeignWorkbooks, TheCorePropertiesAreWrittenOnceAndKeepWhenTheWorkbookWasM
 }
 
 // The first view's tab bar (the first tab it shows, its width) and scroll bars are written back;
-// the first tab shown stays among the sheets left.
+// the first tab shown stays among the sheets left (docs/decisions.md, "Volatile formulas are
+// marked, the tab bar kept, linked shapes warn, xlinspect edits protected sheets").
 TEST(ForeignWorkbooks, TheTabBarAndScrollBarsAreWrittenBack) {
     FixtureBook fixture;
     for (const char16_t* name : {u"A", u"B", u"C"})
@@ -296,7 +297,8 @@ TEST(ForeignWorkbooks, TheTabBarAndScrollBarsAreWrittenBack) {
 }
 
 // The document's properties stay as the file has them through every save; the last author and
-// the time of the change are the save's. What is not kept is listed in the README.
+// the time of the change are the save's. What is not kept is listed in the README
+// (docs/decisions.md, "A save keeps the document's properties").
 TEST(ForeignWorkbooks, DocumentPropertiesAreKept) {
     FixtureBook fixture;
     fixture.sheets.push_back(
@@ -360,7 +362,8 @@ TEST(ForeignWorkbooks, DocumentPropertiesAreKept) {
 
 // A relationship of a type the engine does not know that leads to a part the writer makes itself
 // (the properties), by a relative or an absolute target, keeps its relationship but leaves the
-// part to the writer: the package holds one entry of each name.
+// part to the writer: the package holds one entry of each name (docs/decisions.md, "A relationship
+// of another type to the properties leaves them to the writer").
 TEST(ForeignWorkbooks, AnUnknownRelationshipToAPartTheWriterMakesLeavesThePartToIt) {
     for (const QByteArray& target :
          {QByteArray("docProps/core.xml"), QByteArray("/docProps/core.xml"),

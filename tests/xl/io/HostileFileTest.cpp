@@ -360,7 +360,8 @@ TEST(HostileFiles, APackageTheZipLibraryRefusesIsDescribedInTheProgramsOwnWords)
     QByteArray directoryBeyond = good;
     qToLittleEndian<quint32>(qFromLittleEndian<quint32>(directoryBeyond.constData() + end + 16) + 7,
                              directoryBeyond.data() + end + 16);
-    // Bytes before the package, the directory's place moved past them but not its parts'.
+    // Bytes before the package, the directory's place moved past them but not its parts' (these
+    // three name the part: docs/decisions.md, "A part not where the directory says is named").
     QByteArray partsBefore = QByteArray(3000, '\0') + good;
     qToLittleEndian<quint32>(qFromLittleEndian<quint32>(partsBefore.constData() + 3000 + end + 16) +
                                  3000,

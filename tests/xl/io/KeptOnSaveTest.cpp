@@ -302,7 +302,8 @@ TEST(KeptOnSave, PicturesKeepTheirTypeAndTheirSharedPart) {
 }
 
 // Volatile formulas are marked to be computed when the file is opened (ca="1"), in every form
-// the writer writes a formula; others are not.
+// the writer writes a formula; others are not (docs/decisions.md, "Volatile formulas are marked,
+// the tab bar kept, linked shapes warn, xlinspect edits protected sheets").
 TEST(KeptOnSave, VolatileFormulasAreMarkedToBeComputedOnOpening) {
     Application app;
     auto book = app.addWorkbook();

@@ -180,7 +180,8 @@ QStringList sharedTexts(const QByteArray& package) {
 } // namespace
 
 // A text cleared from its only cell leaves the shared strings at once; the last text takes its
-// index, and only the sheets showing that text are written with the sheet edited.
+// index, and only the sheets showing that text are written with the sheet edited
+// (docs/decisions.md, "A deleted text leaves the file at the next save").
 TEST(PartsCopied, ATextNoCellShowsLeavesTheSharedStrings) {
     const QString a = u"xl/worksheets/sheet1.xml"_s, b = u"xl/worksheets/sheet2.xml"_s;
     for (const bool lastTextOnB : {false, true}) {
@@ -218,7 +219,8 @@ TEST(PartsCopied, ATextNoCellShowsLeavesTheSharedStrings) {
     }
 }
 
-// A workbook whose cells show no text any more is saved without shared strings.
+// A workbook whose cells show no text any more is saved without shared strings (docs/decisions.md,
+// "A deleted text leaves the file at the next save").
 TEST(PartsCopied, NoSharedStringsAreWrittenWhenNoCellShowsAText) {
     OpenedThreeSheets o = openedFromOwnFile();
     o.book->sheet(u"A"_s)->range(u"B1:B20"_s).clearContents();

@@ -176,7 +176,8 @@ TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {
 }
 
 // The shared strings' counts are advisory: a count beyond any int, or no number at all, is read
-// past as the other readers read past it.
+// past as the other readers read past it (docs/decisions.md, "The shared strings' counts are
+// advisory").
 TEST(ReadAcceptance, SharedStringsWhoseCountsAreNoSmallNumbersOpen) {
     for (const QByteArray& counts : {QByteArray("count=\"8876876876876\" uniqueCount=\"1\""),
                                      QByteArray("count=\"1\" uniqueCount=\"99999999999999999999\""),
@@ -197,7 +198,8 @@ TEST(ReadAcceptance, SharedStringsWhoseCountsAreNoSmallNumbersOpen) {
 }
 
 // A shape whose text is linked to a cell opens with its text and a warning that the link is not
-// kept (the README names it); a shape without a link warns of nothing.
+// kept (the README names it; docs/decisions.md, "Volatile formulas are marked, the tab bar kept,
+// linked shapes warn, xlinspect edits protected sheets"); a shape without a link warns of nothing.
 TEST(ReadAcceptance, AShapeLinkedToACellOpensWithAWarning) {
     Application app;
     auto book = app.addWorkbook();
