@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seeds of the drawing and package-part fuzz targets from the installed workbooks and
-the workbooks of tests/data, with two seeds of their own (a drawing with hyperlinks, a workbook
-part with its settings). Run from the repository root with the folder of an installation:
+the workbooks of tests/data, with seeds of their own (a drawing with hyperlinks, one with colour
+transforms of every size, a workbook part with its settings). Run from the repository root with the folder of an installation:
     tools/fuzz/make_part_seeds.py build/dev/bin
 
   corpus/drawing  drawing parts (drawing_part_fuzz)
@@ -36,6 +36,24 @@ LINKED_DRAWING = (
     '</xdr:blipFill><xdr:spPr><a:xfrm><a:off x="685800" y="171069"/><a:ext cx="1371600" '
     'cy="720000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>'
     '<xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>')
+# Shade, tint and lightness on each kind of colour, with factors far beyond a channel's range.
+COLOUR_TRANSFORMS = (
+    '<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing" '
+    'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">' + "".join(
+        '<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1270000" cy="635000"/><xdr:sp>'
+        f'<xdr:nvSpPr><xdr:cNvPr id="{i + 2}" name="Box {i + 1}"/><xdr:cNvSpPr/></xdr:nvSpPr>'
+        '<xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom>'
+        f'<a:solidFill>{colour}</a:solidFill><a:ln w="12700"><a:solidFill>{colour}</a:solidFill>'
+        '</a:ln></xdr:spPr></xdr:sp><xdr:clientData/></xdr:absoluteAnchor>'
+        for i, colour in enumerate([
+            '<a:srgbClr val="0000FF"><a:shade val="20000000"/></a:srgbClr>',
+            '<a:srgbClr val="0000FF"><a:tint val="-20000000"/></a:srgbClr>',
+            '<a:schemeClr val="accent1"><a:shade val="-2147483648"/><a:tint val="2147483647"/>'
+            '</a:schemeClr>',
+            '<a:prstClr val="red"><a:lumMod val="99999999999"/><a:lumOff val="-99999999999"/>'
+            '</a:prstClr>',
+            '<a:sysClr val="window" lastClr="FFFFFF"><a:shade val="1e308"/><a:alpha val="-5"/>'
+            '</a:sysClr>'])) + '</xdr:wsDr>')
 SETTINGS_WORKBOOK = (
     f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><fileSharing readOnlyRecommended="1"/>'
     '<workbookPr date1904="1" filterPrivacy="1"/><bookViews><workbookView activeTab="0"/></bookViews>'
@@ -63,6 +81,7 @@ def main(installed):
     for drawing in DRAWINGS:
         (CORPUS / "drawing" / pathlib.Path(drawing).name).write_bytes(pathlib.Path(drawing).read_bytes())
     (CORPUS / "drawing" / "hyperlinks.xml").write_text(LINKED_DRAWING)
+    (CORPUS / "drawing" / "colour-transforms.xml").write_text(COLOUR_TRANSFORMS)
     (CORPUS / "parts" / "settings-workbook.xml").write_text("xl/workbook.xml\n" + SETTINGS_WORKBOOK)
 
 

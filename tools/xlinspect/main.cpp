@@ -1,6 +1,7 @@
 // xlinspect: prints a workbook as plain text, and optionally writes it to a new file.
 #include "Inspector.h"
 #include "PrintPdf.h"
+#include "SheetEdits.h"
 #include "xl/core/Error.h"
 #include "xl/core/LargePages.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -98,11 +99,7 @@ int main(int argc, char** argv) {
             std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
         }
         if (editEverySheet)
-            for (const auto& sheet : book->sheets()) {
-                const auto used = sheet->cellStore().extent();
-                sheet->cells(used ? std::min(used->bottom + 1, xl::kMaxRows) : 1, 1)
-                    .setValue(xl::Value(1.0));
-            }
+            ::editEverySheet(*book);
         if (args.size() == 2) {
             xl::SaveOptions save;
             save.password = password;

@@ -150,6 +150,9 @@ constexpr const char* kSourceTexts[] = {
                                      "(other bytes may stand before the package)."),
     QT_TRANSLATE_NOOP("FailureText",
                       "the directory of its parts does not agree with the parts it lists."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "the part \"%1\" is not where the directory of its parts says (other bytes "
+                      "may stand before the package)."),
     QT_TRANSLATE_NOOP("FailureText", "the part \"%1\" is missing."),
     QT_TRANSLATE_NOOP("FailureText", "the part \"%1\" cannot be opened."),
     QT_TRANSLATE_NOOP("FailureText", "the part \"%1\" is truncated or corrupt."),

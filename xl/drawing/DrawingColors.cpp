@@ -90,16 +90,25 @@ int withLightness(int rgb, double modulation, double offset) {
     return rgbNumber(channel(scale(r)), channel(scale(g)), channel(scale(b)));
 }
 
+namespace {
+
+// A channel computed from a transform, held to 0 … 255: a file's factor may be any size.
+int channelOf(double value) {
+    return std::isnan(value) ? 0 : static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+} // namespace
+
 int shaded(int rgb, double shade) {
     auto c = [&](int v) {
-        return static_cast<int>(std::lround(v * shade));
+        return channelOf(v * shade);
     };
     return rgbNumber(c(redOf(rgb)), c(greenOf(rgb)), c(blueOf(rgb)));
 }
 
 int tinted(int rgb, double tint) {
     auto c = [&](int v) {
-        return static_cast<int>(std::lround(v + (255 - v) * (1 - tint)));
+        return channelOf(v + (255 - v) * (1 - tint));
     };
     return rgbNumber(c(redOf(rgb)), c(greenOf(rgb)), c(blueOf(rgb)));
 }

@@ -199,9 +199,9 @@ void Calculator::evaluate(const CellKey& cell) {
     std::optional<CellPos> master;
     if (formula && formula->arrayPart()) {
         master = arrayMasterOf(*formula, cell.pos());
-        if (*master != cell.pos())
+        if (master && *master != cell.pos())
             formula = formulas_.formulaAt(cell.sheet, *master);
-        if (!coversCell(formula.get(), *master, cell.pos())) {
+        if (!master || !coversCell(formula.get(), *master, cell.pos())) {
             graph_.markClean(cell); // a member whose master is gone
             store(cell, ErrorValue::Ref);
             return;

@@ -179,10 +179,12 @@ Formula arrayMemberRecord(int row, int column, ArrayPart part) {
     return std::move(b).build();
 }
 
-CellPos arrayMasterOf(const Formula& formula, CellPos cell) {
-    return formula.arrayPart() && formula.arrayPart()->member
-               ? formula.area(formula.root()).rect(cell).topLeft()
-               : cell;
+std::optional<CellPos> arrayMasterOf(const Formula& formula, CellPos cell) {
+    if (!formula.arrayPart() || !formula.arrayPart()->member)
+        return cell;
+    if (formula.root().kind != NodeKind::Reference)
+        return std::nullopt;
+    return formula.area(formula.root()).rect(cell).topLeft();
 }
 
 Formula asArrayMaster(Formula formula, int rows, int columns) {

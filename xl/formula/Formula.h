@@ -197,8 +197,9 @@ private:
 Formula arrayMemberRecord(int row, int column, ArrayPart part);
 // The same record as an array master over `rows` × `columns` cells.
 Formula asArrayMaster(Formula formula, int rows, int columns);
-// The master of the array formula cell `cell`, whose record is `formula` (a master is its own).
-CellPos arrayMasterOf(const Formula& formula, CellPos cell);
+// The master of the array formula cell `cell`, whose record is `formula` (a master is its own);
+// none for a member whose master's cell was deleted (its reference became #REF!).
+std::optional<CellPos> arrayMasterOf(const Formula& formula, CellPos cell);
 
 // A copy of `formula` with other leaves, in the order of its nodes: its k-th Number node takes
 // numbers[k], its k-th Name node the name names[k] (its sheet qualifier kept), its k-th Reference

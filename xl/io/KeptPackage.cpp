@@ -45,17 +45,34 @@ std::uint64_t newStringTable() {
     return tables.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-std::uint64_t seedStrings(SharedStringsWriter& strings, const KeptPackage* kept) {
-    if (!kept || kept->stringTable == 0)
-        return newStringTable();
-    std::size_t used = 0;
-    for (const std::uint64_t word : kept->stringsUsed.items)
-        used += std::size_t(std::popcount(word));
-    const std::size_t unused = kept->strings.size() - std::min(used, kept->strings.size());
-    // A table mostly of texts no cell shows any more is started afresh (its sheets rewritten).
-    if (unused * 4 > kept->strings.size() || !strings.seed(kept->strings))
-        return newStringTable();
-    return kept->stringTable;
+SaveStart startSave(SharedStringsWriter& strings, const KeptPackage* kept, const Workbook& book) {
+    SaveStart start;
+    const auto& sheets = book.sheets();
+    start.cellsKept.assign(sheets.size(), false);
+    const bool tableKept = kept && kept->stringTable != 0 && strings.startFrom(kept->strings);
+    start.stringTable = tableKept ? kept->stringTable : newStringTable();
+    std::vector<const KeptPackage::Sheet*> before(sheets.size(), nullptr);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const Worksheet& sheet = *sheets[i];
+        const KeptPackage::Sheet* b = kept ? kept->sheet(sheet.id()) : nullptr;
+        if (b && b->stamp == cellsStampOf(sheet) &&
+            (b->strings.references == 0 || (tableKept && b->stringTable == start.stringTable))) {
+            before[i] = b;
+            start.cellsKept[i] = true;
+            if (tableKept)
+                strings.keep(b->strings);
+        } else if (tableKept) {
+            keepSharedTexts(sheet, strings);
+        }
+    }
+    if (!tableKept)
+        return start;
+    // A sheet showing a text that must take another index is written anew.
+    const SharedStringsWriter::Use moved = strings.settle();
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        if (before[i] && before[i]->strings.sharesAny(moved))
+            start.cellsKept[i] = false;
+    return start;
 }
 
 std::optional<WorksheetFrame> frameOf(QByteArrayView part) {

@@ -11,9 +11,10 @@
 //   cells refer to keep their indices.
 // - A drawing part is the same when the shapes bear their number and the sheet's columns and
 //   rows are as wide and high; one with charts or other kept anchors is always written anew.
-// - The shared strings keep their indices from save to save: the table starts as the one kept,
-//   and a text new to it follows the others. When more than a quarter of the items are no
-//   longer referred to, the table starts afresh and every sheet with a text is written anew.
+// - The shared strings keep their indices from save to save and hold only texts some cell shows:
+//   a text no cell shows leaves the table, and a text new to it takes a free index. When the
+//   table shrinks, the few texts beyond its new end take the free indices, and the sheets that
+//   show them are written anew.
 // - Any other part (the shared strings' too) is written whole at every save and takes the kept
 //   entry when its bytes are the kept part's.
 //
@@ -92,18 +93,24 @@ public:
     std::map<std::uint32_t, Sheet> sheets;     // by sheet id
     std::map<std::uint32_t, Drawing> drawings; // by the id of the sheet they draw on
     std::map<QString, Whole> parts;            // the rest, by part name
-    // The shared strings as the kept package numbers them, and which of them the sheets use.
+    // The shared strings as the kept package numbers them.
     std::vector<SharedStringsWriter::Item> strings;
-    SharedStringsWriter::Use stringsUsed;
     std::uint64_t stringTable = 0;
 };
 
 // A number for a shared-string table started afresh, which no other table had.
 std::uint64_t newStringTable();
 
-// Starts `strings` from the kept table unless it is missing or more than a quarter of it is
-// unused; the number of the table the save's indices are of.
-std::uint64_t seedStrings(SharedStringsWriter& strings, const KeptPackage* kept);
+// How a save starts: `strings` settled over the kept table (SharedStringsWriter::startFrom),
+// the number of the table the save's indices are of, and, by sheet index, whether a sheet's kept
+// cells may be taken as they are: their stamp is the kept one and every text they show keeps its
+// index. The texts of the other sheets are looked at first, so that the table holds only texts
+// some cell shows.
+struct SaveStart {
+    std::uint64_t stringTable = 0;
+    std::vector<bool> cellsKept;
+};
+SaveStart startSave(SharedStringsWriter& strings, const KeptPackage* kept, const Workbook& book);
 
 // The frame of a sheet's part as a file holds it: the bytes before <sheetData> and after
 // </sheetData>; nothing when the part does not hold each once.

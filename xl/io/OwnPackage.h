@@ -14,9 +14,6 @@
 
 namespace xl::io {
 
-// The extended properties part (docProps/app.xml) the writer writes.
-QByteArray extendedPropertiesPart();
-
 // The calculation id the writer gives the workbook part's calculation properties (calcPr).
 // Earlier builds wrote 145621, before criteria from blank cells, number formats (elapsed times in
 // the 1904 system, AM/PM, lone conditions, booleans, fixed denominators), names the engine keeps
@@ -26,7 +23,8 @@ QByteArray extendedPropertiesPart();
 // approximate look-ups' halving were computed as they are now.
 inline constexpr const char* kCalculationId = "145623";
 
-// Whether a package's extended properties are exactly those the writer writes.
-bool isOwnExtendedProperties(QByteArrayView part);
+// Whether a package's extended properties are exactly those the writer writes for what they
+// hold (DocumentProperties.h).
+bool isOwnExtendedProperties(const QByteArray& part);
 
 } // namespace xl::io

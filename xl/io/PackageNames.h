@@ -56,3 +56,9 @@ constexpr const char* drawing =
 constexpr const char* image =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 } // namespace xl::io::relationType
+
+namespace xl::io::partName {
+// The package's properties, which the writer makes anew at every save.
+constexpr const char* coreProperties = "docProps/core.xml";
+constexpr const char* extendedProperties = "docProps/app.xml";
+} // namespace xl::io::partName

@@ -5,6 +5,8 @@
 #include "xl/io/XmlReader.h"
 #include "xl/io/XmlWriter.h"
 
+#include <charconv>
+
 using namespace Qt::StringLiterals;
 
 namespace xl::io {
@@ -22,16 +24,46 @@ QString phoneticKey(const QString& text, const PhoneticText& phonetic) {
     return key;
 }
 
+QString keyOf(const SharedStringsWriter::Item& item) {
+    return item.phonetic ? phoneticKey(item.text, *item.phonetic) : item.text;
+}
+
+// A count the part gives of itself: other readers ignore it, so any value that is not a count
+// (too large, negative, no number) is read as none (-1) rather than refused.
+qint64 advisoryCount(QByteArrayView raw) {
+    const QByteArrayView v = raw.trimmed();
+    qint64 n = -1;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return error == std::errc() && end == v.data() + v.size() && n >= 0 ? n : -1;
+}
+
 } // namespace
+
+int SharedStringsWriter::freeIndex() {
+    if (size_ < 0)
+        return int(items_.size());
+    while (nextFree_ < filled_.size() && filled_[nextFree_])
+        ++nextFree_;
+    if (nextFree_ == filled_.size()) { // more texts than settled for: the table grows
+        filled_.push_back(false);
+        items_.emplace_back();
+    }
+    return int(nextFree_);
+}
 
 int SharedStringsWriter::add(const QString& key, Item item) {
     const auto it = index_.constFind(key);
     int i = 0;
-    if (it != index_.constEnd()) {
+    if (it != index_.constEnd() && (size_ < 0 || *it < size_)) {
         i = *it;
     } else {
-        i = static_cast<int>(items_.size());
-        items_.push_back(std::move(item));
+        i = freeIndex();
+        if (std::size_t(i) == items_.size())
+            items_.push_back(std::move(item));
+        else
+            items_[std::size_t(i)] = std::move(item);
+        if (size_ >= 0)
+            filled_[std::size_t(i)] = true;
         index_.insert(key, i);
     }
     used_.note(i);
@@ -40,19 +72,61 @@ int SharedStringsWriter::add(const QString& key, Item item) {
     return i;
 }
 
-bool SharedStringsWriter::seed(const std::vector<Item>& items) {
+bool SharedStringsWriter::startFrom(const std::vector<Item>& items) {
     QHash<QString, int> index;
     index.reserve(qsizetype(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        const QString key = item.phonetic ? phoneticKey(item.text, *item.phonetic) : item.text;
+        const QString key = keyOf(items[i]);
         if (index.contains(key))
             return false;
         index.insert(key, int(i));
     }
     index_ = std::move(index);
-    items_ = items;
+    earlier_ = items;
     return true;
+}
+
+void SharedStringsWriter::keep(const Use& use) {
+    kept_.add(use);
+}
+
+void SharedStringsWriter::keepKey(const QString& key) {
+    if (const auto it = index_.constFind(key); it != index_.constEnd())
+        kept_.note(*it);
+    else
+        newKeys_.insert(key);
+}
+
+void SharedStringsWriter::keep(const QString& text) {
+    keepKey(text);
+}
+
+void SharedStringsWriter::keep(const QString& text, const PhoneticText& phonetic) {
+    keepKey(phoneticKey(text, phonetic));
+}
+
+SharedStringsWriter::Use SharedStringsWriter::settle() {
+    const std::size_t size = kept_.itemCount() + std::size_t(newKeys_.size());
+    size_ = int(size);
+    items_.assign(size, Item{});
+    filled_.assign(size, false);
+    Use moved;
+    for (std::size_t i = 0; i < earlier_.size(); ++i) {
+        const Item& item = earlier_[i];
+        if (!kept_.refers(int(i))) {
+            // No cell shows it: its text leaves the table, and its index is free.
+            index_.remove(keyOf(item));
+        } else if (i < size) {
+            items_[i] = item;
+            filled_[i] = true;
+        } else {
+            moved.note(int(i));
+        }
+    }
+    earlier_.clear();
+    newKeys_.clear();
+    kept_ = Use{};
+    return moved;
 }
 
 int SharedStringsWriter::indexOf(const QString& text) {
@@ -76,11 +150,7 @@ SharedStringsWriter::Use SharedStringsWriter::endSheet() {
 }
 
 void SharedStringsWriter::addUse(const Use& use) {
-    if (use.items.size() > used_.items.size())
-        used_.items.resize(use.items.size());
-    for (std::size_t i = 0; i < use.items.size(); ++i)
-        used_.items[i] |= use.items[i];
-    used_.references += use.references;
+    used_.add(use);
 }
 
 QByteArray SharedStringsWriter::toXml() const {
@@ -118,8 +188,8 @@ SharedStringsRead readSharedStrings(const QByteArray& xml, qint64 memoryLimit) {
     SharedStringsRead result;
     XmlReader r(xml, u"xl/sharedStrings.xml"_s);
     r.enterRoot("sst");
-    result.references = r.hasAttribute("count") ? r.intAttribute("count") : -1;
-    result.uniqueItems = r.hasAttribute("uniqueCount") ? r.intAttribute("uniqueCount") : -1;
+    result.references = advisoryCount(r.rawAttribute("count"));
+    result.uniqueItems = advisoryCount(r.rawAttribute("uniqueCount"));
     while (r.nextChild()) {
         if (!r.is("si")) {
             r.skip();

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -36,15 +39,47 @@ public:
             items[word] |= std::uint64_t(1) << (index % 64);
             ++references;
         }
+        void add(const Use& other) {
+            if (other.items.size() > items.size())
+                items.resize(other.items.size());
+            for (std::size_t i = 0; i < other.items.size(); ++i)
+                items[i] |= other.items[i];
+            references += other.references;
+        }
+        bool sharesAny(const Use& other) const {
+            for (std::size_t i = 0; i < std::min(items.size(), other.items.size()); ++i)
+                if (items[i] & other.items[i])
+                    return true;
+            return false;
+        }
+        std::size_t itemCount() const {
+            std::size_t n = 0;
+            for (const std::uint64_t word : items)
+                n += std::size_t(std::popcount(word));
+            return n;
+        }
         friend bool operator==(const Use&, const Use&) = default;
     };
 
-    // Starts from the items of a table written before, each under its index, so that the
-    // sheets referring to them may keep their parts' bytes; later texts follow them. False, and
-    // nothing taken, when two of the items are one (a table no writer of this engine made).
-    bool seed(const std::vector<Item>& items);
+    // A table over one written before, in three steps, so that the sheets referring to its
+    // items may keep their parts' bytes while the table holds only texts some cell shows:
+    // startFrom takes the earlier items (false, and nothing taken, when two of them are one: a
+    // table no writer of this engine made); keep notes what the save's cells will show, the
+    // items of sheets taken as written before by their use and the texts of every other sheet;
+    // settle then sizes the table at the texts kept. An item kept keeps its index where that
+    // lies within the table, as does every item of a sheet taken as written before unless
+    // settle returns it: the items settled beyond the table's end, which take free indices.
+    // A text new to the table takes the lowest free index. Without startFrom every text
+    // follows the ones before it.
+    bool startFrom(const std::vector<Item>& items);
+    void keep(const Use& use);
+    void keep(const QString& text);
+    void keep(const QString& text, const PhoneticText& phonetic);
+    Use settle();
+    // The index of a text, taken into the table when it is not there yet.
     int indexOf(const QString& text);
     int indexOf(const QString& text, const PhoneticText& phonetic);
+
     // The references of one sheet's cells, from beginSheet to endSheet.
     void beginSheet();
     Use endSheet();
@@ -57,9 +92,17 @@ public:
     QByteArray toXml() const;
 
 private:
+    void keepKey(const QString& key);
     int add(const QString& key, Item item);
-    QHash<QString, int> index_;
+    int freeIndex();
+    QHash<QString, int> index_; // by text (and readings): the item's index, or its earlier one
+    std::vector<Item> earlier_; // the items of the table started from
+    Use kept_;                  // the earlier items the save's cells show
+    QSet<QString> newKeys_;     // the texts new to the table that they show
+    int size_ = -1;             // the settled size; -1 before settle, when texts just follow
     std::vector<Item> items_;
+    std::vector<bool> filled_; // by index, in a settled table
+    std::size_t nextFree_ = 0;
     Use used_;
     std::optional<Use> sheet_;
 };

@@ -9,6 +9,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -601,6 +602,8 @@ std::vector<std::uint32_t> readStylesPart(const QByteArray& xml, StyleTable& sty
     r.enterRoot("styleSheet");
     std::map<int, std::uint32_t> numberFormats; // file id → model index
     std::vector<std::uint32_t> fonts, fills, borders, xfs;
+    constexpr std::uint32_t kNotYetInterned = std::numeric_limits<std::uint32_t>::max();
+    Fill reservedFill;
     auto numberFormatOf = [&](int id) -> std::uint32_t {
         if (id == 0)
             return 0;
@@ -637,7 +640,15 @@ std::vector<std::uint32_t> readStylesPart(const QByteArray& xml, StyleTable& sty
         } else if (section == "fills") {
             while (r.nextChild()) {
                 const Fill f = readFill(r);
-                fills.push_back(f.pattern == Pattern::None ? 0 : styles.fills.intern(f));
+                // The second fill is the one every writer reserves (gray125), which the writer
+                // writes itself: it becomes a fill of the model only when a cell format uses it,
+                // or every save would add it once more.
+                if (fills.size() == 1 && f.pattern != Pattern::None) {
+                    reservedFill = f;
+                    fills.push_back(kNotYetInterned);
+                } else {
+                    fills.push_back(f.pattern == Pattern::None ? 0 : styles.fills.intern(f));
+                }
             }
         } else if (section == "borders") {
             while (r.nextChild())
@@ -647,7 +658,10 @@ std::vector<std::uint32_t> readStylesPart(const QByteArray& xml, StyleTable& sty
                 CellFormat f;
                 f.numberFormat = numberFormatOf(r.intAttribute("numFmtId"));
                 f.font = mapped<Font>(fonts, r.intAttribute("fontId"));
-                f.fill = mapped<Fill>(fills, r.intAttribute("fillId"));
+                const int fillId = r.intAttribute("fillId");
+                if (fillId == 1 && fills.size() > 1 && fills[1] == kNotYetInterned)
+                    fills[1] = styles.fills.intern(reservedFill);
+                f.fill = mapped<Fill>(fills, fillId);
                 f.border = mapped<Borders>(borders, r.intAttribute("borderId"));
                 f.quotePrefix = r.boolAttribute("quotePrefix");
                 f.alignment = Alignment{HAlign::General, VAlign::Bottom};

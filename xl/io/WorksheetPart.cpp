@@ -253,10 +253,17 @@ QStringView withoutEquals(const QString& formula) {
 
 void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
                       SharedFormulaCounter& shared) {
+    const formula::Formula& record = *sheet.parent().calculation().formulas().at(cell.formula);
     // An array formula is written in its master, with its block; its members hold values only.
-    const auto& array = sheet.parent().calculation().formulas().at(cell.formula)->arrayPart();
+    const auto& array = record.arrayPart();
     if (array && array->member)
         return;
+    // A volatile formula is marked to be computed when the file is opened, as the application
+    // marks it.
+    const auto markVolatile = [&] {
+        if (record.isVolatile())
+            w.attribute("ca", "1");
+    };
     if (array) {
         const QString text = sheet.formulaText(row, cell.column, false);
         const QStringView formula = withoutEquals(text);
@@ -264,6 +271,7 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
         w.attribute("t", "array");
         w.attribute("ref", sqref({Rect{row, cell.column, row + array->rows - 1,
                                        cell.column + array->columns - 1}}));
+        markVolatile();
         w.endStart();
         w.text(formula);
         w.end("f");
@@ -273,21 +281,26 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
     if (run && run->top != row) {
         w.start("f");
         w.attribute("t", "shared");
+        markVolatile();
         w.attribute("si", run->index);
         w.endEmpty();
         return;
     }
     const QString text = sheet.formulaText(row, cell.column, false);
     const QStringView formula = withoutEquals(text);
-    if (!run) {
+    if (!run && !record.isVolatile()) {
         w.textElement("f", formula);
         return;
     }
-    run->index = shared.next++;
     w.start("f");
-    w.attribute("t", "shared");
-    w.attribute("ref", sqref({Rect{row, cell.column, run->bottom, cell.column}}));
-    w.attribute("si", run->index);
+    if (run) {
+        run->index = shared.next++;
+        w.attribute("t", "shared");
+        w.attribute("ref", sqref({Rect{row, cell.column, run->bottom, cell.column}}));
+    }
+    markVolatile();
+    if (run)
+        w.attribute("si", run->index);
     w.endStart();
     w.text(formula);
     w.end("f");
@@ -472,6 +485,18 @@ QByteArray writeWorksheetPart(const Worksheet& sheet, SharedStringsWriter& strin
 
 namespace {
 
+// The standard width a reader takes from the sheet's format without a default width: the one
+// its base width gives (kept as read), or the application's own.
+double impliedStandardWidth(const KeptContent& kept) {
+    constexpr double kApplicationStandardWidth = 8.38;
+    const auto attributes = kept.attributes.find(kSheetFormatElement);
+    if (attributes != kept.attributes.end())
+        for (const auto& [name, value] : attributes->second)
+            if (name == u"baseColWidth")
+                return standardWidthFromBase(std::clamp(value.toInt(), 0, 255));
+    return kApplicationStandardWidth;
+}
+
 void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList& ids) {
     w.declaration();
     w.start("worksheet");
@@ -485,7 +510,7 @@ void writeWorksheetHead(XmlWriter& w, const Worksheet& sheet, const QStringList&
     w.endEmpty();
     writeSheetViews(w, sheet);
     w.start("sheetFormatPr");
-    if (std::abs(sheet.standardWidth() - 8.38) > 1e-9)
+    if (std::abs(sheet.standardWidth() - impliedStandardWidth(sheet.kept())) > 1e-9)
         w.attribute("defaultColWidth", fileColumnWidth(sheet.standardWidth()));
     w.attribute("defaultRowHeight", sheet.standardHeight());
     if (sheet.rowsHiddenByDefault())
@@ -544,6 +569,23 @@ WorksheetFrame writeWorksheetFrame(const Worksheet& sheet, const QStringList& re
 
 void writeWorksheetCells(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
     writeSheetData(w, sheet, strings);
+}
+
+// The texts writeCell gives the shared strings: those of cells without a formula.
+void keepSharedTexts(const Worksheet& sheet, SharedStringsWriter& strings) {
+    const CellStore& cells = sheet.cellStore();
+    for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {
+        for (const Cell& cell : cells.row(r)->cells) {
+            if (cell.formula || !cell.value.isText())
+                continue;
+            const PhoneticText* phonetic =
+                (cell.flags & Cell::HasPhonetic) ? phoneticTextOf(sheet, r, cell.column) : nullptr;
+            if (phonetic)
+                strings.keep(cell.value.text(), *phonetic);
+            else
+                strings.keep(cell.value.text());
+        }
+    }
 }
 
 } // namespace xl::io
@@ -1184,9 +1226,15 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
                     const int first = std::clamp(r.intAttribute("min", 1), 1, kMaxColumns);
                     const int last = std::clamp(r.intAttribute("max", first), first, kMaxColumns);
                     ColumnProps p;
-                    if (r.hasAttribute("width") && r.boolAttribute("customWidth", true))
-                        p.width = columnCharactersFromFileWidth(
+                    // A width is the column's own unless the file says otherwise, or, saying
+                    // nothing, gives the standard width (as the writer writes a column's style).
+                    if (r.hasAttribute("width") && r.boolAttribute("customWidth", true)) {
+                        const double width = columnCharactersFromFileWidth(
                             std::clamp(r.doubleAttribute("width"), 0.0, kMaxColumnWidth));
+                        if (r.hasAttribute("customWidth") ||
+                            std::abs(width - sheet.standardWidth()) > 1e-9)
+                            p.width = width;
+                    }
                     if (r.hasAttribute("style")) {
                         p.format = formatOf(r, formats, "style");
                         p.customFormat = p.format != 0;

@@ -36,6 +36,9 @@ struct WorksheetFrame {
 WorksheetFrame writeWorksheetFrame(const Worksheet& sheet, const QStringList& relationshipIds,
                                    const QString& drawingId = {});
 void writeWorksheetCells(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings);
+// Notes in `strings` (SharedStringsWriter::keep) every text the sheet's cells will write to the
+// shared strings, before any is written.
+void keepSharedTexts(const Worksheet& sheet, SharedStringsWriter& strings);
 
 // Reads a sheet's part into `sheet`: cells with the model's format ids (`formats` maps the file's
 // cell formats), sizes, merged areas, protection and view. Problems that lose nothing but

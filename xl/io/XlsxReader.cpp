@@ -5,6 +5,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/formula/Functions.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/DocumentProperties.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
@@ -158,7 +159,7 @@ struct PackageIn {
 
 // The sheet's drawing part: its shapes and pictures go into the sheet's Shapes.
 void readShapes(PackageIn& package, const QString& sheetPart, const Relationships& sheetRels,
-                Worksheet& sheet, std::set<QString>& seen) {
+                Worksheet& sheet, std::set<QString>& seen, QStringList& warnings) {
     const Relationship* rel =
         sheetRels.firstOfType(QString::fromUtf16(drawing::kDrawingRelationshipType));
     if (!rel || rel->external)
@@ -186,6 +187,18 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
     };
     const QByteArray xml = package.read(part);
     drawing::readDrawing(xml, sheet.geometry(), media, sheet.shapes(), links);
+    // A shape's text linked to a cell is read as the text it shows, without its link.
+    const auto linked = [&xml] {
+        constexpr QByteArrayView kLink = " textlink=\"";
+        for (qsizetype at = xml.indexOf(kLink); at >= 0; at = xml.indexOf(kLink, at + 1))
+            if (at + kLink.size() < xml.size() && xml[at + kLink.size()] != '"')
+                return true;
+        return false;
+    };
+    if (linked())
+        warnings
+            << u"Shapes on the sheet \"%1\" show the text of a cell they are linked to; the text is kept, the link is not."_s
+                   .arg(sheet.name());
     keepUnmodelledAnchors(xml, part, drawingRels, sheet.kept(),
                           [&](const QString& target) { package.keep(target, sheet.kept(), seen); });
 }
@@ -312,6 +325,9 @@ bool storesCurrentValues(PackageIn& package, const Relationships& root,
 
 // Attributes of the workbook's properties and calculation properties that the engine keeps as
 // read (the calculation mode among them); the iteration's are written from the calculator.
+constexpr const char* kKeptWorkbookViewAttributes[] = {
+    "firstSheet",         "tabRatio",      "showHorizontalScroll",
+    "showVerticalScroll", "showSheetTabs", "autoFilterDateGrouping"};
 constexpr const char* kKeptWorkbookPropertyAttributes[] = {"showObjects",
                                                            "showBorderUnselectedTables",
                                                            "filterPrivacy",
@@ -342,28 +358,19 @@ const Relationship* corePropertiesOf(const Relationships& root) {
     return r ? r : root.firstOfType(QString::fromLatin1(relationType::corePropertiesVariant));
 }
 
-// When the workbook was made (dcterms:created), kept for the core properties the writer makes.
-void keepCreated(PackageIn& package, const Relationships& root, KeptContent& kept) {
-    const Relationship* rel = corePropertiesOf(root);
-    if (!rel || rel->external)
-        return;
-    const QString part = resolvePartName(QString(), rel->target);
-    if (part.isEmpty() || !package.zip.contains(part))
-        return;
-    try {
-        XmlReader r(package.read(part), part);
-        r.enterRoot("coreProperties");
-        while (r.nextChild()) {
-            if (r.is("created") && !r.isEmptyElement())
-                kept.elements[u"coreProperties/created"_s] = r.text().trimmed().toUtf8();
-            else
-                r.skip();
-        }
-    } catch (const Error&) {
-        // Passed over on purpose: the writer makes the part anew, and a damaged one says
-        // nothing the cells need; only the time of making is lost.
-        kept.elements.erase(u"coreProperties/created"_s);
-    }
+// What the document's properties say that the properties the writer makes keep.
+void keepDocumentProperties(PackageIn& package, const Relationships& root, KeptContent& kept) {
+    const auto partOf = [&](const Relationship* rel) {
+        const QString part =
+            rel && !rel->external ? resolvePartName(QString(), rel->target) : QString();
+        return !part.isEmpty() && package.zip.contains(part) ? part : QString();
+    };
+    if (const QString core = partOf(corePropertiesOf(root)); !core.isEmpty())
+        readCoreProperties(package.read(core), core, kept.elements);
+    if (const QString extended =
+            partOf(root.firstOfType(QString::fromLatin1(relationType::extendedProperties)));
+        !extended.isEmpty())
+        readExtendedProperties(package.read(extended), extended, kept.elements);
 }
 
 // The calculation properties' iteration, held to the application's limits.
@@ -404,12 +411,7 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
         std::optional<StoredEntry> entry = package.zip.entry(part);
         if (!read.frame || !entry)
             return nullptr;
-        for (std::size_t w = 0; w < read.strings.items.size(); ++w) {
-            if (w >= used.items.size())
-                used.items.resize(w + 1);
-            used.items[w] |= read.strings.items[w];
-        }
-        used.references += read.strings.references;
+        used.add(read.strings);
         std::optional<KeptPackage::CellsSpan> cells =
             read.cellsCrc ? cellsSpanOf(*entry, *read.frame, *read.cellsCrc) : std::nullopt;
         kept->sheets[sheet->id()] = {std::move(*entry),
@@ -425,7 +427,6 @@ keptFromRead(PackageIn& package, const Workbook& book, const std::vector<std::ui
             strings.uniqueItems != qint64(strings.strings.size()))
             return nullptr;
         kept->stringTable = newStringTable();
-        kept->stringsUsed = std::move(used);
         kept->strings.reserve(strings.strings.size());
         for (std::size_t i = 0; i < strings.strings.size(); ++i) {
             const auto phonetic = strings.phonetics.find(int(i));
@@ -610,8 +611,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
             }
         } else if (n == "bookViews") {
             while (r.nextChild()) {
-                if (r.is("workbookView"))
+                if (r.is("workbookView")) {
+                    // The tab bar and scroll bars of the first view, which a save writes back.
+                    if (windows.empty())
+                        keepAttributes(r, kKeptWorkbookViewAttributes, book->kept(),
+                                       u"workbook/workbookView"_s);
                     windows.push_back(readWindow(r));
+                }
                 r.skip();
             }
         } else if (n == "workbookPr") {
@@ -685,7 +691,7 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
         readSheetPart(package.zip, part, *sheet, strings, formats, warnings,
                       ownPackage ? &sheetsRead[i] : nullptr);
         const Relationships sheetRels = package.relationshipsOf(part);
-        readShapes(package, part, sheetRels, *sheet, seen);
+        readShapes(package, part, sheetRels, *sheet, seen, warnings);
         package.keepRelationships(part, sheetRels,
                                   {QString::fromUtf16(drawing::kDrawingRelationshipType)},
                                   sheet->kept(), seen);
@@ -699,9 +705,13 @@ std::shared_ptr<Workbook> readXlsx(Application& app, const QByteArray& bytes,
 
     // The package's own parts besides the workbook and the properties the writer makes
     // (custom properties, a thumbnail …).
-    // The core properties the writer makes anew, by either name of their relationship, keep
-    // when the workbook was made.
-    keepCreated(package, root, book->kept());
+    // The properties the writer makes anew (the core ones by either name of their relationship)
+    // keep what the file's say of the document.
+    keepDocumentProperties(package, root, book->kept());
+    // A relationship of another type that leads to a part of the names the writer gives the
+    // properties keeps its target, but not the part: the writer writes its own under that name.
+    for (const char* made : {partName::coreProperties, partName::extendedProperties})
+        seen.insert(QString::fromLatin1(made).toLower());
     KeptContent packageParts;
     package.keepRelationships(QString(), root,
                               {QString::fromLatin1(relationType::officeDocument),

@@ -3,6 +3,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/DeflateChunks.h"
+#include "xl/io/DocumentProperties.h"
 #include "xl/io/KeptAttributes.h"
 #include "xl/io/KeptDrawing.h"
 #include "xl/io/KeptPackage.h"
@@ -240,14 +241,14 @@ QString writeDrawingOf(const Worksheet& sheet, const QString& sheetPart, Relatio
 
 // The sheet's part, or the part `kept` holds when its frame and its cells are as they were, or
 // that part's cells in a frame written anew: a save copies most sheets' cells unchanged.
+// `cellsKept` says whether the kept part's cells may be taken (startSave).
 void writeSheetOf(const Worksheet& sheet, const QString& part, const QStringList& ids,
                   const QString& drawingId, SharedStringsWriter& strings, std::uint64_t stringTable,
-                  PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
+                  bool cellsKept, PackageOut& out, const KeptPackage* kept, WrittenParts& written) {
     KeptPackage::Sheet record{
         {}, writeWorksheetFrame(sheet, ids, drawingId), cellsStampOf(sheet), {}, stringTable, {}};
     const KeptPackage::Sheet* before = kept ? kept->sheet(sheet.id()) : nullptr;
-    const bool sameCells = before && before->stamp == record.stamp &&
-                           (before->strings.references == 0 || before->stringTable == stringTable);
+    const bool sameCells = before && cellsKept;
     if (sameCells && before->frame.head == record.frame.head &&
         before->frame.tail == record.frame.tail) {
         out.addStored(part, before->part, QString::fromLatin1(contentType::worksheet));
@@ -293,10 +294,25 @@ Relationships keptRelationships(const KeptContent& kept, const QString& sourcePa
     return rels;
 }
 
+// The tab bar and scroll bars the file's first view had: its first tab shown held to the sheets
+// the workbook still has.
+void writeKeptViewAttributes(XmlWriter& w, const Workbook& book) {
+    const auto kept = book.kept().attributes.find(u"workbook/workbookView"_s);
+    if (kept == book.kept().attributes.end())
+        return;
+    for (const auto& [name, value] : kept->second) {
+        if (name == u"firstSheet")
+            w.attribute("firstSheet", std::clamp(value.toInt(), 0, book.sheetCount() - 1));
+        else
+            w.attribute(name.toLatin1().constData(), value);
+    }
+}
+
 // The workbook's windows: their place in twips, the sheet each shows.
 void writeWindows(XmlWriter& w, Workbook& book) {
     constexpr double kTwipsPerPoint = 20;
     w.raw("<bookViews>");
+    bool first = true;
     for (const auto& record : windowsActiveFirst(book)) {
         const auto sheet = sheetShownBy(book, *record);
         w.start("workbookView");
@@ -308,6 +324,9 @@ void writeWindows(XmlWriter& w, Workbook& book) {
         w.attribute("windowHeight", std::llround(record->height * kTwipsPerPoint));
         if (sheet && sheet->index() > 1)
             w.attribute("activeTab", sheet->index() - 1);
+        if (first)
+            writeKeptViewAttributes(w, book);
+        first = false;
         w.endEmpty();
     }
     w.raw("</bookViews>");
@@ -417,32 +436,6 @@ QByteArray workbookPart(Workbook& book, const QStringList& sheetRelationIds) {
     return w.take();
 }
 
-QByteArray corePropertiesPart(const Workbook& book) {
-    XmlWriter w;
-    w.declaration();
-    w.start("cp:coreProperties");
-    w.attribute("xmlns:cp", ns::coreProperties);
-    w.attribute("xmlns:dc", ns::dublinCore);
-    w.attribute("xmlns:dcterms", ns::dublinCoreTerms);
-    w.attribute("xmlns:xsi", ns::xsi);
-    w.endStart();
-    const QString who = book.application().userName();
-    if (!who.isEmpty()) {
-        w.textElement("dc:creator", who);
-        w.textElement("cp:lastModifiedBy", who);
-    }
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    // When the workbook was made stays as its file said (kept as the element's text).
-    const auto created = book.kept().elements.find(u"coreProperties/created"_s);
-    w.raw("<dcterms:created xsi:type=\"dcterms:W3CDTF\">");
-    w.text(created != book.kept().elements.end() ? QString::fromUtf8(created->second) : now);
-    w.raw("</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">");
-    w.text(now);
-    w.raw("</dcterms:modified>");
-    w.end("cp:coreProperties");
-    return w.take();
-}
-
 // The package just written, kept for the next save: each part's entry under what it was
 // written from.
 std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
@@ -460,7 +453,6 @@ std::shared_ptr<KeptPackage> keptFromWritten(WrittenParts written,
             next.parts[e.name] = {std::move(e.data), std::move(e.stored)};
     }
     next.strings = strings.items();
-    next.stringsUsed = strings.used();
     next.stringTable = stringTable;
     return std::move(written.next);
 }
@@ -479,12 +471,14 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     PackageOut out(copyFrom);
     WrittenParts written;
     SharedStringsWriter strings;
-    const std::uint64_t stringTable = seedStrings(strings, kept);
+    const SaveStart start = startSave(strings, kept, book);
 
     Relationships root;
     root.add(QString::fromLatin1(relationType::officeDocument), kWorkbookPart);
-    root.add(QString::fromLatin1(relationType::coreProperties), u"docProps/core.xml"_s);
-    root.add(QString::fromLatin1(relationType::extendedProperties), u"docProps/app.xml"_s);
+    root.add(QString::fromLatin1(relationType::coreProperties),
+             QString::fromLatin1(partName::coreProperties));
+    root.add(QString::fromLatin1(relationType::extendedProperties),
+             QString::fromLatin1(partName::extendedProperties));
     for (const KeptRelationship& r : book.kept().packageRelationships)
         root.add(r.type, r.target, r.external);
 
@@ -506,7 +500,8 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
         QStringList ids;
         for (const Relationship& r : sheetRels.all())
             ids << r.id;
-        writeSheetOf(sheet, part, ids, drawingId, strings, stringTable, out, copyFrom, written);
+        writeSheetOf(sheet, part, ids, drawingId, strings, start.stringTable,
+                     start.cellsKept[std::size_t(i)], out, copyFrom, written);
         if (!sheetRels.isEmpty())
             out.add(relationshipsPartOf(part), sheetRels.toXml(),
                     QString::fromLatin1(contentType::relationships));
@@ -527,9 +522,12 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     out.add(relationshipsPartOf(kWorkbookPart), workbookRels.toXml(),
             QString::fromLatin1(contentType::relationships));
     out.addKept(book.kept());
-    out.add(u"docProps/core.xml"_s, corePropertiesPart(book),
+    out.add(QString::fromLatin1(partName::coreProperties),
+            corePropertiesPart(book.kept().elements, book.application().userName(),
+                               QDateTime::currentDateTimeUtc()),
             QString::fromLatin1(contentType::coreProperties));
-    out.add(u"docProps/app.xml"_s, extendedPropertiesPart(),
+    out.add(QString::fromLatin1(partName::extendedProperties),
+            extendedPropertiesPart(book.kept().elements),
             QString::fromLatin1(contentType::extendedProperties));
     out.add(u"_rels/.rels"_s, root.toXml(), QString::fromLatin1(contentType::relationships));
     std::vector<ZipWriter::Written> entries;
@@ -537,7 +535,8 @@ QByteArray writeXlsx(Workbook& book, PartReuse reuse, PartsWritten* report) {
     if (report)
         *report = written.report;
     if (reuse == PartReuse::CopyUnchanged)
-        book.setSavedPackage(keptFromWritten(std::move(written), strings, stringTable, entries));
+        book.setSavedPackage(
+            keptFromWritten(std::move(written), strings, start.stringTable, entries));
     return package;
 }
 

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -827,6 +828,97 @@ QString XmlReader::text() {
     return QString::fromUtf8(textBytes());
 }
 
+namespace {
+
+// The prefixes ("" for the default namespace) that the elements, attributes and markup-
+// compatibility lists of a well-formed fragment use without declaring them itself.
+std::set<QByteArray> prefixesDeclaredOutside(QByteArrayView xml) {
+    std::set<QByteArray> needed;
+    std::vector<std::set<QByteArray>> scopes{{}};
+    const auto use = [&](QByteArrayView prefix) {
+        if (!scopes.back().contains(prefix.toByteArray()))
+            needed.insert(prefix.toByteArray());
+    };
+    const auto prefixOf = [](QByteArrayView name) {
+        const qsizetype colon = name.indexOf(':');
+        return colon < 0 ? QByteArrayView() : name.first(colon);
+    };
+    qsizetype at = 0;
+    while ((at = xml.indexOf('<', at)) >= 0) {
+        const QByteArrayView rest = xml.sliced(at);
+        if (rest.startsWith("<!--") || rest.startsWith("<![CDATA[") || rest.startsWith("<?")) {
+            const char* close = rest.startsWith("<!--") ? "-->"
+                                : rest.startsWith("<?") ? "?>"
+                                                        : "]]>";
+            const qsizetype end = xml.indexOf(close, at);
+            at = end < 0 ? xml.size() : end + 1;
+            continue;
+        }
+        if (rest.startsWith("</")) {
+            if (scopes.size() > 1)
+                scopes.pop_back();
+            ++at;
+            continue;
+        }
+        // The start tag: its name, then each attribute's name and value.
+        qsizetype p = at + 1;
+        const auto nameEnd = [&](qsizetype from) {
+            while (from < xml.size() && !isSpace(xml[from]) && xml[from] != '/' &&
+                   xml[from] != '>' && xml[from] != '=')
+                ++from;
+            return from;
+        };
+        const qsizetype elementEnd = nameEnd(p);
+        const QByteArrayView element = xml.sliced(p, elementEnd - p);
+        p = elementEnd;
+        std::set<QByteArray> declared = scopes.back();
+        std::vector<std::pair<QByteArrayView, QByteArrayView>> attributes;
+        for (;;) {
+            while (p < xml.size() && isSpace(xml[p]))
+                ++p;
+            if (p >= xml.size() || xml[p] == '/' || xml[p] == '>')
+                break;
+            const qsizetype attributeEnd = nameEnd(p);
+            const QByteArrayView name = xml.sliced(p, attributeEnd - p);
+            const qsizetype quote = attributeEnd + 1;
+            if (quote >= xml.size())
+                break;
+            const qsizetype valueEnd = xml.indexOf(xml[quote], quote + 1);
+            if (valueEnd < 0)
+                break;
+            const QByteArrayView value = xml.sliced(quote + 1, valueEnd - quote - 1);
+            if (name == "xmlns")
+                declared.insert(QByteArray());
+            else if (name.startsWith("xmlns:"))
+                declared.insert(name.sliced(6).toByteArray());
+            else
+                attributes.emplace_back(name, value);
+            p = valueEnd + 1;
+        }
+        const bool empty = p < xml.size() && xml[p] == '/';
+        scopes.push_back(std::move(declared));
+        use(prefixOf(element));
+        for (const auto& [name, value] : attributes) {
+            if (const QByteArrayView prefix = prefixOf(name); !prefix.isEmpty())
+                use(prefix);
+            // The markup-compatibility attributes list prefixes (and prefixed names) in values.
+            const QByteArrayView local =
+                prefixOf(name).isEmpty() ? name : name.sliced(name.indexOf(':') + 1);
+            if (local == "Ignorable" || local == "Requires" || local == "ProcessContent" ||
+                local == "MustUnderstand")
+                for (const QByteArrayView token : value.toByteArray().simplified().split(' '))
+                    if (!token.isEmpty())
+                        use(prefixOf(token).isEmpty() ? token : prefixOf(token));
+        }
+        if (empty)
+            scopes.pop_back();
+        at = p;
+    }
+    return needed;
+}
+
+} // namespace
+
 QByteArray XmlReader::capture() {
     captureStart_ = elementStart_; // kept in a streamed part's window until the element ends
     skip();
@@ -841,9 +933,12 @@ QByteArray XmlReader::capture() {
     const qsizetype tagEnd = fragment.indexOf('>');
     const QByteArrayView startTag =
         QByteArrayView(fragment).first(tagEnd < 0 ? fragment.size() : tagEnd);
+    // Only those it uses, so that a fragment written and read again gains none.
+    const std::set<QByteArray> used = prefixesDeclaredOutside(fragment);
     QByteArray declarations;
     for (const auto& [name, uri] : rootNamespaces_)
-        if (!startTag.contains(name + '='))
+        if (used.contains(name == "xmlns" ? QByteArray() : name.sliced(6)) &&
+            !startTag.contains(name + '='))
             declarations += ' ' + name + "=\"" + uri + '"';
     fragment.insert(insertAt, declarations);
     return withTransitionalNamespaces(fragment); // a strict part's own declarations too

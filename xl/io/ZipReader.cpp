@@ -25,12 +25,48 @@ quint32 littleEndian(const char* p, int bytes) {
     return v;
 }
 
+constexpr QByteArrayView kDirectoryEntry("PK\x01\x02", 4);
+constexpr QByteArrayView kLocalHeader("PK\x03\x04", 4);
+constexpr QByteArrayView kEndRecordSignature("PK\x05\x06", 4);
+// The directory's end record: its size, and where it gives the directory's size and place.
+constexpr qsizetype kEndRecord = 22;
+constexpr qsizetype kDirectorySizeAt = 12, kDirectoryOffsetAt = 16;
+
+// The first part (named `wanted`, or any when empty) that the directory of `size` bytes at
+// `directoryAt` places where no part begins: no local header at its offset moved by `shift`.
+std::optional<QString> misplacedPart(const QByteArray& bytes, qint64 directoryAt, qint64 size,
+                                     qint64 shift, const QString& wanted = {}) {
+    constexpr qint64 kEntrySize = 46, kNameSizeAt = 28, kOffsetAt = 42;
+    constexpr quint32 kInZip64Record = 0xFFFFFFFF;
+    const qint64 directoryEnd = std::min<qint64>(directoryAt + size, bytes.size());
+    for (qint64 at = directoryAt;
+         at >= 0 && at + kEntrySize <= directoryEnd && bytes.sliced(at, 4) == kDirectoryEntry;) {
+        const char* entry = bytes.constData() + at;
+        const qint64 nameSize = littleEndian(entry + kNameSizeAt, 2);
+        const qint64 rest = nameSize + littleEndian(entry + kNameSizeAt + 2, 2) +
+                            littleEndian(entry + kNameSizeAt + 4, 2);
+        if (at + kEntrySize + nameSize > directoryEnd)
+            break;
+        const QString name = QString::fromUtf8(entry + kEntrySize, nameSize);
+        const quint32 offset = littleEndian(entry + kOffsetAt, 4);
+        const qint64 local = qint64(offset) + shift;
+        if (offset != kInZip64Record && (wanted.isEmpty() || name == wanted) &&
+            (local < 0 || local + 4 > bytes.size() || bytes.sliced(local, 4) != kLocalHeader))
+            return name;
+        at += kEntrySize + rest;
+    }
+    return std::nullopt;
+}
+
+QString misplacedText(const QString& part) {
+    return u"the part \"%1\" is not where the directory of its parts says (other bytes may "
+           "stand before the package)."_s.arg(part);
+}
+
 // Why libzip found no package in `bytes`, in the program's own words: where the archive's
 // directory can be found, what is wrong with it.
 QString refusalOf(const QByteArray& bytes, const zip_error_t& error) {
-    constexpr qsizetype kEndRecord = 22; // the directory's end record
     constexpr qsizetype kLongestComment = 65535;
-    constexpr qsizetype kDirectoryOffsetAt = 16, kDirectorySizeAt = 12;
     switch (zip_error_code_zip(&error)) {
     case ZIP_ER_NOZIP:
     case ZIP_ER_INCONS:
@@ -44,7 +80,7 @@ QString refusalOf(const QByteArray& bytes, const zip_error_t& error) {
             zip_error_code_zip(&error));
     }
     const qsizetype from = std::max<qsizetype>(0, bytes.size() - kEndRecord - kLongestComment);
-    const qsizetype end = bytes.lastIndexOf(QByteArrayView("PK", 4));
+    const qsizetype end = bytes.lastIndexOf(kEndRecordSignature);
     if (end < from || end + kEndRecord > bytes.size())
         return bytes.startsWith("PK\x03\x04")
                    ? u"it has no directory of its parts (it may be cut short)."_s
@@ -53,10 +89,30 @@ QString refusalOf(const QByteArray& bytes, const zip_error_t& error) {
     const qint64 size = littleEndian(bytes.constData() + end + kDirectorySizeAt, 4);
     if (offset + size > end)
         return u"the directory of its parts lies beyond its end (it may be cut short)."_s;
-    if (bytes.mid(offset, 4) != QByteArrayView("PK", 4))
-        return u"the directory of its parts is not where the package says (other bytes may stand "
-               "before the package)."_s;
-    return u"the directory of its parts does not agree with the parts it lists."_s;
+    if (bytes.sliced(offset, 4) == kDirectoryEntry) {
+        if (const auto part = misplacedPart(bytes, offset, size, 0))
+            return misplacedText(*part);
+        return u"the directory of its parts does not agree with the parts it lists."_s;
+    }
+    // The directory just before its end record, as the package was written, when bytes stand
+    // before it: its parts then stand as far from where the directory says.
+    if (const qint64 found = end - size; bytes.sliced(found, 4) == kDirectoryEntry)
+        if (const auto part = misplacedPart(bytes, found, size, found - offset))
+            return misplacedText(*part);
+    return u"the directory of its parts is not where the package says (other bytes may stand "
+           "before the package)."_s;
+}
+
+// The package's fault when the part `name` cannot be read: the part is not where its directory
+// says, or it is damaged.
+[[noreturn]] void unreadablePart(const QByteArray& bytes, const QString& name,
+                                 const QString& otherwise) {
+    const qsizetype end = bytes.lastIndexOf(kEndRecordSignature);
+    if (end >= 0 && end + kEndRecord <= bytes.size())
+        if (misplacedPart(bytes, littleEndian(bytes.constData() + end + kDirectoryOffsetAt, 4),
+                          littleEndian(bytes.constData() + end + kDirectorySizeAt, 4), 0, name))
+            damaged(misplacedText(name));
+    damaged(otherwise);
 }
 
 bool climbsOut(const QString& name) {
@@ -246,7 +302,7 @@ ZipReader::PartStream::PartStream(ZipReader& zip, const QString& name)
                          st.comp_size <= zip_uint64_t(zip.bytes_.size());
     file_ = zip_fopen_index(zip.archive_->zip, index, ownRoad ? ZIP_FL_COMPRESSED : 0);
     if (!file_)
-        damaged(u"the part \"%1\" cannot be opened."_s.arg(name));
+        unreadablePart(zip.bytes_, name, u"the part \"%1\" cannot be opened."_s.arg(name));
     if (!ownRoad)
         return;
     inflater_ = std::make_unique<Inflater>();
@@ -275,7 +331,7 @@ ZipReader::PartStream::~PartStream() {
 
 void ZipReader::PartStream::damagedPart() {
     failed_ = true;
-    damaged(u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
+    unreadablePart(zip_.bytes_, name_, u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
 }
 
 QByteArray ZipReader::PartStream::readAll() {

@@ -360,15 +360,17 @@ void Worksheet::checkArrays(const Rect& area) const {
         const formula::Formula& f = *calc.formulas().at(c.formula);
         if (!f.arrayPart())
             return;
-        const CellPos master = formula::arrayMasterOf(f, CellPos{row, c.column});
-        const Cell* m = cells_.find(master.row, master.column);
+        const std::optional<CellPos> master = formula::arrayMasterOf(f, CellPos{row, c.column});
+        if (!master)
+            return; // a member whose master is gone is a cell like any other
+        const Cell* m = cells_.find(master->row, master->column);
         const formula::Formula* masterRecord =
             m && m->formula ? calc.formulas().at(m->formula).get() : nullptr;
         if (!masterRecord || !masterRecord->arrayPart() || masterRecord->arrayPart()->member)
             return; // a member whose master is gone is a cell like any other
         const formula::ArrayPart& part = *masterRecord->arrayPart();
-        const Rect block{master.row, master.column, master.row + part.rows - 1,
-                         master.column + part.columns - 1};
+        const Rect block{master->row, master->column, master->row + part.rows - 1,
+                         master->column + part.columns - 1};
         if (!area.contains(block))
             fail(ErrorNumber::ApplicationDefined, u"You cannot change part of an array."_s);
     });
@@ -670,10 +672,11 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
     // Every cell of an array formula shows the formula of its master.
     if (const formula::Formula& f = *calc.formulas().at(id);
         f.arrayPart() && f.arrayPart()->member) {
-        const CellPos master = formula::arrayMasterOf(f, host);
-        if (const Cell* m = cells_.find(master.row, master.column); m && m->formula) {
+        const std::optional<CellPos> master = formula::arrayMasterOf(f, host);
+        if (const Cell* m = master ? cells_.find(master->row, master->column) : nullptr;
+            m && m->formula) {
             id = m->formula;
-            host = master;
+            host = *master;
         }
     }
     return calc.print(id, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, host);

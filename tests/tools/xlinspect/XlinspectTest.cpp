@@ -66,6 +66,40 @@ TEST(Xlinspect, PrintsSheetsCellsShapesAndNamesAndWritesACopy) {
     EXPECT_EQ(xlinspect({dir.filePath(u"out.xlsx"_s)}).out, run.out); // the copy holds the same
 }
 
+// Every sheet is edited, a protected one through its protection (as the program's own code
+// edits it): the copy has the number on each sheet and the protection with its password
+// (docs/decisions.md, "Volatile formulas are marked, the tab bar kept, linked shapes warn,
+// xlinspect edits protected sheets").
+TEST(Xlinspect, EditsEverySheetThroughItsProtection) {
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto first = book->sheet(1);
+    first->range(u"A1").setLiteral(u"席次表"_s);
+    ProtectOptions protection;
+    protection.password = u"secret"_s;
+    protection.allowFormattingRows = true;
+    first->protect(protection);
+    auto second = book->addSheet(nullptr, first.get(), u"管理"_s);
+    second->protect();
+    const QString file = dir.filePath(u"in.xlsx"_s);
+    book->saveAs(file);
+    book->close();
+
+    const QString copy = dir.filePath(u"out.xlsx"_s);
+    const ToolRun run = xlinspect({u"--quiet"_s, u"--edit-every-sheet"_s, file, copy});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    auto reader = io::makeApplication();
+    auto saved = reader->open(copy, {.readOnly = true, .password = {}, .writePassword = {}});
+    EXPECT_EQ(saved->sheet(1)->cellValue(2, 1), Value(1));
+    EXPECT_EQ(saved->sheet(2)->cellValue(1, 1), Value(1));
+    EXPECT_TRUE(saved->sheet(1)->protection().contents);
+    EXPECT_TRUE(saved->sheet(1)->protection().allowFormattingRows);
+    EXPECT_FALSE(saved->sheet(1)->protection().password.isEmpty());
+    EXPECT_TRUE(saved->sheet(2)->protection().contents);
+    EXPECT_TRUE(saved->sheet(2)->protection().password.isEmpty());
+}
+
 TEST(Xlinspect, ReportsWhatItCannotRead) {
     QTemporaryDir dir;
     const ToolRun missing = xlinspect({dir.filePath(u"none.xlsx"_s)});

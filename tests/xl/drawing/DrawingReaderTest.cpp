@@ -72,6 +72,38 @@ TEST(DrawingReader, TakesFillLineAndFontColourFromTheStyle) {
     EXPECT_EQ(text.verticalAlignment(), Align::Center);
 }
 
+// Shade and tint move each channel towards black or white and stop there, whatever their factor
+// (docs/decisions.md, "Shade and tint stop at black and white").
+TEST(DrawingReader, ColourTransformsHoldTheChannelsToTheirRange) {
+    const struct {
+        const char* transform;
+        int rgb;
+    } cases[] = {
+        {"<a:shade val=\"50000\"/>", rgbNumber(0, 0x80, 0x80)},
+        {"<a:shade val=\"20000000\"/>", rgbNumber(0, 0xFF, 0xFF)},
+        {"<a:shade val=\"-20000000\"/>", kBlack},
+        {"<a:tint val=\"50000\"/>", rgbNumber(0x80, 0xFF, 0xFF)},
+        {"<a:tint val=\"-20000000\"/>", kWhite},
+        {"<a:tint val=\"20000000\"/>", rgbNumber(0, 0xFF, 0xFF)}, // full channels stay full
+        {"<a:shade val=\"1e300\"/><a:tint val=\"-1e300\"/>", kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transform);
+        const QByteArray xml = part(R"(
+<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1270000" cy="635000"/>
+ <xdr:sp><xdr:nvSpPr><xdr:cNvPr id="2" name="Box"/><xdr:cNvSpPr/></xdr:nvSpPr>
+  <xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom>
+   <a:solidFill><a:srgbClr val="00FFFF">)" +
+                                    QByteArray(c.transform) +
+                                    R"(</a:srgbClr></a:solidFill></xdr:spPr></xdr:sp>
+ <xdr:clientData/>
+</xdr:absoluteAnchor>)");
+        Shapes shapes = read(xml, GridGeometry(48, 13.5));
+        ASSERT_EQ(shapes.count(), 1);
+        EXPECT_EQ(shapes.item(1).fill().foreColor().rgb(), c.rgb);
+    }
+}
+
 TEST(DrawingReader, PlacesShapesOfEveryAnchorKindAndSkipsWhatItDoesNotDraw) {
     const QByteArray xml = part(R"(
 <xdr:oneCellAnchor>

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -150,4 +151,67 @@ TEST_F(ArrayFormulas, AreChangedOnlyWhole) {
     sheet.range(u"L1:M2"_s).setValue(Value(7));
     EXPECT_EQ(valueAt(sheet, u"M2"), Value(7));
     EXPECT_EQ(valueAt(sheet, u"N1"), Value(4)) << "C2 is empty now";
+}
+
+namespace {
+
+// A block of three rows (C1:C3) and a block of two columns (E1:F1) over A1:A3, as another program
+// writes them.
+std::shared_ptr<Workbook> cutBlocksFixture(Application& app) {
+    auto made = app.addWorkbook();
+    Worksheet& sheet = *made->sheet(1);
+    sheet.range(u"A1:A3"_s).setValue(Value(2));
+    sheet.range(u"C1"_s).setFormula(u"=A1:A3*10"_s);
+    sheet.range(u"E1"_s).setFormula(u"=A1+1"_s);
+    const QByteArray arrays =
+        rewrittenPackage(io::writeXlsx(*made), [](const QString& name, const QByteArray& bytes) {
+            QByteArray data = bytes;
+            data.replace("<f>A1:A3*10</f>", "<f t=\"array\" ref=\"C1:C3\">A1:A3*10</f>");
+            data.replace("<f>A1+1</f>", "<f t=\"array\" ref=\"E1:F1\">A1+1</f>");
+            return std::vector{std::pair{name, data}};
+        });
+    return io::readXlsx(app, arrays);
+}
+
+} // namespace
+
+// A structural edit that takes away a block's first cell leaves the block's other cells without
+// their formula: they show #REF! (the application refuses such an edit; see docs/decisions.md,
+// "Array blocks cut by a structural edit"), and the workbook saves and reads back so.
+TEST(ArrayBlocks, WhoseFirstCellIsDeletedShowRefAndSave) {
+    const struct {
+        const char16_t* name;
+        std::function<void(Worksheet&)> edit;
+        std::vector<const char16_t*> left; // the cells of cut blocks, after the edit
+    } cases[] = {
+        {u"row 1",
+         [](Worksheet& s) { s.range(u"A1"_s).entireRow().deleteCells(); },
+         {u"C1", u"C2"}},
+        {u"rows 1:2", [](Worksheet& s) { s.range(u"A1:A2"_s).entireRow().deleteCells(); }, {u"C1"}},
+        {u"column E", [](Worksheet& s) { s.range(u"E1"_s).entireColumn().deleteCells(); }, {u"E1"}},
+        {u"C1 shifted up",
+         [](Worksheet& s) { s.range(u"C1"_s).deleteCells(Shift::Up); },
+         {u"C1", u"C2"}},
+        {u"D1:E1 shifted left",
+         [](Worksheet& s) { s.range(u"D1:E1"_s).deleteCells(Shift::ToLeft); },
+         {u"D1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        Application app;
+        auto book = cutBlocksFixture(app);
+        Worksheet& sheet = *book->sheet(1);
+        ASSERT_EQ(valueAt(sheet, u"C2"), Value(20));
+        ASSERT_EQ(valueAt(sheet, u"F1"), Value(3));
+        c.edit(sheet);
+        for (const char16_t* cell : c.left)
+            EXPECT_EQ(valueAt(sheet, cell), Value(ErrorValue::Ref))
+                << QString::fromUtf16(cell).toStdString();
+        for (const io::PartReuse reuse : {io::PartReuse::CopyUnchanged, io::PartReuse::WriteAll}) {
+            auto back = io::readXlsx(app, io::writeXlsx(*book, reuse));
+            for (const char16_t* cell : c.left)
+                EXPECT_EQ(valueAt(*back->sheet(1), cell), Value(ErrorValue::Ref))
+                    << QString::fromUtf16(cell).toStdString();
+        }
+    }
 }

@@ -4,9 +4,11 @@
 // cell format, except what README's limits name.
 #include "ForeignFixtures.h"
 #include "SampleWorkbook.h"
+#include "support/PackageParts.h"
 #include "xl/io/XlsxPackage.h"
 #include "xl/model/Application.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -61,4 +63,71 @@ TEST(EveryWorkbookRoundTrip, APlainOpenAndSaveKeepsWhatTheEngineReadsOfEveryWork
     ASSERT_TRUE(compare.waitForFinished(600000));
     EXPECT_EQ(compare.exitCode(), 0) << compare.readAllStandardOutput().toStdString()
                                      << compare.readAllStandardError().toStdString();
+}
+
+namespace {
+
+// Sheets whose default column width stands beside a base width, or in a base width alone, with a
+// hidden column of no width of its own and a column of a width of its own.
+ForeignFixture columnWidths() {
+    FixtureBook book;
+    const QByteArray cols = "<cols><col min=\"2\" max=\"2\" width=\"9\" hidden=\"1\" "
+                            "customWidth=\"0\"/><col min=\"3\" max=\"3\" width=\"14.5\" "
+                            "customWidth=\"1\"/></cols>";
+    const QByteArray data = "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>";
+    book.sheets.push_back(
+        {u"Both"_s,
+         "<sheetFormatPr baseColWidth=\"10\" defaultColWidth=\"9\" defaultRowHeight=\"13.5\"/>" +
+             cols + data,
+         {}});
+    book.sheets.push_back(
+        {u"Base"_s,
+         "<sheetFormatPr baseColWidth=\"10\" defaultRowHeight=\"13.5\"/>" + cols + data,
+         {}});
+    book.sheets.push_back(
+        {u"Default"_s,
+         "<sheetFormatPr defaultColWidth=\"9\" defaultRowHeight=\"13.5\"/>" + cols + data,
+         {}});
+    return {u"column-widths.xlsx"_s, packageOf(book)};
+}
+
+// The widths a reader sees of a workbook's first columns, sheet by sheet.
+std::vector<double> columnWidthsOf(const xl::Workbook& book) {
+    std::vector<double> widths;
+    for (const auto& sheet : book.sheets()) {
+        widths.push_back(sheet->standardWidth());
+        for (int column = 1; column <= 4; ++column)
+            widths.push_back(sheet->columnWidth(column));
+    }
+    return widths;
+}
+
+} // namespace
+
+// A workbook the engine saved, read and saved again without an edit, is written with the bytes of
+// the first save, part by part (the times of the core properties aside): both by the save that
+// copies what nothing changed and by one that writes every part anew. The first save changes no
+// column's width (docs/decisions.md, "A save writes back what it read unchanged").
+TEST(EveryWorkbookRoundTrip, ASecondSaveWritesTheBytesOfTheFirst) {
+    std::vector<ForeignFixture> workbooks = foreignFixtures();
+    workbooks.push_back(columnWidths());
+    QDirIterator data(QStringLiteral(FESTERIA_TEST_DATA_DIR), {u"*.xlsx"_s}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (data.hasNext()) {
+        QFile file(data.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        workbooks.push_back({file.fileName(), file.readAll()});
+    }
+    for (const ForeignFixture& workbook : workbooks) {
+        SCOPED_TRACE(workbook.name.toStdString());
+        xl::Application app;
+        const auto read = xl::io::readXlsx(app, workbook.package);
+        const QByteArray first = xl::io::writeXlsx(*read);
+        EXPECT_EQ(columnWidthsOf(*xl::io::readXlsx(app, first)), columnWidthsOf(*read));
+        for (const auto reuse : {xl::io::PartReuse::CopyUnchanged, xl::io::PartReuse::WriteAll}) {
+            const QByteArray second = xl::io::writeXlsx(*xl::io::readXlsx(app, first), reuse);
+            const QStringList differ = testsupport::differingParts(first, second);
+            EXPECT_TRUE(differ.isEmpty()) << differ.join(u", "_s).toStdString();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/XlsxPackage.h"
+#include "xl/io/ZipReader.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/WorkbookCalculation.h"
@@ -269,6 +270,129 @@ TEST(ForeignWorkbooks, TheCorePropertiesAreWrittenOnceAndKeepWhenTheWorkbookWasM
     Application fresh;
     EXPECT_FALSE(packagePart(io::writeXlsx(*fresh.addWorkbook()), u"docProps/core.xml"_s)
                      .contains("2019-04-01"));
+}
+
+// The first view's tab bar (the first tab it shows, its width) and scroll bars are written back;
+// the first tab shown stays among the sheets left (docs/decisions.md, "Volatile formulas are
+// marked, the tab bar kept, linked shapes warn, xlinspect edits protected sheets").
+TEST(ForeignWorkbooks, TheTabBarAndScrollBarsAreWrittenBack) {
+    FixtureBook fixture;
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        fixture.sheets.push_back({QString::fromUtf16(name), "<sheetData/>", {}});
+    fixture.beforeSheets = "<bookViews><workbookView firstSheet=\"1\" activeTab=\"2\" "
+                           "tabRatio=\"750\" showHorizontalScroll=\"0\"/></bookViews>";
+    Application app;
+    auto book = io::readXlsx(app, packageOf(fixture));
+    const Attributes view =
+        elementOf(packagePart(io::writeXlsx(*book), u"xl/workbook.xml"_s), u"workbookView"_s);
+    EXPECT_EQ(view.value(u"firstSheet"_s), u"1");
+    EXPECT_EQ(view.value(u"activeTab"_s), u"2");
+    EXPECT_EQ(view.value(u"tabRatio"_s), u"750");
+    EXPECT_EQ(view.value(u"showHorizontalScroll"_s), u"0");
+    book->sheet(u"A"_s)->deleteSheet();
+    book->sheet(u"B"_s)->deleteSheet();
+    EXPECT_EQ(elementOf(packagePart(io::writeXlsx(*book), u"xl/workbook.xml"_s), u"workbookView"_s)
+                  .value(u"firstSheet"_s),
+              u"0");
+}
+
+// The document's properties stay as the file has them through every save; the last author and
+// the time of the change are the save's. What is not kept is listed in the README
+// (docs/decisions.md, "A save keeps the document's properties").
+TEST(ForeignWorkbooks, DocumentPropertiesAreKept) {
+    FixtureBook fixture;
+    fixture.sheets.push_back(
+        {u"Sheet1"_s, "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>", {}});
+    const QByteArray core =
+        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+        "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<dc:title>山田家・佐藤家 ご婚礼</dc:title><dc:subject>席次</dc:subject>"
+        "<dc:creator>会場担当</dc:creator><cp:keywords>披露宴 &amp; 二次会</cp:keywords>"
+        "<dc:description>第二案</dc:description><cp:lastModifiedBy>前任者</cp:lastModifiedBy>"
+        "<dcterms:created xsi:type=\"dcterms:W3CDTF\">2019-04-01T09:00:00Z</dcterms:created>"
+        "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">2019-05-02T10:30:00Z</dcterms:modified>"
+        "<cp:category>婚礼</cp:category><cp:contentStatus>確定</cp:contentStatus>"
+        "</cp:coreProperties>";
+    const QByteArray app =
+        "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "extended-properties\"><Application>Microsoft Excel</Application><DocSecurity>0"
+        "</DocSecurity><Manager>支配人</Manager><Company>ホテル・フェステリア</Company>"
+        "<HyperlinkBase>https://example.com/</HyperlinkBase><AppVersion>16.0300</AppVersion>"
+        "</Properties>";
+    fixture.parts.push_back({u"docProps/core.xml"_s, core,
+                             u"application/vnd.openxmlformats-package.core-properties+xml"_s});
+    fixture.parts.push_back(
+        {u"docProps/app.xml"_s, app,
+         u"application/vnd.openxmlformats-officedocument.extended-properties+xml"_s});
+    fixture.packageRelationships =
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+        "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/extended-properties\" Target=\"docProps/app.xml\"/>";
+    Application application;
+    application.setUserName(u"担当者B"_s);
+    QByteArray saved = io::writeXlsx(*io::readXlsx(application, packageOf(fixture)));
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const QByteArray writtenCore = packagePart(saved, u"docProps/core.xml"_s);
+        for (const char* kept :
+             {"<dc:title>山田家・佐藤家 ご婚礼</dc:title>", "<dc:subject>席次</dc:subject>",
+              "<dc:creator>会場担当</dc:creator>", "<cp:keywords>披露宴 &amp; 二次会</cp:keywords>",
+              "<dc:description>第二案</dc:description>",
+              "<cp:lastModifiedBy>担当者B</cp:lastModifiedBy>",
+              "2019-04-01T09:00:00Z</dcterms:created>", "<cp:category>婚礼</cp:category>",
+              "<cp:contentStatus>確定</cp:contentStatus>"})
+            EXPECT_TRUE(writtenCore.contains(kept)) << kept << "\n" << writtenCore.toStdString();
+        EXPECT_FALSE(writtenCore.contains("2019-05-02"));
+        const QByteArray writtenApp = packagePart(saved, u"docProps/app.xml"_s);
+        for (const char* kept :
+             {"<Manager>支配人</Manager>", "<Company>ホテル・フェステリア</Company>",
+              "<HyperlinkBase>https://example.com/</HyperlinkBase>"})
+            EXPECT_TRUE(writtenApp.contains(kept)) << kept << "\n" << writtenApp.toStdString();
+        EXPECT_FALSE(writtenApp.contains("DocSecurity"));
+        // The engine's own file: read again, its first save copies its sheet.
+        auto back = io::readXlsx(application, saved);
+        io::PartsWritten parts;
+        saved = io::writeXlsx(*back, io::PartReuse::CopyUnchanged, &parts);
+        EXPECT_EQ(parts.copied, QStringList{u"xl/worksheets/sheet1.xml"_s});
+    }
+}
+
+// A relationship of a type the engine does not know that leads to a part the writer makes itself
+// (the properties), by a relative or an absolute target, keeps its relationship but leaves the
+// part to the writer: the package holds one entry of each name (docs/decisions.md, "A relationship
+// of another type to the properties leaves them to the writer").
+TEST(ForeignWorkbooks, AnUnknownRelationshipToAPartTheWriterMakesLeavesThePartToIt) {
+    for (const QByteArray& target :
+         {QByteArray("docProps/core.xml"), QByteArray("/docProps/core.xml"),
+          QByteArray("/docProps/app.xml"), QByteArray("/xl/workbook.xml")}) {
+        SCOPED_TRACE(target.toStdString());
+        FixtureBook fixture;
+        fixture.sheets.push_back(
+            {u"Sheet1"_s,
+             "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>",
+             {}});
+        const QString name = QString::fromUtf8(target).remove(0, target.startsWith('/') ? 1 : 0);
+        if (name.startsWith(u"docProps/"))
+            fixture.parts.push_back({name, "<Properties/>", u"application/xml"_s});
+        fixture.packageRelationships = "<Relationship Id=\"rId9\" "
+                                       "Type=\"http://example.com/relationships/mirror\" "
+                                       "Target=\"" +
+                                       target + "\"/>";
+        Application app;
+        auto book = io::readXlsx(app, packageOf(fixture));
+        for (const QByteArray& saved : {io::writeXlsx(*book), io::writeXlsx(*book)}) {
+            io::ZipReader zip(saved);
+            EXPECT_TRUE(zip.warnings().isEmpty()) << zip.warnings().join(u' ').toStdString();
+            EXPECT_TRUE(zip.read(u"_rels/.rels"_s).contains("example.com"));
+            auto back = io::readXlsx(app, saved);
+            EXPECT_TRUE(back->openWarnings().isEmpty())
+                << back->openWarnings().join(u'\n').toStdString();
+            EXPECT_EQ(back->sheet(1)->cellValue(1, 1), Value(1));
+        }
+    }
 }
 
 TEST(ForeignWorkbooks, PicturesAndShapesKeepTheirHyperlinks) {

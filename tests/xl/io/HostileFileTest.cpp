@@ -360,12 +360,30 @@ TEST(HostileFiles, APackageTheZipLibraryRefusesIsDescribedInTheProgramsOwnWords)
     QByteArray directoryBeyond = good;
     qToLittleEndian<quint32>(qFromLittleEndian<quint32>(directoryBeyond.constData() + end + 16) + 7,
                              directoryBeyond.data() + end + 16);
+    // Bytes before the package, the directory's place moved past them but not its parts' (these
+    // three name the part: docs/decisions.md, "A part not where the directory says is named").
+    QByteArray partsBefore = QByteArray(3000, '\0') + good;
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(partsBefore.constData() + 3000 + end + 16) +
+                                 3000,
+                             partsBefore.data() + 3000 + end + 16);
+    // The directory's first entry (the content types) placed inside its part, or beyond the
+    // package.
+    const qint64 directory = qFromLittleEndian<quint32>(good.constData() + end + 16);
+    QByteArray offsetInside = good, offsetBeyond = good;
+    qToLittleEndian<quint32>(5, offsetInside.data() + directory + 42);
+    qToLittleEndian<quint32>(quint32(good.size() + 100), offsetBeyond.data() + directory + 42);
+    const char16_t* const misplaced =
+        u"the part \"[Content_Types].xml\" is not where the directory of its parts says (other "
+        u"bytes may stand before the package).";
     const struct {
         const char* what;
         QByteArray bytes;
         const char16_t* named;
     } cases[] = {
         {"a text file", "not a workbook\n", u"it is not a zip package."},
+        {"bytes before the package, the directory's place moved past them", partsBefore, misplaced},
+        {"a part's place inside another", offsetInside, misplaced},
+        {"a part's place beyond the package", offsetBeyond, misplaced},
         {"a package cut in half", good.left(good.size() / 2),
          u"it has no directory of its parts (it may be cut short)."},
         {"bytes before the package", QByteArray(3000, '\0') + good,

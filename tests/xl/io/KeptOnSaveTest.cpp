@@ -300,3 +300,24 @@ TEST(KeptOnSave, PicturesKeepTheirTypeAndTheirSharedPart) {
          {u"xl/drawings/_rels/drawing1.xml.rels"_s, u"xl/drawings/_rels/drawing2.xml.rels"_s})
         EXPECT_TRUE(packagePart(saved, rels).contains(emfPart.toUtf8())) << rels.toStdString();
 }
+
+// Volatile formulas are marked to be computed when the file is opened (ca="1"), in every form
+// the writer writes a formula; others are not (docs/decisions.md, "Volatile formulas are marked,
+// the tab bar kept, linked shapes warn, xlinspect edits protected sheets").
+TEST(KeptOnSave, VolatileFormulasAreMarkedToBeComputedOnOpening) {
+    Application app;
+    auto book = app.addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    sheet.range(u"A1"_s).setFormula(u"=NOW()"_s);
+    sheet.range(u"B1"_s).setFormula(u"=A1+1"_s);
+    for (int row = 1; row <= 3; ++row)
+        sheet.cells(row, 3).setFormula(u"=TODAY()+B%1"_s.arg(row)); // one shared formula
+    const QByteArray saved = io::writeXlsx(*book);
+    const QByteArray xml = packagePart(saved, u"xl/worksheets/sheet1.xml"_s);
+    EXPECT_TRUE(xml.contains("<c r=\"A1\"><f ca=\"1\">NOW()</f>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"B1\"><f>A1+1</f>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("t=\"shared\" ca=\"1\" si=\"0\"/>")) << xml.toStdString();
+    EXPECT_EQ(xml.count("ca=\"1\""), 4) << xml.toStdString();
+    auto back = io::readXlsx(app, saved);
+    EXPECT_EQ(back->sheet(1)->formulaText(3, 3, false), u"=TODAY()+B3"_s);
+}

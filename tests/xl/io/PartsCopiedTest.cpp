@@ -153,7 +153,7 @@ TEST(PartsCopied, ASaveStartsFromTheSaveBeforeIt) {
 TEST(PartsCopied, ATextNewToTheSharedStringsFollowsTheOthersWhoseIndicesStay) {
     OpenedThreeSheets o = openedFromOwnFile();
     // "名前 3" is item 2 of the table in the file (after "名前 1" and "名前 2").
-    o.book->sheet(u"A"_s)->cells(1, 2).setLiteral(u"新しい名前"_s);
+    o.book->sheet(u"A"_s)->cells(1, 3).setLiteral(u"新しい名前"_s);
     io::ZipReader saved(io::writeXlsx(*o.book));
     const QString sst = QString::fromUtf8(saved.read(u"xl/sharedStrings.xml"_s));
     const QString sheetB = QString::fromUtf8(saved.read(u"xl/worksheets/sheet2.xml"_s));
@@ -165,16 +165,90 @@ TEST(PartsCopied, ATextNewToTheSharedStringsFollowsTheOthersWhoseIndicesStay) {
     EXPECT_EQ(item.captured(1), u"2"_s);
 }
 
-TEST(PartsCopied, TheSharedStringsStartAfreshOnceMostOfThemAreNoLongerShown) {
+namespace {
+
+// The shared strings' texts in the package, in their order.
+QStringList sharedTexts(const QByteArray& package) {
+    const QString sst = QString::fromUtf8(io::ZipReader(package).read(u"xl/sharedStrings.xml"_s));
+    QStringList texts;
+    static const QRegularExpression item(u"<si><t>([^<]*)</t></si>"_s);
+    for (const auto& m : item.globalMatch(sst))
+        texts << m.captured(1);
+    return texts;
+}
+
+} // namespace
+
+// A text cleared from its only cell leaves the shared strings at once; the last text takes its
+// index, and only the sheets showing that text are written with the sheet edited
+// (docs/decisions.md, "A deleted text leaves the file at the next save").
+TEST(PartsCopied, ATextNoCellShowsLeavesTheSharedStrings) {
+    const QString a = u"xl/worksheets/sheet1.xml"_s, b = u"xl/worksheets/sheet2.xml"_s;
+    for (const bool lastTextOnB : {false, true}) {
+        SCOPED_TRACE(lastTextOnB ? "the last text on B too" : "the last text on A only");
+        OpenedThreeSheets o = openedFromOwnFile();
+        auto sheetA = o.book->sheet(u"A"_s);
+        auto sheetB = o.book->sheet(u"B"_s);
+        if (lastTextOnB) {
+            sheetB->cells(3, 1).setLiteral(u"名前 20"_s);
+            io::writeXlsx(*o.book);
+        }
+        sheetA->cells(5, 2).clearContents(); // "名前 5", item 4
+        io::PartsWritten parts;
+        const QByteArray saved = io::writeXlsx(*o.book, io::PartReuse::CopyUnchanged, &parts);
+        const QStringList texts = sharedTexts(saved);
+        EXPECT_EQ(texts.size(), 19);
+        EXPECT_FALSE(texts.contains(u"名前 5"_s));
+        EXPECT_EQ(texts.value(4), u"名前 20"_s) << texts.join(u' ').toStdString();
+        EXPECT_EQ(texts.value(2), u"名前 3"_s);
+        EXPECT_TRUE(parts.written.contains(a));
+        EXPECT_EQ(parts.written.contains(b), lastTextOnB);
+        EXPECT_EQ(parts.copied.contains(b), !lastTextOnB);
+        EXPECT_TRUE(
+            testsupport::differingParts(io::writeXlsx(*o.book, io::PartReuse::WriteAll), saved)
+                .isEmpty());
+        auto back = io::readXlsx(*o.app, saved);
+        EXPECT_TRUE(back->sheet(u"A"_s)->cellValue(5, 2).isEmpty());
+        EXPECT_EQ(back->sheet(u"A"_s)->cellValue(20, 2), Value(u"名前 20"_s));
+        EXPECT_EQ(back->sheet(u"B"_s)->cellValue(2, 1), Value(u"名前 3"_s));
+        if (lastTextOnB) {
+            EXPECT_EQ(back->sheet(u"B"_s)->cellValue(3, 1), Value(u"名前 20"_s));
+        }
+        io::writeXlsx(*o.book, io::PartReuse::CopyUnchanged, &parts);
+        EXPECT_TRUE(parts.written.isEmpty()) << "the next save copies every sheet";
+    }
+}
+
+// A workbook whose cells show no text any more is saved without shared strings (docs/decisions.md,
+// "A deleted text leaves the file at the next save").
+TEST(PartsCopied, NoSharedStringsAreWrittenWhenNoCellShowsAText) {
+    OpenedThreeSheets o = openedFromOwnFile();
+    o.book->sheet(u"A"_s)->range(u"B1:B20"_s).clearContents();
+    o.book->sheet(u"B"_s)->range(u"A2"_s).clearContents();
+    const QByteArray saved = io::writeXlsx(*o.book);
+    io::ZipReader zip(saved);
+    EXPECT_FALSE(zip.contains(u"xl/sharedStrings.xml"_s));
+    EXPECT_FALSE(zip.read(u"xl/_rels/workbook.xml.rels"_s).contains("sharedStrings"));
+    EXPECT_FALSE(zip.read(u"[Content_Types].xml"_s).contains("sharedStrings"));
+    EXPECT_TRUE(testsupport::differingParts(io::writeXlsx(*o.book, io::PartReuse::WriteAll), saved)
+                    .isEmpty());
+    auto back = io::readXlsx(*o.app, saved);
+    EXPECT_EQ(back->sheet(u"A"_s)->cellValue(3, 1), Value(3));
+}
+
+// Once most texts are shown no more, the table holds the few left, and the sheets showing those
+// that take another index are written anew.
+TEST(PartsCopied, TheSharedStringsShrinkToTheTextsStillShown) {
     OpenedThreeSheets o = openedFromOwnFile();
     auto a = o.book->sheet(u"A"_s);
     for (int row = 1; row <= 20; ++row)
         a->cells(row, 2).setValue(Value(row));
-    io::writeXlsx(*o.book); // the table keeps its twenty texts, one of them shown
     io::PartsWritten parts;
     io::ZipReader saved(io::writeXlsx(*o.book, io::PartReuse::CopyUnchanged, &parts));
     EXPECT_TRUE(parts.written.contains(u"xl/worksheets/sheet2.xml"_s));
     EXPECT_EQ(QString::fromUtf8(saved.read(u"xl/sharedStrings.xml"_s)).count(u"<si>"_s), 1);
+    io::writeXlsx(*o.book, io::PartReuse::CopyUnchanged, &parts);
+    EXPECT_TRUE(parts.written.isEmpty());
 }
 
 // A package another program wrote, or one an earlier build wrote before its formulas computed as

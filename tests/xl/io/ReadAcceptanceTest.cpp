@@ -175,6 +175,55 @@ TEST(ReadAcceptance, ACellWithoutItsSharedStringIndexIsEmpty) {
     EXPECT_TRUE(book->sheet(1)->cellValue(1, 3).isEmpty());
 }
 
+// The shared strings' counts are advisory: a count beyond any int, or no number at all, is read
+// past as the other readers read past it (docs/decisions.md, "The shared strings' counts are
+// advisory").
+TEST(ReadAcceptance, SharedStringsWhoseCountsAreNoSmallNumbersOpen) {
+    for (const QByteArray& counts : {QByteArray("count=\"8876876876876\" uniqueCount=\"1\""),
+                                     QByteArray("count=\"1\" uniqueCount=\"99999999999999999999\""),
+                                     QByteArray("count=\"-1\" uniqueCount=\"many\"")}) {
+        SCOPED_TRACE(counts.toStdString());
+        const QByteArray bytes = editedPackage([&](const QString& n, const QByteArray& b) {
+            QByteArray data = b;
+            if (n == u"xl/sharedStrings.xml"_s) {
+                static const QRegularExpression written(u"count=\"1\" uniqueCount=\"1\""_s);
+                data = QString::fromUtf8(data).replace(written, QString::fromUtf8(counts)).toUtf8();
+                EXPECT_TRUE(data.contains(counts));
+            }
+            return std::vector<std::pair<QString, QByteArray>>{{n, data}};
+        });
+        Application app;
+        EXPECT_EQ(read(app, bytes)->sheet(1)->cellValue(1, 1), Value(u"席次表"_s));
+    }
+}
+
+// A shape whose text is linked to a cell opens with its text and a warning that the link is not
+// kept (the README names it; docs/decisions.md, "Volatile formulas are marked, the tab bar kept,
+// linked shapes warn, xlinspect edits protected sheets"); a shape without a link warns of nothing.
+TEST(ReadAcceptance, AShapeLinkedToACellOpensWithAWarning) {
+    Application app;
+    auto book = app.addWorkbook();
+    book->sheet(1)->shapes().addShape(drawing::AutoShape::Rectangle, 10, 10, 80, 20);
+    const QByteArray plain = io::writeXlsx(*book);
+    for (const char* link : {"", "$A$1"}) {
+        SCOPED_TRACE(link);
+        const QByteArray bytes =
+            rewrittenPackage(plain, [&](const QString& n, const QByteArray& b) {
+                QByteArray data = b;
+                if (n.startsWith(u"xl/drawings/drawing"_s) && !n.endsWith(u".rels"_s)) {
+                    EXPECT_TRUE(data.contains("<xdr:sp>")) << data.toStdString();
+                    data.replace("<xdr:sp>",
+                                 "<xdr:sp macro=\"\" textlink=\"" + QByteArray(link) + "\">");
+                }
+                return std::vector<std::pair<QString, QByteArray>>{{n, data}};
+            });
+        auto read = io::readXlsx(app, bytes);
+        EXPECT_EQ(read->sheet(1)->shapes().count(), 1);
+        const bool warned = read->openWarnings().join(u'\n').contains(u"linked to"_s);
+        EXPECT_EQ(warned, *link != 0) << read->openWarnings().join(u'\n').toStdString();
+    }
+}
+
 TEST(ReadAcceptance, RefusalsNameThePartAndItsFault) {
     struct Case {
         QString part;

@@ -147,6 +147,31 @@ TEST(XmlReader, RefusesDocumentTypeDeclarations) {
     EXPECT_THROW(r.enterRoot("r"), xl::Error);
 }
 
+// A captured element repeats the root's namespace declarations that it uses and does not make
+// itself: in names, and in the prefix lists of markup compatibility.
+TEST(XmlReader, CapturesRepeatOnlyTheDeclarationsTheyUse) {
+    const QByteArray xml =
+        "<root xmlns=\"urn:x\" xmlns:r=\"urn:r\" xmlns:mc=\"urn:mc\" xmlns:x14=\"urn:x14\">"
+        "<a r:id=\"1\"/>"
+        "<b><c:chart xmlns:c=\"urn:c\" xmlns:r=\"urn:r\" r:id=\"2\"/></b>"
+        "<mc:AlternateContent><mc:Choice Requires=\"x14\"/></mc:AlternateContent>"
+        "<d mc:Ignorable=\"x14\"/></root>";
+    XmlReader r(xml, u"test"_s);
+    r.enterRoot("root");
+    QList<QByteArray> captured;
+    while (r.nextChild())
+        captured << r.capture();
+    EXPECT_EQ(
+        captured,
+        (QList<QByteArray>{
+            "<a xmlns=\"urn:x\" xmlns:r=\"urn:r\" r:id=\"1\"/>",
+            "<b xmlns=\"urn:x\"><c:chart xmlns:c=\"urn:c\" xmlns:r=\"urn:r\" r:id=\"2\"/></b>",
+            "<mc:AlternateContent xmlns:mc=\"urn:mc\" xmlns:x14=\"urn:x14\"><mc:Choice "
+            "Requires=\"x14\"/></mc:AlternateContent>",
+            "<d xmlns=\"urn:x\" xmlns:mc=\"urn:mc\" xmlns:x14=\"urn:x14\" "
+            "mc:Ignorable=\"x14\"/>"}));
+}
+
 TEST(XmlReader, WalksNestedAndEmptyElements) {
     const QByteArray xml =
         "<?xml version=\"1.0\"?><!-- note --><root xmlns=\"urn:x\" xmlns:p=\"urn:p\">"
@@ -166,7 +191,9 @@ TEST(XmlReader, WalksNestedAndEmptyElements) {
             EXPECT_EQ(r.text(), u"t<raw>&");
             EXPECT_FALSE(r.nextChild());
         } else if (r.is("d")) {
-            EXPECT_EQ(r.capture(), QByteArray("<p:d xmlns=\"urn:x\" xmlns:p=\"urn:p\"/>"));
+            // The root's declarations it uses repeated, and no other (docs/decisions.md, "A
+            // save writes back what it read unchanged").
+            EXPECT_EQ(r.capture(), QByteArray("<p:d xmlns:p=\"urn:p\"/>"));
         } else if (r.is("e")) {
             EXPECT_EQ(r.text(), u"  x  ");
         } else {

@@ -436,6 +436,10 @@
         <translation>部分の目録が、そこに記された部分と一致しません。</translation>
     </message>
     <message>
+        <source>the part &quot;%1&quot; is not where the directory of its parts says (other bytes may stand before the package).</source>
+        <translation>部分「%1」が部分の目録の示す位置にありません (パッケージの前に別のデータがある可能性があります)。</translation>
+    </message>
+    <message>
         <source>the part &quot;%1&quot; is missing.</source>
         <translation>部分「%1」がありません。</translation>
     </message>
