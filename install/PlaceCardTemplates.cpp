@@ -64,8 +64,9 @@ void layOutCard(xl::Worksheet& sheet, int row, int left, int numberColumn) {
 constexpr int kTableNameLength = 10;
 // The room a character takes down the cell (downwards) or a line (wrapped), per point of size.
 constexpr double kLinePitch = 1.3;
-// The wrapped name of a one-row cell: four characters to a line of the column, three lines.
-constexpr double kOneRowNameSize = 7;
+// The wrapped name of a one-row cell: five characters to a line of the column as LibreOffice
+// prints it, two lines, 6 points at the two-seat page's 75 %.
+constexpr double kOneRowNameSize = 8.5;
 
 double downwardsNameSize(int rows) {
     const double fitting = rows * t::kCardRowHeight / (kTableNameLength * kLinePitch);

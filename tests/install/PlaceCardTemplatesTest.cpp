@@ -68,14 +68,16 @@ TEST_F(PlaceCardTemplatesTest, TheTableNameHasRoomForTenCharactersAboveTheHeadCo
     }
 }
 
-// Two seats leave the name one row: it wraps across the column, three lines of four characters.
+// Two seats leave the name one row: it wraps across the column in two lines (five characters
+// to a line as LibreOffice prints the column).
 TEST_F(PlaceCardTemplatesTest, TheTwoSeatNameWrapsInItsRow) {
     const xl::Rect cards = t::placeCards(2);
     const t::CardMiddle middle = t::cardMiddle(2);
     const xl::Range name = kanri.cells(cards.top + middle.nameRow, cards.left + 6);
     EXPECT_FALSE(name.mergeCells());
     EXPECT_TRUE(name.wrapText());
-    EXPECT_LE(name.font().size() * 3 * kLinePitch, t::kCardRowHeight);
+    EXPECT_LE(name.font().size() * 2 * kLinePitch, t::kCardRowHeight);
+    EXPECT_GE(name.font().size() * kSmallestScale, 6);
     EXPECT_EQ(middle.countRow, middle.nameRow + 1);
 }
 
