@@ -58,14 +58,14 @@ void layOutCard(xl::Worksheet& sheet, int row, int left, int numberColumn) {
 // The table's name in column G between the cards. The column is a few characters wide and a
 // name takes up to ten, so shrinking it to the column printed a long name at 3 to 6 points.
 // Where the name's cell spans rows, the name is written downwards and runs down them; a single
-// row (two seats) wraps it across the column. Another application does not shrink text written
+// row (two seats) wraps it across the column. LibreOffice does not shrink text written
 // downwards, and a wrapped text not at all, so the size is the one at which the longest name
 // fits its cell, never above the head count's.
 constexpr int kTableNameLength = 10;
 // The room a character takes down the cell (downwards) or a line (wrapped), per point of size.
 constexpr double kLinePitch = 1.3;
 // The wrapped name of a one-row cell: five characters to a line of the column as LibreOffice
-// prints it, two lines, 6 points at the two-seat page's 75 %.
+// prints it, two lines, 6.4 points at the two-seat page's 75 %.
 constexpr double kOneRowNameSize = 8.5;
 
 double downwardsNameSize(int rows) {
