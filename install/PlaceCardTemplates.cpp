@@ -2,13 +2,20 @@
 
 #include "install/SheetStyle.h"
 #include "workbook/seatblocks/TemplateRanges.h"
+#include "xl/model/Constants.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace install {
 namespace {
+
+namespace t = seatsheet::templates;
 
 // A card with nothing to show (the formulas' 0 of an empty seat) stays blank; texts show as
 // they are.
@@ -48,11 +55,49 @@ void layOutCard(xl::Worksheet& sheet, int row, int left, int numberColumn) {
     style::outline(cardArea(sheet, row, left, row + 1, left + 4));
 }
 
+// The table's name in column G between the cards. The column is a few characters wide and a
+// name takes up to ten, so shrinking it to the column printed a long name at 3 to 6 points.
+// Where the name's cell spans rows, the name is written downwards and runs down them; a single
+// row (two seats) wraps it across the column. LibreOffice does not shrink text written
+// downwards, and a wrapped text not at all, so the size is the one at which the longest name
+// fits its cell, never above the head count's.
+constexpr int kTableNameLength = 10;
+// The room a character takes down the cell (downwards) or a line (wrapped), per point of size.
+constexpr double kLinePitch = 1.3;
+// The wrapped name of a one-row cell: five characters to a line of the column as LibreOffice
+// prints it, two lines, 6.4 points at the two-seat page's 75 %.
+constexpr double kOneRowNameSize = 8.5;
+
+double downwardsNameSize(int rows) {
+    const double fitting = rows * t::kCardRowHeight / (kTableNameLength * kLinePitch);
+    return std::min(kMiddleSize, std::floor(fitting * 2) / 2); // in half points
+}
+
+void layOutTableLabel(xl::Worksheet& sheet, const xl::Rect& cards, int seats) {
+    const int column = cards.left + 6;
+    xl::Range middle = cardArea(sheet, cards.top, column, cards.bottom, column);
+    style::font(middle, style::kPMincho, kMiddleSize, true);
+    style::centre(middle);
+    middle.setShrinkToFit(true); // the head count
+    const t::CardMiddle rows = t::cardMiddle(seats);
+    const int nameRows = rows.countRow - rows.nameRow;
+    xl::Range name =
+        cardArea(sheet, cards.top + rows.nameRow, column, cards.top + rows.countRow - 1, column);
+    name.setShrinkToFit(false);
+    if (nameRows == 1) {
+        name.setWrapText(true);
+        name.font().setSize(kOneRowNameSize);
+        return;
+    }
+    style::merge(name);
+    name.setOrientation(int(xl::Orientation::Vertical));
+    name.font().setSize(downwardsNameSize(nameRows));
+}
+
 } // namespace
 
 // The place cards: a card for each guest on both sides (A:E and I:M) and the table in column G.
 void layOutPlaceCardTemplates(xl::Worksheet& kanri) {
-    namespace t = seatsheet::templates;
     for (int seats : {2, 4, 6, 40}) {
         const xl::Rect cards = t::placeCards(seats);
         style::rectArea(kanri, cards).setNumberFormat(kCardZeroHidden);
@@ -61,11 +106,7 @@ void layOutPlaceCardTemplates(xl::Worksheet& kanri) {
             layOutCard(kanri, row, cards.left, cards.left);
             layOutCard(kanri, row, cards.left + 8, cards.left + 12);
         }
-        // The table's name and head count between the cards, shrunk to the column when long.
-        xl::Range middle = cardArea(kanri, cards.top, cards.left + 6, cards.bottom, cards.left + 6);
-        style::font(middle, style::kPMincho, kMiddleSize, true);
-        style::centre(middle);
-        middle.setShrinkToFit(true);
+        layOutTableLabel(kanri, cards, seats);
     }
 }
 

@@ -35,19 +35,6 @@ void frameMiddle(xl::Range middle) {
 
 } // namespace
 
-CardMiddle cardMiddle(int seats) {
-    switch (seats) {
-    case 2:
-        return {1, 2};
-    case 4:
-        return {2, 5};
-    case 6:
-        return {3, 6};
-    default:
-        return {5, 10};
-    }
-}
-
 TableClosing::TableClosing(const BlockGeometry& geometry, const FillerChoices& choices,
                            const EventSheets& sheets, const TemplateSheet& templates)
     : geometry_(geometry)
@@ -95,9 +82,10 @@ void TableClosing::writePlaceCards(const std::vector<const PartPlan*>& parts) {
     // From the row above the cards, which keeps a gap to the table before; the formal dinner's
     // cards follow one another and start at their own first row.
     const int firstTallRow = choices_.cardsAtTablePitch ? top : top - 1;
-    sheet.rows(u"%1:%2"_s.arg(firstTallRow).arg(top + height)).setRowHeight(30);
+    sheet.rows(u"%1:%2"_s.arg(firstTallRow).arg(top + height))
+        .setRowHeight(templates::kCardRowHeight);
     frameMiddle(sheet.range(sheet.cells(top + 1, kCardG), sheet.cells(top + height - 2, kCardG)));
-    const CardMiddle middle = cardMiddle(seats);
+    const templates::CardMiddle middle = templates::cardMiddle(seats);
     write(sheet, top + middle.nameRow, kCardG, f::tableName(last.table));
     write(sheet, top + middle.countRow, kCardG, f::cardHeadCount(last.name));
     int card = 0;

@@ -38,11 +38,4 @@ private:
     int nextCardRow_ = kFirstCardRow;
 };
 
-// Rows of the table's name and head count in column G of a card block, from its first row.
-struct CardMiddle {
-    int nameRow = 0;
-    int countRow = 0;
-};
-CardMiddle cardMiddle(int seats);
-
 } // namespace seatsheet

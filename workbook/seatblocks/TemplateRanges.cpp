@@ -101,4 +101,17 @@ xl::Rect placeCards(int seats) {
     return {5, left, last, left + 12};
 }
 
+CardMiddle cardMiddle(int seats) {
+    switch (seats) {
+    case 2:
+        return {1, 2};
+    case 4: // the name from the frame's first row, with room to be read
+        return {1, 5};
+    case 6:
+        return {1, 6};
+    default:
+        return {5, 10};
+    }
+}
+
 } // namespace seatsheet::templates

@@ -35,6 +35,15 @@ xl::Rect footerBar(int designCode, int parts);
 
 // The place-card template of a table of the given seats: 13 columns, 1.5 × seats + 1 rows.
 xl::Rect placeCards(int seats);
+// The height the fillers give every row of a table's place cards.
+inline constexpr double kCardRowHeight = 30;
+// Rows of the table's name and head count in the place cards' middle column G, from the
+// template's first row. The name's cell runs down to the row above the head count.
+struct CardMiddle {
+    int nameRow = 0;
+    int countRow = 0;
+};
+CardMiddle cardMiddle(int seats);
 
 // The fixed blocks at the top of the sheet, in template set 1. Designs 3 and 13 and every
 // customised code have a look of their own; the title has a third for designs 2 and 12.

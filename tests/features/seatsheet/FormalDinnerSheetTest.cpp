@@ -4,7 +4,7 @@
 #include "features/seatsheet/FormalDinnerSheet.h"
 
 #include "EventFixture.h"
-#include "features/seatsheet/TableClosing.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "workbook/tables/StoreColumns.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
@@ -289,7 +289,7 @@ TEST_F(FormalDinnerSheetTest, EveryFamilyWritesItsBlocksWithTheFormalDinnerChoic
             ASSERT_TRUE(name);
             EXPECT_EQ(name->refersToR1C1(), plan.parts[1].refersToR1C1(u"3.席次入力"_s));
             const int cardRows = 3 * s / 2 + 1;
-            const CardMiddle middle = cardMiddle(s);
+            const templates::CardMiddle middle = templates::cardMiddle(s);
             EXPECT_EQ(formula(*sheets.placeCards, 5 + cardRows + middle.countRow, 7),
                       u"=IF(ISERROR(INDEX(TblArea2,1,6)),\"\",INDEX(TblArea2,1,6)+INDEX(TblArea2,"
                       u"2,6))"_s.toStdString());
