@@ -2,8 +2,8 @@
 // by LibreOffice: the table's name in the column between the cards, written downwards, prints
 // every character in type of 6 points or more, and the guests' names on the cards stay at 16.
 
-#include "GuestNames.h"
 #include "PrintedPages.h"
+#include "app/printdemos/GuestNames.h"
 #include "install/DemoEvents.h"
 #include "install/SheetPasswords.h"
 #include "workbook/binding/SheetNames.h"
@@ -22,9 +22,6 @@ const QString kCardsDemo = u"Demo-婚礼-配列型.xlsx"_s;
 // Names of five to ten characters, the longest the name field takes.
 const QStringList kLongNames{u"カサブランカ1"_s, u"カーネーション10"_s, u"竹3葵梅柊菫松桜"_s,
                              u"ミモザとすずらん12"_s};
-
-// A printed word's box is this many times its type's size.
-constexpr double kBoxPerPoint = 1.3;
 
 // Tables of the given seats: 8 as the demo has them, 4 and 6, whose names the fillers write
 // higher (docs/decisions.md, "The table's name runs down the column between the place cards"),
@@ -48,14 +45,14 @@ TEST_P(PlaceCardLabelPrint, LongTableNamesPrintReadableBetweenTheCards) {
 
     const PrintedPages printed = print(*session, workbook::names::kSekifuda.toString());
     ASSERT_FALSE(printed.pages.isEmpty());
-    EXPECT_EQ(printed.wordsUnder(6 * kBoxPerPoint), 0)
-        << "the smallest type " << printed.smallest() / kBoxPerPoint << " pt";
+    EXPECT_EQ(printed.wordsUnderType(6), 0)
+        << "the smallest type " << printed.smallestTypeSize() << " pt";
     // Every name's characters print, in the order of the name, whatever words they make.
     const QString text = printed.texts().join(QString());
     for (const QString& name : kLongNames)
         EXPECT_TRUE(text.contains(name)) << name.toStdString();
-    const testsupport::NameWords guests =
-        testsupport::nameWords(printed.pages, testsupport::guestNameParts(demoEvent(kCardsDemo)));
+    const printdemos::NameWords guests =
+        printdemos::nameWords(printed.pages, printdemos::guestNameParts(demoEvent(kCardsDemo)));
     EXPECT_GT(guests.count, 0);
     EXPECT_EQ(guests.under(16), 0) << "of " << guests.count << " names";
 }
