@@ -56,6 +56,7 @@ constexpr double kDrawingShare = 0.9;
 constexpr int kGuidanceRightColumn = 17;
 // The header of a chart of several pages prints at about this size.
 constexpr double kHeaderPoints = 12;
+constexpr double kHeaderLine = 1.5;
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
@@ -376,11 +377,26 @@ MarkBox headMarkBox(xl::Worksheet& sheet, int first, int last) {
             std::min(kHeadMarkHeight, rows)};
 }
 
+// The header's font size for about kHeaderPoints on paper: LibreOffice scales the header with the
+// sheet.
+int headerSize(int zoom) {
+    return int(std::ceil(kHeaderPoints * 100 / zoom));
+}
+
+// A top margin that holds the header below its margin. LibreOffice leaves out a header whose text,
+// at its font size before the sheet's scale, is higher than the room between the two margins
+// (a 0.3-inch margin left 3.6 points); its line takes about 1.45 times the size.
+void roomForHeader(xl::Worksheet& sheet, int zoom) {
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setTopMargin(
+        std::max(setup.topMargin(), setup.headerMargin() + kHeaderLine * headerSize(zoom)));
+}
+
 // Puts the title and the page's number in every page's header, at about 12 points on paper: a
 // chart of several pages whose first page does not reach the title block still names its event
 // there.
 void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
-    const int size = int(std::ceil(kHeaderPoints * 100 / zoom));
+    const int size = headerSize(zoom);
     QString text = title;
     text.replace(u"&"_s, u"&&"_s);
     xl::PageSetup setup = sheet.pageSetup();
@@ -494,6 +510,8 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     xl::Range title = sheet.cells(3, header.titleColumn);
     applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
     title.setFormula(u"=タイトル３"_s);
+    // A title longer than its block shrinks in it rather than being cut at both ends.
+    title.setShrinkToFit(true);
     const xl::Rect titleBlock = placed(blocks.title, {3, header.titleColumn});
     addName(book, u"式名タイトル３．１"_s, sheet, titleBlock);
     progress.procNo = 8;
@@ -536,6 +554,8 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     }
     const std::vector<ShownText> texts = shownTexts(sheet, printed);
     fitRowsToText(sheet, texts);
+    // The long texts take more lines before the drawings are placed over the rows.
+    const int readable = fitTextsToPaper(sheet, printed, texts, names);
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
     std::vector<MarkBox> markBoxes;
@@ -574,8 +594,15 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
             printed.push_back(
                 grid.cellsUnder(shape.left(), shape.top(), shape.width(), shape.height()));
     }
-    // A chart of one page spreads over it.
-    const PagePlan pages = layOnPaper(sheet, printed, readableZoom(sheet, texts, names), true);
+    // A chart of one page spreads over it. One of several pages whose first page does not hold
+    // the title names its event in every page's header, which the page's top margin makes room
+    // for.
+    PagePlan pages = layOnPaper(sheet, printed, readable, true);
+    const bool titleInHeader = pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock);
+    if (titleInHeader) {
+        roomForHeader(sheet, pages.zoom);
+        pages = layOnPaper(sheet, printed, readable, true);
+    }
     // Kept drawings stand where they stood: the sheet is laid out as the one it replaces.
     if (fresh.previous() && options.keepTableDrawings)
         keepDrawings(*fresh.previous(), sheet);
@@ -585,7 +612,7 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
         if (shape.name().startsWith(texts::kDrawingPrefix))
             raiseDrawingTexts(shape, seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
     }
-    if (pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock))
+    if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);
     // The three-page chart stays open to the planner's edits.
     if (!joined)

@@ -190,7 +190,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     const std::vector<ShownText> texts = shownTexts(sheet, printed);
     fitRowsToText(sheet, texts);
-    layOnPaper(sheet, printed, readableZoom(sheet, texts, names));
+    layOnPaper(sheet, printed, fitTextsToPaper(sheet, printed, texts, names));
     xl::Range top = sheet.rows(u"1:9");
     top.setLocked(true);
     top.setFormulaHidden(true);
