@@ -2,6 +2,8 @@
 
 #include "workbook/seatblocks/PrintTemplates.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace printsheets {
@@ -23,7 +25,7 @@ QString quotedSheet(const QString& sheet) {
 
 // The seat lines of one block: pair i's title line and name line on the left and on the right,
 // each reading the matching cell of the seat-input block that stands at the same origin.
-std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int pairs) {
+std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int pairs, int shift) {
     const BlockGeometry& g = in.geometry;
     const int printRows = printPairRows(g.designCode());
     // The print template's pairs are apart as far as the seat-input sheet's, or the formulas
@@ -37,12 +39,15 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int p
         const int seatPairRow = origin.row + g.pairRowOffset(i);
         for (Side side : {Side::Left, Side::Right}) {
             const seatsheet::SeatCells cells = g.seatCells(side);
-            const int column = side == Side::Left ? origin.column + cells.title.column - 2
-                                                  : origin.column + cells.title.column + 1;
+            // The line stands `shift` columns left of the seat-input block's cells it reads.
+            const int column = (side == Side::Left ? origin.column + cells.title.column - 2
+                                                   : origin.column + cells.title.column + 1) -
+                               shift;
             // The left seat's line reaches up to the drawing, the right seat's to the block's
             // edge.
-            const int lastColumn = side == Side::Left ? origin.column + kDrawingColumnOffset - 1
-                                                      : origin.column + g.templateColumns() - 1;
+            const int lastColumn = (side == Side::Left ? origin.column + kDrawingColumnOffset - 1
+                                                       : origin.column + g.templateColumns() - 1) -
+                                   shift;
             const auto line = [&](int row, const seatsheet::BlockOffset& source, LineFont font) {
                 lines.push_back({{row, column},
                                  seatReference(in.seatSheet, seatPairRow + source.row - row,
@@ -64,7 +69,12 @@ ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool acros
     const seatsheet::TableLink link = table.link();
     ChartPart p;
     p.part = k;
-    p.origin = g.blockOrigin(table.place, k, in.oneGridColumn, in.placement);
+    // The seat-input block's origin, and the print block's as far left of it as its grid column
+    // moves.
+    const xl::CellPos seat = g.blockOrigin(table.place, k, in.oneGridColumn, in.placement);
+    const std::size_t gridIndex = std::size_t(std::max(0, table.place.column - 1));
+    const int shift = gridIndex < in.columnShifts.size() ? in.columnShifts[gridIndex] : 0;
+    p.origin = {seat.row, seat.column - shift};
     const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
     const int rows = printPairRows(g.designCode());
     p.source = seatsheet::printtemplates::chartBlock(rows, pairs, g.templateColumns());
@@ -73,11 +83,11 @@ ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool acros
         p.name += u"."_s + QString::number(k);
     p.area = {p.origin.row, p.origin.column, p.origin.row + p.source.rowCount() - 1,
               p.origin.column + p.source.columnCount() - 1};
-    p.lines = seatLines(in, p.origin, pairs);
+    p.lines = seatLines(in, seat, pairs, shift);
     const BlockGeometry::LinkedName name = g.linkedName(link.partsAcross());
     if (name.part == k) {
         p.heading = {{p.origin.row, p.origin.column + name.columnOffset},
-                     seatReference(in.seatSheet, 0, 0, false),
+                     seatReference(in.seatSheet, 0, shift, false),
                      LineFont::Name};
     }
     return p;
@@ -112,6 +122,32 @@ ChartHeader chartHeader(int rightmostColumn, int highestColumn,
     h.titleColumn = h.gridColumns <= 2 ? 17 : 13 * h.gridColumns + h.shift - 19;
     h.headColumn = std::max(27, 13 * h.gridColumns + h.shift - 9);
     return h;
+}
+
+std::vector<int> closedUpShifts(const std::vector<GridSpan>& tables, int pitch) {
+    int last = 0;
+    for (const GridSpan& t : tables)
+        last = std::max(last, t.lastColumn);
+    std::vector<int> shifts(std::size_t(std::max(0, last)), 0);
+    // Whether grid columns c − 1 and c must stay a whole pitch apart.
+    const auto apart = [&](int c) {
+        for (const GridSpan& a : tables) {
+            if (a.firstColumn <= c - 1 && a.lastColumn >= c)
+                return true;
+            if (a.lastColumn != c - 1)
+                continue;
+            for (const GridSpan& b : tables)
+                if (b.firstColumn == c && a.top <= b.bottom && b.top <= a.bottom)
+                    return true;
+        }
+        return false;
+    };
+    int left = 0; // grid column c's left, from the first's
+    for (int c = 2; c <= last; ++c) {
+        left += apart(c) ? pitch : pitch / 2;
+        shifts[std::size_t(c - 1)] = (c - 1) * pitch - left;
+    }
+    return shifts;
 }
 
 int printPairRows(int designCode) {

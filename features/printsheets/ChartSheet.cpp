@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -405,6 +406,30 @@ void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
     setup.setRightHeader(u"&%1&P / &N"_s.arg(size));
 }
 
+// The grid closed up (closedUpShifts) where no grid row is shifted and the tables stand in more
+// than one grid column: the blocks of an empty grid column, or of grid columns whose tables stand
+// in other rows than their neighbours', move left.
+std::vector<int> closedUpGrid(const Arrangement& arrangement, const ChartInputs& inputs) {
+    if (inputs.oneGridColumn)
+        return {};
+    std::vector<GridSpan> spans;
+    for (const PrintTable& t : arrangement.tables) {
+        if (t.place.shifted)
+            return {};
+        const ChartTable plain = chartTable(inputs, t);
+        if (plain.parts.empty())
+            continue;
+        GridSpan span{t.place.column, t.place.column + t.link().partsAcross() - 1,
+                      plain.parts.front().area.top, plain.parts.front().area.bottom};
+        for (const ChartPart& p : plain.parts) {
+            span.top = std::min(span.top, p.area.top);
+            span.bottom = std::max(span.bottom, p.area.bottom);
+        }
+        spans.push_back(span);
+    }
+    return closedUpShifts(spans, inputs.geometry.columnPitch());
+}
+
 } // namespace
 
 void drawWatermark(xl::Worksheet& sheet, const MarkBox& where) {
@@ -492,12 +517,30 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     }
     progress.procNo = 5;
 
+    // The standard chart's grid closes up; its title centres over the grid as it prints.
+    std::optional<ChartInputs> inputs;
+    int rightmost = arrangement.rightmostColumn;
+    int highest = arrangement.highestColumn;
+    if (arrangement.geometry) {
+        inputs = ChartInputs{*arrangement.geometry,
+                             arrangement.oneGridColumn(),
+                             book.layout.seatSheet,
+                             book.layout.placement,
+                             {}};
+        if (!joined)
+            inputs->columnShifts = closedUpGrid(arrangement, *inputs);
+        if (!inputs->columnShifts.empty()) {
+            const int last = int(inputs->columnShifts.size());
+            rightmost = highest =
+                last - inputs->columnShifts.back() / arrangement.geometry->columnPitch();
+        }
+    }
+
     // Title.
     std::vector<ShiftProbe> probes;
     for (const PrintTable& t : arrangement.tables)
         probes.push_back({t.place.column, t.place.shifted});
-    ChartHeader header =
-        chartHeader(arrangement.rightmostColumn, arrangement.highestColumn, probes);
+    ChartHeader header = chartHeader(rightmost, highest, probes);
     const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
     if (joined) {
         header.titleColumn = joinedHeader.titleColumn;
@@ -536,16 +579,14 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     // their drawings and copy marks.
     progress.procNo = 11;
     std::vector<ChartTable> plans;
-    if (arrangement.geometry) {
-        const ChartInputs inputs{*arrangement.geometry, arrangement.oneGridColumn(),
-                                 book.layout.seatSheet, book.layout.placement};
+    if (inputs) {
         const JoinedChartInputs joinedInputs{*arrangement.geometry, joinedHeader.layoutColumns};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
             sheet.range(u"C3").setValue(texts::kChartProgress.toString() +
                                         QString::number(table.number));
             plans.push_back(joined ? joinedChartTable(joinedInputs, table)
-                                   : chartTable(inputs, table));
+                                   : chartTable(*inputs, table));
             writeChartParts(book, sheet, plans.back(), options);
             collectNameLines(plans.back(), names);
             for (const ChartPart& part : plans.back().parts)

@@ -158,51 +158,50 @@ TEST_F(SmallWeddingPrinted, EachSheetTakesOnePageItsWordsReadableAndTheChartSpre
 
 // Small weddings whose chart a single scale for every text would spread over many pages: long
 // names and titles in every seat, or tables on every grid column of two rows half a block apart.
-// Every name and title of the first reads at its size on fewer pages than the one scale of its
-// longest text gave (10 A4 pages, one table a page); the second is held at its grid's width (see
-// docs/decisions.md, "Long texts take more lines before the print sheets' scale goes up").
-struct LongTextChart {
+// Small weddings whose chart one scale for every text, or the grid's full width, spread over
+// many pages (10 A4 pages, one table a page; 3 pages): long names and titles in every seat, or
+// two grid rows half a block apart on every grid column. Each chart takes one page, its long
+// texts on more lines (docs/decisions.md, "Long texts take more lines before the print sheets'
+// scale goes up"; "The chart's grid closes up").
+struct OnePageChart {
     const char* label;
     std::vector<GridPlace> places;
     int seats;
     bool longNames;
-    int mostPages;
 };
 
-void PrintTo(const LongTextChart& c, std::ostream* out) {
+void PrintTo(const OnePageChart& c, std::ostream* out) {
     *out << c.label;
 }
 
-class LongTextChartPrinted : public PrintedSheets,
-                             public ::testing::WithParamInterface<LongTextChart> {
+class OnePageChartPrinted : public PrintedSheets,
+                            public ::testing::WithParamInterface<OnePageChart> {
 protected:
-    LongTextChartPrinted()
+    OnePageChartPrinted()
         : PrintedSheets(placedEvent(GetParam().places, GetParam().seats, GetParam().longNames)) {}
 };
 
-TEST_P(LongTextChartPrinted, TheLongTextsTakeMoreLinesAndEveryWordAndNameReads) {
+TEST_P(OnePageChartPrinted, TheChartTakesOnePageAndEveryWordAndNameReads) {
     if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "LibreOffice or poppler is not installed";
     const std::map<PrintSheet, QString> pdfs = buildAndPrint();
-    EXPECT_LE(pageCount(pdfs.at(PrintSheet::Chart)), GetParam().mostPages);
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::Chart)), 1);
     expectReadable(pdfs.at(PrintSheet::Chart), "chart");
     expectReadable(pdfs.at(PrintSheet::Serving), "serving table");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SmallWeddings, LongTextChartPrinted,
-    ::testing::Values(
-        LongTextChart{"LongNamesAndTitles",
-                      {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {3, 1}, {3, 3}, {3, 5}, {3, 7}},
-                      12,
-                      true,
-                      4},
-        LongTextChart{"TwoRowsHalfABlockApart",
-                      {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {1, 9}, {3, 2}, {3, 4}, {3, 6}, {3, 8}},
-                      8,
-                      false,
-                      3}),
-    [](const ::testing::TestParamInfo<LongTextChart>& c) { return std::string(c.param.label); });
+    SmallWeddings, OnePageChartPrinted,
+    ::testing::Values(OnePageChart{"LongNamesAndTitles",
+                                   {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {3, 1}, {3, 3}, {3, 5}, {3, 7}},
+                                   12,
+                                   true},
+                      OnePageChart{
+                          "TwoRowsHalfABlockApart",
+                          {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {1, 9}, {3, 2}, {3, 4}, {3, 6}, {3, 8}},
+                          8,
+                          false}),
+    [](const ::testing::TestParamInfo<OnePageChart>& c) { return std::string(c.param.label); });
 
 class LargeEventPrinted : public PrintedSheets {
 protected:
