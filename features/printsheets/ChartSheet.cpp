@@ -651,7 +651,8 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
         if (shape.name().startsWith(texts::kDrawingPrefix))
-            raiseDrawingTexts(shape, seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
+            raiseDrawingTexts(shape,
+                              kSizeMargin * seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
     }
     if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);

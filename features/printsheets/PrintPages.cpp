@@ -38,11 +38,9 @@ constexpr double kCellPadding = 4;
 
 // A text wrapped over several lines takes this much more width than its characters, for the
 // places a line may not break at; what an application gives a text in its cells is estimated from
-// the columns this much wider than the engine measures them (less than they print, kWiderColumns);
-// and the smallest sizes are kept this much above their bounds, for the rounding of the fonts.
+// the columns this much wider than the engine measures them (less than they print, kWiderColumns).
 constexpr double kWrapSlack = 1.15;
 constexpr double kNarrowColumns = 1.15;
-constexpr double kSizeMargin = 1.03;
 
 // The papers a one-page sheet may take, smallest first.
 constexpr int kPapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};

@@ -21,6 +21,10 @@ class Worksheet;
 
 namespace printsheets {
 
+// The smallest sizes a sheet's texts are given are kept this much above the bounds they must
+// print at, for the rounding of the fonts an application prints them in.
+inline constexpr double kSizeMargin = 1.03;
+
 // A paper's printable width and height in points (its size less the margins), in the sheet's
 // orientation.
 struct PrintablePaper {
