@@ -406,28 +406,40 @@ void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
     setup.setRightHeader(u"&%1&P / &N"_s.arg(size));
 }
 
-// The grid closed up (closedUpShifts) where no grid row is shifted and the tables stand in more
-// than one grid column: the blocks of an empty grid column, or of grid columns whose tables stand
-// in other rows than their neighbours', move left.
-std::vector<int> closedUpGrid(const Arrangement& arrangement, const ChartInputs& inputs) {
+// The grid closed up (closedUpShifts) where no grid row is shifted and the arrangement uses more
+// than one grid column: first its columns, then, with the blocks where the columns put them, its
+// rows. The blocks of an empty grid line, or of grid lines whose tables lie beside none of their
+// neighbours', move back.
+void closeUpGrid(const Arrangement& arrangement, ChartInputs& inputs) {
     if (inputs.oneGridColumn)
-        return {};
-    std::vector<GridSpan> spans;
-    for (const PrintTable& t : arrangement.tables) {
+        return;
+    for (const PrintTable& t : arrangement.tables)
         if (t.place.shifted)
-            return {};
-        const ChartTable plain = chartTable(inputs, t);
-        if (plain.parts.empty())
-            continue;
-        GridSpan span{t.place.column, t.place.column + t.link().partsAcross() - 1,
-                      plain.parts.front().area.top, plain.parts.front().area.bottom};
-        for (const ChartPart& p : plain.parts) {
-            span.top = std::min(span.top, p.area.top);
-            span.bottom = std::max(span.bottom, p.area.bottom);
+            return;
+    const auto spans = [&](bool columns) {
+        std::vector<GridSpan> result;
+        for (const PrintTable& t : arrangement.tables) {
+            const ChartTable plain = chartTable(inputs, t);
+            if (plain.parts.empty())
+                continue;
+            const xl::Rect block = boundsOf([&] {
+                std::vector<xl::Rect> areas;
+                for (const ChartPart& p : plain.parts)
+                    areas.push_back(p.area);
+                return areas;
+            }());
+            const seatsheet::TableLink link = t.link();
+            if (columns)
+                result.push_back({t.place.column, t.place.column + link.partsAcross() - 1,
+                                  block.top, block.bottom});
+            else
+                result.push_back(
+                    {t.place.row, t.place.row + link.tablesStacked() - 1, block.left, block.right});
         }
-        spans.push_back(span);
-    }
-    return closedUpShifts(spans, inputs.geometry.columnPitch());
+        return result;
+    };
+    inputs.columnShifts = closedUpShifts(spans(true), inputs.geometry.columnPitch());
+    inputs.rowShifts = closedUpShifts(spans(false), inputs.geometry.gridRowPitch());
 }
 
 } // namespace
@@ -526,9 +538,10 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
                              arrangement.oneGridColumn(),
                              book.layout.seatSheet,
                              book.layout.placement,
+                             {},
                              {}};
         if (!joined)
-            inputs->columnShifts = closedUpGrid(arrangement, *inputs);
+            closeUpGrid(arrangement, *inputs);
         if (!inputs->columnShifts.empty()) {
             const int last = int(inputs->columnShifts.size());
             rightmost = highest =
