@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -367,8 +368,15 @@ PagePlan planPages(const PageInputs& in) {
     std::vector<std::pair<int, int>> rowSpans;
     for (const xl::Rect& b : in.blocks)
         rowSpans.push_back({b.top - area.top, b.bottom - area.top});
-    const auto bands = strips(in.rowHeights, cutsBetween(area.rowCount(), rowSpans), pageHeight);
-    for (const auto& [firstRow, lastRow] : bands) {
+    const std::vector<bool> rowCuts = cutsBetween(area.rowCount(), rowSpans);
+    // The bands of rows, each parted into pages between columns no block of it crosses. A band
+    // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
+    // is parted between its rows first, where a cut between rows allows.
+    std::vector<std::pair<int, int>> bands = strips(in.rowHeights, rowCuts, pageHeight);
+    std::reverse(bands.begin(), bands.end());
+    while (!bands.empty()) {
+        const auto [firstRow, lastRow] = bands.back();
+        bands.pop_back();
         const int bandTop = area.top + firstRow;
         const int bandBottom = area.top + lastRow;
         std::vector<xl::Rect> inBand;
@@ -381,8 +389,25 @@ PagePlan planPages(const PageInputs& in) {
         }
         if (inBand.empty())
             continue;
-        const auto columns =
-            strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        const std::vector<bool> columnCuts = cutsBetween(area.columnCount(), columnSpans);
+        const auto columns = strips(in.columnWidths, columnCuts, pageWidth);
+        bool cutsABlock = false;
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            cutsABlock |= !columnCuts[std::size_t(columns[i].first)];
+        if (cutsABlock) {
+            // The cut between rows nearest the band's middle.
+            int split = -1;
+            const int middle = (firstRow + lastRow + 1) / 2;
+            for (int r = firstRow + 1; r <= lastRow; ++r)
+                if (rowCuts[std::size_t(r)] &&
+                    (split < 0 || std::abs(r - middle) < std::abs(split - middle)))
+                    split = r;
+            if (split > 0) {
+                bands.push_back({split, lastRow});
+                bands.push_back({firstRow, split - 1});
+                continue;
+            }
+        }
         for (const auto& [firstColumn, lastColumn] : columns) {
             const xl::Rect tile{bandTop, area.left + firstColumn, bandBottom,
                                 area.left + lastColumn};

@@ -88,6 +88,20 @@ TEST(PlanPages, ABlockWiderThanAPageIsCutWhereThePageEndsAndEmptyPagesAreLeftOut
     EXPECT_EQ(plan.pages, expected);
 }
 
+// Two rows of blocks half a block apart leave no parting between columns over both rows: the
+// band is parted between the rows first, and no page edge cuts a block.
+TEST(PlanPages, RowsOfBlocksHalfABlockApartArePartedBetweenTheirRowsFirst) {
+    const std::vector<xl::Rect> blocks{{1, 1, 5, 8}, {1, 9, 5, 16}, {7, 5, 11, 12}};
+    const PagePlan plan = planPages(grid(11, 16, blocks, 100));
+    for (const xl::Rect& b : blocks) {
+        int holding = 0;
+        for (const xl::Rect& page : plan.pages)
+            holding += page.contains(b) ? 1 : 0;
+        EXPECT_EQ(holding, 1) << b.top << "," << b.left;
+    }
+    EXPECT_EQ(plan.pages.size(), 3U);
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
