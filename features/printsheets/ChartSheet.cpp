@@ -58,6 +58,9 @@ constexpr int kGuidanceRightColumn = 17;
 // The header of a chart of several pages prints at about this size.
 constexpr double kHeaderPoints = 12;
 constexpr double kHeaderLine = 1.5;
+// A chart of this many tables at most is meant for one page: its grid closes up. A larger one
+// keeps its grid, whose pages part cleanly between the grid's columns and rows.
+constexpr int kClosedUpTables = 15;
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
@@ -406,12 +409,12 @@ void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
     setup.setRightHeader(u"&%1&P / &N"_s.arg(size));
 }
 
-// The grid closed up (closedUpShifts) where no grid row is shifted and the arrangement uses more
-// than one grid column: first its columns, then, with the blocks where the columns put them, its
-// rows. The blocks of an empty grid line, or of grid lines whose tables lie beside none of their
-// neighbours', move back.
+// The grid closed up (closedUpShifts) where no grid row is shifted, the arrangement uses more
+// than one grid column and has the tables of a one-page chart at most: first its columns, then,
+// with the blocks where the columns put them, its rows. The blocks of an empty grid line, or of
+// grid lines whose tables lie beside none of their neighbours', move back.
 void closeUpGrid(const Arrangement& arrangement, ChartInputs& inputs) {
-    if (inputs.oneGridColumn)
+    if (inputs.oneGridColumn || int(arrangement.tables.size()) > kClosedUpTables)
         return;
     for (const PrintTable& t : arrangement.tables)
         if (t.place.shifted)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -373,34 +372,47 @@ PagePlan planPages(const PageInputs& in) {
     // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
     // is parted between its rows first, where a cut between rows allows.
     std::vector<std::pair<int, int>> bands = strips(in.rowHeights, rowCuts, pageHeight);
+    // A band's blocks and its pages across, and whether a page edge cuts a block of it that a
+    // page could hold whole.
+    struct Band {
+        std::vector<xl::Rect> blocks;
+        std::vector<std::pair<int, int>> columns;
+        bool cutsABlock = false;
+    };
+    const auto band = [&](int firstRow, int lastRow) {
+        Band b;
+        std::vector<std::pair<int, int>> columnSpans;
+        for (const xl::Rect& block : in.blocks) {
+            if (block.top > area.top + lastRow || block.bottom < area.top + firstRow)
+                continue;
+            b.blocks.push_back(block);
+            columnSpans.push_back({block.left - area.left, block.right - area.left});
+        }
+        b.columns =
+            strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        for (std::size_t i = 1; i < b.columns.size(); ++i) {
+            const int edge = area.left + b.columns[i].first;
+            for (const xl::Rect& block : b.blocks)
+                b.cutsABlock |= block.left < edge && block.right >= edge &&
+                                sum(in.columnWidths, block.left - area.left,
+                                    block.right - area.left) <= pageWidth;
+        }
+        return b;
+    };
     std::reverse(bands.begin(), bands.end());
     while (!bands.empty()) {
         const auto [firstRow, lastRow] = bands.back();
         bands.pop_back();
         const int bandTop = area.top + firstRow;
         const int bandBottom = area.top + lastRow;
-        std::vector<xl::Rect> inBand;
-        std::vector<std::pair<int, int>> columnSpans;
-        for (const xl::Rect& b : in.blocks) {
-            if (b.top > bandBottom || b.bottom < bandTop)
-                continue;
-            inBand.push_back(b);
-            columnSpans.push_back({b.left - area.left, b.right - area.left});
-        }
-        if (inBand.empty())
+        const Band here = band(firstRow, lastRow);
+        if (here.blocks.empty())
             continue;
-        const std::vector<bool> columnCuts = cutsBetween(area.columnCount(), columnSpans);
-        const auto columns = strips(in.columnWidths, columnCuts, pageWidth);
-        bool cutsABlock = false;
-        for (std::size_t i = 1; i < columns.size(); ++i)
-            cutsABlock |= !columnCuts[std::size_t(columns[i].first)];
-        if (cutsABlock) {
-            // The cut between rows nearest the band's middle.
+        if (here.cutsABlock) {
+            // The band ends at the last cut between rows above which it parts cleanly.
             int split = -1;
-            const int middle = (firstRow + lastRow + 1) / 2;
-            for (int r = firstRow + 1; r <= lastRow; ++r)
-                if (rowCuts[std::size_t(r)] &&
-                    (split < 0 || std::abs(r - middle) < std::abs(split - middle)))
+            for (int r = lastRow; r > firstRow && split < 0; --r)
+                if (rowCuts[std::size_t(r)] && !band(firstRow, r - 1).cutsABlock)
                     split = r;
             if (split > 0) {
                 bands.push_back({split, lastRow});
@@ -408,6 +420,8 @@ PagePlan planPages(const PageInputs& in) {
                 continue;
             }
         }
+        const std::vector<xl::Rect>& inBand = here.blocks;
+        const auto& columns = here.columns;
         for (const auto& [firstColumn, lastColumn] : columns) {
             const xl::Rect tile{bandTop, area.left + firstColumn, bandBottom,
                                 area.left + lastColumn};
