@@ -2,6 +2,8 @@
 
 #include "workbook/seatblocks/PrintTemplates.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace printsheets {
@@ -21,9 +23,11 @@ QString quotedSheet(const QString& sheet) {
     return u"'"_s + quoted + u"'"_s;
 }
 
-// The seat lines of one block: pair i's title line and name line on the left and on the right,
-// each reading the matching cell of the seat-input block that stands at the same origin.
-std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int pairs) {
+// The seat lines of one block whose print block stands at `print`: pair i's title line and name
+// line on the left and on the right, each reading the matching cell of the seat-input block at
+// `seat`.
+std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::CellPos print,
+                                int pairs) {
     const BlockGeometry& g = in.geometry;
     const int printRows = printPairRows(g.designCode());
     // The print template's pairs are apart as far as the seat-input sheet's, or the formulas
@@ -32,21 +36,21 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int p
     std::vector<SeatLine> lines;
     lines.reserve(std::size_t(pairs) * 4);
     for (int i = 1; i <= pairs; ++i) {
-        const int upper = origin.row + (printRows == 3 ? 3 * i - 1 : 5 * i - 3);
+        const int upper = print.row + (printRows == 3 ? 3 * i - 1 : 5 * i - 3);
         const int lower = upper + (printRows == 3 ? 1 : 2);
-        const int seatPairRow = origin.row + g.pairRowOffset(i);
+        const int seatPairRow = seat.row + g.pairRowOffset(i);
         for (Side side : {Side::Left, Side::Right}) {
             const seatsheet::SeatCells cells = g.seatCells(side);
-            const int column = side == Side::Left ? origin.column + cells.title.column - 2
-                                                  : origin.column + cells.title.column + 1;
+            const int column = side == Side::Left ? print.column + cells.title.column - 2
+                                                  : print.column + cells.title.column + 1;
             // The left seat's line reaches up to the drawing, the right seat's to the block's
             // edge.
-            const int lastColumn = side == Side::Left ? origin.column + kDrawingColumnOffset - 1
-                                                      : origin.column + g.templateColumns() - 1;
+            const int lastColumn = side == Side::Left ? print.column + kDrawingColumnOffset - 1
+                                                      : print.column + g.templateColumns() - 1;
             const auto line = [&](int row, const seatsheet::BlockOffset& source, LineFont font) {
                 lines.push_back({{row, column},
                                  seatReference(in.seatSheet, seatPairRow + source.row - row,
-                                               origin.column + source.column - column, explicitRow),
+                                               seat.column + source.column - column, explicitRow),
                                  font,
                                  std::max(column, lastColumn)});
             };
@@ -59,12 +63,22 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos origin, int p
     return lines;
 }
 
+// What a grid line's blocks move by: its shift, none beyond the list.
+int shiftOf(const std::vector<int>& shifts, int gridLine) {
+    const std::size_t i = std::size_t(std::max(0, gridLine - 1));
+    return i < shifts.size() ? shifts[i] : 0;
+}
+
 ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool across) {
     const BlockGeometry& g = in.geometry;
     const seatsheet::TableLink link = table.link();
     ChartPart p;
     p.part = k;
-    p.origin = g.blockOrigin(table.place, k, in.oneGridColumn, in.placement);
+    // The seat-input block's origin, and the print block's as far up and left of it as its grid
+    // row and column move.
+    const xl::CellPos seat = g.blockOrigin(table.place, k, in.oneGridColumn, in.placement);
+    p.origin = {seat.row - shiftOf(in.rowShifts, table.place.row),
+                seat.column - shiftOf(in.columnShifts, table.place.column)};
     const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
     const int rows = printPairRows(g.designCode());
     p.source = seatsheet::printtemplates::chartBlock(rows, pairs, g.templateColumns());
@@ -73,11 +87,12 @@ ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool acros
         p.name += u"."_s + QString::number(k);
     p.area = {p.origin.row, p.origin.column, p.origin.row + p.source.rowCount() - 1,
               p.origin.column + p.source.columnCount() - 1};
-    p.lines = seatLines(in, p.origin, pairs);
+    p.lines = seatLines(in, seat, p.origin, pairs);
     const BlockGeometry::LinkedName name = g.linkedName(link.partsAcross());
     if (name.part == k) {
         p.heading = {{p.origin.row, p.origin.column + name.columnOffset},
-                     seatReference(in.seatSheet, 0, 0, false),
+                     seatReference(in.seatSheet, seat.row - p.origin.row,
+                                   seat.column - p.origin.column, false),
                      LineFont::Name};
     }
     return p;
@@ -112,6 +127,32 @@ ChartHeader chartHeader(int rightmostColumn, int highestColumn,
     h.titleColumn = h.gridColumns <= 2 ? 17 : 13 * h.gridColumns + h.shift - 19;
     h.headColumn = std::max(27, 13 * h.gridColumns + h.shift - 9);
     return h;
+}
+
+std::vector<int> closedUpShifts(const std::vector<GridSpan>& tables, int pitch) {
+    int last = 0;
+    for (const GridSpan& t : tables)
+        last = std::max(last, t.last);
+    std::vector<int> shifts(std::size_t(std::max(0, last)), 0);
+    // Whether grid lines c − 1 and c must stay a whole pitch apart.
+    const auto apart = [&](int c) {
+        for (const GridSpan& a : tables) {
+            if (a.first <= c - 1 && a.last >= c)
+                return true;
+            if (a.last != c - 1)
+                continue;
+            for (const GridSpan& b : tables)
+                if (b.first == c && a.from <= b.to && b.from <= a.to)
+                    return true;
+        }
+        return false;
+    };
+    int left = 0; // grid column c's left, from the first's
+    for (int c = 2; c <= last; ++c) {
+        left += apart(c) ? pitch : pitch / 2;
+        shifts[std::size_t(c - 1)] = (c - 1) * pitch - left;
+    }
+    return shifts;
 }
 
 int printPairRows(int designCode) {

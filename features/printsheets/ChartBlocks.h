@@ -68,10 +68,33 @@ struct ChartInputs {
     bool oneGridColumn = false; // the arrangement uses one grid column
     QString seatSheet;          // the sheet the seat lines read
     seatsheet::Placement placement;
+    // The columns the blocks of each grid column stand left of their seat-input blocks, and the
+    // rows those of each grid row stand above theirs (index: grid line − 1; none beyond):
+    // closedUpShifts.
+    std::vector<int> columnShifts;
+    std::vector<int> rowShifts;
 };
 
 // The print block of a table; nothing (no parts) for a link type outside 1 to 3.
 ChartTable chartTable(const ChartInputs& inputs, const PrintTable& table);
+
+// The grid lines (columns, or rows) a table covers, and the cells its print block takes across
+// them (its rows, or its columns).
+struct GridSpan {
+    int first = 1;
+    int last = 1;
+    int from = 0;
+    int to = 0;
+};
+
+// The grid closed up along one direction: a grid line (a column, or a row) stands half a pitch
+// after the one before it where no table of the one lies beside a table of the other (their
+// blocks share no cell across) and no table covers both, else a whole pitch. Grid lines two
+// apart stay a whole pitch apart at least, so that no two blocks overlap; a grid whose rows stand
+// half a block apart on every other column (1, 3, 5 and 2, 4 …) takes the width of its fullest
+// row. Returns, for each grid line from the first to the last one a table covers, how many sheet
+// columns (or rows) its blocks move back.
+std::vector<int> closedUpShifts(const std::vector<GridSpan>& tables, int pitch);
 
 // The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.
 int printPairRows(int designCode);

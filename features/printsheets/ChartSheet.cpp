@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,10 @@ constexpr double kDrawingShare = 0.9;
 constexpr int kGuidanceRightColumn = 17;
 // The header of a chart of several pages prints at about this size.
 constexpr double kHeaderPoints = 12;
+constexpr double kHeaderLine = 1.5;
+// A chart of this many tables at most is meant for one page: its grid closes up. A larger one
+// keeps its grid, whose pages part cleanly between the grid's columns and rows.
+constexpr int kClosedUpTables = 15;
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
@@ -376,17 +381,68 @@ MarkBox headMarkBox(xl::Worksheet& sheet, int first, int last) {
             std::min(kHeadMarkHeight, rows)};
 }
 
+// The header's font size for about kHeaderPoints on paper: LibreOffice scales the header with the
+// sheet.
+int headerSize(int zoom) {
+    return int(std::ceil(kHeaderPoints * 100 / zoom));
+}
+
+// A top margin that holds the header below its margin. LibreOffice leaves out a header whose text,
+// at its font size before the sheet's scale, is higher than the room between the two margins
+// (a 0.3-inch margin left 3.6 points); its line takes about 1.45 times the size.
+void roomForHeader(xl::Worksheet& sheet, int zoom) {
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setTopMargin(
+        std::max(setup.topMargin(), setup.headerMargin() + kHeaderLine * headerSize(zoom)));
+}
+
 // Puts the title and the page's number in every page's header, at about 12 points on paper: a
 // chart of several pages whose first page does not reach the title block still names its event
 // there.
 void titleOnEveryPage(xl::Worksheet& sheet, const QString& title, int zoom) {
-    const int size = int(std::ceil(kHeaderPoints * 100 / zoom));
+    const int size = headerSize(zoom);
     QString text = title;
     text.replace(u"&"_s, u"&&"_s);
     xl::PageSetup setup = sheet.pageSetup();
     // A blank after the size: a title that begins with a digit would lengthen it.
     setup.setCenterHeader(u"&%1 %2"_s.arg(size).arg(text));
     setup.setRightHeader(u"&%1&P / &N"_s.arg(size));
+}
+
+// The grid closed up (closedUpShifts) where no grid row is shifted, the arrangement uses more
+// than one grid column and has the tables of a one-page chart at most: first its columns, then,
+// with the blocks where the columns put them, its rows. The blocks of an empty grid line, or of
+// grid lines whose tables lie beside none of their neighbours', move back.
+void closeUpGrid(const Arrangement& arrangement, ChartInputs& inputs) {
+    if (inputs.oneGridColumn || int(arrangement.tables.size()) > kClosedUpTables)
+        return;
+    for (const PrintTable& t : arrangement.tables)
+        if (t.place.shifted)
+            return;
+    const auto spans = [&](bool columns) {
+        std::vector<GridSpan> result;
+        for (const PrintTable& t : arrangement.tables) {
+            const ChartTable plain = chartTable(inputs, t);
+            if (plain.parts.empty())
+                continue;
+            const xl::Rect block = boundsOf([&] {
+                std::vector<xl::Rect> areas;
+                for (const ChartPart& p : plain.parts)
+                    areas.push_back(p.area);
+                return areas;
+            }());
+            const seatsheet::TableLink link = t.link();
+            if (columns)
+                result.push_back({t.place.column, t.place.column + link.partsAcross() - 1,
+                                  block.top, block.bottom});
+            else
+                result.push_back(
+                    {t.place.row, t.place.row + link.tablesStacked() - 1, block.left, block.right});
+        }
+        return result;
+    };
+    inputs.columnShifts = closedUpShifts(spans(true), inputs.geometry.columnPitch());
+    inputs.rowShifts = closedUpShifts(spans(false), inputs.geometry.gridRowPitch());
 }
 
 } // namespace
@@ -476,12 +532,31 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     }
     progress.procNo = 5;
 
+    // The standard chart's grid closes up; its title centres over the grid as it prints.
+    std::optional<ChartInputs> inputs;
+    int rightmost = arrangement.rightmostColumn;
+    int highest = arrangement.highestColumn;
+    if (arrangement.geometry) {
+        inputs = ChartInputs{*arrangement.geometry,
+                             arrangement.oneGridColumn(),
+                             book.layout.seatSheet,
+                             book.layout.placement,
+                             {},
+                             {}};
+        if (!joined)
+            closeUpGrid(arrangement, *inputs);
+        if (!inputs->columnShifts.empty()) {
+            const int last = int(inputs->columnShifts.size());
+            rightmost = highest =
+                last - inputs->columnShifts.back() / arrangement.geometry->columnPitch();
+        }
+    }
+
     // Title.
     std::vector<ShiftProbe> probes;
     for (const PrintTable& t : arrangement.tables)
         probes.push_back({t.place.column, t.place.shifted});
-    ChartHeader header =
-        chartHeader(arrangement.rightmostColumn, arrangement.highestColumn, probes);
+    ChartHeader header = chartHeader(rightmost, highest, probes);
     const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
     if (joined) {
         header.titleColumn = joinedHeader.titleColumn;
@@ -494,6 +569,8 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     xl::Range title = sheet.cells(3, header.titleColumn);
     applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
     title.setFormula(u"=タイトル３"_s);
+    // A title longer than its block shrinks in it rather than being cut at both ends.
+    title.setShrinkToFit(true);
     const xl::Rect titleBlock = placed(blocks.title, {3, header.titleColumn});
     addName(book, u"式名タイトル３．１"_s, sheet, titleBlock);
     progress.procNo = 8;
@@ -518,16 +595,14 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     // their drawings and copy marks.
     progress.procNo = 11;
     std::vector<ChartTable> plans;
-    if (arrangement.geometry) {
-        const ChartInputs inputs{*arrangement.geometry, arrangement.oneGridColumn(),
-                                 book.layout.seatSheet, book.layout.placement};
+    if (inputs) {
         const JoinedChartInputs joinedInputs{*arrangement.geometry, joinedHeader.layoutColumns};
         for (const PrintTable& table : arrangement.tables) {
             progress.tableNo = table.number;
             sheet.range(u"C3").setValue(texts::kChartProgress.toString() +
                                         QString::number(table.number));
             plans.push_back(joined ? joinedChartTable(joinedInputs, table)
-                                   : chartTable(inputs, table));
+                                   : chartTable(*inputs, table));
             writeChartParts(book, sheet, plans.back(), options);
             collectNameLines(plans.back(), names);
             for (const ChartPart& part : plans.back().parts)
@@ -536,6 +611,8 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     }
     const std::vector<ShownText> texts = shownTexts(sheet, printed);
     fitRowsToText(sheet, texts);
+    // The long texts take more lines before the drawings are placed over the rows.
+    const int readable = fitTextsToPaper(sheet, printed, texts, names);
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
     std::vector<MarkBox> markBoxes;
@@ -574,8 +651,15 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
             printed.push_back(
                 grid.cellsUnder(shape.left(), shape.top(), shape.width(), shape.height()));
     }
-    // A chart of one page spreads over it.
-    const PagePlan pages = layOnPaper(sheet, printed, readableZoom(sheet, texts, names), true);
+    // A chart of one page spreads over it. One of several pages whose first page does not hold
+    // the title names its event in every page's header, which the page's top margin makes room
+    // for.
+    PagePlan pages = layOnPaper(sheet, printed, readable, true);
+    const bool titleInHeader = pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock);
+    if (titleInHeader) {
+        roomForHeader(sheet, pages.zoom);
+        pages = layOnPaper(sheet, printed, readable, true);
+    }
     // Kept drawings stand where they stood: the sheet is laid out as the one it replaces.
     if (fresh.previous() && options.keepTableDrawings)
         keepDrawings(*fresh.previous(), sheet);
@@ -583,9 +667,10 @@ void buildChart(const PrintBook& book, const Arrangement& arrangement, const Bui
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
         if (shape.name().startsWith(texts::kDrawingPrefix))
-            raiseDrawingTexts(shape, seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
+            raiseDrawingTexts(shape,
+                              kSizeMargin * seatsheet::kSmallestPrintedPoints * 100 / pages.zoom);
     }
-    if (pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock))
+    if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);
     // The three-page chart stays open to the planner's edits.
     if (!joined)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -34,6 +35,12 @@ constexpr double kMostStretch = 1.5;
 constexpr double kFilledShare = 0.98;
 // What a cell that shrinks its text keeps free of its width.
 constexpr double kCellPadding = 4;
+
+// A text wrapped over several lines takes this much more width than its characters, for the
+// places a line may not break at; what an application gives a text in its cells is estimated from
+// the columns this much wider than the engine measures them (less than they print, kWiderColumns).
+constexpr double kWrapSlack = 1.15;
+constexpr double kNarrowColumns = 1.15;
 
 // The papers a one-page sheet may take, smallest first.
 constexpr int kPapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
@@ -134,6 +141,167 @@ void fillThePage(xl::Worksheet& sheet, const xl::Rect& area, const PageInputs& i
     }
 }
 
+// The columns that no block reaches hidden, but for the first of each run.
+void hideEmptyColumns(xl::Worksheet& sheet, const xl::Rect& area,
+                      const std::vector<xl::Rect>& blocks) {
+    for (const auto& [first, last] : columnsToHide(area, blocks))
+        sheet.columns(u"%1:%2"_s.arg(xl::columnLetters(first), xl::columnLetters(last)))
+            .setHidden(true);
+}
+
+// The rows likewise: columnsToHide over the area and blocks turned on their side.
+void hideEmptyRows(xl::Worksheet& sheet, const xl::Rect& area,
+                   const std::vector<xl::Rect>& blocks) {
+    const auto turned = [](const xl::Rect& r) {
+        return xl::Rect{r.left, r.top, r.right, r.bottom};
+    };
+    std::vector<xl::Rect> turnedBlocks;
+    for (const xl::Rect& b : blocks)
+        turnedBlocks.push_back(turned(b));
+    for (const auto& [first, last] : columnsToHide(turned(area), turnedBlocks))
+        sheet.rows(u"%1:%2"_s.arg(first).arg(last)).setHidden(true);
+}
+
+// The sheet's printed rows and columns over `area` and the papers it may take: the planner's (an
+// unknown one counts as A4), then the larger ones, in the sheet's orientation.
+PageInputs pageInputs(xl::Worksheet& sheet, const xl::Rect& area,
+                      const std::vector<xl::Rect>& blocks) {
+    const xl::PageSetup setup = sheet.pageSetup();
+    PageInputs in;
+    in.area = area;
+    for (int c = area.left; c <= area.right; ++c)
+        in.columnWidths.push_back(seatsheet::printedColumnWidth(sheet, c));
+    for (int r = area.top; r <= area.bottom; ++r)
+        in.rowHeights.push_back(printedHeight(sheet, r));
+    in.blocks = blocks;
+    const int* own = std::find(std::begin(kPapers), std::end(kPapers), setup.paperSize());
+    if (own == std::end(kPapers))
+        own = std::begin(kPapers);
+    for (const int* p = own; p != std::end(kPapers); ++p) {
+        const seatsheet::PrintedPage page =
+            seatsheet::printedPage(setup, *seatsheet::paperSides(*p));
+        in.papers.push_back({*p, page.width, page.height});
+    }
+    return in;
+}
+
+// A text's place in the scale's choice: the width it shrinks or wraps in, the scale below which it
+// prints too small on one line, and whether it may take more lines.
+struct FittedText {
+    const ShownText* text = nullptr;
+    double width = 0;      // what the cells leave it, as narrow as an application prints them
+    double ems = 0;        // its width in ems
+    double minimum = 0;    // the smallest size it may print at on paper
+    double singleLine = 0; // the size it prints at on one line
+    bool mayWrap = false;
+};
+
+// The size and the lines a text that may wrap takes at `zoom` where one line prints too small:
+// the smallest size that prints readably, as large as its lines allow, its own size at most.
+struct WrappedText {
+    double size = 0;
+    int lines = 1;
+    double height() const { return std::ceil(size * kLineHeight * lines * 4) / 4; }
+};
+
+WrappedText wrapped(const FittedText& t, int zoom) {
+    const double smallest = std::ceil(t.minimum * 100 / zoom * 2) / 2;
+    const int lines = int(std::ceil(t.ems * kWrapSlack * smallest / t.width));
+    const double size =
+        std::floor(std::min(t.text->size, t.width * lines / (t.ems * kWrapSlack)) * 2) / 2;
+    return {std::max(size, smallest), lines};
+}
+
+bool needsWrapping(const FittedText& t, int zoom) {
+    return t.mayWrap && t.singleLine * zoom / 100 < t.minimum;
+}
+
+// The sheet's texts as the choice of its scale sees them, and the scales they allow.
+class TextFitting {
+public:
+    TextFitting(const xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                const std::vector<xl::Rect>& names) {
+        std::unordered_set<std::int64_t> nameCells;
+        for (const xl::Rect& n : names)
+            nameCells.insert(cellKey(n.top, n.left));
+        double keeping = 10;
+        double oneLine = 10;
+        for (const ShownText& t : texts) {
+            FittedText f{&t};
+            for (int c = t.area.left; c <= t.area.right; ++c)
+                f.width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
+            f.width = std::max(1.0, f.width - kCellPadding);
+            f.ems = std::max(0.5, textEms(t.text));
+            const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
+            f.minimum = kSizeMargin *
+                        (name ? seatsheet::kSmallestNamePoints : seatsheet::kSmallestPrintedPoints);
+            f.singleLine = t.shrinks ? std::min(t.size, f.width / f.ems) : t.size;
+            f.mayWrap = t.shrinks && !t.downwards && t.area.rowCount() == 1;
+            keeping = std::max(keeping, 100 * f.minimum / (f.mayWrap ? t.size : f.singleLine));
+            oneLine = std::max(oneLine, 100 * f.minimum / f.singleLine);
+            fitted_.push_back(f);
+        }
+        lowest_ = std::min(100, int(std::ceil(keeping - 1e-9)));
+        oneLine_ = std::clamp(int(std::ceil(oneLine - 1e-9)), lowest_, 100);
+    }
+
+    const std::vector<FittedText>& texts() const { return fitted_; }
+
+    // The largest scale at which the blocks fit one page of the first paper that holds them.
+    std::optional<int> onePage(const PageInputs& in) const {
+        const double width = std::max(1.0, sum(in.columnWidths, 0, in.area.columnCount() - 1));
+        for (const PrintablePaper& paper : in.papers)
+            for (int zoom = 100; zoom >= lowest_; --zoom) {
+                const std::vector<double> heights = heightsAt(in, zoom);
+                const double height = std::max(1.0, sum(heights, 0, in.area.rowCount() - 1));
+                if (100 * std::min(paper.width / width, paper.height / height) >= zoom)
+                    return zoom;
+            }
+        return std::nullopt;
+    }
+
+    // The scale, from the one every text reads at on one line down to the smallest, whose pages
+    // of the planner's paper are the fewest (the largest of those).
+    int fewestPages(PageInputs in) const {
+        const std::vector<PrintablePaper> papers = in.papers;
+        in.papers = {papers.front()};
+        int best = oneLine_;
+        std::size_t fewest = SIZE_MAX;
+        for (int zoom = oneLine_; zoom >= lowest_; --zoom) {
+            PageInputs at = in;
+            at.rowHeights = heightsAt(in, zoom);
+            at.readableZoom = zoom;
+            const std::size_t pages = planPages(at).pages.size();
+            if (pages < fewest) {
+                fewest = pages;
+                best = zoom;
+            }
+        }
+        return best;
+    }
+
+private:
+    // The rows' heights at a scale: those of the texts that take more lines there grown.
+    std::vector<double> heightsAt(const PageInputs& in, int zoom) const {
+        std::vector<double> heights = in.rowHeights;
+        for (const FittedText& f : fitted_) {
+            if (!needsWrapping(f, zoom))
+                continue;
+            const int row = f.text->area.top - in.area.top;
+            if (row < 0 || row >= int(heights.size()))
+                continue;
+            double& h = heights[std::size_t(row)];
+            if (h > 0)
+                h = std::max(h, wrapped(f, zoom).height());
+        }
+        return heights;
+    }
+
+    std::vector<FittedText> fitted_;
+    int lowest_ = 10;  // below it a text that keeps its size or a line prints too small
+    int oneLine_ = 10; // from it up every text reads on one line
+};
+
 } // namespace
 
 xl::Rect boundsOf(const std::vector<xl::Rect>& rects) {
@@ -199,22 +367,61 @@ PagePlan planPages(const PageInputs& in) {
     std::vector<std::pair<int, int>> rowSpans;
     for (const xl::Rect& b : in.blocks)
         rowSpans.push_back({b.top - area.top, b.bottom - area.top});
-    const auto bands = strips(in.rowHeights, cutsBetween(area.rowCount(), rowSpans), pageHeight);
-    for (const auto& [firstRow, lastRow] : bands) {
+    const std::vector<bool> rowCuts = cutsBetween(area.rowCount(), rowSpans);
+    // The bands of rows, each parted into pages between columns no block of it crosses. A band
+    // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
+    // is parted between its rows first, where a cut between rows allows.
+    std::vector<std::pair<int, int>> bands = strips(in.rowHeights, rowCuts, pageHeight);
+    // A band's blocks and its pages across, and whether a page edge cuts a block of it that a
+    // page could hold whole.
+    struct Band {
+        std::vector<xl::Rect> blocks;
+        std::vector<std::pair<int, int>> columns;
+        bool cutsABlock = false;
+    };
+    const auto band = [&](int firstRow, int lastRow) {
+        Band b;
+        std::vector<std::pair<int, int>> columnSpans;
+        for (const xl::Rect& block : in.blocks) {
+            if (block.top > area.top + lastRow || block.bottom < area.top + firstRow)
+                continue;
+            b.blocks.push_back(block);
+            columnSpans.push_back({block.left - area.left, block.right - area.left});
+        }
+        b.columns =
+            strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        for (std::size_t i = 1; i < b.columns.size(); ++i) {
+            const int edge = area.left + b.columns[i].first;
+            for (const xl::Rect& block : b.blocks)
+                b.cutsABlock |= block.left < edge && block.right >= edge &&
+                                sum(in.columnWidths, block.left - area.left,
+                                    block.right - area.left) <= pageWidth;
+        }
+        return b;
+    };
+    std::reverse(bands.begin(), bands.end());
+    while (!bands.empty()) {
+        const auto [firstRow, lastRow] = bands.back();
+        bands.pop_back();
         const int bandTop = area.top + firstRow;
         const int bandBottom = area.top + lastRow;
-        std::vector<xl::Rect> inBand;
-        std::vector<std::pair<int, int>> columnSpans;
-        for (const xl::Rect& b : in.blocks) {
-            if (b.top > bandBottom || b.bottom < bandTop)
-                continue;
-            inBand.push_back(b);
-            columnSpans.push_back({b.left - area.left, b.right - area.left});
-        }
-        if (inBand.empty())
+        const Band here = band(firstRow, lastRow);
+        if (here.blocks.empty())
             continue;
-        const auto columns =
-            strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        if (here.cutsABlock) {
+            // The band ends at the last cut between rows above which it parts cleanly.
+            int split = -1;
+            for (int r = lastRow; r > firstRow && split < 0; --r)
+                if (rowCuts[std::size_t(r)] && !band(firstRow, r - 1).cutsABlock)
+                    split = r;
+            if (split > 0) {
+                bands.push_back({split, lastRow});
+                bands.push_back({firstRow, split - 1});
+                continue;
+            }
+        }
+        const std::vector<xl::Rect>& inBand = here.blocks;
+        const auto& columns = here.columns;
         for (const auto& [firstColumn, lastColumn] : columns) {
             const xl::Rect tile{bandTop, area.left + firstColumn, bandBottom,
                                 area.left + lastColumn};
@@ -346,32 +553,47 @@ void fitRowsToText(xl::Worksheet& sheet, const std::vector<ShownText>& texts) {
     }
 }
 
+int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                    const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names) {
+    const xl::Rect area = boundsOf(blocks);
+    hideEmptyColumns(sheet, area, blocks);
+    const TextFitting fitting(sheet, texts, names);
+    PageInputs in = pageInputs(sheet, area, blocks);
+    std::optional<int> zoom = fitting.onePage(in);
+    // The rows between the blocks are hidden only where the blocks need their room.
+    if (!zoom) {
+        hideEmptyRows(sheet, area, blocks);
+        in = pageInputs(sheet, area, blocks);
+        zoom = fitting.onePage(in);
+    }
+    const int chosen = zoom ? *zoom : fitting.fewestPages(in);
+
+    // The texts that take more lines at the chosen scale, and their rows.
+    std::map<int, double> grown;
+    for (const FittedText& f : fitting.texts()) {
+        if (!needsWrapping(f, chosen))
+            continue;
+        const WrappedText w = wrapped(f, chosen);
+        xl::Range cell = sheet.cells(f.text->area.top, f.text->area.left);
+        cell.setShrinkToFit(false);
+        cell.setWrapText(true);
+        cell.font().setSize(w.size);
+        double& h = grown[f.text->area.top];
+        h = std::max(h, w.height());
+    }
+    for (const auto& [row, height] : grown)
+        if (height > sheet.rowHeight(row))
+            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
+    return chosen;
+}
+
 PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,
                     bool fillPage) {
     xl::PageSetup setup = sheet.pageSetup();
     const xl::Rect area = boundsOf(blocks);
-    for (const auto& [first, last] : columnsToHide(area, blocks))
-        sheet.columns(u"%1:%2"_s.arg(xl::columnLetters(first), xl::columnLetters(last)))
-            .setHidden(true);
-
-    PageInputs in;
-    in.area = area;
-    for (int c = area.left; c <= area.right; ++c)
-        in.columnWidths.push_back(seatsheet::printedColumnWidth(sheet, c));
-    for (int r = area.top; r <= area.bottom; ++r)
-        in.rowHeights.push_back(printedHeight(sheet, r));
-    in.blocks = blocks;
+    hideEmptyColumns(sheet, area, blocks);
+    PageInputs in = pageInputs(sheet, area, blocks);
     in.readableZoom = zoom;
-    // The planner's paper (an unknown one counts as A4), then the larger ones, in the sheet's
-    // orientation.
-    const int* own = std::find(std::begin(kPapers), std::end(kPapers), setup.paperSize());
-    if (own == std::end(kPapers))
-        own = std::begin(kPapers);
-    for (const int* p = own; p != std::end(kPapers); ++p) {
-        const seatsheet::PrintedPage page =
-            seatsheet::printedPage(setup, *seatsheet::paperSides(*p));
-        in.papers.push_back({*p, page.width, page.height});
-    }
     const PagePlan plan = planPages(in);
 
     if (fillPage && plan.pages.size() == 1)

@@ -21,6 +21,10 @@ class Worksheet;
 
 namespace printsheets {
 
+// The smallest sizes a sheet's texts are given are kept this much above the bounds they must
+// print at, for the rounding of the fonts an application prints them in.
+inline constexpr double kSizeMargin = 1.03;
+
 // A paper's printable width and height in points (its size less the margins), in the sheet's
 // orientation.
 struct PrintablePaper {
@@ -75,6 +79,18 @@ std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Re
 // prints at in its cells' printed width.
 int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
                  const std::vector<xl::Rect>& names);
+
+// The scale at which the sheet's blocks print on one page of the planner's paper, or of a larger
+// one up to A3, once every text that shrinks to fit one row's cells and is no name may take more
+// lines at a smaller size instead (down to seatsheet::kSmallestPrintedPoints on paper), its row
+// growing to hold them; where no page holds the blocks so, the smallest scale its texts read at.
+// A name shrinks in its own cells, down to seatsheet::kSmallestNamePoints on paper, and a text that
+// does not shrink keeps its size: theirs is the smallest scale. The texts that take more lines at
+// the scale returned are set to wrap at their new size and their rows made as high as they need;
+// the columns no block reaches are hidden first (columnsToHide). Called after fitRowsToText, with
+// the blocks and texts that layOnPaper is given next.
+int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                    const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names);
 
 // Every row of the texts as high as the largest of them needs (a text higher than its row is cut
 // off in print), never lower than it is.

@@ -129,9 +129,16 @@ void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInput
                  std::vector<xl::Rect>& names) {
     sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
     const ServingTable plan = servingTable(inputs, table);
-    for (const ServingPart& part : plan.parts) {
-        printed.push_back(
+    // A table of several parts is one block with its frame: no page edge parts them.
+    std::vector<xl::Rect> extent;
+    for (const ServingPart& part : plan.parts)
+        extent.push_back(
             {part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4});
+    if (plan.frame.top > 0)
+        extent.push_back(plan.frame);
+    if (!extent.empty())
+        printed.push_back(boundsOf(extent));
+    for (const ServingPart& part : plan.parts) {
         if (!inputs.withNames)
             continue;
         for (int row = part.origin.row + 2; row <= part.lastRow; row += 2) {
@@ -190,7 +197,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     const std::vector<ShownText> texts = shownTexts(sheet, printed);
     fitRowsToText(sheet, texts);
-    layOnPaper(sheet, printed, readableZoom(sheet, texts, names));
+    layOnPaper(sheet, printed, fitTextsToPaper(sheet, printed, texts, names));
     xl::Range top = sheet.rows(u"1:9");
     top.setLocked(true);
     top.setFormulaHidden(true);

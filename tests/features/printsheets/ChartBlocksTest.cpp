@@ -3,6 +3,7 @@
 
 #include "features/printsheets/ChartBlocks.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +30,12 @@ struct ChartCase {
 };
 
 ChartTable planOf(const ChartCase& c) {
-    ChartInputs in{
-        BlockGeometry(c.design, c.seats, c.readingRow), c.oneGridColumn, u"3.席次入力"_s, {}};
+    ChartInputs in{BlockGeometry(c.design, c.seats, c.readingRow),
+                   c.oneGridColumn,
+                   u"3.席次入力"_s,
+                   {},
+                   {},
+                   {}};
     PrintTable table{7, {c.gridRow, c.gridColumn, c.shifted}, c.linkType, c.linkCount};
     return chartTable(in, table);
 }
@@ -345,6 +350,72 @@ TEST(ChartHeading, TheNameCellReadsTheSeatBlocksNameOnceATable) {
     for (const ChartPart& p : across.parts)
         headings += p.heading.formulaR1C1.isEmpty() ? 0 : 1;
     EXPECT_EQ(headings, 1);
+}
+
+} // namespace
+} // namespace printsheets
+
+namespace printsheets {
+namespace {
+
+// Tables a grid row of 8 seats takes rows 19 to 45; the next grid row's from 63.
+GridSpan spanAt(int column, int gridRow, int across = 1) {
+    const int top = 19 + (gridRow - 1) * 22;
+    return {column, column + across - 1, top, top + 26};
+}
+
+TEST(ClosedUpGrid, NeighboursInOtherRowsStandHalfAPitchApartAndTablesInOneRowAWholePitch) {
+    struct Case {
+        const char* what;
+        std::vector<GridSpan> tables;
+        std::vector<int> shifts;
+    };
+    const Case cases[] = {
+        {"rows half a block apart on every column",
+         {spanAt(1, 1), spanAt(3, 1), spanAt(5, 1), spanAt(2, 3), spanAt(4, 3)},
+         {0, 13, 26, 39, 52}},
+        {"tables side by side in one row", {spanAt(1, 1), spanAt(2, 1), spanAt(3, 1)}, {0, 0, 0}},
+        {"an empty grid column between", {spanAt(1, 1), spanAt(3, 1)}, {0, 13, 26}},
+        {"a table linked across keeps its parts a pitch apart",
+         {spanAt(1, 1, 2), spanAt(3, 3)},
+         {0, 0, 13}},
+        {"rows that overlap are neighbours", {spanAt(1, 1), GridSpan{2, 2, 40, 70}}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(closedUpShifts(c.tables, 26), c.shifts) << c.what;
+}
+
+// The row and column offsets of an R1C1 reference's end: R[r]C[c], R and C meaning 0.
+std::pair<int, int> offsets(const QString& reference) {
+    static const QRegularExpression end(u"R(?:\\[(-?\\d+)\\])?C(?:\\[(-?\\d+)\\])?$"_s);
+    const QRegularExpressionMatch m = end.match(reference);
+    return {m.captured(1).toInt(), m.captured(2).toInt()};
+}
+
+// A block moved up and left of its seat-input block reads the same cells: every seat line and the
+// name one offset further down and right by as much.
+TEST(ClosedUpGrid, AMovedBlockReadsTheCellsOfItsSeatInputBlock) {
+    const BlockGeometry geometry(1, 8, false);
+    const PrintTable table{3, {2, 3, false}, 1, 1};
+    const ChartTable at = chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}}, table);
+    const ChartTable moved =
+        chartTable({geometry, false, u"3.席次入力"_s, {}, {0, 13, 26}, {0, 11}}, table);
+    ASSERT_EQ(moved.parts.size(), 1U);
+    EXPECT_EQ(moved.parts[0].origin,
+              (xl::CellPos{at.parts[0].origin.row - 11, at.parts[0].origin.column - 26}));
+    EXPECT_EQ(moved.drawingCell,
+              (xl::CellPos{at.drawingCell.row - 11, at.drawingCell.column - 26}));
+    EXPECT_EQ(moved.parts[0].heading.formulaR1C1, u"='3.席次入力'!R[11]C[26]"_s);
+    ASSERT_EQ(moved.parts[0].lines.size(), at.parts[0].lines.size());
+    for (std::size_t i = 0; i < at.parts[0].lines.size(); ++i) {
+        const SeatLine& a = at.parts[0].lines[i];
+        const SeatLine& m = moved.parts[0].lines[i];
+        EXPECT_EQ(m.cell, (xl::CellPos{a.cell.row - 11, a.cell.column - 26}));
+        EXPECT_EQ(m.lastColumn, a.lastColumn - 26);
+        const auto [row, column] = offsets(a.formulaR1C1);
+        EXPECT_EQ(offsets(m.formulaR1C1), std::make_pair(row + 11, column + 26))
+            << m.formulaR1C1.toStdString();
+    }
 }
 
 } // namespace

@@ -91,6 +91,28 @@ FixtureEvent packedEvent(int tables, int perRow, int seats) {
     return {e, {}, 1};
 }
 
+FixtureEvent placedEvent(const std::vector<GridPlace>& places, int seats, bool longNames) {
+    FixtureEvent shape = packedEvent(int(places.size()), 1, seats);
+    const char16_t* surnames[] = {u"武者小路", u"勅使河原", u"長宗我部",   u"東三条院",
+                                  u"五百旗頭", u"小比類巻", u"左衛門三郎", u"一番ヶ瀬"};
+    const char16_t* givenNames[] = {u"喜三郎", u"宗一郎", u"佐知子", u"由美子", u"健太郎"};
+    const QString title = u"株式会社フェステリア食品　営業本部第二営業部部長"_s; // 24 characters
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        shape.event.tables[i].gridRow = places[i].row;
+        shape.event.tables[i].gridColumn = places[i].column;
+    }
+    if (!longNames)
+        return shape;
+    int n = 0;
+    for (install::DemoGuest& g : shape.event.guests) {
+        g.name.surname = QString::fromUtf16(surnames[n % 8]);
+        g.name.givenName = QString::fromUtf16(givenNames[(n / 8) % 5]);
+        g.relation = title.left(12 + n % 13);
+        ++n;
+    }
+    return shape;
+}
+
 namespace {
 
 void generateSeatSheet(xl::Workbook& book, const std::shared_ptr<xl::Worksheet>& kanri,

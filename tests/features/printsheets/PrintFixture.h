@@ -30,6 +30,14 @@ FixtureEvent twelveTables();
 // A wedding of `tables` tables of `seats` seats, `perRow` side by side a grid row in neighbouring
 // grid columns, every other grid row, every seat taken by a guest.
 FixtureEvent packedEvent(int tables, int perRow, int seats = 8);
+// A wedding of tables at the grid places given (row, column), `seats` a table, every seat taken.
+// With `longNames`, four- and five-kanji surnames, three-kanji given names and titles of up to 24
+// characters; else two-kanji names and a short title.
+struct GridPlace {
+    int row = 1;
+    int column = 1;
+};
+FixtureEvent placedEvent(const std::vector<GridPlace>& places, int seats, bool longNames);
 
 class PrintFixture : public ::testing::Test {
 protected:

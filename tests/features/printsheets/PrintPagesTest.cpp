@@ -1,9 +1,20 @@
 // How a print sheet is laid on paper: one page of the smallest paper on which it reads, else pages
-// of whole blocks in reading order; the columns no block reaches hidden but for a gap.
+// of whole blocks in reading order; the columns no block reaches hidden but for a gap; a long
+// text on more lines before the scale goes up.
 
 #include "features/printsheets/PrintPages.h"
 
+#include "workbook/seatblocks/PrintedPage.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace printsheets {
 namespace {
@@ -77,12 +88,71 @@ TEST(PlanPages, ABlockWiderThanAPageIsCutWhereThePageEndsAndEmptyPagesAreLeftOut
     EXPECT_EQ(plan.pages, expected);
 }
 
+// Two rows of blocks half a block apart leave no parting between columns over both rows: the
+// band is parted between the rows first, and no page edge cuts a block.
+TEST(PlanPages, RowsOfBlocksHalfABlockApartArePartedBetweenTheirRowsFirst) {
+    const std::vector<xl::Rect> blocks{{1, 1, 5, 8}, {1, 9, 5, 16}, {7, 5, 11, 12}};
+    const PagePlan plan = planPages(grid(11, 16, blocks, 100));
+    for (const xl::Rect& b : blocks) {
+        int holding = 0;
+        for (const xl::Rect& page : plan.pages)
+            holding += page.contains(b) ? 1 : 0;
+        EXPECT_EQ(holding, 1) << b.top << "," << b.left;
+    }
+    EXPECT_EQ(plan.pages.size(), 3U);
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
     EXPECT_EQ(columnsToHide({1, 3, 22, 22}, blocks), (std::vector<std::pair<int, int>>{{11, 14}}));
     EXPECT_EQ(columnsToHide({1, 3, 22, 24}, {{1, 3, 2, 3}, {1, 24, 2, 24}}),
               (std::vector<std::pair<int, int>>{{5, 23}}));
+}
+
+// A sheet of one block, 30 columns by 30 rows, whose cell B2 (over B2:F2) shows a title of 24
+// characters that shrinks to fit: on one line it would read only at a large scale.
+class LongTextOnPaper : public ::testing::Test {
+protected:
+    LongTextOnPaper() {
+        book = app.addWorkbook();
+        sheet = book->sheet(1);
+        sheet->columns(u"A:AD"_s).setColumnWidth(4);
+        sheet->rows(u"1:30"_s).setRowHeight(20);
+        xl::Range title = sheet->range(u"B2:F2"_s);
+        title.merge();
+        title.setShrinkToFit(true);
+        sheet->range(u"B2"_s).setValue(u"株式会社フェステリア食品　営業本部第二営業部部長"_s);
+        sheet->range(u"B2"_s).font().setSize(26);
+        sheet->range(u"A30"_s).setValue(u"end"_s);
+    }
+
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book;
+    std::shared_ptr<xl::Worksheet> sheet;
+    const std::vector<xl::Rect> blocks{{1, 1, 30, 30}};
+};
+
+TEST_F(LongTextOnPaper, TheTextTakesMoreLinesAtAReadableSizeAndTheScaleFitsThePage) {
+    const std::vector<ShownText> texts = shownTexts(*sheet, blocks);
+    ASSERT_EQ(texts.size(), 2U);
+    const int oneLine = readableZoom(*sheet, texts, {});
+    const int zoom = fitTextsToPaper(*sheet, blocks, texts, {});
+    EXPECT_LT(zoom, oneLine);
+    const xl::Range title = sheet->range(u"B2"_s);
+    EXPECT_TRUE(title.wrapText());
+    EXPECT_FALSE(title.shrinkToFit());
+    const double size = title.font().size();
+    EXPECT_GE(size * zoom / 100, seatsheet::kSmallestPrintedPoints);
+    // Its lines, at about its size each, fit the row.
+    const double width = 5 * sheet->columnWidthPoints(2);
+    const int lines = int(std::ceil(24 * size / width));
+    EXPECT_GE(lines, 2);
+    EXPECT_GE(sheet->rowHeight(2), lines * size);
+    // The page the sheet is laid on holds it at that scale.
+    const PagePlan plan = layOnPaper(*sheet, blocks, zoom);
+    EXPECT_EQ(plan.pages.size(), 1U);
+    EXPECT_GE(plan.zoom, zoom);
 }
 
 } // namespace

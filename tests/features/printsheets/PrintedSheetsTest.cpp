@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,11 @@ namespace {
 namespace n = workbook::names;
 
 const PrintSheet kSheets[] = {PrintSheet::Chart, PrintSheet::Serving, PrintSheet::GiftOrder};
+
+// The type size a word prints at: LibreOffice's word boxes are 1.30 times as high as the type.
+double typeSize(const testsupport::PdfWord& w) {
+    return w.height() / 1.30;
+}
 
 int pageCount(const QString& pdf) {
     return int(testsupport::measurePdf(pdf).size());
@@ -105,7 +111,7 @@ protected:
             EXPECT_FALSE(page.blank()) << what << " page " << page.number;
             EXPECT_EQ(page.hashes(), 0) << what << " page " << page.number;
             for (const testsupport::PdfWord& w : page.words) {
-                EXPECT_GE(w.height(), 6.0)
+                EXPECT_GE(typeSize(w), 6.0)
                     << what << " page " << page.number << ": " << w.text.toStdString();
                 if (names_.contains(w.text)) {
                     ++names;
@@ -149,6 +155,53 @@ TEST_F(SmallWeddingPrinted, EachSheetTakesOnePageItsWordsReadableAndTheChartSpre
     // Printed on one page fitted to a fifth of the page, the chart's ink spanned 5 % of it.
     EXPECT_GE(testsupport::measurePdf(pdfs.at(PrintSheet::Chart)).front().inkSpan, 0.5);
 }
+
+// Small weddings whose chart a single scale for every text would spread over many pages: long
+// names and titles in every seat, or tables on every grid column of two rows half a block apart.
+// Small weddings whose chart one scale for every text, or the grid's full width, spread over
+// many pages (10 A4 pages, one table a page; 3 pages): long names and titles in every seat, or
+// two grid rows half a block apart on every grid column. Each chart takes one page, its long
+// texts on more lines (docs/decisions.md, "Long texts take more lines before the print sheets'
+// scale goes up"; "The chart's grid closes up").
+struct OnePageChart {
+    const char* label;
+    std::vector<GridPlace> places;
+    int seats;
+    bool longNames;
+};
+
+void PrintTo(const OnePageChart& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class OnePageChartPrinted : public PrintedSheets,
+                            public ::testing::WithParamInterface<OnePageChart> {
+protected:
+    OnePageChartPrinted()
+        : PrintedSheets(placedEvent(GetParam().places, GetParam().seats, GetParam().longNames)) {}
+};
+
+TEST_P(OnePageChartPrinted, TheChartTakesOnePageAndEveryWordAndNameReads) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    const std::map<PrintSheet, QString> pdfs = buildAndPrint();
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::Chart)), 1);
+    expectReadable(pdfs.at(PrintSheet::Chart), "chart");
+    expectReadable(pdfs.at(PrintSheet::Serving), "serving table");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallWeddings, OnePageChartPrinted,
+    ::testing::Values(OnePageChart{"LongNamesAndTitles",
+                                   {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {3, 1}, {3, 3}, {3, 5}, {3, 7}},
+                                   12,
+                                   true},
+                      OnePageChart{
+                          "TwoRowsHalfABlockApart",
+                          {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {1, 9}, {3, 2}, {3, 4}, {3, 6}, {3, 8}},
+                          8,
+                          false}),
+    [](const ::testing::TestParamInfo<OnePageChart>& c) { return std::string(c.param.label); });
 
 class LargeEventPrinted : public PrintedSheets {
 protected:
@@ -194,6 +247,17 @@ TEST_F(LargeEventPrinted, TheChartAndTheServingTablePrintWholeTablesOnPagesInRea
         first += w.text;
     EXPECT_TRUE(first.contains(u"御着席名簿"_s)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"令和"_s)) << first.toStdString();
+    // Where the header numbers the pages, every page prints it: LibreOffice leaves out a header
+    // its top margin has no room for.
+    if (!sheet(controller->sheetName(PrintSheet::Chart)).pageSetup().rightHeader().isEmpty()) {
+        for (const testsupport::PdfPage& page : chartPages) {
+            const QString number = u"%1/%2"_s.arg(page.number).arg(chartPages.size());
+            QString words;
+            for (const testsupport::PdfWord& w : page.words)
+                words += w.text;
+            EXPECT_TRUE(words.contains(number)) << "page " << page.number;
+        }
+    }
 }
 
 class ThreePageEventPrinted : public PrintedSheets {
