@@ -40,18 +40,15 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
 
 // The faults of the printed sheets being mended now, each goal marked with the fault that keeps
 // it from holding.
-constexpr const char* kPagesOfTheDemos =
-    "the print sheets' pages follow the demos' grids and seat counts, not the event's";
 constexpr const char* kSeatInputPages =
     "the seat-input sheet's pages are parted for the demos' grids, not the event's";
 constexpr const char* kLongTexts = "a long title or table name shrinks the sheet, not its own cell";
-constexpr const char* kHeaderMargins =
-    "the chart's header margins leave its page header and title no room to print";
+constexpr const char* kFormalDinnerLayout =
+    "the formal dinner's layout parts its drawing into pages its tables leave nearly empty";
 constexpr const char* kFormalDinnerChart =
     "the chart of a formal dinner's sixteen-seat tables leaves seated guests out";
 
 constexpr QStringView kChart = u"3.1席次表(印刷用)";
-constexpr QStringView kServing = u"3.2配膳表";
 
 class GeneratedEventPrint : public ::testing::TestWithParam<PrintCase> {};
 
@@ -100,30 +97,20 @@ TEST_P(GeneratedEventPrint, EveryPrintedSheetMeetsThePrintGoals) {
 
 // Two small events of the standard road and of the formal dinner's (the large grid's road prints
 // in the goal tests' banquet of 200 tables), within the time a test of the suite may take.
-INSTANTIATE_TEST_SUITE_P(Events, GeneratedEventPrint,
-                         ::testing::Values(
-                             // One table of a wedding with the head table: its chart on two pages,
-                             // the second nearly empty, and the serving table on three.
-                             PrintCase{"OneTableWedding",
-                                       1,
-                                       2,
-                                       {{faults::kChartPages, kChart, kPagesOfTheDemos},
-                                        {faults::kSparsePages, kChart, kPagesOfTheDemos},
-                                        {faults::kSparsePages, kServing, kPagesOfTheDemos}}},
-                             // Three tables of sixteen seats, table names of up to ten characters
-                             // and titles of up to 24.
-                             PrintCase{"FormalDinnerOfThreeTables",
-                                       1,
-                                       10,
-                                       {{faults::kChartPages, kChart, kPagesOfTheDemos},
-                                        {faults::kUninkedHead, kChart, kHeaderMargins},
-                                        {faults::kNamesNotWhole, kChart, kFormalDinnerChart},
-                                        {faults::kSmallType, kChart, kLongTexts},
-                                        {faults::kSparsePages, kServing, kPagesOfTheDemos},
-                                        {faults::kSparsePages, u"3.席次入力", kSeatInputPages},
-                                        {faults::kSmallType, u"4.席札", kLongTexts}}}),
-                         [](const ::testing::TestParamInfo<PrintCase>& c) {
-                             return std::string(c.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Events, GeneratedEventPrint,
+    ::testing::Values(
+        // One table of a wedding with the head table.
+        PrintCase{"OneTableWedding", 1, 2, {}},
+        // Three tables of sixteen seats, table names of up to ten characters
+        // and titles of up to 24.
+        PrintCase{"FormalDinnerOfThreeTables",
+                  1,
+                  10,
+                  {{faults::kNamesNotWhole, kChart, kFormalDinnerChart},
+                   {faults::kSparsePages, u"3.席次入力", kSeatInputPages},
+                   {faults::kSmallType, u"4.席札", kLongTexts},
+                   {faults::kSparsePages, u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ", kFormalDinnerLayout}}}),
+    [](const ::testing::TestParamInfo<PrintCase>& c) { return std::string(c.param.label); });
 
 } // namespace

@@ -11,7 +11,6 @@
 
 #include "PrintedEvents.h"
 #include "app/printdemos/PrintedSheets.h"
-#include "support/KnownFault.h"
 #include "support/PdfMeasures.h"
 
 #include <QStringList>
@@ -107,17 +106,10 @@ TEST_P(PrintedSheetsGoal, TheGuestsNamesOnTheChartServingTableAndGiftOrderPrintA
         if (kind != SheetKind::GiftOrder) {
             EXPECT_GT(names.count, 0) << s->name.toStdString() << " prints no guest's name";
         }
-        // The goal is 8 pt type (a word box of 10.4 pt); the banquet's chart shrinks its whole
-        // sheet for its longest names.
-        if (event() == kBanquet && kind == SheetKind::Chart) {
-            EXPECT_GOAL_WITH_KNOWN_FAULT(names.under(8) == 0,
-                                         "the chart's long names shrink the sheet, not their cells")
-                << names.under(8) << " of " << names.count << " names under 8 pt";
-        } else {
-            EXPECT_EQ(names.under(8), 0)
-                << s->name.toStdString() << ": " << names.under(8) << " of " << names.count
-                << " names under 8 pt, median " << names.median() << " pt";
-        }
+        // The goal is 8 pt type (a word box of 10.4 pt).
+        EXPECT_EQ(names.under(8), 0)
+            << s->name.toStdString() << ": " << names.under(8) << " of " << names.count
+            << " names under 8 pt, median " << names.median() << " pt";
     }
 }
 
@@ -139,15 +131,8 @@ TEST_P(PrintedSheetsGoal, TheTitlesAndHeadersOfEveryPagePrintInk) {
         for (const testsupport::PdfPage& page : s.pages)
             for (const testsupport::PdfWord& word : page.headWordsWithoutInk())
                 uninked << u"page %1: %2"_s.arg(page.number).arg(word.text);
-        const std::string missed = (s.name + u": "_s + uninked.join(u", "_s)).toStdString();
-        if (event() == kBanquet && s.kind == SheetKind::Chart) {
-            EXPECT_GOAL_WITH_KNOWN_FAULT(uninked.isEmpty(),
-                                         "the chart's header margins leave its page header and "
-                                         "title no room to print")
-                << missed;
-        } else {
-            EXPECT_TRUE(uninked.isEmpty()) << missed;
-        }
+        EXPECT_TRUE(uninked.isEmpty())
+            << s.name.toStdString() << ": " << uninked.join(u", "_s).toStdString();
     }
 }
 

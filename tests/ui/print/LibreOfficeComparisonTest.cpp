@@ -46,6 +46,11 @@ const KnownDifference kKnownDifferences[] = {
     {u"2.招待者一覧"_s, u"部屋ﾀｲﾌﾟ"_s},
     {u"2.招待者一覧"_s, u"(部"_s},
     {u"2.招待者一覧"_s, u"屋番号)"_s},
+    // A wrapped cell's line breaks after the slash rather than inside the run of kanji after it
+    // (docs/decisions.md, "A line breaks inside a run of kana only where nothing else fits");
+    // LibreOffice breaks "既婚/未婚" as "既婚/未" and "婚".
+    {u"2.招待者一覧"_s, u"既婚/未"_s},
+    {u"2.招待者一覧"_s, u"婚"_s},
 };
 
 bool knownDifference(const QString& sheet, const QString& word) {
