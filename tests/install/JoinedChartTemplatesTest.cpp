@@ -1,7 +1,7 @@
 // The three-page seating chart's templates on the installed environment workbook's "管理": the
 // blocks the chart pastes hold the formats its seat lines, guidance and principals rely on.
 
-#include "MapCheck.h"
+#include "InstalledKanri.h"
 #include "install/Installation.h"
 #include "workbook/seatblocks/PrintTemplates.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -19,17 +19,7 @@ namespace {
 
 namespace p = seatsheet::printtemplates;
 
-class JoinedChartTemplatesTest : public ::testing::Test {
-protected:
-    JoinedChartTemplatesTest()
-        : app(xl::io::makeApplication())
-        , book(app->open(programFile(install::Installation::environmentFile())))
-        , kanri(*book->sheet(u"管理"_s)) {}
-
-    std::unique_ptr<xl::Application> app;
-    std::shared_ptr<xl::Workbook> book;
-    xl::Worksheet& kanri;
-};
+class JoinedChartTemplatesTest : public InstalledKanriTest {};
 
 TEST_F(JoinedChartTemplatesTest, TheTitleGuidanceAndPrincipalsBlocksHaveTheirLook) {
     const xl::Rect title = p::joinedChartTitle();

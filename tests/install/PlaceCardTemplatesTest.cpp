@@ -5,7 +5,7 @@
 // 6 seats and the two-seat name: docs/decisions.md, "The table's name runs down the column
 // between the place cards".)
 
-#include "MapCheck.h"
+#include "InstalledKanri.h"
 #include "install/Installation.h"
 #include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/io/XlsxFileHandler.h"
@@ -29,17 +29,7 @@ constexpr int kLongestName = 10;
 constexpr double kLinePitch = 1.3;
 constexpr double kSmallestScale = 0.75;
 
-class PlaceCardTemplatesTest : public ::testing::Test {
-protected:
-    PlaceCardTemplatesTest()
-        : app(xl::io::makeApplication())
-        , book(app->open(programFile(install::Installation::environmentFile())))
-        , kanri(*book->sheet(u"管理"_s)) {}
-
-    std::unique_ptr<xl::Application> app;
-    std::shared_ptr<xl::Workbook> book;
-    xl::Worksheet& kanri;
-};
+class PlaceCardTemplatesTest : public InstalledKanriTest {};
 
 TEST_F(PlaceCardTemplatesTest, TheTableNameHasRoomForTenCharactersAboveTheHeadCount) {
     for (int seats : {4, 6, 8, 40}) {

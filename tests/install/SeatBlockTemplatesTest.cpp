@@ -4,7 +4,7 @@
 // was shrunk into the one cell a filler writes it in, and the occupied flags printed as a "1"
 // in the middle of every seat pair.
 
-#include "MapCheck.h"
+#include "InstalledKanri.h"
 #include "install/DemoEvents.h"
 #include "install/Installation.h"
 #include "workbook/seatblocks/BlockGeometry.h"
@@ -32,21 +32,12 @@ namespace {
 
 namespace t = seatsheet::templates;
 
-class SeatBlockTemplatesTest : public ::testing::Test {
+class SeatBlockTemplatesTest : public InstalledKanriTest {
 protected:
-    SeatBlockTemplatesTest()
-        : app(xl::io::makeApplication())
-        , book(app->open(programFile(install::Installation::environmentFile())))
-        , kanri(*book->sheet(u"管理"_s)) {}
-
     xl::Rect rectOf(int top, int left, const BlockArea& a) const {
         return {top + a.first.row, left + a.first.column, top + a.first.row + a.rows - 1,
                 left + a.first.column + a.columns - 1};
     }
-
-    std::unique_ptr<xl::Application> app;
-    std::shared_ptr<xl::Workbook> book;
-    xl::Worksheet& kanri;
 };
 
 // Every design of both template sets, with and without the reading row, the customised designs
