@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +53,7 @@ TEST_F(PrintPreviewTest, ThePreviewPagesThroughTheSheetAtItsZoom) {
     // A4 upright at the print's resolution.
     EXPECT_NEAR(double(first.height()) / first.width(), 297.0 / 210, 0.01);
     EXPECT_GT(ink(first), 0.0);
-    next->click();
+    QTest::mouseClick(next, Qt::LeftButton); // as the planner clicks it
     EXPECT_EQ(preview.currentPage(), 1);
     EXPECT_EQ(number->text(), u"2 / 2 ページ"_s);
     EXPECT_FALSE(next->isEnabled());
