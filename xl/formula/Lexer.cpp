@@ -262,14 +262,15 @@ private:
             return readQualified(t, {SheetPrefix::Kind::Named, word, {}});
         }
         // A word before "(" was taken as a function's name already (readFunctionName).
-        if (isBooleanWord(word)) {
+        if ((word.size() == 4 || word.size() == 5) && isBooleanWord(word)) {
             t.kind = TokenKind::Boolean;
             t.boolean = word.size() == 4;
             return true;
         }
         // The word starts and goes on with name characters and is no TRUE or FALSE: of the
-        // checks of a valid name only that it looks like no reference remains.
-        if (looksLikeReference(word))
+        // checks of a valid name only that it looks like no reference remains (every reference
+        // starts in ASCII).
+        if (word[0].unicode() < 0x80 && looksLikeReference(word))
             return fail(start, u"'%1' is not a valid name"_s.arg(word));
         t.kind = TokenKind::Name;
         t.text = word;

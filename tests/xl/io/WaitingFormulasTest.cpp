@@ -179,6 +179,11 @@ QByteArray ownFileWithClockAnd(Application& app, const QString& formula) {
     auto main = book->sheet(1);
     main->setName(u"Main"_s);
     auto other = book->addSheet(nullptr, main.get(), u"Other"_s);
+    // A name holding a quote, written doubled inside a quoted prefix: one cell reading the clock
+    // and one that does not.
+    auto quoted = book->addSheet(nullptr, other.get(), u"Guest's"_s);
+    quoted->range(u"A1"_s).setFormula(u"=Main!A1"_s);
+    quoted->range(u"A2"_s).setValue(Value(5));
     main->range(u"A1"_s).setFormula(u"=NOW()"_s);
     main->range(u"A2"_s).setValue(Value(2));
     main->range(u"B1"_s).setFormula(u"=A1+1"_s);
@@ -219,6 +224,14 @@ TEST(WaitingFormulas, TheFirstSaveComputesWhatReadsTheClockAsEverythingLinkedWou
         {"=SUM(Main!B5:INDEX(Main!A:A,1))", true},
         {"=IF(TRUE,Main!A1,0)", true},
         {"=SUM(Main:Other!A1)", true},
+        {"=SUM('Main:Other'!A1)", true},
+        {"='Guest''s'!A1+1", true},
+        {"='Guest''s'!A2+1", false},
+        {"=IF(Main!E1=\"A1:A3\",Main!C2,0)", false},
+        {"=SUM({1,2;3,4})+Main!A2", false},
+        {"=INDEX({\"}A1\",\"Main!A1\"},1,2)&Main!E1", false},
+        {"=Main!A2+TRUE+1.5E+3", false},
+        {"=IF(Main!A2>1,Main!A1,0)", true},
         {"=Main!C2+Still", false},
         {"=\"Main!A1\"&Main!E1", false},
         {"=SUM(Main!A2:A3)", false},
