@@ -21,6 +21,7 @@
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QApplication>
@@ -314,6 +315,31 @@ struct GuestCheck {
     std::optional<guestcheck::CheckReport> report;
 };
 
+// The same check on an event whose formulas were all linked before it (untimed): the check's
+// own share, without the linking the first command of a session pays (WaitingFormulasLinked).
+struct GuestCheckLinked : GuestCheck {
+    explicit GuestCheckLinked(ProgramSession& s)
+        : GuestCheck(s) {
+        s.edited().calculation().linkPending();
+    }
+};
+
+// The linking the first command of a session to need the formulas pays: every formula the
+// opening left waiting compiled and linked into the dependency graph.
+struct WaitingFormulasLink {
+    explicit WaitingFormulasLink(ProgramSession& s)
+        : calculation(s.edited().calculation())
+        , waited(calculation.hasPending()) {}
+    void run() { calculation.linkPending(); }
+    bool done() const { return waited && !calculation.hasPending(); }
+    QString failure() const {
+        return waited ? u"formulas still wait"_s : u"the opening left no formula waiting"_s;
+    }
+
+    xl::WorkbookCalculation& calculation;
+    bool waited = false;
+};
+
 // 描画開始 of the seat-named layout: the 625 tables with their guests' names.
 struct SeatNamed {
     explicit SeatNamed(ProgramSession& session)
@@ -426,6 +452,12 @@ void GuestInformationCheck(benchmark::State& state) {
         state.counters["attendees"] = check.report->attendees;
     });
 }
+void GuestInformationCheckLinked(benchmark::State& state) {
+    runCase<GuestCheckLinked>(state);
+}
+void WaitingFormulasLinked(benchmark::State& state) {
+    runCase<WaitingFormulasLink>(state);
+}
 void SeatNamedLayoutOpening(benchmark::State& state) {
     runCase<SeatNamedOpen>(state);
 }
@@ -472,6 +504,14 @@ BENCHMARK(SeatInputGeneration)
     ->MeasureProcessCPUTime();
 BENCHMARK(LayoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(GuestInformationCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(GuestInformationCheckLinked)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+BENCHMARK(WaitingFormulasLinked)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime();
