@@ -253,6 +253,10 @@ TEST(WaitingFormulas, TheFirstSaveComputesWhatReadsTheClockAsEverythingLinkedWou
             if (formulasWait) {
                 EXPECT_EQ(book->calculation().hasPendingOn(*book->sheet(u"Other"_s)),
                           !c.readsClock);
+                // The formula itself still waits unless it was found to read the clock.
+                const Cell* formula = book->sheet(u"Other"_s)->storedCells().find(2, 2);
+                ASSERT_NE(formula, nullptr);
+                EXPECT_EQ((formula->flags & Cell::PendingFormula) != 0, !c.readsClock);
             }
         }
         auto waited = io::readXlsx(*app, saved[0]);
