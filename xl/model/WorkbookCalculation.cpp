@@ -232,6 +232,15 @@ void WorkbookCalculation::keepPendingShared(const Worksheet& sheet, int row, int
 void WorkbookCalculation::armPending() {
     pendingAllowed_ = false;
     armed_ = !pending_.empty();
+    // The reader keeps a sheet's formulas one after another: one count a run.
+    waitingOn_.clear();
+    for (std::size_t i = 0; i < pending_.size();) {
+        const std::uint32_t sheet = pending_[i].sheet;
+        const std::size_t start = i;
+        while (i < pending_.size() && pending_[i].sheet == sheet)
+            ++i;
+        waitingOn_[sheet] += i - start;
+    }
     for (const auto& sheet : book_.sheets())
         sheet->setFormulasPending(armed_);
 }
@@ -269,9 +278,8 @@ bool WorkbookCalculation::computeVolatileAlone() {
 }
 
 bool WorkbookCalculation::hasPendingOn(const Worksheet& sheet) const {
-    return armed_ && std::any_of(pending_.begin(), pending_.end(), [&](const PendingFormula& p) {
-               return !p.linked && p.sheet == sheet.id();
-           });
+    const auto waiting = waitingOn_.find(sheet.id());
+    return armed_ && waiting != waitingOn_.end() && waiting->second > 0;
 }
 
 void WorkbookCalculation::linkPendingOn(const Worksheet& sheet) {
@@ -295,12 +303,8 @@ void WorkbookCalculation::keepAndRecalculateLinked() {
 }
 
 void WorkbookCalculation::markSheetsPending() {
-    std::set<std::uint32_t> waiting;
-    for (const PendingFormula& p : pending_)
-        if (!p.linked)
-            waiting.insert(p.sheet);
     for (const auto& sheet : book_.sheets())
-        sheet->setFormulasPending(armed_ && waiting.contains(sheet->id()));
+        sheet->setFormulasPending(hasPendingOn(*sheet));
 }
 
 std::uint32_t WorkbookCalculation::pendingRecord(std::size_t i) {
@@ -348,6 +352,7 @@ void WorkbookCalculation::linkWhere(const std::function<bool(const PendingFormul
             continue;
         }
         p.linked = true;
+        --waitingOn_[p.sheet];
         Worksheet* sheet = sheetOf(formula::SheetId(p.sheet));
         if (const std::uint32_t record = sheet ? pendingRecord(i) : 0)
             sheet->linkPendingFormula(p.row, p.column, record);
@@ -360,6 +365,7 @@ void WorkbookCalculation::linkWhere(const std::function<bool(const PendingFormul
         return;
     }
     pending_ = {};
+    waitingOn_.clear();
     pendingTexts_ = QString();
     pendingRecords_ = {};
     volatilePending_ = false;

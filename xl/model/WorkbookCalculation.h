@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -171,6 +172,9 @@ private:
     bool pendingStale_ = false;
     bool volatilePending_ = false;
     std::vector<PendingFormula> pending_;
+    // How many of them wait on each sheet (by sheet id), counted as they are armed and linked:
+    // a save asks of every sheet.
+    std::map<std::uint32_t, std::size_t> waitingOn_;
     QString pendingTexts_;
     std::vector<std::uint32_t> pendingRecords_; // by pending index, 0 until compiled
     // What compiling the pending formulas found, told once all are linked.
