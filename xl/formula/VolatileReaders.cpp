@@ -1,7 +1,6 @@
 #include "xl/formula/VolatileReaders.h"
 
 #include "xl/formula/Dependencies.h"
-#include "xl/formula/Lexer.h"
 #include "xl/formula/Reference.h"
 #include "xl/formula/Syntax.h"
 
@@ -41,57 +40,184 @@ public:
     }
 
 private:
-    // Keeps, of the text's tokens, the references, the names and the ":" operators. False where
-    // the text does not split.
+    // Reads the text as the lexer splits it (quoted texts and arrays, function names, references,
+    // numbers, names with or without a sheet), keeping only the references, the names and the
+    // ":" operators. False where the text holds what the lexer would not read. It steps over
+    // operators and separators instead of making them tokens: run over every waiting formula of
+    // the largest event at the first save, `tokenize` costs a third more (4 million tokens).
     bool scan(const WaitingFormula& f, Reads& reads) {
-        ParseError error;
-        if (!tokenize(f.text, f.text.startsWith(u'=') ? 1 : 0, Notation::A1, tokens_, error))
-            return false;
-        for (const Token& t : tokens_)
-            take(t, f, reads);
+        const QStringView s = f.text;
+        qsizetype i = s.startsWith(u'=') ? 1 : 0;
+        const auto skipQuoted = [&](QChar quote) {
+            for (;;) {
+                const qsizetype end = s.indexOf(quote, i + 1);
+                if (end < 0)
+                    return false;
+                i = end + 1;
+                if (i >= s.size() || s[i] != quote)
+                    return true;
+            }
+        };
+        const auto wordEnd = [&](qsizetype from) {
+            while (from < s.size() && isNameChar(s[from]))
+                ++from;
+            return from;
+        };
+        // After "Sheet!" or "First:Last!": a reference or a name on it.
+        const auto qualified = [&](QStringView first, QStringView last) {
+            const std::optional<SheetId> sheet = sheets_.findSheet(first);
+            std::optional<SheetId> lastSheet;
+            if (!last.isEmpty())
+                lastSheet = sheets_.findSheet(last);
+            const QStringView rest = s.sliced(i);
+            std::optional<AreaReference> area;
+            if (const qsizetype n = mayStartA1Reference(rest) ? scanA1Reference(rest, area) : 0) {
+                i += n;
+                if (sheet && area && (last.isEmpty() || lastSheet)) {
+                    AreaRef ref = AreaRef::fromArea(*area, f.cell, *sheet);
+                    if (lastSheet)
+                        ref.lastSheet = *lastSheet;
+                    areas_.push_back(ref);
+                }
+                return true;
+            }
+            if (!last.isEmpty() || i >= s.size() || !isNameStart(s[i]))
+                return false;
+            const qsizetype end = wordEnd(i + 1);
+            if (sheet)
+                addName(s.sliced(i, end - i), *sheet, f.sheet);
+            i = end;
+            return true;
+        };
+        while (i < s.size()) {
+            const QChar c = s[i];
+            if (isPlain(c)) {
+                ++i;
+                continue;
+            }
+            if (c == u'"') {
+                if (!skipQuoted(c))
+                    return false;
+                continue;
+            }
+            if (c == u'{') {
+                // An array of constants: its texts may hold "}".
+                for (++i; i < s.size() && s[i] != u'}';)
+                    if (s[i] == u'"') {
+                        if (!skipQuoted(u'"'))
+                            return false;
+                    } else {
+                        ++i;
+                    }
+                if (i++ >= s.size())
+                    return false;
+                continue;
+            }
+            if (c == u'\'') {
+                const qsizetype start = i + 1;
+                if (!skipQuoted(c) || i >= s.size() || s[i] != u'!')
+                    return false;
+                QStringView name = s.sliced(start, i - 1 - start);
+                QString unquoted; // the name with its doubled quotes made single
+                if (name.contains(u'\'')) {
+                    unquoted = name.toString().replace(u"''"_s, u"'"_s);
+                    name = unquoted;
+                }
+                ++i;
+                QStringView last;
+                if (const qsizetype colon = name.indexOf(u':'); colon >= 0) {
+                    last = name.sliced(colon + 1);
+                    name.truncate(colon);
+                }
+                if (!qualified(name, last))
+                    return false;
+                continue;
+            }
+            if (c == u':') {
+                reads.spans = true;
+                ++i;
+                continue;
+            }
+            const bool nameStart = isNameStart(c);
+            const qsizetype end = nameStart ? wordEnd(i + 1) : i;
+            if (nameStart && end < s.size() && s[end] == u'(') {
+                i = end + 1; // a function's name
+                continue;
+            }
+            // No reference starts beyond ASCII.
+            if (c == u'$' || (c.unicode() < 0x80 && (nameStart || isAsciiDigitChar(c)))) {
+                const QStringView rest = s.sliced(i);
+                std::optional<AreaReference> area;
+                if (const qsizetype n =
+                        mayStartA1Reference(rest) ? scanA1Reference(rest, area) : 0) {
+                    if (area)
+                        areas_.push_back(AreaRef::fromArea(*area, f.cell, f.sheet));
+                    i += n;
+                    continue;
+                }
+            }
+            if (isAsciiDigitChar(c) || c == u'.') {
+                while (i < s.size() && (isAsciiDigitChar(s[i]) || s[i] == u'.'))
+                    ++i;
+                if (i + 1 < s.size() && (s[i] == u'E' || s[i] == u'e') &&
+                    (isAsciiDigitChar(s[i + 1]) || s[i + 1] == u'+' || s[i + 1] == u'-'))
+                    for (i += 2; i < s.size() && isAsciiDigitChar(s[i]);)
+                        ++i;
+                continue;
+            }
+            if (nameStart) {
+                const QStringView word = s.sliced(i, end - i);
+                i = end;
+                if (i < s.size() && s[i] == u':') {
+                    const qsizetype lastEnd = wordEnd(i + 1);
+                    if (lastEnd > i + 1 && lastEnd < s.size() && s[lastEnd] == u'!') {
+                        const QStringView last = s.sliced(i + 1, lastEnd - i - 1);
+                        i = lastEnd + 1;
+                        if (!qualified(word, last))
+                            return false;
+                        continue;
+                    }
+                }
+                if (i < s.size() && s[i] == u'!') {
+                    ++i;
+                    if (!qualified(word, {}))
+                        return false;
+                    continue;
+                }
+                if ((word.size() != 4 && word.size() != 5) || !isBooleanWord(word))
+                    addName(word, kThisSheet, f.sheet);
+                continue;
+            }
+            if (c == u'#' || c == u'[' || c == u'$')
+                return false; // errors, structured references: never left waiting
+            ++i;              // operators, separators, parentheses, spaces
+        }
         return true;
     }
 
-    void take(const Token& t, const WaitingFormula& f, Reads& reads) {
-        switch (t.kind) {
-        case TokenKind::Operator:
-            if (t.text == u":")
-                reads.spans = true;
-            break;
-        case TokenKind::Reference:
-            if (const std::optional<Sheets> on = sheetsOf(t.sheet, f.sheet); on && t.area) {
-                AreaRef ref = AreaRef::fromArea(*t.area, f.cell, on->first);
-                ref.lastSheet = on->last;
-                areas_.push_back(ref);
-            }
-            break;
-        case TokenKind::Name:
-            if (t.sheet.kind == SheetPrefix::Kind::None)
-                addName(t.text, kThisSheet, f.sheet);
-            else if (const std::optional<Sheets> on = sheetsOf(t.sheet, f.sheet))
-                addName(t.text, on->first, f.sheet);
-            break;
+    static bool isAsciiDigitChar(QChar c) { return c >= u'0' && c <= u'9'; }
+    // Operators but ":", separators, parentheses and spaces: nothing to read.
+    static bool isPlain(QChar c) {
+        switch (c.unicode()) {
+        case u'(':
+        case u')':
+        case u',':
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'^':
+        case u'&':
+        case u'%':
+        case u'=':
+        case u'<':
+        case u'>':
+        case u' ':
+        case u';':
+            return true;
         default:
-            break; // constants, functions' names, other operators: nothing to read
+            return false;
         }
-    }
-
-    struct Sheets {
-        SheetId first;
-        SheetId last = kThisSheet; // kThisSheet but for a range of sheets
-    };
-    // The sheets a prefix names (the host's without one); nullopt for a deleted or unknown sheet:
-    // nothing there to read.
-    std::optional<Sheets> sheetsOf(const SheetPrefix& prefix, SheetId host) const {
-        if (prefix.kind == SheetPrefix::Kind::None)
-            return Sheets{host};
-        if (prefix.kind == SheetPrefix::Kind::Deleted)
-            return std::nullopt;
-        const std::optional<SheetId> first = sheets_.findSheet(prefix.name);
-        if (!first || prefix.lastName.isEmpty())
-            return first ? std::optional(Sheets{*first}) : std::nullopt;
-        const std::optional<SheetId> last = sheets_.findSheet(prefix.lastName);
-        return last ? std::optional(Sheets{*first, *last}) : std::nullopt;
     }
 
     // The areas the name's definition refers to, as a formula on `host` sees it, looked up once
@@ -131,7 +257,6 @@ private:
     const SheetDirectory& sheets_;
     const NameResolver& names_;
     std::vector<AreaRef> areas_;
-    std::vector<Token> tokens_; // their room kept from one formula to the next
     std::unordered_map<std::size_t, std::vector<NameAreas>> nameAreas_;
 };
 
