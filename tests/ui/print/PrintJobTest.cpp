@@ -500,3 +500,33 @@ TEST_F(PrintJobTest, ASheetUsedToItsLastColumnPrintsEveryPage) {
                   qsizetype(SheetPrint(*sheet, printedColumnScale(*sheet)).pages().size()));
     }
 }
+
+// Printing reads the workbook and changes nothing in it, whether the job prints or fails: its
+// cells, shapes, names and saved state are as they were, so that closing it asks nothing.
+TEST_F(PrintJobTest, PrintingLeavesTheWorkbookAsItWas) {
+    namespace d = xl::drawing;
+    fillPages(*sheet);
+    sheet->range(u"B2"_s).setFormula(u"=1+1"_s);
+    sheet->shapes().addShape(d::AutoShape::Rectangle, 20, 40, 100, 30);
+    sheet->pageSetup().setPrintArea(u"$A$1:$C$600"_s);
+    book->calculate(); // as the window shows it
+    book->setSaved(true);
+    const auto cells = sheet->cellStore().revision();
+    const auto shapes = sheet->shapesRevision();
+    const auto names = book->sheetNamesRevision();
+    const QString pdf = path(u"out.pdf"_s);
+    EXPECT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    EXPECT_EQ(writePdf(path(u"missing/out.pdf"_s), printedSheets(*book), occasionOf(*book)),
+              PdfFailure::CannotCreate);
+    {
+        const testsupport::FileSizeLimit fullAfter(2048);
+        EXPECT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::CannotWrite);
+    }
+    PrinterOfPapers a3Printer(path(u"a3.pdf"_s), {QPageSize::A3}, 0);
+    EXPECT_EQ(printSheets(a3Printer, printedSheets(*book), occasionOf(*book)),
+              PrintOutcome::PaperMissing);
+    EXPECT_TRUE(book->saved());
+    EXPECT_EQ(sheet->cellStore().revision(), cells);
+    EXPECT_EQ(sheet->shapesRevision(), shapes);
+    EXPECT_EQ(book->sheetNamesRevision(), names);
+}
