@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,57 @@ TEST_F(PrintPreviewTest, ThePreviewPrintsToThePrinterTheDialogChooses) {
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+namespace {
+
+// Answers the print dialog, once it shows, with its printer to the PDF file `pdf`.
+void answerPrintDialogWithFile(QTimer& poll, const QString& pdf, bool& answered) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, pdf, &answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(u"filename"_s))
+            name->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    poll.start(10);
+}
+
+} // namespace
+
+// A printer that cannot take the job (the dialog's printer to a file in a folder that is not
+// there, as a printer that has gone) and a sheet with nothing to print are told in Japanese, and
+// no file is left.
+TEST_F(PrintPreviewTest, APrintThatCannotBeDoneIsTold) {
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        bool empty;
+        QString pdf;
+        QStringView message;
+    } cases[] = {
+        {"a printer that cannot start", false, dir.filePath(u"missing/printed.pdf"_s),
+         kPrinterFailed},
+        {"an empty sheet", true, dir.filePath(u"empty.pdf"_s), kNothingToPrint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        prompt.answer(Answer::Ok);
+        QTimer poll;
+        bool answered = false;
+        answerPrintDialogWithFile(poll, c.pdf, answered);
+        printing::print(nullptr, {c.empty ? seats : guests});
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(prompt.messageTexts(), QStringList{c.message.toString()});
+        EXPECT_FALSE(QFile::exists(c.pdf));
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace ui::testing
