@@ -240,7 +240,8 @@ private:
 } // namespace
 
 // A printer that lacks a sheet's paper prints nothing, not the sheets before it nor the sheet on
-// another paper; one that cannot print to the paper's edges takes the paper with its margins.
+// another paper; one that cannot print to the paper's edges takes the paper with its margins
+// (docs/decisions.md, "A printer prints a job only on the papers it takes").
 TEST_F(PrintJobTest, APrinterPrintsOnlyOnThePapersItTakes) {
     if (!testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "poppler's tools are not installed";
