@@ -1,5 +1,7 @@
 #include "xl/render/ShapePainter.h"
 
+#include "xl/drawing/DrawingPart.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/render/ShapeImage.h"
@@ -292,5 +294,49 @@ TEST(ShapePainter, LinesStandOneAndAFifthTimesTheirTypeSizeApart) {
         ASSERT_EQ(tops.size(), 3u);
         const double pitch = (tops[2] - tops[0]) / 2.0 / kPixelsPerPoint;
         EXPECT_NEAR(pitch, 1.2 * c.size, 0.02 * c.size);
+    }
+}
+
+// A paragraph's own line spacing (a:lnSpc) sets its lines apart as the file asks: a share of
+// single spacing, percent written either way, or points whatever the type's size; a value the
+// schema does not allow leaves single spacing.
+TEST(ShapePainter, LinesStandAsFarApartAsTheFilesLineSpacingAsks) {
+    const struct {
+        const char* spacing; // a:pPr's content
+        double pitch;        // points, for 11-point type
+    } cases[] = {
+        {"", 13.2},
+        {"<a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>", 19.8},
+        {"<a:lnSpc><a:spcPct val=\"80%\"/></a:lnSpc>", 10.56},
+        {"<a:lnSpc><a:spcPts val=\"2400\"/></a:lnSpc>", 24},
+        {"<a:lnSpc><a:spcPct val=\"-5000\"/></a:lnSpc>", 13.2},
+    };
+    constexpr double kPixelsPerPoint = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        const QByteArray xml =
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                       "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                       "spreadsheetDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                       "<xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/>"
+                       "<xdr:ext cx=\"1270000\" cy=\"2540000\"/><xdr:sp><xdr:nvSpPr>"
+                       "<xdr:cNvPr id=\"2\" name=\"Box\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr>"
+                       "<xdr:spPr><a:prstGeom prst=\"rect\"/><a:noFill/><a:ln><a:noFill/></a:ln>"
+                       "</xdr:spPr><xdr:txBody><a:bodyPr lIns=\"0\" tIns=\"0\" rIns=\"0\" "
+                       "bIns=\"0\" anchor=\"t\"/>") +
+            "<a:p><a:pPr>" + c.spacing + "</a:pPr>" +
+            "<a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "<a:p><a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "<a:p><a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "</xdr:txBody></xdr:sp><xdr:clientData/></xdr:absoluteAnchor></xdr:wsDr>";
+        Shapes shapes;
+        readDrawing(xml, GridGeometry(48, 13.5), {}, shapes);
+        ASSERT_EQ(shapes.count(), 1);
+        RenderOptions options;
+        options.pixelsPerPoint = kPixelsPerPoint;
+        const std::vector<int> tops = inkedRowRunStarts(renderImage(shapes, options));
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_NEAR((tops[2] - tops[0]) / 2.0 / kPixelsPerPoint, c.pitch, 0.25);
     }
 }
