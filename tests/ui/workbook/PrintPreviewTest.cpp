@@ -6,8 +6,13 @@
 
 #include "WorkbookFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patience.h"
+#include "support/PdfMeasures.h"
 #include "ui/workbook/PrintCommands.h"
 #include "ui/workbook/PrintTexts.h"
+#include "ui/workbook/SheetGrid.h"
+#include "ui/workbook/WorkbookWindow.h"
+#include "ui/workbook/WorkbookWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -204,6 +211,84 @@ TEST_F(PrintPreviewTest, APrintThatCannotBeDoneIsTold) {
         EXPECT_FALSE(QFile::exists(c.pdf));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The workbook window's commands: 印刷プレビュー shows the sheet in view; 印刷… (Ctrl+P) and
+// PDF保存 print the workbook's visible sheets in order, the hidden one left out.
+TEST_F(PrintPreviewTest, TheWindowPreviewsTheSheetInViewAndPrintsTheVisibleSheets) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    seats->range(u"A1"_s).setValue(xl::Value(u"席次"_s));
+    auto hidden = book->addSheet(nullptr, seats.get(), u"管理"_s);
+    hidden->range(u"A1"_s).setValue(xl::Value(u"管理表"_s));
+    hidden->setVisible(xl::SheetVisibility::Hidden);
+    guests->activate();
+    WorkbookWindows windows{app};
+    windows.setArea({0, 0, 1000, 700});
+    windows.show();
+    QApplication::processEvents();
+    WorkbookWindow* window = windows.activeWidget();
+    ASSERT_NE(window, nullptr);
+    // The shortcut is the window's: it takes the keys once the window is active.
+    window->activateWindow();
+    ASSERT_TRUE(testsupport::spinUntil([&] { return QApplication::activeWindow() == window; }));
+    window->grid().setFocus();
+
+    int previewed = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<PrintPreview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        poll.stop();
+        previewed = preview->pageCount();
+        preview->accept();
+    });
+    poll.start(10);
+    auto* previewButton = window->findChild<QToolButton*>(u"PreviewButton"_s);
+    ASSERT_NE(previewButton, nullptr);
+    previewButton->click();
+    EXPECT_EQ(previewed, 2) << "the guest list's two pages";
+
+    // The first word of each page printed.
+    auto firstWords = [](const QString& pdf) {
+        QStringList words;
+        for (const testsupport::PdfPage& page : testsupport::measurePdf(pdf))
+            words << (page.words.isEmpty()
+                          ? QString()
+                          : page.words.front().text.normalized(QString::NormalizationForm_KC));
+        return words;
+    };
+    const QStringList visibleSheets{u"ご列席者"_s, u"最後の行"_s, u"席次"_s};
+    QTemporaryDir dir;
+    // 印刷… by its button and, on a window system, by Ctrl+P: the offscreen platform delivers no
+    // shortcut (ui_workbook_print_preview_on_x11 runs this under a window manager).
+    auto* printButton = window->findChild<QToolButton*>(u"PrintButton"_s);
+    ASSERT_NE(printButton, nullptr);
+    std::vector<std::pair<QString, std::function<void()>>> triggers{{u"button"_s, [&] {
+                                                                         printButton->click();
+                                                                     }}};
+    if (QGuiApplication::platformName() != u"offscreen")
+        triggers.emplace_back(
+            u"Ctrl+P"_s, [&] { QTest::keyClick(&window->grid(), Qt::Key_P, Qt::ControlModifier); });
+    for (const auto& [how, trigger] : triggers) {
+        SCOPED_TRACE(how.toStdString());
+        const QString printed = dir.filePath(how.left(1) + u"printed.pdf"_s);
+        QTimer dialogPoll;
+        bool answered = false;
+        answerPrintDialogWithFile(dialogPoll, printed, answered);
+        trigger();
+        ASSERT_TRUE(answered) << "the print dialog opens";
+        EXPECT_EQ(firstWords(printed), visibleSheets);
+    }
+
+    const QString saved = dir.filePath(u"saved.pdf"_s);
+    prompt.answerText(saved);
+    auto* pdfButton = window->findChild<QToolButton*>(u"SavePdfButton"_s);
+    ASSERT_NE(pdfButton, nullptr);
+    pdfButton->click();
+    EXPECT_EQ(firstWords(saved), visibleSheets);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
 }
 
 } // namespace ui::testing
