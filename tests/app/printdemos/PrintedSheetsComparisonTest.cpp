@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ComparedEvent{"Banquet", testing_printed::kBanquet},
                       ComparedEvent{"LinkedWedding", testing_printed::kLinkedWedding},
                       ComparedEvent{"SimulatedWedding", testing_printed::kSimulatedWedding},
-                      ComparedEvent{"GoldenWedding", testing_printed::kGoldenWedding},
+                      // The venues on the chart, shrunk to fit I:Q: LibreOffice shrinks them
+                      // a tenth further than the cells need (docs/decisions.md, "Printing:
+                      // where the program's pages and LibreOffice's differ").
+                      ComparedEvent{"GoldenWedding",
+                                    testing_printed::kGoldenWedding,
+                                    {{u"3.1席次表(印刷用)", u"レストラン"},
+                                     {u"3.1席次表(印刷用)", u"ル・シエル"}}},
                       ComparedEvent{"Ceremony", testing_printed::kCeremony}),
     [](const ::testing::TestParamInfo<ComparedEvent>& event) {
         return std::string(event.param.label);
