@@ -41,6 +41,8 @@ void setUpDevice(QPagedPaintDevice& device) {
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     if (auto* pdf = dynamic_cast<QPdfWriter*>(&device))
         pdf->setResolution(printResolution());
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
 }
 
 namespace {
@@ -55,6 +57,20 @@ QPageLayout pageLayoutFor(const SheetPrint& print) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// Puts the device on the page's paper. A printer refuses a layout whose margins are narrower than
+// it prints (a CUPS printer's hardware margins): it takes the same paper with its least margins,
+// painted from the paper's corner all the same. False when it takes no such paper.
+bool takePaper(QPagedPaintDevice& device, const QPageLayout& layout) {
+    if (device.setPageLayout(layout))
+        return true;
+    const QPageLayout current = device.pageLayout();
+    QPageLayout withMargins = layout;
+    withMargins.setUnits(current.units());
+    withMargins.setMinimumMargins(current.minimumMargins());
+    withMargins.setMargins(current.minimumMargins());
+    return device.setPageLayout(withMargins);
+}
+
 } // namespace
 
 PrintOutcome printSheets(QPagedPaintDevice& device,
@@ -66,6 +82,11 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
         if (!print->pages().empty())
             prints.push_back(std::move(print));
     }
+    // Every sheet's paper is asked for before the first page prints, so that a paper the printer
+    // lacks fails the job whole rather than after the sheets before it.
+    for (const auto& print : prints)
+        if (!takePaper(device, pageLayoutFor(*print)))
+            return PrintOutcome::PaperMissing;
     QPainter painter;
     int jobPage = 0;
     bool started = false;
@@ -76,7 +97,11 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
             if (!range.holds(++jobPage))
                 continue;
             // The paper is set before the page begins: before begin() for the first one.
-            device.setPageLayout(layout);
+            if (!takePaper(device, layout)) {
+                if (started)
+                    painter.end();
+                return PrintOutcome::DeviceFailed;
+            }
             if (!started) {
                 if (!painter.begin(&device))
                     return PrintOutcome::DeviceFailed;

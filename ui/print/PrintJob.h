@@ -42,11 +42,13 @@ enum class PrintOutcome {
     Printed,
     NothingToPrint, // no sheet holds a page
     DeviceFailed,   // the printer or the file would not start, or failed on a page
+    PaperMissing,   // the printer takes no paper of a sheet's size: nothing was printed
 };
 
 // Prints the pages of `sheets` one after another onto `device` (a QPdfWriter, a QPrinter), each
-// page on paper of its sheet's size and orientation. The device's resolution must be
-// printResolution() (setUpDevice).
+// page on paper of its sheet's size and orientation. A printer that cannot print to the paper's
+// edges takes the paper with its least margins; one that takes no paper of a sheet's size prints
+// nothing. The device's resolution must be printResolution() (setUpDevice).
 PrintOutcome printSheets(QPagedPaintDevice& device,
                          const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                          const PrintOccasion& occasion, PageRange range = {});
@@ -56,7 +58,8 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                             const PrintOccasion& occasion, PageRange range = {});
-// Sets a device's resolution and margins for printSheets.
+// Sets a device's resolution and margins for printSheets; a printer's pages are painted from the
+// paper's corner (full page), whatever margins it keeps.
 void setUpDevice(QPagedPaintDevice& device);
 
 // Why a PDF could not be written.

@@ -59,6 +59,9 @@ void print(QWidget* parent, const Sheets& sheets) {
     case PrintOutcome::DeviceFailed:
         tell(kPrinterFailed);
         return;
+    case PrintOutcome::PaperMissing:
+        tell(kPrinterLacksPaper);
+        return;
     }
 }
 

@@ -26,4 +26,8 @@ inline constexpr QStringView kPrinterFailed =
     u"プリンターで印刷できませんでした。プリンターの電源、接続と用紙を確認してから、もう一度"
     u"印刷してください。";
 
+inline constexpr QStringView kPrinterLacksPaper =
+    u"選んだプリンターには、シートの用紙サイズの用紙がありません。何も印刷していません。その用紙を"
+    u"使えるプリンターを選ぶか、ページ設定で用紙を変えてから、もう一度印刷してください。";
+
 } // namespace ui

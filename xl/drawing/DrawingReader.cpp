@@ -696,8 +696,15 @@ private:
                         paragraphAlignFromName(value("algn")).value_or(Align::Left);
                     if (isTrue(value("rtl")))
                         body.readingOrder = ReadingOrder::RightToLeft;
+                    while (r_.nextChild()) {
+                        if (r_.is("lnSpc"))
+                            lineSpacing(body);
+                        else
+                            r_.skip();
+                    }
+                } else {
+                    r_.skip();
                 }
-                r_.skip();
             } else if (r_.is("r") || r_.is("fld")) {
                 FontSpec font = base;
                 QString text;
@@ -727,6 +734,31 @@ private:
             }
         }
         return end.value_or(last);
+    }
+
+    // a:lnSpc: a percentage of single spacing (1000ths of a percent, or "150%") or points
+    // (100ths). A value outside the schema's range leaves single spacing.
+    void lineSpacing(TextBody& body) {
+        constexpr double kMostPercent = 13200;
+        constexpr double kMostPoints = 1584;
+        while (r_.nextChild()) {
+            if (r_.is("spcPct")) {
+                const QStringView v = value("val");
+                bool ok = false;
+                const double percent =
+                    v.endsWith(u'%') ? v.chopped(1).toDouble(&ok) : v.toDouble(&ok) / 1000;
+                if (ok && percent > 0 && percent <= kMostPercent) {
+                    body.lineSpacing = percent / 100;
+                    body.lineSpacingPoints.reset();
+                }
+            } else if (r_.is("spcPts")) {
+                bool ok = false;
+                const double points = value("val").toDouble(&ok) / 100;
+                if (ok && points > 0 && points <= kMostPoints)
+                    body.lineSpacingPoints = points;
+            }
+            r_.skip();
+        }
     }
 
     FontSpec runProperties(const FontSpec& base) {

@@ -388,10 +388,26 @@ private:
 
     void paragraph(const Paragraph& p, const TextBody& body) {
         w_.startElement("a:p");
-        w_.emptyElement("a:pPr");
+        const bool spaced = body.lineSpacingPoints || body.lineSpacing != 1;
+        if (spaced)
+            w_.startElement("a:pPr");
+        else
+            w_.emptyElement("a:pPr");
         w_.attribute("algn", paragraphAlignName(body.horizontalAlignment).value_or(u"l"));
         if (body.readingOrder == ReadingOrder::RightToLeft)
             w_.attribute("rtl", "1");
+        if (spaced) {
+            w_.startElement("a:lnSpc");
+            if (body.lineSpacingPoints) {
+                w_.emptyElement("a:spcPts");
+                w_.attribute("val", qint64(std::llround(*body.lineSpacingPoints * 100)));
+            } else {
+                w_.emptyElement("a:spcPct");
+                w_.attribute("val", qint64(std::llround(body.lineSpacing * 100000)));
+            }
+            w_.endElement();
+            w_.endElement();
+        }
         for (const TextRun& run : p.runs) {
             w_.startElement("a:r");
             rPr("a:rPr", run.font);

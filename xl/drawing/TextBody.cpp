@@ -128,7 +128,7 @@ public:
         const QString text = body.text();
         for (QChar c : text) {
             const FontSpec& font = body.fontAt(position++);
-            lineHeight = std::max(lineHeight, font.size * kLineSpacing);
+            lineHeight = std::max(lineHeight, lineHeightOf(body, font.size));
             if (c == u'\n') {
                 width = std::max(width, lineWidth);
                 height += lineHeight;
@@ -139,11 +139,14 @@ public:
             lineWidth += font.size * (isWide(c) ? 1.0 : kNarrowWidth);
         }
         width = std::max(width, lineWidth);
-        height += lineHeight > 0 ? lineHeight : body.endFont.size * kLineSpacing;
+        height += lineHeight > 0 ? lineHeight : lineHeightOf(body, body.endFont.size);
         return {width, height};
     }
 
 private:
+    static double lineHeightOf(const TextBody& body, double size) {
+        return body.lineSpacingPoints.value_or(size * kLineSpacing * body.lineSpacing);
+    }
     static constexpr double kLineSpacing = 1.2;
     static constexpr double kNarrowWidth = 0.55;
 };

@@ -47,6 +47,10 @@ struct TextBody {
     double marginRight = 7.2;
     double marginTop = 3.6;
     double marginBottom = 3.6;
+    // The spacing of the lines (a:lnSpc of the first paragraph): a share of single spacing, 1.2
+    // times the largest type on a line, or exactly lineSpacingPoints a line when set.
+    double lineSpacing = 1;
+    std::optional<double> lineSpacingPoints;
 
     QString text() const;
     int length() const;

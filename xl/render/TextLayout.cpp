@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <optional>
 
 namespace xl::render {
 
@@ -67,10 +68,11 @@ double largestSizeOn(const QTextLine& line, const std::vector<Span>& spans) {
     return largest;
 }
 
-// Lays `layout` out in lines `lineWidth` wide from `y`; returns the height it takes and raises
-// `widest` to its widest line.
+// Lays `layout` out in lines `lineWidth` wide from `y`, each `spacing` times single spacing high or
+// `points` when given (in the layout's units); returns the height it takes and raises `widest`
+// to its widest line.
 double layLines(QTextLayout& layout, const std::vector<Span>& spans, double lineWidth, double y,
-                double& widest) {
+                double spacing, std::optional<double> points, double& widest) {
     const double top = y;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -78,7 +80,7 @@ double layLines(QTextLayout& layout, const std::vector<Span>& spans, double line
         double largest = largestSizeOn(line, spans);
         if (largest <= 0)
             largest = spans.front().font.size;
-        const double slot = kLineSpacing * largest;
+        const double slot = points.value_or(kLineSpacing * largest * spacing);
         line.setPosition({0, y + (slot - line.height()) / 2});
         y += slot;
         widest = std::max(widest, line.naturalTextWidth());
@@ -158,7 +160,11 @@ TextBlock::TextBlock(const TextBody& body, double lineWidth, bool wrap, QPaintDe
         // line in the face the sheet names. One that fits there stands whole on its line, as the
         // application shows it, however much wider the face standing in for it draws it.
         double paragraphWidest = 0;
-        double height = layLines(*layout, spans, lineWidth, y, paragraphWidest);
+        std::optional<double> points = body.lineSpacingPoints;
+        if (points)
+            *points *= kFineness;
+        double height =
+            layLines(*layout, spans, lineWidth, y, body.lineSpacing, points, paragraphWidest);
         bool overrun = false;
         for (int i = 0; wrap && !overrun && i < layout->lineCount(); ++i)
             overrun = overrunsInSheetFaces(layout->lineAt(i), text, spans, lineWidth);
@@ -166,7 +172,8 @@ TextBlock::TextBlock(const TextBody& body, double lineWidth, bool wrap, QPaintDe
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout->setTextOption(option);
             paragraphWidest = 0;
-            height = layLines(*layout, spans, lineWidth, y, paragraphWidest);
+            height =
+                layLines(*layout, spans, lineWidth, y, body.lineSpacing, points, paragraphWidest);
         }
         y += height;
         widest = std::max(widest, paragraphWidest);

@@ -13,8 +13,8 @@ class QPainter;
 
 namespace xl::render {
 
-// A shape's text laid out in paragraphs of lines, at single line spacing (1.2 times the
-// largest font of a line), in the units of the painter (points).
+// A shape's text laid out in paragraphs of lines, at the body's line spacing (a share of single
+// spacing, 1.2 times the largest font of a line, or points), in the units of the painter (points).
 class TextBlock {
 public:
     // Lines are `lineWidth` wide and aligned in it; `wrap` breaks the text to fit them.

@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {kLayout, u"ラ杏杏"},
                    {kLayout, u"柊桐萩"},
                    // A name of three lines in a circle, its lines closer
-                   // together than LibreOffice's.
+                   // together than LibreOffice's, which it spaces by the
+                   // height of the face standing in for the sheet's
+                   // (docs/decisions.md, "A shape's lines are spaced by
+                   // their type's size").
                    {kLayout, u"梅柊菫"},
                    {kLayout, u"松桜"}}}),
     [](const ::testing::TestParamInfo<PrintCase>& c) { return std::string(c.param.label); });

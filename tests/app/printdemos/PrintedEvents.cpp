@@ -76,7 +76,8 @@ bool toolsAvailable() {
 
 bool printEvents() {
     bool printed = true;
-    for (const QString& event : {kWedding, kBanquet})
+    for (const QString& event :
+         {kWedding, kBanquet, kLinkedWedding, kSimulatedWedding, kGoldenWedding, kCeremony})
         printed = printEvent(event) && printed;
     return printed;
 }

@@ -18,11 +18,17 @@ namespace testing_printed {
 // The wedding demo of eight tables and the banquet of 200 tables and 1,500 guests.
 inline const QString kWedding = QStringLiteral("Demo-婚礼-配列型");
 inline const QString kBanquet = QStringLiteral("宴会-200卓");
+// The other installed demos, printed for the comparison with LibreOffice's print: the wedding of
+// linked tables, the simulated wedding, the golden wedding and the ceremony.
+inline const QString kLinkedWedding = QStringLiteral("Demo-婚礼-連結サンプル");
+inline const QString kSimulatedWedding = QStringLiteral("Demo-シミュレート-招待者設定済");
+inline const QString kGoldenWedding = QStringLiteral("Demo-宴会-金婚式");
+inline const QString kCeremony = QStringLiteral("Demo-宴会-.記念式典");
 
 // Whether LibreOffice and poppler's tools are installed.
 bool toolsAvailable();
 
-// Prints both events afresh; false when one could not be made or printed (told on stderr).
+// Prints the six events afresh; false when one could not be made or printed (told on stderr).
 bool printEvents();
 
 struct PrintedSheet {

@@ -1,6 +1,6 @@
-// Every printed sheet of the wedding demo and of the banquet of 200 tables, as LibreOffice printed
-// it for the goal tests (the fixture printed_sheets), against the program's own print of the same
-// sheet of the same saved event: the same number of pages, every word on the same page, within
+// Every printed sheet of the installed demos and of the banquet of 200 tables, as LibreOffice
+// printed it for the tests (the fixture printed_sheets), against the program's own print of the
+// same sheet of the same saved event: the same number of pages, every word on the same page, within
 // 3 mm of where LibreOffice puts it and at a type size within 10 % of LibreOffice's.
 
 #include "OwnPrints.h"
@@ -56,11 +56,22 @@ TEST_P(PrintedSheetsComparison, EveryPrintedSheetPrintsAsLibreOfficePrintsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, PrintedSheetsComparison,
-                         ::testing::Values(ComparedEvent{"Wedding", testing_printed::kWedding},
-                                           ComparedEvent{"Banquet", testing_printed::kBanquet}),
-                         [](const ::testing::TestParamInfo<ComparedEvent>& event) {
-                             return std::string(event.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Events, PrintedSheetsComparison,
+    ::testing::Values(ComparedEvent{"Wedding", testing_printed::kWedding},
+                      ComparedEvent{"Banquet", testing_printed::kBanquet},
+                      ComparedEvent{"LinkedWedding", testing_printed::kLinkedWedding},
+                      ComparedEvent{"SimulatedWedding", testing_printed::kSimulatedWedding},
+                      // The venues on the chart, shrunk to fit I:Q: LibreOffice shrinks them
+                      // a tenth further than the cells need (docs/decisions.md, "Printing:
+                      // where the program's pages and LibreOffice's differ").
+                      ComparedEvent{"GoldenWedding",
+                                    testing_printed::kGoldenWedding,
+                                    {{u"3.1席次表(印刷用)", u"レストラン"},
+                                     {u"3.1席次表(印刷用)", u"ル・シエル"}}},
+                      ComparedEvent{"Ceremony", testing_printed::kCeremony}),
+    [](const ::testing::TestParamInfo<ComparedEvent>& event) {
+        return std::string(event.param.label);
+    });
 
 } // namespace

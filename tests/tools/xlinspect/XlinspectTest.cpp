@@ -1,4 +1,5 @@
 #include "support/Patience.h"
+#include "support/PdfMeasures.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/io/ZipReader.h"
@@ -7,6 +8,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -160,4 +162,62 @@ TEST(Xlinspect, ControlCharactersInTextsAreEscapedAndTheDumpGoesOn) {
     EXPECT_EQ(run.out, u"sheet \"Sheet1\" visible unprotected\n"
                        "  A1 \"a\\u0000b\\u0001\\u001F\"\n"
                        "  A2 \"after\"\n"_s);
+}
+
+// --print-pdf prints a workbook's visible sheets in order, or the sheets named, hidden ones too;
+// a sheet it does not hold or a folder it cannot write in is told, and leaves no file.
+TEST(Xlinspect, PrintsTheVisibleSheetsOrTheNamedOnesToAPdf) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QTemporaryDir dir;
+    auto app = io::makeApplication();
+    auto book = app->addWorkbook();
+    auto first = book->sheet(1);
+    first->setName(u"11.受付名簿"_s);
+    first->range(u"A1"_s).setValue(Value(u"受付名簿"_s));
+    first->range(u"A100"_s).setValue(Value(u"二枚目"_s)); // a second page
+    auto hidden = book->addSheet(nullptr, first.get(), u"管理"_s);
+    hidden->range(u"A1"_s).setValue(Value(u"管理表"_s));
+    hidden->setVisible(SheetVisibility::Hidden);
+    auto last = book->addSheet(nullptr, hidden.get(), u"12.宿泊名簿"_s);
+    last->range(u"A1"_s).setValue(Value(u"宿泊名簿"_s));
+    const QString file = dir.filePath(u"in.xlsx"_s);
+    book->saveAs(file);
+    book->close();
+
+    // The first word of each page, as the PDF's text holds it.
+    auto firstWords = [](const QString& pdf) {
+        QStringList words;
+        for (const testsupport::PdfPage& page : testsupport::measurePdf(pdf))
+            words << (page.words.isEmpty()
+                          ? QString()
+                          : page.words.front().text.normalized(QString::NormalizationForm_KC));
+        return words;
+    };
+    const struct {
+        QStringList sheets;
+        QStringList pages;
+    } cases[] = {
+        {{}, {u"受付名簿"_s, u"二枚目"_s, u"宿泊名簿"_s}},
+        {{u"12.宿泊名簿"_s, u"管理"_s}, {u"宿泊名簿"_s, u"管理表"_s}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath(u"out%1.pdf"_s.arg(++n));
+        const ToolRun run = xlinspect(QStringList{u"--print-pdf"_s, pdf, file} + c.sheets);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(firstWords(pdf), c.pages) << c.sheets.join(u' ').toStdString();
+    }
+
+    const QString none = dir.filePath(u"none.pdf"_s);
+    const ToolRun unknown = xlinspect({u"--print-pdf"_s, none, file, u"無いシート"_s});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains(u"無いシート"_s)) << unknown.err.toStdString();
+    const QString nowhere = dir.filePath(u"missing/out.pdf"_s);
+    const ToolRun unwritable = xlinspect({u"--print-pdf"_s, nowhere, file});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(u"xlinspect: the PDF file cannot be created"_s))
+        << unwritable.err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
+    EXPECT_FALSE(QFile::exists(nowhere));
 }

@@ -19,8 +19,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -203,6 +205,92 @@ TEST_F(PrintJobTest, APrinterThatCannotStartIsReportedAsFailed) {
     setUpDevice(printer);
     EXPECT_EQ(printSheets(printer, printedSheets(*book), occasionOf(*book)),
               PrintOutcome::DeviceFailed);
+}
+
+namespace {
+
+// A printer that takes only the papers it names and no margins narrower than its own, as a CUPS
+// printer takes its own: a PDF writer that refuses any other layout.
+class PrinterOfPapers : public QPdfWriter {
+public:
+    PrinterOfPapers(const QString& file, QList<QPageSize::PageSizeId> papers, double leastMargin)
+        : QPdfWriter(file)
+        , papers_(std::move(papers))
+        , leastMargin_(leastMargin) {
+        setResolution(printResolution());
+        QPdfWriter::setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(leastMargin, leastMargin, leastMargin, leastMargin), QPageLayout::Point,
+            QMarginsF(leastMargin, leastMargin, leastMargin, leastMargin)));
+    }
+    bool setPageLayout(const QPageLayout& layout) override {
+        const QMarginsF margins = layout.margins(QPageLayout::Point);
+        if (!papers_.contains(layout.pageSize().id()) ||
+            std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) <
+                leastMargin_ - 0.01)
+            return false;
+        return QPdfWriter::setPageLayout(layout);
+    }
+
+private:
+    QList<QPageSize::PageSizeId> papers_;
+    double leastMargin_;
+};
+
+} // namespace
+
+// A printer that lacks a sheet's paper prints nothing, not the sheets before it nor the sheet on
+// another paper; one that cannot print to the paper's edges takes the paper with its margins
+// (docs/decisions.md, "A printer prints a job only on the papers it takes").
+TEST_F(PrintJobTest, APrinterPrintsOnlyOnThePapersItTakes) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    constexpr int kA4 = 9;
+    constexpr int kA3 = 8;
+    sheet->range(u"A1"_s).setValue(xl::Value(u"一枚目"_s));
+    auto second = book->addSheet(nullptr, sheet.get());
+    second->range(u"A1"_s).setValue(xl::Value(u"二枚目"_s));
+    second->pageSetup().setOrientation(xl::PageOrientation::Landscape);
+    const struct {
+        const char* what;
+        int secondPaper;
+        QList<QPageSize::PageSizeId> papers;
+        double leastMargin;
+        PrintOutcome outcome;
+    } cases[] = {
+        {"A4 on an A4 printer", kA4, {QPageSize::A4}, 0, PrintOutcome::Printed},
+        {"A4 within the printer's margins", kA4, {QPageSize::A4}, 18, PrintOutcome::Printed},
+        {"A3 on an A4 printer", kA3, {QPageSize::A4}, 0, PrintOutcome::PaperMissing},
+        {"A3 on an A4 printer with margins", kA3, {QPageSize::A4}, 18, PrintOutcome::PaperMissing},
+        {"A3 on an A3 and A4 printer",
+         kA3,
+         {QPageSize::A4, QPageSize::A3},
+         0,
+         PrintOutcome::Printed},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        second->pageSetup().setPaperSize(c.secondPaper);
+        const QString file = path(u"printer%1.pdf"_s.arg(++n));
+        PrintOutcome outcome;
+        {
+            PrinterOfPapers printer(file, c.papers, c.leastMargin);
+            outcome = printSheets(printer, printedSheets(*book), occasionOf(*book));
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        if (c.outcome != PrintOutcome::Printed) {
+            EXPECT_TRUE(!QFile::exists(file) || contents(file).isEmpty()) << "no page printed";
+            continue;
+        }
+        const QList<testsupport::PdfPage> pages = testsupport::measurePdf(file);
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_NEAR(pages[0].width, 595.3, 0.5);
+        // The second sheet on its own paper, turned as it lies.
+        const double longSide = c.secondPaper == kA3 ? 1190.6 : 841.9;
+        EXPECT_NEAR(pages[1].width, longSide, 0.5);
+        EXPECT_LT(pages[1].height, pages[1].width);
+    }
 }
 
 // A header's type scales with the print, as the format's headers do unless they say otherwise
@@ -412,4 +500,34 @@ TEST_F(PrintJobTest, ASheetUsedToItsLastColumnPrintsEveryPage) {
         EXPECT_EQ(testsupport::measurePdf(pdf).size(),
                   qsizetype(SheetPrint(*sheet, printedColumnScale(*sheet)).pages().size()));
     }
+}
+
+// Printing reads the workbook and changes nothing in it, whether the job prints or fails: its
+// cells, shapes, names and saved state are as they were, so that closing it asks nothing.
+TEST_F(PrintJobTest, PrintingLeavesTheWorkbookAsItWas) {
+    namespace d = xl::drawing;
+    fillPages(*sheet);
+    sheet->range(u"B2"_s).setFormula(u"=1+1"_s);
+    sheet->shapes().addShape(d::AutoShape::Rectangle, 20, 40, 100, 30);
+    sheet->pageSetup().setPrintArea(u"$A$1:$C$600"_s);
+    book->calculate(); // as the window shows it
+    book->setSaved(true);
+    const auto cells = sheet->cellStore().revision();
+    const auto shapes = sheet->shapesRevision();
+    const auto names = book->sheetNamesRevision();
+    const QString pdf = path(u"out.pdf"_s);
+    EXPECT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::None);
+    EXPECT_EQ(writePdf(path(u"missing/out.pdf"_s), printedSheets(*book), occasionOf(*book)),
+              PdfFailure::CannotCreate);
+    {
+        const testsupport::FileSizeLimit fullAfter(2048);
+        EXPECT_EQ(writePdf(pdf, printedSheets(*book), occasionOf(*book)), PdfFailure::CannotWrite);
+    }
+    PrinterOfPapers a3Printer(path(u"a3.pdf"_s), {QPageSize::A3}, 0);
+    EXPECT_EQ(printSheets(a3Printer, printedSheets(*book), occasionOf(*book)),
+              PrintOutcome::PaperMissing);
+    EXPECT_TRUE(book->saved());
+    EXPECT_EQ(sheet->cellStore().revision(), cells);
+    EXPECT_EQ(sheet->shapesRevision(), shapes);
+    EXPECT_EQ(book->sheetNamesRevision(), names);
 }

@@ -6,11 +6,17 @@
 
 #include "WorkbookFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/Patience.h"
+#include "support/PdfMeasures.h"
 #include "ui/workbook/PrintCommands.h"
 #include "ui/workbook/PrintTexts.h"
+#include "ui/workbook/SheetGrid.h"
+#include "ui/workbook/WorkbookWindow.h"
+#include "ui/workbook/WorkbookWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +160,135 @@ TEST_F(PrintPreviewTest, ThePreviewPrintsToThePrinterTheDialogChooses) {
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+namespace {
+
+// Answers the print dialog, once it shows, with its printer to the PDF file `pdf`.
+void answerPrintDialogWithFile(QTimer& poll, const QString& pdf, bool& answered) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, pdf, &answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(u"filename"_s))
+            name->setText(pdf);
+        answered = true;
+        dialog->accept();
+    });
+    poll.start(10);
+}
+
+} // namespace
+
+// A printer that cannot take the job (the dialog's printer to a file in a folder that is not
+// there, as a printer that has gone) and a sheet with nothing to print are told in Japanese, and
+// no file is left.
+TEST_F(PrintPreviewTest, APrintThatCannotBeDoneIsTold) {
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        bool empty;
+        QString pdf;
+        QStringView message;
+    } cases[] = {
+        {"a printer that cannot start", false, dir.filePath(u"missing/printed.pdf"_s),
+         kPrinterFailed},
+        {"an empty sheet", true, dir.filePath(u"empty.pdf"_s), kNothingToPrint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        prompt.answer(Answer::Ok);
+        QTimer poll;
+        bool answered = false;
+        answerPrintDialogWithFile(poll, c.pdf, answered);
+        printing::print(nullptr, {c.empty ? seats : guests});
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(prompt.messageTexts(), QStringList{c.message.toString()});
+        EXPECT_FALSE(QFile::exists(c.pdf));
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The workbook window's commands: 印刷プレビュー shows the sheet in view; 印刷… (Ctrl+P) and
+// PDF保存 print the workbook's visible sheets in order, the hidden one left out.
+TEST_F(PrintPreviewTest, TheWindowPreviewsTheSheetInViewAndPrintsTheVisibleSheets) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    seats->range(u"A1"_s).setValue(xl::Value(u"席次"_s));
+    auto hidden = book->addSheet(nullptr, seats.get(), u"管理"_s);
+    hidden->range(u"A1"_s).setValue(xl::Value(u"管理表"_s));
+    hidden->setVisible(xl::SheetVisibility::Hidden);
+    guests->activate();
+    WorkbookWindows windows{app};
+    windows.setArea({0, 0, 1000, 700});
+    windows.show();
+    QApplication::processEvents();
+    WorkbookWindow* window = windows.activeWidget();
+    ASSERT_NE(window, nullptr);
+    // The shortcut is the window's: it takes the keys once the window is active.
+    window->activateWindow();
+    ASSERT_TRUE(testsupport::spinUntil([&] { return QApplication::activeWindow() == window; }));
+    window->grid().setFocus();
+
+    int previewed = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<PrintPreview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        poll.stop();
+        previewed = preview->pageCount();
+        preview->accept();
+    });
+    poll.start(10);
+    auto* previewButton = window->findChild<QToolButton*>(u"PreviewButton"_s);
+    ASSERT_NE(previewButton, nullptr);
+    previewButton->click();
+    EXPECT_EQ(previewed, 2) << "the guest list's two pages";
+
+    // The first word of each page printed.
+    auto firstWords = [](const QString& pdf) {
+        QStringList words;
+        for (const testsupport::PdfPage& page : testsupport::measurePdf(pdf))
+            words << (page.words.isEmpty()
+                          ? QString()
+                          : page.words.front().text.normalized(QString::NormalizationForm_KC));
+        return words;
+    };
+    const QStringList visibleSheets{u"ご列席者"_s, u"最後の行"_s, u"席次"_s};
+    QTemporaryDir dir;
+    // 印刷… by its button and, on a window system, by Ctrl+P: the offscreen platform delivers no
+    // shortcut (ui_workbook_print_preview_on_x11 runs this under a window manager).
+    auto* printButton = window->findChild<QToolButton*>(u"PrintButton"_s);
+    ASSERT_NE(printButton, nullptr);
+    std::vector<std::pair<QString, std::function<void()>>> triggers{{u"button"_s, [&] {
+                                                                         printButton->click();
+                                                                     }}};
+    if (QGuiApplication::platformName() != u"offscreen")
+        triggers.emplace_back(
+            u"Ctrl+P"_s, [&] { QTest::keyClick(&window->grid(), Qt::Key_P, Qt::ControlModifier); });
+    for (const auto& [how, trigger] : triggers) {
+        SCOPED_TRACE(how.toStdString());
+        const QString printed = dir.filePath(how.left(1) + u"printed.pdf"_s);
+        QTimer dialogPoll;
+        bool answered = false;
+        answerPrintDialogWithFile(dialogPoll, printed, answered);
+        trigger();
+        ASSERT_TRUE(answered) << "the print dialog opens";
+        EXPECT_EQ(firstWords(printed), visibleSheets);
+    }
+
+    const QString saved = dir.filePath(u"saved.pdf"_s);
+    prompt.answerText(saved);
+    auto* pdfButton = window->findChild<QToolButton*>(u"SavePdfButton"_s);
+    ASSERT_NE(pdfButton, nullptr);
+    pdfButton->click();
+    EXPECT_EQ(firstWords(saved), visibleSheets);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
 }
 
 } // namespace ui::testing

@@ -288,3 +288,50 @@ TEST(DrawingPart, AnchorsShapesToTheCellsUnderThem) {
         xml.contains(u"<a:off x=\"952500\" y=\"190500\"/><a:ext cx=\"635000\" cy=\"254000\"/>"_s));
     EXPECT_TRUE(xml.contains(u"rot=\"5400000\""_s));
 }
+
+// A text's line spacing read from a:lnSpc, a share of single spacing (percent written either way)
+// or points, is written back in the schema's place for each paragraph and read again as it was;
+// single spacing and a value the schema does not allow write none.
+TEST(DrawingPart, RoundTripsATextsLineSpacing) {
+    GridGeometry geometry;
+    const struct {
+        const char* read;    // a:pPr's content
+        const char* written; // nullptr: no a:lnSpc
+    } cases[] = {
+        {"", nullptr},
+        {"<a:lnSpc><a:spcPct val=\"100000\"/></a:lnSpc>", nullptr},
+        {"<a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>",
+         "<a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>"},
+        {"<a:lnSpc><a:spcPct val=\"80%\"/></a:lnSpc>",
+         "<a:lnSpc><a:spcPct val=\"80000\"/></a:lnSpc>"},
+        {"<a:lnSpc><a:spcPts val=\"1850\"/></a:lnSpc>",
+         "<a:lnSpc><a:spcPts val=\"1850\"/></a:lnSpc>"},
+        {"<a:lnSpc><a:spcPct val=\"0\"/></a:lnSpc>", nullptr},
+        {"<a:lnSpc><a:spcPts val=\"x\"/></a:lnSpc>", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const QByteArray xml =
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                       "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                       "spreadsheetDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                       "<xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/>"
+                       "<xdr:ext cx=\"1270000\" cy=\"635000\"/><xdr:sp><xdr:nvSpPr>"
+                       "<xdr:cNvPr id=\"2\" name=\"Box\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr>"
+                       "<xdr:spPr/><xdr:txBody><a:bodyPr/><a:p><a:pPr>") +
+            c.read +
+            "</a:pPr><a:r><a:t>一行目</a:t></a:r></a:p><a:p><a:r><a:t>二行目</a:t></a:r></a:p>"
+            "</xdr:txBody></xdr:sp><xdr:clientData/></xdr:absoluteAnchor></xdr:wsDr>";
+        Shapes shapes;
+        readDrawing(xml, geometry, {}, shapes);
+        ASSERT_EQ(shapes.count(), 1);
+        const DrawingPart part = writeDrawing(shapes, geometry);
+        EXPECT_EQ(part.xml.count("<a:lnSpc>"), c.written ? 2 : 0) << "one for each paragraph";
+        if (c.written) {
+            EXPECT_TRUE(part.xml.contains(c.written)) << part.xml.toStdString();
+        }
+        EXPECT_EQ(schemaErrors(part.xml), QString());
+        EXPECT_EQ(writeDrawing(readBack(part, geometry), geometry).xml, part.xml);
+    }
+}

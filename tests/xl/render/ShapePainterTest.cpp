@@ -1,5 +1,7 @@
 #include "xl/render/ShapePainter.h"
 
+#include "xl/drawing/DrawingPart.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/drawing/TextFrame.h"
 #include "xl/render/ShapeImage.h"
@@ -230,5 +232,111 @@ TEST(ShapePainter, AWordThatFitsItsBoxStandsWholeOnItsLine) {
             EXPECT_EQ(inkedRowRuns(image), 2) << c.width;
         else
             EXPECT_GE(inkedRowRuns(image), c.lines) << c.width;
+    }
+}
+
+namespace {
+
+// The first row of each run of inked rows: the top of each line's ink.
+std::vector<int> inkedRowRunStarts(const QImage& image) {
+    std::vector<int> starts;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = qGray(image.pixel(x, y)) < 160;
+        if (inked && !inRun)
+            starts.push_back(y);
+        inRun = inked;
+    }
+    return starts;
+}
+
+} // namespace
+
+// A text without a line spacing of its own sets its lines by the point size of its largest text,
+// at single spacing, 1.2 times that size: the layout's 6.5-point Mincho names stand 7.8 points
+// apart whichever face stands in for the sheet's (here Noto CJK, whose ascent and descent make
+// 1.44 em, so that spacing by the stand-in's height would set them 9.3 apart), wrapped or broken
+// into paragraphs (docs/decisions.md, "A shape's lines are spaced by their type's size").
+TEST(ShapePainter, LinesStandOneAndAFifthTimesTheirTypeSizeApart) {
+    const struct {
+        const char* face;
+        double size;
+        const char* text;
+        double width; // of the box, margins 0: one character a line for the wrapped ones
+    } cases[] = {
+        {"ＭＳ 明朝", 6.5, "国国国", 9},
+        {"ＭＳ 明朝", 6.5, "国\n国\n国", 60},
+        {"ＭＳ Ｐゴシック", 11, "国国国", 15},
+        {"ＭＳ Ｐゴシック", 24, "国\n国\n国", 100},
+    };
+    constexpr double kPixelsPerPoint = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " " + c.text);
+        Shapes shapes;
+        Shape box = shapes.addTextbox(1, 0, 0, c.width, 200);
+        box.fill().setVisible(false);
+        box.line().setVisible(false);
+        TextFrame frame = box.textFrame();
+        frame.setMarginLeft(0);
+        frame.setMarginRight(0);
+        frame.setMarginTop(0);
+        frame.setMarginBottom(0);
+        frame.setVerticalAlignment(Align::Top);
+        frame.characters().setText(QString::fromUtf8(c.text));
+        Font font = frame.characters().font();
+        font.setName(QString::fromUtf8(c.face));
+        font.setSize(c.size);
+        RenderOptions options;
+        options.pixelsPerPoint = kPixelsPerPoint;
+        const std::vector<int> tops = inkedRowRunStarts(renderImage(shapes, options));
+        ASSERT_EQ(tops.size(), 3u);
+        const double pitch = (tops[2] - tops[0]) / 2.0 / kPixelsPerPoint;
+        EXPECT_NEAR(pitch, 1.2 * c.size, 0.02 * c.size);
+    }
+}
+
+// A paragraph's own line spacing (a:lnSpc) sets its lines apart as the file asks: a share of
+// single spacing, percent written either way, or points whatever the type's size; a value the
+// schema does not allow leaves single spacing.
+TEST(ShapePainter, LinesStandAsFarApartAsTheFilesLineSpacingAsks) {
+    const struct {
+        const char* spacing; // a:pPr's content
+        double pitch;        // points, for 11-point type
+    } cases[] = {
+        {"", 13.2},
+        {"<a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>", 19.8},
+        {"<a:lnSpc><a:spcPct val=\"80%\"/></a:lnSpc>", 10.56},
+        {"<a:lnSpc><a:spcPts val=\"2400\"/></a:lnSpc>", 24},
+        {"<a:lnSpc><a:spcPct val=\"-5000\"/></a:lnSpc>", 13.2},
+    };
+    constexpr double kPixelsPerPoint = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        const QByteArray xml =
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                       "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                       "spreadsheetDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                       "<xdr:absoluteAnchor><xdr:pos x=\"0\" y=\"0\"/>"
+                       "<xdr:ext cx=\"1270000\" cy=\"2540000\"/><xdr:sp><xdr:nvSpPr>"
+                       "<xdr:cNvPr id=\"2\" name=\"Box\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr>"
+                       "<xdr:spPr><a:prstGeom prst=\"rect\"/><a:noFill/><a:ln><a:noFill/></a:ln>"
+                       "</xdr:spPr><xdr:txBody><a:bodyPr lIns=\"0\" tIns=\"0\" rIns=\"0\" "
+                       "bIns=\"0\" anchor=\"t\"/>") +
+            "<a:p><a:pPr>" + c.spacing + "</a:pPr>" +
+            "<a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "<a:p><a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "<a:p><a:r><a:rPr sz=\"1100\"/><a:t>国</a:t></a:r></a:p>"
+            "</xdr:txBody></xdr:sp><xdr:clientData/></xdr:absoluteAnchor></xdr:wsDr>";
+        Shapes shapes;
+        readDrawing(xml, GridGeometry(48, 13.5), {}, shapes);
+        ASSERT_EQ(shapes.count(), 1);
+        RenderOptions options;
+        options.pixelsPerPoint = kPixelsPerPoint;
+        const std::vector<int> tops = inkedRowRunStarts(renderImage(shapes, options));
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_NEAR((tops[2] - tops[0]) / 2.0 / kPixelsPerPoint, c.pitch, 0.25);
     }
 }
