@@ -347,9 +347,10 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
 }
 
 // A single table's drawing fills the columns between its seat lines (as far as the block's rows
-// reach below it), its labels with it, so that the table and its name read beside the names.
+// reach below it), its labels with it, so that the table and its name read beside the names. The
+// drawing of a table linked across stands below its parts and keeps its size.
 void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
-    if (plan.markArea.top == 0)
+    if (plan.markArea.top == 0 || plan.parts.size() > 1)
         return;
     xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
@@ -363,8 +364,8 @@ void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
     raiseDrawingTexts(drawing, 0, factor);
 }
 
-// Where a table's copy mark goes: the free columns around its drawing over the seat lines' rows,
-// or, for a table linked across, the drawing itself.
+// Where a table's copy mark goes: the free columns between its seat lines (markArea), or, where
+// it has none, its drawing.
 MarkBox tableMarkBox(xl::Worksheet& sheet, const ChartTable& plan) {
     if (plan.markArea.top > 0) {
         const xl::Range area(sheet.shared_from_this(), plan.markArea);
