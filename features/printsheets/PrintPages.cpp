@@ -278,7 +278,7 @@ public:
             const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
             f.minimum = kSizeMargin * (name ? seatblocks::kSmallestNamePoints
                                             : seatblocks::kSmallestPrintedPoints);
-            f.singleLine = t.shrinks ? std::min(t.size, f.width / f.ems) : t.size;
+            f.singleLine = t.shrinks ? std::min(t.size, f.width / (f.ems * t.shrinkSlack)) : t.size;
             f.mayWrap = t.shrinks && !t.downwards && t.area.rowCount() == 1;
             keeping = std::max(keeping, 100 * f.minimum / (f.mayWrap ? t.size : f.singleLine));
             oneLine = std::max(oneLine, 100 * f.minimum / f.singleLine);
