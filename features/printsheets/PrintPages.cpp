@@ -249,9 +249,10 @@ struct WrappedText {
 
 WrappedText wrapped(const FittedText& t, int zoom) {
     const double smallest = std::ceil(t.minimum * 100 / zoom * 2) / 2;
-    const int lines = int(std::ceil(t.ems * kWrapSlack * smallest / t.width));
-    const double size =
-        std::floor(std::min(t.text->size, t.width * lines / (t.ems * kWrapSlack)) * 2) / 2;
+    // The lines are as narrow as the application may fit them.
+    const double ems = t.ems * kWrapSlack * t.text->shrinkSlack;
+    const int lines = int(std::ceil(ems * smallest / t.width));
+    const double size = std::floor(std::min(t.text->size, t.width * lines / ems) * 2) / 2;
     return {std::max(size, smallest), lines};
 }
 

@@ -74,7 +74,8 @@ struct ShownText {
     bool shrinks = false;
     bool downwards = false;
     // How much narrower than estimated an application may fit the line of a text that shrinks:
-    // the choice of a scale gives the text that much less room on one line (1: as estimated).
+    // the choice of a scale gives the text that much less room on one line, and on each line
+    // where it takes more (1: as estimated).
     double shrinkSlack = 1;
 };
 

@@ -234,7 +234,11 @@ TEST_F(LongTextOnPaper, ANameAllowingForANarrowerFitTakesTwoLinesWhereOneWouldPr
             EXPECT_TRUE(cell.wrapText());
             EXPECT_FALSE(cell.shrinkToFit());
             EXPECT_GE(cell.font().size() * chosen / 100, seatblocks::kSmallestNamePoints);
-            EXPECT_GE(sheet->rowHeight(2), 2 * cell.font().size());
+            // Its row holds as many lines as the narrower fit breaks it into.
+            const double size = cell.font().size();
+            const int lines = int(std::ceil(characters * 1.15 * slack * size / room));
+            EXPECT_GE(lines, 2);
+            EXPECT_GE(sheet->rowHeight(2), lines * size);
         }
     }
 }
