@@ -110,11 +110,11 @@ int drawingRow(int designCode, int seats, double r) {
     return roundHalfEven(r + 5.0 * seats / 4 - 1);
 }
 
-// The drawing's columns up to the right seat's line, over the seat lines' rows.
-xl::Rect markArea(const ChartTable& t) {
-    const xl::Rect& block = t.parts.front().area;
-    return {block.top + 2, t.drawingCell.column, block.bottom,
-            t.drawingCell.column + kDrawingColumns - 1};
+// The drawing's columns of a block, up to the right seat's line, over the seat lines' rows.
+xl::Rect markArea(const ChartPart& part) {
+    const xl::Rect& block = part.area;
+    const int column = part.origin.column + kDrawingColumnOffset;
+    return {block.top + 2, column, block.bottom, column + kDrawingColumns - 1};
 }
 
 } // namespace
@@ -273,7 +273,7 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
         t.parts.push_back(part(in, table, 1, false));
         const xl::CellPos o = t.parts.front().origin;
         t.drawingCell = {drawingRow(g.designCode(), seats, o.row), o.column + kDrawingColumnOffset};
-        t.markArea = markArea(t);
+        t.markArea = markArea(t.parts.front());
         return t;
     }
     for (int k = 1; k <= link.count; ++k)
@@ -287,7 +287,9 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
                                    : o.row + 3 + double(g.pairRows()) * seats / 2 - 5.0 * seats / 4;
     const int r = roundHalfEven(rowArgument);
     t.drawingCell = {drawingRow(g.designCode(), seats, r), column + kDrawingColumnOffset};
-    // The link's drawing stands below its parts: its copy mark keeps to the drawing.
+    // The link's drawing stands below its parts; its copy mark takes the first part's free
+    // columns between the seat lines, as wide as a single table's.
+    t.markArea = markArea(t.parts.front());
     return t;
 }
 

@@ -59,8 +59,8 @@ struct ChartTable {
     std::vector<ChartPart> parts;
     xl::CellPos drawingCell; // the copied drawing's top-left cell
     // Where the table's copy mark may lie: the drawing's five columns between the seat lines, over
-    // the rows of the seat lines, which no seat line reaches into. Empty (row 0) for a table
-    // linked across, whose mark keeps to its drawing.
+    // the rows of the seat lines, which no seat line reaches into; for a table linked across, whose
+    // drawing stands below its parts, those of its first part.
     xl::Rect markArea{0, 0, 0, 0};
 };
 

@@ -65,6 +65,9 @@ constexpr double kHeaderLine = 1.5;
 constexpr int kClosedUpTables = 15;
 // The height an empty row between a table's seat lines is lowered to where no page holds the chart.
 constexpr double kLoweredRow = 4.5;
+// LibreOffice fits a shrinking line into up to this much less width than the page fitting
+// estimates (a ten-column name printed 7.9 points where 8.5 were estimated).
+constexpr double kShrinkingSlack = 1.12;
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
@@ -347,9 +350,10 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
 }
 
 // A single table's drawing fills the columns between its seat lines (as far as the block's rows
-// reach below it), its labels with it, so that the table and its name read beside the names.
+// reach below it), its labels with it, so that the table and its name read beside the names. The
+// drawing of a table linked across stands below its parts and keeps its size.
 void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
-    if (plan.markArea.top == 0)
+    if (plan.markArea.top == 0 || plan.parts.size() > 1)
         return;
     xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
@@ -363,8 +367,8 @@ void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
     raiseDrawingTexts(drawing, 0, factor);
 }
 
-// Where a table's copy mark goes: the free columns around its drawing over the seat lines' rows,
-// or, for a table linked across, the drawing itself.
+// Where a table's copy mark goes: the free columns between its seat lines (markArea), or, where
+// it has none, its drawing.
 MarkBox tableMarkBox(xl::Worksheet& sheet, const ChartTable& plan) {
     if (plan.markArea.top > 0) {
         const xl::Range area(sheet.shared_from_this(), plan.markArea);
@@ -691,7 +695,9 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         }
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
-    const std::vector<ShownText> texts = shownTexts(sheet, printed);
+    std::vector<ShownText> texts = shownTexts(sheet, printed);
+    for (ShownText& t : texts)
+        t.shrinkSlack = kShrinkingSlack;
     fitRowsToText(sheet, texts);
     // A principal's long name, stacked down its rows, shrinks from the planner's size until it
     // fits them: LibreOffice cuts stacked text at both ends rather than shrink it.

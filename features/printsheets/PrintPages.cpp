@@ -249,9 +249,10 @@ struct WrappedText {
 
 WrappedText wrapped(const FittedText& t, int zoom) {
     const double smallest = std::ceil(t.minimum * 100 / zoom * 2) / 2;
-    const int lines = int(std::ceil(t.ems * kWrapSlack * smallest / t.width));
-    const double size =
-        std::floor(std::min(t.text->size, t.width * lines / (t.ems * kWrapSlack)) * 2) / 2;
+    // The lines are as narrow as the application may fit them.
+    const double ems = t.ems * kWrapSlack * t.text->shrinkSlack;
+    const int lines = int(std::ceil(ems * smallest / t.width));
+    const double size = std::floor(std::min(t.text->size, t.width * lines / ems) * 2) / 2;
     return {std::max(size, smallest), lines};
 }
 
@@ -278,7 +279,7 @@ public:
             const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
             f.minimum = kSizeMargin * (name ? seatblocks::kSmallestNamePoints
                                             : seatblocks::kSmallestPrintedPoints);
-            f.singleLine = t.shrinks ? std::min(t.size, f.width / f.ems) : t.size;
+            f.singleLine = t.shrinks ? std::min(t.size, f.width / (f.ems * t.shrinkSlack)) : t.size;
             f.mayWrap = t.shrinks && !t.downwards && t.area.rowCount() == 1;
             keeping = std::max(keeping, 100 * f.minimum / (f.mayWrap ? t.size : f.singleLine));
             oneLine = std::max(oneLine, 100 * f.minimum / f.singleLine);

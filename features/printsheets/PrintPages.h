@@ -73,6 +73,10 @@ struct ShownText {
     double size = 11;
     bool shrinks = false;
     bool downwards = false;
+    // How much narrower than estimated an application may fit the line of a text that shrinks:
+    // the choice of a scale gives the text that much less room on one line, and on each line
+    // where it takes more (1: as estimated).
+    double shrinkSlack = 1;
 };
 
 // Every text the cells of `blocks` show, each once.

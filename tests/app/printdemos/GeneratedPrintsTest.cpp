@@ -141,7 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Nine tables of twelve seats, three linked, the last in reading order across two
         // grid columns: its drawing below its parts pushed the chart, chosen for one A3 page,
         // onto 4 A4 pages (docs/decisions.md, "The chart's scale counts its drawings").
-        PrintCase{"NineTablesTheLastLinkedAcross", 23, 111, {}, {{kServing, u"ち"}}},
+        // Its long names with "ちゃん" take two lines on the chart, where LibreOffice would
+        // shrink them under 8 points on one (docs/decisions.md, "The chart's long names allow
+        // for LibreOffice's narrower fit"), broken by LibreOffice inside the honorific.
+        PrintCase{"NineTablesTheLastLinkedAcross",
+                  23,
+                  111,
+                  {},
+                  {{kServing, u"ち"}, {kChart, u"ちゃ"}, {kChart, u"ん"}}},
         // Three tables of sixteen seats, table names of up to ten characters
         // and titles of up to 24.
         PrintCase{"FormalDinnerOfThreeTables",
@@ -164,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {kChart, u"フェステリア食品東日本営業"},
                    {kChart, u"本部第二営業部部長代"},
                    {kChart, u"リア食品東日本営業本部第二"},
+                   // Titles that LibreOffice would shrink under 6 points on one
+                   // line take two lines (docs/decisions.md, "The chart's long
+                   // names allow for LibreOffice's narrower fit"), broken
+                   // likewise.
+                   {kChart, u"食品東日本営業本部第二"},
+                   {kChart, u"営業部"},
+                   {kChart, u"フェステリア食品東日"},
+                   {kChart, u"本営業本部第二営業部"},
+                   {kChart, u"部長代"},
+                   {kChart, u"営業本部第二営業部部長"},
+                   {kChart, u"代理兼"},
+                   {kChart, u"株式会社フェステリア食"},
                    // Titles and relations shrunk to fit their merged
                    // cells: LibreOffice shrinks them a tenth further than
                    // their cells need, ending short of the cells' edge.

@@ -242,7 +242,9 @@ TEST(ChartSeatLines, OneRowDesignReadsTheTitleAndNameLinesOfTheSameRow) {
 }
 
 // The copy mark keeps to the drawing's five columns, between the seat lines, over the seat lines'
-// rows; a table linked across keeps its mark to its drawing, below its parts.
+// rows; a table linked across, whose drawing stands below its parts, to its first part's (a mark
+// kept to that drawing printed its words under 6 points: decisions.md, "A table linked across
+// takes its copy mark between its first part's seat lines").
 TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
     for (const ChartCase& c :
          {ChartCase{"design 1", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
@@ -273,9 +275,26 @@ TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
             EXPECT_FALSE(span.intersects(mark)) << c.what;
         }
     }
-    const ChartTable across =
-        planOf({"across", 1, 10, false, 1, 2, false, 2, 2, false, {}, {}, 0, {}});
-    EXPECT_EQ(across.markArea.top, 0);
+    for (const ChartCase& c :
+         {ChartCase{"across", 1, 10, false, 1, 2, false, 2, 2, false, {}, {}, 0, {}},
+          ChartCase{
+              "design 12, three across", 12, 12, false, 1, 2, false, 2, 3, false, {}, {}, 0, {}}}) {
+        const ChartTable across = planOf(c);
+        ASSERT_GT(across.parts.size(), 1U) << c.what;
+        const xl::Rect& mark = across.markArea;
+        const ChartPart& first = across.parts.front();
+        EXPECT_EQ(mark.top, first.area.top + 2) << c.what;
+        EXPECT_EQ(mark.bottom, first.area.bottom) << c.what;
+        EXPECT_EQ(mark.columnCount(), 5) << c.what;
+        EXPECT_TRUE(first.area.contains(mark)) << c.what;
+        EXPECT_LT(mark.bottom, across.drawingCell.row) << c.what << ": the drawing lies below";
+        for (const ChartPart& part : across.parts)
+            for (const SeatLine& line : part.lines) {
+                const xl::Rect span{line.cell.row, line.cell.column, line.cell.row,
+                                    line.lastColumn};
+                EXPECT_FALSE(span.intersects(mark)) << c.what;
+            }
+    }
 }
 
 TEST(ChartSeatLines, TwoRowDesignWithTheReadingRowCarriesEachPairsRowOffset) {

@@ -200,5 +200,48 @@ TEST_F(LongTextOnPaper, TheTextTakesMoreLinesAtAReadableSizeAndTheScaleFitsThePa
     EXPECT_GE(plan.zoom, zoom);
 }
 
+// A guest's name over B2:F2 that shrinks to fit, as long as reads on one line at 8 points at the
+// scale the page takes by the page fitting's estimate of its cells, but not in the eighth less
+// room an application may fit it into: a text that allows for that narrower fit takes two lines
+// at 8 points, one that does not stays on its line.
+TEST_F(LongTextOnPaper, ANameAllowingForANarrowerFitTakesTwoLinesWhereOneWouldPrintUnder8Points) {
+    const xl::Rect name{2, 2, 2, 6};
+    const std::vector<xl::Rect> names{name};
+    sheet->range(u"B2"_s).setValue(u"山"_s);
+    const int zoom = fitTextsToPaper(*sheet, blocks, shownTexts(*sheet, blocks), names);
+    // The page fitting gives a text that shrinks its cells 15 % wider than the engine measures,
+    // less 4 points.
+    const double room = 5 * sheet->columnWidthPoints(2) * 1.15 - 4;
+    const double least = kSizeMargin * seatblocks::kSmallestNamePoints * 100 / zoom;
+    const int characters = int(std::floor(room / least));
+    ASSERT_LT(room / characters / 1.12, least) << "the fixture's name reads on one line";
+    for (const double slack : {1.0, 1.12}) {
+        SCOPED_TRACE(slack);
+        xl::Range cell = sheet->range(u"B2"_s);
+        cell.setValue(QString(characters, u'山'));
+        cell.setShrinkToFit(true);
+        cell.setWrapText(false);
+        cell.font().setSize(36);
+        std::vector<ShownText> texts = shownTexts(*sheet, blocks);
+        for (ShownText& t : texts)
+            t.shrinkSlack = slack;
+        const int chosen = fitTextsToPaper(*sheet, blocks, texts, names);
+        EXPECT_EQ(chosen, zoom);
+        if (slack == 1.0) {
+            EXPECT_TRUE(cell.shrinkToFit());
+            EXPECT_FALSE(cell.wrapText());
+        } else {
+            EXPECT_TRUE(cell.wrapText());
+            EXPECT_FALSE(cell.shrinkToFit());
+            EXPECT_GE(cell.font().size() * chosen / 100, seatblocks::kSmallestNamePoints);
+            // Its row holds as many lines as the narrower fit breaks it into.
+            const double size = cell.font().size();
+            const int lines = int(std::ceil(characters * 1.15 * slack * size / room));
+            EXPECT_GE(lines, 2);
+            EXPECT_GE(sheet->rowHeight(2), lines * size);
+        }
+    }
+}
+
 } // namespace
 } // namespace printsheets
