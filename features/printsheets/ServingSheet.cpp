@@ -464,9 +464,9 @@ void narrowGapsToPage(const ServingBuild& build, int zoom) {
             c <= kHeaderArea.right ? headerColumnNeed(sheet, c) : std::optional<double>(0);
         if (!need)
             continue;
-        const int wanted = std::max(
-            kLeastGapPixels,
-            int(std::ceil(*need / seatblocks::kWiderColumns / xl::kPointsPerPixel)));
+        const int wanted =
+            std::max(kLeastGapPixels,
+                     int(std::ceil(*need / seatblocks::kWiderColumns / xl::kPointsPerPixel)));
         if (wanted < xl::columnWidthPixels(sheet.columnWidth(c)))
             sheet.columns(u"%1:%1"_s.arg(xl::columnLetters(c)))
                 .setColumnWidth(xl::columnCharactersFromPixels(wanted));
