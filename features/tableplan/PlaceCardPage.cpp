@@ -41,9 +41,9 @@ constexpr int kNoneSeatedRow = 4, kNoneSeatedColumn = 3;
 // A card's name column: B:E on the left card, I:L on the right one.
 constexpr int kLeftName = 2, kRightName = 9, kNameColumns = 4;
 // The longest name a card shows on one line, in widths of a full-width character: a surname of
-// five characters, a given name of three with a number after it and an honorific of three, with
-// the blanks between them.
-constexpr double kLongestNameEms = 12.5;
+// five characters, a given name of three with a number of two digits after it and an honorific
+// of three, with the full-width blanks between them.
+constexpr double kLongestNameEms = 14;
 // The type a card's name prints at least at: it shrinks in its cell down to this size.
 constexpr double kLeastNamePrint = 16;
 

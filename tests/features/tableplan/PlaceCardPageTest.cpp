@@ -243,7 +243,7 @@ class PlaceCardNameRoomTest : public PlaceCardPageTest,
 } // namespace
 
 // A card's name shrinks in its cell down to 16 points on paper and no further: the name columns
-// take the room that the longest name (12.5 full-width characters) needs at that size at the
+// take the room that the longest name (14 full-width characters) needs at that size at the
 // page's scale, as far as the page's width goes, and the zoom stays the page table's. At 75 % the
 // master's columns left a long name 11 to 15 points, a long title under 6.
 TEST_P(PlaceCardNameRoomTest, TheNameColumnsTakeTheRoomOfTheLongestNameWithinThePage) {
@@ -258,9 +258,9 @@ TEST_P(PlaceCardNameRoomTest, TheNameColumnsTakeTheRoomOfTheLongestNameWithinThe
         const double width = printedWidth(cards, first);
         EXPECT_GE(width, before);
         const bool pageFull = cardsPrintedWidth(cards) * scale > c.pageWidth - 8 * 0.75 * 1.2;
-        EXPECT_TRUE(width * scale >= 12.5 * 16 - 8 * 0.75 * 1.2 || pageFull)
+        EXPECT_TRUE(width * scale >= 14 * 16 - 8 * 0.75 * 1.2 || pageFull)
             << "column " << first << ": " << width * scale << " pt on paper";
-        EXPECT_LE(width * scale, 12.5 * 16 + 1e-6) << "no wider than the longest name needs";
+        EXPECT_LE(width * scale, 14 * 16 + 1e-6) << "no wider than the longest name needs";
     }
     EXPECT_EQ(cards.columnWidth(2), cards.columnWidth(9)) << "both cards alike";
     EXPECT_EQ(cards.columnWidth(1), 4) << "the guest number's column stays";
