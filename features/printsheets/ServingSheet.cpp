@@ -131,17 +131,20 @@ void totals(xl::Worksheet& sheet) {
 // The rows and columns of the header, from the title to the note.
 constexpr xl::Rect kHeaderArea{1, 1, 9, 23}; // A1:W9
 
-// A table's blocks; what they print is added to `printed`, their name cells to `names`.
+// A table's blocks; what they print is added to `printed`, their parts to `parts`, their name
+// cells to `names`.
 void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInputs& inputs,
                  const PrintTable& table, std::vector<xl::Rect>& printed,
-                 std::vector<xl::Rect>& names) {
+                 std::vector<xl::Rect>& parts, std::vector<xl::Rect>& names) {
     sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
     const ServingTable plan = servingTable(inputs, table);
     // A table of several parts is one block with its frame: no page edge parts them.
     std::vector<xl::Rect> extent;
-    for (const ServingPart& part : plan.parts)
+    for (const ServingPart& part : plan.parts) {
         extent.push_back(
             {part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4});
+        parts.push_back(extent.back());
+    }
     if (plan.frame.top > 0)
         extent.push_back(plan.frame);
     if (!extent.empty())
@@ -210,6 +213,7 @@ bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>&
 struct ServingBuild {
     std::unique_ptr<FreshSheet> fresh;
     std::vector<xl::Rect> printed; // what a page edge never cuts
+    std::vector<xl::Rect> parts;   // the tables' blocks, a table linked across by its parts
     std::vector<xl::Rect> names;   // the guests' name cells
     std::vector<ShownText> texts;
 };
@@ -302,7 +306,7 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
         const ServingInputs inputs{*arrangement.geometry, options.withNames};
         for (const PrintTable& table : places) {
             progress.tableNo = table.number;
-            tableBlocks(book, sheet, inputs, table, build.printed, build.names);
+            tableBlocks(book, sheet, inputs, table, build.printed, build.parts, build.names);
         }
     }
     progress.tableNo = arrangement.tableCount + 1;
@@ -422,6 +426,53 @@ void narrowHeaderToPage(const ServingBuild& build, int zoom) {
     }
 }
 
+// The width a column between tables' blocks keeps at least, in pixels: the blocks stay apart.
+constexpr int kLeastGapPixels = 12;
+
+// Where a block (the header, a table linked across) is wider than a page at `zoom`, the columns
+// within it that no table's block reaches (the gaps between the blocks) take no more of the page
+// than the header's texts in them need, a few pixels at least: the block then prints whole where
+// its blocks' own columns fit a page. Else a page edge cut it by a column, the column left on a
+// page of its own.
+void narrowGapsToPage(const ServingBuild& build, int zoom) {
+    xl::Worksheet& sheet = build.fresh->sheet();
+    const xl::PageSetup setup = sheet.pageSetup();
+    const seatblocks::PrintedPage page = seatblocks::printedPage(setup).value_or(
+        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4)));
+    const double pageWidth = page.width * 100 / std::clamp(zoom, 10, 100);
+    const auto printedWidth = [&](const xl::Rect& block) {
+        double width = 0;
+        for (int c = block.left; c <= block.right; ++c)
+            width += seatblocks::printedColumnWidth(sheet, c);
+        return width;
+    };
+    const auto isGap = [&](int column) {
+        return std::none_of(build.parts.begin(), build.parts.end(), [&](const xl::Rect& part) {
+            return part.left <= column && column <= part.right;
+        });
+    };
+    std::vector<int> gaps;
+    for (const xl::Rect& block : build.printed) {
+        if (printedWidth(block) <= pageWidth)
+            continue;
+        for (int c = std::max(block.left, kHeaderArea.left + 1); c <= block.right; ++c)
+            if (isGap(c) && std::find(gaps.begin(), gaps.end(), c) == gaps.end())
+                gaps.push_back(c);
+    }
+    for (const int c : gaps) {
+        const std::optional<double> need =
+            c <= kHeaderArea.right ? headerColumnNeed(sheet, c) : std::optional<double>(0);
+        if (!need)
+            continue;
+        const int wanted =
+            std::max(kLeastGapPixels,
+                     int(std::ceil(*need / seatblocks::kWiderColumns / xl::kPointsPerPixel)));
+        if (wanted < xl::columnWidthPixels(sheet.columnWidth(c)))
+            sheet.columns(u"%1:%1"_s.arg(xl::columnLetters(c)))
+                .setColumnWidth(xl::columnCharactersFromPixels(wanted));
+    }
+}
+
 // A sheet laid on paper: its pages and the scale they print at.
 struct LaidOut {
     std::size_t pages = 0;
@@ -442,6 +493,7 @@ LaidOut layOut(const ServingBuild& build) {
                               wholeNamesZoom(build));
     keepNamesWhole(build, zoom);
     keepHeadingsReadable(build, zoom);
+    narrowGapsToPage(build, zoom);
     narrowHeaderToPage(build, zoom);
     const PagePlan plan = layOnPaper(sheet, build.printed, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),

@@ -2,6 +2,7 @@
 
 #include "workbook/numbers/PanelNumbers.h"
 #include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -10,6 +11,7 @@
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -41,11 +43,17 @@ constexpr int kNoneSeatedRow = 4, kNoneSeatedColumn = 3;
 // A card's name column: B:E on the left card, I:L on the right one.
 constexpr int kLeftName = 2, kRightName = 9, kNameColumns = 4;
 // The longest name a card shows on one line, in widths of a full-width character: a surname of
-// five characters, a given name of three with a number after it and an honorific of three, with
-// the blanks between them.
-constexpr double kLongestNameEms = 12.5;
+// five characters, a given name of three with a number of two digits after it and an honorific
+// of three, with the full-width blanks between them.
+constexpr double kLongestNameEms = 14;
 // The type a card's name prints at least at: it shrinks in its cell down to this size.
 constexpr double kLeastNamePrint = 16;
+// A name's one line is kept this much above that size, for the rounding of the printing fonts.
+constexpr double kNameSizeMargin = 1.03;
+// A wrapped name takes this much more width than its characters, for the places a line may not
+// break at; and its lines this much more height than their size.
+constexpr double kWrapSlack = 1.15;
+constexpr double kLinePitch = 1.3;
 
 // The page inside the margins; a paper the program does not know prints as A4.
 seatblocks::PrintedPage printedCardPage(const xl::PageSetup& setup) {
@@ -273,7 +281,58 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
 void layOutPlaceCardPages(xl::Worksheet& cards) {
     widenNameColumns(cards);
     showSeatedTablesOnly(cards);
+    wrapLongNames(cards);
     breakPlaceCardPages(cards);
+}
+
+namespace {
+
+// A name's width in full-width characters as it prints: a half-width character (a digit, a
+// letter, a half-width blank or kana) half of one.
+double nameEms(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text)
+        ems += c.unicode() < 0x2E80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 0.5 : 1;
+    return ems;
+}
+
+} // namespace
+
+void wrapLongNames(xl::Worksheet& cards) {
+    const std::vector<TableCards> tables = cardsOnSheet(cards, lastCardRow(cards));
+    const xl::PageSetup setup = cards.pageSetup();
+    const double scale = printScale(cards, setup, printedCardPage(setup).width) / 100;
+    for (const TableCards& table : tables) {
+        for (const int title : table.titleRows) {
+            const int row = title + 1;
+            double height = seatblocks::templates::kCardRowHeight;
+            bool changed = false;
+            for (const int first : {kLeftName, kRightName}) {
+                xl::Range name = cards.cells(row, first).mergeArea();
+                const xl::Value value = cards.cellValue(row, first);
+                const double ems = nameEms(value.isText() ? value.text().trimmed() : QString());
+                const double size = name.font().size();
+                const double room = nameColumnsWidth(cards, first);
+                // One line holds the name at its size, or shrinks it no smaller than the least.
+                if (ems == 0 || room / ems >= size ||
+                    room / ems * scale >= kLeastNamePrint * kNameSizeMargin) {
+                    if (name.wrapText()) {
+                        name.setWrapText(false);
+                        name.setShrinkToFit(true);
+                        changed = true;
+                    }
+                    continue;
+                }
+                name.setShrinkToFit(false);
+                name.setWrapText(true);
+                const int lines = int(std::ceil(ems * size * kWrapSlack / room));
+                height = std::max(height, std::ceil(size * kLinePitch * lines * 4) / 4);
+                changed = true;
+            }
+            if (changed && cards.rowHeight(row) != height)
+                cards.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
+        }
+    }
 }
 
 void showSeatedTablesOnly(xl::Worksheet& cards) {

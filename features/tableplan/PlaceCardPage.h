@@ -41,9 +41,15 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page);
 
 // Lays the cards out on the sheet's present page: widens the cards' name columns (B:E, I:L) until
 // the longest name a card takes prints whole in type of 16 points at the sheet's scale, as far as
-// the page's width leaves room, shows the cards of the tables where a guest is seated only and
-// breaks the pages between the cards.
+// the page's width leaves room, shows the cards of the tables where a guest is seated only, gives
+// a name that one line would print smaller more lines (wrapLongNames) and breaks the pages between
+// the cards.
 void layOutPlaceCardPages(xl::Worksheet& cards);
+
+// A card's name that one line would print under 16 points at the sheet's scale (its columns as
+// wide as the page leaves them) takes more lines at its own size instead, its row as high as they
+// need; a name that one line holds shrinks in its cell again, its row a card's height.
+void wrapLongNames(xl::Worksheet& cards);
 
 // Hides the rows of every table whose cards show no guest (an empty table printed pages of empty
 // cards) and shows the others; with no guest seated at all (or no table), the sheet says so below

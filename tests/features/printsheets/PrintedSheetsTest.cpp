@@ -382,6 +382,62 @@ TEST_F(WideHeaderPrinted, TheServingTablesHeaderPrintsWholeOnItsFirstPage) {
         EXPECT_GT(pages[i].bottom, 9) << "page " << i + 1 << " holds a piece of the header";
 }
 
+// The event above with its first table linked across four grid columns (the tables beside it in
+// its grid row left out): the serving table's block of that table, four parts and the gaps
+// between them, and its header were each a column wider than the pages of the names' scale, and
+// a page edge cut both, their last columns printed on pages of their own. The gaps between the
+// blocks within them now take no more than the header's texts in them need (docs/decisions.md,
+// "The serving table's header and headings fit its pages").
+FixtureEvent wideLinkEvent() {
+    FixtureEvent shape = wideHeaderEvent();
+    std::vector<install::DemoTable>& tables = shape.event.tables;
+    tables.front().linkType = 2;
+    tables.front().linkCount = 4;
+    std::erase_if(tables, [](const install::DemoTable& t) {
+        return t.gridRow == 1 && t.gridColumn >= 2 && t.gridColumn <= 4;
+    });
+    std::erase_if(shape.event.guests, [&](const install::DemoGuest& g) {
+        return std::none_of(tables.begin(), tables.end(),
+                            [&](const install::DemoTable& t) { return t.number == g.table; });
+    });
+    return shape;
+}
+
+class WideLinkPrinted : public PrintedSheets {
+protected:
+    WideLinkPrinted()
+        : PrintedSheets(wideLinkEvent()) {}
+};
+
+TEST_F(WideLinkPrinted, TheLinkedTablesBlockAndTheHeaderEachPrintOnOnePage) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const std::vector<xl::Rect> pages = pageAreas(PrintSheet::Serving);
+    ASSERT_GT(pages.size(), 1U);
+    EXPECT_TRUE(pages.front().contains(xl::Rect{1, 1, 9, 23}))
+        << pages.front().top << "," << pages.front().left << ":" << pages.front().bottom << ","
+        << pages.front().right;
+    // The linked table's block: the cells that read its first part and those that read its last.
+    xl::Worksheet& serving = sheet(controller->sheetName(PrintSheet::Serving));
+    const xl::Rect used = serving.usedRange().rect();
+    std::vector<xl::Rect> block;
+    for (int row = 10; row <= used.bottom; ++row)
+        for (int column = 1; column <= used.right; ++column) {
+            const QString f = serving.cells(row, column).formula();
+            if (f.contains(u"INDEX(TblArea1,"_s) || f.contains(u"INDEX(TblArea1.4,"_s))
+                block.push_back({row, column, row, column});
+        }
+    ASSERT_FALSE(block.empty());
+    const xl::Rect whole = boundsOf(block);
+    ASSERT_GE(whole.columnCount(), 20) << "the four parts side by side";
+    EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                            [&](const xl::Rect& page) { return page.contains(whole); }),
+              1)
+        << whole.top << "," << whole.left << ":" << whole.bottom << "," << whole.right;
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        EXPECT_GT(pages[i].bottom, 9) << "page " << i + 1 << " holds a piece of the header";
+}
+
 // Forty tables whose names hold digits ("竹10竹楓"), their serving table printed at a small scale
 // over several pages: LibreOffice shrank such a name in its heading to 5.6 points, giving its
 // digits nearly an em each where the choice of the scale counted half an em. The name now takes

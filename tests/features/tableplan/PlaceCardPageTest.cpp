@@ -11,6 +11,7 @@
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -243,7 +244,7 @@ class PlaceCardNameRoomTest : public PlaceCardPageTest,
 } // namespace
 
 // A card's name shrinks in its cell down to 16 points on paper and no further: the name columns
-// take the room that the longest name (12.5 full-width characters) needs at that size at the
+// take the room that the longest name (14 full-width characters) needs at that size at the
 // page's scale, as far as the page's width goes, and the zoom stays the page table's. At 75 % the
 // master's columns left a long name 11 to 15 points, a long title under 6.
 TEST_P(PlaceCardNameRoomTest, TheNameColumnsTakeTheRoomOfTheLongestNameWithinThePage) {
@@ -258,9 +259,9 @@ TEST_P(PlaceCardNameRoomTest, TheNameColumnsTakeTheRoomOfTheLongestNameWithinThe
         const double width = printedWidth(cards, first);
         EXPECT_GE(width, before);
         const bool pageFull = cardsPrintedWidth(cards) * scale > c.pageWidth - 8 * 0.75 * 1.2;
-        EXPECT_TRUE(width * scale >= 12.5 * 16 - 8 * 0.75 * 1.2 || pageFull)
+        EXPECT_TRUE(width * scale >= 14 * 16 - 8 * 0.75 * 1.2 || pageFull)
             << "column " << first << ": " << width * scale << " pt on paper";
-        EXPECT_LE(width * scale, 12.5 * 16 + 1e-6) << "no wider than the longest name needs";
+        EXPECT_LE(width * scale, 14 * 16 + 1e-6) << "no wider than the longest name needs";
     }
     EXPECT_EQ(cards.columnWidth(2), cards.columnWidth(9)) << "both cards alike";
     EXPECT_EQ(cards.columnWidth(1), 4) << "the guest number's column stays";
@@ -287,6 +288,38 @@ TEST_F(PlaceCardPageTest, WideNameColumnsAreNeverNarrowed) {
     setUpPlaceCardPage(cards, kPortrait);
     EXPECT_EQ(cards.columnWidth(2), 9);
     EXPECT_EQ(cards.columnWidth(12), 9);
+}
+
+// A name that one line of its card would shrink under 16 points on paper, its columns as wide as
+// the page leaves them, takes two lines at its own size, its row as high as they need (a surname
+// of five characters, a given name of three with a digit and an honorific of three printed at 14.9
+// points on the master's cards at 100 %); a shorter name keeps its one line, and a long name
+// replaced by a short one gets its one line and its row's height back at the next layout.
+TEST_F(PlaceCardPageTest, ANameThatOneLineWouldPrintTooSmallTakesTwoLines) {
+    const std::vector<CardBlock> blocks = writeCards(1, 8);
+    const int row = blocks[0].titleRows[1] + 1;
+    cards.range(u"B:L"_s).font().setSize(22);
+    cards.range(u"B:L"_s).setShrinkToFit(true);
+    struct Case {
+        const char* label;
+        const char16_t* name;
+        bool wraps;
+    };
+    for (const Case& c : {Case{"long", u"勘解由小路　小百合2　ちゃん", true},
+                          Case{"of nine characters", u"長谷川　健太郎　様", false},
+                          Case{"short", u"林　薫　様", false}}) {
+        cards.cells(row, 2).setLiteral(QString::fromUtf16(c.name));
+        cards.cells(row, 9).setLiteral(u"林　薫　様"_s);
+        setUpPlaceCardPage(cards, kPortrait);
+        EXPECT_EQ(cards.cells(row, 2).wrapText(), c.wraps) << c.label;
+        EXPECT_EQ(cards.cells(row, 2).shrinkToFit(), !c.wraps) << c.label;
+        EXPECT_FALSE(cards.cells(row, 9).wrapText()) << c.label;
+        if (c.wraps)
+            EXPECT_GE(cards.rowHeight(row), 2 * 22 * 1.3) << c.label;
+        else
+            EXPECT_EQ(cards.rowHeight(row), kRow) << c.label;
+        EXPECT_EQ(cards.rowHeight(row + 2), kRow) << c.label << ": the next card's row";
+    }
 }
 
 // The cards of a table where no guest is seated are hidden (they printed pages of empty cards),
