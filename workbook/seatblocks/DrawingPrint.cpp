@@ -27,12 +27,16 @@ constexpr int kLeastScale = 10;
 constexpr double kStrokeReach = 1;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
 constexpr qsizetype kLongestDrawingPrintArea = 8000;
+// The side of the square a circle encloses, a share of its width.
+constexpr double kInscribedShare = 0.7071;
 
 // The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
 class CellLine {
 public:
-    CellLine(int last, const std::function<double(int)>& size)
-        : starts_(std::size_t(last) + 1, 0) {
+    // `free`: the cells a page of bodies keeps free at each end for their reaches.
+    CellLine(int last, const std::function<double(int)>& size, int free)
+        : starts_(std::size_t(last) + 1, 0)
+        , free_(free) {
         for (int i = 1; i <= last; ++i)
             starts_[std::size_t(i)] = starts_[std::size_t(i) - 1] + size(i);
     }
@@ -41,9 +45,14 @@ public:
     double span(int from, int to) const {
         return starts_[std::size_t(to)] - starts_[std::size_t(from) - 1];
     }
+    // The points a page of cells `from` to `to` takes with the cells it keeps free.
+    double room(int from, int to) const {
+        return span(std::max(1, from - free_), std::min(last(), to + free_));
+    }
 
 private:
     std::vector<double> starts_;
+    int free_;
 };
 
 // Cells `first` to `last` of a piece in one direction.
@@ -74,7 +83,7 @@ std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pie
     int start = 1;
     while (true) {
         int end = start + 1; // the first cell after the page
-        while (end <= last && line.span(start, end) <= capacity)
+        while (end <= last && line.room(start, end) <= capacity)
             ++end;
         if (end > last)
             return starts;
@@ -231,8 +240,8 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // whole and take no more pages, or where the rows and columns parted one after the other cut
     // a piece.
     std::vector<xl::Rect> packed = packedPages(pieces, [&](const xl::Rect& r) {
-        return columns.span(r.left, r.right) <= pageWidth &&
-               rows.span(r.top, r.bottom) <= pageHeight;
+        return columns.room(r.left, r.right) <= pageWidth &&
+               rows.room(r.top, r.bottom) <= pageHeight;
     });
     if (printsEveryPieceWholeOnce(packed, pieces) &&
         (packed.size() <= pages.printing.size() ||
@@ -252,6 +261,13 @@ void removeBreaks(xl::PageBreaks breaks) {
         breaks.remove(1);
 }
 
+bool showsText(const xl::drawing::ShapeNode& leaf) {
+    return leaf.text && std::any_of(leaf.text->runs.begin(), leaf.text->runs.end(),
+                                    [](const xl::drawing::TextRun& run) {
+                                        return !run.text.trimmed().isEmpty();
+                                    });
+}
+
 // Whether a shape puts ink on the paper: a fill, an outline, a picture or a text that is not
 // blank (a name box of free seats shows none of these).
 bool printsInk(const xl::drawing::ShapeNode& node) {
@@ -259,14 +275,35 @@ bool printsInk(const xl::drawing::ShapeNode& node) {
     xl::drawing::forEachLeaf(node, [&](const xl::drawing::ShapeNode& leaf) {
         if (!leaf.visible)
             return;
-        const bool text = leaf.text && std::any_of(leaf.text->runs.begin(), leaf.text->runs.end(),
-                                                   [](const xl::drawing::TextRun& run) {
-                                                       return !run.text.trimmed().isEmpty();
-                                                   });
-        ink = ink || leaf.fill.visible || leaf.line.visible || text ||
+        ink = ink || leaf.fill.visible || leaf.line.visible || showsText(leaf) ||
               leaf.kind == xl::drawing::NodeKind::Picture;
     });
     return ink;
+}
+
+// Each page grown over the reach of the pieces whose bodies it prints, where `fits` says the page
+// holds it, into a neighbour's body only where that prints whole on a page of its own and the
+// page takes none of its texts: the page repeats a sliver of the neighbour's outline rather than
+// leave out a part of its own piece.
+void growOverReaches(std::vector<xl::Rect>& pages, const std::vector<DrawingPiece>& pieces,
+                     const std::function<bool(const xl::Rect&)>& fits) {
+    const auto wholeOnAPage = [&](const xl::Rect& body) {
+        return std::any_of(pages.begin(), pages.end(),
+                           [&](const xl::Rect& page) { return page.contains(body); });
+    };
+    for (xl::Rect& page : pages)
+        for (const DrawingPiece& piece : pieces) {
+            if (!page.contains(piece.body) || page.contains(piece.reach))
+                continue;
+            const xl::Rect grown = page.united(piece.reach);
+            if (fits(grown) &&
+                std::all_of(pieces.begin(), pieces.end(), [&](const DrawingPiece& other) {
+                    return !other.body.intersects(grown) || page.contains(other.body) ||
+                           (wholeOnAPage(other.body) &&
+                            !(other.texts && other.texts->intersects(grown)));
+                }))
+                page = grown;
+        }
 }
 
 void printOnOnePage(xl::PageSetup& setup) {
@@ -277,19 +314,11 @@ void printOnOnePage(xl::PageSetup& setup) {
 
 } // namespace
 
-std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
+std::vector<DrawingPiece> drawingPieces(const xl::Worksheet& sheet) {
     const xl::drawing::GridGeometry geometry = sheet.geometry();
     const xl::drawing::Shapes& shapes = sheet.shapes();
-    std::vector<xl::Rect> pieces;
-    for (int i = 1; i <= shapes.count(); ++i) {
-        const xl::drawing::Shape shape = shapes.item(i);
-        if (!shape.visible() || !printsInk(shape.data()))
-            continue;
-        // The outline's stroke reaches beyond the shape's edges.
-        xl::drawing::Box box = shape.visualBounds();
-        box = {box.left - kStrokeReach, box.top - kStrokeReach, box.width + 2 * kStrokeReach,
-               box.height + 2 * kStrokeReach};
-        // The cell a right or bottom edge ends in, not the one it touches.
+    // The cells a box covers: the cell a right or bottom edge ends in, not the one it touches.
+    const auto cellsOf = [&](const xl::drawing::Box& box) {
         const double inside = std::min(0.01, std::min(box.width, box.height) / 2);
         const auto column = [&](double x) {
             return std::max(1, geometry.columnAt(std::max(0.0, x)).index);
@@ -297,10 +326,71 @@ std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
         const auto row = [&](double y) {
             return std::max(1, geometry.rowAt(std::max(0.0, y)).index);
         };
-        pieces.push_back({row(box.top), column(box.left), row(box.bottom() - inside),
-                          column(box.right() - inside)});
+        return xl::Rect{row(box.top), column(box.left), row(box.bottom() - inside),
+                        column(box.right() - inside)};
+    };
+    // A body leaves out its first and last cell where it covers less than half of it: of two
+    // pieces apart in one cell, one covers less than half of it.
+    const auto bodyOf = [&](const xl::drawing::Box& box, const xl::Rect& cells) {
+        xl::Rect body = cells;
+        const auto height = [&](int row) {
+            return geometry.rowTop(row + 1) - geometry.rowTop(row);
+        };
+        const auto width = [&](int column) {
+            return geometry.columnLeft(column + 1) - geometry.columnLeft(column);
+        };
+        if (body.bottom > body.top &&
+            geometry.rowTop(body.top + 1) - box.top < height(body.top) / 2)
+            ++body.top;
+        if (body.bottom > body.top &&
+            box.bottom() - geometry.rowTop(body.bottom) < height(body.bottom) / 2)
+            --body.bottom;
+        if (body.right > body.left &&
+            geometry.columnLeft(body.left + 1) - box.left < width(body.left) / 2)
+            ++body.left;
+        if (body.right > body.left &&
+            box.right() - geometry.columnLeft(body.right) < width(body.right) / 2)
+            --body.right;
+        return body;
+    };
+    std::vector<DrawingPiece> pieces;
+    for (int i = 1; i <= shapes.count(); ++i) {
+        const xl::drawing::Shape shape = shapes.item(i);
+        if (!shape.visible() || !printsInk(shape.data()))
+            continue;
+        const xl::drawing::Box box = shape.visualBounds();
+        // The outline's stroke reaches beyond the shape's edges.
+        const xl::drawing::Box reach{box.left - kStrokeReach, box.top - kStrokeReach,
+                                     box.width + 2 * kStrokeReach, box.height + 2 * kStrokeReach};
+        const double inX = std::min(kSharedEdge, box.width / 2);
+        const double inY = std::min(kSharedEdge, box.height / 2);
+        const xl::drawing::Box inner{box.left + inX, box.top + inY, box.width - 2 * inX,
+                                     box.height - 2 * inY};
+        std::optional<xl::Rect> texts;
+        xl::drawing::forEachLeaf(shape.data(), [&](const xl::drawing::ShapeNode& leaf) {
+            if (!leaf.visible || !showsText(leaf))
+                return;
+            xl::drawing::Box area = xl::drawing::unturnedSheetBox(leaf);
+            if (leaf.kind == xl::drawing::NodeKind::AutoShape &&
+                leaf.autoShapeType == xl::drawing::AutoShape::Oval) {
+                const double sideX = area.width * (1 - kInscribedShare) / 2;
+                const double sideY = area.height * (1 - kInscribedShare) / 2;
+                area = {area.left + sideX, area.top + sideY, area.width - 2 * sideX,
+                        area.height - 2 * sideY};
+            }
+            const xl::Rect cells = cellsOf(area);
+            texts = texts ? texts->united(cells) : cells;
+        });
+        pieces.push_back({cellsOf(reach), bodyOf(inner, cellsOf(inner)), texts});
     }
     return pieces;
+}
+
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
+    std::vector<xl::Rect> reaches;
+    for (const DrawingPiece& piece : drawingPieces(sheet))
+        reaches.push_back(piece.reach);
+    return reaches;
 }
 
 std::optional<double> smallestShapeText(const xl::Worksheet& sheet) {
@@ -328,6 +418,17 @@ int scaleToPrintAt(double points, double printed) {
 }
 
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale) {
+    std::vector<DrawingPiece> whole;
+    for (const xl::Rect& piece : pieces)
+        whole.push_back({piece, piece, std::nullopt});
+    fitDrawnPiecesPrint(sheet, whole, readableScale);
+}
+
+void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& drawn,
+                         int readableScale) {
+    std::vector<xl::Rect> pieces;
+    for (const DrawingPiece& piece : drawn)
+        pieces.push_back(piece.body);
     xl::PageSetup setup = sheet.pageSetup();
     removeBreaks(sheet.hPageBreaks());
     removeBreaks(sheet.vPageBreaks());
@@ -337,9 +438,9 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         return;
     }
     int lastRow = 1, lastColumn = 1;
-    for (const xl::Rect& p : pieces) {
-        lastRow = std::max(lastRow, p.bottom);
-        lastColumn = std::max(lastColumn, p.right);
+    for (const DrawingPiece& p : drawn) {
+        lastRow = std::max(lastRow, p.reach.bottom);
+        lastColumn = std::max(lastColumn, p.reach.right);
     }
     setup.setPrintArea(sheet.range(sheet.cells(1, 1), sheet.cells(lastRow, lastColumn)).address());
     const std::optional<PaperSides> paper = paperSides(setup.paperSize());
@@ -347,9 +448,16 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         printOnOnePage(setup);
         return;
     }
-    const CellLine columns(lastColumn, [&](int c) { return printedColumnWidth(sheet, c); });
-    const CellLine rows(lastRow,
-                        [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
+    // Pages of bodies that reach beyond them keep a cell free at each side for their reaches
+    // (growOverReaches).
+    const int free = std::any_of(drawn.begin(), drawn.end(),
+                                 [](const DrawingPiece& p) { return p.reach != p.body; })
+                         ? 1
+                         : 0;
+    const CellLine columns(
+        lastColumn, [&](int c) { return printedColumnWidth(sheet, c); }, free);
+    const CellLine rows(
+        lastRow, [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); }, free);
     const int readable = std::clamp(readableScale, kLeastScale, 100);
     // The sheet's own orientation first, the other one where it prints on fewer pages: a floor
     // plan taller than wide takes half the landscape pages in portrait.
@@ -383,10 +491,17 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         return best;
     };
     Pages best = fewestPages(pageIn(own));
+    PrintedPage bestPage = pageIn(own);
     if (Pages turned = fewestPages(pageIn(other)); !best.atLeastAsGoodAs(turned)) {
         best = std::move(turned);
+        bestPage = pageIn(other);
         setup.setOrientation(other);
     }
+    growOverReaches(best.printing, drawn, [&](const xl::Rect& r) {
+        return columns.span(r.left, r.right) <= bestPage.width * 100 / best.scale &&
+               rows.span(r.top, r.bottom) <=
+                   bestPage.height * kDrawingUsableShare * 100 / best.scale;
+    });
     setup.setZoom(best.scale);
     setup.setOrder(xl::PageOrder::OverThenDown);
     // A page an area, so that no page without a piece prints, in reading order; where the list
