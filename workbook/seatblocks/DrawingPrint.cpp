@@ -61,22 +61,32 @@ struct Extent {
     int last;
 };
 
+// A page edge through a piece's body weighs this many times one through its reach alone.
+constexpr int kBodyCutWeight = 1000;
+
 // The first cell of every page after the first along a line of cells, each page holding as many
 // cells as `capacity` points take and ending before a cell that no piece reaches across to, where
-// the page holds one, else before the cell the fewest pieces reach across to.
+// the page holds one, else before the cell the fewest pieces' bodies reach across to, and of those
+// the fewest pieces' `reaches` (a page edge through a reach alone leaves a sliver of an outline
+// to the page beside).
 // With `skipEmpty`, a page after the first starts at the first cell from there that a piece
 // covers, the cells between that none covers printing on no page.
 std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pieces,
-                            double capacity, bool skipEmpty = false) {
+                            double capacity, bool skipEmpty = false,
+                            const std::vector<Extent>& reaches = {}) {
     const int last = line.last();
-    // across[k]: the pieces that a page starting at cell k would cut.
+    // across[k]: the pieces that a page starting at cell k would cut, weighed.
     std::vector<int> across(std::size_t(last) + 2, 0);
-    for (const Extent& e : pieces) {
-        if (e.last <= e.first)
-            continue;
-        ++across[std::size_t(e.first) + 1];
-        --across[std::size_t(std::min(e.last, last)) + 1];
-    }
+    const auto weigh = [&](const std::vector<Extent>& extents, int weight) {
+        for (const Extent& e : extents) {
+            if (e.last <= e.first)
+                continue;
+            across[std::size_t(e.first) + 1] += weight;
+            across[std::size_t(std::min(e.last, last)) + 1] -= weight;
+        }
+    };
+    weigh(pieces, kBodyCutWeight);
+    weigh(reaches, 1);
     for (std::size_t k = 1; k < across.size(); ++k)
         across[k] += across[k - 1];
     std::vector<int> starts;
@@ -116,13 +126,17 @@ struct Pages {
     std::vector<int> columnStarts;  // over all the rows, for pages broken by manual breaks
     std::vector<xl::Rect> printing; // the pages that print a piece, across, then down
     bool whole = false;             // every piece printed whole on one page
+    int textsCut = 0;               // pages that print a part of a piece's texts and not its body
     int littleUsed = 0;             // pages little used where the page before has room for them
 
-    // Better: every piece whole before a piece cut, then fewer pages counting each little-used
-    // page twice, then fewer pages (a larger scale on a tie, as the scales are tried upwards).
+    // Better: every piece whole before a piece cut, then fewer texts cut by a page beside, then
+    // fewer pages counting each little-used page twice, then fewer pages (a larger scale on a tie,
+    // as the scales are tried upwards).
     bool atLeastAsGoodAs(const Pages& other) const {
         if (whole != other.whole)
             return whole;
+        if (textsCut != other.textsCut)
+            return textsCut < other.textsCut;
         const std::size_t weighed = printing.size() + std::size_t(littleUsed);
         const std::size_t otherWeighed = other.printing.size() + std::size_t(other.littleUsed);
         if (weighed != otherWeighed)
@@ -136,6 +150,13 @@ std::vector<Extent> acrossOf(const std::vector<xl::Rect>& pieces) {
     for (const xl::Rect& p : pieces)
         across.push_back({p.left, p.right});
     return across;
+}
+
+std::vector<Extent> downOf(const std::vector<xl::Rect>& pieces) {
+    std::vector<Extent> down;
+    for (const xl::Rect& p : pieces)
+        down.push_back({p.top, p.bottom});
+    return down;
 }
 
 // The cells of band `i` of a line parted at `starts`.
@@ -158,22 +179,25 @@ struct PageRow {
     std::vector<xl::Rect> pieces;
 };
 
-PageRow pageRowOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
+PageRow pageRowOf(const Extent& rowBand, const std::vector<DrawingPiece>& drawn,
                   const CellLine& columns, double pageWidth) {
     PageRow row{rowBand, {}, {}};
-    for (const xl::Rect& p : pieces)
-        if (p.top <= rowBand.last && p.bottom >= rowBand.first)
-            row.pieces.push_back(p);
-    row.starts = pageStarts(columns, acrossOf(row.pieces), pageWidth);
+    std::vector<xl::Rect> reaches;
+    for (const DrawingPiece& p : drawn)
+        if (p.body.top <= rowBand.last && p.body.bottom >= rowBand.first) {
+            row.pieces.push_back(p.body);
+            reaches.push_back(p.reach);
+        }
+    row.starts = pageStarts(columns, acrossOf(row.pieces), pageWidth, false, acrossOf(reaches));
     return row;
 }
 
 // The rows of pages of a band of rows: the band's pieces parted across together, or where that
 // cuts a piece, each run of pieces that share rows (the title, the guidance panel, a row of
 // tables) parted on its own where that cuts fewer.
-std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
+std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<DrawingPiece>& drawn,
                                 const CellLine& columns, double pageWidth) {
-    const PageRow together = pageRowOf(rowBand, pieces, columns, pageWidth);
+    const PageRow together = pageRowOf(rowBand, drawn, columns, pageWidth);
     const int cut = piecesCut(together.starts, together.pieces);
     if (cut == 0)
         return {together};
@@ -192,30 +216,46 @@ std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rec
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Extent rows{i == 0 ? rowBand.first : runs[i - 1].last + 1,
                           i + 1 < runs.size() ? runs[i].last : rowBand.last};
-        apart.push_back(pageRowOf(rows, pieces, columns, pageWidth));
+        apart.push_back(pageRowOf(rows, drawn, columns, pageWidth));
         cutApart += piecesCut(apart.back().starts, apart.back().pieces);
     }
     return cutApart < cut ? apart : std::vector<PageRow>{together};
 }
 
+// The pages that print a part of a piece's texts without its body: a page beside that takes the
+// piece's name cut by its edge.
+int textsCutBeside(const std::vector<xl::Rect>& pages, const std::vector<DrawingPiece>& drawn) {
+    int cut = 0;
+    for (const DrawingPiece& piece : drawn)
+        if (piece.texts)
+            cut += int(std::count_if(pages.begin(), pages.end(), [&](const xl::Rect& page) {
+                return page.intersects(*piece.texts) && !page.contains(piece.body);
+            }));
+    return cut;
+}
+
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
-              const std::vector<xl::Rect>& pieces, const PrintedPage& page) {
+              const std::vector<DrawingPiece>& drawn, const PrintedPage& page) {
     const double pageWidth = page.width * 100 / scale;
-    std::vector<Extent> down;
-    for (const xl::Rect& p : pieces)
-        down.push_back({p.top, p.bottom});
+    std::vector<xl::Rect> pieces, reaches;
+    for (const DrawingPiece& p : drawn) {
+        pieces.push_back(p.body);
+        reaches.push_back(p.reach);
+    }
+    const std::vector<Extent> down = downOf(pieces);
     Pages pages;
     pages.scale = scale;
     const double pageHeight = page.height * kDrawingUsableShare * 100 / scale;
-    pages.rowStarts = pageStarts(rows, down, pageHeight);
-    pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth);
+    pages.rowStarts = pageStarts(rows, down, pageHeight, false, downOf(reaches));
+    pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth, false, acrossOf(reaches));
     // The pages that print: rows without a piece between two pages left out.
-    const std::vector<int> printedRowStarts = pageStarts(rows, down, pageHeight, true);
+    const std::vector<int> printedRowStarts =
+        pageStarts(rows, down, pageHeight, true, downOf(reaches));
     for (std::size_t r = 0; r <= printedRowStarts.size(); ++r)
         for (const PageRow& row :
-             pageRowsOf(bandCells(printedRowStarts, r, rows.last()), pieces, columns, pageWidth)) {
+             pageRowsOf(bandCells(printedRowStarts, r, rows.last()), drawn, columns, pageWidth)) {
             std::vector<bool> printing(row.starts.size() + 1, false);
             for (const xl::Rect& p : row.pieces)
                 for (int c = bandOf(row.starts, p.left); c <= bandOf(row.starts, p.right); ++c)
@@ -243,11 +283,16 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
         return columns.room(r.left, r.right) <= pageWidth &&
                rows.room(r.top, r.bottom) <= pageHeight;
     });
-    if (printsEveryPieceWholeOnce(packed, pieces) &&
-        (packed.size() <= pages.printing.size() ||
-         !printsEveryPieceWholeOnce(pages.printing, pieces)))
-        pages.printing = std::move(packed);
+    const bool partedWhole = printsEveryPieceWholeOnce(pages.printing, pieces);
+    const int partedTextsCut = textsCutBeside(pages.printing, drawn);
+    if (printsEveryPieceWholeOnce(packed, pieces)) {
+        const int packedTextsCut = textsCutBeside(packed, drawn);
+        if (!partedWhole || packedTextsCut < partedTextsCut ||
+            (packedTextsCut == partedTextsCut && packed.size() <= pages.printing.size()))
+            pages.printing = std::move(packed);
+    }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
+    pages.textsCut = textsCutBeside(pages.printing, drawn);
     std::vector<PageUse> uses;
     for (const xl::Rect& r : pages.printing)
         uses.push_back(
@@ -484,7 +529,7 @@ void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& 
     const auto fewestPages = [&](const PrintedPage& page) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {
-            Pages pages = pagesAt(scale, columns, rows, pieces, page);
+            Pages pages = pagesAt(scale, columns, rows, drawn, page);
             if (best.printing.empty() || pages.atLeastAsGoodAs(best))
                 best = std::move(pages);
         }
