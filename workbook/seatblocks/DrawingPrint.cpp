@@ -222,14 +222,14 @@ std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<Drawing
     return cutApart < cut ? apart : std::vector<PageRow>{together};
 }
 
-// The pages that print a part of a piece's texts without its body: a page beside that takes the
-// piece's name cut by its edge.
+// The pages that print a part of a piece's texts and not the whole of them: a page that takes a
+// name cut by its edge.
 int textsCutBeside(const std::vector<xl::Rect>& pages, const std::vector<DrawingPiece>& drawn) {
     int cut = 0;
     for (const DrawingPiece& piece : drawn)
         if (piece.texts)
             cut += int(std::count_if(pages.begin(), pages.end(), [&](const xl::Rect& page) {
-                return page.intersects(*piece.texts) && !page.contains(piece.body);
+                return page.intersects(*piece.texts) && !page.contains(*piece.texts);
             }));
     return cut;
 }
@@ -426,7 +426,9 @@ std::vector<DrawingPiece> drawingPieces(const xl::Worksheet& sheet) {
             const xl::Rect cells = cellsOf(area);
             texts = texts ? texts->united(cells) : cells;
         });
-        pieces.push_back({cellsOf(reach), bodyOf(inner, cellsOf(inner)), texts});
+        // A name is never parted from its piece: the body takes every cell of its texts.
+        const xl::Rect body = bodyOf(inner, cellsOf(inner));
+        pieces.push_back({cellsOf(reach), texts ? body.united(*texts) : body, texts});
     }
     return pieces;
 }

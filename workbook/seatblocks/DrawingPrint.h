@@ -15,9 +15,10 @@ class Worksheet;
 namespace seatblocks {
 
 // A piece of a drawing's print: the cells it reaches (its outline's stroke included) and the
-// cells of its body, its edges' last kSharedEdge points left out. Two tables a few points apart
-// often stand in one cell: a page edge between their bodies leaves at most a sliver of an
-// outline to the page beside, where no page edge between their reaches exists at all.
+// cells of its body, its edges' last kSharedEdge points left out (its texts' cells kept). Two
+// tables a few points apart often stand in one cell: a page edge between their bodies leaves at
+// most a sliver of an outline to the page beside, where no page edge between their reaches exists
+// at all.
 struct DrawingPiece {
     xl::Rect reach;
     xl::Rect body;
