@@ -12,7 +12,7 @@ void fitLayoutPrint(xl::Worksheet& layout) {
     const std::optional<double> smallest = smallestShapeText(layout);
     // A layout without a text reads at any scale.
     const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
-    fitDrawingPrint(layout, shapePieces(layout), readable);
+    fitDrawnPiecesPrint(layout, drawingPieces(layout), readable);
 }
 
 } // namespace layout

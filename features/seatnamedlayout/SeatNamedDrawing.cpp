@@ -425,7 +425,7 @@ void SeatNamedDrawing::noteNameFont(const Settings& settings) {
 
 void SeatNamedDrawing::fitPrint() {
     using namespace seatblocks;
-    std::vector<xl::Rect> pieces = shapePieces(target_);
+    std::vector<DrawingPiece> pieces = drawingPieces(target_);
     int readable = 10;
     if (const std::optional<double> smallest = smallestShapeText(target_))
         readable = scaleToPrintAt(*smallest, kSmallestPrintedPoints);
@@ -434,7 +434,7 @@ void SeatNamedDrawing::fitPrint() {
     // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
     if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
         const xl::Rect panel = area->rect();
-        pieces.push_back(panel);
+        pieces.push_back({panel, panel, std::nullopt});
         for (int row = panel.top; row <= panel.bottom; ++row)
             for (int column = panel.left; column <= panel.right; ++column) {
                 const xl::Range cell = target_.cells(row, column);
@@ -443,7 +443,7 @@ void SeatNamedDrawing::fitPrint() {
                                         scaleToPrintAt(cell.font().size(), kSmallestPrintedPoints));
             }
     }
-    fitDrawingPrint(target_, pieces, readable);
+    fitDrawnPiecesPrint(target_, pieces, readable);
 }
 
 void SeatNamedDrawing::frameGuidance() {
