@@ -64,10 +64,11 @@ std::vector<int> crossings(int count, const std::vector<std::pair<int, int>>& sp
 }
 
 // The strips of `sizes`: each as long as fits `capacity` and ends where no span crosses; a span
-// longer than the capacity is cut in the strip's later half where the fewest spans cross (the
-// lowest such place), so that a page edge through a long block spares the blocks beside it.
+// longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it, in
+// the strip's later half where the fewest spans cross (the lowest such place).
 std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
-                                        const std::vector<int>& crossed, double capacity) {
+                                        const std::vector<int>& crossed, double capacity,
+                                        bool sparing = false) {
     const int count = int(sizes.size());
     std::vector<std::pair<int, int>> result;
     int start = 0;
@@ -83,6 +84,8 @@ std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
             if (crossed[std::size_t(end)] == 0)
                 best = end;
         }
+        if (best < 0 && !sparing)
+            best = full;
         if (best < 0) {
             best = full;
             int fewest = crossed[std::size_t(full)];
@@ -118,13 +121,19 @@ constexpr double kLeastPageShare = 0.25;
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
 // half the given one, that parts the sizes into no more strips and cuts no more spans. The last
 // strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
-// that cut a span longer than the capacity stay as they are, cut where the page ends, unless the
-// last one would carry under a quarter of a page.
+// that cut a span longer than the capacity are cut where they spare the spans beside it where
+// that takes no more strips, and stay so, unless the last one would carry under a quarter of a
+// page.
 std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
                                             const std::vector<int>& crossed, double capacity) {
     std::vector<std::pair<int, int>> best = strips(sizes, crossed, capacity);
     if (best.size() < 2)
         return best;
+    if (forcedCuts(best, crossed) > 0) {
+        std::vector<std::pair<int, int>> spared = strips(sizes, crossed, capacity, true);
+        if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
+            best = std::move(spared);
+    }
     const int forced = forcedCuts(best, crossed);
     if (forced > 0 &&
         sum(sizes, best.back().first, best.back().second) >= kLeastPageShare * capacity)
@@ -134,7 +143,7 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
     double high = capacity;
     for (int step = 0; step < 24; ++step) {
         const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle);
+        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true);
         if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
             best = std::move(tried);
             high = middle;
@@ -372,6 +381,28 @@ private:
 
 } // namespace
 
+int lastColumnOnPage(xl::Worksheet& sheet, const PagePlan& plan, int first) {
+    xl::PageSetup setup = sheet.pageSetup();
+    const std::optional<seatblocks::PaperSides> sides = seatblocks::paperSides(plan.paper);
+    if (!sides)
+        return first;
+    const seatblocks::PrintedPage page = seatblocks::printedPage(setup, *sides);
+    // Turned, the page's height less the margins down is its width less the margins across.
+    const double across = setup.leftMargin() + setup.rightMargin();
+    const double down = setup.topMargin() + setup.bottomMargin();
+    const double width =
+        (plan.turned ? page.height + down - across : page.width) * 100 / std::max(10, plan.zoom);
+    double used = 0;
+    int last = first;
+    for (int c = first; c <= xl::kMaxColumns; ++c) {
+        used += seatblocks::printedColumnWidth(sheet, c);
+        if (used > width)
+            break;
+        last = c;
+    }
+    return last;
+}
+
 xl::Rect boundsOf(const std::vector<xl::Rect>& rects) {
     xl::Rect bounds = rects.front();
     for (const xl::Rect& r : rects) {
@@ -418,7 +449,8 @@ xl::Rect SheetGrid::cellsUnder(double left, double top, double width, double hei
 
 namespace {
 
-// Pages of `paper` at the readable scale, and how many blocks taller than a page they cut.
+// Pages of `paper` at the readable scale, and how many of their lower edges cut blocks taller
+// than a page.
 struct PartedPages {
     PagePlan plan;
     int cutBlocks = 0;
@@ -449,15 +481,16 @@ public:
         result.plan.turned = paper.turned;
         result.plan.zoom = zoom_;
         result.plan.pages = parted.rects;
-        result.cutBlocks = parted.cut;
+        result.cutBlocks = parted.cutEdges;
         return result;
     }
 
 private:
     struct Pages {
         std::vector<xl::Rect> rects;
-        int cut = 0;    // blocks a page edge cuts
-        int sparse = 0; // pages under a quarter used
+        int cut = 0;      // blocks a page edge cuts
+        int cutEdges = 0; // pages' lower edges that cut a block
+        int sparse = 0;   // pages under a quarter used
         bool operator<(const Pages& other) const {
             return std::tuple(cut, rects.size(), sparse) <
                    std::tuple(other.cut, other.rects.size(), other.sparse);
@@ -537,7 +570,9 @@ private:
                     {area_.top + firstRow, area_.left + firstColumn, area_.top + lastRow,
                      area_.left + lastColumn},
                     here.blocks);
-        pages.cut += here.forced + rowCrossed_[std::size_t(lastRow + 1)];
+        const int below = rowCrossed_[std::size_t(lastRow + 1)];
+        pages.cut += here.forced + below;
+        pages.cutEdges += below > 0 ? 1 : 0;
     }
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
@@ -570,6 +605,7 @@ private:
                     Pages rest = part(split, last);
                     pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
                     pages.cut += rest.cut;
+                    pages.cutEdges += rest.cutEdges;
                     pages.sparse += rest.sparse;
                     return pages;
                 }
@@ -607,6 +643,8 @@ private:
             const std::vector<int> crossed = crossings(area_.rowCount(), rowSpans);
             const std::vector<std::pair<int, int>> down = rowStrips(top, bottom, crossed);
             pages.cut += forcedCuts(down, crossed);
+            for (const auto& [firstRow, lastRow] : down)
+                pages.cutEdges += crossed[std::size_t(lastRow + 1)] > 0 ? 1 : 0;
             for (const auto& [firstRow, lastRow] : down)
                 addPage(pages,
                         {area_.top + firstRow, area_.left + firstColumn, area_.top + lastRow,
@@ -659,7 +697,8 @@ PagePlan planPages(const PageInputs& in) {
     });
     if (parted.cutBlocks > 0 && turned != in.papers.end()) {
         PartedPages other = parting(*turned);
-        if (other.cutBlocks < parted.cutBlocks)
+        if (other.cutBlocks < parted.cutBlocks &&
+            other.plan.pages.size() <= parted.plan.pages.size())
             parted = std::move(other);
     }
     return parted.plan;

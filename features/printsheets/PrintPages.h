@@ -58,10 +58,10 @@ struct PagePlan {
 // every page trimmed to its blocks and pages without a block left out. Where a band's blocks part
 // across only between rows, the rows below are parted anew; where runs of columns that no block
 // crosses, each parted down on its own, take fewer pages or fewer pages under a quarter used, the
-// rows are parted so. A block larger than a page is cut where the page ends (in the page's later
-// half where the fewest other blocks cross, and evenly where the last page would be under a
-// quarter used), unless the first paper turned (when it is among the papers) cuts fewer blocks:
-// then the pages are of the paper turned.
+// rows are parted so. A block larger than a page is cut where the page ends (or in the page's
+// later half where the fewest other blocks cross, where that takes no more pages; and evenly
+// where the last page would be under a quarter used), unless the first paper turned (when it is
+// among the papers) cuts fewer blocks on no more pages: then the pages are of the paper turned.
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
@@ -149,6 +149,10 @@ PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, i
 // setting them.
 PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int readableZoom,
                      bool mayTurn = false);
+
+// The last column from `first` on that a page of `plan` holds across at its scale (`first` itself
+// where none does), as the sheet's columns and margins stand.
+int lastColumnOnPage(xl::Worksheet& sheet, const PagePlan& plan, int first);
 
 // The bounding rectangle of rectangles.
 xl::Rect boundsOf(const std::vector<xl::Rect>& rects);
