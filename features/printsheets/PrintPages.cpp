@@ -381,28 +381,6 @@ private:
 
 } // namespace
 
-int lastColumnOnPage(xl::Worksheet& sheet, const PagePlan& plan, int first) {
-    xl::PageSetup setup = sheet.pageSetup();
-    const std::optional<seatblocks::PaperSides> sides = seatblocks::paperSides(plan.paper);
-    if (!sides)
-        return first;
-    const seatblocks::PrintedPage page = seatblocks::printedPage(setup, *sides);
-    // Turned, the page's height less the margins down is its width less the margins across.
-    const double across = setup.leftMargin() + setup.rightMargin();
-    const double down = setup.topMargin() + setup.bottomMargin();
-    const double width =
-        (plan.turned ? page.height + down - across : page.width) * 100 / std::max(10, plan.zoom);
-    double used = 0;
-    int last = first;
-    for (int c = first; c <= xl::kMaxColumns; ++c) {
-        used += seatblocks::printedColumnWidth(sheet, c);
-        if (used > width)
-            break;
-        last = c;
-    }
-    return last;
-}
-
 xl::Rect boundsOf(const std::vector<xl::Rect>& rects) {
     xl::Rect bounds = rects.front();
     for (const xl::Rect& r : rects) {

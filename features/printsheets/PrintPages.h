@@ -150,10 +150,6 @@ PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, i
 PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int readableZoom,
                      bool mayTurn = false);
 
-// The last column from `first` on that a page of `plan` holds across at its scale (`first` itself
-// where none does), as the sheet's columns and margins stand.
-int lastColumnOnPage(xl::Worksheet& sheet, const PagePlan& plan, int first);
-
 // The bounding rectangle of rectangles.
 xl::Rect boundsOf(const std::vector<xl::Rect>& rects);
 

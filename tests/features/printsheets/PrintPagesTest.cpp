@@ -6,7 +6,6 @@
 
 #include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/Application.h"
-#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -220,41 +219,6 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItAndTheLastPageI
         PageInputs in = grid(c.rows, 3, c.blocks, 100);
         in.papers = {{xl::paper::kA4, 800, 1100}};
         EXPECT_EQ(planPages(in).pages, c.pages) << c.what;
-    }
-}
-
-// The columns a page of a plan holds across: its printable width at the plan's scale, in the
-// sheet's orientation or turned, measured over the columns as they print.
-TEST(LastColumnOnPage, ThePagesPrintableWidthAtItsScaleOverTheColumnsAsTheyPrint) {
-    xl::Application app;
-    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
-    const std::shared_ptr<xl::Worksheet> sheet = book->sheet(1);
-    sheet->columns(u"A:ZZ"_s).setColumnWidth(4);
-    xl::PageSetup setup = sheet->pageSetup();
-    setup.setPaperSize(xl::paper::kA4);
-    setup.setOrientation(xl::PageOrientation::Portrait);
-    const seatblocks::PrintedPage page =
-        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4));
-    const double column = seatblocks::printedColumnWidth(*sheet, 3);
-    const double across = setup.leftMargin() + setup.rightMargin();
-    const double down = setup.topMargin() + setup.bottomMargin();
-    const struct {
-        const char* what;
-        int zoom;
-        bool turned;
-        double width; // the printable width at 100 %
-    } cases[] = {
-        {"at 100 %", 100, false, page.width},
-        {"at 40 %", 40, false, page.width * 100 / 40},
-        {"turned, at 50 %", 50, true, (page.height + down - across) * 100 / 50},
-    };
-    for (const auto& c : cases) {
-        PagePlan plan;
-        plan.paper = xl::paper::kA4;
-        plan.zoom = c.zoom;
-        plan.turned = c.turned;
-        EXPECT_EQ(lastColumnOnPage(*sheet, plan, 3), 3 + int(std::floor(c.width / column)) - 1)
-            << c.what;
     }
 }
 
