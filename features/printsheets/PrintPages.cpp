@@ -63,9 +63,29 @@ std::vector<int> crossings(int count, const std::vector<std::pair<int, int>>& sp
     return crossed;
 }
 
+// Where a strip from `start` that no clean cut ends by `full` is cut sparing the spans beside the
+// long one: in its later half where the fewest spans cross, the lowest such place.
+int sparingEnd(const std::vector<double>& sizes, const std::vector<int>& crossed, double capacity,
+               int start, int full) {
+    int best = full;
+    int fewest = crossed[std::size_t(full)];
+    double reached = 0;
+    for (int end = start + 1; end < full; ++end) {
+        reached += sizes[std::size_t(end - 1)];
+        if (reached >= capacity / 2 && crossed[std::size_t(end)] < fewest) {
+            fewest = crossed[std::size_t(end)];
+            best = end;
+        }
+    }
+    for (int end = full - 1; end > best; --end)
+        if (crossed[std::size_t(end)] == fewest)
+            return end;
+    return best;
+}
+
 // The strips of `sizes`: each as long as fits `capacity` and ends where no span crosses; a span
-// longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it, in
-// the strip's later half where the fewest spans cross (the lowest such place).
+// longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it,
+// where sparingEnd says.
 std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
                                         const std::vector<int>& crossed, double capacity,
                                         bool sparing = false) {
@@ -84,23 +104,8 @@ std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
             if (crossed[std::size_t(end)] == 0)
                 best = end;
         }
-        if (best < 0 && !sparing)
-            best = full;
-        if (best < 0) {
-            best = full;
-            int fewest = crossed[std::size_t(full)];
-            double reached = 0;
-            for (int end = start + 1; end < full; ++end) {
-                reached += sizes[std::size_t(end - 1)];
-                if (reached >= capacity / 2 && crossed[std::size_t(end)] < fewest) {
-                    fewest = crossed[std::size_t(end)];
-                    best = end;
-                }
-            }
-            for (int end = full - 1; end > best; --end)
-                if (crossed[std::size_t(end)] == fewest)
-                    best = end;
-        }
+        if (best < 0)
+            best = sparing ? sparingEnd(sizes, crossed, capacity, start, full) : full;
         result.push_back({start, best - 1});
         start = best;
     }
