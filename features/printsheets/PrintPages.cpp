@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,19 +53,42 @@ double sum(const std::vector<double>& values, int first, int last) {
     return total;
 }
 
-// Where a strip may be cut before index i (0 … count): no span [a, b] holds both i − 1 and i.
-std::vector<bool> cutsBetween(int count, const std::vector<std::pair<int, int>>& spans) {
-    std::vector<bool> cut(std::size_t(count) + 1, true);
+// How many spans [a, b] hold both i − 1 and i, before each index i (0 … count): a strip is cut
+// cleanly before i where none does.
+std::vector<int> crossings(int count, const std::vector<std::pair<int, int>>& spans) {
+    std::vector<int> crossed(std::size_t(count) + 1, 0);
     for (const auto& [a, b] : spans)
         for (int i = std::max(a + 1, 1); i <= std::min(b, count - 1); ++i)
-            cut[std::size_t(i)] = false;
-    return cut;
+            ++crossed[std::size_t(i)];
+    return crossed;
 }
 
-// The strips of `sizes` from `first` on: each as long as fits `capacity` and ends where `cut`
-// allows; a span longer than the capacity is cut where the strip is full.
+// Where a strip from `start` that no clean cut ends by `full` is cut sparing the spans beside the
+// long one: in its later half where the fewest spans cross, the lowest such place.
+int sparingEnd(const std::vector<double>& sizes, const std::vector<int>& crossed, double capacity,
+               int start, int full) {
+    int best = full;
+    int fewest = crossed[std::size_t(full)];
+    double reached = 0;
+    for (int end = start + 1; end < full; ++end) {
+        reached += sizes[std::size_t(end - 1)];
+        if (reached >= capacity / 2 && crossed[std::size_t(end)] < fewest) {
+            fewest = crossed[std::size_t(end)];
+            best = end;
+        }
+    }
+    for (int end = full - 1; end > best; --end)
+        if (crossed[std::size_t(end)] == fewest)
+            return end;
+    return best;
+}
+
+// The strips of `sizes`: each as long as fits `capacity` and ends where no span crosses; a span
+// longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it,
+// where sparingEnd says.
 std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
-                                        const std::vector<bool>& cut, double capacity) {
+                                        const std::vector<int>& crossed, double capacity,
+                                        bool sparing = false) {
     const int count = int(sizes.size());
     std::vector<std::pair<int, int>> result;
     int start = 0;
@@ -77,41 +101,55 @@ std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
             if (used > capacity && end > start + 1)
                 break;
             full = end;
-            if (cut[std::size_t(end)])
+            if (crossed[std::size_t(end)] == 0)
                 best = end;
         }
         if (best < 0)
-            best = full;
+            best = sparing ? sparingEnd(sizes, crossed, capacity, start, full) : full;
         result.push_back({start, best - 1});
         start = best;
     }
     return result;
 }
 
-// How many strips end where `cut` does not allow: inside a span longer than the capacity.
-int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<bool>& cut) {
+// How many spans the ends of the strips cut: those longer than the capacity.
+int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<int>& crossed) {
     int forced = 0;
     for (const auto& [first, last] : parts)
-        forced += cut[std::size_t(last + 1)] ? 0 : 1;
+        forced += crossed[std::size_t(last + 1)];
     return forced;
 }
 
+// A page that carries less than this share of its length is one the measures call sparse.
+constexpr double kLeastPageShare = 0.25;
+
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
-// half the given one, that parts the sizes into no more strips and cuts no span. The last
-// strip of a sheet then carries its share of the rows (or columns), not the one left over.
+// half the given one, that parts the sizes into no more strips and cuts no more spans. The last
+// strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
+// that cut a span longer than the capacity are cut where they spare the spans beside it where
+// that takes no more strips, and stay so, unless the last one would carry under a quarter of a
+// page.
 std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
-                                            const std::vector<bool>& cut, double capacity) {
-    std::vector<std::pair<int, int>> best = strips(sizes, cut, capacity);
-    // A span cut where the page ends stays cut there.
-    if (best.size() < 2 || forcedCuts(best, cut) > 0)
+                                            const std::vector<int>& crossed, double capacity) {
+    std::vector<std::pair<int, int>> best = strips(sizes, crossed, capacity);
+    if (best.size() < 2)
+        return best;
+    if (forcedCuts(best, crossed) > 0) {
+        std::vector<std::pair<int, int>> spared = strips(sizes, crossed, capacity, true);
+        if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
+            best = std::move(spared);
+    }
+    const int forced = forcedCuts(best, crossed);
+    if (forced > 0 &&
+        sum(sizes, best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
     const std::size_t count = best.size();
     double low = capacity / 2;
     double high = capacity;
     for (int step = 0; step < 24; ++step) {
         const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, cut, middle);
-        if (tried.size() <= count && forcedCuts(tried, cut) == 0) {
+        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true);
+        if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
             best = std::move(tried);
             high = middle;
         } else {
@@ -395,98 +433,227 @@ xl::Rect SheetGrid::cellsUnder(double left, double top, double width, double hei
 
 namespace {
 
-// Pages of `paper` at the readable scale, and how many blocks taller than a page they cut.
+// Pages of `paper` at the readable scale, and how many of their lower edges cut blocks taller
+// than a page.
 struct PartedPages {
     PagePlan plan;
     int cutBlocks = 0;
 };
 
-PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even) {
-    const xl::Rect& area = in.area;
-    PagePlan plan;
-    plan.paper = paper.size;
-    plan.turned = paper.turned;
-    plan.zoom = std::clamp(in.readableZoom, 10, 100);
-    const double pageWidth = paper.width * 100 / plan.zoom;
-    const double pageHeight = paper.height * 100 / plan.zoom;
+// The sheet parted into pages of one paper: bands of rows, each parted across between columns no
+// block of it crosses (rows first), or, where that leaves more pages or more pages under a quarter
+// used, columns no block crosses, each parted down on its own (columns first).
+class Parting {
+public:
+    Parting(const PageInputs& in, const PrintablePaper& paper, bool even)
+        : in_(in)
+        , area_(in.area)
+        , even_(even) {
+        zoom_ = std::clamp(in.readableZoom, 10, 100);
+        pageWidth_ = paper.width * 100 / zoom_;
+        pageHeight_ = paper.height * 100 / zoom_;
+        std::vector<std::pair<int, int>> rowSpans;
+        for (const xl::Rect& b : in.blocks)
+            rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
+        rowCrossed_ = crossings(area_.rowCount(), rowSpans);
+    }
 
-    std::vector<std::pair<int, int>> rowSpans;
-    for (const xl::Rect& b : in.blocks)
-        rowSpans.push_back({b.top - area.top, b.bottom - area.top});
-    const std::vector<bool> rowCuts = cutsBetween(area.rowCount(), rowSpans);
-    // The bands of rows, each parted into pages between columns no block of it crosses. A band
-    // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
-    // is parted between its rows first, where a cut between rows allows.
-    std::vector<std::pair<int, int>> bands = even ? evenStrips(in.rowHeights, rowCuts, pageHeight)
-                                                  : strips(in.rowHeights, rowCuts, pageHeight);
-    const int cutBlocks = forcedCuts(bands, rowCuts);
+    PartedPages pages(const PrintablePaper& paper) {
+        const Pages parted = part(0, area_.rowCount() - 1);
+        PartedPages result;
+        result.plan.paper = paper.size;
+        result.plan.turned = paper.turned;
+        result.plan.zoom = zoom_;
+        result.plan.pages = parted.rects;
+        result.cutBlocks = parted.cutEdges;
+        return result;
+    }
+
+private:
+    struct Pages {
+        std::vector<xl::Rect> rects;
+        int cut = 0;      // blocks a page edge cuts
+        int cutEdges = 0; // pages' lower edges that cut a block
+        int sparse = 0;   // pages under a quarter used
+        bool operator<(const Pages& other) const {
+            return std::tuple(cut, rects.size(), sparse) <
+                   std::tuple(other.cut, other.rects.size(), other.sparse);
+        }
+    };
+
     // A band's blocks and its pages across, and whether a page edge cuts a block of it that a
     // page could hold whole.
     struct Band {
         std::vector<xl::Rect> blocks;
         std::vector<std::pair<int, int>> columns;
+        int forced = 0; // blocks wider than a page its pages cut
         bool cutsABlock = false;
     };
-    const auto band = [&](int firstRow, int lastRow) {
+
+    std::vector<std::pair<int, int>> stripsOf(const std::vector<double>& sizes,
+                                              const std::vector<int>& crossed,
+                                              double capacity) const {
+        return even_ ? evenStrips(sizes, crossed, capacity) : strips(sizes, crossed, capacity);
+    }
+
+    // The strips of the rows from `first` to `last`, as indices of the area's rows.
+    std::vector<std::pair<int, int>> rowStrips(int first, int last,
+                                               const std::vector<int>& crossed) const {
+        const std::vector<double> sizes(in_.rowHeights.begin() + first,
+                                        in_.rowHeights.begin() + last + 1);
+        const std::vector<int> own(crossed.begin() + first, crossed.begin() + last + 2);
+        std::vector<std::pair<int, int>> parts = stripsOf(sizes, own, pageHeight_);
+        for (auto& [a, b] : parts)
+            a += first, b += first;
+        return parts;
+    }
+
+    Band band(int firstRow, int lastRow) const {
         Band b;
         std::vector<std::pair<int, int>> columnSpans;
-        for (const xl::Rect& block : in.blocks) {
-            if (block.top > area.top + lastRow || block.bottom < area.top + firstRow)
+        for (const xl::Rect& block : in_.blocks) {
+            if (block.top > area_.top + lastRow || block.bottom < area_.top + firstRow)
                 continue;
             b.blocks.push_back(block);
-            columnSpans.push_back({block.left - area.left, block.right - area.left});
+            columnSpans.push_back({block.left - area_.left, block.right - area_.left});
         }
-        b.columns =
-            even ? evenStrips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans),
-                              pageWidth)
-                 : strips(in.columnWidths, cutsBetween(area.columnCount(), columnSpans), pageWidth);
+        const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
+        b.columns = stripsOf(in_.columnWidths, crossed, pageWidth_);
+        b.forced = forcedCuts(b.columns, crossed);
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
-            const int edge = area.left + b.columns[i].first;
+            const int edge = area_.left + b.columns[i].first;
             for (const xl::Rect& block : b.blocks)
                 b.cutsABlock |= block.left < edge && block.right >= edge &&
-                                sum(in.columnWidths, block.left - area.left,
-                                    block.right - area.left) <= pageWidth;
+                                sum(in_.columnWidths, block.left - area_.left,
+                                    block.right - area_.left) <= pageWidth_;
         }
         return b;
-    };
-    std::reverse(bands.begin(), bands.end());
-    while (!bands.empty()) {
-        const auto [firstRow, lastRow] = bands.back();
-        bands.pop_back();
-        const int bandTop = area.top + firstRow;
-        const int bandBottom = area.top + lastRow;
-        const Band here = band(firstRow, lastRow);
-        if (here.blocks.empty())
-            continue;
-        if (here.cutsABlock) {
-            // The band ends at the last cut between rows above which it parts cleanly.
-            int split = -1;
-            for (int r = lastRow; r > firstRow && split < 0; --r)
-                if (rowCuts[std::size_t(r)] && !band(firstRow, r - 1).cutsABlock)
-                    split = r;
-            if (split > 0) {
-                bands.push_back({split, lastRow});
-                bands.push_back({firstRow, split - 1});
-                continue;
-            }
-        }
-        const std::vector<xl::Rect>& inBand = here.blocks;
-        const auto& columns = here.columns;
-        for (const auto& [firstColumn, lastColumn] : columns) {
-            const xl::Rect tile{bandTop, area.left + firstColumn, bandBottom,
-                                area.left + lastColumn};
-            std::vector<xl::Rect> onPage;
-            for (const xl::Rect& b : inBand) {
-                if (!b.intersects(tile))
-                    continue;
-                onPage.push_back({std::max(b.top, tile.top), std::max(b.left, tile.left),
-                                  std::min(b.bottom, tile.bottom), std::min(b.right, tile.right)});
-            }
-            if (!onPage.empty())
-                plan.pages.push_back(boundsOf(onPage));
-        }
     }
-    return {plan, cutBlocks};
+
+    // The page of `tile`: its blocks' parts within it, none where it holds none.
+    void addPage(Pages& pages, const xl::Rect& tile, const std::vector<xl::Rect>& blocks) const {
+        std::vector<xl::Rect> onPage;
+        for (const xl::Rect& b : blocks) {
+            if (!b.intersects(tile))
+                continue;
+            onPage.push_back({std::max(b.top, tile.top), std::max(b.left, tile.left),
+                              std::min(b.bottom, tile.bottom), std::min(b.right, tile.right)});
+        }
+        if (onPage.empty())
+            return;
+        const xl::Rect page = boundsOf(onPage);
+        pages.rects.push_back(page);
+        if (sum(in_.rowHeights, page.top - area_.top, page.bottom - area_.top) <
+            kLeastPageShare * pageHeight_)
+            ++pages.sparse;
+    }
+
+    void addBand(Pages& pages, int firstRow, int lastRow, const Band& here) const {
+        for (const auto& [firstColumn, lastColumn] : here.columns)
+            addPage(pages,
+                    {area_.top + firstRow, area_.left + firstColumn, area_.top + lastRow,
+                     area_.left + lastColumn},
+                    here.blocks);
+        const int below = rowCrossed_[std::size_t(lastRow + 1)];
+        pages.cut += here.forced + below;
+        pages.cutEdges += below > 0 ? 1 : 0;
+    }
+
+    // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
+    // ways.
+    Pages part(int first, int last) const {
+        Pages rows = rowsFirst(first, last);
+        if (std::optional<Pages> columns = columnsFirst(first, last); columns && *columns < rows)
+            return std::move(*columns);
+        return rows;
+    }
+
+    // The bands of rows, each parted into pages between columns no block of it crosses. A band
+    // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
+    // is parted between its rows first, where a cut between rows allows, and the rows below the
+    // cut are parted anew.
+    Pages rowsFirst(int first, int last) const {
+        Pages pages;
+        for (const auto& [firstRow, lastRow] : rowStrips(first, last, rowCrossed_)) {
+            const Band here = band(firstRow, lastRow);
+            if (here.blocks.empty())
+                continue;
+            if (here.cutsABlock) {
+                // The band ends at the last cut between rows above which it parts cleanly.
+                int split = -1;
+                for (int r = lastRow; r > firstRow && split < 0; --r)
+                    if (rowCrossed_[std::size_t(r)] == 0 && !band(firstRow, r - 1).cutsABlock)
+                        split = r;
+                if (split > 0) {
+                    addBand(pages, firstRow, split - 1, band(firstRow, split - 1));
+                    Pages rest = part(split, last);
+                    pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
+                    pages.cut += rest.cut;
+                    pages.cutEdges += rest.cutEdges;
+                    pages.sparse += rest.sparse;
+                    return pages;
+                }
+            }
+            addBand(pages, firstRow, lastRow, here);
+        }
+        return pages;
+    }
+
+    // The rows from `first` to `last` parted between columns no block of them crosses first, each
+    // run of columns then parted between its own blocks' rows; none where a page edge would cut a
+    // block that a page holds whole, or where the rows take one page's height.
+    std::optional<Pages> columnsFirst(int first, int last) const {
+        if (sum(in_.rowHeights, first, last) <= pageHeight_)
+            return std::nullopt;
+        const Band across = band(first, last);
+        if (across.cutsABlock || across.columns.size() < 2)
+            return std::nullopt;
+        Pages pages;
+        pages.cut = across.forced;
+        for (const auto& [firstColumn, lastColumn] : across.columns) {
+            // The run's own blocks, and the rows from its first block to its last.
+            std::vector<xl::Rect> inStrip;
+            std::vector<std::pair<int, int>> rowSpans;
+            int top = last, bottom = first;
+            for (const xl::Rect& b : across.blocks)
+                if (b.right >= area_.left + firstColumn && b.left <= area_.left + lastColumn) {
+                    inStrip.push_back(b);
+                    rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
+                    top = std::min(top, std::max(first, b.top - area_.top));
+                    bottom = std::max(bottom, std::min(last, b.bottom - area_.top));
+                }
+            if (inStrip.empty())
+                continue;
+            const std::vector<int> crossed = crossings(area_.rowCount(), rowSpans);
+            const std::vector<std::pair<int, int>> down = rowStrips(top, bottom, crossed);
+            pages.cut += forcedCuts(down, crossed);
+            for (const auto& [firstRow, lastRow] : down)
+                pages.cutEdges += crossed[std::size_t(lastRow + 1)] > 0 ? 1 : 0;
+            for (const auto& [firstRow, lastRow] : down)
+                addPage(pages,
+                        {area_.top + firstRow, area_.left + firstColumn, area_.top + lastRow,
+                         area_.left + lastColumn},
+                        inStrip);
+        }
+        // In reading order: by their first rows, then left to right.
+        std::stable_sort(pages.rects.begin(), pages.rects.end(),
+                         [](const xl::Rect& a, const xl::Rect& b) {
+                             return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+                         });
+        return pages;
+    }
+
+    const PageInputs& in_;
+    const xl::Rect& area_;
+    bool even_ = false;
+    int zoom_ = 100;
+    double pageWidth_ = 0;
+    double pageHeight_ = 0;
+    std::vector<int> rowCrossed_;
+};
+
+PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even) {
+    return Parting(in, paper, even).pages(paper);
 }
 
 } // namespace
@@ -514,7 +681,8 @@ PagePlan planPages(const PageInputs& in) {
     });
     if (parted.cutBlocks > 0 && turned != in.papers.end()) {
         PartedPages other = parting(*turned);
-        if (other.cutBlocks < parted.cutBlocks)
+        if (other.cutBlocks < parted.cutBlocks &&
+            other.plan.pages.size() <= parted.plan.pages.size())
             parted = std::move(other);
     }
     return parted.plan;

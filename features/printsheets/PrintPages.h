@@ -55,9 +55,13 @@ struct PagePlan {
 // One page of the first paper it fits on at the readable scale or more (at most 100 %); else pages
 // of the first paper at the readable scale: bands of whole rows of blocks, each cut between
 // columns no block crosses, the bands and the pages across a band as even as their count allows,
-// every page trimmed to its blocks and pages without a block left out. A block larger than a page
-// is cut where the page ends, unless the first paper turned (when it is among the papers) cuts
-// fewer blocks taller than a page: then the pages are of the paper turned.
+// every page trimmed to its blocks and pages without a block left out. Where a band's blocks part
+// across only between rows, the rows below are parted anew; where runs of columns that no block
+// crosses, each parted down on its own, take fewer pages or fewer pages under a quarter used, the
+// rows are parted so. A block larger than a page is cut where the page ends (or in the page's
+// later half where the fewest other blocks cross, where that takes no more pages; and evenly
+// where the last page would be under a quarter used), unless the first paper turned (when it is
+// among the papers) cuts fewer blocks on no more pages: then the pages are of the paper turned.
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns

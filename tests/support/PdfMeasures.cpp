@@ -192,7 +192,7 @@ bool PdfPage::inked(const PdfWord& word) const {
     int inkedPixels = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            inkedPixels += pixels[qsizetype(y) * head.width + x] <= kInkGray;
+            inkedPixels += pixels[qsizetype(y) * head.width + x] <= kWordInkGray;
     return inkedPixels >= kWordInkShare * (right - left + 1) * (bottom - top + 1);
 }
 

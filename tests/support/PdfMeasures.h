@@ -38,6 +38,9 @@ struct PdfWord {
 
 // The lightest gray (of 0 to 255) that counts as ink; a lighter pixel is paper.
 inline constexpr int kInkGray = 199;
+// The lightest gray that counts as the ink of a word in the head band: a word in a light gray (a
+// copy mark's) prints, and one clipped away leaves paper.
+inline constexpr int kWordInkGray = 240;
 // A page whose inked share is below this prints nothing to the eye.
 inline constexpr double kNoInk = 0.001;
 

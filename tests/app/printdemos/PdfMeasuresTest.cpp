@@ -4,6 +4,7 @@
 
 #include "support/PdfMeasures.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
@@ -112,6 +113,34 @@ TEST_F(PdfMeasuresTest, AWordIsInkedWhereThePagePrintsItAndAHeaderInWhiteIsNot) 
     // A word where the page's picture is paper, and a page without a picture.
     EXPECT_FALSE(pages[1].inked({u"x"_s, 100, 100, 140, 112}));
     EXPECT_TRUE(PdfPage{}.inked({u"x"_s, 100, 100, 140, 112}));
+}
+
+// A word printed in a light gray (the copy mark's 25 % gray) is inked: only a word that prints
+// no ink at all, as one clipped by its margin, is a head word without ink.
+TEST(PdfHeadInk, AWordInALightGrayIsInkedAndOneInWhiteIsNot) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"light.pdf"_s);
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins({0, 0, 0, 0});
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        writeText(painter, 16, {72, 40}, u"copy"_s);
+        painter.setPen(QColor(0xE8, 0xE8, 0xE8));
+        writeText(painter, 16, {200, 40}, u"faint"_s);
+        painter.setPen(Qt::white);
+        writeText(painter, 16, {330, 40}, u"Header"_s);
+    }
+    const QList<PdfPage> pages = testsupport::measurePdf(path);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList uninked;
+    for (const testsupport::PdfWord& w : pages[0].headWordsWithoutInk())
+        uninked << w.text;
+    EXPECT_EQ(uninked, QStringList{u"Header"_s});
 }
 
 TEST_F(PdfMeasuresTest, TheEscapedCharactersOfAWordAreReadAsPrinted) {

@@ -147,6 +147,81 @@ TEST(PlanPages, TheOtherOrientationWhereItsPagesHoldWhatTheSheetsCannot) {
     EXPECT_FALSE(planPages(row).turned);
 }
 
+// How many of the pages hold each block whole: one each where no page edge cuts a block.
+std::vector<int> pagesHolding(const PagePlan& plan, const std::vector<xl::Rect>& blocks) {
+    std::vector<int> holding;
+    for (const xl::Rect& b : blocks) {
+        int count = 0;
+        for (const xl::Rect& page : plan.pages)
+            count += page.contains(b) ? 1 : 0;
+        holding.push_back(count);
+    }
+    return holding;
+}
+
+// A grid of four columns of blocks, each of four rows of blocks five rows high a row apart, with a
+// drawing of two rows below the last block of the third column: 26 rows on pages of 24 rows and
+// three columns. Bands of rows put the drawing alone on a fifth page, two rows of 24; the runs of
+// columns parted down on their own part the third column in two and use every page.
+TEST(PlanPages, ColumnsPartedDownOnTheirOwnWhereBandsLeaveAPageUnderAQuarterUsed) {
+    std::vector<xl::Rect> blocks;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            blocks.push_back({1 + 6 * r, 1 + 3 * c, 5 + 6 * r, 2 + 3 * c});
+    blocks.push_back({25, 7, 26, 8}); // the drawing below the third column
+    PageInputs in = grid(26, 11, blocks, 100);
+    in.papers = {{xl::paper::kA4, 300, 1200}};
+    const PagePlan plan = planPages(in);
+    EXPECT_EQ(plan.pages.size(), 5U);
+    for (const xl::Rect& page : plan.pages)
+        EXPECT_GE(page.rowCount(), 7) << "page from row " << page.top << " column " << page.left
+                                      << " to " << page.bottom << "," << page.right;
+    EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1));
+    // In reading order: the pages' first rows, then their columns.
+    for (std::size_t i = 1; i < plan.pages.size(); ++i)
+        EXPECT_LE(std::pair(plan.pages[i - 1].top, plan.pages[i - 1].left),
+                  std::pair(plan.pages[i].top, plan.pages[i].left));
+
+    // Where the rows take one page's height, the band stands: the same grid with no drawing
+    // prints on four pages, one a column.
+    blocks.pop_back();
+    in.blocks = blocks;
+    const std::vector<xl::Rect> columns{
+        {1, 1, 23, 2}, {1, 4, 23, 5}, {1, 7, 23, 8}, {1, 10, 23, 11}};
+    EXPECT_EQ(planPages(in).pages, columns);
+}
+
+// Blocks taller than a page: each page edge through them stands where no other block (a table's
+// drawing beside its seat lines) crosses, and the last page takes its share of the rows rather
+// than the few left over.
+TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItAndTheLastPageIsUsed) {
+    const struct {
+        const char* what;
+        std::vector<xl::Rect> blocks;
+        int rows;
+        std::vector<xl::Rect> pages;
+    } cases[] = {
+        // 24 rows of 50 points on pages of 22: cut evenly, not after row 22.
+        {"one tall block", {{1, 1, 24, 2}}, 24, {{1, 1, 12, 2}, {13, 1, 24, 2}}},
+        // A drawing over rows 9 to 22 beside the seat lines: the even cut at 12 would go through
+        // it; the cut stands below it, in the page's later half.
+        {"a drawing beside it",
+         {{1, 1, 24, 2}, {9, 3, 22, 3}},
+         24,
+         {{1, 1, 22, 3}, {23, 1, 24, 2}}},
+        // The drawing in the later half of the first page: the cut stands above it.
+        {"a drawing low beside it",
+         {{1, 1, 30, 2}, {16, 3, 24, 3}},
+         30,
+         {{1, 1, 15, 2}, {16, 1, 30, 3}}},
+    };
+    for (const auto& c : cases) {
+        PageInputs in = grid(c.rows, 3, c.blocks, 100);
+        in.papers = {{xl::paper::kA4, 800, 1100}};
+        EXPECT_EQ(planPages(in).pages, c.pages) << c.what;
+    }
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
