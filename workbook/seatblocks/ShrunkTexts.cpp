@@ -66,9 +66,11 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             if (std::min(fitting, size) >= least)
                 continue;
             xl::Range range(sheet.cells(row, column).sheetHandle(), cells);
-            range.setShrinkToFit(false);
-            range.setHorizontalAlignment(xl::HAlign::Left);
-            range.font().setSize(std::min(size, least));
+            if (fitting < least) {
+                range.setShrinkToFit(false);
+                range.setHorizontalAlignment(xl::HAlign::Left);
+            }
+            range.font().setSize(least);
         }
     }
 }

@@ -11,8 +11,9 @@ namespace seatblocks {
 // Keeps the texts of `area` that shrink to fit their cells readable on paper at `zoom` percent:
 // a text that would shrink below kSmallestPrintedPoints there (a long title in a seat's cell, a
 // long table name in a block's header) no longer shrinks; it takes the size that prints at that
-// size (never larger than its own) and reads from its cells' left edge, the rest cut where its
-// cells end. A text that fits at that size or more still shrinks as before.
+// size and reads from its cells' left edge, the rest cut where its cells end. A text whose own
+// size prints smaller takes that size too, and still shrinks where its cells hold it so. A text
+// that reads at that size or more when shrunk still shrinks as before.
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
 
 } // namespace seatblocks

@@ -14,11 +14,12 @@ namespace seatblocks {
 namespace {
 
 // A seat's title cell of the seat-input sheet: six columns merged, about 155 points wide, of
-// 12 points, shrunk to fit, holding `text`, printed at `zoom`.
+// `ownSize` points, shrunk to fit, holding `text`, printed at `zoom`.
 struct ShrunkCase {
     const char* what;
     QString text;
     int zoom;
+    double ownSize;
     bool shrinks; // still shrinks to fit
     double size;  // the size it keeps
 };
@@ -37,7 +38,7 @@ TEST_P(ShrunkTexts, ShrinkNoFurtherThanPrintsReadably) {
     xl::Range title = sheet.range(u"C3:H3"_s);
     title.merge();
     title.setShrinkToFit(true);
-    title.font().setSize(12);
+    title.font().setSize(c.ownSize);
     sheet.range(u"C3"_s).setValue(c.text);
     ASSERT_NEAR(6 * sheet.columnWidthPoints(3), 155, 6);
     keepShrunkTextsReadable(sheet, {1, 1, 10, 26}, c.zoom);
@@ -51,17 +52,21 @@ TEST_P(ShrunkTexts, ShrinkNoFurtherThanPrintsReadably) {
 
 INSTANTIATE_TEST_SUITE_P(
     SeatTitles, ShrunkTexts,
-    ::testing::Values(ShrunkCase{"a short title", u"友人"_s, 67, true, 12},
+    ::testing::Values(ShrunkCase{"a short title", u"友人"_s, 67, 12, true, 12},
                       ShrunkCase{"18 characters shrink to 8.5 points: 7.1 on paper at 84 %",
-                                 u"株式会社フェステリア食品東日本営業本"_s, 84, true, 12},
+                                 u"株式会社フェステリア食品東日本営業本"_s, 84, 12, true, 12},
                       ShrunkCase{"the same at 67 %: 5.7 on paper",
-                                 u"株式会社フェステリア食品東日本営業本"_s, 67, false, 9.5},
+                                 u"株式会社フェステリア食品東日本営業本"_s, 67, 12, false, 9.5},
                       ShrunkCase{"23 characters at 84 %",
-                                 u"株式会社フェステリア食品東日本営業本部第二営業"_s, 84, false,
+                                 u"株式会社フェステリア食品東日本営業本部第二営業"_s, 84, 12, false,
                                  7.5},
                       ShrunkCase{"26 characters at 100 %",
-                                 u"株式会社フェステリア食品東日本営業本部第二営業部部長"_s, 100,
-                                 false, 6.5}),
+                                 u"株式会社フェステリア食品東日本営業本部第二営業部部長"_s, 100, 12,
+                                 false, 6.5},
+                      ShrunkCase{"a small label that its cells hold at the readable size",
+                                 u"ご来賓"_s, 67, 8.5, true, 9.5},
+                      ShrunkCase{"a small text that they do not",
+                                 u"株式会社フェステリア食品東日本営業本"_s, 67, 8.5, false, 9.5}),
     [](const ::testing::TestParamInfo<ShrunkCase>& param) {
         return "Case" + std::to_string(param.index);
     });
