@@ -51,7 +51,9 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             continue;
         for (int column = area.left; column <= area.right; ++column) {
             const std::uint32_t format = sheet.effectiveFormat(row, column);
-            if (!sheet.styles().format(format).alignment.shrinkToFit)
+            const xl::Alignment& alignment = sheet.styles().format(format).alignment;
+            // A stacked or turned text takes its size from its cells' height (PrincipalNames).
+            if (!alignment.shrinkToFit || alignment.textRotation != 0)
                 continue;
             const xl::Value value = sheet.cellValue(row, column);
             if (!value.isText() || value.text().trimmed().isEmpty())

@@ -12,8 +12,9 @@ namespace seatblocks {
 // a text that would shrink below kSmallestPrintedPoints there (a long title in a seat's cell, a
 // long table name in a block's header) no longer shrinks; it takes the size that prints at that
 // size and reads from its cells' left edge, the rest cut where its cells end. A text whose own
-// size prints smaller takes that size too, and still shrinks where its cells hold it so. A text
-// that reads at that size or more when shrunk still shrinks as before.
+// size prints smaller takes that size too, still shrinking where its cells hold it at it. A text
+// that reads at that size or more when shrunk still shrinks as before; a stacked or turned text is
+// left to the rules of its own cells.
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
 
 } // namespace seatblocks

@@ -71,5 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
         return "Case" + std::to_string(param.index);
     });
 
+// A stacked text (the head table's principals' names) takes its size from its cells' height and is
+// left as it is, however narrow its cells.
+TEST(ShrunkStackedTexts, AreLeftToTheirCellsHeight) {
+    xl::Application app;
+    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    xl::Range name = sheet.range(u"C7:D15"_s);
+    name.merge();
+    name.setShrinkToFit(true);
+    name.setOrientation(int(xl::Orientation::Vertical));
+    name.font().setSize(14);
+    sheet.range(u"C7"_s).setValue(u"武者小路　喜三郎"_s);
+    keepShrunkTextsReadable(sheet, {1, 1, 20, 10}, 67);
+    EXPECT_TRUE(sheet.range(u"C7"_s).shrinkToFit());
+    EXPECT_DOUBLE_EQ(sheet.range(u"C7"_s).font().size(), 14);
+}
+
 } // namespace
 } // namespace seatblocks
