@@ -53,7 +53,7 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             const std::uint32_t format = sheet.effectiveFormat(row, column);
             const xl::Alignment& alignment = sheet.styles().format(format).alignment;
             // A stacked or turned text takes its size from its cells' height (PrincipalNames).
-            if (!alignment.shrinkToFit || alignment.textRotation != 0)
+            if (alignment.textRotation != 0)
                 continue;
             const xl::Value value = sheet.cellValue(row, column);
             if (!value.isText() || value.text().trimmed().isEmpty())
@@ -65,7 +65,11 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
                 width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c);
             const double size = sheet.styles().font(format).size;
             const double fitting = std::max(1.0, width - kCellPadding) / textEms(value.text());
-            if (std::min(fitting, size) >= least)
+            // A text that does not shrink is taken only where it prints too small and its cells
+            // cut it: one that a layout at a larger scale stopped shrinking.
+            const bool readable = alignment.shrinkToFit ? std::min(fitting, size) >= least
+                                                        : size >= least || fitting >= size;
+            if (readable)
                 continue;
             xl::Range range(sheet.cells(row, column).sheetHandle(), cells);
             if (fitting < least) {

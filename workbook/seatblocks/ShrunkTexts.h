@@ -14,7 +14,8 @@ namespace seatblocks {
 // size and reads from its cells' left edge, the rest cut where its cells end. A text whose own
 // size prints smaller takes that size too, still shrinking where its cells hold it at it. A text
 // that reads at that size or more when shrunk still shrinks as before; a stacked or turned text is
-// left to the rules of its own cells.
+// left to the rules of its own cells. A text that no longer shrinks and is cut by its cells (laid
+// out before at a larger scale) takes the size again, so that the last layout decides.
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
 
 } // namespace seatblocks

@@ -88,5 +88,31 @@ TEST(ShrunkStackedTexts, AreLeftToTheirCellsHeight) {
     EXPECT_DOUBLE_EQ(sheet.range(u"C7"_s).font().size(), 14);
 }
 
+// The sheet is laid out again as its blocks are pasted, each time at the scale its blocks so far
+// take: a title cut at 84 % (7.5 points) takes the size of the next layout at 67 % (9.5), where a
+// text that does not shrink is left as it is where it prints readably or its cells hold it.
+TEST(ShrunkTextsLaidOutAgain, TakeTheSizeOfTheLastScale) {
+    xl::Application app;
+    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    sheet.columns(u"A:Z"_s).setColumnWidth(3.67);
+    xl::Range title = sheet.range(u"C3:H3"_s);
+    title.merge();
+    title.setShrinkToFit(true);
+    title.font().setSize(12);
+    sheet.range(u"C3"_s).setValue(u"株式会社フェステリア食品東日本営業本部第二営業"_s);
+    sheet.range(u"C5"_s).font().setSize(8);
+    sheet.range(u"C5"_s).setValue(u"計"_s);
+    sheet.range(u"C7"_s).setValue(u"招待者一覧の続柄をこのシートに表示します"_s); // runs over C8:…
+    keepShrunkTextsReadable(sheet, {1, 1, 10, 26}, 84);
+    ASSERT_DOUBLE_EQ(sheet.range(u"C3"_s).font().size(), 7.5);
+    keepShrunkTextsReadable(sheet, {1, 1, 10, 26}, 67);
+    EXPECT_DOUBLE_EQ(sheet.range(u"C3"_s).font().size(), 9.5);
+    EXPECT_FALSE(sheet.range(u"C3"_s).shrinkToFit());
+    EXPECT_DOUBLE_EQ(sheet.range(u"C5"_s).font().size(), 8);
+    EXPECT_DOUBLE_EQ(sheet.range(u"C7"_s).font().size(), 11) << "a text that runs over its row";
+    EXPECT_NE(sheet.range(u"C7"_s).horizontalAlignment(), xl::HAlign::Left);
+}
+
 } // namespace
 } // namespace seatblocks
