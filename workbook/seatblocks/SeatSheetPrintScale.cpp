@@ -550,9 +550,7 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     }
     setup.setPrintArea(print->printArea(sheet.name()));
     setup.setZoom(print->scale);
-    // Below the readable scale (a block wider than a page) no size keeps every text readable.
-    if (print->scale >= kReadableScale)
-        keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
+    keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
     for (int row : print->useStrips(sheet.name()) ? print->stripBreaks : print->breaks)
         breaks.add(sheet.cells(row, 1));
 }
