@@ -19,6 +19,8 @@ namespace {
 constexpr double kCellPadding = 3;
 // A little above the smallest size, for the applications' rounding of a shrunk text.
 constexpr double kSizeMargin = 1.05;
+// LibreOffice shrinks a text about a tenth further than the width it prints its cells at needs.
+constexpr double kFurtherShrink = 1.1;
 
 // The width of a text in ems: a full-width character one, a half-width one about a half.
 double textEms(const QString& text) {
@@ -62,9 +64,10 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
                 merged.value(std::int64_t(row) << 20 | column, xl::Rect{row, column, row, column});
             double width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
-                width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c);
+                width += printedColumnWidth(sheet, c);
             const double size = sheet.styles().font(format).size;
-            const double fitting = std::max(1.0, width - kCellPadding) / textEms(value.text());
+            const double fitting =
+                std::max(1.0, width - kCellPadding) / textEms(value.text()) / kFurtherShrink;
             // A text that does not shrink is taken only where it prints too small and its cells
             // cut it: one that a layout at a larger scale stopped shrinking.
             const bool readable = alignment.shrinkToFit ? std::min(fitting, size) >= least

@@ -259,7 +259,7 @@ TEST_F(SeatSheetPrintScaleTest, ABlockTallerThanAPagePartsBetweenItsSeatPairs) {
 // texts shrink no smaller than they read on paper").
 TEST_F(SeatSheetPrintScaleTest, TheSeatsTitlesPrintAtAReadableSizeAtTheScaleChosen) {
     makeSheet({{u"TblArea1"_s, 19, 3, 18}});
-    for (const char* cells : {"E21:J21", "E24:J24"}) {
+    for (const char* cells : {"E21:H21", "E24:H24"}) {
         xl::Range title = seats->range(QString::fromLatin1(cells));
         title.merge();
         title.setShrinkToFit(true);
