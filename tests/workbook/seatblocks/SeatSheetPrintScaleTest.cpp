@@ -254,7 +254,7 @@ TEST_F(SeatSheetPrintScaleTest, ABlockTallerThanAPagePartsBetweenItsSeatPairs) {
 }
 
 // Once the scale is chosen, a seat's title that shrinks to fit its cells prints at 6 points or
-// more: a title of 24 characters in six merged columns keeps the size that prints so and no longer
+// more: a title of 24 characters in four merged columns keeps the size that prints so and no longer
 // shrinks, a short one still shrinks at its own size (decisions: "The seat-input sheet's long
 // texts shrink no smaller than they read on paper").
 TEST_F(SeatSheetPrintScaleTest, TheSeatsTitlesPrintAtAReadableSizeAtTheScaleChosen) {
