@@ -89,6 +89,7 @@ bool printsEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
 namespace {
 constexpr double kLeastPageUse = 0.27;
 constexpr double kInkedShare = 0.75;
+constexpr double kLeastPaperUse = 0.25;
 } // namespace
 
 double PageUse::inked() const {
@@ -107,6 +108,22 @@ int littleUsedPages(const std::vector<PageUse>& uses) {
             ++little;
     }
     return little;
+}
+
+int sparePages(const std::vector<PaperUse>& uses) {
+    double fullest = 0.5, lowest = 0.9;
+    for (const PaperUse& use : uses) {
+        fullest = std::max(fullest, use.span);
+        lowest = std::max(lowest, use.bottom);
+    }
+    int spare = 0;
+    for (std::size_t i = 1; i < uses.size(); ++i) {
+        const PaperUse& page = uses[i];
+        const bool fitsBelow = page.bottom - page.top <= lowest - uses[i - 1].bottom;
+        if (page.span < kLeastPaperUse && uses[i - 1].span + page.span <= fullest && fitsBelow)
+            ++spare;
+    }
+    return spare;
 }
 
 } // namespace seatblocks

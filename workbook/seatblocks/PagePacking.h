@@ -37,4 +37,18 @@ struct PageUse {
 // A print that leaves such pages reads no better than one that fills them at a larger scale.
 int littleUsedPages(const std::vector<PageUse>& uses);
 
+// Where a page's ink stands on its paper, in shares of the paper.
+struct PaperUse {
+    double span = 0; // the share of the paper's area that the box around the page's ink covers
+    double top = 0;  // where the ink begins and ends down the paper
+    double bottom = 0;
+};
+
+// The pages after the first whose ink covers less than a quarter of the paper although the paper
+// of the page before has room for it: its ink fits below the ink of the page before, down to where
+// the pages' ink ends (nine tenths of the paper at least), and the two together cover no more than
+// the fullest page does (or half the paper). Such a page reads as paper spent on what the page
+// before could have held, whether or not the sheet's cells let one page print both.
+int sparePages(const std::vector<PaperUse>& uses);
+
 } // namespace seatblocks

@@ -3,10 +3,12 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PagePacking.h"
 #include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/seatblocks/ShrunkTexts.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/Format.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageBreaks.h"
+#include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/StyleTable.h"
@@ -37,6 +39,9 @@ constexpr int kTitleColumns = 30;
 constexpr int kTitleCore = 23;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
 constexpr qsizetype kLongestPrintArea = 8000;
+// The share of a page's areas that the box around their ink covers: a block's outer columns and
+// rows print none, and another application prints the columns narrower than kWiderColumns counts.
+constexpr double kInkOfArea = 0.88;
 // The columns of a block where no geometry is recorded: its name's.
 constexpr int kNameColumns = 25;
 
@@ -354,6 +359,8 @@ std::vector<Piece> partedForPages(const std::vector<Piece>& pieces, const RowHei
 struct Content {
     xl::Rect bounds;
     PrintedPage page;
+    PrintedPage paper; // the whole paper by the page's orientation
+    double topMargin = 0;
     HeadBlocks head;
     int headTop = 0;
     std::vector<BlockRow> rows; // the head rows' blocks first
@@ -364,7 +371,11 @@ std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const std::optional<PrintedPage> page = printedPage(sheet.pageSetup());
     if (!bounds || !page)
         return std::nullopt;
-    Content content{*bounds, *page, {}, bounds->top, {}};
+    const PaperSides sides = *paperSides(sheet.pageSetup().paperSize());
+    const bool landscape = sheet.pageSetup().orientation() == xl::PageOrientation::Landscape;
+    const PrintedPage paper{landscape ? sides.longSide : sides.shortSide,
+                            landscape ? sides.shortSide : sides.longSide};
+    Content content{*bounds, *page, paper, sheet.pageSetup().topMargin(), {}, bounds->top, {}};
     const std::vector<Piece> blocks = blocksOf(sheet, *bounds);
     int firstBlockRow = bounds->bottom + 1;
     for (const Piece& b : blocks)
@@ -458,12 +469,17 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
         std::rotate(printed.begin(), printed.begin() + *titlePage,
                     printed.begin() + *titlePage + 1);
     }
-    std::vector<PageUse> uses;
-    for (const xl::Rect& page : printed)
-        uses.push_back(
-            {widths.of({page.left, page.right}) * scale * kWiderColumns / 100 / content.page.width,
-             heights.of(page.top, page.bottom) * scale / 100 / content.page.height});
-    print.sparse = littleUsedPages(uses);
+    std::vector<PaperUse> uses;
+    for (const xl::Rect& page : printed) {
+        const double width = std::min(
+            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
+        const double height =
+            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
+        const double top = content.topMargin / content.paper.height;
+        uses.push_back({width * height * kInkOfArea / (content.paper.width * content.paper.height),
+                        top, top + height / content.paper.height});
+    }
+    print.sparse = sparePages(uses);
     // The pages' first rows that no other page prints across, breaking pages where an
     // application prints the areas in one.
     int firstTop = content.bounds.bottom;
@@ -534,6 +550,7 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     }
     setup.setPrintArea(print->printArea(sheet.name()));
     setup.setZoom(print->scale);
+    keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
     for (int row : print->useStrips(sheet.name()) ? print->stripBreaks : print->breaks)
         breaks.add(sheet.cells(row, 1));
 }

@@ -253,6 +253,29 @@ TEST_F(SeatSheetPrintScaleTest, ABlockTallerThanAPagePartsBetweenItsSeatPairs) {
     EXPECT_EQ(printed[1].section(u':', 1), u"$AA$121"_s);
 }
 
+// Once the scale is chosen, a seat's title that shrinks to fit its cells prints at 6 points or
+// more: a title of 24 characters in four merged columns keeps the size that prints so and no longer
+// shrinks, a short one still shrinks at its own size (decisions: "The seat-input sheet's long
+// texts shrink no smaller than they read on paper").
+TEST_F(SeatSheetPrintScaleTest, TheSeatsTitlesPrintAtAReadableSizeAtTheScaleChosen) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}});
+    for (const char* cells : {"E21:H21", "E24:H24"}) {
+        xl::Range title = seats->range(QString::fromLatin1(cells));
+        title.merge();
+        title.setShrinkToFit(true);
+        title.font().setSize(12);
+    }
+    seats->range(u"E21"_s).setValue(u"株式会社フェステリア食品東日本営業本部第二営業部"_s);
+    seats->range(u"E24"_s).setValue(u"大学時代友人"_s);
+    fitSeatSheetPrintScale(*seats);
+    const std::optional<int> zoom = seats->pageSetup().zoom();
+    ASSERT_TRUE(zoom);
+    EXPECT_FALSE(seats->range(u"E21"_s).shrinkToFit());
+    EXPECT_GE(seats->range(u"E21"_s).font().size() * *zoom / 100, 6.0);
+    EXPECT_TRUE(seats->range(u"E24"_s).shrinkToFit());
+    EXPECT_DOUBLE_EQ(seats->range(u"E24"_s).font().size(), 12);
+}
+
 // A print area that ends inside a block (the page-setup command's fixed area) is laid out within
 // its bounds: the block's rows below it are left out.
 TEST_F(SeatSheetPrintScaleTest, APrintAreaEndingInsideABlockIsLaidOutWithinItsBounds) {

@@ -1,0 +1,87 @@
+#include "workbook/seatblocks/ShrunkTexts.h"
+
+#include "workbook/seatblocks/PrintedPage.h"
+#include "xl/model/Format.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/StyleTable.h"
+#include "xl/model/Worksheet.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace seatblocks {
+
+namespace {
+
+// The room a cell keeps free around its text, in points.
+constexpr double kCellPadding = 3;
+// A little above the smallest size, for the applications' rounding of a shrunk text.
+constexpr double kSizeMargin = 1.05;
+// LibreOffice shrinks a text about a tenth further than the width it prints its cells at needs.
+constexpr double kFurtherShrink = 1.1;
+
+// The width of a text in ems: a full-width character one, a half-width one about a half.
+double textEms(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            ems += 0.3;
+        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
+            ems += 0.55;
+        else
+            ems += 1;
+    }
+    return ems;
+}
+
+} // namespace
+
+void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
+    if (zoom <= 0)
+        return;
+    QHash<std::int64_t, xl::Rect> merged;
+    for (const xl::Rect& m : sheet.merges())
+        if (m.intersects(area))
+            merged.insert(std::int64_t(m.top) << 20 | m.left, m);
+    const double least =
+        std::ceil(2 * kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
+    for (int row = area.top; row <= area.bottom; ++row) {
+        if (sheet.rowHidden(row))
+            continue;
+        for (int column = area.left; column <= area.right; ++column) {
+            const std::uint32_t format = sheet.effectiveFormat(row, column);
+            const xl::Alignment& alignment = sheet.styles().format(format).alignment;
+            // A stacked or turned text takes its size from its cells' height (PrincipalNames).
+            if (alignment.textRotation != 0)
+                continue;
+            const xl::Value value = sheet.cellValue(row, column);
+            if (!value.isText() || value.text().trimmed().isEmpty())
+                continue;
+            const xl::Rect cells =
+                merged.value(std::int64_t(row) << 20 | column, xl::Rect{row, column, row, column});
+            double width = 0;
+            for (int c = cells.left; c <= cells.right; ++c)
+                width += printedColumnWidth(sheet, c);
+            const double size = sheet.styles().font(format).size;
+            const double fitting =
+                std::max(1.0, width - kCellPadding) / textEms(value.text()) / kFurtherShrink;
+            // A text that does not shrink is taken only where it prints too small and its cells
+            // cut it: one that a layout at a larger scale stopped shrinking.
+            const bool readable = alignment.shrinkToFit ? std::min(fitting, size) >= least
+                                                        : size >= least || fitting >= size;
+            if (readable)
+                continue;
+            xl::Range range(sheet.cells(row, column).sheetHandle(), cells);
+            if (fitting < least) {
+                range.setShrinkToFit(false);
+                range.setHorizontalAlignment(xl::HAlign::Left);
+            }
+            range.font().setSize(least);
+        }
+    }
+}
+
+} // namespace seatblocks
