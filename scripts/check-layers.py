@@ -44,9 +44,9 @@ LEVELS = [
     ["app/startup"],
     ["app/mainwindow"],
     ["app/wiring"],
-    ["app/benchmarks", "app/finishdemos"],
-    ["app/printdemos"],
+    ["app/benchmarks", "tests/sessions", "install/finishdemos"],
     ["app"],
+    ["tools/printdemos"],
 ]
 # The program's units below the wiring, which reach the subsystems of features/ only through the
 # commands that app/wiring fills, although they lie above them.
@@ -66,11 +66,13 @@ TEST_EXCEPTIONS = {
     ("app/mainwindow", "app/wiring"),
     # The finished demos must pass the guest check that a user runs on them.
     ("install", "features/guestcheck"),
-    # The wiring's tests run sessions of the program without its windows (program_sessions).
-    ("app/wiring", "app/benchmarks"),
 }
 # Drivers that measure with the tests' support (tests/support), as the benchmarks do.
-DRIVERS_WITH_TEST_SUPPORT = {"app/printdemos"}
+DRIVERS_WITH_TEST_SUPPORT = {"tools/printdemos"}
+# The installation's last step, which finishes the demos with the program's commands.
+FINISHER = "install/finishdemos"
+# The printed sheets' driver is a tool that runs the program's commands, below app/main.cpp alone.
+PRINT_DRIVER = "tools/printdemos"
 # The tools read and write workbooks through the engine only, and print them through the
 # program's own renderer of pages.
 TOOLS_MAY_USE = ["xl", "ui/paint", "ui/print"]
@@ -83,6 +85,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 def unit_of(path):
     """The layer folder a repository path belongs to, e.g. features/layout or xl/model."""
     parts = pathlib.PurePosixPath(path).parts
+    if parts[:2] == tuple(FINISHER.split("/")):
+        return FINISHER
+    if parts[:2] == tuple(PRINT_DRIVER.split("/")):
+        return PRINT_DRIVER
     for level in LEVELS:
         for folder in level:
             if folder == "features/*":
@@ -111,6 +117,8 @@ def allowed(source_unit, target_unit, relaxed):
         return True
     if source_unit in THROUGH_THE_WIRING and target_unit.startswith("features/"):
         return False
+    if source_unit == PRINT_DRIVER:
+        return target_unit != "app"
     if source_unit == "tools":
         return any(target_unit == f or target_unit.startswith(f + "/") for f in TOOLS_MAY_USE)
     if relaxed and foundation(target_unit):
@@ -128,9 +136,15 @@ def resolve(root, source, name):
     return None
 
 
+# The program's sessions without its windows: test support that runs the whole program.
+SESSIONS = ("tests", "sessions")
+
+
 def classify(relative):
     """The unit whose rules apply to a file, and whether it is a test or a benchmark."""
     parts = relative.parts
+    if parts[:2] == SESSIONS:
+        return "tests/sessions", True
     if parts[0] == "tests":
         inner = pathlib.PurePosixPath(*parts[1:])
         if inner.parts and inner.parts[0] in SOURCE_ROOTS:

@@ -2,7 +2,6 @@
 // untimed, and times one command through the service or controller that its window or the
 // main window's command calls. A case fails unless the command did its work.
 
-#include "app/benchmarks/LargestEvent.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/GuestInfoCheck.h"
 #include "features/datesettings/WriteLock.h"
@@ -12,6 +11,7 @@
 #include "features/seatplan/SeatPlan.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
+#include "sessions/LargestEvent.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
@@ -33,7 +33,7 @@
 #include <string>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace {
 
@@ -125,7 +125,7 @@ struct SaveAfterSeatEdit : SaveEvent {
     explicit SaveAfterSeatEdit(ProgramSession& s)
         : SaveEvent(s)
         , columns(app::guestColumns(s.state.settings.guestColMap)) {
-        const workbook::EditedFileScope edited(s.state.bindings);
+        const binding::EditedFileScope edited(s.state.bindings);
         seatplan::SeatPlan editor(s.state.bindings.edited, columns);
         if (!editor.open())
             return;
@@ -136,7 +136,7 @@ struct SaveAfterSeatEdit : SaveEvent {
         editor.registerSeats();
     }
     bool done() const {
-        const auto list = session.edited().sheet(workbook::names::kSyoutai.toString());
+        const auto list = session.edited().sheet(binding::names::kSyoutai.toString());
         const std::optional<int> row = guests::GuestRows(*list, columns).rowOf(guest);
         const auto holds = [&](int column, int number) {
             const xl::Value v = list->cellValue(*row, column);
@@ -154,7 +154,7 @@ struct SaveAfterSeatEdit : SaveEvent {
 
 // The large-grid dialog over the session's event, as the main window opens it without a window:
 // the edited workbook bound, so that the dialog takes over the counters of the drawn layout.
-workbook::Bindings& boundForDialog(ProgramSession& session) {
+binding::Bindings& boundForDialog(ProgramSession& session) {
     session.state.bindings.hensyuuFileSet();
     return session.state.bindings;
 }
@@ -174,7 +174,7 @@ struct LargeGridDialog {
         return history.size() == 1 && history.front().contains(u"ﾃｰﾌﾞﾙ数:625"_s);
     }
 
-    workbook::Bindings& bindings;
+    binding::Bindings& bindings;
     QStringList history;
     app::wiring::WindowlessArrangement windowless;
 };
@@ -311,7 +311,7 @@ struct GuestCheck {
     }
 
     ProgramSession& session;
-    const workbook::EditedFileScope edited;
+    const binding::EditedFileScope edited;
     std::optional<guestcheck::CheckReport> report;
 };
 
@@ -350,7 +350,7 @@ struct SeatNamed {
     bool done() const { return drawn && layout.lastOutcome().tablesDrawn == benchmarks::kTables; }
     QString failure() const { return u"the seat-named layout was not drawn"_s; }
 
-    const workbook::EditedFileScope edited;
+    const binding::EditedFileScope edited;
     seatnamedlayout::SeatNamedLayout layout;
     bool loaded = false;
     bool drawn = false;
@@ -366,7 +366,7 @@ struct SeatNamedOpen {
     bool done() const { return loaded && layout.sheet() != nullptr; }
     QString failure() const { return u"the seat-named layout's sheet was not made"_s; }
 
-    const workbook::EditedFileScope edited;
+    const binding::EditedFileScope edited;
     seatnamedlayout::SeatNamedLayout layout;
     bool loaded = false;
 };
@@ -384,7 +384,7 @@ struct Lock {
     }
 
     ProgramSession& session;
-    const workbook::EditedFileScope edited;
+    const binding::EditedFileScope edited;
     datesettings::WriteLock lock;
 };
 
@@ -417,7 +417,7 @@ struct SeatPlanOpen {
     bool done() const { return opened && editor.tableList().size() == benchmarks::kTables; }
     QString failure() const { return u"the seat plan editor did not open"_s; }
 
-    const workbook::EditedFileScope edited;
+    const binding::EditedFileScope edited;
     seatplan::SeatPlan editor;
     bool opened = false;
 };

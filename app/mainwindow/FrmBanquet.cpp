@@ -19,7 +19,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app {
 
@@ -141,10 +141,10 @@ void FrmBanquet::showEvent(QShowEvent* event) {
 }
 
 void FrmBanquet::load() {
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     try {
         bindings.hensyuuFileSet();
-        const workbook::BoundBook& edited = bindings.edited;
+        const binding::BoundBook& edited = bindings.edited;
         xl::Worksheet& kihon = edited.sheet(Sheet::Kihon);
         xl::Worksheet& shikijo = edited.sheet(Sheet::Shikijo);
         textBanquetName_->setText(toText(kihon.range(kBanquetName).value()));
@@ -185,7 +185,7 @@ void FrmBanquet::cmdChangeClicked() {
     const QString name2 = c.use ? textBunrui2_->text() : QString();
     // A value that cannot be stored is reported, not passed over: nothing after it is stored.
     try {
-        const workbook::BoundBook& edited = state_.bindings.edited;
+        const binding::BoundBook& edited = state_.bindings.edited;
         edited.sheet(Sheet::Kihon).range(kBanquetName).setLiteral(textBanquetName_->text());
         xl::Worksheet& shikijo = edited.sheet(Sheet::Shikijo);
         shikijo.range(kClassification1).setLiteral(name1);
@@ -219,7 +219,7 @@ void FrmBanquet::commandEndClicked() {
 }
 
 void FrmBanquet::finish() {
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     try {
         xl::Worksheet& kihon = bindings.edited.sheet(Sheet::Kihon);
         kihon.activate();

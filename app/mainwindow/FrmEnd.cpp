@@ -35,7 +35,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // The fixed sheets in the order of SaveChoices::hideFixed.
 constexpr std::array<Sheet, kFixedSheets> kFixedSheetOrder = {
@@ -169,7 +169,7 @@ void FrmEnd::commandSaveClicked() {
 
 bool FrmEnd::closeAll() {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     // A workbook that was not saved is closed only once the user agreed to lose its changes.
     for (const std::shared_ptr<xl::Workbook>& book : std::vector(engine.workbooks())) {
         if (book->name() == openName(state_.environmentWorkbook) ||
@@ -257,7 +257,7 @@ void FrmEnd::saveOne(const QString& bookName) {
 }
 
 void FrmEnd::applyVisibility(const SaveChoices& choices) {
-    const workbook::BoundBook& edited = state_.bindings.edited;
+    const binding::BoundBook& edited = state_.bindings.edited;
     for (int i = 0; i < kFixedSheets; ++i)
         if (edited.isBound(kFixedSheetOrder[i]))
             edited.sheet(kFixedSheetOrder[i]).setVisible(visibility(choices.hideFixed[i]));
@@ -279,9 +279,9 @@ void FrmEnd::applyVisibility(const SaveChoices& choices) {
 bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool automatic,
                         bool& historyWritten) {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     std::shared_ptr<xl::Workbook> book = engine.workbook(bookName);
-    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
+    binding::EditedFileScope edited(bindings, binding::BindLater{});
     bindInItsMode(edited, *book);
     FrmEndPW& settings = ui::windows().load<FrmEndPW>(state_, path);
     if (!settings.showModal()) {
@@ -333,12 +333,12 @@ bool FrmEnd::saveChosen(const QString& bookName, const QString& path, bool autom
     return true;
 }
 
-void FrmEnd::bindInItsMode(workbook::EditedFileScope& scope, xl::Workbook& book) {
-    workbook::Bindings& bindings = state_.bindings;
+void FrmEnd::bindInItsMode(binding::EditedFileScope& scope, xl::Workbook& book) {
+    binding::Bindings& bindings = state_.bindings;
     bindings.edited.name = book.name();
     // Sheet 1 is bound by the name of the workbook's own mode, whichever mode the program is in.
     const bool programMode = std::exchange(
-        bindings.banquetMode, !book.findSheet(workbook::names::kKihonWedding.toString()));
+        bindings.banquetMode, !book.findSheet(binding::names::kKihonWedding.toString()));
     const auto restoreMode = qScopeGuard([&] { bindings.banquetMode = programMode; });
     scope.bind();
 }

@@ -17,9 +17,9 @@ class OpenRequestStore;
 namespace app {
 struct ProgramState;
 }
-namespace workbook {
+namespace binding {
 class EditedFileScope;
-}
+} // namespace binding
 namespace xl {
 class Workbook;
 }
@@ -53,7 +53,7 @@ private:
                     bool& historyWritten);
     void applyVisibility(const SaveChoices& choices);
     // Binds `book` as the edited workbook, sheet 1 by the name of the book's own mode.
-    void bindInItsMode(workbook::EditedFileScope& scope, xl::Workbook& book);
+    void bindInItsMode(binding::EditedFileScope& scope, xl::Workbook& book);
     bool discardQuestion(const QString& bookName);
     bool closeAll(); // false: the user went back to editing
 

@@ -29,7 +29,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // A fixed sheet's check box, the cell of "6.式場・料理他" that keeps its setting, and the
 // installation's default.
@@ -143,7 +143,7 @@ void FrmEndPW::load() {
     setDefaultButton(commandEnd);
 
     // The settings kept in the workbook, else the installation's defaults.
-    const workbook::BoundBook& edited = state_.bindings.edited;
+    const binding::BoundBook& edited = state_.bindings.edited;
     try {
         xl::Worksheet& sheet1 = edited.sheet(Sheet::Kihon);
         textShinroShinpu->setText(sheet1.range(u"D6").text() + u"・"_s +
@@ -198,7 +198,7 @@ void FrmEndPW::load() {
 }
 
 void FrmEndPW::writeSettings() {
-    const workbook::BoundBook& edited = state_.bindings.edited;
+    const binding::BoundBook& edited = state_.bindings.edited;
     xl::Worksheet& sheet1 = edited.sheet(Sheet::Kihon);
     // The password stays in the workbook only where the file it is saved to is encrypted by it.
     sheet1.range(u"D20").setValue(choices_.password.isEmpty() ? xl::Value() : choices_.password);

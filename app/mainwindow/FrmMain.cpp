@@ -333,7 +333,7 @@ QString FrmMain::selectedBookMode() const {
     xl::Application* engine = state_.engine.application.get();
     if (!engine || engine->workbookCount() <= 1)
         return {};
-    return workbook::bookModeText(state_.bindings.bookModeGet(
+    return binding::bookModeText(state_.bindings.bookModeGet(
         comboBoxBookName_->count() == 0, selBookName_, state_.bindings.edited.name));
 }
 
@@ -360,11 +360,11 @@ void FrmMain::optionBanquetClicked() {
 // The banquet classifications of the bound settings sheet; a sheet not bound, or a "分類利用"
 // other than its two answers, leaves them as they were.
 void FrmMain::readClassifications() {
-    const workbook::BoundBook& edited = state_.bindings.edited;
-    if (!edited.isBound(workbook::Sheet::Shikijo))
+    const binding::BoundBook& edited = state_.bindings.edited;
+    if (!edited.isBound(binding::Sheet::Shikijo))
         return;
     try {
-        xl::Worksheet& settings = edited.sheet(workbook::Sheet::Shikijo);
+        xl::Worksheet& settings = edited.sheet(binding::Sheet::Shikijo);
         Classifications& kinds = state_.classifications;
         kinds.useText = settings.range(u"分類利用").text();
         if (kinds.useText == u"利用する") {

@@ -40,7 +40,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 } // namespace
 
@@ -98,7 +98,7 @@ void FrmMain::bookSelected(int index) {
         return;
     }
     {
-        const workbook::EditedFileScope edited(state_.bindings);
+        const binding::EditedFileScope edited(state_.bindings);
         loadDrawingDefaults(false);
         bringOptionFieldsInLine();
         takeOverWorkbookSettings();
@@ -195,7 +195,7 @@ bool FrmMain::fileChk(xl::Workbook& book, CheckRoad road) {
 // --- Settings taken from a workbook --------------------------------------------------------
 
 void FrmMain::readDrawingCounters() {
-    const workbook::BoundBook& edited = state_.bindings.edited;
+    const binding::BoundBook& edited = state_.bindings.edited;
     if (edited.isBound(Sheet::TblZokusei))
         readDrawingCounters(edited.sheet(Sheet::TblZokusei));
 }
@@ -213,7 +213,7 @@ void FrmMain::readDrawingCounters(xl::Worksheet& attributes) {
 
 void FrmMain::takeOverWorkbookSettings() {
     readDrawingCounters();
-    const workbook::BoundBook& edited = state_.bindings.edited;
+    const binding::BoundBook& edited = state_.bindings.edited;
     if (edited.isBound(Sheet::TblZokusei)) {
         xl::Worksheet& attributes = edited.sheet(Sheet::TblZokusei);
         const xl::Value drawHead = attributes.range(u"DC2").value();
@@ -250,10 +250,10 @@ std::shared_ptr<xl::Workbook> FrmMain::openChosenWorkbook(const QString& path, b
 
 void FrmMain::guestFileOpen() {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     CheckLog& log = state_.checkLog;
     EnvironmentScope environment(state_);
-    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
+    binding::EditedFileScope edited(bindings, binding::BindLater{});
     const bool fromRequest = requests_.pending();
     QString path;
     if (fromRequest) {
@@ -409,7 +409,7 @@ bool FrmMain::createNewWorkbook() {
                               ui::Buttons::OkCancel, ui::Icon::Information}) != ui::Answer::Ok)
         return false;
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     EnvironmentScope environment(state_);
     const QString& sys = state_.folders.sysFolder;
     const QString master = sys + state_.orgFileName;
@@ -454,7 +454,7 @@ bool FrmMain::createNewWorkbook() {
     }
     selectBook(book->name());
     resetSheetSelect();
-    workbook::EditedFileScope edited(bindings);
+    binding::EditedFileScope edited(bindings);
     loadDrawingDefaults(false);
     bringOptionFieldsInLine();
     takeOverWorkbookSettings();

@@ -23,7 +23,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 void inform(const QString& text) {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Information});
@@ -46,7 +46,7 @@ void FrmMain::fileOpen() {
 
 std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) {
     xl::Application& engine = *state_.engine.application;
-    workbook::EditedFileScope edited(state_.bindings, workbook::BindLater{});
+    binding::EditedFileScope edited(state_.bindings, binding::BindLater{});
     const auto endRoad = [&] {
         show();
         edited.release();
@@ -86,7 +86,7 @@ std::shared_ptr<xl::Workbook> FrmMain::openForEditing(const QStringList& paths) 
 
 bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>& openOldMaster) {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     EnvironmentScope environment(state_);
     engine.setScreenUpdating(true);
     inform(u"旧バージョンのマスタファイル "_s +
@@ -99,7 +99,7 @@ bool FrmMain::mastFileOpen(const std::function<std::shared_ptr<xl::Workbook>()>&
     }
     selectBook(book->name());
     resetSheetSelect();
-    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
+    binding::EditedFileScope edited(bindings, binding::BindLater{});
     try {
         edited.bind();
         loadDrawingDefaults(false);

@@ -24,7 +24,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // The printing sheets of the sheet list, by list index.
 constexpr Sheet kPrintSheets[] = {Sheet::Sekiji, Sheet::Layout};
@@ -47,9 +47,9 @@ void FrmMain::resetSheetSelect() {
 }
 
 void FrmMain::sheetSelected(int index) {
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     try {
-        const workbook::EditedFileScope edited(bindings);
+        const binding::EditedFileScope edited(bindings);
         if (index >= 0 && index < int(std::size(kPrintSheets)))
             bindings.edited.sheet(kPrintSheets[index]).activate();
     } catch (const xl::Error&) {
@@ -85,7 +85,7 @@ void FrmMain::printSizeClicked(Paper paper) {
 }
 
 void FrmMain::pageSetup() {
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     const QString& book = bindings.edited.name;
     if (book.isEmpty())
         return warnUser(noEditedFileMessage());
@@ -94,7 +94,7 @@ void FrmMain::pageSetup() {
             u"環境設定ファイルへの書式設定はできません。編集ファイルを選択してください。"_s);
     xl::Application& engine = *state_.engine.application;
     const xl::ScreenUpdatingOff quiet(engine);
-    workbook::EditedFileScope edited(bindings, workbook::BindLater{});
+    binding::EditedFileScope edited(bindings, binding::BindLater{});
     std::shared_ptr<xl::Worksheet> sheet;
     try {
         edited.bind();
@@ -104,7 +104,7 @@ void FrmMain::pageSetup() {
         // Without a choice the edited file's own active sheet is set up, not another workbook's.
         sheet = bindings.edited.workbook().activeSheet();
         if (!sheet)
-            xl::fail(workbook::kObjectVariableNotSet, u"No active sheet."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No active sheet."_s);
     } catch (const xl::Error&) {
         warnUser(ui::joinLines({u"レイアウトファイルが閉じられた可能性があります。"_s, QString(),
                                 u"レイアウトファイルを作成後実行してください。"_s}));
@@ -126,10 +126,10 @@ void FrmMain::pageSetup() {
 
 void FrmMain::layoutPicture() {
     xl::Application& engine = *state_.engine.application;
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     engine.setScreenUpdating(true);
     try {
-        const workbook::EditedFileScope edited(bindings);
+        const binding::EditedFileScope edited(bindings);
         xl::Worksheet& layout = bindings.edited.sheet(Sheet::Layout);
         layout.activate();
         // The group count as the workbook holds it now, also after a drawing of this session.

@@ -20,7 +20,7 @@ namespace app::mainwindow {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 GuestListColumns guestListColumns(const Settings& settings) {
     return {settings.guestColumn(1).number, settings.guestColumn(9).number,
@@ -49,14 +49,14 @@ std::shared_ptr<xl::Workbook> FrmMain::chooseGuestFile() {
 }
 
 void FrmMain::putGuestInfo() {
-    workbook::Bindings& bindings = state_.bindings;
+    binding::Bindings& bindings = state_.bindings;
     if (bindings.edited.name.isEmpty())
         return warnUser(noEditedFileMessage());
-    workbook::BoundBook guestFile; // GuestFileBook with its sheet 1 and guest list
+    binding::BoundBook guestFile; // GuestFileBook with its sheet 1 and guest list
     const auto release = qScopeGuard([&] {
         bindings.hensyuuFileNothing();
         if (guestFile.book)
-            bindings.release(workbook::editedFileRole(), guestFile);
+            bindings.release(binding::editedFileRole(), guestFile);
     });
     const GuestListColumns columns = guestListColumns(state_.settings);
     int tableCount = 0;
@@ -78,7 +78,7 @@ void FrmMain::putGuestInfo() {
     commandsOff();
     try {
         guestFile.name = target->name();
-        bindings.bind(workbook::editedFileRole(), guestFile);
+        bindings.bind(binding::editedFileRole(), guestFile);
         copySeatData(bindings.edited.sheet(Sheet::Kihon), bindings.edited.sheet(Sheet::Syoutai),
                      guestFile.sheet(Sheet::Kihon), guestFile.sheet(Sheet::Syoutai), tableCount,
                      columns);

@@ -16,7 +16,7 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app {
 
@@ -193,9 +193,9 @@ bool lengthenGuestList(ProgramState& state, xl::Worksheet& guests, int lastGuest
         guests, guestColumns(state.settings.guestColMap), lastNumbered,
         lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - 3, missing);
     xl::Application& engine = *state.engine.application;
-    workbook::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon),
-                                guests::rowsAddedHistory(missing, newLast - 3), engine.userName(),
-                                engine.now());
+    binding::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon),
+                               guests::rowsAddedHistory(missing, newLast - 3), engine.userName(),
+                               engine.now());
     return true;
 }
 
@@ -203,9 +203,9 @@ bool lengthenGuestList(ProgramState& state, xl::Worksheet& guests, int lastGuest
 
 void guestTsvRead(ProgramState& state) {
     LinkedStart& linked = state.linked;
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     try {
-        const workbook::EditedFileScope edited(bindings);
+        const binding::EditedFileScope edited(bindings);
         xl::Worksheet& tables = bindings.edited.sheet(Sheet::TblZokusei);
         state.tableCount = toInteger16(tables.cells(2, 11).value());
         state.seatsPerTable = toInteger16(tables.cells(2, 12).value());

@@ -6,6 +6,6 @@ namespace app::mainwindow {
 
 // The history line of sheet 1: the binding layer's one writer, which the commands of every layer
 // share.
-using workbook::appendHistoryLine;
+using binding::appendHistoryLine;
 
 } // namespace app::mainwindow

@@ -48,10 +48,9 @@ QString bareName(const QString& text) {
 
 EventNaming eventNamingOf(const xl::Workbook& book) {
     EventNaming event;
-    std::shared_ptr<xl::Worksheet> sheet =
-        book.findSheet(workbook::names::kKihonWedding.toString());
+    std::shared_ptr<xl::Worksheet> sheet = book.findSheet(binding::names::kKihonWedding.toString());
     if (!sheet)
-        sheet = book.findSheet(workbook::names::kKihonBanquet.toString());
+        sheet = book.findSheet(binding::names::kKihonBanquet.toString());
     if (!sheet)
         return event;
     event.surname1 = textOf(*sheet, u"D6");

@@ -15,7 +15,7 @@ void iniFileSet(ProgramState& state) {
 }
 
 EnvironmentScope::EnvironmentScope(ProgramState& state)
-    : workbook::EnvironmentFileScope(state.bindings, workbook::BindLater{}) {
+    : binding::EnvironmentFileScope(state.bindings, binding::BindLater{}) {
     try {
         iniFileSet(state);
     } catch (...) {

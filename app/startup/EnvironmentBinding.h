@@ -14,7 +14,7 @@ void iniFileSet(ProgramState& state);
 
 // The environment workbook bound by iniFileSet for a command and released however the command
 // ends; a failing binding ends the program without the release.
-class EnvironmentScope : public workbook::EnvironmentFileScope {
+class EnvironmentScope : public binding::EnvironmentFileScope {
 public:
     explicit EnvironmentScope(ProgramState& state);
 };

@@ -129,10 +129,10 @@ void sysErrMsg(ProgramState& state, int code, const Failure& failure) {
 void errEndProc(ProgramState& state, const Failure& failure) {
     passOverAnyFailure(
         [&] { state.checkLog.progress(fatalLogLine(failure, state.checkLog.lastLine())); });
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     if (xl::Application* app = state.engine.application.get())
         app->setScreenUpdating(true);
-    bindings.protectForRelease(workbook::environmentRole(), bindings.environment);
+    bindings.protectForRelease(binding::environmentRole(), bindings.environment);
     passOverAnyFailure([&] { bindings.environment.workbook().close(false); });
     bindings.iniFileNothing();
     passOverAnyFailure([&] {

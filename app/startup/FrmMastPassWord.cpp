@@ -29,7 +29,7 @@ void replaceClearPassword(ProgramState& state) {
     const QString verifier = storedForm(state.pathFile.mastPassword);
     state.pathFile.mastPassword = verifier;
     try {
-        workbook::EnvironmentFileScope environment(state.bindings);
+        binding::EnvironmentFileScope environment(state.bindings);
         environment.settings().range(u"D8").setLiteral(verifier);
         xl::Workbook& book = state.bindings.environment.workbook();
         environment.release();

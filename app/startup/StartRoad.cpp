@@ -27,7 +27,7 @@
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app {
 
@@ -38,7 +38,7 @@ constexpr QStringView kTemplateCaptions[] = {u"AP20:AT21", u"AP200:AT201", u"AP4
                                              u"BQ20:BU21", u"BQ230:BU231", u"BQ450:BU451"};
 
 void formatTemplateCaptions(xl::Worksheet& kanri, const QString& password) {
-    kanri.protect(workbook::environmentBindProtection(password));
+    kanri.protect(binding::environmentBindProtection(password));
     kanri.setVisible(xl::SheetVisibility::Visible);
     kanri.activate();
     for (QStringView address : kTemplateCaptions) {
@@ -70,7 +70,7 @@ void stampSystem(xl::Application& app, xl::Worksheet& kanri, xl::Worksheet& kiya
 
 void loadEnvironmentSettings(ProgramState& state) {
     iniFileSet(state);
-    const workbook::BoundBook& environment = state.bindings.environment;
+    const binding::BoundBook& environment = state.bindings.environment;
     try {
         iniParamLoad(environment, state.settings, state.pathFile, state.orgFileName);
         environment.sheet(Sheet::Hajimeni).activate();

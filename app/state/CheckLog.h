@@ -11,7 +11,7 @@ namespace app {
 // system folder, emptied at every start and kept open until the program ends. Each write adds
 // one line in the Japanese Windows code page ended by CR LF. The last progress line is kept
 // (CheckLogLine), so that a fatal failure can name the last step reached.
-class CheckLog : public workbook::ProgressLog {
+class CheckLog : public binding::ProgressLog {
 public:
     // Creates the log at `path` empty (an existing one is emptied) and keeps it open. Fails with
     // an xl::Error when it cannot be created.

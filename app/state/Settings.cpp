@@ -10,7 +10,7 @@
 #include <QDir>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app {
 
@@ -21,7 +21,7 @@ guests::GuestColumns guestColumns(const std::array<GuestColumn, 29>& map) {
     return columns;
 }
 
-void iniParamLoad(const workbook::BoundBook& environment, Settings& s, PathFileValues& pathFile,
+void iniParamLoad(const binding::BoundBook& environment, Settings& s, PathFileValues& pathFile,
                   QString& orgFileName) {
     xl::Worksheet& kanri = environment.sheet(Sheet::Kanri);
     xl::Worksheet& kankyou = environment.sheet(Sheet::Kankyou);

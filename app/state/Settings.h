@@ -5,9 +5,9 @@
 #include <QString>
 #include <array>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 
 namespace app {
 
@@ -70,7 +70,7 @@ struct Settings {
 // of the path file. Sets the master in use to the wedding master, and creates the folder of
 // edited files (`pathFile.editFolder`) when it can. A cell that does not convert fails to the
 // caller, with the variables before it assigned.
-void iniParamLoad(const workbook::BoundBook& environment, Settings& settings,
+void iniParamLoad(const binding::BoundBook& environment, Settings& settings,
                   PathFileValues& pathFile, QString& orgFileName);
 
 } // namespace app

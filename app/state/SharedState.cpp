@@ -60,13 +60,13 @@ void Engine::release() {
 
 ProgramState::ProgramState()
     : orgFileName(files::orgFileBridal())
-    , sheet1Name(workbook::sheet1Name(false)) {}
+    , sheet1Name(binding::sheet1Name(false)) {}
 
 ProgramState::~ProgramState() = default;
 
 void ProgramState::setMode(bool banquet) {
     bindings.banquetMode = banquet;
-    sheet1Name = workbook::sheet1Name(banquet);
+    sheet1Name = binding::sheet1Name(banquet);
     orgFileName = banquet ? files::orgFileBanquet() : files::orgFileBridal();
 }
 

@@ -126,7 +126,7 @@ struct ProgramState {
     MaintenanceCodes maintenanceCodes;
     CheckLog checkLog;
     // The handle sets and their keys; its banquetMode is the program's mode (BanquetMode).
-    workbook::Bindings bindings{sheetPasswords, checkLog};
+    binding::Bindings bindings{sheetPasswords, checkLog};
 
     QString orgFileName;      // OrgFileName: the master in use, with its leading "/"
     QString sheet1Name;       // Sheet1Name: the first sheet's name in the mode

@@ -25,7 +25,7 @@
 
 #include <QPointer>
 
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app::wiring {
 namespace {
@@ -65,13 +65,13 @@ SeatSheetSettings seatSheetSettings(const ProgramState& state, const CommandStat
 namespace {
 
 // The main window's simple drawing page as the arrangement's attributes default to it.
-tableplan::SimpleDrawingPage simplePage(const Settings& settings, const layout::SimplePage& page) {
+tables::SimpleDrawingPage simplePage(const Settings& settings, const layout::SimplePage& page) {
     const auto colorText = [&](int number) {
         return number >= 1 && number <= int(settings.colorTable.size())
-                   ? workbook::tableTextOfPalette(settings.colour(number).value)
+                   ? colors::tableTextOfPalette(settings.colour(number).value)
                    : QString();
     };
-    tableplan::SimpleDrawingPage simple;
+    tables::SimpleDrawingPage simple;
     simple.shapeChoice = page.shape == layout::TableShape::Round ? 0 : 1;
     simple.width = page.width;
     simple.depth = page.depth;
@@ -97,7 +97,7 @@ void shareSettings(const ProgramState& state, CommandState& commands,
     const Settings& settings = state.settings;
     // The drawing reads the main window's panels as they stand now.
     commands.pages = pagesOf(commands.panels, commands.pages);
-    tableplan::SharedArrangement& shared = commands.arrangement;
+    tables::SharedArrangement& shared = commands.arrangement;
     shared.banquetMode = state.banquetMode();
     shared.defaultColumnWidth = settings.cellSize(1, 1);
     shared.defaultRowHeight = settings.cellSize(1, 2);
@@ -109,7 +109,7 @@ void shareSettings(const ProgramState& state, CommandState& commands,
     shared.seatNumbersShown = commands.design.seatNumbers;
     shared.drawingPage = simplePage(settings, commands.pages.simple);
     shared.headTableDrawn = mainWindow ? mainWindow->headTableDrawn() : !state.banquetMode();
-    const workbook::BoundBook& edited = state.bindings.edited;
+    const binding::BoundBook& edited = state.bindings.edited;
     if (edited.isBound(Sheet::TblZokusei) && edited.isBound(Sheet::IsuZokusei)) {
         const layout::Counters drawn =
             layout::LayoutRecords(edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei),
@@ -123,7 +123,7 @@ void shareSettings(const ProgramState& state, CommandState& commands,
 
 void appendHistory(ProgramState& state, const QString& message) {
     // The drawing releases the edited workbook when it ends; the history binds it again.
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     if (!bindings.edited.isBound(Sheet::Kihon))
         bindings.hensyuuFileSet();
     xl::Application& engine = *state.engine.application;

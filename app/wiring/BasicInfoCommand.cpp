@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr int kRecreationTableNumberEntry = 9;
 constexpr int kRecreationSeatNumberEntry = 10;
@@ -48,8 +48,8 @@ void closeBasicInfoWorkbook(const std::shared_ptr<xl::Workbook>& book) {
 
 basicinfo::EditedSheets boundEditedSheets(ProgramState& state) {
     if (!state.bindings.hensyuuFileSet())
-        throw xl::Error(workbook::kObjectVariableNotSet, u"編集ファイル"_s);
-    const workbook::BoundBook& edited = state.bindings.edited;
+        throw xl::Error(binding::kObjectVariableNotSet, u"編集ファイル"_s);
+    const binding::BoundBook& edited = state.bindings.edited;
     xl::Application& engine = *state.engine.application;
     return {edited.sheet(Sheet::Kihon), edited.handle(Sheet::Shikijo).get(), engine.userName(),
             engine.now()};
@@ -78,8 +78,8 @@ public:
         : state_(state) {}
     basicinfo::RecreationBinding bindEdited() override {
         basicinfo::EditedSheets edited = boundEditedSheets(state_);
-        const workbook::BoundBook& target = state_.bindings.edited;
-        const workbook::BoundBook& source = state_.bindings.importSource2;
+        const binding::BoundBook& target = state_.bindings.edited;
+        const binding::BoundBook& source = state_.bindings.importSource2;
         const Settings& settings = state_.settings;
         basicinfo::RecreationSettings guestList;
         guestList.tableNumberColumn = settings.guestColumn(kRecreationTableNumberEntry).number;
@@ -115,7 +115,7 @@ void membersListEntry(ProgramState& state, const QString& saveFileName) {
         state.folders.programFolder + templateName,
         state.folders.sysFolder + state.folders.basicInfoUserFile, templateName.mid(1)};
     auto entry = [&state, membersFiles, saveFileName]() -> bool {
-        const workbook::BoundBook& edited = state.bindings.edited;
+        const binding::BoundBook& edited = state.bindings.edited;
         try {
             xl::Application& engine = *state.engine.application;
             const basicinfo::EntrySources sources{
@@ -144,7 +144,7 @@ void basicInfoImport(ProgramState& state) {
     const std::shared_ptr<xl::Workbook> book = imports::openChosenWorkbook(engine, open);
     if (!book)
         return;
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     bindings.basicInfoImport.name = book->name();
     bindings.subBookSet1();
     const std::shared_ptr<xl::Worksheet> records = bindings.basicInfoImport.handle(Sheet::First);
@@ -173,7 +173,7 @@ void bookRecreation(ProgramState& state) {
     const std::shared_ptr<xl::Workbook> book = imports::openChosenWorkbook(engine, open);
     if (!book)
         return;
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     if (bindings.edited.book == book ||
         book->name().compare(bindings.edited.name, Qt::CaseInsensitive) == 0) {
         // The edited file itself stays open; a second, read-only copy of it is closed.
@@ -231,10 +231,10 @@ void protectionRepair(ProgramState& state) {
     }
     try {
         const std::shared_ptr<xl::Worksheet> masterGuests =
-            master->findSheet(workbook::names::kSyoutai.toString());
+            master->findSheet(binding::names::kSyoutai.toString());
         if (!masterGuests)
-            throw xl::Error(workbook::kObjectVariableNotSet, workbook::names::kSyoutai.toString());
-        const workbook::EditedFileScope editedFile(state.bindings);
+            throw xl::Error(binding::kObjectVariableNotSet, binding::names::kSyoutai.toString());
+        const binding::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
             closeBasicInfoWorkbook(master);
             mainwindow::warnUser(mainwindow::noEditedFileMessage());

@@ -17,19 +17,19 @@ constexpr int kNamedTables = 10;
 
 // The seats a table has on "3.席次入力": the event's seats for each table it links, in one tall
 // block (one above the other) or in a block for each part (side by side).
-int seatsOfAllBlocks(const tableplan::GridTable& table, int seatsPerTable) {
-    return table.link == tableplan::LinkType::Single ? seatsPerTable : seatsPerTable * table.count;
+int seatsOfAllBlocks(const tables::GridTable& table, int seatsPerTable) {
+    return table.link == tables::LinkType::Single ? seatsPerTable : seatsPerTable * table.count;
 }
 
 } // namespace
 
-QString chairsBeyondBlocksNote(const tableplan::ArrangementGrid& grid,
-                               const tableplan::TableStore& store, int seatsPerTable) {
+QString chairsBeyondBlocksNote(const tables::ArrangementGrid& grid, const tables::TableStore& store,
+                               int seatsPerTable) {
     QStringList lines;
     int differing = 0;
     for (int number = 1; number <= grid.tableCount(); ++number) {
-        const tableplan::GridTable& table = grid.table(number);
-        const std::optional<int> chairs = tableplan::storedAttributes(store, number).chairTotal;
+        const tables::GridTable& table = grid.table(number);
+        const std::optional<int> chairs = tables::storedAttributes(store, number).chairTotal;
         const int seats = seatsOfAllBlocks(table, seatsPerTable);
         if (!chairs || *chairs == seats)
             continue;

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace tableplan {
+namespace tables {
 class ArrangementGrid;
 class TableStore;
-} // namespace tableplan
+} // namespace tables
 
 namespace app::wiring {
 
@@ -13,7 +13,7 @@ namespace app::wiring {
 // their row on "8.ﾃｰﾌﾞﾙ属性") differ from the seats of their block: every block of "3.席次入力"
 // holds the event's seats per table, whatever a table's own chairs, and a linked table has them
 // for each of its tables. Empty when every set seat total matches its seats.
-QString chairsBeyondBlocksNote(const tableplan::ArrangementGrid& grid,
-                               const tableplan::TableStore& store, int seatsPerTable);
+QString chairsBeyondBlocksNote(const tables::ArrangementGrid& grid, const tables::TableStore& store,
+                               int seatsPerTable);
 
 } // namespace app::wiring

@@ -76,7 +76,7 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
     xl::Application& engine = *state.engine.application;
     try {
         engine.setScreenUpdating(false);
-        xl::Worksheet& venue = state.bindings.edited.sheet(workbook::Sheet::Shikijo);
+        xl::Worksheet& venue = state.bindings.edited.sheet(binding::Sheet::Shikijo);
         const std::optional<layout::WorkbookDefaults> read =
             layout::readWorkbookDefaults(venue, installationDefaults(state.settings), openingRoad);
         if (!read) {
@@ -108,11 +108,11 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
     }
 }
 
-bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn) {
-    if (!edited.isBound(workbook::Sheet::Syoutai) || tableNumberColumn < 1)
+bool guestListHasTableNameColumn(const binding::BoundBook& edited, int tableNumberColumn) {
+    if (!edited.isBound(binding::Sheet::Syoutai) || tableNumberColumn < 1)
         return false;
     // The column stands where the table number would stand without it.
-    return edited.sheet(workbook::Sheet::Syoutai).cellValue(3, tableNumberColumn) ==
+    return edited.sheet(binding::Sheet::Syoutai).cellValue(3, tableNumberColumn) ==
            xl::Value(u"ﾃｰﾌﾞﾙ名"_s);
 }
 

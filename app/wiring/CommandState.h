@@ -14,9 +14,9 @@ struct GuestColumns;
 namespace layout {
 struct DesignerDefaults;
 }
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 
 namespace app {
 namespace mainwindow {
@@ -36,7 +36,7 @@ struct CommandState {
     drawingsettings::DrawingPanels panels;
     layout::DrawingPages pages;
     layout::DrawingSettings drawingSettings;
-    tableplan::SharedArrangement arrangement;
+    tables::SharedArrangement arrangement;
     drawingsettings::SeatInputDesign design;
     // The installation's guest-list column map ("環境設定" rows 144 to 172), from which the map
     // of each selected workbook is moved.
@@ -61,7 +61,7 @@ bool loadDrawingDefaults(ProgramState& state, CommandState& commands, bool openi
 
 // Whether the bound edited workbook's guest list has the table-name column: "ﾃｰﾌﾞﾙ名" captioned
 // in row 3 at `tableNumberColumn`, the table number's column without it.
-bool guestListHasTableNameColumn(const workbook::BoundBook& edited, int tableNumberColumn);
+bool guestListHasTableNameColumn(const binding::BoundBook& edited, int tableNumberColumn);
 
 // The guest-list column map of the selected workbook: the installation's map moved to the
 // workbook's optional-field variant and to the table-name column when its guest list has one,

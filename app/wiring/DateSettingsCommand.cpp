@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 namespace dateTexts = datesettings::texts;
 
 // The guest-list map's entry of the rank (順位), the last column the write lock closes.
@@ -31,8 +31,8 @@ constexpr int kRankEntry = 28;
 std::function<void(const QString&)> dateSettingsHistoryWriter(ProgramState& state) {
     return [&state](const QString& message) {
         xl::Application& engine = *state.engine.application;
-        workbook::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon), message,
-                                    engine.userName(), engine.now());
+        binding::appendHistoryLine(state.bindings.edited.sheet(Sheet::Kihon), message,
+                                   engine.userName(), engine.now());
     };
 }
 
@@ -42,11 +42,11 @@ void dateSettings(ProgramState& state, CommandState& commands) {
     // The maintenance password's acceptance ends here, as at every command that opens a dialog
     // the password would otherwise reach (MastPwOk := 0).
     state.rights.passwordOk = false;
-    workbook::Bindings& bindings = state.bindings;
-    workbook::EditedFileScope editedFile(bindings);
+    binding::Bindings& bindings = state.bindings;
+    binding::EditedFileScope editedFile(bindings);
     try {
         if (!editedFile.bound())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
         state.engine.application->setScreenUpdating(true);
         bindings.edited.sheet(Sheet::Shikijo).activate();
         if (!datesettings::acceptsFormatStamp(
@@ -77,7 +77,7 @@ void dateSettings(ProgramState& state, CommandState& commands) {
 }
 
 void masterDateSettings(ProgramState& state, bool& masterChanged) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     try {
         bindings.orgFileSetMent();
     } catch (const xl::Error&) {
@@ -105,11 +105,11 @@ void masterDateSettings(ProgramState& state, bool& masterChanged) {
 }
 
 void historyDialog(ProgramState& state) {
-    workbook::Bindings& bindings = state.bindings;
-    const workbook::EditedFileScope editedFile(bindings);
+    binding::Bindings& bindings = state.bindings;
+    const binding::EditedFileScope editedFile(bindings);
     try {
         if (!editedFile.bound())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
         state.engine.application->setScreenUpdating(true);
         bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {

@@ -22,7 +22,7 @@
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app::wiring {
 namespace {
@@ -31,7 +31,7 @@ using drawingsettings::PanelList;
 
 // The drawn totals of a record block of the bound edited workbook; none when it is not bound.
 layout::Counters drawnCounters(const ProgramState& state, layout::RecordBlock block) {
-    const workbook::BoundBook& edited = state.bindings.edited;
+    const binding::BoundBook& edited = state.bindings.edited;
     if (!edited.isBound(Sheet::TblZokusei) || !edited.isBound(Sheet::IsuZokusei))
         return {};
     return layout::LayoutRecords(edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei),

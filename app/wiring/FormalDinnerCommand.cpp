@@ -15,6 +15,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using binding::Sheet;
 using seatsheet::ArrangedTable;
 using seatsheet::EventSheets;
 using seatsheet::FillerChoices;
@@ -24,7 +25,6 @@ using seatsheet::generateFormalDinner;
 using seatsheet::SheetGenerator;
 using seatsheet::SheetSettings;
 using seatsheet::TemplateSheet;
-using workbook::Sheet;
 
 namespace app::wiring {
 
@@ -37,11 +37,11 @@ template <std::size_t N> std::array<QString, N> formalSymbolSlots(const QStringL
     return result;
 }
 
-void buildFormalDinnerSheet(workbook::Bindings& bindings,
+void buildFormalDinnerSheet(binding::Bindings& bindings,
                             const installation::SheetPasswords& passwords,
-                            const tableplan::SharedArrangement& shared,
-                            const SeatSheetSettings& given, const tableplan::FormalDinnerRun& run) {
-    workbook::BoundBook& edited = bindings.edited;
+                            const tables::SharedArrangement& shared, const SeatSheetSettings& given,
+                            const tableplan::FormalDinnerRun& run) {
+    binding::BoundBook& edited = bindings.edited;
     xl::Worksheet& seats = edited.sheet(Sheet::Sekiji);
     xl::Worksheet& venue = edited.sheet(Sheet::Shikijo);
     SheetSettings settings;
@@ -93,8 +93,8 @@ void buildFormalDinnerSheet(workbook::Bindings& bindings,
 } // namespace
 
 std::function<void(const tableplan::FormalDinnerRun&)>
-formalDinnerSeatSheet(workbook::Bindings& bindings, const installation::SheetPasswords& passwords,
-                      const tableplan::SharedArrangement& shared,
+formalDinnerSeatSheet(binding::Bindings& bindings, const installation::SheetPasswords& passwords,
+                      const tables::SharedArrangement& shared,
                       std::function<SeatSheetSettings()> settings, std::function<void()> rebuilt) {
     return [&bindings, &passwords, &shared, settings = std::move(settings),
             rebuilt = std::move(rebuilt)](const tableplan::FormalDinnerRun& run) {

@@ -12,9 +12,9 @@
 namespace installation {
 class SheetPasswords;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 namespace app::wiring {
 
@@ -22,8 +22,8 @@ namespace app::wiring {
 // dialog's changes apply; `rebuilt` is told after each built sheet. Engine failures are thrown to
 // the window, which reports them once.
 std::function<void(const tableplan::FormalDinnerRun&)>
-formalDinnerSeatSheet(workbook::Bindings& bindings, const installation::SheetPasswords& passwords,
-                      const tableplan::SharedArrangement& shared,
+formalDinnerSeatSheet(binding::Bindings& bindings, const installation::SheetPasswords& passwords,
+                      const tables::SharedArrangement& shared,
                       std::function<SeatSheetSettings()> settings,
                       std::function<void()> rebuilt = {});
 

@@ -32,14 +32,14 @@ namespace {
 // sheets the check has bound: a service of the workbook, no arrangement dialog is loaded for it.
 void adjustColumns(const ProgramState& state, const guestcheck::CheckSheets& sheets,
                    const guests::GuestColumns& columns) {
-    const workbook::BoundBook& edited = state.bindings.edited;
+    const binding::BoundBook& edited = state.bindings.edited;
     const int longest = guestcheck::longestTitle(*sheets.guests, columns).length;
     tableplan::ColumnAdjustmentSettings settings;
     settings.defaultColumnWidth = state.settings.cellSize(1, 1);
     // The standard layout's one sheet, with the columns its stored arrangement uses, as the
     // generator sized them.
     const QString sizedColumns =
-        seatblocks::seatSheetColumns(edited.sheet(workbook::Sheet::TblZokusei));
+        seatblocks::seatSheetColumns(edited.sheet(binding::Sheet::TblZokusei));
     settings.sheets = tableplan::singleSeatSheet(sizedColumns);
     const tableplan::AppliedSizes applied =
         tableplan::adjustSeatSheetColumns(edited, longest, settings);
@@ -72,11 +72,11 @@ guestcheck::CheckSettings guestCheckSettings(const ProgramState& state, bool hea
 }
 
 void guestInfoCheck(ProgramState& state, mainwindow::FrmMain* mainWindow) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
     int titleScanRow = 0; // the row the failure report names
     try {
-        const workbook::EditedFileScope editedFile(bindings);
+        const binding::EditedFileScope editedFile(bindings);
         if (!editedFile.bound()) {
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
             return;

@@ -41,11 +41,11 @@ public:
 
     guestlist::GuestRowsBook bind() override {
         if (!state_.bindings.hensyuuFileSet())
-            throw xl::Error(workbook::kObjectVariableNotSet, u"編集ファイル"_s);
-        const workbook::BoundBook& edited = state_.bindings.edited;
+            throw xl::Error(binding::kObjectVariableNotSet, u"編集ファイル"_s);
+        const binding::BoundBook& edited = state_.bindings.edited;
         xl::Application& engine = *state_.engine.application;
-        return {&edited.workbook(), &edited.sheet(workbook::Sheet::Syoutai),
-                &edited.sheet(workbook::Sheet::Kihon), engine.userName(), engine.now()};
+        return {&edited.workbook(), &edited.sheet(binding::Sheet::Syoutai),
+                &edited.sheet(binding::Sheet::Kihon), engine.userName(), engine.now()};
     }
     void release() override { state_.bindings.hensyuuFileNothing(); }
 
@@ -64,12 +64,12 @@ void guestRows(ProgramState& state) {
 void guestListSort(ProgramState& state) {
     auto withGuestList = [&state](const std::function<void(xl::Worksheet&)>& work) {
         try {
-            const workbook::EditedFileScope editedFile(state.bindings);
+            const binding::EditedFileScope editedFile(state.bindings);
             if (!editedFile.bound()) {
                 mainwindow::warnUser(mainwindow::noEditedFileMessage());
                 return;
             }
-            work(state.bindings.edited.sheet(workbook::Sheet::Syoutai));
+            work(state.bindings.edited.sheet(binding::Sheet::Syoutai));
         } catch (const xl::Error& error) {
             mainwindow::warnUser(u"%1 ErrNo.( %2 )"_s.arg(error.message()).arg(error.number()));
         }
@@ -83,24 +83,24 @@ void guestListSort(ProgramState& state) {
 void exportList(ProgramState& state) {
     xl::Application& engine = *state.engine.application;
     try {
-        const workbook::EditedFileScope editedFile(state.bindings);
+        const binding::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
             return;
         }
         ui::prompt().message(
             {u"Velkaro用一覧データを作成いたします。"_s, ui::Buttons::Ok, ui::Icon::Information});
-        const workbook::BoundBook& edited = state.bindings.edited;
+        const binding::BoundBook& edited = state.bindings.edited;
         xl::Worksheet* sheet = nullptr;
         {
             state.bindings.iniFileSet();
             sheet = &guestlist::exportSheet(
-                edited.workbook(), state.bindings.environment.handle(workbook::Sheet::Kanri).get());
+                edited.workbook(), state.bindings.environment.handle(binding::Sheet::Kanri).get());
             state.bindings.iniFileNothing();
         }
-        const guestlist::ExportBook book{
-            &edited.workbook(), &edited.sheet(workbook::Sheet::Syoutai),
-            &edited.sheet(workbook::Sheet::Shikijo), &edited.sheet(workbook::Sheet::TblZokusei)};
+        const guestlist::ExportBook book{&edited.workbook(), &edited.sheet(binding::Sheet::Syoutai),
+                                         &edited.sheet(binding::Sheet::Shikijo),
+                                         &edited.sheet(binding::Sheet::TblZokusei)};
         // Without a seat-input sheet nothing starts: the refusal comes with the assistant shown.
         if (const QString refusal = guestlist::exportRefusal(*book.tableAttributes);
             !refusal.isEmpty()) {
@@ -124,9 +124,9 @@ void exportList(ProgramState& state) {
         if (!outcome.done) {
             mainwindow::warnUser(outcome.warning);
         } else {
-            xl::Worksheet& sheet1 = edited.sheet(workbook::Sheet::Kihon);
+            xl::Worksheet& sheet1 = edited.sheet(binding::Sheet::Kihon);
             const QString done = u"Velkaro用一覧データを作成しました。"_s;
-            workbook::appendHistoryLine(sheet1, done, engine.userName(), engine.now());
+            binding::appendHistoryLine(sheet1, done, engine.userName(), engine.now());
             // The original said nothing at the end, which a large event makes long.
             ui::prompt().message({done, ui::Buttons::Ok, ui::Icon::Information});
         }

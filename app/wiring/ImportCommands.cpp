@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 namespace importTexts = imports::texts;
 
 void inform(QStringView text) {
@@ -111,16 +111,16 @@ public:
         , source_(source) {}
 
 protected:
-    const workbook::BoundBook& bindEdited() {
+    const binding::BoundBook& bindEdited() {
         if (!state_.bindings.hensyuuFileSet())
-            throw xl::Error(workbook::kObjectVariableNotSet, u"編集ファイル"_s);
+            throw xl::Error(binding::kObjectVariableNotSet, u"編集ファイル"_s);
         return state_.bindings.edited;
     }
-    const workbook::BoundBook& bindSource() {
+    const binding::BoundBook& bindSource() {
         state_.bindings.importSource.name = source_.name();
         if (!source_.book() ||
-            !state_.bindings.bind(workbook::importSourceRole(), state_.bindings.importSource))
-            throw xl::Error(workbook::kObjectVariableNotSet, u"取込元ファイル"_s);
+            !state_.bindings.bind(binding::importSourceRole(), state_.bindings.importSource))
+            throw xl::Error(binding::kObjectVariableNotSet, u"取込元ファイル"_s);
         return state_.bindings.importSource;
     }
     void releaseBoth() {
@@ -142,8 +142,8 @@ public:
     using BoundSource::BoundSource;
     xl::Worksheet& bindSourceList() override { return bindSource().sheet(Sheet::Syoutai); }
     imports::GuestImportSheets bindBoth() override {
-        const workbook::BoundBook& edited = bindEdited();
-        const workbook::BoundBook& source = bindSource();
+        const binding::BoundBook& edited = bindEdited();
+        const binding::BoundBook& source = bindSource();
         return {source.sheet(Sheet::Syoutai), edited.sheet(Sheet::Syoutai),
                 edited.sheet(Sheet::Kihon)};
     }
@@ -155,8 +155,8 @@ class LayoutImportBooks : public imports::LayoutImportBooks, BoundSource {
 public:
     using BoundSource::BoundSource;
     imports::LayoutImportSheets bindBoth() override {
-        const workbook::BoundBook& edited = bindEdited();
-        const workbook::BoundBook& source = bindSource();
+        const binding::BoundBook& edited = bindEdited();
+        const binding::BoundBook& source = bindSource();
         return {source.sheet(Sheet::Kihon),      source.sheet(Sheet::TblZokusei),
                 source.sheet(Sheet::IsuZokusei), edited.sheet(Sheet::Kihon),
                 edited.sheet(Sheet::TblZokusei), edited.sheet(Sheet::IsuZokusei)};
@@ -174,13 +174,13 @@ imports::GuestListSettings listSettings(xl::Worksheet& venue) {
 // the edited list's form in `form`.
 std::optional<QString> disagreement(ProgramState& state, xl::Workbook& source,
                                     imports::GuestListForm& form) {
-    const workbook::EditedFileScope editedFile(state.bindings);
+    const binding::EditedFileScope editedFile(state.bindings);
     if (!editedFile.bound())
-        throw xl::Error(workbook::kObjectVariableNotSet, u"編集ファイル"_s);
-    const workbook::BoundBook& edited = state.bindings.edited;
+        throw xl::Error(binding::kObjectVariableNotSet, u"編集ファイル"_s);
+    const binding::BoundBook& edited = state.bindings.edited;
     xl::Worksheet& editedVenue = edited.sheet(Sheet::Shikijo);
     const std::optional<QString> reason = imports::guestListDisagreement(
-        listSettings(*source.sheet(workbook::names::kShikijo.toString())),
+        listSettings(*source.sheet(binding::names::kShikijo.toString())),
         listSettings(editedVenue));
     const QString code = editedVenue.range(u"D241").text().trimmed();
     form.fieldConfigCode = code.isEmpty() ? state.pathFile.curFieldConfigCode : code;

@@ -34,8 +34,8 @@ void importLinkedBasicInfo(ProgramState& state) {
         return;
     }
     try {
-        const workbook::EditedFileScope edited(state.bindings);
-        xl::Worksheet& sheet1 = state.bindings.edited.sheet(workbook::Sheet::Kihon);
+        const binding::EditedFileScope edited(state.bindings);
+        xl::Worksheet& sheet1 = state.bindings.edited.sheet(binding::Sheet::Kihon);
         sheet1.activate();
         const QString password = optionfields::writeBasicInfo(sheet1, record, state.banquetMode());
         // The workbook is saved encrypted with the event's password, the only form in which

@@ -88,10 +88,10 @@ public:
         : session_(session) {}
 
     guestlist::GuestRowsBook bind() override {
-        workbook::Bindings& bindings = session_.bindings();
+        binding::Bindings& bindings = session_.bindings();
         bindings.orgFileSetMent();
         xl::Application& engine = session_.engine();
-        return {&bindings.master.workbook(), &bindings.master.sheet(workbook::Sheet::Syoutai),
+        return {&bindings.master.workbook(), &bindings.master.sheet(binding::Sheet::Syoutai),
                 nullptr, engine.userName(), engine.now()};
     }
     void release() override { session_.bindings().orgFileNothingMent(); }

@@ -33,8 +33,8 @@ void takeWorkbookColumns(ProgramState& state, CommandState& commands, xl::Workbo
 } // namespace
 
 bool optionFieldGroups(ProgramState& state, CommandState& commands) {
-    const workbook::BoundBook& edited = state.bindings.edited;
-    if (!edited.isBound(workbook::Sheet::Syoutai))
+    const binding::BoundBook& edited = state.bindings.edited;
+    if (!edited.isBound(binding::Sheet::Syoutai))
         return false;
     OptionFlags& options = state.options;
     if (state.pathFile.curFieldConfigCode == u"0"_s || options.curFormKanriNo == u"0"_s) {
@@ -58,8 +58,8 @@ bool optionFieldGroups(ProgramState& state, CommandState& commands) {
 }
 
 bool tableNameColumn(ProgramState& state, CommandState& commands) {
-    const workbook::BoundBook& edited = state.bindings.edited;
-    if (!edited.isBound(workbook::Sheet::Syoutai))
+    const binding::BoundBook& edited = state.bindings.edited;
+    if (!edited.isBound(binding::Sheet::Syoutai))
         return false;
     xl::Workbook& book = edited.workbook();
     bool redraw = false;

@@ -14,11 +14,11 @@ using L = drawingsettings::PanelList;
 struct Reader {
     const DrawingPanels& panels;
     void length(F field, float& value) const {
-        if (const auto number = workbook::singleLength(panels.text(field)))
+        if (const auto number = numbers::singleLength(panels.text(field)))
             value = *number;
     }
     void count(F field, int& value) const {
-        if (const auto number = workbook::wholeNumber16(panels.text(field)))
+        if (const auto number = numbers::wholeNumber16(panels.text(field)))
             value = *number;
     }
     int list(L l, int fallback) const {
@@ -147,7 +147,7 @@ layout::DrawingPages pagesOf(const DrawingPanels& panels, const layout::DrawingP
 
 void showSimplePage(DrawingPanels& panels, const layout::SimplePage& page) {
     for (const auto& [field, value] : kSimpleLengths)
-        if (workbook::singleLength(panels.text(field)) != page.*value)
+        if (numbers::singleLength(panels.text(field)) != page.*value)
             panels.setText(field, QString::number(double(page.*value)));
 }
 

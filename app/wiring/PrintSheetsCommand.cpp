@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 namespace texts = printsheets::texts;
 
 void warn(QStringView first, QStringView second) {
@@ -34,13 +34,13 @@ void warn(QStringView first, QStringView second) {
 } // namespace
 
 printsheets::PrintBook printSheetsBook(ProgramState& state) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     xl::Application& engine = *state.engine.application;
     printsheets::PrintBook book;
     book.edited = bindings.edited.book;
     book.kanri = bindings.environment.handle(Sheet::Kanri);
     if (!book.kanri)
-        xl::fail(workbook::kObjectVariableNotSet, u"The environment workbook is not bound."_s);
+        xl::fail(binding::kObjectVariableNotSet, u"The environment workbook is not bound."_s);
     book.seatInputPassword = state.sheetPasswords.password(installation::SheetRole::SeatInput);
     book.templatesPassword = state.sheetPasswords.password(installation::SheetRole::Templates);
     book.banquetMode = state.banquetMode();
@@ -51,12 +51,12 @@ printsheets::PrintBook printSheetsBook(ProgramState& state) {
     // An arrangement of several grid pages prints every page's tables, joined side by side; the
     // standard sheets would hold the first page's alone.
     if (const auto store = bindings.edited.handle(Sheet::TblZokusei);
-        store && tableplan::highestPage(tableplan::TableStore(store)) > 1)
+        store && tables::highestPage(tables::TableStore(store)) > 1)
         book.layout = printsheets::PrintLayout::threePages();
     return book;
 }
 
-PrintSheetsRefusal printSheetsRefusal(const workbook::BoundBook& edited) {
+PrintSheetsRefusal printSheetsRefusal(const binding::BoundBook& edited) {
     if (!edited.workbook().names().find(u"TblArea1"_s))
         return PrintSheetsRefusal::NoSeatLayout;
     // Any drawn table group will do, a layout of a single group too.
@@ -66,11 +66,11 @@ PrintSheetsRefusal printSheetsRefusal(const workbook::BoundBook& edited) {
 }
 
 void printSheets(ProgramState& state) {
-    workbook::Bindings& bindings = state.bindings;
-    const workbook::EditedFileScope editedFile(bindings);
+    binding::Bindings& bindings = state.bindings;
+    const binding::EditedFileScope editedFile(bindings);
     try {
         if (!editedFile.bound())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
         bindings.edited.sheet(Sheet::Kihon).activate();
         bindings.edited.sheet(Sheet::Sekiji).activate();
     } catch (const xl::Error&) {

@@ -6,9 +6,9 @@ struct ProgramState;
 namespace printsheets {
 struct PrintBook;
 }
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 
 namespace app::wiring {
 
@@ -19,7 +19,7 @@ printsheets::PrintBook printSheetsBook(ProgramState& state);
 // Why ⑧ refuses the bound edited workbook: no seat-input layout (no name TblArea1), or no drawn
 // table group on the layout sheet; None when it opens its dialog.
 enum class PrintSheetsRefusal { None, NoSeatLayout, NoTableLayout };
-PrintSheetsRefusal printSheetsRefusal(const workbook::BoundBook& edited);
+PrintSheetsRefusal printSheetsRefusal(const binding::BoundBook& edited);
 
 // ⑧ "席次/配膳表(印刷用)" (SekijiPrintLayoutCmd_Click): binds the edited workbook, refuses it
 // without a seat-input layout (no name TblArea1) or without any drawn table group on the layout

@@ -83,7 +83,7 @@ rosters::RunningOrderParts runningOrderParts(ProgramState& state) {
 void rosters(ProgramState& state) {
     {
         // No edited file: the command says so before its dialog opens.
-        const workbook::EditedFileScope edited(state.bindings);
+        const binding::EditedFileScope edited(state.bindings);
         if (!edited.bound())
             return mainwindow::warnUser(mainwindow::noEditedFileMessage());
     }
@@ -96,11 +96,11 @@ void rosters(ProgramState& state) {
                                                   questions, ui::prompt(), runningOrderParts(state),
                                                   rememberedColumn);
     });
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     window.setPreview([&window, &bindings](const QString& sheetName) {
         std::shared_ptr<xl::Worksheet> sheet;
         {
-            const workbook::EditedFileScope edited(bindings);
+            const binding::EditedFileScope edited(bindings);
             if (edited.bound())
                 sheet = bindings.edited.workbook().findSheet(sheetName);
         }

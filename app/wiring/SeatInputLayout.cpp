@@ -35,11 +35,11 @@ void seatInputLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
         simulationLayout(state, commands, mainWindow);
         return;
     }
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     try {
         if (!bindings.hensyuuFileSet())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
-        bindings.edited.sheet(workbook::Sheet::Kihon).activate();
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
+        bindings.edited.sheet(binding::Sheet::Kihon).activate();
     } catch (const xl::Error&) {
         mainwindow::warnUser(mainwindow::noEditedFileMessage());
         bindings.hensyuuFileNothing();

@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 namespace app::wiring {
 namespace {
 
-guestlist::SeatBook seatBook(const workbook::BoundBook& edited) {
-    using workbook::Sheet;
+guestlist::SeatBook seatBook(const binding::BoundBook& edited) {
+    using binding::Sheet;
     guestlist::SeatBook book;
     book.book = &edited.workbook();
     book.basicInfo = &edited.sheet(Sheet::Kihon);
@@ -43,7 +43,7 @@ bool importSeatNumbers(ProgramState& state, mainwindow::FrmMain* mainWindow, boo
     xl::Application& engine = *state.engine.application;
     bool carried = false;
     try {
-        const workbook::EditedFileScope editedFile(state.bindings);
+        const binding::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
             return false;

@@ -12,10 +12,10 @@ namespace app::wiring {
 
 void seatPlanEditor(ProgramState& state) {
     try {
-        const workbook::EditedFileScope editedFile(state.bindings);
+        const binding::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound())
             return;
-        state.bindings.edited.sheet(workbook::Sheet::Syoutai).activate();
+        state.bindings.edited.sheet(binding::Sheet::Syoutai).activate();
         auto& editor = ui::windows().load<seatplan::FrmSeatPlan>(
             state.bindings.edited, guestColumns(state.settings.guestColMap));
         editor.showModal();

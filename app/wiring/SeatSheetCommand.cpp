@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using binding::Sheet;
 using seatblocks::DesignFamily;
 using seatblocks::familyOf;
 using seatblocks::TableLink;
@@ -40,7 +41,6 @@ using seatsheet::showWhileBuilding;
 using seatsheet::TemplateSheet;
 using seatsheet::ThreePageGenerator;
 using seatsheet::withPageSheets;
-using workbook::Sheet;
 
 namespace app::wiring {
 namespace {
@@ -68,7 +68,7 @@ std::shared_ptr<xl::Worksheet> handle(xl::Worksheet& sheet) {
 
 } // namespace
 
-SeatSheetCommand::SeatSheetCommand(workbook::Bindings& bindings,
+SeatSheetCommand::SeatSheetCommand(binding::Bindings& bindings,
                                    const installation::SheetPasswords& passwords,
                                    std::function<SeatSheetSettings()> settings)
     : bindings_(bindings)
@@ -172,15 +172,15 @@ SheetPlan SeatSheetCommand::buildPages(tableplan::Arrangement& dialog,
 
 void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSettings& given,
                              xl::CellsCheckpoint& checkpoint) {
-    const tableplan::SharedArrangement& shared = dialog.shared();
+    const tables::SharedArrangement& shared = dialog.shared();
     const tableplan::SeatSheetRun& run = dialog.parameters().seatSheetRun;
-    tableplan::TableStore& store = dialog.store();
-    const tableplan::GridShape& shape = dialog.parameters().grid;
-    const tableplan::ArrangementGrid& grid = dialog.grid();
+    tables::TableStore& store = dialog.store();
+    const tables::GridShape& shape = dialog.parameters().grid;
+    const tables::ArrangementGrid& grid = dialog.grid();
     const std::vector<bool> shifted = store.rowFlags(shape.rows);
     std::vector<ArrangedTable> tables;
     for (int number = 1; number <= grid.tableCount(); ++number) {
-        const tableplan::StoredTable stored = store.table(number);
+        const tables::StoredTable stored = store.table(number);
         const int box = stored.grid.box;
         // The row and column within the box's page: a grid of several pages numbers its boxes on
         // from page to page.

@@ -17,9 +17,9 @@
 namespace installation {
 class SheetPasswords;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class CellsCheckpoint;
 }
@@ -37,7 +37,7 @@ struct SeatSheetSettings {
 class SeatSheetCommand : public tableplan::SeatSheetGenerator {
 public:
     // `settings` is read at every run, so that the design dialogs' changes apply.
-    SeatSheetCommand(workbook::Bindings& bindings, const installation::SheetPasswords& passwords,
+    SeatSheetCommand(binding::Bindings& bindings, const installation::SheetPasswords& passwords,
                      std::function<SeatSheetSettings()> settings);
 
     void generate(tableplan::Arrangement& dialog) override;
@@ -57,7 +57,7 @@ private:
     // The one failure message of the dialog; the commands back on.
     void fail(tableplan::Arrangement& dialog);
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     const installation::SheetPasswords& passwords_;
     std::function<SeatSheetSettings()> settings_;
     std::function<void()> rebuilt_;

@@ -27,7 +27,7 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app::wiring {
 namespace {
@@ -104,10 +104,10 @@ std::shared_ptr<xl::Workbook> chooseLayoutSource(ProgramState& state) {
 
 int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::FrmMain* mainWindow,
                      const simlayout::DesignInputs& inputs) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     try {
         if (!bindings.hensyuuFileSet())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
         bindings.edited.sheet(Sheet::Kihon).activate();
     } catch (const xl::Error&) {
         mainwindow::warnUser(mainwindow::noEditedFileMessage());
@@ -153,11 +153,11 @@ int simulationLayout(ProgramState& state, CommandState& commands, mainwindow::Fr
     dialog->showModal();
     design.setView(nullptr);
 
-    const workbook::EditedFileScope scope(bindings);
+    const binding::EditedFileScope scope(bindings);
     if (!scope.bound())
         return 0;
     try {
-        return tableplan::TableStore(bindings.edited.handle(Sheet::TblZokusei)).tableCount();
+        return tables::TableStore(bindings.edited.handle(Sheet::TblZokusei)).tableCount();
     } catch (const xl::Error&) {
         return 0;
     }

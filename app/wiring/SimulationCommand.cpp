@@ -18,7 +18,7 @@ namespace app::wiring {
 void simulationWizard(ProgramState& state, CommandState& commands,
                       mainwindow::FrmMain* mainWindow) {
     {
-        const workbook::EditedFileScope editedFile(state.bindings);
+        const binding::EditedFileScope editedFile(state.bindings);
         if (!editedFile.bound()) {
             mainwindow::warnUser(mainwindow::noEditedFileMessage());
             return;

@@ -15,7 +15,7 @@ void openSpacingGuide(ProgramState& state, CommandState& commands) {
     // The drawing's values may have taken the stored spacing: the panels show them to the guide.
     showSimplePage(commands.panels, commands.pages.simple);
 
-    tableplan::SharedArrangement& shared = commands.arrangement;
+    tables::SharedArrangement& shared = commands.arrangement;
     drawingsettings::HeadTableSpacing head;
     head.startY = shared.headTableStartY;
     head.gap = shared.head.gap;

@@ -18,12 +18,12 @@
 
 #include <exception>
 
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace app::wiring {
 
 void openDesignDialog(ProgramState& state, CommandState& commands) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     tabledesign::DesignSheets sheets;
     try {
         sheets.kihon = bindings.edited.sheet(Sheet::Kihon).shared_from_this();
@@ -55,7 +55,7 @@ void openDesignDialog(ProgramState& state, CommandState& commands) {
 }
 
 void openPerTableDialog(ProgramState& state, CommandState& commands) {
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     tabledesign::PerTableSheets sheets;
     try {
         bindings.hensyuuFileSet();
@@ -97,7 +97,7 @@ std::optional<int> openColorPalette(ProgramState& state, CommandState& commands,
         window.unload();
     if (!chosen)
         return std::nullopt;
-    target = *workbook::wholeNumber16(*chosen);
+    target = *numbers::wholeNumber16(*chosen);
     commands.panels.setText(box, QString::number(target));
     return target;
 }

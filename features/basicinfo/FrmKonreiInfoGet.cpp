@@ -157,8 +157,8 @@ void FrmKonreiInfoGet::importRecord() {
         const EditedSheets edited = books_.bindEdited();
         edited.sheet1.activate();
         writeEventInfo(edited.sheet1, edited.venue, panel_->info(), banquetMode_);
-        workbook::appendHistoryLine(edited.sheet1, importHistoryMessage(fileName_), edited.userName,
-                                    edited.now);
+        binding::appendHistoryLine(edited.sheet1, importHistoryMessage(fileName_), edited.userName,
+                                   edited.now);
         edited.sheet1.range(u"D6").select();
         books_.releaseEdited();
     } catch (const xl::Error&) {

@@ -95,8 +95,8 @@ void FrmKonreiInfoGet2::importAndRecreate() {
             pastedLastRow_ = recreateGuestsAndLayout(bound->sheets, bound->settings).pastedLastRow;
         }
         bound->edited.sheet1.activate();
-        workbook::appendHistoryLine(bound->edited.sheet1, importHistoryMessage(fileName_),
-                                    bound->edited.userName, bound->edited.now);
+        binding::appendHistoryLine(bound->edited.sheet1, importHistoryMessage(fileName_),
+                                   bound->edited.userName, bound->edited.now);
         bound->edited.sheet1.range(u"D6").select();
         books_.releaseEdited();
         ui::prompt().message(

@@ -102,11 +102,11 @@ void FrmMembersPut::end() {
         if (putDone_) {
             const MembersPutEvent event = books_.bindEdited();
             event.sheet1.activate();
-            workbook::appendHistoryLine(event.sheet1,
-                                        texts::kMembersPutHistoryHead.toString() +
-                                            members_->fullName() +
-                                            texts::kMembersPutHistoryTail.toString(),
-                                        event.userName, event.now);
+            binding::appendHistoryLine(event.sheet1,
+                                       texts::kMembersPutHistoryHead.toString() +
+                                           members_->fullName() +
+                                           texts::kMembersPutHistoryTail.toString(),
+                                       event.userName, event.now);
             event.sheet1.range(u"D6").select();
             books_.releaseEdited();
         }

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace datesettings {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kDeadlineBlock = u"締日設定";
 
@@ -110,7 +110,7 @@ std::optional<double> dateOfCell(const xl::Value& value) {
 
 } // namespace
 
-DateSettings::DateSettings(Target target, const workbook::BoundBook& book,
+DateSettings::DateSettings(Target target, const binding::BoundBook& book,
                            DateSettingsCollaborators collaborators)
     : target_(target)
     , book_(book)
@@ -269,11 +269,11 @@ void DateSettings::apply() {
             addReadingRows(venue);
         } catch (const xl::Error&) {
             venue.protect(
-                workbook::bindProtection(collaborators_.settingsPassword, collaborators_.version));
+                binding::bindProtection(collaborators_.settingsPassword, collaborators_.version));
             throw;
         }
         venue.protect(
-            workbook::bindProtection(collaborators_.settingsPassword, collaborators_.version));
+            binding::bindProtection(collaborators_.settingsPassword, collaborators_.version));
     }
     writePosition(venue, Option::KanaType, position(Option::KanaType));
     writePosition(venue, Option::ReadingRow, position(Option::ReadingRow));

@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 namespace xl {
 class Worksheet;
 }
@@ -59,7 +59,7 @@ struct DateSettingsCollaborators {
 // while the dialog is open; the controller releases it when the dialog ends.
 class DateSettings {
 public:
-    DateSettings(Target target, const workbook::BoundBook& book,
+    DateSettings(Target target, const binding::BoundBook& book,
                  DateSettingsCollaborators collaborators);
     void setView(DateSettingsView* view) { view_ = view; }
 
@@ -91,7 +91,7 @@ public:
     bool applied() const { return applied_; }
 
 private:
-    xl::Worksheet& sheet(workbook::Sheet sheet) const;
+    xl::Worksheet& sheet(binding::Sheet sheet) const;
     void load();
     void showDates();
     void apply(); // EditShimebiSet, MastShimebiSet
@@ -105,7 +105,7 @@ private:
     void setReadingRow(bool on);
 
     Target target_;
-    const workbook::BoundBook& book_;
+    const binding::BoundBook& book_;
     DateSettingsCollaborators collaborators_;
     DateSettingsView* view_ = nullptr;
     std::optional<double> reception_;

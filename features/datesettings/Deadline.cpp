@@ -14,7 +14,7 @@ constexpr double kLastSerialDay = 2958465;
 } // namespace
 
 std::optional<int> dayCountOf(QStringView text) {
-    return workbook::wholeNumber16(text);
+    return numbers::wholeNumber16(text);
 }
 
 std::optional<double> deadlineOf(double receptionSerial, int days) {

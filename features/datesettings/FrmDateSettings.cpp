@@ -43,7 +43,7 @@ QLineEdit* dateBox(QWidget* parent, const QString& name) {
 
 } // namespace
 
-FrmDateSettings::FrmDateSettings(Target target, const workbook::BoundBook& book,
+FrmDateSettings::FrmDateSettings(Target target, const binding::BoundBook& book,
                                  DateSettingsCollaborators collaborators)
     : model_(target, book, std::move(collaborators)) {
     const bool master = target == Target::Master;

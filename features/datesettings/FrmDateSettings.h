@@ -18,7 +18,7 @@ namespace datesettings {
 class FrmDateSettings : public ui::Form, public DateSettingsView {
     Q_OBJECT
 public:
-    FrmDateSettings(Target target, const workbook::BoundBook& book,
+    FrmDateSettings(Target target, const binding::BoundBook& book,
                     DateSettingsCollaborators collaborators);
 
     DateSettings& controller() { return model_; }

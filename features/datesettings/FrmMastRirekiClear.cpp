@@ -33,7 +33,7 @@ QGroupBox* historyFrame(QWidget* parent, QStringView first, QStringView second) 
 
 } // namespace
 
-FrmMastRirekiClear::FrmMastRirekiClear(const workbook::BoundBook& edited)
+FrmMastRirekiClear::FrmMastRirekiClear(const binding::BoundBook& edited)
     : model_(edited) {
     setObjectName(u"FrmMastRirekiClear"_s);
     setNoDefaultButton();

@@ -12,7 +12,7 @@ namespace datesettings {
 class FrmMastRirekiClear : public ui::Form, public HistoryBlockView {
     Q_OBJECT
 public:
-    explicit FrmMastRirekiClear(const workbook::BoundBook& edited);
+    explicit FrmMastRirekiClear(const binding::BoundBook& edited);
 
     HistoryBlock& controller() { return model_; }
 

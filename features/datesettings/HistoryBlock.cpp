@@ -47,15 +47,15 @@ QStringList historyLineRanges(int lastLineRow) {
     return ranges;
 }
 
-HistoryBlock::HistoryBlock(const workbook::BoundBook& edited)
+HistoryBlock::HistoryBlock(const binding::BoundBook& edited)
     : edited_(edited) {}
 
 xl::Worksheet& HistoryBlock::sheet1() const {
-    return edited_.sheet(workbook::Sheet::Kihon);
+    return edited_.sheet(binding::Sheet::Kihon);
 }
 
 void HistoryBlock::findLastRow() {
-    lastRow_ = workbook::lastHistoryLineRow(sheet1());
+    lastRow_ = binding::lastHistoryLineRow(sheet1());
 }
 
 template <typename Step> void HistoryBlock::attempt(Step step) {

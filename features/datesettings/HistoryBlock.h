@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 namespace xl {
 class Worksheet;
 }
@@ -12,7 +12,7 @@ class Worksheet;
 // The change-history dialog (FrmMastRirekiClear) without its window: sheet 1's history lines
 // cleared, unlocked for the user's own deletions, locked again, shown and hidden. The lines run
 // from row 30 to 62 and on below the seat area (workbook/firstsheet's HistoryRows); every
-// command finds the true last line (workbook::lastHistoryLineRow), however far down it stands.
+// command finds the true last line (binding::lastHistoryLineRow), however far down it stands.
 namespace datesettings {
 
 // The rows that hold history lines when the last one stands in `lastLineRow`: from row 30 to it,
@@ -31,7 +31,7 @@ public:
 // The opener binds the edited workbook before and releases it after; the dialog binds nothing.
 class HistoryBlock {
 public:
-    explicit HistoryBlock(const workbook::BoundBook& edited);
+    explicit HistoryBlock(const binding::BoundBook& edited);
     void setView(HistoryBlockView* view) { view_ = view; }
 
     // Loading: finds the last line. False after the warning when the workbook cannot be used.
@@ -57,7 +57,7 @@ private:
     template <typename Step> void attempt(Step step);
     void setRowsHidden(bool hidden);
 
-    const workbook::BoundBook& edited_;
+    const binding::BoundBook& edited_;
     HistoryBlockView* view_ = nullptr;
     int lastRow_ = 0;
 };

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace datesettings {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr int kTableCountRow = 2;
 constexpr int kStorePageColumn = 90; // CL: the page of a table's block in the 27-column layout
@@ -58,7 +58,7 @@ std::optional<xl::CellPos> blockOrigin(xl::Workbook& book, int table) {
 
 } // namespace
 
-std::vector<PageSeatCells> seatInputCells(const workbook::BoundBook& edited) {
+std::vector<PageSeatCells> seatInputCells(const binding::BoundBook& edited) {
     xl::Worksheet& store = edited.sheet(Sheet::TblZokusei);
     std::vector<PageSeatCells> pages;
     for (Sheet sheet : kPageSheets)
@@ -90,8 +90,7 @@ std::vector<PageSeatCells> seatInputCells(const workbook::BoundBook& edited) {
     return pages;
 }
 
-WriteLock::WriteLock(const workbook::BoundBook& edited, LockSettings settings,
-                     HistoryWriter history)
+WriteLock::WriteLock(const binding::BoundBook& edited, LockSettings settings, HistoryWriter history)
     : edited_(edited)
     , settings_(std::move(settings))
     , history_(std::move(history)) {}
@@ -100,7 +99,7 @@ std::vector<WriteLock::SheetRanges> WriteLock::lockRanges() const {
     xl::Worksheet& guests = edited_.sheet(Sheet::Syoutai);
     return {
         {Sheet::Kihon,
-         firstSheetLockRanges(workbook::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))},
+         firstSheetLockRanges(binding::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))},
         {Sheet::Syoutai, guestListLockRanges(settings_.rankColumn, lockedGuestRowsEnd(guests))}};
 }
 
@@ -108,7 +107,7 @@ std::vector<WriteLock::SheetRanges> WriteLock::releaseRanges() const {
     std::vector<SheetRanges> sheets{
         {Sheet::Kihon,
          firstSheetReleaseRanges(settings_.banquetMode,
-                                 workbook::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))}};
+                                 binding::lastHistoryLineRow(edited_.sheet(Sheet::Kihon)))}};
     if (const std::optional<QStringList> guests =
             guestListReleaseRanges(settings_.fieldConfigCode, settings_.tableNameColumn,
                                    lockedGuestRowsEnd(edited_.sheet(Sheet::Syoutai))))

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 
 // The write lock of an event workbook (書込禁止) and its release: the input cells of sheet 1, of
 // the guest list and the seat cells of every table block closed for the user's typing, and opened
@@ -22,7 +22,7 @@ namespace datesettings {
 
 // The guest-number cells of the blocks on one page sheet of the seat-input layout.
 struct PageSeatCells {
-    workbook::Sheet sheet = workbook::Sheet::Sekiji;
+    binding::Sheet sheet = binding::Sheet::Sekiji;
     std::vector<xl::CellPos> cells;
 };
 
@@ -30,7 +30,7 @@ struct PageSeatCells {
 // generator placed them: the block `TblArea<n>`, the table's link (its parts across or its tables
 // stacked) and its page sheet, in the geometry the sheet was built with. A table without a block,
 // or whose page sheet the workbook lacks, has no seat cells. Engine failures go to the caller.
-std::vector<PageSeatCells> seatInputCells(const workbook::BoundBook& edited);
+std::vector<PageSeatCells> seatInputCells(const binding::BoundBook& edited);
 
 struct LockSettings {
     bool banquetMode = false;
@@ -51,7 +51,7 @@ struct ReleaseOutcome {
 class WriteLock {
 public:
     using HistoryWriter = std::function<void(const QString& message)>;
-    WriteLock(const workbook::BoundBook& edited, LockSettings settings, HistoryWriter history);
+    WriteLock(const binding::BoundBook& edited, LockSettings settings, HistoryWriter history);
 
     // 書込を禁止する: locks sheet 1 with its history, the guest list from C to the rank and every
     // seat cell, writes the notice into F2:H2 of sheet 1 and the history line.
@@ -63,7 +63,7 @@ public:
 
 private:
     struct SheetRanges {
-        workbook::Sheet sheet;
+        binding::Sheet sheet;
         QStringList ranges;
     };
     std::vector<SheetRanges> lockRanges() const;
@@ -71,7 +71,7 @@ private:
     std::vector<SheetRanges> releaseRanges() const;
     void setSeatCells(const std::vector<PageSeatCells>& pages, bool locked) const;
 
-    const workbook::BoundBook& edited_;
+    const binding::BoundBook& edited_;
     LockSettings settings_;
     HistoryWriter history_;
 };

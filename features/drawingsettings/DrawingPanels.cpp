@@ -311,8 +311,8 @@ void DrawingPanels::tableCount(bool setB, bool fromArrangement) {
     const PanelList arrangement = setB ? L::CopyArrB : L::CopyArrA;
     int x = 0, y = 0;
     if (!fromArrangement || !text(rows).isEmpty()) {
-        x = workbook::wholeNumber16(text(columns)).value_or(0);
-        y = workbook::wholeNumber16(text(rows)).value_or(0);
+        x = numbers::wholeNumber16(text(columns)).value_or(0);
+        y = numbers::wholeNumber16(text(rows)).value_or(0);
     }
     if (const std::optional<int> count = batchTables(listIndex(arrangement), x, y))
         setText(setB ? F::CopyTblcntB : F::CopyTblcntA, QString::number(*count));
@@ -333,8 +333,8 @@ void DrawingPanels::tableCount(bool setB, bool fromArrangement) {
 void DrawingPanels::chairsPerTable(PanelField f) {
     if (f == F::TblMenB && variables_.guideParamSet)
         return;
-    const std::optional<float> value = workbook::singleLength(text(f));
-    const std::optional<int> chairs = workbook::wholeNumber16(text(f));
+    const std::optional<float> value = numbers::singleLength(text(f));
+    const std::optional<int> chairs = numbers::wholeNumber16(text(f));
     if (!value || *value <= 0 || !chairs) {
         warnRefused(texts::kChairsAtLeastOne.toString());
         return;
@@ -387,8 +387,8 @@ void DrawingPanels::shapeB(int previous) {
         variables_.chairArrB = listIndex(L::ChairArrB);
         variables_.tblShpB = shape;
     };
-    if (!text(F::CopyYcntB).isEmpty() && (!workbook::wholeNumber16(text(F::CopyXcntB)) ||
-                                          !workbook::wholeNumber16(text(F::CopyYcntB))))
+    if (!text(F::CopyYcntB).isEmpty() && (!numbers::wholeNumber16(text(F::CopyXcntB)) ||
+                                          !numbers::wholeNumber16(text(F::CopyYcntB))))
         return shapeBFailed(false);
     const auto pictures = [&] {
         imageCircle_ = shape == 0;
@@ -400,7 +400,7 @@ void DrawingPanels::shapeB(int previous) {
             labelTblW_ = texts::kDiameter.toString();
             labelTblH_ = texts::kNoCaption.toString();
             variables_.chairsRight = 0;
-            const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenB));
+            const std::optional<int> chairs = numbers::wholeNumber16(text(F::TblMenB));
             if (!chairs)
                 return shapeBFailed(false);
             variables_.chairsPerTbl = *chairs;
@@ -432,8 +432,8 @@ void DrawingPanels::shapeB(int previous) {
         setLook(F::TblMenB, FieldLook::Computed);
         setText(F::RectDownB, text(F::RectTopB));
         setText(F::RectLeftB, text(F::RectRightB));
-        const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB));
-        const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
+        const std::optional<int> right = numbers::wholeNumber16(text(F::RectRightB));
+        const std::optional<int> top = numbers::wholeNumber16(text(F::RectTopB));
         if (!right || !top)
             return shapeBFailed(true);
         if (*right < 0 || *top < 0) {
@@ -456,7 +456,7 @@ void DrawingPanels::chairOrderB() {
     if (!rectangularClass(variables_.tblShpB))
         return;
     const auto chairs = [&] {
-        return workbook::wholeNumber16(text(F::TblMenB));
+        return numbers::wholeNumber16(text(F::TblMenB));
     };
     // Both long sides take half the chairs when they differ.
     const auto split = [&] {
@@ -465,7 +465,7 @@ void DrawingPanels::chairOrderB() {
         const std::optional<int> total = chairs();
         if (!total)
             return;
-        const QString half = QString::number(*workbook::wholeNumber16(*total / 2.0));
+        const QString half = QString::number(*numbers::wholeNumber16(*total / 2.0));
         setText(F::RectTopB, half);
         setText(F::RectDownB, half);
     };
@@ -488,7 +488,7 @@ void DrawingPanels::chairOrderB() {
         setLook(F::RectDownB, FieldLook::Following);
         sidesOff();
         split();
-        if (const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB)))
+        if (const std::optional<int> top = numbers::wholeNumber16(text(F::RectTopB)))
             setText(F::TblMenB, QString::number(2 * *top));
         break;
     case 4: {
@@ -520,7 +520,7 @@ void DrawingPanels::topB() {
         return;
     if (order <= 3)
         setText(F::RectDownB, text(F::RectTopB));
-    const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
+    const std::optional<int> top = numbers::wholeNumber16(text(F::RectTopB));
     if (!top)
         return; // a top count that is no number ends the rule without a message
     if (order == 4) {
@@ -531,7 +531,7 @@ void DrawingPanels::topB() {
         setText(F::TblMenB, QString::number(2 * *top));
         return;
     }
-    if (const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB)))
+    if (const std::optional<int> right = numbers::wholeNumber16(text(F::RectRightB)))
         setText(F::TblMenB, QString::number(2 * *right + 2 * *top));
 }
 
@@ -539,8 +539,8 @@ void DrawingPanels::rightB() {
     setText(F::RectLeftB, text(F::RectRightB));
     if (variables_.chairArrB > 2)
         return;
-    const std::optional<int> right = workbook::wholeNumber16(text(F::RectRightB));
-    const std::optional<int> top = workbook::wholeNumber16(text(F::RectTopB));
+    const std::optional<int> right = numbers::wholeNumber16(text(F::RectRightB));
+    const std::optional<int> top = numbers::wholeNumber16(text(F::RectTopB));
     if (!right || !top) {
         if (!text(F::RectRightB).isEmpty())
             warnRefused(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(),
@@ -556,16 +556,16 @@ void DrawingPanels::rightB() {
 // choice converts from the unit the boxes are in; a box that holds no number stays as it is.
 void DrawingPanels::unitSwitched(int /*previous*/) {
     const int chosen = listIndex(L::Unit);
-    if (!workbook::millimetresPerUnit(chosen))
+    if (!numbers::millimetresPerUnit(chosen))
         return;
     const int from = variables_.unitNo;
-    variables_.unitName = workbook::unitName(chosen);
+    variables_.unitName = numbers::unitName(chosen);
     for (PanelField f : lengthFields()) {
-        const std::optional<float> value = workbook::singleLength(text(f));
+        const std::optional<float> value = numbers::singleLength(text(f));
         if (!value)
             continue;
-        setText(f, numberText(workbook::roundToUnitPrecision(
-                       workbook::convertLength(*value, from, chosen), chosen)));
+        setText(f, numberText(numbers::roundToUnitPrecision(
+                       numbers::convertLength(*value, from, chosen), chosen)));
     }
     variables_.unitNo = chosen;
 }
@@ -600,7 +600,7 @@ void DrawingPanels::start(const DesignDefaults& defaults, int tableColor, int ch
     setListIndex(L::TblShpA, 0);
     setListIndex(L::CopyArrA, 0);
     fillFromDefaults(defaults);
-    if (const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenA)))
+    if (const std::optional<int> chairs = numbers::wholeNumber16(text(F::TblMenA)))
         variables_.chairsPerTbl = *chairs;
     setListIndex(L::ChairArrA, 0);
     setListIndex(L::TblShpB, 0);
@@ -610,7 +610,7 @@ void DrawingPanels::start(const DesignDefaults& defaults, int tableColor, int ch
     setText(F::DeltaYB, u"0"_s);
     setListIndex(L::ChairShpB, 0);
     setText(F::ChairColorNoB, QString::number(chairColor));
-    if (const std::optional<int> chairs = workbook::wholeNumber16(text(F::TblMenB)))
+    if (const std::optional<int> chairs = numbers::wholeNumber16(text(F::TblMenB)))
         variables_.chairsPerTbl = *chairs;
     if (list(L::ChairArrB).entries.isEmpty())
         lists_[index(L::ChairArrB)].entries = roundChairOrders();

@@ -37,7 +37,7 @@ QGroupBox* frameOf(QWidget* parent, const QString& name, const QString& title,
 
 } // namespace
 
-FrmTblGuideSekiji::FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels& panels,
+FrmTblGuideSekiji::FrmTblGuideSekiji(binding::Bindings& bindings, DrawingPanels& panels,
                                      HeadTableSpacing& shared, SpacingGuide::Context context,
                                      PaletteOpener openPalette)
     : model_(bindings, panels, shared, std::move(context))

@@ -22,7 +22,7 @@ class FrmTblGuideSekiji : public ui::Form {
     Q_OBJECT
 public:
     // Without `openPalette` the palette buttons stay off.
-    FrmTblGuideSekiji(workbook::Bindings& bindings, DrawingPanels& panels, HeadTableSpacing& shared,
+    FrmTblGuideSekiji(binding::Bindings& bindings, DrawingPanels& panels, HeadTableSpacing& shared,
                       SpacingGuide::Context context, PaletteOpener openPalette = {});
 
     void settingOkClicked();                    // FrmTblSettingOk_Click (決定)

@@ -62,7 +62,7 @@ void paintFace(QWidget& widget, std::optional<long> color) {
 
 } // namespace
 
-FrmTblInfo::FrmTblInfo(workbook::Bindings& bindings, SeatInputDesign& design,
+FrmTblInfo::FrmTblInfo(binding::Bindings& bindings, SeatInputDesign& design,
                        TableInfo::Context context, Openers openers)
     : model_(bindings, design, context)
     , openers_(std::move(openers)) {

@@ -25,7 +25,7 @@ public:
         std::function<void(int openMode)> largeGrid;   // the large-grid arrangement dialog
     };
 
-    FrmTblInfo(workbook::Bindings& bindings, SeatInputDesign& design, TableInfo::Context context,
+    FrmTblInfo(binding::Bindings& bindings, SeatInputDesign& design, TableInfo::Context context,
                Openers openers);
 
     void settingOkClicked();     // FrmTblSettingOk_Click (決定)

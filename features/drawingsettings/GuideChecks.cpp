@@ -28,10 +28,10 @@ QStringView unitWord(int unitIndex) {
 
 std::optional<double> numberOf(const GuideValue& value) {
     if (value.wholeNumber) {
-        const std::optional<int> whole = workbook::wholeNumber16(value.text);
+        const std::optional<int> whole = numbers::wholeNumber16(value.text);
         return whole ? std::optional<double>(*whole) : std::nullopt;
     }
-    const std::optional<float> length = workbook::singleLength(value.text);
+    const std::optional<float> length = numbers::singleLength(value.text);
     return length ? std::optional<double>(*length) : std::nullopt;
 }
 
@@ -73,7 +73,7 @@ std::optional<GuideRefusal> checkGuide(const std::vector<GuideGroup>& groups, in
 
 std::optional<GuideRefusal> checkAngle(const QString& text, const QString& label,
                                        const QString& rangeLabel) {
-    const std::optional<int> angle = workbook::wholeNumber16(text);
+    const std::optional<int> angle = numbers::wholeNumber16(text);
     if (!angle)
         return notANumber(label);
     if (*angle < -360 || *angle > 360)
@@ -82,7 +82,7 @@ std::optional<GuideRefusal> checkAngle(const QString& text, const QString& label
 }
 
 int storablePositionMaximum(int unitIndex) {
-    return std::min(workbook::positionMaximum(unitIndex), int(std::numeric_limits<qint16>::max()));
+    return std::min(numbers::positionMaximum(unitIndex), int(std::numeric_limits<qint16>::max()));
 }
 
 void warnRefused(const QString& message) {

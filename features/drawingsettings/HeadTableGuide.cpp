@@ -16,8 +16,8 @@ using L = PanelList;
 
 // Half a count, a half going to the even neighbour; the text itself when it is no number.
 QString half(const QString& total) {
-    const std::optional<int> count = workbook::wholeNumber16(total);
-    return count ? QString::number(*workbook::wholeNumber16(*count / 2.0)) : total;
+    const std::optional<int> count = numbers::wholeNumber16(total);
+    return count ? QString::number(*numbers::wholeNumber16(*count / 2.0)) : total;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void HeadTableGuide::setTop(HeadGuideForm& form, const QString& text) {
     form.top = text;
     if (form.shape != 1)
         return;
-    const std::optional<int> top = workbook::wholeNumber16(form.top);
+    const std::optional<int> top = numbers::wholeNumber16(form.top);
     if (form.order >= 0 && form.order <= 3) {
         form.down = form.top;
         if (top)
@@ -126,13 +126,13 @@ void HeadTableGuide::setDown(HeadGuideForm& form, const QString& text) {
         form.total = form.down = u"0"_s;
         return;
     }
-    if (const std::optional<float> down = workbook::singleLength(form.down); down && *down != 0)
+    if (const std::optional<float> down = numbers::singleLength(form.down); down && *down != 0)
         form.total = form.down;
 }
 
 std::optional<GuideRefusal> HeadTableGuide::check(const HeadGuideForm& f, int unit) const {
-    const int size = workbook::lengthMaximum(unit);
-    const int position = workbook::positionMaximum(unit);
+    const int size = numbers::lengthMaximum(unit);
+    const int position = numbers::positionMaximum(unit);
     std::vector<GuideGroup> before{
         {u"(高砂テーブルサイズ)"_s,
          {lengthValue(f.headWidth, size), lengthValue(f.headDepth, size)}},
@@ -165,7 +165,7 @@ std::optional<GuideRefusal> HeadTableGuide::check(const HeadGuideForm& f, int un
         return refusal;
     // A table takes as many chairs as the drawing allows, whatever the length unit.
     for (const GuideValue& value : chairs.values)
-        if (*workbook::wholeNumber16(value.text) > kChairLimit)
+        if (*numbers::wholeNumber16(value.text) > kChairLimit)
             return GuideRefusal{GuideCode::AboveMaximum,
                                 u"テーブル１卓あたり椅子は %1 脚までです。"_s.arg(kChairLimit)};
     return std::nullopt;
@@ -203,10 +203,10 @@ void HeadTableGuide::writeBack(const HeadGuideForm& form) {
     p.setText(F::TblMenA, form.total);
     p.setChairsRight(0);
     if (form.shape == 1) {
-        p.setText(F::RectTopA, QString::number(*workbook::wholeNumber16(form.top)));
+        p.setText(F::RectTopA, QString::number(*numbers::wholeNumber16(form.top)));
         p.setText(F::RectRightA, u"0"_s);
     }
-    const int chairs = *workbook::wholeNumber16(form.total);
+    const int chairs = *numbers::wholeNumber16(form.total);
     p.setChairsPerTbl(chairs);
     p.setText(F::TblMenA, QString::number(chairs));
     if (form.order >= 0)

@@ -78,10 +78,10 @@ void ShapeGuide::chooseOrder(ShapeGuideForm& form, int order) {
         looks_.downLocked = true;
         if (form.down == form.top)
             return;
-        if (const std::optional<int> total = workbook::wholeNumber16(form.total))
-            setTop(form, QString::number(*workbook::wholeNumber16(*total / 2.0)));
-        if (const std::optional<int> total = workbook::wholeNumber16(form.total))
-            setDown(form, QString::number(*workbook::wholeNumber16(*total / 2.0)));
+        if (const std::optional<int> total = numbers::wholeNumber16(form.total))
+            setTop(form, QString::number(*numbers::wholeNumber16(*total / 2.0)));
+        if (const std::optional<int> total = numbers::wholeNumber16(form.total))
+            setDown(form, QString::number(*numbers::wholeNumber16(*total / 2.0)));
     };
     const auto noEnds = [&] {
         looks_.rightLocked = true;
@@ -98,7 +98,7 @@ void ShapeGuide::chooseOrder(ShapeGuideForm& form, int order) {
     case 3:
         split();
         noEnds();
-        if (const std::optional<int> top = workbook::wholeNumber16(form.top))
+        if (const std::optional<int> top = numbers::wholeNumber16(form.top))
             form.total = QString::number(2 * *top);
         break;
     case 4:
@@ -132,14 +132,14 @@ void ShapeGuide::setTop(ShapeGuideForm& form, const QString& text) {
         return;
     if (order <= 3)
         form.down = form.top;
-    const std::optional<int> top = workbook::wholeNumber16(form.top);
+    const std::optional<int> top = numbers::wholeNumber16(form.top);
     if (!top)
         return; // a top count that is no number keeps the total, without a message
     if (order == 4) {
         form.total = QString::number(*top);
     } else if (order == 3) {
         form.total = QString::number(2 * *top);
-    } else if (const std::optional<int> right = workbook::wholeNumber16(form.right)) {
+    } else if (const std::optional<int> right = numbers::wholeNumber16(form.right)) {
         form.total = QString::number(2 * *right + 2 * *top);
     }
 }
@@ -151,9 +151,9 @@ void ShapeGuide::setRight(ShapeGuideForm& form, const QString& text) {
     form.left = text;
     if (form.chairOrder >= 3)
         return;
-    const std::optional<float> right = workbook::singleLength(form.right);
-    const std::optional<float> top = workbook::singleLength(form.top);
-    if (!right || !top || !workbook::wholeNumber16(form.right)) {
+    const std::optional<float> right = numbers::singleLength(form.right);
+    const std::optional<float> top = numbers::singleLength(form.top);
+    if (!right || !top || !numbers::wholeNumber16(form.right)) {
         processCode_ = GuideCode::NotANumber;
         if (!form.right.isEmpty())
             warnRefused(ui::joinLines({texts::kNotANumber.toString(), QString(), QString(),
@@ -178,8 +178,8 @@ void ShapeGuide::setDown(ShapeGuideForm& form, const QString& text) {
 }
 
 std::optional<GuideRefusal> ShapeGuide::check(const ShapeGuideForm& f, int unit) const {
-    const int size = workbook::lengthMaximum(unit);
-    const int start = workbook::positionMaximum(unit);
+    const int size = numbers::lengthMaximum(unit);
+    const int start = numbers::positionMaximum(unit);
     std::vector<GuideGroup> sizes{{u"(テーブルサイズ)"_s, {lengthValue(f.width, size)}}};
     if (!roundFamily())
         sizes.front().values.push_back(lengthValue(f.depth, size));
@@ -220,7 +220,7 @@ bool ShapeGuide::decide(ShapeGuideForm& form) {
     }
     const int order = form.chairOrder >= 0 ? form.chairOrder : panels_.listIndex(L::ChairArrB);
     // End chairs need the chairs to go round the table: refused before anything is written.
-    if (!roundFamily() && *workbook::wholeNumber16(form.right) > 0 && order != 1 && order != 2) {
+    if (!roundFamily() && *numbers::wholeNumber16(form.right) > 0 && order != 1 && order != 2) {
         form.ordersWarned = true;
         warnRefused(
             u"両サイドに椅子を並べるときは「時計回り」または「反時計回り」を選択してください。 "_s);
@@ -233,14 +233,14 @@ bool ShapeGuide::decide(ShapeGuideForm& form) {
 void ShapeGuide::writeBack(const ShapeGuideForm& form, int order) {
     DrawingPanels& p = panels_;
     if (roundFamily()) {
-        p.setChairsPerTbl(*workbook::wholeNumber16(form.total));
-        p.setText(F::TblMenB, QString::number(*workbook::wholeNumber16(form.total)));
+        p.setChairsPerTbl(*numbers::wholeNumber16(form.total));
+        p.setText(F::TblMenB, QString::number(*numbers::wholeNumber16(form.total)));
     } else {
         // The page's per-side counts, with the page's own chairs check held.
         const int chairs =
-            2 * (*workbook::wholeNumber16(form.top) + *workbook::wholeNumber16(form.right));
+            2 * (*numbers::wholeNumber16(form.top) + *numbers::wholeNumber16(form.right));
         p.setChairsPerTbl(chairs);
-        p.setChairsRight(*workbook::wholeNumber16(form.right));
+        p.setChairsRight(*numbers::wholeNumber16(form.right));
         p.setGuideParamSet(true);
         p.setText(F::RectTopB, form.top);
         p.setText(F::RectRightB, form.right);

@@ -16,7 +16,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace drawingsettings {
 namespace {
@@ -46,7 +46,7 @@ std::optional<QString> stored(const xl::Worksheet& sheet, int row, int column) {
 
 } // namespace
 
-SpacingGuide::SpacingGuide(workbook::Bindings& bindings, DrawingPanels& panels,
+SpacingGuide::SpacingGuide(binding::Bindings& bindings, DrawingPanels& panels,
                            HeadTableSpacing& shared, Context context)
     : bindings_(bindings)
     , panels_(panels)
@@ -56,8 +56,8 @@ SpacingGuide::SpacingGuide(workbook::Bindings& bindings, DrawingPanels& panels,
 std::optional<SpacingGuideForm> SpacingGuide::activate() {
     try {
         if (!bindings_.hensyuuFileSet())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
-        const workbook::BoundBook& edited = bindings_.edited;
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
+        const binding::BoundBook& edited = bindings_.edited;
         edited.sheet(Sheet::Layout).activate();
         xl::Worksheet& store = edited.sheet(Sheet::TblZokusei);
         tables::store::bringStoredLengthsToUnit(store, panels_.variables().unitNo);
@@ -74,9 +74,9 @@ std::optional<SpacingGuideForm> SpacingGuide::activate() {
         form.width = fill(kHeadRow, kWidth, F::TakasagoW);
         form.depth = fill(kHeadRow, kDepth, F::TakasagoH);
         shared_.tableColor = stored(store, kHeadRow, kTableColor)
-                                 .value_or(workbook::tableTextOfPalette(context_.headTablePalette));
+                                 .value_or(colors::tableTextOfPalette(context_.headTablePalette));
         shared_.chairColor = stored(store, kHeadRow, kChairColor)
-                                 .value_or(workbook::tableTextOfPalette(context_.headChairPalette));
+                                 .value_or(colors::tableTextOfPalette(context_.headChairPalette));
         form.centreX = panels_.text(F::TakasagoXorg);
         edited.workbook().application().setScreenUpdating(true);
         return form;
@@ -89,7 +89,7 @@ std::optional<SpacingGuideForm> SpacingGuide::activate() {
 }
 
 std::optional<GuideRefusal> SpacingGuide::check(const SpacingGuideForm& f, int unit) {
-    const int length = workbook::lengthMaximum(unit);
+    const int length = numbers::lengthMaximum(unit);
     // Every position is stored as a 16-bit whole number: its maximum never lets a value pass
     // that the write-back could not store.
     const int position = storablePositionMaximum(unit);
@@ -131,7 +131,7 @@ bool SpacingGuide::decide(const SpacingGuideForm& form) {
 void SpacingGuide::writeBack(const SpacingGuideForm& form) {
     const int unit = panels_.variables().unitNo;
     const auto length = [unit](const QString& text) {
-        return workbook::wholeMillimetres(*workbook::singleLength(text), unit);
+        return numbers::wholeMillimetres(*numbers::singleLength(text), unit);
     };
     HeadTableSpacing values = shared_;
     values.startY = length(form.startY);

@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 namespace drawingsettings {
 
@@ -51,7 +51,7 @@ public:
         QString headChairPalette;
     };
 
-    SpacingGuide(workbook::Bindings& bindings, DrawingPanels& panels, HeadTableSpacing& shared,
+    SpacingGuide(binding::Bindings& bindings, DrawingPanels& panels, HeadTableSpacing& shared,
                  Context context);
 
     // The activation: binds the edited workbook, shows the layout sheet and fills the form. A
@@ -71,7 +71,7 @@ public:
 private:
     void writeBack(const SpacingGuideForm& form);
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     DrawingPanels& panels_;
     HeadTableSpacing& shared_;
     Context context_;

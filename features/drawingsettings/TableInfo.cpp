@@ -10,7 +10,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace drawingsettings {
 namespace {
@@ -28,7 +28,7 @@ int cellNumber(xl::Worksheet& sheet, QStringView address) {
     const xl::Value value = sheet.range(address).value();
     if (value.isEmpty())
         return 0;
-    if (const std::optional<int> number = workbook::wholeNumber16(value.toString()))
+    if (const std::optional<int> number = numbers::wholeNumber16(value.toString()))
         return *number;
     xl::fail(xl::ErrorNumber::TypeMismatch, u"%1 is not a number."_s.arg(address));
 }
@@ -43,13 +43,13 @@ void warn(ui::Prompt& prompt, const QString& text) {
 
 } // namespace
 
-TableInfo::TableInfo(workbook::Bindings& bindings, SeatInputDesign& design, Context context)
+TableInfo::TableInfo(binding::Bindings& bindings, SeatInputDesign& design, Context context)
     : bindings_(bindings)
     , design_(design)
     , context_(context) {}
 
 std::optional<TableInfoForm> TableInfo::activate() {
-    const workbook::BoundBook& edited = bindings_.edited;
+    const binding::BoundBook& edited = bindings_.edited;
     try {
         TableInfoForm form;
         xl::Worksheet& kihon = edited.sheet(Sheet::Kihon);
@@ -70,7 +70,7 @@ std::optional<TableInfoForm> TableInfo::activate() {
             form.chairChoices << offered.toString();
         }
         {
-            const workbook::EnvironmentFileScope environment(bindings_);
+            const binding::EnvironmentFileScope environment(bindings_);
             xl::Worksheet& settings = environment.settings();
             const int color = cellNumber(settings, u"D201");
             form.color = color >= 1 && color <= 4 ? color : 1;
@@ -118,7 +118,7 @@ Decision TableInfo::decide(TableInfoForm& form, ui::Prompt& prompt) {
 
 // Steps 1 and 2: the formal dinner over a drawn layout, then the table count. False ends 決定.
 bool TableInfo::checkTableCount(TableInfoForm& form, ui::Prompt& prompt, bool& refused) {
-    const workbook::BoundBook& edited = bindings_.edited;
+    const binding::BoundBook& edited = bindings_.edited;
     if (form.formalDinner && cellText(edited.sheet(Sheet::Kihon), u"D19") != kFormalDinner &&
         cellNumber(edited.sheet(Sheet::TblZokusei), u"K2") > 0) {
         warn(prompt,
@@ -134,7 +134,7 @@ bool TableInfo::checkTableCount(TableInfoForm& form, ui::Prompt& prompt, bool& r
              ui::Buttons::Ok, ui::Icon::Information});
         return false;
     }
-    const std::optional<int> tables = workbook::wholeNumber16(form.tableCount);
+    const std::optional<int> tables = numbers::wholeNumber16(form.tableCount);
     if (!tables)
         xl::fail(xl::ErrorNumber::TypeMismatch, u"The table count is not a number."_s);
     if (*tables < 0) {
@@ -146,7 +146,7 @@ bool TableInfo::checkTableCount(TableInfoForm& form, ui::Prompt& prompt, bool& r
 
 // Steps 3 and 4: every failing check of the chair count shows its message.
 bool TableInfo::checkChairCount(const TableInfoForm& form, ui::Prompt& prompt, bool& refused) {
-    const std::optional<int> chairs = workbook::wholeNumber16(form.chairCount);
+    const std::optional<int> chairs = numbers::wholeNumber16(form.chairCount);
     if (!chairs)
         xl::fail(xl::ErrorNumber::TypeMismatch, u"The chair count is not a number."_s);
     if (*chairs % 2 != 0) {
@@ -171,11 +171,11 @@ bool TableInfo::checkChairCount(const TableInfoForm& form, ui::Prompt& prompt, b
 
 // Steps 6 to 14: the counts, the design and the seat display into the workbooks.
 void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
-    const workbook::BoundBook& edited = bindings_.edited;
+    const binding::BoundBook& edited = bindings_.edited;
     xl::Worksheet& kihon = edited.sheet(Sheet::Kihon);
     xl::Worksheet& attributes = edited.sheet(Sheet::TblZokusei);
-    const int tables = *workbook::wholeNumber16(form.tableCount);
-    const int chairs = *workbook::wholeNumber16(form.chairCount);
+    const int tables = *numbers::wholeNumber16(form.tableCount);
+    const int chairs = *numbers::wholeNumber16(form.chairCount);
 
     if (cellNumber(attributes, u"CV6") != 0 && chairs != chairsAtActivation_ &&
         prompt.message(
@@ -192,7 +192,7 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
     attributes.range(u"S2").setValue(design_.color);
     design_.design = SeatInputDesign::designCode(design_.rowsPerName, design_.color);
     {
-        const workbook::EnvironmentFileScope environment(bindings_);
+        const binding::EnvironmentFileScope environment(bindings_);
         xl::Worksheet& settings = environment.settings();
         settings.range(u"D201").setValue(design_.color);
         settings.range(u"D202").setValue(design_.rowsPerName);
@@ -208,7 +208,7 @@ void TableInfo::store(const TableInfoForm& form, ui::Prompt& prompt) {
 // arrangement. Every sheet of the engine holds the large grid's columns: the application's
 // version plays no part.
 Decision TableInfo::road(const TableInfoForm& form) {
-    const workbook::BoundBook& edited = bindings_.edited;
+    const binding::BoundBook& edited = bindings_.edited;
     const auto passKind = [&](NextDialog next) {
         edited.sheet(Sheet::Kihon).range(u"D19").setValue(QString());
         return Decision{next, form.formalDinner ? 1 : 0};

@@ -7,9 +7,9 @@
 namespace ui {
 class Prompt;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 namespace drawingsettings {
 
@@ -63,7 +63,7 @@ public:
         int heldTableCount = 0;      // TblCount(1): the tables of the last loaded arrangement
     };
 
-    TableInfo(workbook::Bindings& bindings, SeatInputDesign& design, Context context);
+    TableInfo(binding::Bindings& bindings, SeatInputDesign& design, Context context);
 
     // The activation: the form's values from the workbooks. A failure releases the edited
     // workbook and gives nothing, without a message.
@@ -78,7 +78,7 @@ private:
     void store(const TableInfoForm& form, ui::Prompt& prompt);
     Decision road(const TableInfoForm& form);
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     SeatInputDesign& design_;
     Context context_;
     int chairsAtActivation_ = 0;

@@ -22,7 +22,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 using W = xl::BorderWeight;
 
 constexpr QStringView kChildStep = u"Conv3112to3120";

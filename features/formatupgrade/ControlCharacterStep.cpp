@@ -18,7 +18,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kControlStep = u"Conv3010to3112";
 constexpr QStringView kControlName = u"制御文字";

@@ -15,7 +15,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kDeadlineStep = u"Conv203to210";
 

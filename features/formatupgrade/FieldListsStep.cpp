@@ -14,7 +14,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kFieldListsStep = u"Conv3000to3003";
 constexpr QStringView kFieldListsMarker = u"レイアウト書式";

@@ -15,7 +15,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kGoBetweenStep = u"ConvBaisyaku";
 constexpr QStringView kGoBetweenName = u"媒酌人表記";

@@ -15,7 +15,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kHonorificStep = u"Conv2210to2220";
 constexpr QStringView kHonorificMarker = u"敬称文字";

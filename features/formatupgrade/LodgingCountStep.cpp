@@ -12,7 +12,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kLodgingCountStep = u"Conv2203to2204";
 constexpr QStringView kLodgingCount = u"=COUNTA(宿泊)";

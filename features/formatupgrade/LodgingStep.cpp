@@ -16,7 +16,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kLodgingStep = u"Conv2123to2124";
 constexpr QStringView kLodgingName = u"宿泊分類";

@@ -21,7 +21,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 using W = xl::BorderWeight;
 
 constexpr QStringView kManagementStep = u"Conv2124to2200";

@@ -19,7 +19,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 using MK = MasterSource::Kind;
 
 constexpr QStringView kPayeeStep = u"Conv3008to3010";

@@ -14,7 +14,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kRelationStep = u"Conv2122to2123";
 

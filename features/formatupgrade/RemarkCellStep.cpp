@@ -14,7 +14,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kNoteStep = u"Conv3007to3008";
 constexpr QStringView kNoteMarker = u"修正V3.0.0.8";

@@ -18,7 +18,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kRemarksStep = u"Conv2310to3000";
 constexpr QStringView kRemarksMarker = u"備考欄";

@@ -18,7 +18,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kSettingsBlocksStep = u"Conv3000Sht";
 constexpr QStringView kSettingsBlocksMarker = u"タイトル１３";

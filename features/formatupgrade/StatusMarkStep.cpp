@@ -19,7 +19,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kStatusStep = u"Conv212to2122";
 // The check columns the mark reads and the column whose entry makes a guest row count as named,

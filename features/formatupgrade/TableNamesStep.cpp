@@ -19,11 +19,11 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr QStringView kTableNamesStep = u"ConvTblName625";
-using tableplan::kListedTables;
-constexpr QStringView kNamesName = tableplan::kTableNamesName;
+using tables::kListedTables;
+constexpr QStringView kNamesName = tables::kTableNamesName;
 constexpr int kTables = 625;
 constexpr int kNumberColumn = 53; // BA
 constexpr int kFirstRow = 4;

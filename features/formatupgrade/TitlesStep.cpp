@@ -21,7 +21,7 @@ namespace formatupgrade::steps {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 namespace s = guests::standardcol;
 
 constexpr QStringView kTitlesStep = u"Conv210to212";

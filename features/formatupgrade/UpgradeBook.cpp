@@ -31,53 +31,53 @@ UpgradeBook::UpgradeBook(xl::Workbook& book, const UpgradeSettings& settings, QS
 }
 
 void UpgradeBook::readLayout() {
-    layout_ = readGuestLayout(find(workbook::Sheet::Syoutai), find(workbook::Sheet::Shikijo),
+    layout_ = readGuestLayout(find(binding::Sheet::Syoutai), find(binding::Sheet::Shikijo),
                               settings_.fieldConfigCode);
 }
 
-xl::Worksheet* UpgradeBook::find(workbook::Sheet role) const {
-    return book_.findSheet(workbook::sheetName(role, settings_.banquetMode)).get();
+xl::Worksheet* UpgradeBook::find(binding::Sheet role) const {
+    return book_.findSheet(binding::sheetName(role, settings_.banquetMode)).get();
 }
 
-xl::Worksheet& UpgradeBook::sheet(workbook::Sheet role) const {
+xl::Worksheet& UpgradeBook::sheet(binding::Sheet role) const {
     if (xl::Worksheet* found = find(role))
         return *found;
-    throw xl::Error(workbook::kObjectVariableNotSet,
+    throw xl::Error(binding::kObjectVariableNotSet,
                     u"The workbook has no sheet "_s +
-                        workbook::sheetName(role, settings_.banquetMode));
+                        binding::sheetName(role, settings_.banquetMode));
 }
 
 QString UpgradeBook::sheet1Name() const {
-    return workbook::sheet1Name(settings_.banquetMode);
+    return binding::sheet1Name(settings_.banquetMode);
 }
 
 bool UpgradeBook::hasName(QStringView name) const {
     return book_.names().find(name.toString()) != nullptr;
 }
 
-void UpgradeBook::defineName(QStringView name, workbook::Sheet role, QStringView cells) const {
+void UpgradeBook::defineName(QStringView name, binding::Sheet role, QStringView cells) const {
     const QString sheetName = sheet(role).name();
     QString reference = cells.toString();
     reference.replace(QRegularExpression(u"([A-Z]+)([0-9]+)"_s), u"$\\1$\\2"_s);
     book_.names().add(name.toString(), u"='"_s + sheetName + u"'!"_s + reference);
 }
 
-void UpgradeBook::protectAsBound(xl::Worksheet& sheet, workbook::Sheet role) const {
-    const std::optional<installation::SheetRole> passwordRole = workbook::passwordRole(role);
+void UpgradeBook::protectAsBound(xl::Worksheet& sheet, binding::Sheet role) const {
+    const std::optional<installation::SheetRole> passwordRole = binding::passwordRole(role);
     const QString password = passwordRole && settings_.passwords
                                  ? settings_.passwords->password(*passwordRole)
                                  : QString();
-    sheet.protect(workbook::bindProtection(password, settings_.excelVersion));
+    sheet.protect(binding::bindProtection(password, settings_.excelVersion));
 }
 
-void UpgradeBook::unprotect(xl::Worksheet& sheet, workbook::Sheet role) const {
-    const std::optional<installation::SheetRole> passwordRole = workbook::passwordRole(role);
+void UpgradeBook::unprotect(xl::Worksheet& sheet, binding::Sheet role) const {
+    const std::optional<installation::SheetRole> passwordRole = binding::passwordRole(role);
     sheet.unprotect(passwordRole && settings_.passwords
                         ? settings_.passwords->password(*passwordRole)
                         : QString());
 }
 
-void UpgradeBook::whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
+void UpgradeBook::whileUnprotected(xl::Worksheet& sheet, binding::Sheet role,
                                    const std::function<void()>& edit) const {
     unprotect(sheet, role);
     edit();

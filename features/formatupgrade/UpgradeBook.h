@@ -57,23 +57,23 @@ public:
     void readLayout();
 
     // The sheet of `role`, null when the workbook lacks it.
-    xl::Worksheet* find(workbook::Sheet role) const;
+    xl::Worksheet* find(binding::Sheet role) const;
     // The sheet of `role`; fails as an unset sheet handle does when the workbook lacks it.
-    xl::Worksheet& sheet(workbook::Sheet role) const;
+    xl::Worksheet& sheet(binding::Sheet role) const;
     QString sheet1Name() const;
 
     bool hasName(QStringView name) const;
     // A workbook-level name on `cells` of the sheet of `role` (an A1 reference such as "C109").
-    void defineName(QStringView name, workbook::Sheet role, QStringView cells) const;
+    void defineName(QStringView name, binding::Sheet role, QStringView cells) const;
 
     // Runs `edit` with the sheet unprotected by its role's password and protects it again as the
     // binder leaves it (for the program's writes only).
-    void whileUnprotected(xl::Worksheet& sheet, workbook::Sheet role,
+    void whileUnprotected(xl::Worksheet& sheet, binding::Sheet role,
                           const std::function<void()>& edit) const;
     // Unprotects the sheet with its role's password and leaves it so.
-    void unprotect(xl::Worksheet& sheet, workbook::Sheet role) const;
+    void unprotect(xl::Worksheet& sheet, binding::Sheet role) const;
     // Gives the sheet back the binder's protection.
-    void protectAsBound(xl::Worksheet& sheet, workbook::Sheet role) const;
+    void protectAsBound(xl::Worksheet& sheet, binding::Sheet role) const;
 
     // The guest list's last row: the last entry of column A at or above row 10000, never above
     // the list's last template row 1003.

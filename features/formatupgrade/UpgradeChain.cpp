@@ -83,7 +83,7 @@ ChainReport runUpgradeChain(xl::Workbook& book, const UpgradeSettings& settings,
 
 void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
     UpgradeBook upgrade(book, settings, {});
-    xl::Worksheet* sheet = upgrade.find(workbook::Sheet::Shikijo);
+    xl::Worksheet* sheet = upgrade.find(binding::Sheet::Shikijo);
     if (!sheet)
         return;
     xl::ProtectOptions own;
@@ -93,7 +93,7 @@ void protectSettingsSheet(xl::Workbook& book, const UpgradeSettings& settings) {
     own.userInterfaceOnly = true;
     try {
         sheet->protect(own);
-        sheet->protect(workbook::releaseProtection(settings.excelVersion));
+        sheet->protect(binding::releaseProtection(settings.excelVersion));
     } catch (const xl::Error&) {
         // A sheet protected with a password other than its role's stays protected as it is; the
         // steps that needed it open were reported.
@@ -104,7 +104,7 @@ OpeningUpgrade upgradeOnOpening(xl::Workbook& book, const UpgradeSettings& setti
                                 const QString& version, const QString& suffix) {
     OpeningUpgrade result;
     const UpgradeBook upgrade(book, settings, {});
-    xl::Worksheet& sheet1 = upgrade.sheet(workbook::Sheet::Kihon);
+    xl::Worksheet& sheet1 = upgrade.sheet(binding::Sheet::Kihon);
     const QString stamp = sheet1.range(u"A1").text();
     if (stampRoad(stamp) == StampRoad::Refuse) {
         result.refused = true;

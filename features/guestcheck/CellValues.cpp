@@ -8,7 +8,7 @@ namespace guestcheck {
 
 std::optional<int> smallIntegerOf(const xl::Value& value) {
     try {
-        const int n = tableplan::integerOf(value);
+        const int n = tables::integerOf(value);
         if (n < -32768 || n > 32767)
             return std::nullopt;
         return n;
@@ -20,7 +20,7 @@ std::optional<int> smallIntegerOf(const xl::Value& value) {
 std::optional<QString> textOf(const xl::Value& value) {
     if (value.isError())
         return std::nullopt;
-    return tableplan::textOf(value);
+    return tables::textOf(value);
 }
 
 QString cellText(xl::Worksheet& sheet, int row, int column) {

@@ -15,8 +15,8 @@ xl::Worksheet* CheckSheets::page(int page) const {
     return pages[std::size_t(page - 1)].get();
 }
 
-CheckSheets CheckSheets::fromBound(const workbook::BoundBook& edited) {
-    using workbook::Sheet;
+CheckSheets CheckSheets::fromBound(const binding::BoundBook& edited) {
+    using binding::Sheet;
     // A sheet the check reads without fail: its absence is the engine's error, never a null.
     const auto required = [&](Sheet sheet) {
         edited.sheet(sheet);

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 namespace xl {
 class Workbook;
 class Worksheet;
@@ -29,7 +29,7 @@ struct CheckSheets {
 
     // The sheets as the edited-file binder bound them. Fails with the engine's "object not set"
     // error when the workbook is not bound or lacks a sheet other than the extra pages.
-    static CheckSheets fromBound(const workbook::BoundBook& edited);
+    static CheckSheets fromBound(const binding::BoundBook& edited);
 };
 
 } // namespace guestcheck

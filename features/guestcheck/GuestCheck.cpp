@@ -223,7 +223,7 @@ public:
 
     void appendHistory(const QString& text) {
         xl::Worksheet& sheet1 = *sheets_.basicInfo;
-        workbook::appendHistoryLine(sheet1, text, sheet1.application().userName(), settings_.now);
+        binding::appendHistoryLine(sheet1, text, sheet1.application().userName(), settings_.now);
     }
 
     SideWording sideWording() const {
@@ -421,7 +421,7 @@ CheckReport runGuestCheck(const CheckSheets& sheets, const CheckSettings& settin
         return report;
     }
     report.readWarnings = collection.warnings;
-    const tableplan::TableStore store(sheets.tableAttributes);
+    const tables::TableStore store(sheets.tableAttributes);
     const std::optional<seatblocks::BlockGeometry> geometry =
         seatblocks::readRecordedGeometry(*sheets.tableAttributes);
     const int seatsPerTable = smallIntegerOf(store.cell(2, 12)).value_or(0);

@@ -27,7 +27,7 @@ constexpr int kHeaderRow = 4; // "ID1", "ID2" … over the seat columns
 
 class Collector {
 public:
-    Collector(const CheckSheets& sheets, const GuestColumns& columns, tableplan::TableStore& store,
+    Collector(const CheckSheets& sheets, const GuestColumns& columns, tables::TableStore& store,
               const SeatLocator& locator)
         : sheets_(sheets)
         , columns_(columns)
@@ -99,7 +99,7 @@ private:
                 continue;
             }
             xl::Range mark = guests.cells(row, columns_.duplicateMark());
-            mark.setLiteral(tableplan::textOf(mark.value()) + u"▲(%1-%2)"_s.arg(table).arg(seat));
+            mark.setLiteral(tables::textOf(mark.value()) + u"▲(%1-%2)"_s.arg(table).arg(seat));
             further = true;
         }
         if (further) {
@@ -115,7 +115,7 @@ private:
 
     const CheckSheets& sheets_;
     const GuestColumns& columns_;
-    tableplan::TableStore& store_;
+    tables::TableStore& store_;
     const SeatLocator& locator_;
     GuestIndex index_;
 };
@@ -123,7 +123,7 @@ private:
 } // namespace
 
 CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& columns) {
-    tableplan::TableStore store(sheets.tableAttributes);
+    tables::TableStore store(sheets.tableAttributes);
     const std::optional<seatblocks::BlockGeometry> geometry =
         seatblocks::readRecordedGeometry(*sheets.tableAttributes);
     const int tables = smallIntegerOf(store.cell(2, tables::store::kNumber)).value_or(0);

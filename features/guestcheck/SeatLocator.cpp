@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kPageColumn = 90; // CL: the page of the table's block in the 27-column layout
 
-int storedNumber(const tableplan::TableStore& store, int table, int column) {
-    return smallIntegerOf(store.cell(tableplan::TableStore::rowOf(table), column)).value_or(0);
+int storedNumber(const tables::TableStore& store, int table, int column) {
+    return smallIntegerOf(store.cell(tables::TableStore::rowOf(table), column)).value_or(0);
 }
 
 } // namespace
 
-SeatLocator::SeatLocator(const CheckSheets& sheets, const tableplan::TableStore& store,
+SeatLocator::SeatLocator(const CheckSheets& sheets, const tables::TableStore& store,
                          seatblocks::BlockGeometry geometry)
     : sheets_(sheets)
     , store_(store)

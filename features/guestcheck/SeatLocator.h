@@ -4,9 +4,9 @@
 
 #include <optional>
 
-namespace tableplan {
+namespace tables {
 class TableStore;
-}
+} // namespace tables
 namespace xl {
 class Worksheet;
 }
@@ -39,7 +39,7 @@ struct TableBlock {
 // half, part after part of a table linked across.
 class SeatLocator {
 public:
-    SeatLocator(const CheckSheets& sheets, const tableplan::TableStore& store,
+    SeatLocator(const CheckSheets& sheets, const tables::TableStore& store,
                 seatblocks::BlockGeometry geometry);
 
     const seatblocks::BlockGeometry& geometry() const { return geometry_; }
@@ -53,7 +53,7 @@ public:
 
 private:
     const CheckSheets& sheets_;
-    const tableplan::TableStore& store_;
+    const tables::TableStore& store_;
     seatblocks::BlockGeometry geometry_;
 };
 

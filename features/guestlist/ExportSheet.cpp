@@ -24,7 +24,7 @@ const QStringView kHeadTableRoles[] = {u"新郎", u"新婦", u"御媒妁人", u"
 
 int wholeOr(const xl::Value& value, int fallback) {
     try {
-        return tableplan::integerOf(value);
+        return tables::integerOf(value);
     } catch (const xl::Error&) {
         return fallback;
     }
@@ -70,7 +70,7 @@ QString exportRefusal(xl::Worksheet& tableAttributes) {
 ExportOutcome exportGuestList(const ExportBook& book, xl::Worksheet& sheet,
                               const guests::GuestColumns& columns,
                               const std::function<void(int row)>& onRow) {
-    using namespace tableplan;
+    using namespace tables;
     xl::Worksheet& store = *book.tableAttributes;
     if (const QString refusal = exportRefusal(store); !refusal.isEmpty())
         return {false, refusal, 0};

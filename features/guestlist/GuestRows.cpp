@@ -141,7 +141,7 @@ bool GuestRows::remove(const QString& countText) {
 void GuestRows::finish(const GuestRowsBook& bound, const QString& history) {
     guests::defineGuestListNames(*bound.book, columns_, lastRow_);
     if (bound.history) {
-        workbook::appendHistoryLine(*bound.history, history, bound.userName, bound.now);
+        binding::appendHistoryLine(*bound.history, history, bound.userName, bound.now);
         bound.history->activate();
         bound.history->range(u"D6").select();
     }

@@ -29,7 +29,7 @@ constexpr QStringView kHeadTable = u"高砂";
 // A cell's whole number, or nullopt when it holds no number.
 std::optional<int> wholeOf(const xl::Value& value) {
     try {
-        return tableplan::integerOf(value);
+        return tables::integerOf(value);
     } catch (const xl::Error&) {
         return std::nullopt;
     }
@@ -55,7 +55,7 @@ public:
 
     // nullopt when the workbook has no block "TblArea<n>" or lacks the sheet of its page.
     std::optional<Block> of(int table) const {
-        const int row = tableplan::TableStore::rowOf(table);
+        const int row = tables::TableStore::rowOf(table);
         xl::Worksheet& store = *book_.tableAttributes;
         Block block;
         block.link = seatblocks::TableLink::fromStored(
@@ -164,8 +164,8 @@ SeatOutcome renumberTablesFrom(const SeatBook& book, const TableDestinations& de
     }
     for (const Move& move : moves)
         guests.cells(move.row, columns.table()).setValue(move.table);
-    workbook::appendHistoryLine(*book.basicInfo, texts::kSeatImportHistory.toString(),
-                                settings.userName, settings.now);
+    binding::appendHistoryLine(*book.basicInfo, texts::kSeatImportHistory.toString(),
+                               settings.userName, settings.now);
     book.basicInfo->activate();
     book.basicInfo->range(u"D6").select();
     return {true, {}, {}};

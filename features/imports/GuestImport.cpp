@@ -104,7 +104,7 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
     const GuestListNamesKept names(edited.parent(), form.columns);
     kept.keep(edited.range(edited.cells(kFirstPrincipalRow, 1),
                            edited.cells(kLastPrincipalRow, lastColumn)));
-    const int historyRow = workbook::nextHistoryLineRow(sheets.editedSheet1);
+    const int historyRow = binding::nextHistoryLineRow(sheets.editedSheet1);
     kept.keep(sheets.editedSheet1.range(
         sheets.editedSheet1.cells(historyRow, 1),
         sheets.editedSheet1.cells(historyRow + (missingRows > 0 ? 1 : 0), kHistoryLastColumn)));
@@ -115,9 +115,9 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
                 edited, form.columns, lastNumbered,
                 lastNumber.isNumber() ? int(lastNumber.number()) : lastNumbered - kRowOfNo,
                 missingRows);
-            workbook::appendHistoryLine(sheets.editedSheet1,
-                                        guests::rowsAddedHistory(missingRows, newLast - kRowOfNo),
-                                        stamp.userName, stamp.when);
+            binding::appendHistoryLine(sheets.editedSheet1,
+                                       guests::rowsAddedHistory(missingRows, newLast - kRowOfNo),
+                                       stamp.userName, stamp.when);
         }
         source.range(source.cells(firstRow, kNameColumn), source.cells(lastRow, endColumn)).copy();
         edited.cells(target, kNameColumn).pasteSpecial(xl::PasteType::Formulas);
@@ -130,9 +130,8 @@ int importGuests(const GuestImportSheets& sheets, const GuestListForm& form,
             .copy(edited.cells(target, kNameColumn));
         if (principals)
             guests::fillPrincipalRows(source, edited, *principals);
-        workbook::appendHistoryLine(sheets.editedSheet1,
-                                    guestImportHistory(stamp.sourceName, range), stamp.userName,
-                                    stamp.when);
+        binding::appendHistoryLine(sheets.editedSheet1, guestImportHistory(stamp.sourceName, range),
+                                   stamp.userName, stamp.when);
     } catch (const xl::Error&) {
         kept.restore();
         names.restore();

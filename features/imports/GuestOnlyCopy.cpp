@@ -31,7 +31,7 @@ bool confirmed(const QString& text) {
 } // namespace
 
 QStringList guestOnlyDeletedSheets() {
-    namespace n = workbook::names;
+    namespace n = binding::names;
     QStringList sheets;
     for (QStringView name : {n::kSample, n::kSekiji, n::kSekifuda, n::kLayout, n::kTblZokusei,
                              n::kIsuZokusei, n::kShinzoku, n::kUketsuke, n::kSyukuhaku})
@@ -40,7 +40,7 @@ QStringList guestOnlyDeletedSheets() {
 }
 
 void showGuestOnlySource(xl::Workbook& chosen) {
-    namespace n = workbook::names;
+    namespace n = binding::names;
     for (QStringView name : {n::kSekifuda, n::kLayout, n::kShikijo, n::kSyukei, n::kTblZokusei,
                              n::kIsuZokusei, n::kShinzoku, n::kUketsuke, n::kSyukuhaku}) {
         try {
@@ -110,7 +110,7 @@ void GuestOnlyCopy::create() {
 bool GuestOnlyCopy::end() {
     if (!book_)
         book_ = instance_.open(chosenPath_, open_);
-    namespace n = workbook::names;
+    namespace n = binding::names;
     for (QStringView name : {n::kShikijo, n::kSyukei})
         if (const auto sheet = book_->findSheet(name.toString()))
             sheet->setVisible(xl::SheetVisibility::Hidden);
@@ -123,7 +123,7 @@ bool GuestOnlyCopy::end() {
                               ui::DefaultButton::Second}) != ui::Answer::Yes)
         return false;
     const std::shared_ptr<xl::Worksheet> sheet1 =
-        book_->findSheet(workbook::sheet1Name(banquetMode_));
+        book_->findSheet(binding::sheet1Name(banquetMode_));
     xl::SaveOptions options;
     options.password = book_->fileOptions().password;
     if (sheet1) {

@@ -10,8 +10,8 @@ void importLayout(const LayoutImportSheets& sheets, const QString& sourceName,
                   const QString& userName, const QDateTime& when) {
     tables::copyLayout({sheets.sourceSheet1, sheets.sourceTables, sheets.sourceChairs},
                        {sheets.editedSheet1, sheets.editedTables, sheets.editedChairs});
-    workbook::appendHistoryLine(sheets.editedSheet1,
-                                sourceName + texts::kLayoutHistoryTail.toString(), userName, when);
+    binding::appendHistoryLine(sheets.editedSheet1,
+                               sourceName + texts::kLayoutHistoryTail.toString(), userName, when);
 }
 
 } // namespace imports

@@ -27,8 +27,8 @@ void logLine(const SourceCheckContext& context, const QString& line) {
 } // namespace
 
 QStringList requiredSheets(SourceNeeds needs, bool banquetMode) {
-    namespace n = workbook::names;
-    QStringList sheets{workbook::sheet1Name(banquetMode), n::kSyoutai.toString()};
+    namespace n = binding::names;
+    QStringList sheets{binding::sheet1Name(banquetMode), n::kSyoutai.toString()};
     if (needs == SourceNeeds::SeatingPlan)
         for (QStringView name : {n::kSekiji, n::kSekifuda, n::kLayout, n::kShikijo, n::kSyukei,
                                  n::kTblZokusei, n::kIsuZokusei})

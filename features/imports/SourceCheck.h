@@ -6,9 +6,9 @@
 namespace xl {
 class Workbook;
 }
-namespace workbook {
+namespace binding {
 class ProgressLog;
-}
+} // namespace binding
 
 namespace imports {
 
@@ -36,7 +36,7 @@ struct SourceCheckContext {
     bool adminRun = false;       // shared folders: chooses the in-use message's wording
     bool fileBeingAdded = false; // the main window's flag, written into the check log
     QString editedBookName;      // the edited file, which is refused as a source
-    workbook::ProgressLog* log = nullptr;
+    binding::ProgressLog* log = nullptr;
 };
 
 // The check of a workbook the user has just opened as a source: true when it passed (it stays

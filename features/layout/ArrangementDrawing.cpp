@@ -27,7 +27,7 @@ bool ArrangementDrawing::readyToDraw() {
 
 DrawingPages ArrangementDrawing::pagesWithStoredSpacing() const {
     DrawingPages pages = parts_.pages;
-    const tableplan::SimpleDrawingPage& stored = parts_.shared.drawingPage;
+    const tables::SimpleDrawingPage& stored = parts_.shared.drawingPage;
     SimplePage& page = pages.simple;
     page.headCentreY = stored.headStartY;
     page.headGap = stored.headGap;
@@ -54,7 +54,7 @@ std::optional<SeatingChart> ArrangementDrawing::readChart() {
     const auto sheets = parts_.book.bind();
     if (!sheets)
         return std::nullopt;
-    const tableplan::TableStore store(sheets->tables->shared_from_this());
+    const tables::TableStore store(sheets->tables->shared_from_this());
     return seatingChartFrom(store, parts_.shared);
 }
 
@@ -118,7 +118,7 @@ void ArrangementDrawing::clearDrawing() {
     // The arrangement goes on with the workbook bound: its layout command saves next.
     const auto sheets = parts_.book.bind();
     if (!sheets)
-        xl::fail(workbook::kObjectVariableNotSet, u"The layout sheets are not bound."_s);
+        xl::fail(binding::kObjectVariableNotSet, u"The layout sheets are not bound."_s);
     Counters drawn = counters();
     clearLayout(*sheets, Road::standard(), drawn);
     keep(drawn);

@@ -7,9 +7,9 @@
 #include <QPointF>
 #include <functional>
 
-namespace tableplan {
+namespace tables {
 struct SharedArrangement;
-}
+} // namespace tables
 
 namespace layout {
 
@@ -27,7 +27,7 @@ public:
         LayoutBook& book;
         DrawingPages& pages; // the main window's pages, which take the stored spacing
         const DrawingSettings& settings;
-        tableplan::SharedArrangement& shared;
+        tables::SharedArrangement& shared;
         // The main window's file check.
         std::function<bool()> ready;
         // Shows the drawn totals on the main window (TextBoxTblTotal, TextBoxChairTotal).

@@ -48,8 +48,8 @@ struct ChairPlacement {
 std::vector<ChairPlacement> placeChairs(const ChairSet& set);
 
 // The end-chair rules are the table attributes' own, shared with the arrangement's defaults.
-using tableplan::cappedEndChairs;
-using tableplan::defaultLongRoundEnds;
+using tables::cappedEndChairs;
+using tables::defaultLongRoundEnds;
 // Chairs on each long side beside `ends` end chairs: half of the rest, halves to even.
 int sideChairsBeside(int chairs, int ends);
 

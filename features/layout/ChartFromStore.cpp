@@ -13,7 +13,7 @@ namespace {
 // Columns of a table's row beside the arrangement's own.
 constexpr int kLayoutTypeColumn = 90; // CL2: the 27-column layout type
 
-TableAttributes attributesOf(const tableplan::TableAttributes& t) {
+TableAttributes attributesOf(const tables::TableAttributes& t) {
     TableAttributes a;
     a.chairs = t.chairTotal;
     a.endChairs = t.chairsOnShortSides;
@@ -29,17 +29,17 @@ TableAttributes attributesOf(const tableplan::TableAttributes& t) {
 
 } // namespace
 
-SeatingChart seatingChartFrom(const tableplan::TableStore& store,
-                              const tableplan::SharedArrangement& shared) {
-    using tableplan::integerOf;
+SeatingChart seatingChartFrom(const tables::TableStore& store,
+                              const tables::SharedArrangement& shared) {
+    using tables::integerOf;
     namespace columns = tables::store;
     SeatingChart chart;
     // Tables of several grid pages stand in the columns of the joined layout.
-    const tableplan::PageJoin pages = tableplan::PageJoin::of(store);
-    const int count = std::min(shared.tableCount, tableplan::SharedArrangement::kTableListBound);
+    const tables::PageJoin pages = tables::PageJoin::of(store);
+    const int count = std::min(shared.tableCount, tables::SharedArrangement::kTableListBound);
     for (int n = 1; n <= count; ++n) {
-        const int row = tableplan::TableStore::rowOf(n);
-        const tableplan::StoredTable stored = store.table(n);
+        const int row = tables::TableStore::rowOf(n);
+        const tables::StoredTable stored = store.table(n);
         ArrangedTable table;
         table.name = stored.name;
         table.gridRow = integerOf(store.cell(row, columns::kGridRow));
@@ -55,7 +55,7 @@ SeatingChart seatingChartFrom(const tableplan::TableStore& store,
         chart.arrangement.shiftedRows[r] = flags[r];
     chart.arrangement.layoutType27 = std::max(1, integerOf(store.cell(2, kLayoutTypeColumn)));
 
-    const tableplan::HeadTableAndSpacing& head = shared.head;
+    const tables::HeadTableAndSpacing& head = shared.head;
     chart.headTable.chairs = head.chairs;
     chart.headTable.width = head.width;
     chart.headTable.depth = head.depth;

@@ -2,17 +2,17 @@
 
 #include "features/layout/DrawingInputs.h"
 
-namespace tableplan {
+namespace tables {
 class TableStore;
 struct SharedArrangement;
-} // namespace tableplan
+} // namespace tables
 
 namespace layout {
 
 // The seating chart as the arrangement dialog keeps it: each table's grid place, link and name
 // from the table store, its attributes and the head table's from the lists the dialog filled,
 // the row shifts and the 27-column layout type.
-SeatingChart seatingChartFrom(const tableplan::TableStore& store,
-                              const tableplan::SharedArrangement& shared);
+SeatingChart seatingChartFrom(const tables::TableStore& store,
+                              const tables::SharedArrangement& shared);
 
 } // namespace layout

@@ -10,11 +10,11 @@
 // of numbered colours.
 namespace layout {
 
-using workbook::paletteColor;
-using workbook::paletteText;
-using workbook::Rgb;
-using workbook::tableColor;
-using workbook::tableText;
+using colors::paletteColor;
+using colors::paletteText;
+using colors::Rgb;
+using colors::tableColor;
+using colors::tableText;
 
 // The 30 numbered colours for tables and chairs. Colour number 0 has no value.
 class Palette {

@@ -195,7 +195,7 @@ bool checkChairs(Checker& c, const QString& chairs, const QString& side, const Q
 } // namespace
 
 int lengthMaximum(int unitList) {
-    return workbook::lengthMaximum(unitList);
+    return numbers::lengthMaximum(unitList);
 }
 
 CheckOutcome checkSimplePage(const SimplePageEntries& p, const CheckContext& context) {

@@ -34,7 +34,7 @@ void LayoutBookScope::release() {
 }
 
 std::optional<LayoutSheets> BoundLayoutBook::bind() {
-    using workbook::Sheet;
+    using binding::Sheet;
     if (!bindings_.hensyuuFileSet())
         return std::nullopt;
     const auto& edited = bindings_.edited;

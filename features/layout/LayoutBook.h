@@ -2,9 +2,9 @@
 
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Worksheet;
 }
@@ -54,14 +54,14 @@ private:
 // The edited workbook of the program's binding layer.
 class BoundLayoutBook : public LayoutBook {
 public:
-    explicit BoundLayoutBook(workbook::Bindings& bindings)
+    explicit BoundLayoutBook(binding::Bindings& bindings)
         : bindings_(bindings) {}
 
     std::optional<LayoutSheets> bind() override;
     void release() override;
 
 private:
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
 };
 
 } // namespace layout

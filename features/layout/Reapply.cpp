@@ -37,7 +37,7 @@ template <typename Step> void attempt(Step step) {
 }
 
 bool isHeadRecord(const TableRecord& record) {
-    return tableplan::isHeadTableMode(record.mode);
+    return tables::isHeadTableMode(record.mode);
 }
 
 // Whether the drawing records keep their drawing modes (column J); older workbooks wrote A to I.

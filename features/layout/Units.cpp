@@ -75,7 +75,7 @@ float recordedCentre(float edgePoints, float size, Unit unit) {
 }
 
 float roundToUnit(float value, int listIndex) {
-    return workbook::roundToUnitPrecision(value, listIndex);
+    return numbers::roundToUnitPrecision(value, listIndex);
 }
 
 float convertLength(float value, Unit from, Unit to) {

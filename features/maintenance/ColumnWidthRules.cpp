@@ -13,11 +13,11 @@ QString widthColumnLabel(int column) {
 }
 
 QString widthText(float width) {
-    return workbook::sizeText(double(width));
+    return numbers::sizeText(double(width));
 }
 
 std::optional<float> typedWidth(QStringView text) {
-    return workbook::singleLength(text);
+    return numbers::singleLength(text);
 }
 
 WidthRefusal widthRefusal(float width) {
@@ -30,13 +30,13 @@ WidthRefusal widthRefusal(float width) {
 
 QString steppedSize(const QString& boxText, SeatSheetSize size, StepDirection direction,
                     float step) {
-    const workbook::SizeLimits limits = size == SeatSheetSize::ColumnWidth
-                                            ? workbook::kColumnWidthLimits
-                                            : workbook::kRowHeightLimits;
-    const double value = workbook::leadingNumber(boxText);
-    return workbook::sizeText(direction == StepDirection::Up
-                                  ? workbook::stepUp(value, step, limits)
-                                  : workbook::stepDown(value, step, limits));
+    const numbers::SizeLimits limits = size == SeatSheetSize::ColumnWidth
+                                           ? numbers::kColumnWidthLimits
+                                           : numbers::kRowHeightLimits;
+    const double value = numbers::leadingNumber(boxText);
+    return numbers::sizeText(direction == StepDirection::Up
+                                 ? numbers::stepUp(value, step, limits)
+                                 : numbers::stepDown(value, step, limits));
 }
 
 } // namespace maintenance

@@ -14,7 +14,7 @@ namespace maintenance {
 // A grid: its sheet, its rows (row i stands for sheet column firstColumn + i - 1) and the header
 // row whose cells name the columns and through whose cells the widths are written.
 struct WidthGrid {
-    workbook::Sheet sheet;
+    binding::Sheet sheet;
     int rows;
     int firstColumn;
     int headerRow;
@@ -22,11 +22,11 @@ struct WidthGrid {
 // 2.招待者一覧 (C to AJ, row 3), 4.席札 (A to M, row 1), 10.ご親族リスト (A to J), 11.受付名簿
 // (A to K) and 12.宿泊名簿 (A to J), each through row 9; in the order they are applied.
 inline constexpr std::array<WidthGrid, 5> kWidthGrids = {{
-    {workbook::Sheet::Syoutai, 34, 3, 3},
-    {workbook::Sheet::Sekifuda, 13, 1, 1},
-    {workbook::Sheet::Shinzoku, 10, 1, 9},
-    {workbook::Sheet::Uketsuke, 11, 1, 9},
-    {workbook::Sheet::Syukuhaku, 10, 1, 9},
+    {binding::Sheet::Syoutai, 34, 3, 3},
+    {binding::Sheet::Sekifuda, 13, 1, 1},
+    {binding::Sheet::Shinzoku, 10, 1, 9},
+    {binding::Sheet::Uketsuke, 11, 1, 9},
+    {binding::Sheet::Syukuhaku, 10, 1, 9},
 }};
 
 // The 列名 of a sheet column: "C(3)列".

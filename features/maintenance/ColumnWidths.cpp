@@ -23,7 +23,7 @@ namespace maintenance {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // A step whose failure the width dialog passes over: the screen updating, a release.
 template <typename Step> void passOverWidthStep(Step step) {
@@ -53,7 +53,7 @@ std::optional<WidthDefaults> readMasterWidths(const QString& path) {
         WidthDefaults defaults;
         for (std::size_t g = 0; g < kWidthGrids.size(); ++g) {
             const WidthGrid& grid = kWidthGrids[g];
-            const auto sheet = book->sheet(workbook::sheetName(grid.sheet, false));
+            const auto sheet = book->sheet(binding::sheetName(grid.sheet, false));
             for (std::size_t i = 0; i < std::size_t(grid.rows); ++i)
                 defaults[g].push_back(float(sheet->columnWidth(gridColumn(grid, i))));
         }
@@ -80,22 +80,22 @@ ColumnWidths::ColumnWidths(ColumnWidthsContext context, ui::Prompt& prompt)
     }
 }
 
-workbook::BoundBook& ColumnWidths::bind() {
-    workbook::Bindings& bindings = context_.bindings;
+binding::BoundBook& ColumnWidths::bind() {
+    binding::Bindings& bindings = context_.bindings;
     if (context_.target == WidthTarget::Master) {
         if (!context_.session || !context_.session->isOpen())
-            xl::fail(workbook::kObjectVariableNotSet, u"The master is no longer open."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"The master is no longer open."_s);
         bindings.orgFileSetMent();
         bindings.master.workbook(); // fails when no master answers to its name
         return bindings.master;
     }
     if (!bindings.hensyuuFileSet())
-        xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook."_s);
+        xl::fail(binding::kObjectVariableNotSet, u"No edited workbook."_s);
     return bindings.edited;
 }
 
 void ColumnWidths::release() {
-    workbook::Bindings& bindings = context_.bindings;
+    binding::Bindings& bindings = context_.bindings;
     passOverWidthStep([&] {
         if (context_.target == WidthTarget::Master)
             bindings.orgFileNothingMent();
@@ -105,7 +105,7 @@ void ColumnWidths::release() {
 }
 
 bool ColumnWidths::sampleInBook() {
-    workbook::Bindings& bindings = context_.bindings;
+    binding::Bindings& bindings = context_.bindings;
     if (context_.target == WidthTarget::Master) {
         bindings.orgSheetNameGet();
         return bindings.hasMasterSample;
@@ -114,7 +114,7 @@ bool ColumnWidths::sampleInBook() {
     return bindings.presence.hasSample;
 }
 
-void ColumnWidths::readGrids(workbook::BoundBook& book) {
+void ColumnWidths::readGrids(binding::BoundBook& book) {
     for (std::size_t g = 0; g < kWidthGrids.size(); ++g) {
         const WidthGrid& grid = kWidthGrids[g];
         xl::Worksheet& sheet = book.sheet(grid.sheet);
@@ -147,7 +147,7 @@ bool ColumnWidths::load() {
         }
     }
     try {
-        workbook::BoundBook& book = bind();
+        binding::BoundBook& book = bind();
         readGrids(book);
     } catch (const xl::Error&) {
         if (context_.target == WidthTarget::EditedFile) {
@@ -177,7 +177,7 @@ void ColumnWidths::warnAbout(QStringView message, const QString& box) {
 
 bool ColumnWidths::lost() {
     release();
-    workbook::Bindings& bindings = context_.bindings;
+    binding::Bindings& bindings = context_.bindings;
     passOverWidthStep([&] {
         xl::Application* engine = context_.target == WidthTarget::Master
                                       ? bindings.maintenanceInstance
@@ -189,7 +189,7 @@ bool ColumnWidths::lost() {
     return true;
 }
 
-bool ColumnWidths::applyGrid(workbook::BoundBook& book, std::size_t g, bool sample) {
+bool ColumnWidths::applyGrid(binding::BoundBook& book, std::size_t g, bool sample) {
     const WidthGrid& grid = kWidthGrids[g];
     std::vector<WidthRow>& rows = grids_[g];
     xl::Worksheet& sheet = book.sheet(grid.sheet);
@@ -243,7 +243,7 @@ bool ColumnWidths::applyGrid(workbook::BoundBook& book, std::size_t g, bool samp
 }
 
 bool ColumnWidths::apply() {
-    workbook::BoundBook* book = nullptr;
+    binding::BoundBook* book = nullptr;
     bool sample = false;
     try {
         book = &bind();
@@ -271,7 +271,7 @@ bool ColumnWidths::stepSeatSheet(SeatSheetSize size, StepDirection direction) {
     QString& box = seatSheetBox(size);
     const QString stepped = steppedSize(box, size, direction, step_);
     try {
-        workbook::BoundBook& book = bind();
+        binding::BoundBook& book = bind();
         xl::Worksheet& seatSheet = book.sheet(Sheet::Sekiji);
         xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
         seatSheet.activate();
@@ -301,7 +301,7 @@ bool ColumnWidths::end() {
         return true;
     MasterSession& session = *context_.session;
     try {
-        workbook::BoundBook& book = bind();
+        binding::BoundBook& book = bind();
         book.sheet(Sheet::Syoutai).activate();
         book.sheet(Sheet::Syoutai).range(u"C8").select();
     } catch (const xl::Error&) {

@@ -12,10 +12,10 @@
 namespace ui {
 class Prompt;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
 class BoundBook;
-} // namespace workbook
+} // namespace binding
 
 namespace maintenance {
 
@@ -48,7 +48,7 @@ std::optional<WidthDefaults> readMasterWidths(const QString& path);
 
 struct ColumnWidthsContext {
     WidthTarget target = WidthTarget::Master;
-    workbook::Bindings& bindings;
+    binding::Bindings& bindings;
     MasterSession* session = nullptr;  // the master target
     MaintenanceFlags* flags = nullptr; // the master target: formats marked once saved
     // The edited target: the master's widths behind the 標準値 buttons.
@@ -96,12 +96,12 @@ public:
     bool cancel();
 
 private:
-    workbook::BoundBook& bind();
+    binding::BoundBook& bind();
     void release();
     bool sampleInBook();
-    void readGrids(workbook::BoundBook& book);
+    void readGrids(binding::BoundBook& book);
     // Checks and writes one grid; false when a box holds no number, which ends the apply.
-    bool applyGrid(workbook::BoundBook& book, std::size_t grid, bool sample);
+    bool applyGrid(binding::BoundBook& book, std::size_t grid, bool sample);
     void warnAbout(QStringView message, const QString& box);
     bool lost();
 

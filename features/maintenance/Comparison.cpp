@@ -36,11 +36,11 @@ constexpr std::array<QStringView, 3> kTargetOwnCells{u"D241", u"F236", u"F237"};
 
 } // namespace comparisondetail
 
-ComparisonValues readComparisonValues(const workbook::BoundBook& book, int firstGuestRow,
+ComparisonValues readComparisonValues(const binding::BoundBook& book, int firstGuestRow,
                                       const QString& guestListPassword) {
     ComparisonValues values;
     values.fileName = book.workbook().name();
-    xl::Worksheet& settings = book.sheet(workbook::Sheet::Shikijo);
+    xl::Worksheet& settings = book.sheet(binding::Sheet::Shikijo);
     for (int n = 0; n < 10; ++n) {
         values.dishes[std::size_t(n)] = settings.cells(4 + n, 2).text();
         values.gifts[std::size_t(n)] = settings.cells(21 + n, 2).text();
@@ -48,7 +48,7 @@ ComparisonValues readComparisonValues(const workbook::BoundBook& book, int first
     for (int n = 0; n < 30; ++n)
         values.venues[std::size_t(n)] = settings.cells(37 + n, 2).text();
     if (const auto columns = targetSymbolColumns(book)) {
-        xl::Worksheet& guests = book.sheet(workbook::Sheet::Syoutai);
+        xl::Worksheet& guests = book.sheet(binding::Sheet::Syoutai);
         guests.unprotect(guestListPassword);
         values.dishGuide = readGuidance(guests, columns->dish, firstGuestRow - 1);
         values.giftGuide = readGuidance(guests, columns->gift, firstGuestRow - 1);
@@ -65,12 +65,12 @@ Comparison::~Comparison() {
     closeAll(false);
 }
 
-const workbook::BoundBook& Comparison::leftBook() const {
+const binding::BoundBook& Comparison::leftBook() const {
     return kind() == ComparisonKind::OldMaster ? context_.bindings.edited
                                                : context_.bindings.master;
 }
 
-const workbook::BoundBook& Comparison::rightBook() const {
+const binding::BoundBook& Comparison::rightBook() const {
     return kind() == ComparisonKind::OldMaster ? context_.bindings.master
                                                : context_.bindings.edited;
 }
@@ -81,12 +81,12 @@ bool Comparison::ask(const QString& text) {
 
 bool Comparison::load() {
     started_ = true;
-    workbook::Bindings& bindings = context_.bindings;
+    binding::Bindings& bindings = context_.bindings;
     const QString password = context_.passwords.password(installation::SheetRole::GuestLists);
     const bool oldMaster = kind() == ComparisonKind::OldMaster;
     // The source first, then the target; a side that cannot be read stops the load with the
     // message that names that side.
-    const auto side = [&](const workbook::BoundBook& book, bool source) {
+    const auto side = [&](const binding::BoundBook& book, bool source) {
         try {
             return std::optional(readComparisonValues(book, context_.firstGuestRow, password));
         } catch (const xl::Error&) {
@@ -118,7 +118,7 @@ bool Comparison::load() {
     if (auto* engine = bindings.mainInstance)
         comparisondetail::passOver([&] {
             engine->setScreenUpdating(true);
-            rightBook().sheet(workbook::Sheet::Shikijo).activate();
+            rightBook().sheet(binding::Sheet::Shikijo).activate();
         });
     return true;
 }
@@ -232,7 +232,7 @@ AfterCommand Comparison::change() {
         try {
             if (auto* engine = context_.bindings.mainInstance)
                 engine->setScreenUpdating(true);
-            rightBook().sheet(workbook::Sheet::Shikijo).activate();
+            rightBook().sheet(binding::Sheet::Shikijo).activate();
         } catch (const xl::Error&) {
             return failed(ComparisonGroup::Dishes);
         }
@@ -256,8 +256,8 @@ AfterCommand Comparison::change() {
 
 void Comparison::copyBlocks() {
     const bool oldMaster = kind() == ComparisonKind::OldMaster;
-    xl::Worksheet& source = leftBook().sheet(workbook::Sheet::Shikijo);
-    xl::Worksheet& target = rightBook().sheet(workbook::Sheet::Shikijo);
+    xl::Worksheet& source = leftBook().sheet(binding::Sheet::Shikijo);
+    xl::Worksheet& target = rightBook().sheet(binding::Sheet::Shikijo);
     xl::Application* engine = context_.bindings.mainInstance;
     const QString password = context_.passwords.password(installation::SheetRole::Settings);
     // The master's sheet is unprotected around the paste: the target in (1-5), the source in
@@ -325,7 +325,7 @@ void Comparison::closeAll(bool saveMaster) {
     if (!started_ || closed_)
         return;
     closed_ = true;
-    workbook::Bindings& bindings = context_.bindings;
+    binding::Bindings& bindings = context_.bindings;
     const bool oldMaster = kind() == ComparisonKind::OldMaster;
     bool saved = false;
     if (bindings.master.book) {
@@ -333,7 +333,7 @@ void Comparison::closeAll(bool saveMaster) {
         try {
             if (saveMaster)
                 master->sheet(u"6.式場・料理他"_s)
-                    ->protect(workbook::releaseProtection(bindings.version));
+                    ->protect(binding::releaseProtection(bindings.version));
             master->close(saveMaster);
             saved = saveMaster;
         } catch (const xl::Error&) {
@@ -364,7 +364,7 @@ AfterCommand Comparison::end() {
         return context_.flags.sekijiRedraw ? AfterCommand::RedrawWarning : AfterCommand::Close;
     }
     comparisondetail::passOver([&] {
-        xl::Worksheet& settings = rightBook().sheet(workbook::Sheet::Shikijo);
+        xl::Worksheet& settings = rightBook().sheet(binding::Sheet::Shikijo);
         settings.activate();
         settings.range(u"A1").select();
     });

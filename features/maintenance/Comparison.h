@@ -11,10 +11,10 @@ class SheetPasswords;
 namespace ui {
 class Prompt;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
 class BoundBook;
-} // namespace workbook
+} // namespace binding
 
 namespace maintenance {
 
@@ -40,8 +40,8 @@ enum class AfterCommand { Stay, Close, RedrawWarning };
 
 struct ComparisonContext {
     ComparisonKind kind;
-    workbook::Bindings& bindings; // the older master or the edited file in the edited-file slot,
-                                  // the current master in the master slot, both named
+    binding::Bindings& bindings; // the older master or the edited file in the edited-file slot,
+                                 // the current master in the master slot, both named
     const installation::SheetPasswords& passwords;
     MaintenanceFlags& flags;
     int firstGuestRow = 4;
@@ -92,8 +92,8 @@ public:
 
 private:
     enum class Written { Cancelled, Done, Failed };
-    const workbook::BoundBook& leftBook() const;
-    const workbook::BoundBook& rightBook() const;
+    const binding::BoundBook& leftBook() const;
+    const binding::BoundBook& rightBook() const;
     Written write(ComparisonGroup group);
     Written writeGroup(ComparisonGroup group);
     AfterCommand writeAll();
@@ -114,7 +114,7 @@ private:
 
 // Reads one side: the name, the blocks of "6.式場・料理他" and the guidance of the workbook's own
 // dish and gift columns (empty when unknown or without validation).
-ComparisonValues readComparisonValues(const workbook::BoundBook& book, int firstGuestRow,
+ComparisonValues readComparisonValues(const binding::BoundBook& book, int firstGuestRow,
                                       const QString& guestListPassword);
 
 } // namespace maintenance

@@ -21,7 +21,7 @@ namespace comparisonitems {
 // MastBookReopen: the master of the current mode in the main instance; false after the in-use
 // message.
 bool reopenMaster(const MenuContext& context, ui::Prompt& prompt) {
-    workbook::Bindings& bindings = context.bindings;
+    binding::Bindings& bindings = context.bindings;
     std::shared_ptr<xl::Workbook> master;
     if (bindings.mainInstance && masterIsFree(context.masterPath)) {
         try {
@@ -61,7 +61,7 @@ std::optional<QString> chooseOldMaster(ui::Prompt& prompt, bool banquetMode,
 }
 
 void runOldMasterComparison(const MenuContext& context, ui::Prompt& prompt) {
-    workbook::Bindings& bindings = context.bindings;
+    binding::Bindings& bindings = context.bindings;
     if (!comparisonitems::reopenMaster(context, prompt)) {
         // The older master was opened for this item only.
         try {
@@ -76,14 +76,14 @@ void runOldMasterComparison(const MenuContext& context, ui::Prompt& prompt) {
 }
 
 void runEditedFileComparison(const MenuContext& context, ui::Prompt& prompt) {
-    workbook::Bindings& bindings = context.bindings;
+    binding::Bindings& bindings = context.bindings;
     bool edited = false;
     try {
         edited = bindings.hensyuuFileSet();
         if (edited) {
             if (bindings.mainInstance)
                 bindings.mainInstance->setScreenUpdating(true);
-            bindings.edited.sheet(workbook::Sheet::Shikijo).activate();
+            bindings.edited.sheet(binding::Sheet::Shikijo).activate();
         }
     } catch (const xl::Error&) {
         edited = false;

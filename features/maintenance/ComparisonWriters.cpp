@@ -46,9 +46,9 @@ std::optional<QString> writeSymbols(const SymbolTarget& target, const SymbolBloc
     const auto columns = targetSymbolColumns(target.book);
     if (!columns)
         return texts::kNoSymbolColumn.toString();
-    xl::Worksheet& settings = target.book.sheet(workbook::Sheet::Shikijo);
+    xl::Worksheet& settings = target.book.sheet(binding::Sheet::Shikijo);
     QStringList entries(symbols.begin(), symbols.end());
-    if (block.gifts && !target.book.sheet(workbook::Sheet::Syukei).range(u"B59"_s).text().isEmpty())
+    if (block.gifts && !target.book.sheet(binding::Sheet::Syukei).range(u"B59"_s).text().isEmpty())
         for (int row = 352; row <= 371; ++row) // symbols 11 to 30 of a thirty-symbol target
             entries.append(settings.cells(row, 2).text());
     const SymbolList list = symbolList(entries);
@@ -61,12 +61,12 @@ std::optional<QString> writeSymbols(const SymbolTarget& target, const SymbolBloc
         settings.cells(block.firstRow + n, 2).setLiteral(symbols[std::size_t(n)]);
     const int column = block.gifts ? columns->gift : columns->dish;
     const QString password = target.passwords.password(installation::SheetRole::GuestLists);
-    xl::Worksheet& guests = target.book.sheet(workbook::Sheet::Syoutai);
+    xl::Worksheet& guests = target.book.sheet(binding::Sheet::Syoutai);
     rebuildSymbolValidation(guests, column, target.firstGuestRow,
                             lastGuestRow(guests, target.firstGuestRow), list.text, guidance,
                             block.title, password);
     try {
-        xl::Worksheet& sample = target.book.sheet(workbook::Sheet::Sample);
+        xl::Worksheet& sample = target.book.sheet(binding::Sheet::Sample);
         rebuildSymbolValidation(sample, column, target.firstGuestRow,
                                 lastGuestRow(sample, target.firstGuestRow), list.text, guidance,
                                 block.title, password);
@@ -79,8 +79,8 @@ std::optional<QString> writeSymbols(const SymbolTarget& target, const SymbolBloc
 
 } // namespace comparisonwriters
 
-std::optional<SymbolColumns> targetSymbolColumns(const workbook::BoundBook& book) {
-    xl::Worksheet& guests = book.sheet(workbook::Sheet::Syoutai);
+std::optional<SymbolColumns> targetSymbolColumns(const binding::BoundBook& book) {
+    xl::Worksheet& guests = book.sheet(binding::Sheet::Syoutai);
     return probeSymbolColumns(guests.range(u"G3"_s).text(), guests.range(u"J3"_s).text(),
                               guests.range(u"M3"_s).text());
 }
@@ -100,11 +100,11 @@ std::optional<QString> writeGiftSymbols(const SymbolTarget& target,
 }
 
 void writeVenueNames(const SymbolTarget& target, const std::array<QString, 30>& venues) {
-    xl::Worksheet& settings = target.book.sheet(workbook::Sheet::Shikijo);
+    xl::Worksheet& settings = target.book.sheet(binding::Sheet::Shikijo);
     settings.activate();
     for (int n = 0; n < 30; ++n)
         settings.cells(37 + n, 2).setLiteral(venues[std::size_t(n)]);
-    rebuildVenueValidation(target.book.sheet(workbook::Sheet::Kihon),
+    rebuildVenueValidation(target.book.sheet(binding::Sheet::Kihon),
                            target.passwords.password(installation::SheetRole::Sheet1));
     settings.activate();
 }

@@ -9,9 +9,9 @@
 namespace installation {
 class SheetPasswords;
 }
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 
 // The writers of the comparison windows: the right-hand column carried into the target workbook
 // ("6.式場・料理他" column B) with the validations that depend on it. They never save, bind or
@@ -19,7 +19,7 @@ class BoundBook;
 namespace maintenance {
 
 struct SymbolTarget {
-    const workbook::BoundBook& book;
+    const binding::BoundBook& book;
     const installation::SheetPasswords& passwords;
     int firstGuestRow = 4;
 };
@@ -39,6 +39,6 @@ std::optional<QString> writeGiftSymbols(const SymbolTarget& target,
 void writeVenueNames(const SymbolTarget& target, const std::array<QString, 30>& venues);
 
 // The target's dish and gift columns, told by its own guest-list header; nullopt when unknown.
-std::optional<SymbolColumns> targetSymbolColumns(const workbook::BoundBook& book);
+std::optional<SymbolColumns> targetSymbolColumns(const binding::BoundBook& book);
 
 } // namespace maintenance

@@ -25,7 +25,7 @@ namespace maintenance {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // The sheets of the protection rows 1 to 12 (row 5, the layout sheet, is never applied).
 constexpr std::array<Sheet, 12> kProtectionSheets = {
@@ -64,9 +64,9 @@ xl::Worksheet& MasterCustomisation::settings() const {
 }
 
 void MasterCustomisation::bind() {
-    workbook::Bindings& bindings = context_.session.bindings();
+    binding::Bindings& bindings = context_.session.bindings();
     if (!context_.session.isOpen())
-        xl::fail(workbook::kObjectVariableNotSet, u"The master is no longer open."_s);
+        xl::fail(binding::kObjectVariableNotSet, u"The master is no longer open."_s);
     bindings.orgFileSetMent();
     // The running order, which the binder does not bind, is protected again like every bound
     // sheet, so that a "解除" of item (1) lasts only until the next command.
@@ -164,7 +164,7 @@ void MasterCustomisation::convertOlderMaster() {
 
 void MasterCustomisation::readChoices() {
     xl::Worksheet& sheet = settings();
-    const workbook::BoundBook& master = context_.session.bindings().master;
+    const binding::BoundBook& master = context_.session.bindings().master;
     CustomisationChoices& c = opened_;
     for (int row = 1; row <= 13; ++row)
         c.protect[std::size_t(row - 1)] = true;
@@ -216,7 +216,7 @@ void MasterCustomisation::bindRunningOrder() {
     runningOrder_.reset();
     try {
         auto sheet = context_.session.bindings().master.workbook().sheet(
-            workbook::names::kShinkou.toString());
+            binding::names::kShinkou.toString());
         sheet->protect(
             userInterfaceOnly(context_.passwords.password(installation::SheetRole::RunningOrder)));
         sheet->activate();
@@ -230,15 +230,15 @@ void MasterCustomisation::bindRunningOrder() {
 
 void MasterCustomisation::protection(const CustomisationChoices& choices) {
     item([&] {
-        const workbook::BoundBook& master = context_.session.bindings().master;
+        const binding::BoundBook& master = context_.session.bindings().master;
         for (int row = 1; row <= kProtectionRows; ++row) {
             if (!protectionRowApplies(row, hasRunningOrder()))
                 continue;
             xl::Worksheet& sheet =
                 row == 13 ? *runningOrder_ : master.sheet(kProtectionSheets[std::size_t(row - 1)]);
-            const auto role =
-                row == 13 ? installation::SheetRole::RunningOrder
-                          : *workbook::passwordRole(kProtectionSheets[std::size_t(row - 1)]);
+            const auto role = row == 13
+                                  ? installation::SheetRole::RunningOrder
+                                  : *binding::passwordRole(kProtectionSheets[std::size_t(row - 1)]);
             const QString password = context_.passwords.password(role);
             if (choices.protect[std::size_t(row - 1)])
                 sheet.protect(userInterfaceOnly(password));
@@ -375,7 +375,7 @@ void MasterCustomisation::setHistoryRowHeights(double height) {
     // The history's rows only: below row 62 the history goes on under the seat blocks, whose
     // rows keep their heights.
     const int last =
-        std::max(firstsheet::lastLaidOutHistoryRow(), workbook::lastHistoryLineRow(sheet1));
+        std::max(firstsheet::lastLaidOutHistoryRow(), binding::lastHistoryLineRow(sheet1));
     sheet1.rows(u"%1:%2"_s.arg(firstsheet::kFirstHistoryRow).arg(firstsheet::lastUpperHistoryRow()))
         .setRowHeight(height);
     sheet1.rows(u"%1:%2"_s.arg(firstsheet::historyContinuationRow()).arg(last))

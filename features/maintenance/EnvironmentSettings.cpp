@@ -75,7 +75,7 @@ bool isUsableFolder(const QString& folder) {
     return !folder.isEmpty() && info.isDir() && info.isWritable();
 }
 
-EnvironmentSettings::EnvironmentSettings(workbook::Bindings& bindings,
+EnvironmentSettings::EnvironmentSettings(binding::Bindings& bindings,
                                          const EnvironmentPlaces& places, EnvironmentValues& values,
                                          const PasswordForms& passwords, MaintenanceFlags& flags,
                                          ui::Prompt& prompt)
@@ -92,7 +92,7 @@ void EnvironmentSettings::warn(const QString& text) {
 
 bool EnvironmentSettings::load() {
     try {
-        const workbook::EnvironmentFileScope environment(bindings_);
+        const binding::EnvironmentFileScope environment(bindings_);
         xl::Worksheet& sheet = environment.settings();
         for (std::size_t i = 0; i < kHideRows.size(); ++i) {
             const xl::Value value = sheet.cells(kHideRows[i].row, 4).value();
@@ -193,7 +193,7 @@ void EnvironmentSettings::restoreDefaults() {
 
 bool EnvironmentSettings::writeEnvironmentSheet(const QString& storedPassword) {
     try {
-        workbook::EnvironmentFileScope environment(bindings_);
+        binding::EnvironmentFileScope environment(bindings_);
         xl::Worksheet& sheet = environment.settings();
         for (std::size_t i = 0; i < kHideRows.size(); ++i)
             sheet.cells(kHideRows[i].row, 4).setValue(form_.hide[i] ? 1.0 : 0.0);

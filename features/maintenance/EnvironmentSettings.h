@@ -11,9 +11,9 @@
 namespace ui {
 class Prompt;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 namespace maintenance {
 
@@ -116,7 +116,7 @@ struct PickerStart {
 // (FrmMastEnvFile).
 class EnvironmentSettings {
 public:
-    EnvironmentSettings(workbook::Bindings& bindings, const EnvironmentPlaces& places,
+    EnvironmentSettings(binding::Bindings& bindings, const EnvironmentPlaces& places,
                         EnvironmentValues& values, const PasswordForms& passwords,
                         MaintenanceFlags& flags, ui::Prompt& prompt);
 
@@ -140,7 +140,7 @@ private:
     bool writeEnvironmentSheet(const QString& storedPassword);
     void warn(const QString& text);
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     EnvironmentPlaces places_;
     EnvironmentValues& values_;
     PasswordForms passwords_;

@@ -12,9 +12,9 @@ class SheetPasswords;
 namespace ui {
 class Prompt;
 }
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 namespace maintenance {
 
@@ -34,7 +34,7 @@ struct MenuCollaborators {
 
 // What the menu works with.
 struct MenuContext {
-    workbook::Bindings& bindings;
+    binding::Bindings& bindings;
     const installation::SheetPasswords& passwords;
     MaintenanceFlags& flags;
     QString masterPath;    // the master of the current mode: SysFolder + OrgFileName

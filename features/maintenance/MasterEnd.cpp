@@ -22,15 +22,15 @@ void masterLost(ui::Prompt& prompt) {
          ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
-bool closeMaster(MasterSession& session, workbook::Sheet protectAgain, bool save,
+bool closeMaster(MasterSession& session, binding::Sheet protectAgain, bool save,
                  ui::Prompt& prompt) {
-    workbook::Bindings& bindings = session.bindings();
+    binding::Bindings& bindings = session.bindings();
     bool saved = false;
     bool failed = false;
     try {
         if (save)
             bindings.master.sheet(protectAgain)
-                .protect(workbook::releaseProtection(bindings.version));
+                .protect(binding::releaseProtection(bindings.version));
         session.close(save);
         saved = save;
     } catch (const xl::Error&) {

@@ -18,7 +18,7 @@ bool askToSave(ui::Prompt& prompt);
 // Closes the session's master, saved when `save` after `protectAgain` is protected fully again,
 // and releases the binding. True when the master was saved; a save that failed is reported, so
 // that a change that never reached the file is never taken as saved.
-bool closeMaster(MasterSession& session, workbook::Sheet protectAgain, bool save,
+bool closeMaster(MasterSession& session, binding::Sheet protectAgain, bool save,
                  ui::Prompt& prompt);
 
 // "マスタファイルが閉じられたか、異常が発生しました。" and that the work starts again.

@@ -18,9 +18,9 @@ namespace maintenance {
 namespace {
 
 // Step 7 of the opening: the labels always, the column numbers when the header tells them.
-std::optional<SymbolColumns> updateSymbolColumnCells(const workbook::BoundBook& master) {
-    xl::Worksheet& guests = master.sheet(workbook::Sheet::Syoutai);
-    xl::Worksheet& settings = master.sheet(workbook::Sheet::Shikijo);
+std::optional<SymbolColumns> updateSymbolColumnCells(const binding::BoundBook& master) {
+    xl::Worksheet& guests = master.sheet(binding::Sheet::Syoutai);
+    xl::Worksheet& settings = master.sheet(binding::Sheet::Shikijo);
     const auto columns = probeSymbolColumns(guests.range(u"G3").text(), guests.range(u"J3").text(),
                                             guests.range(u"M3").text());
     settings.range(u"B236").setValue(texts::kDishColumnLabel.toString());
@@ -39,14 +39,13 @@ bool masterIsFree(const QString& path) {
     return file.exists() && file.isFile() && !xl::files::findLockHolder(path);
 }
 
-MasterSession::MasterSession(workbook::Bindings& bindings, std::unique_ptr<xl::Application> engine)
+MasterSession::MasterSession(binding::Bindings& bindings, std::unique_ptr<xl::Application> engine)
     : bindings_(bindings)
     , engine_(std::move(engine)) {
     bindings_.maintenanceInstance = engine_.get();
 }
 
-std::unique_ptr<MasterSession> MasterSession::open(workbook::Bindings& bindings,
-                                                   const QString& path,
+std::unique_ptr<MasterSession> MasterSession::open(binding::Bindings& bindings, const QString& path,
                                                    const MasterDisplay& display) {
     if (!masterIsFree(path))
         return nullptr;
@@ -57,7 +56,7 @@ std::unique_ptr<MasterSession> MasterSession::open(workbook::Bindings& bindings,
         bindings.master.name = session->book_->name();
         bindings.orgFileSetMent();
         try {
-            bindings.master.sheet(workbook::Sheet::Shikijo).activate();
+            bindings.master.sheet(binding::Sheet::Shikijo).activate();
             session->columns_ = updateSymbolColumnCells(bindings.master);
         } catch (...) {
             bindings.orgFileNothingMent();
@@ -82,7 +81,7 @@ bool MasterSession::isOpen() const {
 
 void MasterSession::close(bool saveChanges) {
     if (!isOpen())
-        xl::fail(workbook::kObjectVariableNotSet, u"The master is no longer open."_s);
+        xl::fail(binding::kObjectVariableNotSet, u"The master is no longer open."_s);
     book_->close(saveChanges);
     book_.reset();
 }

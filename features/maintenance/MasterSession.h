@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Application;
 class Workbook;
@@ -33,13 +33,13 @@ public:
     // column numbers F236 and F237 of "6.式場・料理他" up to date from the header probe and
     // releases it. Nullptr on any failure, the instance already dropped; the caller shows the
     // message.
-    static std::unique_ptr<MasterSession> open(workbook::Bindings& bindings, const QString& path,
+    static std::unique_ptr<MasterSession> open(binding::Bindings& bindings, const QString& path,
                                                const MasterDisplay& display = {});
     ~MasterSession();
     MasterSession(const MasterSession&) = delete;
     MasterSession& operator=(const MasterSession&) = delete;
 
-    workbook::Bindings& bindings() const { return bindings_; }
+    binding::Bindings& bindings() const { return bindings_; }
     xl::Application& engine() const { return *engine_; }
     // The dish and gift columns that the opening found; nullopt when the header was not
     // recognised (F236 and F237 then keep what they held).
@@ -50,10 +50,10 @@ public:
     void close(bool saveChanges);
 
 private:
-    MasterSession(workbook::Bindings& bindings, std::unique_ptr<xl::Application> engine);
+    MasterSession(binding::Bindings& bindings, std::unique_ptr<xl::Application> engine);
     void drop();
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     std::unique_ptr<xl::Application> engine_;
     std::shared_ptr<xl::Workbook> book_;
     std::unique_ptr<QObject> display_;

@@ -105,7 +105,7 @@ bool SymbolEditor::pagingEnabled() const {
 }
 
 bool SymbolEditor::load() {
-    workbook::Bindings& bindings = session_.bindings();
+    binding::Bindings& bindings = session_.bindings();
     xl::Application& engine = session_.engine();
     try {
         bindings.orgFileSetMent();
@@ -114,8 +114,8 @@ bool SymbolEditor::load() {
         prompt_.message({texts::kUnexpected.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     }
-    const workbook::BoundBook& master = bindings.master;
-    const auto settings = master.handle(workbook::Sheet::Shikijo);
+    const binding::BoundBook& master = bindings.master;
+    const auto settings = master.handle(binding::Sheet::Shikijo);
     if (!settings) {
         engine.setScreenUpdating(true);
         prompt_.message({texts::kUnexpected.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -123,7 +123,7 @@ bool SymbolEditor::load() {
     }
     if (kind_ == SymbolKind::Gift)
         skipFailingSymbolStep([&] {
-            thirtyGifts_ = !master.sheet(workbook::Sheet::Syukei).range(u"B59").text().isEmpty();
+            thirtyGifts_ = !master.sheet(binding::Sheet::Syukei).range(u"B59").text().isEmpty();
         });
     skipFailingSymbolStep([&] {
         engine.setScreenUpdating(true);
@@ -167,7 +167,7 @@ bool SymbolEditor::load() {
             rule.setShowError(true);
             settings->protect(userInterfaceOnly(password));
             settings->range(u"C25").setValue(texts::kNotUsed.toString());
-            master.sheet(workbook::Sheet::Syukei)
+            master.sheet(binding::Sheet::Syukei)
                 .range(u"J5")
                 .setFormulaR1C1(texts::kGiftSetCount.toString());
         });
@@ -176,7 +176,7 @@ bool SymbolEditor::load() {
     }
     if (const auto& columns = session_.columns())
         skipFailingSymbolStep([&] {
-            xl::Worksheet& guests = master.sheet(workbook::Sheet::Syoutai);
+            xl::Worksheet& guests = master.sheet(binding::Sheet::Syoutai);
             const QString password = passwords_.password(installation::SheetRole::GuestLists);
             guests.unprotect(password);
             beforeGuidance_ =
@@ -274,29 +274,29 @@ bool SymbolEditor::change(const PageEdits& edits, const GuideEdits& guide) {
 }
 
 void SymbolEditor::writeVenues() {
-    const workbook::BoundBook& master = session_.bindings().master;
-    xl::Worksheet& settings = master.sheet(workbook::Sheet::Shikijo);
+    const binding::BoundBook& master = session_.bindings().master;
+    xl::Worksheet& settings = master.sheet(binding::Sheet::Shikijo);
     for (int n = 1; n <= 30; ++n)
         settings.cells(symbolRow(kind_, n), 2).setLiteral(entries_[std::size_t(n - 1)].after);
     // The venue list validation of sheet 1.
-    rebuildVenueValidation(master.sheet(workbook::Sheet::Kihon),
+    rebuildVenueValidation(master.sheet(binding::Sheet::Kihon),
                            passwords_.password(installation::SheetRole::Sheet1));
     settings.activate();
 }
 
 void SymbolEditor::writeDishes(const SymbolList& list, const QString& guidance) {
-    const workbook::BoundBook& master = session_.bindings().master;
-    xl::Worksheet& settings = master.sheet(workbook::Sheet::Shikijo);
+    const binding::BoundBook& master = session_.bindings().master;
+    xl::Worksheet& settings = master.sheet(binding::Sheet::Shikijo);
     const int column = session_.columns()->dish;
     const QString password = passwords_.password(installation::SheetRole::GuestLists);
     for (int n = 1; n <= 10; ++n)
         settings.cells(symbolRow(kind_, n), 2).setLiteral(entries_[std::size_t(n - 1)].after);
     settings.range(u"C4").setValue(double(symbolFontSize(list.longest)));
-    rebuildSymbolValidation(master.sheet(workbook::Sheet::Syoutai), column, firstGuestRow_,
+    rebuildSymbolValidation(master.sheet(binding::Sheet::Syoutai), column, firstGuestRow_,
                             firstGuestRow_ + 1000, list.text, guidance, texts::kDishInputTitle,
                             password);
     skipFailingSymbolStep([&] {
-        rebuildSymbolValidation(master.sheet(workbook::Sheet::Sample), column, firstGuestRow_,
+        rebuildSymbolValidation(master.sheet(binding::Sheet::Sample), column, firstGuestRow_,
                                 firstGuestRow_ + 1000, list.text, guidance, texts::kDishInputTitle,
                                 password);
     });
@@ -304,8 +304,8 @@ void SymbolEditor::writeDishes(const SymbolList& list, const QString& guidance) 
 }
 
 void SymbolEditor::writeGifts(const SymbolList& list, const QString& guidance, bool autoGuide) {
-    const workbook::BoundBook& master = session_.bindings().master;
-    xl::Worksheet& settings = master.sheet(workbook::Sheet::Shikijo);
+    const binding::BoundBook& master = session_.bindings().master;
+    xl::Worksheet& settings = master.sheet(binding::Sheet::Shikijo);
     const int column = session_.columns()->gift;
     const QString password = passwords_.password(installation::SheetRole::GuestLists);
     const int nameColumn = giftNameColumn(settings);
@@ -315,11 +315,11 @@ void SymbolEditor::writeGifts(const SymbolList& list, const QString& guidance, b
         settings.cells(symbolRow(kind_, n), 2).setLiteral(entry.after);
     }
     settings.range(u"C21").setValue(double(symbolFontSize(list.longest)));
-    rebuildSymbolValidation(master.sheet(workbook::Sheet::Syoutai), column, firstGuestRow_,
+    rebuildSymbolValidation(master.sheet(binding::Sheet::Syoutai), column, firstGuestRow_,
                             firstGuestRow_ + 1000, list.text, guidance, texts::kGiftInputTitle,
                             password);
     skipFailingSymbolStep([&] {
-        rebuildSymbolValidation(master.sheet(workbook::Sheet::Sample), column, firstGuestRow_,
+        rebuildSymbolValidation(master.sheet(binding::Sheet::Sample), column, firstGuestRow_,
                                 firstGuestRow_ + 1000, list.text, guidance, texts::kGiftInputTitle,
                                 password);
     });
@@ -341,14 +341,14 @@ bool& SymbolEditor::savedFlag() {
 }
 
 void SymbolEditor::closeMaster(bool save) {
-    if (maintenance::closeMaster(session_, workbook::Sheet::Shikijo, save, prompt_))
+    if (maintenance::closeMaster(session_, binding::Sheet::Shikijo, save, prompt_))
         savedFlag() = true;
     pending_ = false;
 }
 
 bool SymbolEditor::end() {
     skipFailingSymbolStep([&] {
-        xl::Worksheet& settings = session_.bindings().master.sheet(workbook::Sheet::Shikijo);
+        xl::Worksheet& settings = session_.bindings().master.sheet(binding::Sheet::Shikijo);
         settings.activate();
         settings.range(u"A1").select();
     });

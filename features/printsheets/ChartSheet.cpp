@@ -207,13 +207,13 @@ void guidanceBlock(const PrintBook& book, xl::Worksheet& sheet, const BuildOptio
 
 // The head-table flag of "8.ﾃｰﾌﾞﾙ属性" DC1:DC2, set once by the mode.
 bool headTableDrawn(const PrintBook& book) {
-    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
+    xl::Worksheet& attributes = book.sheet(binding::names::kTblZokusei);
     xl::Range flag = attributes.cells(2, tables::store::kHeadTableDrawn);
     if (flag.value().isEmpty()) {
         attributes.cells(1, tables::store::kHeadTableDrawn).setValue(u"高砂描画"_s);
         flag.setLiteral(book.banquetMode ? u"0"_s : u"1"_s);
     }
-    return tableplan::headTableSwitch(attributes, book.banquetMode);
+    return tables::headTableSwitch(attributes, book.banquetMode);
 }
 
 // The rows of the principals' block over which each principal's name and title stand.
@@ -258,9 +258,8 @@ std::vector<xl::Rect> headTableBlock(const PrintBook& book, xl::Worksheet& sheet
 
 void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool headTable,
                  xl::CellPos cell) {
-    xl::Worksheet& layout = book.sheet(workbook::names::kLayout);
-    const QString source =
-        tableplan::drawnGroupName(tableplan::drawingNumberOfTable(table, headTable));
+    xl::Worksheet& layout = book.sheet(binding::names::kLayout);
+    const QString source = tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable));
     const xl::drawing::Shape group = layout.shapes().item(source);
     const xl::Range at = sheet.cells(cell.row, cell.column);
     xl::drawing::ShapeRange copy = sheet.shapes().paste(group.copy(), at.left(), at.top());
@@ -665,9 +664,8 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // The three-page chart pastes its principals' block whatever the head-table switch says and
     // leaves the switch as it stands; the switch still pairs each table with its drawn group.
     const bool headTable =
-        joined
-            ? tableplan::headTableSwitch(book.sheet(workbook::names::kTblZokusei), book.banquetMode)
-            : headTableDrawn(book);
+        joined ? tables::headTableSwitch(book.sheet(binding::names::kTblZokusei), book.banquetMode)
+               : headTableDrawn(book);
     progress.procNo = 10;
     if (headTable || joined) {
         principals = headTableBlock(book, sheet, options, blocks, header.headColumn);

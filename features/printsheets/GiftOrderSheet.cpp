@@ -167,7 +167,7 @@ void buildGiftOrder(const PrintBook& book, const BuildOptions& options, BuildPro
     xl::Worksheet& sheet = fresh.sheet();
     const xl::ManualCalculation manual(sheet.application());
     sheetSizes(sheet);
-    xl::Worksheet& summary = book.sheet(workbook::names::kSyukei);
+    xl::Worksheet& summary = book.sheet(binding::names::kSyukei);
     const bool ofTen = book.layout.joinsPages;
     progress.tableNo = 1;
     if (ofTen)

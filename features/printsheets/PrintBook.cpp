@@ -41,7 +41,7 @@ bool PrintBook::hasSheet(QStringView name) const {
 }
 
 xl::Worksheet& PrintBook::sheet1() const {
-    return sheet(workbook::sheet1Name(banquetMode));
+    return sheet(binding::sheet1Name(banquetMode));
 }
 
 bool Arrangement::oneGridColumn() const {
@@ -51,7 +51,7 @@ bool Arrangement::oneGridColumn() const {
 
 Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     namespace store = tables::store;
-    using tableplan::integerOf;
+    using tables::integerOf;
     Arrangement a;
     const auto cell = [&](int row, int column) {
         return tableAttributes.cells(row, column).value();
@@ -64,7 +64,7 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
     if (joinPages)
         a.highestPage = std::max(1, integerOf(cell(store::kPageMaximaRow, store::kPage)));
     for (int n = 1; n <= a.tableCount; ++n) {
-        const int row = tableplan::TableStore::rowOf(n);
+        const int row = tables::TableStore::rowOf(n);
         PrintTable t;
         t.number = n;
         t.place.row = integerOf(cell(row, store::kGridRow));
@@ -83,13 +83,13 @@ Arrangement readArrangement(xl::Worksheet& tableAttributes, bool joinPages) {
 
 int joinPageColumns(xl::Worksheet& tableAttributes) {
     namespace store = tables::store;
-    const tableplan::TableStore pages(tableAttributes.shared_from_this());
-    const tableplan::PageJoin join = tableplan::PageJoin::of(pages);
+    const tables::TableStore pages(tableAttributes.shared_from_this());
+    const tables::PageJoin join = tables::PageJoin::of(pages);
     if (join.highestPage <= 1)
         return join.highestPage;
-    const int tables = tableplan::integerOf(tableAttributes.cells(2, store::kNumber).value());
+    const int tables = tables::integerOf(tableAttributes.cells(2, store::kNumber).value());
     for (int n = 1; n <= tables; ++n) {
-        const int row = tableplan::TableStore::rowOf(n);
+        const int row = tables::TableStore::rowOf(n);
         const xl::Value column = tableAttributes.cells(row, store::kGridCol).value();
         tableAttributes.cells(row, store::kSpare).setStoredValue(column);
         tableAttributes.cells(row, store::kGridCol)
@@ -100,9 +100,9 @@ int joinPageColumns(xl::Worksheet& tableAttributes) {
 
 void restorePageColumns(xl::Worksheet& tableAttributes) {
     namespace store = tables::store;
-    const int tables = tableplan::integerOf(tableAttributes.cells(2, store::kNumber).value());
+    const int tables = tables::integerOf(tableAttributes.cells(2, store::kNumber).value());
     for (int n = 1; n <= tables; ++n) {
-        const int row = tableplan::TableStore::rowOf(n);
+        const int row = tables::TableStore::rowOf(n);
         tableAttributes.cells(row, store::kGridCol)
             .setStoredValue(tableAttributes.cells(row, store::kSpare).value());
     }
@@ -110,7 +110,7 @@ void restorePageColumns(xl::Worksheet& tableAttributes) {
 
 void writeFormalDinnerRows(const PrintBook& book, RowLabel label) {
     namespace store = tables::store;
-    xl::Worksheet& attributes = book.sheet(workbook::names::kTblZokusei);
+    xl::Worksheet& attributes = book.sheet(binding::names::kTblZokusei);
     if (book.sheet1().range(u"D19").value().toString() != u"正餐型"_s ||
         !attributes.cells(1, store::kRowFlags).value().isEmpty())
         return;
@@ -245,7 +245,7 @@ QString madeMessage(QStringView made, int tables, int seats) {
 }
 
 void appendHistory(const PrintBook& book, const QString& message) {
-    workbook::appendHistoryLine(book.sheet1(), message, book.userName, book.now());
+    binding::appendHistoryLine(book.sheet1(), message, book.userName, book.now());
 }
 
 } // namespace printsheets

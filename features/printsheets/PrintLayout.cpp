@@ -8,7 +8,7 @@
 namespace printsheets {
 
 PrintLayout PrintLayout::standard() {
-    namespace n = workbook::names;
+    namespace n = binding::names;
     return {n::kSekiji.toString(),    n::kPrintSekiji.toString(), n::kHaizen.toString(),
             n::kHikiOrder.toString(), n::kSekifuda.toString(),    seatblocks::Placement{}};
 }

@@ -23,13 +23,13 @@ namespace {
 constexpr int kCopyGuardColumn = 111; // DG
 
 QString cellText(xl::Worksheet& sheet, int row, int column) {
-    return tableplan::textOf(sheet.cells(row, column).value());
+    return tables::textOf(sheet.cells(row, column).value());
 }
 
 // A whole number of a cell, 0 when it cannot be read as one.
 int wholeOrZero(const xl::Value& value) {
     try {
-        return tableplan::integerOf(value);
+        return tables::integerOf(value);
     } catch (const xl::Error&) {
         return 0;
     }
@@ -74,7 +74,7 @@ void PrintSheets::load() {
     state_.withNames = true;
     state_.keepTableDrawings = false;
     try {
-        xl::Worksheet& settings = book_.sheet(workbook::names::kShikijo);
+        xl::Worksheet& settings = book_.sheet(binding::names::kShikijo);
         for (int g = 0; g < kFontGroups; ++g) {
             const auto group = FontGroup(g);
             const int row = fontFirstRow(group);
@@ -82,10 +82,10 @@ void PrintSheets::load() {
                 withDefaults(group, {cellText(settings, row, 4), cellText(settings, row + 1, 4),
                                      cellText(settings, row + 2, 4)});
         }
-        xl::Worksheet& attributes = book_.sheet(workbook::names::kTblZokusei);
+        xl::Worksheet& attributes = book_.sheet(binding::names::kTblZokusei);
         namespace store = tables::store;
-        state_.tableCount = tableplan::integerOf(attributes.cells(2, store::kNumber).value());
-        state_.seatsPerTable = tableplan::integerOf(attributes.cells(2, store::kName).value());
+        state_.tableCount = tables::integerOf(attributes.cells(2, store::kNumber).value());
+        state_.seatsPerTable = tables::integerOf(attributes.cells(2, store::kName).value());
         if (book_.layout.joinsPages) {
             // The three-page window has no copy guard; it joins the grid pages in the store.
             state_.copyGuard = false;
@@ -99,10 +99,8 @@ void PrintSheets::load() {
             attributes.cells(2, kCopyGuardColumn).setValue(state_.copyGuard ? 0.0 : -1.0);
         }
         try {
-            const int highestRow =
-                tableplan::integerOf(attributes.cells(3, store::kGridRow).value());
-            const int rightmost =
-                tableplan::integerOf(attributes.cells(3, store::kRightmost).value());
+            const int highestRow = tables::integerOf(attributes.cells(3, store::kGridRow).value());
+            const int rightmost = tables::integerOf(attributes.cells(3, store::kRightmost).value());
             if (const auto extent = seatInputExtent(state_.tableCount, highestRow, rightmost)) {
                 state_.lastRow = extent->lastRow;
                 state_.lastColumn = extent->lastColumn;
@@ -121,7 +119,7 @@ void PrintSheets::load() {
 void PrintSheets::setCopyGuard(bool on) {
     state_.copyGuard = on;
     try {
-        book_.sheet(workbook::names::kTblZokusei)
+        book_.sheet(binding::names::kTblZokusei)
             .cells(2, kCopyGuardColumn)
             .setValue(on ? 0.0 : -1.0);
     } catch (const xl::Error& error) {
@@ -159,7 +157,7 @@ bool PrintSheets::build(PrintSheet which) {
                                              ? RowLabel::NumberFirst
                                              : RowLabel::WordFirst);
         const Arrangement arrangement =
-            readArrangement(book_.sheet(workbook::names::kTblZokusei), book_.layout.joinsPages);
+            readArrangement(book_.sheet(binding::names::kTblZokusei), book_.layout.joinsPages);
         const BuildOptions options{state_.fonts,     state_.copyGuard, state_.keepTableDrawings,
                                    state_.withNames, state_.lastRow,   state_.lastColumn};
         QStringView made;
@@ -203,7 +201,7 @@ bool PrintSheets::build(PrintSheet which) {
 bool PrintSheets::end() {
     bool stored = true;
     try {
-        xl::Worksheet& settings = book_.sheet(workbook::names::kShikijo);
+        xl::Worksheet& settings = book_.sheet(binding::names::kShikijo);
         for (int g = 0; g < kFontGroups; ++g) {
             const int row = fontFirstRow(FontGroup(g));
             const FontBoxes& boxes = state_.fonts[std::size_t(g)];
@@ -219,7 +217,7 @@ bool PrintSheets::end() {
     // of the fonts: the window closes either way.
     if (joinedPages_) {
         try {
-            restorePageColumns(book_.sheet(workbook::names::kTblZokusei));
+            restorePageColumns(book_.sheet(binding::names::kTblZokusei));
             joinedPages_ = false;
         } catch (const xl::Error&) {
             // The window closes whatever happens; a store that cannot be written keeps the

@@ -13,13 +13,13 @@ namespace printsheets {
 namespace {
 
 QString text(xl::Worksheet& sheet, int row, int column) {
-    return tableplan::textOf(sheet.cells(row, column).value());
+    return tables::textOf(sheet.cells(row, column).value());
 }
 
 } // namespace
 
 RunningOrderCheck readRunningOrder(const RunningOrderBook& book) {
-    namespace n = workbook::names;
+    namespace n = binding::names;
     xl::Worksheet& settings = *book.edited->sheet(n::kShikijo.toString());
     std::array<QString, kSlots> slots;
     for (int s = 0; s < kSlots; ++s)
@@ -33,7 +33,7 @@ RunningOrderCheck readRunningOrder(const RunningOrderBook& book) {
         const QString entry = text(guests, row, entryColumn);
         if (entry.isEmpty())
             continue;
-        entries.push_back({row, tableplan::integerOf(guests.cells(row, c.id()).value()),
+        entries.push_back({row, tables::integerOf(guests.cells(row, c.id()).value()),
                            text(guests, row, c.name()), text(guests, row, c.side()),
                            text(guests, row, c.title()), entry});
     }
@@ -41,15 +41,15 @@ RunningOrderCheck readRunningOrder(const RunningOrderBook& book) {
 }
 
 bool writeRunningOrder(const RunningOrderBook& book, const RunningOrderCheck& check) {
-    namespace n = workbook::names;
+    namespace n = binding::names;
     if (!check.duplicates.empty())
         return false;
     xl::Worksheet& settings = *book.edited->sheet(n::kShikijo.toString());
     const std::array<QString, kSlots> ids = check.storedIds();
     for (int s = 0; s < kSlots; ++s)
         settings.cells(kFirstSlotRow + s, 4).setLiteral(ids[std::size_t(s)]);
-    workbook::appendHistoryLine(*book.edited->sheet(workbook::sheet1Name(book.banquetMode)),
-                                texts::kWrittenHistory.toString(), book.userName, book.now);
+    binding::appendHistoryLine(*book.edited->sheet(binding::sheet1Name(book.banquetMode)),
+                               texts::kWrittenHistory.toString(), book.userName, book.now);
     xl::Worksheet& order = *book.edited->sheet(n::kShinkou.toString());
     xl::ProtectOptions protect;
     protect.password = book.runningOrderPassword;

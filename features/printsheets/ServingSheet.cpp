@@ -62,7 +62,7 @@ void header(const PrintBook& book, xl::Worksheet& sheet) {
         servingDate(first.range(u"D12").value().isEmpty(), first.range(u"D15").value().isEmpty());
     sheet.range(u"B3").setValue(date.label);
     sheet.range(u"D3").setFormula(date.formula);
-    const QString setting = book.sheet(workbook::names::kShikijo).range(u"D77").value().toString();
+    const QString setting = book.sheet(binding::names::kShikijo).range(u"D77").value().toString();
     sheet.range(u"D3").setNumberFormatLocal(dateFormatFor(setting));
     sheet.range(u"B4").setValue(u"挙式時間："_s);
     sheet.range(u"D4").setFormula(

@@ -54,7 +54,7 @@ FrmOption::FrmOption(const std::function<std::unique_ptr<Rosters>(RostersView&)>
     previewLabel->hide();
     previews->addWidget(previewLabel);
     previews_.push_back(previewLabel);
-    namespace n = workbook::names;
+    namespace n = binding::names;
     const std::pair<QStringView, QStringView> previewed[] = {{n::kShinzoku, u"ShinzokuPreview"},
                                                              {n::kUketsuke, u"UketsukePreview"},
                                                              {n::kSyukuhaku, u"SyukuhakuPreview"},

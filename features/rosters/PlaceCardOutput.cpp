@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 namespace rosters {
 
 std::shared_ptr<xl::Worksheet> placeCardSheet(xl::Workbook& edited) {
-    const QString name = workbook::names::kSekifudaOut.toString();
+    const QString name = binding::names::kSekifudaOut.toString();
     if (auto sheet = edited.findSheet(name))
         return sheet;
-    std::shared_ptr<xl::Worksheet> layout = edited.sheet(workbook::names::kLayout.toString());
+    std::shared_ptr<xl::Worksheet> layout = edited.sheet(binding::names::kLayout.toString());
     std::shared_ptr<xl::Worksheet> sheet = edited.addSheet(layout.get());
     sheet->setName(name);
     return sheet;
@@ -45,7 +45,7 @@ int fillPlaceCards(xl::Worksheet& output, xl::Worksheet& guests, xl::Worksheet& 
                      u"The table number in row %1 of the guest list is not a number."_s.arg(row));
         ++n;
         const int number = int(std::floor(table.number()));
-        output.cells(n, 1).setStoredValue(tableplan::tableNameValue(venue, number));
+        output.cells(n, 1).setStoredValue(tables::tableNameValue(venue, number));
         output.cells(n, 2).setStoredValue(guests.cellValue(row, c.name()));
         output.cells(n, 3).setStoredValue(guests.cellValue(row, c[22]));
     }

@@ -53,7 +53,7 @@ void setBorders(const xl::Range& range, xl::BorderWeight inner) {
 // "7.集計表" D7 + 20. A count that is no number (text, an error value, no summary sheet) gives
 // the list's last used row, so that the pass still ends.
 int lastExaminedRow(xl::Worksheet& guests, const guests::GuestColumns& columns) {
-    auto summary = guests.parent().findSheet(workbook::names::kSyukei.toString());
+    auto summary = guests.parent().findSheet(binding::names::kSyukei.toString());
     const xl::Value count = summary ? summary->range(u"D7").value() : xl::Value();
     bool isNumber = count.isNumber() || count.isEmpty();
     double number = count.isNumber() ? count.number() : 0;
@@ -217,29 +217,29 @@ void fillPrinting(const PrintingFill& fill, xl::Workbook& book) {
     std::shared_ptr<xl::Worksheet> seats = book.sheet(1);
     while (book.sheetCount() > 1)
         book.sheet(2)->deleteSheet();
-    seats->setName(workbook::names::kSekiji.toString());
+    seats->setName(binding::names::kSekiji.toString());
     std::shared_ptr<xl::Worksheet> chart;
-    if (auto source = edited.findSheet(workbook::names::kPrintSekiji.toString())) {
+    if (auto source = edited.findSheet(binding::names::kPrintSekiji.toString())) {
         // Every formula of the copy becomes the value it shows in the edited workbook: in the new
         // workbook its names and the sheets it reads are missing ("#NAME?" for every guest).
         const xl::Range used = source->usedRange();
         const xl::ValueGrid values = used.values();
         chart = source->copy(nullptr, seats.get());
         chart->range(used.address()).setStoredValues(values);
-        chart->setName(workbook::names::kPrintSekiji.toString());
+        chart->setName(binding::names::kPrintSekiji.toString());
     } else {
         chart = book.addSheet(nullptr, seats.get());
         fill.noPrintSheet();
     }
     std::shared_ptr<xl::Worksheet> cards = book.addSheet(nullptr, chart.get());
 
-    xl::Worksheet& seatInput = *edited.sheet(workbook::names::kSekiji.toString());
+    xl::Worksheet& seatInput = *edited.sheet(binding::names::kSekiji.toString());
     copyValuesAndFormats(seatInput, *seats);
     copyPrintedPages(seatInput, *seats);
 
     if (fill.placeCards)
         copyValuesAndFormats(*fill.placeCards, *cards);
-    cards->setName(workbook::names::kSekifudaOut.toString());
+    cards->setName(binding::names::kSekifudaOut.toString());
     xl::Range columns = cards->columns(u"A:H");
     columns.font().setName(texts::kMincho.toString());
     columns.font().setSize(14);

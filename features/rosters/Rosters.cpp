@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace rosters {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 struct RosterSheet {
     Sheet handle;
@@ -32,15 +32,15 @@ struct RosterSheet {
 RosterSheet rosterSheet(Roster roster) {
     switch (roster) {
     case Roster::Relatives:
-        return {Sheet::Shinzoku, workbook::names::kShinzoku,
+        return {Sheet::Shinzoku, binding::names::kShinzoku,
                 installation::SheetRole::RelativesRoster};
     case Roster::Reception:
-        return {Sheet::Uketsuke, workbook::names::kUketsuke,
+        return {Sheet::Uketsuke, binding::names::kUketsuke,
                 installation::SheetRole::ReceptionRoster};
     case Roster::Lodging:
         break;
     }
-    return {Sheet::Syukuhaku, workbook::names::kSyukuhaku, installation::SheetRole::LodgingRoster};
+    return {Sheet::Syukuhaku, binding::names::kSyukuhaku, installation::SheetRole::LodgingRoster};
 }
 
 // The date header: the reception's date when only it is set, else the ceremony's.
@@ -67,7 +67,7 @@ void closeUnsaved(const std::shared_ptr<xl::Workbook>& book) {
 
 } // namespace
 
-Rosters::Rosters(workbook::Bindings& bindings, RosterSettings settings, RostersView& view,
+Rosters::Rosters(binding::Bindings& bindings, RosterSettings settings, RostersView& view,
                  RosterQuestions& questions, ui::Prompt& prompt, RunningOrderParts runningOrder,
                  std::shared_ptr<RelativesColumn> rememberedColumn)
     : bindings_(bindings)
@@ -83,9 +83,9 @@ Rosters::Rosters(workbook::Bindings& bindings, RosterSettings settings, RostersV
 void Rosters::load() {
     view_.setSortAdjustVisible(settings_.banquetMode);
     try {
-        const workbook::EditedFileScope edited(bindings_);
+        const binding::EditedFileScope edited(bindings_);
         if (!edited.bound())
-            xl::fail(workbook::kObjectVariableNotSet, u"No edited workbook is bound."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"No edited workbook is bound."_s);
         cmdEnabledOn();
         bindings_.edited.sheet(Sheet::Syoutai).activate();
     } catch (const xl::Error&) {
@@ -151,8 +151,8 @@ void Rosters::runRoster(Roster roster) {
     const RosterSheet which = rosterSheet(roster);
     const RosterLayout layout = rosterLayout(roster, settings_.formKanriNo);
     try {
-        const workbook::EditedFileScope edited(bindings_);
-        workbook::BoundBook& book = bindings_.edited;
+        const binding::EditedFileScope edited(bindings_);
+        binding::BoundBook& book = bindings_.edited;
         // The roster sheet's handle goes before the release, which then leaves its protection.
         const auto dropHandle = qScopeGuard([&] { book.setHandle(which.handle, nullptr); });
         xl::Worksheet& guests = book.sheet(Sheet::Syoutai);
@@ -214,8 +214,8 @@ void Rosters::runRoster(Roster roster) {
             break;
         }
         view_.showProgress(texts::kDone.toString());
-        workbook::appendHistoryLine(book.sheet(Sheet::Kihon), history, settings_.userName,
-                                    settings_.now());
+        binding::appendHistoryLine(book.sheet(Sheet::Kihon), history, settings_.userName,
+                                   settings_.now());
         sheet->activate();
         sheet->range(u"A1").select();
     } catch (const xl::Error& error) {
@@ -225,10 +225,10 @@ void Rosters::runRoster(Roster roster) {
 
 void Rosters::runningOrder() {
     try {
-        const workbook::EditedFileScope edited(bindings_);
-        workbook::BoundBook& book = bindings_.edited;
+        const binding::EditedFileScope edited(bindings_);
+        binding::BoundBook& book = bindings_.edited;
         book.sheet(Sheet::Syoutai).activate();
-        setUpRunningOrder(book.workbook(), workbook::sheet1Name(settings_.banquetMode), settings_,
+        setUpRunningOrder(book.workbook(), binding::sheet1Name(settings_.banquetMode), settings_,
                           runningOrder_, prompt_);
     } catch (const xl::Error& error) {
         reportRoadFailure(u"%1 (%2)"_s.arg(error.message()).arg(error.number()));
@@ -236,7 +236,7 @@ void Rosters::runningOrder() {
 }
 
 std::shared_ptr<xl::Worksheet> Rosters::makePlaceCards(bool quiet) {
-    workbook::BoundBook& book = bindings_.edited;
+    binding::BoundBook& book = bindings_.edited;
     cmdEnabledOff();
     const auto enable = qScopeGuard([&] {
         if (!quiet)
@@ -262,7 +262,7 @@ std::shared_ptr<xl::Worksheet> Rosters::makePlaceCards(bool quiet) {
 
 void Rosters::placeCardOutput() {
     try {
-        const workbook::EditedFileScope edited(bindings_);
+        const binding::EditedFileScope edited(bindings_);
         bindings_.edited.sheet(Sheet::Syoutai).activate();
         makePlaceCards(false);
     } catch (const xl::Error& error) {
@@ -277,8 +277,8 @@ void Rosters::reportFiles() {
         closeUnsaved(printingBook);
     });
     try {
-        const workbook::EditedFileScope edited(bindings_);
-        workbook::BoundBook& book = bindings_.edited;
+        const binding::EditedFileScope edited(bindings_);
+        binding::BoundBook& book = bindings_.edited;
         xl::Worksheet& guests = book.sheet(Sheet::Syoutai);
         guests.activate();
         cmdEnabledOff();
@@ -329,7 +329,7 @@ void Rosters::reportFiles() {
         }
         if (choice->printing) {
             std::shared_ptr<xl::Worksheet> cards =
-                book.workbook().findSheet(workbook::names::kSekifudaOut.toString());
+                book.workbook().findSheet(binding::names::kSekifudaOut.toString());
             if (!cards)
                 cards = makePlaceCards(true);
             printingBook = app.addWorkbook();

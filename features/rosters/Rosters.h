@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Worksheet;
 }
@@ -75,7 +75,7 @@ public:
 // The rosters and reports dialog's procedures without its window.
 class Rosters {
 public:
-    Rosters(workbook::Bindings& bindings, RosterSettings settings, RostersView& view,
+    Rosters(binding::Bindings& bindings, RosterSettings settings, RostersView& view,
             RosterQuestions& questions, ui::Prompt& prompt, RunningOrderParts runningOrder,
             std::shared_ptr<RelativesColumn> rememberedColumn = nullptr);
 
@@ -99,7 +99,7 @@ private:
     std::shared_ptr<xl::Worksheet> makePlaceCards(bool quiet);
     SideNames sideNames() const;
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     RosterSettings settings_;
     RostersView& view_;
     RosterQuestions& questions_;

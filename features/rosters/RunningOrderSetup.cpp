@@ -52,7 +52,7 @@ bool setUpRunningOrder(xl::Workbook& edited, const QString& sheet1Name,
                        const RosterSettings& settings, const RunningOrderParts& parts,
                        ui::Prompt& prompt) {
     const QString password = settings.password(installation::SheetRole::RunningOrder);
-    if (auto sheet = edited.findSheet(workbook::names::kShinkou.toString())) {
+    if (auto sheet = edited.findSheet(binding::names::kShinkou.toString())) {
         protectForCode(*sheet, password);
         sheet->activate();
         showDialog(parts, prompt);
@@ -87,7 +87,7 @@ bool setUpRunningOrder(xl::Workbook& edited, const QString& sheet1Name,
     try {
         // Everything is read and checked before the edited workbook changes.
         const std::shared_ptr<xl::Worksheet> source =
-            master->findSheet(workbook::names::kShinkou.toString());
+            master->findSheet(binding::names::kShinkou.toString());
         if (!source) {
             prompt.message({ui::joinLines({texts::kMasterWithoutRunningOrder.toString(), QString(),
                                            texts::kAskAdministrator.toString()}),
@@ -117,7 +117,7 @@ bool setUpRunningOrder(xl::Workbook& edited, const QString& sheet1Name,
         app.setCutCopyMode(false);
         for (int r = 1; r <= kTemplateRows; ++r)
             placeholder->rows(r).setRowHeight(heights[std::size_t(r - 1)]);
-        placeholder->setName(workbook::names::kShinkou.toString());
+        placeholder->setName(binding::names::kShinkou.toString());
         for (const RunningOrderLink& link :
              runningOrderLinks(settings.formKanriSetting, sheet1Name))
             placeholder->range(link.cell).setFormulaR1C1(link.formulaR1C1);

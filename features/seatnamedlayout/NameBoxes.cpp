@@ -38,7 +38,7 @@ std::optional<int> fontPoints(const QString& size) {
     const double points = size.trimmed().toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return workbook::wholeNumber16(points);
+    return numbers::wholeNumber16(points);
 }
 
 namespace {
@@ -71,7 +71,7 @@ TablePlaces tablePlaces(const TableOnSheet& table, const Offsets& offsets) {
     const int r = table.block.row;
     const int c = table.block.column;
     const double groupRow = double(table.pairRows) * table.seats / 4 + r - table.seats;
-    const int t = workbook::wholeNumber16(groupRow).value_or(r);
+    const int t = numbers::wholeNumber16(groupRow).value_or(r);
     return {{t + v, c + 10 + h},
             {r + v, c + 3 + offsets.left + h},
             {r + v, c + 16 + offsets.right + h}};

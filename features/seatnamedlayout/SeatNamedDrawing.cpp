@@ -61,7 +61,7 @@ QString rightBoxName(int drawingNumber) {
 namespace {
 
 namespace d = xl::drawing;
-namespace names = workbook::names;
+namespace names = binding::names;
 
 constexpr QStringView kMainTitle = u"MainTitle";
 constexpr QStringView kHeadGroup = u"SekijiMainTbl";
@@ -102,7 +102,7 @@ xl::Range cellOn(xl::Worksheet& sheet, xl::CellPos cell) {
 void pasteGroup(const SeatNamedBook& book, xl::Worksheet& target, int drawingNumber,
                 xl::CellPos cell, const QString& name) {
     const d::Shape group =
-        book.sheet(names::kLayout).shapes().item(tableplan::drawnGroupName(drawingNumber));
+        book.sheet(names::kLayout).shapes().item(tables::drawnGroupName(drawingNumber));
     const xl::Range at = cellOn(target, cell);
     target.shapes().paste(group.copy(), at.left(), at.top()).setName(name);
 }
@@ -170,7 +170,7 @@ void addNameBox(xl::Worksheet& target, xl::CellPos cell, double width, const Box
 QString guestText(const xl::Value& value) {
     if (value.isError())
         failDrawing(u"A guest's cell holds an error value"_s);
-    return tableplan::textOf(value);
+    return tables::textOf(value);
 }
 
 // A guest's upper line and name from the guest list.
@@ -190,11 +190,11 @@ int guestNumberOf(const xl::Value& value) {
         return 0;
     std::optional<int> number;
     if (value.isNumber())
-        number = workbook::wholeNumber16(value.number());
+        number = numbers::wholeNumber16(value.number());
     else if (value.isText())
         number = value.text().trimmed().isEmpty()
                      ? std::optional<int>(0)
-                     : workbook::wholeNumber16(QStringView(value.text()));
+                     : numbers::wholeNumber16(QStringView(value.text()));
     if (!number || *number < 0)
         failDrawing(u"A seat cell holds no guest number"_s);
     return *number;
@@ -233,7 +233,7 @@ DrawOutcome SeatNamedDrawing::draw(const Settings& settings) {
     xl::Worksheet& attributes = book_.sheet(names::kTblZokusei);
     // The first table pairs with Smb2 whenever the layout drew a head table, whether or not
     // its boxes could be drawn here, so that every table sits with its own group.
-    outcome.headTableDrawn = tableplan::headTableDrawnFirst(attributes, book_.banquetMode);
+    outcome.headTableDrawn = tables::headTableDrawnFirst(attributes, book_.banquetMode);
     if (outcome.headTableDrawn) {
         try {
             drawHeadTable(settings);
@@ -294,7 +294,7 @@ void SeatNamedDrawing::drawTitle(const Settings& settings) {
         try {
             d::TextFrame frame = box.textFrame();
             frame.characters().setText(
-                tableplan::textOf(book_.sheet(names::kShikijo).range(u"C111").value()));
+                tables::textOf(book_.sheet(names::kShikijo).range(u"C111").value()));
             d::Font font = frame.characters().font();
             font.setName(texts::kTitleFont.toString());
             font.setFontStyle(texts::kTitleStyle.toString());
@@ -312,7 +312,7 @@ void SeatNamedDrawing::drawTitle(const Settings& settings) {
             // white with an outline.
             int colour = 0;
             passOver([&] {
-                colour = tableplan::integerOf(
+                colour = tables::integerOf(
                     book_.sheet(names::kTblZokusei).cells(2, tables::store::kSpare).value());
             });
             const bool white = settings.whiteTitle || colour == 3;
@@ -364,7 +364,7 @@ void SeatNamedDrawing::drawHeadTable(const Settings& settings) {
     };
     principal(1, places.groom, u"ShinroName");
     principal(2, places.bride, u"ShinpuName");
-    xl::Worksheet& first = book_.sheet(workbook::sheet1Name(book_.banquetMode));
+    xl::Worksheet& first = book_.sheet(binding::sheet1Name(book_.banquetMode));
     if (!first.range(u"D9").value().isEmpty()) {
         principal(3, places.goBetween, u"BaisyakuName1");
         principal(4, places.goBetweenWife, u"BaisyakuName2");
@@ -378,19 +378,18 @@ void SeatNamedDrawing::drawTables(const Settings& settings, int firstDrawingNumb
     const std::optional<seatblocks::BlockGeometry> geometry =
         seatblocks::readRecordedGeometry(attributes);
     const int seats = geometry ? geometry->seatsPerTable() : 0;
-    const int drawn = tableplan::drawnTableCount(attributes);
+    const int drawn = tables::drawnTableCount(attributes);
     for (int k = firstDrawingNumber; k <= drawn; ++k) {
         const int n = k - firstDrawingNumber + 1;
         const std::optional<xl::Range> block = namedArea(book_, u"TblArea"_s + QString::number(n));
         if (!block)
             failDrawing(u"The seat-input sheet has no block of table %1"_s.arg(n));
-        const int row = tableplan::TableStore::rowOf(n);
+        const int row = tables::TableStore::rowOf(n);
         TableOnSheet table;
         table.block = topLeftOf(*block);
-        table.gridRow =
-            tableplan::integerOf(attributes.cells(row, tables::store::kGridRow).value());
+        table.gridRow = tables::integerOf(attributes.cells(row, tables::store::kGridRow).value());
         table.gridColumn =
-            tableplan::integerOf(attributes.cells(row, tables::store::kGridCol).value());
+            tables::integerOf(attributes.cells(row, tables::store::kGridCol).value());
         table.pairRows = geometry ? geometry->pairRows() : 3;
         table.seats = seats;
         const TablePlaces places = tablePlaces(table, settings.offsets);

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace seatnamedlayout {
 namespace {
 
-namespace names = workbook::names;
+namespace names = binding::names;
 
 // GA, the last column of the seat-input sheet's first grids.
 constexpr int kLastClearedColumn = 183;

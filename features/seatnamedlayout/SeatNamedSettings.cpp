@@ -18,7 +18,7 @@ constexpr QStringView kNotationName = u"フリガナ表示";
 constexpr const char16_t* kOffsetCaptions[] = {u"DX", u"DY", u"DH", u"DV"};
 
 QString settingsCellText(xl::Worksheet& sheet, int row) {
-    return tableplan::textOf(sheet.cells(row, cells::kColumn).value());
+    return tables::textOf(sheet.cells(row, cells::kColumn).value());
 }
 
 ui::FontBoxes storedFont(xl::Worksheet& sheet, int firstRow) {
@@ -37,7 +37,7 @@ QString notationSetting(xl::Workbook& edited) {
     xl::Name* name = edited.names().find(kNotationName.toString());
     if (!name)
         return {};
-    return tableplan::textOf(name->refersToRange().cells(1, 1).value());
+    return tables::textOf(name->refersToRange().cells(1, 1).value());
 }
 
 bool whiteChosen(const QString& stored) {
@@ -50,9 +50,9 @@ int storedOffset(xl::Worksheet& attributes, int column) {
         return 0;
     std::optional<int> offset;
     if (value.isNumber())
-        offset = workbook::wholeNumber16(value.number());
+        offset = numbers::wholeNumber16(value.number());
     else if (value.isText())
-        offset = workbook::wholeNumber16(QStringView(value.text()));
+        offset = numbers::wholeNumber16(QStringView(value.text()));
     if (!offset || *offset < kOffsetMinimum || *offset > kOffsetMaximum)
         xl::fail(xl::ErrorNumber::TypeMismatch,
                  u"An offset of the seat-named layout is out of range"_s);

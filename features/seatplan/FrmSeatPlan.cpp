@@ -63,7 +63,7 @@ void setTextKeepingCursor(QLineEdit& box, const QString& text) {
 
 } // namespace
 
-FrmSeatPlan::FrmSeatPlan(const workbook::BoundBook& edited, const guests::GuestColumns& columns)
+FrmSeatPlan::FrmSeatPlan(const binding::BoundBook& edited, const guests::GuestColumns& columns)
     : model_(edited, columns) {
     setObjectName(u"FrmSeatPlan"_s);
     setNoDefaultButton();

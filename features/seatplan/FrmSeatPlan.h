@@ -21,7 +21,7 @@ class FrmSeatPlan : public ui::Form, public SeatPlanView {
     Q_OBJECT
 public:
     // The edited workbook must stay bound while the window is open.
-    FrmSeatPlan(const workbook::BoundBook& edited, const guests::GuestColumns& columns);
+    FrmSeatPlan(const binding::BoundBook& edited, const guests::GuestColumns& columns);
 
     SeatPlan& controller() { return model_; }
 

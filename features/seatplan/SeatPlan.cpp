@@ -22,7 +22,7 @@ namespace seatplan {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 bool isBlank(const xl::Value& value) {
     return value.isEmpty() || (value.isText() && value.text().isEmpty());
@@ -52,7 +52,7 @@ int storedCount(const xl::Value& value) {
 
 } // namespace
 
-SeatPlan::SeatPlan(const workbook::BoundBook& edited, const guests::GuestColumns& columns)
+SeatPlan::SeatPlan(const binding::BoundBook& edited, const guests::GuestColumns& columns)
     : edited_(edited)
     , columns_(columns) {}
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 namespace xl {
 class Value;
 class Worksheet;
@@ -48,7 +48,7 @@ public:
 class SeatPlan {
 public:
     // The edited workbook must stay bound while the editor is open.
-    SeatPlan(const workbook::BoundBook& edited, const guests::GuestColumns& columns);
+    SeatPlan(const binding::BoundBook& edited, const guests::GuestColumns& columns);
 
     void setView(SeatPlanView* view) { view_ = view; }
 
@@ -97,7 +97,7 @@ private:
     void saveGuestIds(); // GuestIDSave
     void failOpening();
 
-    const workbook::BoundBook& edited_;
+    const binding::BoundBook& edited_;
     guests::GuestColumns columns_;
     SeatPlanView* view_ = nullptr;
     int tableCount_ = 0;

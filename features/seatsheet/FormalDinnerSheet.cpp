@@ -115,14 +115,13 @@ int saveFormalDinnerGuests(const EventSheets& sheets, int tables) {
     if (!geometry || tables < 1)
         return 0;
     // Every formal-dinner table is a single table of the grid.
-    tableplan::ArrangementGrid grid(tableplan::GridShape{9, 15, 135});
-    grid.load(
-        std::vector<tableplan::GridTable>(std::size_t(std::min(tables, 135)),
-                                          tableplan::GridTable{1, tableplan::LinkType::Single, 1}),
-        std::vector<bool>(15, false));
-    tableplan::TableStore store(sheets.tableAttributes);
-    const tableplan::RecordedSeatBlocks blocks(sheets.seatInput->parent(), *geometry);
-    return tableplan::copySeatIds(*sheets.seatInput, blocks, grid, store);
+    tables::ArrangementGrid grid(tables::GridShape{9, 15, 135});
+    grid.load(std::vector<tables::GridTable>(std::size_t(std::min(tables, 135)),
+                                             tables::GridTable{1, tables::LinkType::Single, 1}),
+              std::vector<bool>(15, false));
+    tables::TableStore store(sheets.tableAttributes);
+    const tables::RecordedSeatBlocks blocks(sheets.seatInput->parent(), *geometry);
+    return tables::copySeatIds(*sheets.seatInput, blocks, grid, store);
 }
 
 SheetPlan generateFormalDinner(SheetGenerator& generator, const EventSheets& sheets,
@@ -133,8 +132,8 @@ SheetPlan generateFormalDinner(SheetGenerator& generator, const EventSheets& she
     // The store's row-shift flags say how the sheet now stands, its odd grid rows shifted: the
     // print sheets find each table's block by them, and the flags an earlier arrangement saved
     // (every row unshifted) sent the chart 13 columns beside its tables' names.
-    tableplan::TableStore store(sheets.tableAttributes);
-    const int rows = tableplan::GridShape{}.rows;
+    tables::TableStore store(sheets.tableAttributes);
+    const int rows = tables::GridShape{}.rows;
     for (int r = 1; r <= rows; ++r)
         store.setText(2, tables::store::kRowFlags + r - 1,
                       formalDinnerTable(0, r, 1).place.shifted ? u"1"_s : u"0"_s);

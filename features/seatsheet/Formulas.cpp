@@ -97,8 +97,8 @@ QString guardedIndex(const QString& name, int row, int column) {
 QString tableName(int table) {
     // The planner's list (ﾃｰﾌﾞﾙ名, from its caption row) ends with its last table; ﾃｰﾌﾞﾙ名2 names
     // every table of the large grid.
-    if (table > tableplan::kListedTables)
-        return guardedIndex(tableplan::kTableNamesName.toString(), table, 2);
+    if (table > tables::kListedTables)
+        return guardedIndex(tables::kTableNamesName.toString(), table, 2);
     return guardedIndex(u"ﾃｰﾌﾞﾙ名"_s, table + 1, 2);
 }
 

@@ -30,27 +30,27 @@ int highestPage(const std::vector<ArrangedTable>& tables) {
 }
 
 // The page's own maximum, or the widest column of all pages when the page's cell is 0 or empty.
-int storedLastGridColumn(const tableplan::TableStore& store, int page) {
-    const int own = tableplan::integerOf(store.cell(
-        tableplan::pages::kMaximaRow, tableplan::pages::kRightmostColumns[std::size_t(page - 1)]));
+int storedLastGridColumn(const tables::TableStore& store, int page) {
+    const int own = tables::integerOf(store.cell(
+        tables::pages::kMaximaRow, tables::pages::kRightmostColumns[std::size_t(page - 1)]));
     if (own != 0)
         return own;
-    return tableplan::integerOf(store.cell(tableplan::pages::kMaximaRow, tables::store::kGridCol));
+    return tables::integerOf(store.cell(tables::pages::kMaximaRow, tables::store::kGridCol));
 }
 
 } // namespace
 
-std::vector<ArrangedTable> readPagedTables(const tableplan::TableStore& store, int tableCount) {
+std::vector<ArrangedTable> readPagedTables(const tables::TableStore& store, int tableCount) {
     const std::vector<bool> shifted = store.rowFlags(kGridRows);
     std::vector<ArrangedTable> tables;
     for (int number = 1; number <= tableCount; ++number) {
-        const tableplan::StoredTable stored = store.table(number);
+        const tables::StoredTable stored = store.table(number);
         const int row = stored.gridRow;
         // A block without its grid place would land over the head band or another page's columns.
         if (row < 1 || row > kGridRows || stored.gridColumn < 1 || stored.gridColumn > kPageColumns)
             throw std::invalid_argument("a table without its place on its page");
-        const int page = tableplan::integerOf(
-            store.cell(tableplan::TableStore::rowOf(number), tableplan::pages::kPageColumn));
+        const int page = tables::integerOf(
+            store.cell(tables::TableStore::rowOf(number), tables::pages::kPageColumn));
         tables.push_back({number,
                           {row, stored.gridColumn, shifted[std::size_t(row - 1)]},
                           TableLink::fromStored(int(stored.grid.link), stored.grid.count),
@@ -59,26 +59,26 @@ std::vector<ArrangedTable> readPagedTables(const tableplan::TableStore& store, i
     return tables;
 }
 
-PageColumns readPageColumns(const tableplan::TableStore& store,
+PageColumns readPageColumns(const tables::TableStore& store,
                             const std::vector<ArrangedTable>& tables) {
     PageColumns pages;
-    for (int page = 1; page <= tableplan::pages::kPageCount; ++page)
+    for (int page = 1; page <= tables::pages::kPageCount; ++page)
         pages.lastGridColumn[std::size_t(page - 1)] = storedLastGridColumn(store, page);
     // Every table takes part, whatever its page, against page 1's widest column.
     const bool shifted = std::any_of(tables.begin(), tables.end(), [&](const ArrangedTable& t) {
         return t.place.column == pages.lastGridColumn[0] && t.place.shifted;
     });
     pages.shiftColumns = shifted ? 13 : 0;
-    const int stored = tableplan::integerOf(
-        store.cell(tableplan::pages::kMaximaRow, tableplan::pages::kPageColumn));
+    const int stored =
+        tables::integerOf(store.cell(tables::pages::kMaximaRow, tables::pages::kPageColumn));
     pages.pagesInUse =
-        std::clamp(std::max(stored, highestPage(tables)), 1, tableplan::pages::kPageCount);
+        std::clamp(std::max(stored, highestPage(tables)), 1, tables::pages::kPageCount);
     return pages;
 }
 
 EventSheets withPageSheets(EventSheets sheets, const SheetSettings& settings) {
     xl::Workbook& book = sheets.seatInput->parent();
-    for (int page = 2; page <= tableplan::pages::kPageCount; ++page)
+    for (int page = 2; page <= tables::pages::kPageCount; ++page)
         sheets.laterPages[std::size_t(page - 2)] = book.findSheet(settings.pageSheetName(page));
     return sheets;
 }
@@ -96,7 +96,7 @@ SheetPlan planPages(const std::vector<ArrangedTable>& tables, const PageColumns&
                    pageFixedColumns(pages, 1, settings),
                    1,
                    {}};
-    for (int page = 1; page <= tableplan::pages::kPageCount; ++page) {
+    for (int page = 1; page <= tables::pages::kPageCount; ++page) {
         // A table stored on no page of the layout (0, empty or above 3) gets no block.
         std::vector<ArrangedTable> onPage;
         for (const ArrangedTable& table : tables)

@@ -20,9 +20,9 @@
 namespace xl {
 class Workbook;
 }
-namespace tableplan {
+namespace tables {
 class TableStore;
-}
+} // namespace tables
 
 namespace seatsheet {
 
@@ -42,11 +42,11 @@ struct PageColumns {
 // The tables 1 to `tableCount` as the store keeps them: grid row N and column O on their page,
 // the row's shift flag, the link of P and Q and the page of CL (0 or empty read as 1).
 // std::invalid_argument for a table without a grid row of 1 to 15 and a column of 1 to 9.
-std::vector<ArrangedTable> readPagedTables(const tableplan::TableStore& store, int tableCount);
+std::vector<ArrangedTable> readPagedTables(const tables::TableStore& store, int tableCount);
 
 // The page values of row 3 of the store; the shift width from `tables`. The pages in use reach
 // at least the highest page that holds a table.
-PageColumns readPageColumns(const tableplan::TableStore& store,
+PageColumns readPageColumns(const tables::TableStore& store,
                             const std::vector<ArrangedTable>& tables);
 
 // `sheets` with its page sheets looked up by name in the edited workbook: settings.sheetName

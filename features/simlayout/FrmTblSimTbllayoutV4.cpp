@@ -219,7 +219,7 @@ QPushButton* FrmTblSimTbllayoutV4::commandButton(const QString& name, const QStr
 
 void FrmTblSimTbllayoutV4::refresh() {
     const RankingBoard& board = controller_.board();
-    const tableplan::ArrangementGrid& grid = board.grid();
+    const tables::ArrangementGrid& grid = board.grid();
     for (int b = 1; b <= kRankingBoxes; ++b) {
         ui::GridBox& widget = *boxes_[std::size_t(b)];
         const BoardBox shown = board.box(b);

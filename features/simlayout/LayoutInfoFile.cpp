@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace simlayout {
 
@@ -29,7 +29,7 @@ void warnLayoutFile(const QString& text) {
 // The workbook being made, closed unsaved and released however the save ends.
 class LayoutBookGuard {
 public:
-    LayoutBookGuard(workbook::Bindings& bindings, std::shared_ptr<xl::Workbook> book)
+    LayoutBookGuard(binding::Bindings& bindings, std::shared_ptr<xl::Workbook> book)
         : bindings_(bindings)
         , book_(std::move(book)) {}
     ~LayoutBookGuard() {
@@ -50,7 +50,7 @@ public:
     LayoutBookGuard& operator=(const LayoutBookGuard&) = delete;
 
 private:
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     std::shared_ptr<xl::Workbook> book_;
 };
 
@@ -63,7 +63,7 @@ QString layoutFileName(const LayoutFileCounts& c) {
         .arg(c.brideTables);
 }
 
-LayoutFileOutcome saveLayoutFile(workbook::Bindings& bindings, const LayoutFilePlaces& places,
+LayoutFileOutcome saveLayoutFile(binding::Bindings& bindings, const LayoutFilePlaces& places,
                                  const LayoutFileCounts& counts) {
     if (!QFileInfo(places.masterPath).isFile()) {
         if (places.reportMissingMaster)
@@ -91,8 +91,8 @@ LayoutFileOutcome saveLayoutFile(workbook::Bindings& bindings, const LayoutFileP
     try {
         bindings.importSource.name = book->name();
         bindings.yomikomiFileSet();
-        const workbook::BoundBook& edited = bindings.edited;
-        const workbook::BoundBook& layout = bindings.importSource;
+        const binding::BoundBook& edited = bindings.edited;
+        const binding::BoundBook& layout = bindings.importSource;
         tables::copyLayout({edited.sheet(Sheet::Kihon), edited.sheet(Sheet::TblZokusei),
                             edited.sheet(Sheet::IsuZokusei)},
                            {layout.sheet(Sheet::Kihon), layout.sheet(Sheet::TblZokusei),

@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 // The layout-information workbook: a copy of the master of the current mode that carries the
 // edited workbook's table and chair stores and its table count and seats per table, so that a
@@ -37,7 +37,7 @@ enum class LayoutFileOutcome { Saved, Cancelled, NotMade };
 // without the file, and shows the dialog again on No; a save that fails is reported and the
 // dialog shown again. The master is never written: without a master, folder or name nothing is
 // made. The edited workbook must be bound; the workbook made is closed on every road.
-LayoutFileOutcome saveLayoutFile(workbook::Bindings& bindings, const LayoutFilePlaces& places,
+LayoutFileOutcome saveLayoutFile(binding::Bindings& bindings, const LayoutFilePlaces& places,
                                  const LayoutFileCounts& counts);
 
 } // namespace simlayout

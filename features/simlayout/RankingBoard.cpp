@@ -26,13 +26,13 @@ Side sideFromText(const QString& text) {
     return Side::None;
 }
 
-unsigned linkColor(tableplan::LinkType link) {
+unsigned linkColor(tables::LinkType link) {
     switch (link) {
-    case tableplan::LinkType::Across:
+    case tables::LinkType::Across:
         return 0xFFFF; // yellow
-    case tableplan::LinkType::Down:
+    case tables::LinkType::Down:
         return 0xFF00; // green
-    case tableplan::LinkType::Single:
+    case tables::LinkType::Single:
         break;
     }
     return 0x8080FF; // light red
@@ -42,7 +42,7 @@ QString blankSignedText(long long number) {
     return (number >= 0 ? u" "_s : QString()) + QString::number(number);
 }
 
-void RankingBoard::load(tableplan::ArrangementGrid grid, std::vector<QString> names, int groomTotal,
+void RankingBoard::load(tables::ArrangementGrid grid, std::vector<QString> names, int groomTotal,
                         int brideTotal) {
     grid_ = std::move(grid);
     names_ = std::move(names);
@@ -65,11 +65,11 @@ BoardBox RankingBoard::box(int box) const {
     const std::optional<int> table = grid_.tableAt(box);
     if (!table || grid_.table(*table).box != box)
         return b;
-    const tableplan::GridTable& t = grid_.table(*table);
+    const tables::GridTable& t = grid_.table(*table);
     b.table = true;
-    if (t.link == tableplan::LinkType::Across)
+    if (t.link == tables::LinkType::Across)
         b.across = t.count;
-    else if (t.link == tableplan::LinkType::Down)
+    else if (t.link == tables::LinkType::Down)
         b.down = t.count;
     const Ranked& r = entry(*table);
     if (r.side == Side::None) {

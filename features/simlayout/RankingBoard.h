@@ -21,7 +21,7 @@ inline constexpr unsigned kEmptyBoxColor = 14737632; // light grey: no table
 inline constexpr unsigned kGroomBoxColor = 16776960; // cyan: ranked on the groom's side
 inline constexpr unsigned kBrideBoxColor = 16744703; // pink: ranked on the bride's side
 // A table not yet ranked, by its link: single, across, down.
-unsigned linkColor(tableplan::LinkType link);
+unsigned linkColor(tables::LinkType link);
 
 // A number as the window's counters and box texts show it: one blank where a minus sign would
 // stand (" 3", "-3").
@@ -56,10 +56,10 @@ class RankingBoard {
 public:
     // The arranged tables (grid boxes and links, numbered 1 to tableCount()), their names and the
     // tables each side is to rank. Nothing ranked, the groom's side selected.
-    void load(tableplan::ArrangementGrid grid, std::vector<QString> names, int groomTotal,
+    void load(tables::ArrangementGrid grid, std::vector<QString> names, int groomTotal,
               int brideTotal);
 
-    const tableplan::ArrangementGrid& grid() const { return grid_; }
+    const tables::ArrangementGrid& grid() const { return grid_; }
     int tableCount() const { return grid_.tableCount(); }
     BoardBox box(int box) const;
 
@@ -101,7 +101,7 @@ private:
     Ranked& entry(int table) { return ranks_.at(std::size_t(table - 1)); }
     const Ranked& entry(int table) const { return ranks_.at(std::size_t(table - 1)); }
 
-    tableplan::ArrangementGrid grid_;
+    tables::ArrangementGrid grid_;
     std::vector<QString> names_;
     std::vector<Ranked> ranks_;
     std::vector<Step> history_;

@@ -14,8 +14,8 @@ constexpr int kGridRows = 15;
 constexpr int kStoreLastClearedRow = 499;
 } // namespace
 
-tableplan::StoreShape simStoreShape() {
-    tableplan::StoreShape shape;
+tables::StoreShape simStoreShape() {
+    tables::StoreShape shape;
     shape.tableBound = 135; // the backup lies where every dialog keeps it
     return shape;
 }
@@ -24,11 +24,11 @@ GridPlace gridPlace(int box) {
     return {(box - 1) / kGridColumns + 1, (box - 1) % kGridColumns + 1};
 }
 
-void storeSimArrangement(tableplan::TableStore& store, xl::Worksheet& firstSheet,
-                         const tableplan::ArrangementGrid& grid, const QStringList& names,
+void storeSimArrangement(tables::TableStore& store, xl::Worksheet& firstSheet,
+                         const tables::ArrangementGrid& grid, const QStringList& names,
                          int seatsPerTable, int nameRowsPerSeat) {
     namespace col = tables::store;
-    using tableplan::LinkType;
+    using tables::LinkType;
     const int count = grid.tableCount();
     store.clearContents(6, col::kNumber, kStoreLastClearedRow, col::kSpare);
     const QStringView captions[] = {u"連結ﾀｲﾌﾟ", u"連結個数", u"連結込MAX", u"予備２", u"予備３"};
@@ -45,8 +45,8 @@ void storeSimArrangement(tableplan::TableStore& store, xl::Worksheet& firstSheet
     store.setCell(2, col::kGridRow, nameRowsPerSeat);
 
     for (int t = 1; t <= count; ++t) {
-        const int row = tableplan::TableStore::rowOf(t);
-        const tableplan::GridTable& table = grid.table(t);
+        const int row = tables::TableStore::rowOf(t);
+        const tables::GridTable& table = grid.table(t);
         if (table.box == 0) {
             for (int column = col::kNumber; column <= col::kLinkCount; ++column)
                 store.setText(row, column, {});
@@ -68,7 +68,7 @@ void storeSimArrangement(tableplan::TableStore& store, xl::Worksheet& firstSheet
         store.sheet().cells(3, column).setFormulaR1C1(maximum);
 }
 
-StoreFormulas StoreFormulas::capture(const tableplan::TableStore& store) {
+StoreFormulas StoreFormulas::capture(const tables::TableStore& store) {
     StoreFormulas f;
     const xl::Worksheet& sheet = store.sheet();
     const int lastRow = store.shape().lastTableRow();
@@ -79,7 +79,7 @@ StoreFormulas StoreFormulas::capture(const tableplan::TableStore& store) {
     return f;
 }
 
-void StoreFormulas::restore(tableplan::TableStore& store) const {
+void StoreFormulas::restore(tables::TableStore& store) const {
     for (const auto& [row, column, formula] : formulas_)
         store.sheet().cells(row, column).setFormulaR1C1(formula);
 }

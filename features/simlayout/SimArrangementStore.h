@@ -14,8 +14,9 @@ class Worksheet;
 // arrangement itself (TblPlanSave of the window) and the backup that its reset puts back.
 namespace simlayout {
 
-// The window's store: 135 tables, the backup of K1 onwards 1000 rows lower, as every dialog keeps it.
-tableplan::StoreShape simStoreShape();
+// The window's store: 135 tables, the backup of K1 onwards 1000 rows lower, as every dialog keeps
+// it.
+tables::StoreShape simStoreShape();
 
 // Where grid box `box` stands in the store: grid row N and column O, 1-based (box 9 is row 1,
 // column 9; box 10 row 2, column 1).
@@ -30,16 +31,16 @@ GridPlace gridPlace(int box);
 // to "行15") and the row flags U2:AI2, K2 to N2, the record K to R of each table (K to Q emptied
 // for a table without a box), the largest row, column and rightmost column as formulas in N3, O3
 // and R3, and the table count in I18 of sheet 1. `names` holds table t's name at t − 1.
-void storeSimArrangement(tableplan::TableStore& store, xl::Worksheet& firstSheet,
-                         const tableplan::ArrangementGrid& grid, const QStringList& names,
+void storeSimArrangement(tables::TableStore& store, xl::Worksheet& firstSheet,
+                         const tables::ArrangementGrid& grid, const QStringList& names,
                          int seatsPerTable, int nameRowsPerSeat);
 
 // The formulas of the store's arrangement block K1 to DO of the last table row, as the window
 // found them when it opened; the backup keeps values only, and the reset puts these back.
 class StoreFormulas {
 public:
-    static StoreFormulas capture(const tableplan::TableStore& store);
-    void restore(tableplan::TableStore& store) const;
+    static StoreFormulas capture(const tables::TableStore& store);
+    void restore(tables::TableStore& store) const;
     int count() const { return int(formulas_.size()); }
 
 private:

@@ -19,30 +19,29 @@ SideColors sideColors(Side side) {
     return {u"H80FF80"_s, u"H80FF00"_s};
 }
 
-tableplan::TableAttributes simTableAttributes(const tableplan::StoredAttributes& stored,
-                                              const tableplan::TableAttributes& previous,
-                                              const tableplan::GridTable& table, Side side,
-                                              const tableplan::AttributeInputs& inputs) {
-    tableplan::StoredAttributes withoutColors = stored;
+tables::TableAttributes simTableAttributes(const tables::StoredAttributes& stored,
+                                           const tables::TableAttributes& previous,
+                                           const tables::GridTable& table, Side side,
+                                           const tables::AttributeInputs& inputs) {
+    tables::StoredAttributes withoutColors = stored;
     withoutColors.tableColor.reset();
     withoutColors.chairColor.reset();
-    tableplan::TableAttributes a =
-        tableplan::completeAttributes(withoutColors, previous, table, inputs);
+    tables::TableAttributes a = tables::completeAttributes(withoutColors, previous, table, inputs);
     const SideColors colors = sideColors(side);
     a.tableColor = colors.table;
     a.chairColor = colors.chair;
     return a;
 }
 
-void writeSimAttributes(tableplan::TableStore& store,
-                        const std::vector<tableplan::TableAttributes>& tables,
+void writeSimAttributes(tables::TableStore& store,
+                        const std::vector<tables::TableAttributes>& tables,
                         const RankingBoard& board) {
     namespace col = tables::store;
     constexpr int kStoredSideColumn = col::kLayoutVariant;   // DE
     constexpr int kStoredRankColumn = kStoredSideColumn + 1; // DF
     for (int t = 1; t <= board.tableCount(); ++t) {
-        const tableplan::TableAttributes& a = tables.at(std::size_t(t));
-        const int row = tableplan::TableStore::rowOf(t);
+        const tables::TableAttributes& a = tables.at(std::size_t(t));
+        const int row = tables::TableStore::rowOf(t);
         store.setText(row, col::kName, a.name);
         const xl::Value values[] = {a.chairTotal,       a.chairsOnShortSides, a.shape,
                                     double(a.width),    double(a.depth),      double(a.angle),

@@ -3,9 +3,9 @@
 #include "features/simlayout/RankingBoard.h"
 #include "workbook/tables/AttributeDefaults.h"
 
-namespace tableplan {
+namespace tables {
 class TableStore;
-}
+} // namespace tables
 namespace xl {
 class Worksheet;
 }
@@ -24,15 +24,15 @@ SideColors sideColors(Side side);
 
 // One table's attributes: `stored` the set cells of its row (its colours are not read),
 // `previous` what the lists held, `side` its side in the ranking.
-tableplan::TableAttributes simTableAttributes(const tableplan::StoredAttributes& stored,
-                                              const tableplan::TableAttributes& previous,
-                                              const tableplan::GridTable& table, Side side,
-                                              const tableplan::AttributeInputs& inputs);
+tables::TableAttributes simTableAttributes(const tables::StoredAttributes& stored,
+                                           const tables::TableAttributes& previous,
+                                           const tables::GridTable& table, Side side,
+                                           const tables::AttributeInputs& inputs);
 
 // Writes the attribute block of the tables' rows (L and CV to DF, with each table's side and
 // rank) and the captions of row 4 (CV4:DF4).
-void writeSimAttributes(tableplan::TableStore& store,
-                        const std::vector<tableplan::TableAttributes>& tables,
+void writeSimAttributes(tables::TableStore& store,
+                        const std::vector<tables::TableAttributes>& tables,
                         const RankingBoard& board);
 
 } // namespace simlayout

@@ -17,7 +17,7 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace simlayout {
 
@@ -33,7 +33,7 @@ std::optional<TypedCount> typedCount(const QString& text) {
     const double value = text.trimmed().toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    const std::optional<int> whole = workbook::wholeNumber16(value);
+    const std::optional<int> whole = numbers::wholeNumber16(value);
     if (!whole)
         return std::nullopt;
     return TypedCount{value, *whole};
@@ -49,7 +49,7 @@ void closeSourceUnsaved(const std::shared_ptr<xl::Workbook>& source) {
 
 } // namespace
 
-SimDesign::SimDesign(workbook::Bindings& bindings, DesignInputs inputs,
+SimDesign::SimDesign(binding::Bindings& bindings, DesignInputs inputs,
                      DesignCollaborators collaborators)
     : bindings_(bindings)
     , inputs_(inputs)
@@ -79,22 +79,22 @@ void SimDesign::load() {
         if (fields_.tableCount.isEmpty())
             fields_.tableCount = u"0"_s;
         fields_.chairs = first.range(u"I19").text();
-        chairsAtLoad_ = tableplan::integerOf(first.range(u"I19").value());
+        chairsAtLoad_ = tables::integerOf(first.range(u"I19").value());
         const xl::Worksheet& settings = bindings_.edited.sheet(Sheet::Shikijo);
         fields_.chairChoices.clear();
         for (int row = 4;; ++row) {
-            const QString choice = tableplan::textOf(settings.cellValue(row, 28));
+            const QString choice = tables::textOf(settings.cellValue(row, 28));
             if (choice.isEmpty())
                 break;
             fields_.chairChoices << choice;
         }
         bindings_.iniFileSet();
         const int color =
-            tableplan::integerOf(bindings_.environment.sheet(Sheet::Kankyou).cellValue(201, 4));
+            tables::integerOf(bindings_.environment.sheet(Sheet::Kankyou).cellValue(201, 4));
         fields_.color = color >= 1 && color <= 4 ? color : 1;
         fields_.font = inputs_.templateSet == 2 ? 2 : 1;
-        tableplan::TableStore store(bindings_.edited.handle(Sheet::TblZokusei));
-        if (tableplan::textOf(store.cell(1, 20)).isEmpty()) {
+        tables::TableStore store(bindings_.edited.handle(Sheet::TblZokusei));
+        if (tables::textOf(store.cell(1, 20)).isEmpty()) {
             store.setText(1, 20, u"座席表示"_s);
             store.setCell(2, 20, 1);
         }
@@ -109,7 +109,7 @@ void SimDesign::load() {
 
 bool SimDesign::checkAndStore() {
     xl::Worksheet* first = nullptr;
-    std::optional<tableplan::TableStore> store;
+    std::optional<tables::TableStore> store;
     try {
         bindings_.hensyuuFileSet();
         first = &bindings_.edited.sheet(Sheet::Kihon);
@@ -176,12 +176,12 @@ bool SimDesign::checkAndStore() {
         return false;
 
     try {
-        tableplan::TableStore& s = *store;
-        if (tableplan::integerOf(s.cell(6, 100)) != 0 && chairs->whole != chairsAtLoad_ &&
+        tables::TableStore& s = *store;
+        if (tables::integerOf(s.cell(6, 100)) != 0 && chairs->whole != chairsAtLoad_ &&
             ui::prompt().message({texts::kChairsChangedQuestion.toString(), ui::Buttons::YesNo,
                                   ui::Icon::Information}) == ui::Answer::Yes)
             for (int t = 1; t <= s.tableCount(); ++t)
-                s.setCell(tableplan::TableStore::rowOf(t), 100, chairs->whole);
+                s.setCell(tables::TableStore::rowOf(t), 100, chairs->whole);
         first->range(u"I18").setValue(fields_.tableCount);
         first->range(u"I19").setValue(fields_.chairs);
         result_.color = fields_.color;
@@ -201,7 +201,7 @@ bool SimDesign::checkAndStore() {
         // The formal-dinner rows are passed on whatever the engine's version.
         result_.openMode = fields_.formal ? 1 : 0;
         result_.groupLabel =
-            tableplan::textOf(bindings_.edited.sheet(Sheet::Shikijo).cellValue(324, 2));
+            tables::textOf(bindings_.edited.sheet(Sheet::Shikijo).cellValue(324, 2));
     } catch (const std::exception&) {
         warn(texts::kChairsInvalid.toString());
         return false;
@@ -242,17 +242,17 @@ void SimDesign::importLayout() {
                               ui::Buttons::OkCancel, ui::Icon::Information}) == ui::Answer::Ok) {
         try {
             bindings_.hensyuuFileSet();
-            const workbook::BoundBook& edited = bindings_.edited;
-            const QString sheet1 = workbook::sheet1Name(bindings_.banquetMode);
+            const binding::BoundBook& edited = bindings_.edited;
+            const QString sheet1 = binding::sheet1Name(bindings_.banquetMode);
             tables::copyLayout({*source->sheet(sheet1),
-                                *source->sheet(workbook::names::kTblZokusei.toString()),
-                                *source->sheet(workbook::names::kIsuZokusei.toString())},
+                                *source->sheet(binding::names::kTblZokusei.toString()),
+                                *source->sheet(binding::names::kIsuZokusei.toString())},
                                {edited.sheet(Sheet::Kihon), edited.sheet(Sheet::TblZokusei),
                                 edited.sheet(Sheet::IsuZokusei)});
             xl::Application& app = edited.workbook().application();
-            workbook::appendHistoryLine(edited.sheet(Sheet::Kihon),
-                                        source->name() + texts::kImportHistoryTail.toString(),
-                                        app.userName(), app.now());
+            binding::appendHistoryLine(edited.sheet(Sheet::Kihon),
+                                       source->name() + texts::kImportHistoryTail.toString(),
+                                       app.userName(), app.now());
             copied = true;
         } catch (const std::exception&) {
             // The copy writes all or nothing, so the edited workbook is as it was.

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Workbook;
 }
@@ -70,7 +70,7 @@ public:
 
 class SimDesign {
 public:
-    SimDesign(workbook::Bindings& bindings, DesignInputs inputs, DesignCollaborators collaborators);
+    SimDesign(binding::Bindings& bindings, DesignInputs inputs, DesignCollaborators collaborators);
 
     void setView(DesignView* view) { view_ = view; }
     DesignFields& fields() { return fields_; }
@@ -93,7 +93,7 @@ private:
     bool checkAndStore();
     void close();
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     DesignInputs inputs_;
     DesignCollaborators collaborators_;
     DesignView* view_ = nullptr;

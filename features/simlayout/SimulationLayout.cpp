@@ -22,7 +22,7 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace simlayout {
 
@@ -46,9 +46,8 @@ bool emptyCell(const xl::Value& v) {
 
 } // namespace
 
-SimulationLayout::SimulationLayout(workbook::Bindings& bindings,
-                                   tableplan::SharedArrangement& shared, RankingSettings settings,
-                                   RankingCollaborators collaborators)
+SimulationLayout::SimulationLayout(binding::Bindings& bindings, tables::SharedArrangement& shared,
+                                   RankingSettings settings, RankingCollaborators collaborators)
     : bindings_(bindings)
     , shared_(shared)
     , settings_(std::move(settings))
@@ -65,8 +64,8 @@ xl::Worksheet& SimulationLayout::edited(Sheet sheet) const {
     return bindings_.edited.sheet(sheet);
 }
 
-tableplan::TableStore SimulationLayout::store() const {
-    return tableplan::TableStore(bindings_.edited.handle(Sheet::TblZokusei), simStoreShape());
+tables::TableStore SimulationLayout::store() const {
+    return tables::TableStore(bindings_.edited.handle(Sheet::TblZokusei), simStoreShape());
 }
 
 QString SimulationLayout::tableCountText() const {
@@ -125,51 +124,50 @@ bool SimulationLayout::load() {
         if (!bindings_.hensyuuFileSet())
             throw std::runtime_error("no edited workbook");
         const xl::ManualCalculation manual(application());
-        tableplan::TableStore s = store();
+        tables::TableStore s = store();
         xl::Worksheet& first = edited(Sheet::Kihon);
         const xl::Value seats = first.range(u"I19").value();
         seatsPerTable_ =
-            seats.isEmpty() || tableplan::integerOf(seats) < 1 ? 10 : tableplan::integerOf(seats);
+            seats.isEmpty() || tables::integerOf(seats) < 1 ? 10 : tables::integerOf(seats);
         shared_.seatsPerTable = seatsPerTable_;
         shared_.chairsPerTable = seatsPerTable_;
         shared_.nameRowsPerSeat = 2;
-        shared_.seatNumbersShown = tableplan::integerOf(s.cell(2, 20));
+        shared_.seatNumbersShown = tables::integerOf(s.cell(2, 20));
         // The head table is drawn unless the store says otherwise (banquets default to none).
         if (emptyCell(s.cell(2, tables::store::kHeadTableDrawn))) {
             s.setText(1, tables::store::kHeadTableDrawn, u"高砂描画"_s);
             s.setText(2, tables::store::kHeadTableDrawn, settings_.banquetMode ? u"0"_s : u"1"_s);
         }
-        shared_.headTableDrawn =
-            tableplan::integerOf(s.cell(2, tables::store::kHeadTableDrawn)) != 0;
+        shared_.headTableDrawn = tables::integerOf(s.cell(2, tables::store::kHeadTableDrawn)) != 0;
         s.setText(5, tables::store::kSeatedCount, texts::kGuestCountCaption.toString());
         // An arrangement stored on the older grid of 11 columns moves onto the 9 columns once.
         if (!emptyCell(s.cell(2, tables::store::kOldGridMark))) {
             for (int t = 1; t <= std::clamp(s.tableCount(), 0, simStoreShape().tableBound); ++t) {
-                const int row = tableplan::TableStore::rowOf(t);
+                const int row = tables::TableStore::rowOf(t);
                 s.setCell(row, tables::store::kBox,
-                          tableplan::boxFromElevenColumnGrid(
-                              tableplan::integerOf(s.cell(row, tables::store::kBox))));
+                          tables::boxFromElevenColumnGrid(
+                              tables::integerOf(s.cell(row, tables::store::kBox))));
             }
             s.setText(2, tables::store::kOldGridMark, {});
         }
         // The seat-input sheet's settings in the store, its font-size cells, symbols and
         // layout parameters, as every arrangement window sets them up.
-        const tableplan::StoreSettings sizes =
-            tableplan::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
+        const tables::StoreSettings sizes =
+            tables::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
         columnWidth_ = sizes.columnWidth;
         rowHeight_ = sizes.rowHeight;
         loadArrangement();
-        tableplan::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
-        tableplan::loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
+        tables::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
+        tables::loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
         // The guests seated on "3.席次入力" into the table rows; a table without its block keeps
         // what the store held.
         if (const auto geometry = seatblocks::readRecordedGeometry(s.sheet())) {
-            const tableplan::RecordedSeatBlocks blocks(bindings_.edited.workbook(), *geometry);
-            tableplan::copySeatIds(edited(Sheet::Sekiji), blocks, board_.grid(), s);
+            const tables::RecordedSeatBlocks blocks(bindings_.edited.workbook(), *geometry);
+            tables::copySeatIds(edited(Sheet::Sekiji), blocks, board_.grid(), s);
         }
         formulas_ = StoreFormulas::capture(s);
         s.takeBackup();
-        tableplan::setUpBlockRows(edited(Sheet::Shikijo), shared_);
+        tables::setUpBlockRows(edited(Sheet::Shikijo), shared_);
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
@@ -183,12 +181,12 @@ bool SimulationLayout::load() {
 }
 
 void SimulationLayout::loadArrangement() {
-    const tableplan::TableStore s = store();
+    const tables::TableStore s = store();
     const int count = std::clamp(s.tableCount(), 0, simStoreShape().tableBound);
-    std::vector<tableplan::GridTable> tables;
+    std::vector<tables::GridTable> tables;
     std::vector<QString> names;
     for (int t = 1; t <= count; ++t) {
-        const tableplan::StoredTable stored = s.table(t);
+        const tables::StoredTable stored = s.table(t);
         tables.push_back(stored.grid);
         names.push_back(stored.name);
     }
@@ -197,25 +195,25 @@ void SimulationLayout::loadArrangement() {
     if (settings_.openMode == 1)
         for (int r = 1; r <= kSimGridRows; ++r)
             shifted[std::size_t(r - 1)] = r % 2 == 1;
-    tableplan::ArrangementGrid grid;
+    tables::ArrangementGrid grid;
     grid.load(std::move(tables), std::move(shifted));
-    board_.load(std::move(grid), std::move(names), tableplan::integerOf(s.cell(3, kSimSideColumn)),
-                tableplan::integerOf(s.cell(3, kSimRankColumn)));
+    board_.load(std::move(grid), std::move(names), tables::integerOf(s.cell(3, kSimSideColumn)),
+                tables::integerOf(s.cell(3, kSimRankColumn)));
     shared_.tableCount = count;
     tableNames_.clear();
     const xl::Worksheet& settings = edited(Sheet::Shikijo);
     for (int t = 1; t <= count; ++t)
-        tableNames_.push_back(tableplan::tableNameText(settings, t));
+        tableNames_.push_back(tables::tableNameText(settings, t));
 }
 
 void SimulationLayout::firstActivation(bool layoutImported) {
     try {
-        const tableplan::TableStore s = store();
+        const tables::TableStore s = store();
         std::vector<StoredRank> ranks;
         for (int t = 1; t <= board_.tableCount(); ++t) {
-            const int row = tableplan::TableStore::rowOf(t);
-            ranks.push_back({sideFromText(tableplan::textOf(s.cell(row, kSimSideColumn))),
-                             tableplan::integerOf(s.cell(row, kSimRankColumn))});
+            const int row = tables::TableStore::rowOf(t);
+            ranks.push_back({sideFromText(tables::textOf(s.cell(row, kSimSideColumn))),
+                             tables::integerOf(s.cell(row, kSimRankColumn))});
         }
         board_.restore(ranks);
     } catch (const std::exception&) {
@@ -270,19 +268,19 @@ void SimulationLayout::reset() {
         return;
     try {
         const xl::ManualCalculation manual(application());
-        tableplan::TableStore s = store();
+        tables::TableStore s = store();
         // The backup holds values; the formulas the window found are put back over them.
         s.restoreBackup();
         formulas_.restore(s);
         // The seat-input settings and symbols as the restored store and the event hold them.
-        const tableplan::StoreSettings sizes =
-            tableplan::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
+        const tables::StoreSettings sizes =
+            tables::setUpStoreSettings(s, edited(Sheet::Shikijo), shared_);
         columnWidth_ = sizes.columnWidth;
         rowHeight_ = sizes.rowHeight;
-        tableplan::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
+        tables::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
         const SideColors colors = sideColors(Side::Groom);
         for (int t = 1; t <= std::clamp(s.tableCount(), 0, simStoreShape().tableBound); ++t) {
-            const int row = tableplan::TableStore::rowOf(t);
+            const int row = tables::TableStore::rowOf(t);
             s.setText(row, tables::store::kHeadTableSeats + 7, colors.table);
             s.setText(row, tables::store::kHeadTableSeats + 8, colors.chair);
             s.setText(row, kSimSideColumn, {});
@@ -304,35 +302,35 @@ void SimulationLayout::reset() {
 // Drawing -----------------------------------------------------------------------------------------
 
 void SimulationLayout::settleAttributes() {
-    tableplan::TableStore s = store();
+    tables::TableStore s = store();
     xl::Worksheet& first = edited(Sheet::Kihon);
-    const bool goBetween = !tableplan::textOf(first.range(u"D9").value()).isEmpty();
+    const bool goBetween = !tables::textOf(first.range(u"D9").value()).isEmpty();
     const QStringView captions[] = {u"高砂開始Ｙ", u"高砂との間隔", u"開始Ｘ", u"間隔Ｘ",
                                     u"間隔Ｙ"};
     for (int k = 0; k < 5; ++k)
         s.setText(1, tables::store::kHeadTableSeats + k, captions[k].toString());
-    tableplan::settleHeadTableAndSpacing(s, shared_, goBetween);
+    tables::settleHeadTableAndSpacing(s, shared_, goBetween);
     first.range(u"I18").setValue(board_.tableCount());
     shared_.tableCount = board_.tableCount();
 
-    const tableplan::SimpleDrawingPage& page = shared_.drawingPage;
-    tableplan::AttributeInputs inputs;
+    const tables::SimpleDrawingPage& page = shared_.drawingPage;
+    tables::AttributeInputs inputs;
     inputs.seatsPerTable = seatsPerTable_;
     inputs.shapeChoice = page.shapeChoice;
     inputs.width = page.width;
     inputs.depth = page.depth;
     inputs.diameter = page.diameter;
-    inputs.thresholds = tableplan::shapeThresholds(edited(Sheet::Shikijo));
+    inputs.thresholds = tables::shapeThresholds(edited(Sheet::Shikijo));
     for (int t = 1; t <= board_.tableCount(); ++t) {
-        tableplan::TableAttributes& entry = shared_.tables[std::size_t(t)];
-        entry = simTableAttributes(tableplan::storedAttributes(s, t), entry, board_.grid().table(t),
+        tables::TableAttributes& entry = shared_.tables[std::size_t(t)];
+        entry = simTableAttributes(tables::storedAttributes(s, t), entry, board_.grid().table(t),
                                    board_.sideOf(t), inputs);
         entry.name = t <= tableNames_.size() ? tableNames_[t - 1] : QString();
     }
 }
 
 void SimulationLayout::storeArrangement() {
-    tableplan::TableStore s = store();
+    tables::TableStore s = store();
     storeSimArrangement(s, edited(Sheet::Kihon), board_.grid(), tableNames_, seatsPerTable_,
                         shared_.nameRowsPerSeat);
 }
@@ -369,7 +367,7 @@ void SimulationLayout::draw() {
         // the drawing write again; the seated guests stay.
         drawing.clearDrawing();
         {
-            tableplan::TableStore s = store();
+            tables::TableStore s = store();
             s.clearForLayout(s.shape().clearedLastRow());
             xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
             chairs.range(u"A2:C2").clear();
@@ -380,9 +378,9 @@ void SimulationLayout::draw() {
             collaborators_.appendHistory(
                 texts::kDrawHistory.toString() +
                 u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(board_.tableCount()).arg(seatsPerTable_));
-        tableplan::TableStore s = store();
+        tables::TableStore s = store();
         writeSimAttributes(s, shared_.tables, board_);
-        tableplan::writeHeadTableAndSpacing(s, shared_);
+        tables::writeHeadTableAndSpacing(s, shared_);
         if (shared_.headTableDrawn)
             drawing.drawHeadTable();
         manual.emplace(application());

@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
-namespace tableplan {
+namespace tables {
 struct SharedArrangement;
-}
-namespace workbook {
+} // namespace tables
+namespace binding {
 class Bindings;
 enum class Sheet;
-} // namespace workbook
+} // namespace binding
 namespace xl {
 class Application;
 class Worksheet;
@@ -68,7 +68,7 @@ struct RankingCollaborators {
 
 class SimulationLayout {
 public:
-    SimulationLayout(workbook::Bindings& bindings, tableplan::SharedArrangement& shared,
+    SimulationLayout(binding::Bindings& bindings, tables::SharedArrangement& shared,
                      RankingSettings settings, RankingCollaborators collaborators);
     ~SimulationLayout();
 
@@ -105,8 +105,8 @@ public:
 
 private:
     xl::Application& application() const;
-    xl::Worksheet& edited(workbook::Sheet sheet) const;
-    tableplan::TableStore store() const;
+    xl::Worksheet& edited(binding::Sheet sheet) const;
+    tables::TableStore store() const;
     void loadArrangement();
     void settleAttributes();
     void storeArrangement();
@@ -116,8 +116,8 @@ private:
     void commands(bool on);
     void refresh();
 
-    workbook::Bindings& bindings_;
-    tableplan::SharedArrangement& shared_;
+    binding::Bindings& bindings_;
+    tables::SharedArrangement& shared_;
     RankingSettings settings_;
     RankingCollaborators collaborators_;
     RankingView* view_ = nullptr;

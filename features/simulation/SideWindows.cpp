@@ -67,7 +67,7 @@ void openSideWindows(xl::Application& engine, xl::Workbook& book) {
     attempt([&] { engine.arrangeWindows(xl::ArrangeStyle::Vertical); });
     attempt([&] {
         engine.activeWindow()->newWindow();
-        book.sheet(workbook::names::kSyoutai.toString())->activate();
+        book.sheet(binding::names::kSyoutai.toString())->activate();
     });
     attempt([&] { engine.window(caption(book, 2)).activate(); });
     attempt([&] { engine.window(caption(book, 1)).activate(); });
@@ -102,7 +102,7 @@ void goToSideRow(xl::Application& engine, xl::Workbook& book, bool groom, int ro
 }
 
 bool showSheetOption(xl::Application& engine, xl::Workbook& book, SheetOption option, bool open) {
-    using namespace workbook::names;
+    using namespace binding::names;
     if (option == SheetOption::Sides) {
         if (!open && engine.windows().size() <= 2) {
             openSideWindows(engine, book);

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace simulation {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 // The settings lists of "6.式場・料理他": group names E257:E266, priorities with markers H257:H296.
@@ -111,7 +111,7 @@ struct SeatColumns {
 
 } // namespace
 
-SimulationWizard::SimulationWizard(workbook::Bindings& bindings, SimulationSettings settings,
+SimulationWizard::SimulationWizard(binding::Bindings& bindings, SimulationSettings settings,
                                    SimulationCollaborators collaborators)
     : bindings_(bindings)
     , settings_(std::move(settings))
@@ -184,7 +184,7 @@ void SimulationWizard::seatGuests() {
 }
 
 void SimulationWizard::readGuestListStep() {
-    workbook::EditedFileScope scope(bindings_);
+    binding::EditedFileScope scope(bindings_);
     xl::Worksheet& guests = bindings_.edited.sheet(Sheet::Syoutai);
     const guests::GuestColumns& columns = settings_.columns;
     if (textAt(guests, columns.firstRow() + 4, columns.name()).isEmpty()) {
@@ -376,7 +376,7 @@ void SimulationWizard::checkAndStoreStep() {
     if (view_)
         view_->setWizardEnabled(false);
     {
-        workbook::EditedFileScope scope(bindings_);
+        binding::EditedFileScope scope(bindings_);
         xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);
         const QString groomTotal = grid_.side(Side::Groom).tableTotal.text;
         const QString brideTotal = grid_.side(Side::Bride).tableTotal.text;
@@ -439,7 +439,7 @@ void SimulationWizard::layout() {
 
 void SimulationWizard::seatGuestsStep() {
     {
-        workbook::EditedFileScope scope(bindings_);
+        binding::EditedFileScope scope(bindings_);
         xl::Worksheet& tables = bindings_.edited.sheet(Sheet::TblZokusei);
         const int tableCount = numberAt(tables, 2, store::kNumber);
         const int chairsPerTable = numberAt(tables, 2, store::kName);
@@ -636,7 +636,7 @@ void SimulationWizard::showSheet(SheetOption option) {
     if (!bindings_.mainInstance)
         return;
     try {
-        workbook::EditedFileScope scope(bindings_);
+        binding::EditedFileScope scope(bindings_);
         if (scope.bound())
             sideWindows_ = showSheetOption(*bindings_.mainInstance, bindings_.edited.workbook(),
                                            option, sideWindows_);
@@ -649,7 +649,7 @@ void SimulationWizard::end() {
     if (collaborators_.setSimulationMode)
         collaborators_.setSimulationMode(false);
     try {
-        workbook::EditedFileScope scope(bindings_);
+        binding::EditedFileScope scope(bindings_);
         if (scope.bound()) {
             closeWindows();
             bindings_.edited.sheet(Sheet::Sekiji).activate();

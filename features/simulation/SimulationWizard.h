@@ -10,14 +10,14 @@
 #include <functional>
 #include <memory>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 
 // The seating simulation wizard without its window: step ① reads the guest list into the side
 // sheets and the grid, step ② checks the grid and hands out the seat orders, step ③ calls the
 // simulation layout, step ④ seats the guests on the ranked tables. Every step binds the edited
-// workbook for its own run (workbook::EditedFileScope).
+// workbook for its own run (binding::EditedFileScope).
 namespace simulation {
 
 enum class WizardState { Read, Input, Layout, Seat };
@@ -61,7 +61,7 @@ struct SimulationSettings {
 
 class SimulationWizard {
 public:
-    SimulationWizard(workbook::Bindings& bindings, SimulationSettings settings,
+    SimulationWizard(binding::Bindings& bindings, SimulationSettings settings,
                      SimulationCollaborators collaborators);
 
     void setView(SimulationView* view) { view_ = view; }
@@ -103,7 +103,7 @@ private:
     void placeSeatCells(int chairsPerTable);
     void closeWindows();
 
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     SimulationSettings settings_;
     SimulationCollaborators collaborators_;
     SimulationView* view_ = nullptr;

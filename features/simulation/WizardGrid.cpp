@@ -13,7 +13,7 @@ namespace simulation {
 std::optional<double> boxNumber(QStringView text) {
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !workbook::wholeNumber16(number))
+    if (!ok || !numbers::wholeNumber16(number))
         return std::nullopt;
     return number;
 }
@@ -25,7 +25,7 @@ int tablesFor(int guests, int chairs) {
 namespace {
 
 int whole(double number) {
-    return *workbook::wholeNumber16(number);
+    return *numbers::wholeNumber16(number);
 }
 
 // The table count of a row: the whole part of its number.

@@ -21,7 +21,7 @@ int indexOf(int option) {
 }
 
 QString wholeText(QStringView text, BoxId box) {
-    const auto whole = workbook::wholeNumber16(text);
+    const auto whole = numbers::wholeNumber16(text);
     if (!whole)
         throw NotANumber{box};
     return QString::number(*whole);
@@ -75,7 +75,7 @@ bool AttributeCopy::open() {
     // A current row beyond the last table of the last page copies from the last table.
     const int source =
         std::min(PerTableSettings::tableOf(owner_.pageNo(), owner_.currentRow()), tableTotal_);
-    const tableplan::TableAttributes& a = owner_.working()[std::size_t(source)];
+    const tables::TableAttributes& a = owner_.working()[std::size_t(source)];
     form_ = CopyForm{};
     form_.sourceNumber = QString::number(source);
     form_.sourceName = a.name;
@@ -133,8 +133,8 @@ void AttributeCopy::chooseArrangement(int arrangement) {
         return;
     }
     form_.arrangement = std::clamp(arrangement, 1, 6);
-    const auto total = workbook::wholeNumber16(form_.total);
-    const auto side = workbook::wholeNumber16(form_.side);
+    const auto total = numbers::wholeNumber16(form_.total);
+    const auto side = numbers::wholeNumber16(form_.side);
     if (!total || !side) {
         ui::prompt().message(
             {texts::kNotANumber.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -150,8 +150,8 @@ void AttributeCopy::deriveTopSeats() {
         return;
     }
     if (form_.arrangement <= 3) {
-        const int total = *workbook::wholeNumber16(form_.total);
-        const int side = *workbook::wholeNumber16(form_.side);
+        const int total = *numbers::wholeNumber16(form_.total);
+        const int side = *numbers::wholeNumber16(form_.side);
         form_.top = QString::number(total - 2 * side);
     } else {
         form_.top = form_.total;
@@ -304,18 +304,18 @@ bool AttributeCopy::copy() {
         return false;
     }
     errorFlag_ = check.failed();
-    const int start = *workbook::wholeNumber16(form_.start);
-    const int end = *workbook::wholeNumber16(form_.end);
+    const int start = *numbers::wholeNumber16(form_.start);
+    const int end = *numbers::wholeNumber16(form_.end);
     form_.tableColor = colorHexText(form_.tableColor);
     form_.chairColor = colorHexText(form_.chairColor);
     for (int table = std::max(start, 1); table <= end; ++table) {
-        tableplan::TableAttributes& w = owner_.working()[std::size_t(table)];
+        tables::TableAttributes& w = owner_.working()[std::size_t(table)];
         w.shape = shapeName();
-        w.width = *workbook::singleLength(form_.width);
-        w.depth = *workbook::singleLength(form_.depth);
-        w.angle = *workbook::singleLength(form_.angle);
-        w.chairTotal = *workbook::wholeNumber16(form_.total);
-        w.chairsOnShortSides = workbook::wholeNumber16(form_.side).value_or(0);
+        w.width = *numbers::singleLength(form_.width);
+        w.depth = *numbers::singleLength(form_.depth);
+        w.angle = *numbers::singleLength(form_.angle);
+        w.chairTotal = *numbers::wholeNumber16(form_.total);
+        w.chairsOnShortSides = numbers::wholeNumber16(form_.side).value_or(0);
         w.chairArrangement = arrangementName();
         w.tableColor = form_.tableColor;
         w.chairColor = form_.chairColor;

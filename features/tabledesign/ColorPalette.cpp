@@ -23,14 +23,14 @@ std::optional<QColor> ColorPalette::swatch(int n) const {
         return std::nullopt;
     // A text of two characters or fewer marks a number without colour; a text that is no
     // colour text is shown the same way.
-    const auto rgb = workbook::paletteColor(texts_.at(n - 1));
+    const auto rgb = colors::paletteColor(texts_.at(n - 1));
     if (!rgb)
         return std::nullopt;
     return QColor(rgb->red, rgb->green, rgb->blue);
 }
 
 std::optional<QString> ColorPalette::change() const {
-    const auto chosen = workbook::wholeNumber16(number);
+    const auto chosen = numbers::wholeNumber16(number);
     if (!chosen || *chosen < 1 || *chosen > kColors) {
         ui::prompt().message(
             {texts::kInvalidColorNumber.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});

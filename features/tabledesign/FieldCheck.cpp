@@ -95,7 +95,7 @@ void CheckRun::reportCount() {
 }
 
 float CheckRun::number(QStringView text, BoxId box) {
-    const auto value = workbook::singleLength(text);
+    const auto value = numbers::singleLength(text);
     if (!value)
         throw NotANumber{box};
     return *value;

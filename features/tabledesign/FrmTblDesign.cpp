@@ -53,7 +53,7 @@ template <std::size_t N> int checked(const std::array<QRadioButton*, N>& group) 
 
 } // namespace
 
-FrmTblDesign::FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& shared,
+FrmTblDesign::FrmTblDesign(DesignSheets sheets, tables::SharedArrangement& shared,
                            DesignChoice& choice)
     : model_(std::move(sheets), shared, choice) {
     setObjectName(u"FrmTblDesign"_s);

@@ -16,7 +16,7 @@ namespace tabledesign {
 class FrmTblDesign : public ui::Form {
     Q_OBJECT
 public:
-    FrmTblDesign(DesignSheets sheets, tableplan::SharedArrangement& shared, DesignChoice& choice);
+    FrmTblDesign(DesignSheets sheets, tables::SharedArrangement& shared, DesignChoice& choice);
 
     void presetClicked(int preset); // OptionDesignFont1, 2
     void endClicked();              // CommandEnd (決定)

@@ -54,7 +54,7 @@ void setCombo(QComboBox* box, const QStringList& items, int index, const QString
 
 } // namespace
 
-FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement& shared,
+FrmTblPlanEX1::FrmTblPlanEX1(PerTableSheets sheets, tables::SharedArrangement& shared,
                              PerTableContext context, TablePicture drawTable)
     : model_(std::move(sheets), shared, std::move(context))
     , drawTable_(std::move(drawTable)) {

@@ -20,8 +20,8 @@ class FrmTblPlanEX1 : public ui::Form, public PerTableView {
     Q_OBJECT
 public:
     // `drawTable`, when given, draws the attribute copy's pictures of the shapes.
-    FrmTblPlanEX1(PerTableSheets sheets, tableplan::SharedArrangement& shared,
-                  PerTableContext context, TablePicture drawTable = {});
+    FrmTblPlanEX1(PerTableSheets sheets, tables::SharedArrangement& shared, PerTableContext context,
+                  TablePicture drawTable = {});
 
     // Form_Load; false when it failed (the warning shown): the window is not to be shown.
     bool loadSettings();

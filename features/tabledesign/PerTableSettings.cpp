@@ -23,8 +23,8 @@ namespace tabledesign {
 
 namespace {
 
-using tableplan::TableAttributes;
-using tableplan::TableStore;
+using tables::TableAttributes;
+using tables::TableStore;
 namespace store = tables::store;
 
 constexpr int kAttributes = store::kHeadTableSeats; // CV: the first attribute column
@@ -65,7 +65,7 @@ int PerTableSettings::pageCount(int tables) {
     return std::max(1, (tables + kRowsPerPage - 1) / kRowsPerPage);
 }
 
-PerTableSettings::PerTableSettings(PerTableSheets sheets, tableplan::SharedArrangement& shared,
+PerTableSettings::PerTableSettings(PerTableSheets sheets, tables::SharedArrangement& shared,
                                    PerTableContext context)
     : sheets_(std::move(sheets))
     , shared_(shared)
@@ -177,7 +177,7 @@ bool PerTableSettings::load() {
                 writeTable(n);
                 working_[std::size_t(n)] = shared_.tables[std::size_t(n)];
             }
-            const tableplan::HeadTableAndSpacing& h = shared_.head;
+            const tables::HeadTableAndSpacing& h = shared_.head;
             TableStore store(sheets_.tables);
             head_.name = context_.headTableName;
             store.setText(5, kAttributes - 1, head_.name);
@@ -211,12 +211,12 @@ void PerTableSettings::pageDataSave() {
             continue;
         TableAttributes& w = working_[std::size_t(tableOf(pageNo_, r))];
         w.name = shown.name;
-        w.chairTotal = storable(workbook::wholeNumber16(shown.chairs));
-        w.chairsOnShortSides = storable(workbook::wholeNumber16(shown.sideChairs));
+        w.chairTotal = storable(numbers::wholeNumber16(shown.chairs));
+        w.chairsOnShortSides = storable(numbers::wholeNumber16(shown.sideChairs));
         w.shape = shown.shape;
-        w.width = storable(workbook::singleLength(shown.width));
-        w.depth = storable(workbook::singleLength(shown.depth));
-        w.angle = storable(workbook::singleLength(shown.angle));
+        w.width = storable(numbers::singleLength(shown.width));
+        w.depth = storable(numbers::singleLength(shown.depth));
+        w.angle = storable(numbers::singleLength(shown.angle));
         // A table keeps only an arrangement of its own family's list: a shape changed without
         // leaving its box still gets one.
         const int shape = shapeIndex(shown.shape);
@@ -284,7 +284,7 @@ void PerTableSettings::checkRow(CheckRun& check, PerTableRow& shown, int r) {
     check.rule(seats >= 2, seatsBox, texts::kSeatsAtLeastTwo);
     check.rule(seats <= 40, seatsBox, texts::kSeatsAtMostForty);
     if (shown.shapeIndex >= 1 && shown.shapeIndex <= 3) {
-        const int whole = workbook::wholeNumber16(double(seats)).value_or(0);
+        const int whole = numbers::wholeNumber16(double(seats)).value_or(0);
         check.rule(whole % 2 == 0, seatsBox, texts::kSeatsEven);
     }
 
@@ -364,7 +364,7 @@ bool PerTableSettings::checkPage(CheckRun& check, bool forCommit) {
                 {&head_.spacingX, {TextXsp, 0}},
                 {&head_.spacingY, {TextYsp, 0}}};
             for (const auto& [text, box] : wholes)
-                if (!workbook::wholeNumber16(*text))
+                if (!numbers::wholeNumber16(*text))
                     throw NotANumber{box};
         }
     } catch (const NotANumber& failure) {
@@ -636,7 +636,7 @@ void PerTableSettings::takeOverSeats() {
             // A cell that holds no number (an error value of a damaged sheet) takes nothing.
             if (!guests.isNumber() || guests.number() == 0)
                 continue;
-            const auto whole = workbook::wholeNumber16(guests.number());
+            const auto whole = numbers::wholeNumber16(guests.number());
             if (!whole)
                 continue;
             int seats = std::max(*whole, 4);
@@ -701,16 +701,16 @@ void PerTableSettings::writeAll() {
     TableStore store(sheets_.tables);
     context_.headTableName = head_.name;
     store.setText(5, kAttributes - 1, head_.name);
-    tableplan::HeadTableAndSpacing& h = shared_.head;
-    h.chairs = *workbook::wholeNumber16(head_.seats);
+    tables::HeadTableAndSpacing& h = shared_.head;
+    h.chairs = *numbers::wholeNumber16(head_.seats);
     store.setCell(5, kAttributes, h.chairs);
     store.setText(5, kAttributes + 7, head_.tableColor);
     store.setText(5, kAttributes + 8, head_.chairColor);
     // Whole millimetres, halves to even, as the seating-chart guide stores them: a gap of 1.5 m
     // stays 1.5 m, so that a commit without a change leaves the layout where it was.
-    const int unit = workbook::unitIndexOf(context_.unitName).value_or(0);
+    const int unit = numbers::unitIndexOf(context_.unitName).value_or(0);
     const auto length = [unit](const QString& text) {
-        return workbook::wholeMillimetres(*workbook::singleLength(text), unit);
+        return numbers::wholeMillimetres(*numbers::singleLength(text), unit);
     };
     h.gap = length(head_.gap);
     h.spacingX = length(head_.spacingX);

@@ -116,7 +116,7 @@ public:
     // The table shown in row `row` (1 to 15) of page `page`.
     static int tableOf(int page, int row) { return (page - 1) * kRowsPerPage + row; }
 
-    PerTableSettings(PerTableSheets sheets, tableplan::SharedArrangement& shared,
+    PerTableSettings(PerTableSheets sheets, tables::SharedArrangement& shared,
                      PerTableContext context);
 
     void setView(PerTableView* view) { view_ = view; }
@@ -140,8 +140,8 @@ public:
     HeadBoxes& head() { return head_; }
     const HeadBoxes& head() const { return head_; }
     QColor boxColor(PerTableControl control, int row = 0) const;
-    std::vector<tableplan::TableAttributes>& working() { return working_; }
-    const std::vector<tableplan::TableAttributes>& working() const { return working_; }
+    std::vector<tables::TableAttributes>& working() { return working_; }
+    const std::vector<tables::TableAttributes>& working() const { return working_; }
     // The head table's name as the last commit set it.
     QString headTableName() const { return context_.headTableName; }
     QString unitName() const { return context_.unitName; }
@@ -175,7 +175,7 @@ public:
     bool cancel();
 
     // The attribute copy's road into the shown rows.
-    void fillRow(int r, int table, const tableplan::TableAttributes& attributes);
+    void fillRow(int r, int table, const tables::TableAttributes& attributes);
 
 private:
     void refresh();
@@ -199,11 +199,11 @@ private:
     float threeMetres() const;
 
     PerTableSheets sheets_;
-    tableplan::SharedArrangement& shared_;
+    tables::SharedArrangement& shared_;
     PerTableContext context_;
     PerTableView* view_ = nullptr;
 
-    std::vector<tableplan::TableAttributes> working_;
+    std::vector<tables::TableAttributes> working_;
     std::array<PerTableRow, kRowsPerPage> rows_;
     HeadBoxes head_;
     std::map<std::pair<int, int>, QColor> colors_;

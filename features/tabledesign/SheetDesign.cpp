@@ -21,7 +21,7 @@ namespace tabledesign {
 namespace {
 
 QString cellText(xl::Worksheet& sheet, QStringView address) {
-    return tableplan::textOf(sheet.range(address).value());
+    return tables::textOf(sheet.range(address).value());
 }
 
 void warn(QStringView text) {
@@ -47,7 +47,7 @@ QString twoDecimals(const QString& text) {
 
 } // namespace
 
-SheetDesign::SheetDesign(DesignSheets sheets, tableplan::SharedArrangement& shared,
+SheetDesign::SheetDesign(DesignSheets sheets, tables::SharedArrangement& shared,
                          DesignChoice& choice)
     : sheets_(std::move(sheets))
     , shared_(shared)
@@ -59,18 +59,18 @@ DesignForm SheetDesign::load() {
         xl::Worksheet& kihon = *sheets_.kihon;
         form.tableCount = cellText(kihon, u"I18");
         form.chairCount = cellText(kihon, u"I19");
-        chairsAtLoad_ = tableplan::integerOf(kihon.range(u"I19").value());
+        chairsAtLoad_ = tables::integerOf(kihon.range(u"I19").value());
         for (int row = 4;; ++row) {
             const xl::Value offered = sheets_.shikijo->cellValue(row, 28); // AB
             if (offered.isEmpty())
                 break;
-            form.chairChoices << tableplan::textOf(offered);
+            form.chairChoices << tables::textOf(offered);
         }
         xl::Worksheet& settings = *sheets_.settings;
-        const int color = tableplan::integerOf(settings.range(u"D201").value());
+        const int color = tables::integerOf(settings.range(u"D201").value());
         form.color = color >= 1 && color <= 4 ? color : 1;
-        form.rowsPerName = tableplan::integerOf(settings.range(u"D202").value()) == 2 ? 2 : 1;
-        form.summaryWidth = tableplan::integerOf(settings.range(u"D203").value()) == 2 ? 2 : 1;
+        form.rowsPerName = tables::integerOf(settings.range(u"D202").value()) == 2 ? 2 : 1;
+        form.summaryWidth = tables::integerOf(settings.range(u"D203").value()) == 2 ? 2 : 1;
         const xl::Value quantity = sheets_.shikijo->range(u"C15").value();
         const bool normal = quantity.isNumber() && quantity.number() >= 9 &&
                             quantity.number() <= 13 && quantity.number() == int(quantity.number());
@@ -108,7 +108,7 @@ void SheetDesign::applyPreset(DesignForm& form, int preset) const {
 bool SheetDesign::decide(DesignForm& form) {
     // Every box is checked before anything is written: a refusal leaves the workbooks as they
     // were.
-    auto tables = workbook::wholeNumber16(form.tableCount);
+    auto tables = numbers::wholeNumber16(form.tableCount);
     if (!tables) {
         warn(texts::kTableCountWrong);
         return false;
@@ -117,7 +117,7 @@ bool SheetDesign::decide(DesignForm& form) {
         form.tableCount = u"1"_s;
         tables = 1;
     }
-    const auto chairs = workbook::wholeNumber16(form.chairCount);
+    const auto chairs = numbers::wholeNumber16(form.chairCount);
     if (!chairs) {
         warn(texts::kChairsWrong);
         return false;
@@ -138,8 +138,8 @@ bool SheetDesign::decide(DesignForm& form) {
     if (refused)
         return false;
     std::array<std::optional<int>, 4> fonts = {
-        workbook::wholeNumber16(form.dishFont), workbook::wholeNumber16(form.quantityFont),
-        workbook::wholeNumber16(form.giftFont), workbook::wholeNumber16(form.titleFont)};
+        numbers::wholeNumber16(form.dishFont), numbers::wholeNumber16(form.quantityFont),
+        numbers::wholeNumber16(form.giftFont), numbers::wholeNumber16(form.titleFont)};
     for (const auto& font : fonts)
         if (!font) {
             warn(texts::kFontSizeWrong);
@@ -205,7 +205,7 @@ bool SheetDesign::decide(DesignForm& form) {
         settings.range(u"D203").setValue(shared_.summaryWidth);
         settings.range(u"D204").setValue(choice_.templateSet);
         // The sizes go back to the arrangement dialog that opened this one.
-        shared_.designedSizes = tableplan::DesignedSizes{form.columnWidth, form.rowHeight};
+        shared_.designedSizes = tables::DesignedSizes{form.columnWidth, form.rowHeight};
     } catch (const std::exception&) {
         warn(ui::fileClosedMessage());
         return false;

@@ -54,7 +54,7 @@ struct DesignChoice {
 // bindings its opener holds and binds nothing itself.
 class SheetDesign {
 public:
-    SheetDesign(DesignSheets sheets, tableplan::SharedArrangement& shared, DesignChoice& choice);
+    SheetDesign(DesignSheets sheets, tables::SharedArrangement& shared, DesignChoice& choice);
 
     // Load: the form from the workbooks. A failure ends the loading without a message: the form
     // holds what was filled so far.
@@ -67,7 +67,7 @@ public:
 
 private:
     DesignSheets sheets_;
-    tableplan::SharedArrangement& shared_;
+    tables::SharedArrangement& shared_;
     DesignChoice& choice_;
     int chairsAtLoad_ = 0;
 };

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace tabledesign {
 
 const QStringList& shapeList() {
-    namespace s = tableplan::shapes;
+    namespace s = tables::shapes;
     static const QStringList list{s::kRound.toString(), s::kRectangle.toString(),
                                   s::kRoundedRectangle.toString(), s::kLongRound.toString(),
                                   s::kOctagon.toString()};
@@ -51,14 +51,14 @@ std::optional<QColor> colorOfText(QStringView text) {
     const long long number = digits.toLongLong(&ok, 16);
     if (!ok)
         return std::nullopt;
-    const auto rgb = workbook::Rgb::fromColorNumber(number);
+    const auto rgb = colors::Rgb::fromColorNumber(number);
     if (!rgb)
         return std::nullopt;
     return QColor(rgb->red, rgb->green, rgb->blue);
 }
 
 QString textOfColor(const QColor& color) {
-    return workbook::tableText({color.red(), color.green(), color.blue()});
+    return colors::tableText({color.red(), color.green(), color.blue()});
 }
 
 float threeMetresIn(QStringView unitName) {
@@ -74,8 +74,8 @@ QString colorHexText(QStringView text) {
         return text.toString();
     bool ok = false;
     const long long number = text.trimmed().toLongLong(&ok);
-    const auto rgb = ok ? workbook::Rgb::fromColorNumber(number) : std::nullopt;
-    return workbook::tableText(rgb.value_or(workbook::Rgb{}));
+    const auto rgb = ok ? colors::Rgb::fromColorNumber(number) : std::nullopt;
+    return colors::tableText(rgb.value_or(colors::Rgb{}));
 }
 
 QString numberText(float value) {

@@ -20,7 +20,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -55,8 +55,8 @@ std::optional<int> linkCountIn(const QString& text) {
 
 } // namespace
 
-Arrangement::Arrangement(PlanParameters parameters, workbook::Bindings& bindings,
-                         SharedArrangement& shared, Collaborators collaborators)
+Arrangement::Arrangement(PlanParameters parameters, binding::Bindings& bindings,
+                         tables::SharedArrangement& shared, Collaborators collaborators)
     : parameters_(std::move(parameters))
     , bindings_(bindings)
     , shared_(shared)
@@ -67,7 +67,7 @@ Arrangement::~Arrangement() = default;
 
 xl::Application& Arrangement::application() const {
     if (!bindings_.mainInstance)
-        xl::fail(workbook::kObjectVariableNotSet, u"No engine instance"_s);
+        xl::fail(binding::kObjectVariableNotSet, u"No engine instance"_s);
     return *bindings_.mainInstance;
 }
 
@@ -120,7 +120,7 @@ void Arrangement::reportFailureOnce() {
 }
 
 QString Arrangement::tableName(int number) const {
-    return tableNameText(edited(Sheet::Shikijo), number);
+    return tables::tableNameText(edited(Sheet::Shikijo), number);
 }
 
 QString Arrangement::tableLabel(int number) const {
@@ -163,15 +163,15 @@ QString Arrangement::seatsPerTableLabel() const {
 void Arrangement::setHeadTableTicked(bool ticked) {
     headTableTicked_ = ticked;
     shared_.headTableDrawn = ticked;
-    store_->setCell(2, store::kHeadTableDrawn, ticked ? 1 : 0);
+    store_->setCell(2, tables::store::kHeadTableDrawn, ticked ? 1 : 0);
     shared_.headTableStartY = ticked ? 300 : 1;
-    store_->setCell(2, store::kHeadTableSeats, double(shared_.headTableStartY));
+    store_->setCell(2, tables::store::kHeadTableSeats, double(shared_.headTableStartY));
 }
 
 // Grid editing -----------------------------------------------------------------------------------
 
 std::optional<int> Arrangement::linkCountForClick() const {
-    if (panel_.linkType == LinkType::Single)
+    if (panel_.linkType == tables::LinkType::Single)
         return 1;
     return linkCountIn(panel_.linkCountText);
 }
@@ -209,14 +209,14 @@ bool Arrangement::checkLinkCount() {
     return true;
 }
 
-bool Arrangement::refuseIfNoFit(int box, LinkType link, int count) {
+bool Arrangement::refuseIfNoFit(int box, tables::LinkType link, int count) {
     switch (grid_.fits(box, link, count)) {
-    case Fit::Fits:
+    case tables::Fit::Fits:
         return false;
-    case Fit::NoRoomRight:
+    case tables::Fit::NoRoomRight:
         warn(texts::kNoRoomRight);
         return true;
-    case Fit::NoRoomBelow:
+    case tables::Fit::NoRoomBelow:
         warn(texts::kNoRoomBelow);
         return true;
     }
@@ -250,7 +250,7 @@ void Arrangement::clickBox(int box) {
 
 void Arrangement::placeNewTable(int box) {
     // The panels' values are checked before anything moves.
-    if (panel_.linkType != LinkType::Single && !checkLinkCount())
+    if (panel_.linkType != tables::LinkType::Single && !checkLinkCount())
         return;
     if (panel_.insertMode && !checkInsertNumber())
         return;
@@ -270,7 +270,7 @@ void Arrangement::placeNewTable(int box) {
 }
 
 void Arrangement::placeLiftedTable(int box) {
-    if (panel_.linkType != LinkType::Single && !checkLinkCount())
+    if (panel_.linkType != tables::LinkType::Single && !checkLinkCount())
         return;
     const int count = *linkCountForClick();
     if (refuseIfNoFit(box, panel_.linkType, count))
@@ -289,7 +289,7 @@ void Arrangement::actOnTable(int number) {
     if (shared_.move.cancelled)
         return;
     if (shared_.move.movePending) {
-        const GridTable table = grid_.table(number);
+        const tables::GridTable table = grid_.table(number);
         grid_.lift(number);
         panel_.insertNumberText = QString::number(number);
         panel_.linkCountText = QString::number(table.count);
@@ -404,9 +404,9 @@ void Arrangement::cycleForm() {
     if (ask(texts::kFormConfirm[int(form_)], ui::Buttons::OkCancel, parameters_.refusalIcon) !=
         ui::Answer::Ok)
         return;
-    form_ = nextForm(form_);
+    form_ = tables::nextForm(form_);
     for (int r = 1; r <= parameters_.grid.rows; ++r)
-        grid_.setRowShifted(r, formShiftsRow(form_, r));
+        grid_.setRowShifted(r, tables::formShiftsRow(form_, r));
     if (!parameters_.formWritesRowFlags) {
         // The flags reach the sheet with the save: End must save them.
         planChanged_ = true;

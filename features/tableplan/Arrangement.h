@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Application;
 class Worksheet;
@@ -48,10 +48,10 @@ public:
 
 // The inputs of the link and insert panels as the next grid click uses them.
 struct PanelState {
-    LinkType linkType = LinkType::Single;           // RenketsuType
-    QString linkCountText = QStringLiteral("2");    // TextRenketsuCnt
-    bool insertMode = false;                        // CheckInsert
-    QString insertNumberText = QStringLiteral("1"); // TextInsertNo
+    tables::LinkType linkType = tables::LinkType::Single; // RenketsuType
+    QString linkCountText = QStringLiteral("2");          // TextRenketsuCnt
+    bool insertMode = false;                              // CheckInsert
+    QString insertNumberText = QStringLiteral("1");       // TextInsertNo
 };
 
 // The arrangement dialog's procedures without their window: the loading, the grid editing, the
@@ -59,8 +59,8 @@ struct PanelState {
 // layout command. Every variation between the dialogs of the family is in PlanParameters.
 class Arrangement {
 public:
-    Arrangement(PlanParameters parameters, workbook::Bindings& bindings, SharedArrangement& shared,
-                Collaborators collaborators);
+    Arrangement(PlanParameters parameters, binding::Bindings& bindings,
+                tables::SharedArrangement& shared, Collaborators collaborators);
     ~Arrangement();
     Arrangement(const Arrangement&) = delete;
     Arrangement& operator=(const Arrangement&) = delete;
@@ -68,17 +68,18 @@ public:
     void setView(ArrangementView* view) { view_ = view; }
     // Where the copy of seated guests finds the tables' blocks; by default the blocks named
     // TblArea<n> read with the geometry the generator recorded.
-    using BlockLayoutFactory = std::function<std::unique_ptr<SeatBlockLayout>(xl::Workbook&)>;
+    using BlockLayoutFactory =
+        std::function<std::unique_ptr<tables::SeatBlockLayout>(xl::Workbook&)>;
     void setBlockLayout(BlockLayoutFactory factory) { blockLayout_ = std::move(factory); }
 
     const PlanParameters& parameters() const { return parameters_; }
     const Collaborators& collaborators() const { return collaborators_; }
-    const ArrangementGrid& grid() const { return grid_; }
-    SharedArrangement& shared() { return shared_; }
-    const SharedArrangement& shared() const { return shared_; }
+    const tables::ArrangementGrid& grid() const { return grid_; }
+    tables::SharedArrangement& shared() { return shared_; }
+    const tables::SharedArrangement& shared() const { return shared_; }
     PanelState& panel() { return panel_; }
     const PanelState& panel() const { return panel_; }
-    ArrangementForm form() const { return form_; }
+    tables::ArrangementForm form() const { return form_; }
     bool planChanged() const { return planChanged_; }
     bool headTableTicked() const { return headTableTicked_; }
     // The numbers of the grid's boxes and counters: " 3" with the blank of the sign, or "3" in a
@@ -210,9 +211,9 @@ public:
     // The seat-input sheets present, "3.席次入力" first and then the page sheets found.
     std::vector<xl::Worksheet*> seatSheets() const;
 
-    TableStore& store() { return *store_; }
+    tables::TableStore& store() { return *store_; }
     // A sheet of the bound edited workbook; fails when it is not bound.
-    xl::Worksheet& edited(workbook::Sheet sheet) const;
+    xl::Worksheet& edited(binding::Sheet sheet) const;
 
 private:
     xl::Application& application() const;
@@ -235,11 +236,11 @@ private:
     void placeLiftedTable(int box);
     void actOnTable(int number);
     void deleteTable(int number);
-    bool refuseIfNoFit(int box, LinkType link, int count);
+    bool refuseIfNoFit(int box, tables::LinkType link, int count);
     std::optional<int> linkCountForClick() const;
     std::optional<int> insertNumberForClick() const;
     // Reads the arrangement that `source` holds (the store, or its backup) into a grid.
-    ArrangementGrid readGrid(const TableStore& source, int count) const;
+    tables::ArrangementGrid readGrid(const tables::TableStore& source, int count) const;
     QString tableName(int number) const;
     QString shownNumber(long long number) const;
     void applySize(bool column, double value);
@@ -249,25 +250,25 @@ private:
     void deleteTableAreaNames();
     // Grid pages (ThreePagePlan.cpp).
     bool paged() const { return parameters_.grid.pages > 1; }
-    int storedPage(const TableStore& source, int table) const; // CL, 1 when outside 1 to 3
+    int storedPage(const tables::TableStore& source, int table) const; // CL, 1 when outside 1 to 3
     void loadPages();  // the highest page, the page sheets sized and made
     void storePages(); // the page columns and maxima of the save
-    void copyPagedSeatIds(const SeatBlockLayout& blocks);
+    void copyPagedSeatIds(const tables::SeatBlockLayout& blocks);
     void choosePageGap();   // CL1, CL2 through FrmTblMultiType
     void clearPageSheets(); // the page sheets emptied as "3.席次入力" is
     void sizePageSheets(bool column, const QString& text);
 
     PlanParameters parameters_;
-    workbook::Bindings& bindings_;
-    SharedArrangement& shared_;
+    binding::Bindings& bindings_;
+    tables::SharedArrangement& shared_;
     Collaborators collaborators_;
     ArrangementView* view_ = nullptr;
     BlockLayoutFactory blockLayout_;
-    std::unique_ptr<TableStore> store_;
+    std::unique_ptr<tables::TableStore> store_;
 
-    ArrangementGrid grid_;
+    tables::ArrangementGrid grid_;
     PanelState panel_;
-    ArrangementForm form_ = ArrangementForm::Rows;
+    tables::ArrangementForm form_ = tables::ArrangementForm::Rows;
     bool planChanged_ = false;     // flgPlanChanged
     bool errReported_ = false;     // flgErrReported
     bool recoverCancel_ = false;   // flgRecoverCancel

@@ -16,7 +16,7 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -24,18 +24,19 @@ namespace tableplan {
 void Arrangement::initTableAttributes() {
     const xl::ManualCalculation manual(application());
     application().setScreenUpdating(true);
-    TableStore& s = *store_;
+    tables::TableStore& s = *store_;
     s.sheet().activate();
     xl::Worksheet& settings = edited(Sheet::Shikijo);
-    AttributeInputs inputs;
-    inputs.thresholds = shapeThresholds(settings);
+    tables::AttributeInputs inputs;
+    inputs.thresholds = tables::shapeThresholds(settings);
     const QStringView spacingCaptions[] = {u"高砂開始Ｙ", u"高砂との間隔", u"開始Ｘ", u"間隔Ｘ",
                                            u"間隔Ｙ"};
     for (int k = 0; k < 5; ++k)
-        s.setText(1, store::kHeadTableSeats + k, spacingCaptions[k].toString());
+        s.setText(1, tables::store::kHeadTableSeats + k, spacingCaptions[k].toString());
     // A stored spacing wins and shows in the main window's box; else the box's value counts.
-    settleHeadTableAndSpacing(s, shared_, !textOf(edited(Sheet::Kihon).cellValue(9, 4)).isEmpty());
-    const SimpleDrawingPage& page = shared_.drawingPage;
+    tables::settleHeadTableAndSpacing(
+        s, shared_, !tables::textOf(edited(Sheet::Kihon).cellValue(9, 4)).isEmpty());
+    const tables::SimpleDrawingPage& page = shared_.drawingPage;
 
     edited(Sheet::Kihon).range(u"I18").setValue(grid_.tableCount());
     shared_.tableCount = grid_.tableCount();
@@ -49,9 +50,9 @@ void Arrangement::initTableAttributes() {
     inputs.chairColor = page.chairColor;
     inputs.twoSeatDownLinkRound = parameters_.twoSeatDownLinkRound;
     for (int t = 1; t <= grid_.tableCount(); ++t) {
-        const StoredAttributes stored = storedAttributes(s, t);
-        TableAttributes& entry = shared_.tables[std::size_t(t)];
-        entry = completeAttributes(stored, entry, grid_.table(t), inputs);
+        const tables::StoredAttributes stored = tables::storedAttributes(s, t);
+        tables::TableAttributes& entry = shared_.tables[std::size_t(t)];
+        entry = tables::completeAttributes(stored, entry, grid_.table(t), inputs);
         entry.name = tableName(t);
     }
     writeAttributeCaptions();
@@ -61,11 +62,11 @@ void Arrangement::writeAttributeCaptions() {
     const QStringView captions[] = {u"椅子総数", u"縦ｻｲﾄﾞの数", u"ﾃｰﾌﾞﾙ形状", u"幅",    u"縦",
                                     u"角度",     u"椅子配置",   u"ﾃｰﾌﾞﾙ色",   u"椅子色"};
     for (int k = 0; k < 9; ++k)
-        store_->setText(4, store::kHeadTableSeats + k, captions[k].toString());
+        store_->setText(4, tables::store::kHeadTableSeats + k, captions[k].toString());
 }
 
 void Arrangement::writeHeadTableAndSpacing() {
-    tableplan::writeHeadTableAndSpacing(*store_, shared_);
+    tables::writeHeadTableAndSpacing(*store_, shared_);
 }
 
 void Arrangement::openPerTableSettings() {

@@ -28,7 +28,7 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -77,11 +77,11 @@ bool Arrangement::recover() {
     // All or nothing: the backup is read and checked whole before the store and the grid change.
     try {
         application().setScreenUpdating(false);
-        const TableStore backup = store_->backupView();
-        ArrangementGrid restored = readGrid(backup, backup.tableCount());
-        const int templateSet = integerOf(backup.cell(2, store::kLinkType));
-        const QString width = textOf(backup.cell(2, store::kLinkCount));
-        const QString height = textOf(backup.cell(2, store::kRightmost));
+        const tables::TableStore backup = store_->backupView();
+        tables::ArrangementGrid restored = readGrid(backup, backup.tableCount());
+        const int templateSet = tables::integerOf(backup.cell(2, tables::store::kLinkType));
+        const QString width = tables::textOf(backup.cell(2, tables::store::kLinkCount));
+        const QString height = tables::textOf(backup.cell(2, tables::store::kRightmost));
         store_->restoreBackup();
         putBackLiftedTable();
         countersCleared_ = false;
@@ -132,13 +132,13 @@ void Arrangement::allClear() {
     commandsEnabled(false);
     const ui::BusyPointer busy;
     try {
-        for (int column = store::kNumber; column <= store::kRightmost; ++column)
+        for (int column = tables::store::kNumber; column <= tables::store::kRightmost; ++column)
             store_->setText(2, column, {});
         putBackLiftedTable();
         grid_.clear();
         for (int n = 1; n <= parameters_.grid.tableBound; ++n)
-            shared_.tables[std::size_t(n)] = TableAttributes{};
-        form_ = ArrangementForm::Rows;
+            shared_.tables[std::size_t(n)] = tables::TableAttributes{};
+        form_ = tables::ArrangementForm::Rows;
         countersCleared_ = true;
         refresh();
         if (ask(texts::kClearSheets, ui::Buttons::OkCancel, parameters_.informationIcon) !=
@@ -168,8 +168,8 @@ void Arrangement::allClear() {
     }
     // From the first deletion of a shape on, a failing step is passed over.
     passOver([&] {
-        removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
-                          shared_.tablesDrawn);
+        tables::removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
+                                  shared_.tablesDrawn);
     });
     passOver([&] {
         xl::Worksheet& summary = edited(Sheet::Syukei);
@@ -257,14 +257,14 @@ void Arrangement::tableLayout() {
             choosePageGap();
         manual.emplace(application());
         for (int t = 1; t <= grid_.tableCount(); ++t) {
-            const TableAttributes& a = shared_.tables[std::size_t(t)];
-            const int row = TableStore::rowOf(t);
-            store_->setText(row, store::kName, a.name);
+            const tables::TableAttributes& a = shared_.tables[std::size_t(t)];
+            const int row = tables::TableStore::rowOf(t);
+            store_->setText(row, tables::store::kName, a.name);
             const xl::Value values[] = {a.chairTotal,       a.chairsOnShortSides, a.shape,
                                         double(a.width),    double(a.depth),      double(a.angle),
                                         a.chairArrangement, a.tableColor,         a.chairColor};
             for (int k = 0; k < 9; ++k)
-                store_->setCell(row, store::kHeadTableSeats + k, values[k]);
+                store_->setCell(row, tables::store::kHeadTableSeats + k, values[k]);
         }
         writeHeadTableAndSpacing();
         writeAttributeCaptions();
@@ -320,14 +320,15 @@ void Arrangement::openDesign() {
     // The design dialog may have set the seat-input sheet's cell sizes: the boxes of this dialog
     // show them, so that its generator writes them back rather than the old ones. The sizes it
     // returns are its boxes' texts; without them the stored sizes are shown.
-    const std::optional<DesignedSizes> returned = std::exchange(shared_.designedSizes, {});
+    const std::optional<tables::DesignedSizes> returned = std::exchange(shared_.designedSizes, {});
     if (returned)
         seatsLabelFromDesign_ = true;
     try {
-        columnWidth_ =
-            returned ? returned->columnWidth : textOf(store_->cell(2, store::kLinkCount));
-        rowHeight_ = returned ? returned->rowHeight : textOf(store_->cell(2, store::kRightmost));
-        summaryFont_ = textOf(store_->cell(2, store::kSummaryFont));
+        columnWidth_ = returned ? returned->columnWidth
+                                : tables::textOf(store_->cell(2, tables::store::kLinkCount));
+        rowHeight_ = returned ? returned->rowHeight
+                              : tables::textOf(store_->cell(2, tables::store::kRightmost));
+        summaryFont_ = tables::textOf(store_->cell(2, tables::store::kSummaryFont));
     } catch (const std::exception&) {
         // The workbook went away: the boxes keep what they showed, as a closed file's commands do.
     }
@@ -433,8 +434,8 @@ void Arrangement::headRowsChange() {
                 sheet->rows(u"3:18").setRowHeight(height);
             }
         seatSheet.activate();
-        store_->setText(2, store::kHeightOfHeadRows, headRows_);
-        store_->setText(2, store::kSummaryFont, summaryFont_);
+        store_->setText(2, tables::store::kHeightOfHeadRows, headRows_);
+        store_->setText(2, tables::store::kSummaryFont, summaryFont_);
     } catch (const std::exception&) {
         reportFailureOnce();
     }

@@ -20,7 +20,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -36,7 +36,7 @@ bool isEmptyValue(const xl::Value& value) {
 bool Arrangement::load() {
     errReported_ = false;
     countersCleared_ = false;
-    form_ = ArrangementForm::Rows;
+    form_ = tables::ArrangementForm::Rows;
     planChanged_ = false;
     try {
         bindings_.iniFileSet();
@@ -48,14 +48,14 @@ bool Arrangement::load() {
     try {
         bindings_.hensyuuFileSet();
         edited(Sheet::TblZokusei); // fails when the workbook has no table store
-        store_ = std::make_unique<TableStore>(bindings_.edited.handle(Sheet::TblZokusei),
-                                              parameters_.store);
+        store_ = std::make_unique<tables::TableStore>(bindings_.edited.handle(Sheet::TblZokusei),
+                                                      parameters_.store);
         std::optional<xl::ManualCalculation> manual(std::in_place, application());
         // The stored head-table start, spacing and table sizes in the unit the drawing uses.
-        store::bringStoredLengthsToUnit(store_->sheet(), shared_.lengthUnit);
+        tables::store::bringStoredLengthsToUnit(store_->sheet(), shared_.lengthUnit);
 
         const xl::Value seats = edited(Sheet::Kihon).cellValue(19, 9);
-        const int seatsPerTable = isEmptyValue(seats) ? 0 : integerOf(seats);
+        const int seatsPerTable = isEmptyValue(seats) ? 0 : tables::integerOf(seats);
         shared_.seatsPerTable = seatsPerTable >= 1 ? seatsPerTable : 10;
         shared_.chairsPerTable = shared_.seatsPerTable;
         if (collaborators_.showChairsPerTable)
@@ -72,32 +72,33 @@ bool Arrangement::load() {
         loadSizesAndFonts();
         loadGrid();
         loadSymbols();
-        loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
+        tables::loadLayoutParameters(bindings_.environment.sheet(Sheet::Kankyou), shared_);
         if (shared_.openMode == 1)
             applyFormalPreset();
         if (paged())
             loadPages();
         store_->sheet().range(u"T5").setFormulaR1C1(u"招待者人数"_s);
 
-        std::unique_ptr<SeatBlockLayout> blocks;
+        std::unique_ptr<tables::SeatBlockLayout> blocks;
         if (blockLayout_)
             blocks = blockLayout_(bindings_.edited.workbook());
         else if (const auto geometry = seatblocks::readRecordedGeometry(store_->sheet()))
-            blocks = std::make_unique<RecordedSeatBlocks>(bindings_.edited.workbook(), *geometry);
+            blocks = std::make_unique<tables::RecordedSeatBlocks>(bindings_.edited.workbook(),
+                                                                  *geometry);
         if (blocks && paged())
             copyPagedSeatIds(*blocks);
         else if (blocks)
-            copySeatIds(edited(Sheet::Sekiji), *blocks, grid_, *store_);
+            tables::copySeatIds(edited(Sheet::Sekiji), *blocks, grid_, *store_);
         store_->takeBackup();
         manual.reset();
 
-        setUpBlockRows(edited(Sheet::Shikijo), shared_);
+        tables::setUpBlockRows(edited(Sheet::Shikijo), shared_);
         if (collaborators_.selectFirstArrangement)
             collaborators_.selectFirstArrangement();
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"A1").select();
-        panel_.linkType = LinkType::Single;
+        panel_.linkType = tables::LinkType::Single;
         panel_.insertMode = false;
         shared_.move.movePending = false;
         // A dialog without the head-table option leaves DC1, DC2 and TakasagoDraw as they are.
@@ -122,7 +123,8 @@ bool Arrangement::load() {
 }
 
 void Arrangement::loadSizesAndFonts() {
-    const StoreSettings set = setUpStoreSettings(*store_, edited(Sheet::Shikijo), shared_);
+    const tables::StoreSettings set =
+        tables::setUpStoreSettings(*store_, edited(Sheet::Shikijo), shared_);
     headRows_ = set.headRows;
     summaryFont_ = set.summaryFont;
     columnWidth_ = set.columnWidth;
@@ -130,14 +132,14 @@ void Arrangement::loadSizesAndFonts() {
     adjustStep_ = 0.05f;
 }
 
-ArrangementGrid Arrangement::readGrid(const TableStore& source, int count) const {
-    const GridShape& shape = parameters_.grid;
+tables::ArrangementGrid Arrangement::readGrid(const tables::TableStore& source, int count) const {
+    const tables::GridShape& shape = parameters_.grid;
     if (count < 0 || count > shape.tableBound)
         xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"More tables than the grid holds"_s);
-    std::vector<GridTable> tables;
+    std::vector<tables::GridTable> tables;
     for (int n = 1; n <= count; ++n) {
-        const StoredTable stored = source.table(n);
-        GridTable t = stored.grid;
+        const tables::StoredTable stored = source.table(n);
+        tables::GridTable t = stored.grid;
         // The box number depends on the grid's width; the grid row and column beside it do not,
         // so an arrangement saved by a dialog of another width stands where it was placed.
         if (stored.gridRow > 0 && stored.gridColumn > 0) {
@@ -151,58 +153,60 @@ ArrangementGrid Arrangement::readGrid(const TableStore& source, int count) const
             xl::fail(xl::ErrorNumber::SubscriptOutOfRange, u"A stored box outside the grid"_s);
         tables.push_back(t);
     }
-    ArrangementGrid grid(parameters_.grid);
+    tables::ArrangementGrid grid(parameters_.grid);
     grid.load(std::move(tables), source.rowFlags(parameters_.grid.rows));
     return grid;
 }
 
 void Arrangement::loadGrid() {
-    TableStore& s = *store_;
+    tables::TableStore& s = *store_;
     const int count = s.tableCount();
     shared_.tableCount = count;
-    if (!isEmptyValue(s.cell(2, store::kOldGridMark))) {
+    if (!isEmptyValue(s.cell(2, tables::store::kOldGridMark))) {
         // The converted boxes are boxes of the 9-column grid: their grid rows and columns
         // follow them, so that the old grid's places are read no longer.
-        const GridShape standardGrid;
+        const tables::GridShape standardGrid;
         for (int n = 1; n <= count; ++n) {
-            const int row = TableStore::rowOf(n);
-            const int box = boxFromElevenColumnGrid(integerOf(s.cell(row, store::kBox)));
-            s.setCell(row, store::kBox, box);
+            const int row = tables::TableStore::rowOf(n);
+            const int box = tables::boxFromElevenColumnGrid(
+                tables::integerOf(s.cell(row, tables::store::kBox)));
+            s.setCell(row, tables::store::kBox, box);
             if (box > 0) {
-                const StoredPlace place = storedPlace(standardGrid, {box, LinkType::Single, 1});
-                s.setCell(row, store::kGridRow, place.row);
-                s.setCell(row, store::kGridCol, place.column);
+                const StoredPlace place =
+                    storedPlace(standardGrid, {box, tables::LinkType::Single, 1});
+                s.setCell(row, tables::store::kGridRow, place.row);
+                s.setCell(row, tables::store::kGridCol, place.column);
             }
         }
-        s.setText(2, store::kOldGridMark, {});
+        s.setText(2, tables::store::kOldGridMark, {});
     }
     grid_ = readGrid(s, count);
     for (int n = 1; n <= parameters_.grid.tableBound; ++n)
-        shared_.tables[std::size_t(n)] = TableAttributes{};
+        shared_.tables[std::size_t(n)] = tables::TableAttributes{};
 }
 
 void Arrangement::loadSymbols() {
-    setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
+    tables::setUpSymbolsAndFontCells(edited(Sheet::Shikijo), shared_);
 }
 
 void Arrangement::applyFormalPreset() {
     for (int r = 1; r <= parameters_.grid.rows; ++r)
-        grid_.setRowShifted(r, formShiftsRow(ArrangementForm::Formal1, r));
-    form_ = ArrangementForm::Formal1;
+        grid_.setRowShifted(r, tables::formShiftsRow(tables::ArrangementForm::Formal1, r));
+    form_ = tables::ArrangementForm::Formal1;
     planChanged_ = true;
 }
 
 void Arrangement::loadHeadTable() {
-    TableStore& s = *store_;
-    const xl::Value drawn = s.cell(2, store::kHeadTableDrawn);
+    tables::TableStore& s = *store_;
+    const xl::Value drawn = s.cell(2, tables::store::kHeadTableDrawn);
     if (isEmptyValue(drawn)) {
-        s.setText(1, store::kHeadTableDrawn, u"高砂描画"_s);
-        s.setText(2, store::kHeadTableDrawn, shared_.banquetMode ? u"0"_s : u"1"_s);
+        s.setText(1, tables::store::kHeadTableDrawn, u"高砂描画"_s);
+        s.setText(2, tables::store::kHeadTableDrawn, shared_.banquetMode ? u"0"_s : u"1"_s);
         headTableTicked_ = false;
         if (!shared_.banquetMode)
             setHeadTableTicked(true);
     } else {
-        const bool ticked = integerOf(drawn) != 0;
+        const bool ticked = tables::integerOf(drawn) != 0;
         if (ticked)
             setHeadTableTicked(true);
         else

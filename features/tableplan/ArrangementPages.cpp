@@ -15,7 +15,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -26,15 +26,16 @@ constexpr Sheet kPageSheets[] = {Sheet::SekijiP2, Sheet::SekijiP3};
 
 // The cell of a table's rightmost column on its page: R, CM or CN.
 int rightmostColumnOfPage(int page) {
-    return page == 2   ? store::kPage2Rightmost
-           : page == 3 ? store::kPage3Rightmost
-                       : store::kRightmost;
+    return page == 2   ? tables::store::kPage2Rightmost
+           : page == 3 ? tables::store::kPage3Rightmost
+                       : tables::store::kRightmost;
 }
 
 } // namespace arrangementpages_detail
 
-int Arrangement::storedPage(const TableStore& source, int table) const {
-    const int page = integerOf(source.cell(TableStore::rowOf(table), store::kPage));
+int Arrangement::storedPage(const tables::TableStore& source, int table) const {
+    const int page =
+        tables::integerOf(source.cell(tables::TableStore::rowOf(table), tables::store::kPage));
     return page >= 1 && page <= parameters_.grid.pages ? page : 1;
 }
 
@@ -49,9 +50,9 @@ std::vector<xl::Worksheet*> Arrangement::seatSheets() const {
 void Arrangement::makePageSheets() {
     bindings_.hensyuuSheetNameGet();
     const QString password = bindings_.passwords().password(installation::SheetRole::SeatInput);
-    const std::vector<MadePageSheet> made = tableplan::makePageSheets(
+    const std::vector<tables::MadePageSheet> made = tables::makePageSheets(
         bindings_.edited.workbook(), edited(Sheet::Sekiji), highestPage_, password);
-    for (const MadePageSheet& sheet : made)
+    for (const tables::MadePageSheet& sheet : made)
         bindings_.edited.setHandle(arrangementpages_detail::kPageSheets[sheet.page - 2],
                                    sheet.sheet);
     if (!made.empty())
@@ -59,22 +60,23 @@ void Arrangement::makePageSheets() {
 }
 
 void Arrangement::loadPages() {
-    highestPage_ = tableplan::highestPage(*store_);
+    highestPage_ = tables::highestPage(*store_);
     // The page sheets present take the width of the seat-input sheet's columns.
     if (highestPage_ > 1)
         sizePageSheets(true, columnWidth_);
     makePageSheets();
 }
 
-void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
+void Arrangement::copyPagedSeatIds(const tables::SeatBlockLayout& blocks) {
     // The sheet of a stored page as the design the sheets were built with places its blocks
     // (design 0 keeps every page on "3.席次入力"); a page outside 1 to 3 reads no sheet, and a
     // missing page sheet ends the copy.
     const std::optional<seatblocks::BlockGeometry> geometry =
         seatblocks::readRecordedGeometry(store_->sheet());
     const auto sheetOfTable = [&](int table) -> const xl::Worksheet* {
-        int page = integerOf(store_->cell(TableStore::rowOf(table), store::kPage));
-        if (page < 1 || page > kSeatSheetPages)
+        int page =
+            tables::integerOf(store_->cell(tables::TableStore::rowOf(table), tables::store::kPage));
+        if (page < 1 || page > tables::kSeatSheetPages)
             return nullptr;
         if (geometry)
             page = geometry->sheetPage(page);
@@ -83,57 +85,58 @@ void Arrangement::copyPagedSeatIds(const SeatBlockLayout& blocks) {
         const xl::Worksheet* pageSheet =
             bindings_.edited.handle(arrangementpages_detail::kPageSheets[page - 2]).get();
         if (!pageSheet)
-            xl::fail(workbook::kObjectVariableNotSet, u"The page sheet is missing."_s);
+            xl::fail(binding::kObjectVariableNotSet, u"The page sheet is missing."_s);
         return pageSheet;
     };
-    copySeatIds(sheetOfTable, blocks, grid_, *store_);
+    tables::copySeatIds(sheetOfTable, blocks, grid_, *store_);
 }
 
 void Arrangement::storePages() {
-    TableStore& s = *store_;
+    tables::TableStore& s = *store_;
     // Every table row's page cells are rewritten, so that the maxima of row 3 and the page
     // sheets follow the arrangement, not an earlier one.
-    s.clearContents(TableStore::rowOf(1), store::kPage, s.shape().clearedLastRow(),
-                    store::kPage3Rightmost);
-    s.setText(5, store::kPage, u"ﾚｲｱｳﾄ頁"_s);
-    s.setText(5, store::kPage2Rightmost, u"P2列数"_s);
-    s.setText(4, store::kPage2Rightmost, u"連結込MAX"_s);
-    s.setText(5, store::kPage3Rightmost, u"P3列数"_s);
-    s.setText(4, store::kPage3Rightmost, u"連結込MAX"_s);
+    s.clearContents(tables::TableStore::rowOf(1), tables::store::kPage, s.shape().clearedLastRow(),
+                    tables::store::kPage3Rightmost);
+    s.setText(5, tables::store::kPage, u"ﾚｲｱｳﾄ頁"_s);
+    s.setText(5, tables::store::kPage2Rightmost, u"P2列数"_s);
+    s.setText(4, tables::store::kPage2Rightmost, u"連結込MAX"_s);
+    s.setText(5, tables::store::kPage3Rightmost, u"P3列数"_s);
+    s.setText(4, tables::store::kPage3Rightmost, u"連結込MAX"_s);
     const int count = grid_.tableCount();
     for (int t = 1; t <= count; ++t) {
-        const GridTable& table = grid_.table(t);
+        const tables::GridTable& table = grid_.table(t);
         if (table.box == 0)
             continue;
-        const int row = TableStore::rowOf(t);
+        const int row = tables::TableStore::rowOf(t);
         const int page = grid_.page(table.box);
         const StoredPlace place = storedPlace(parameters_.grid, table);
-        s.setCell(row, store::kPage, page);
+        s.setCell(row, tables::store::kPage, page);
         if (page != 1) {
-            s.setText(row, store::kRightmost, {});
+            s.setText(row, tables::store::kRightmost, {});
             s.setCell(row, arrangementpages_detail::rightmostColumnOfPage(page), place.rightmost);
         }
     }
     const QString maximum = u"=MAX(R[3]C:R[%1]C)"_s.arg(count + 3);
-    for (int column : {store::kGridCol, store::kRightmost, store::kSpare, store::kPage,
-                       store::kPage2Rightmost, store::kPage3Rightmost})
-        s.sheet().cells(store::kPageMaximaRow, column).setFormulaR1C1(maximum);
-    highestPage_ = tableplan::highestPage(s);
+    for (int column :
+         {tables::store::kGridCol, tables::store::kRightmost, tables::store::kSpare,
+          tables::store::kPage, tables::store::kPage2Rightmost, tables::store::kPage3Rightmost})
+        s.sheet().cells(tables::store::kPageMaximaRow, column).setFormulaR1C1(maximum);
+    highestPage_ = tables::highestPage(s);
     if (highestPage_ > 1)
         makePageSheets();
 }
 
 void Arrangement::choosePageGap() {
-    TableStore& s = *store_;
-    s.setText(store::kPageGapLabelRow, store::kPage, u"ﾚｲｱｳﾄﾀｲﾌﾟ"_s);
-    int gap = integerOf(s.cell(store::kPageGapRow, store::kPage));
+    tables::TableStore& s = *store_;
+    s.setText(tables::store::kPageGapLabelRow, tables::store::kPage, u"ﾚｲｱｳﾄﾀｲﾌﾟ"_s);
+    int gap = tables::integerOf(s.cell(tables::store::kPageGapRow, tables::store::kPage));
     if (gap < 1 || gap > 3) {
-        if (textOf(s.cell(store::kPageGapRow, store::kPage)).isEmpty())
-            s.setCell(store::kPageGapRow, store::kPage, 1);
+        if (tables::textOf(s.cell(tables::store::kPageGapRow, tables::store::kPage)).isEmpty())
+            s.setCell(tables::store::kPageGapRow, tables::store::kPage, 1);
         gap = 1;
     }
     if (view_)
-        s.setCell(store::kPageGapRow, store::kPage, view_->choosePageGap(gap));
+        s.setCell(tables::store::kPageGapRow, tables::store::kPage, view_->choosePageGap(gap));
 }
 
 void Arrangement::clearPageSheets() {

@@ -12,7 +12,7 @@ QString signedNumberText(long long number) {
     return number < 0 ? QString::number(number) : u" "_s + QString::number(number);
 }
 
-StoredPlace storedPlace(const GridShape& shape, const GridTable& table) {
+StoredPlace storedPlace(const tables::GridShape& shape, const tables::GridTable& table) {
     // Row and column within the table's own page.
     const int b = shape.pages > 1 ? (table.box - 1) % shape.pageBoxCount() + 1 : table.box;
     StoredPlace place;
@@ -21,7 +21,7 @@ StoredPlace storedPlace(const GridShape& shape, const GridTable& table) {
         place = {b / shape.columns, shape.columns, shape.columns};
     } else {
         place = {b / shape.columns + 1, b % shape.columns, b % shape.columns};
-        if (table.link == LinkType::Across)
+        if (table.link == tables::LinkType::Across)
             place.rightmost = place.column + table.count - 1;
     }
     return place;

@@ -19,20 +19,20 @@ struct StoredPlace {
     int rightmost = 0;
     friend bool operator==(const StoredPlace&, const StoredPlace&) = default;
 };
-StoredPlace storedPlace(const GridShape& shape, const GridTable& table);
+StoredPlace storedPlace(const tables::GridShape& shape, const tables::GridTable& table);
 
 // The letters of the last seat-input column that an arrangement reaching grid column
 // `rightmost` uses: 26 sheet columns to a grid column, from column B.
 QString lastSeatColumnLetters(int rightmost);
 
 // The ▲/▼ buttons of the seat-input sheet's column width and row height.
-using workbook::kColumnWidthLimits;
-using workbook::kRowHeightLimits;
-using workbook::leadingNumber;
-using workbook::SizeLimits;
-using workbook::sizeText;
-using workbook::stepDown;
-using workbook::stepUp;
+using numbers::kColumnWidthLimits;
+using numbers::kRowHeightLimits;
+using numbers::leadingNumber;
+using numbers::SizeLimits;
+using numbers::sizeText;
+using numbers::stepDown;
+using numbers::stepUp;
 
 // The automatic column adjustment for the longest guest title of `longestTitle` characters:
 // the width to apply and, for titles of 11 characters or more, the row height 13.6.

@@ -20,7 +20,7 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -42,8 +42,8 @@ void Arrangement::openAdjustPanel() {
     adjustColumnWidth_ = columnWidth_;
     try {
         edited(Sheet::Sekiji).activate();
-        const QString headRows = textOf(store_->cell(2, store::kHeightOfHeadRows));
-        const QString rowHeight = textOf(store_->cell(2, store::kRightmost));
+        const QString headRows = tables::textOf(store_->cell(2, tables::store::kHeightOfHeadRows));
+        const QString rowHeight = tables::textOf(store_->cell(2, tables::store::kRightmost));
         headRows_ = headRows.isEmpty() ? rowHeight : headRows;
         guestRow_ = rowHeight;
         guestFrom_ = u"19"_s;
@@ -141,8 +141,8 @@ void Arrangement::placeCardPageSetup() {
 }
 
 double Arrangement::summaryFontSize() const {
-    const xl::Value size = store_->cell(2, store::kSummaryFont);
-    return size.isNumber() ? size.number() : textOf(size).toDouble();
+    const xl::Value size = store_->cell(2, tables::store::kSummaryFont);
+    return size.isNumber() ? size.number() : tables::textOf(size).toDouble();
 }
 
 } // namespace tableplan

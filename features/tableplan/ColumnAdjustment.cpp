@@ -13,7 +13,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
@@ -32,14 +32,14 @@ SizedSheets singleSeatSheet(const QString& columns) {
     return {{Sheet::Sekiji, columns}};
 }
 
-void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+void applySeatSheetSize(const binding::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const SizedSheets& sheets) {
     // Every sheet is looked up first: an unbound one fails before any size is set.
     std::vector<xl::Worksheet*> targets;
     for (const SizedSheet& sized : sheets)
         targets.push_back(&edited.sheet(sized.sheet));
     edited.sheet(Sheet::TblZokusei);
-    TableStore store(edited.handle(Sheet::TblZokusei));
+    tables::TableStore store(edited.handle(Sheet::TblZokusei));
     const bool column = size == SeatSheetSize::ColumnWidth;
     const QString storedColumns = seatblocks::seatSheetColumns(store.sheet());
     for (std::size_t i = targets.size(); i-- > 0;) { // the first sheet ends active
@@ -55,15 +55,15 @@ void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, c
         }
         seatSheet.range(u"B2").select();
     }
-    store.setText(2, column ? store::kLinkCount : store::kRightmost, text);
+    store.setText(2, column ? tables::store::kLinkCount : tables::store::kRightmost, text);
 }
 
-void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+void applySeatSheetSize(const binding::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const QString& columns) {
     applySeatSheetSize(edited, size, text, singleSeatSheet(columns));
 }
 
-AppliedSizes adjustSeatSheetColumns(const workbook::BoundBook& edited, int longestTitle,
+AppliedSizes adjustSeatSheetColumns(const binding::BoundBook& edited, int longestTitle,
                                     const ColumnAdjustmentSettings& settings) {
     const AutoAdjustment adjustment =
         autoAdjustment(longestTitle, leadingNumber(settings.defaultColumnWidth));
@@ -84,8 +84,9 @@ int longestSeatedTitle(xl::Worksheet& guests, int titleColumn) {
     const int last = guests.cells(10000, titleColumn).end(xl::Direction::Up).row();
     int longest = 0;
     for (int row = 4; row <= last; ++row)
-        if (!textOf(guests.cellValue(row, 2)).isEmpty())
-            longest = std::max(longest, int(textOf(guests.cellValue(row, titleColumn)).size()));
+        if (!tables::textOf(guests.cellValue(row, 2)).isEmpty())
+            longest =
+                std::max(longest, int(tables::textOf(guests.cellValue(row, titleColumn)).size()));
     return longest;
 }
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace workbook {
+namespace binding {
 class BoundBook;
-}
+} // namespace binding
 namespace xl {
 class Worksheet;
 }
@@ -23,7 +23,7 @@ enum class SeatSheetSize { ColumnWidth, RowHeight };
 // for the columns of the arrangement stored on "8.ﾃｰﾌﾞﾙ属性" (seatblocks::seatSheetColumns: C:IV,
 // or C:YN where a large grid's arrangement reaches beyond nine grid columns).
 struct SizedSheet {
-    workbook::Sheet sheet = workbook::Sheet::Sekiji;
+    binding::Sheet sheet = binding::Sheet::Sekiji;
     QString columns;
 };
 // The seat-input sheets of a layout, the first the one whose sizes "8.ﾃｰﾌﾞﾙ属性" stores; a layout
@@ -36,10 +36,10 @@ SizedSheets singleSeatSheet(const QString& columns = {});
 // Applies `text` (a size with two decimals) to every sheet of `sheets` (the width to its columns,
 // the height to its rows from 3), selects B2 of each, leaves the first active and stores the text
 // once. Fails, before anything is written, when a sheet or "8.ﾃｰﾌﾞﾙ属性" is not bound.
-void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+void applySeatSheetSize(const binding::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const SizedSheets& sheets);
 // The same on "3.席次入力" alone, `columns` its sized columns.
-void applySeatSheetSize(const workbook::BoundBook& edited, SeatSheetSize size, const QString& text,
+void applySeatSheetSize(const binding::BoundBook& edited, SeatSheetSize size, const QString& text,
                         const QString& columns);
 
 // What the automatic column adjustment works with besides the workbook.
@@ -61,7 +61,7 @@ struct AppliedSizes {
 // set one step short and the step added back within the limits), is applied and stored.
 // The seat-input sheet and "8.ﾃｰﾌﾞﾙ属性" of `edited` must be bound; it binds nothing itself and
 // a failure goes to the caller.
-AppliedSizes adjustSeatSheetColumns(const workbook::BoundBook& edited, int longestTitle,
+AppliedSizes adjustSeatSheetColumns(const binding::BoundBook& edited, int longestTitle,
                                     const ColumnAdjustmentSettings& settings = {});
 
 // The longest title of the guest list (rows 4 to the last filled row of `titleColumn`) among the

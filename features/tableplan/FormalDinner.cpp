@@ -27,14 +27,14 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 namespace store = tables::store;
 
 namespace tableplan {
 
 namespace {
 
-constexpr GridShape kFormalGrid{9, 15, FormalDinner::kCells};
+constexpr tables::GridShape kFormalGrid{9, 15, FormalDinner::kCells};
 
 void formalPassOver(const std::function<void()>& step) {
     try {
@@ -59,7 +59,7 @@ xl::Range formalToLastCell(xl::Worksheet& sheet, QStringView first) {
 
 } // namespace
 
-FormalDinner::FormalDinner(workbook::Bindings& bindings, SharedArrangement& shared,
+FormalDinner::FormalDinner(binding::Bindings& bindings, tables::SharedArrangement& shared,
                            FormalDinnerCollaborators collaborators)
     : bindings_(bindings)
     , shared_(shared)
@@ -106,7 +106,7 @@ void FormalDinner::failed() {
 }
 
 QString FormalDinner::tableName(int number) const {
-    return tableNameText(edited(Sheet::Shikijo), number);
+    return tables::tableNameText(edited(Sheet::Shikijo), number);
 }
 
 QString FormalDinner::cellText(int cell) const {
@@ -131,49 +131,50 @@ bool FormalDinner::load() {
     }
     try {
         bindings_.hensyuuFileSet();
-        store_ = std::make_unique<TableStore>(bindings_.edited.handle(Sheet::TblZokusei));
+        store_ = std::make_unique<tables::TableStore>(bindings_.edited.handle(Sheet::TblZokusei));
         xl::Worksheet& first = edited(Sheet::Kihon);
         const xl::Value tables = first.cellValue(18, 9);
-        if (!formalIsEmpty(tables) && integerOf(tables) >= 1)
-            shared_.tableCount = integerOf(tables);
+        if (!formalIsEmpty(tables) && tables::integerOf(tables) >= 1)
+            shared_.tableCount = tables::integerOf(tables);
         const xl::Value seats = first.cellValue(19, 9);
-        const int seatCount = formalIsEmpty(seats) ? 0 : integerOf(seats);
+        const int seatCount = formalIsEmpty(seats) ? 0 : tables::integerOf(seats);
         shared_.seatsPerTable = seatCount >= 1 ? seatCount : 10;
         shared_.chairsPerTable = shared_.seatsPerTable;
         seatsLabel_ = u"("_s + QString::number(shared_.seatsPerTable) + u"人掛)"_s;
 
-        const int count = integerOf(store_->cell(2, store::kNumber));
+        const int count = tables::integerOf(store_->cell(2, tables::store::kNumber));
         if (count < 0 || count > kCells)
             throw xl::Error(1004, u"stored table count out of the grid"_s);
-        std::vector<GridTable> loaded;
+        std::vector<tables::GridTable> loaded;
         for (int n = 1; n <= count; ++n) {
-            const int cell = integerOf(store_->cell(TableStore::rowOf(n), store::kBox));
+            const int cell =
+                tables::integerOf(store_->cell(tables::TableStore::rowOf(n), tables::store::kBox));
             if (cell < 0 || cell > kCells)
                 throw xl::Error(1004, u"stored grid cell out of the grid"_s);
-            loaded.push_back({cell, LinkType::Single, 1});
+            loaded.push_back({cell, tables::LinkType::Single, 1});
         }
         std::vector<bool> shifted;
         for (int row = 1; row <= kFormalGrid.rows; ++row)
             shifted.push_back(row % 2 == 1);
         grid_.load(std::move(loaded), std::move(shifted));
 
-        if (formalIsEmpty(store_->cell(2, store::kLinkType)))
-            store_->setCell(2, store::kLinkType, shared_.templateSet);
-        shared_.templateSet = integerOf(store_->cell(2, store::kLinkType));
-        if (formalIsEmpty(store_->cell(2, store::kLinkCount))) {
-            store_->setText(2, store::kLinkCount, shared_.defaultColumnWidth);
-            store_->setText(2, store::kRightmost, shared_.defaultRowHeight);
+        if (formalIsEmpty(store_->cell(2, tables::store::kLinkType)))
+            store_->setCell(2, tables::store::kLinkType, shared_.templateSet);
+        shared_.templateSet = tables::integerOf(store_->cell(2, tables::store::kLinkType));
+        if (formalIsEmpty(store_->cell(2, tables::store::kLinkCount))) {
+            store_->setText(2, tables::store::kLinkCount, shared_.defaultColumnWidth);
+            store_->setText(2, tables::store::kRightmost, shared_.defaultRowHeight);
         }
         adjustStep_ = 0.01f;
-        columnWidth_ = textOf(store_->cell(2, store::kLinkCount));
-        rowHeight_ = textOf(store_->cell(2, store::kRightmost));
+        columnWidth_ = tables::textOf(store_->cell(2, tables::store::kLinkCount));
+        rowHeight_ = tables::textOf(store_->cell(2, tables::store::kRightmost));
 
         xl::Worksheet& venue = edited(Sheet::Shikijo);
         shared_.dishSymbols.clear();
         shared_.giftSymbols.clear();
         for (int k = 0; k < 10; ++k) {
-            shared_.dishSymbols << textOf(venue.cellValue(4 + k, 2));
-            shared_.giftSymbols << textOf(venue.cellValue(21 + k, 2));
+            shared_.dishSymbols << tables::textOf(venue.cellValue(4 + k, 2));
+            shared_.giftSymbols << tables::textOf(venue.cellValue(21 + k, 2));
         }
         if (collaborators_.selectFormalArrangement)
             collaborators_.selectFormalArrangement();
@@ -196,7 +197,7 @@ void FormalDinner::clickCell(int cell) {
     if (const std::optional<int> number = grid_.tableAt(cell))
         grid_.remove(*number);
     else
-        grid_.append(cell, LinkType::Single, 1);
+        grid_.append(cell, tables::LinkType::Single, 1);
     refresh();
 }
 
@@ -207,28 +208,30 @@ bool FormalDinner::store() {
         if (!store_)
             throw xl::Error(1004, u"the edited file is not bound"_s);
         const int count = grid_.tableCount();
-        store_->setCell(2, store::kNumber, count);
+        store_->setCell(2, tables::store::kNumber, count);
         edited(Sheet::Kihon).cells(18, 9).setValue(count);
-        store_->setCell(2, store::kName, shared_.seatsPerTable);
-        store_->setCell(2, store::kBox, chairCount());
-        prevNameRows_ = integerOf(store_->cell(2, store::kGridRow));
-        store_->setCell(2, store::kGridRow, shared_.nameRowsPerSeat);
+        store_->setCell(2, tables::store::kName, shared_.seatsPerTable);
+        store_->setCell(2, tables::store::kBox, chairCount());
+        prevNameRows_ = tables::integerOf(store_->cell(2, tables::store::kGridRow));
+        store_->setCell(2, tables::store::kGridRow, shared_.nameRowsPerSeat);
         for (int n = 1; n <= kCells; ++n) {
-            const int row = TableStore::rowOf(n);
+            const int row = tables::TableStore::rowOf(n);
             const int cell = n <= count ? grid_.table(n).box : 0;
             if (cell == 0) {
-                for (int column = store::kNumber; column <= store::kGridCol; ++column)
+                for (int column = tables::store::kNumber; column <= tables::store::kGridCol;
+                     ++column)
                     store_->setText(row, column, {});
                 continue;
             }
-            store_->setCell(row, store::kNumber, n);
-            store_->setCell(row, store::kName, tableNameValue(edited(Sheet::Shikijo), n));
-            store_->setCell(row, store::kBox, cell);
-            store_->setCell(row, store::kGridRow, grid_.row(cell));
-            store_->setCell(row, store::kGridCol, grid_.column(cell));
+            store_->setCell(row, tables::store::kNumber, n);
+            store_->setCell(row, tables::store::kName,
+                            tables::tableNameValue(edited(Sheet::Shikijo), n));
+            store_->setCell(row, tables::store::kBox, cell);
+            store_->setCell(row, tables::store::kGridRow, grid_.row(cell));
+            store_->setCell(row, tables::store::kGridCol, grid_.column(cell));
         }
         store_->sheet()
-            .cells(3, store::kGridCol)
+            .cells(3, tables::store::kGridCol)
             .setFormulaR1C1(u"=MAX(R[3]C:R[%1]C)"_s.arg(count + 3));
         changed_ = false;
         return true;
@@ -257,7 +260,7 @@ void FormalDinner::initialise() {
     commandsEnabled(false);
     const ui::BusyPointer busy;
     try {
-        for (int column = store::kNumber; column <= store::kRightmost; ++column)
+        for (int column = tables::store::kNumber; column <= tables::store::kRightmost; ++column)
             store_->setText(2, column, {});
         grid_.clear();
         refresh();
@@ -272,8 +275,8 @@ void FormalDinner::initialise() {
         return;
     }
     formalPassOver([&] {
-        removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
-                          shared_.tablesDrawn);
+        tables::removeDrawnTables(edited(Sheet::Layout).shapes(), *store_, shared_.groupCopies,
+                                  shared_.tablesDrawn);
     });
     formalPassOver([&] { formalToLastCell(edited(Sheet::Syukei), u"V16").clearContents(); });
     formalPassOver([&] {
@@ -346,8 +349,8 @@ void FormalDinner::tableLayout() {
         // the guests seated in the table rows stay for the next generation.
         drawing.clearDrawing();
         const xl::Rect tableCells = formalToLastCell(store_->sheet(), u"A6").rect();
-        store_->clearForLayout(std::max(tableCells.bottom, TableStore::rowOf(1)),
-                               std::max(tableCells.right, store::kLastColumn));
+        store_->clearForLayout(std::max(tableCells.bottom, tables::TableStore::rowOf(1)),
+                               std::max(tableCells.right, tables::store::kLastColumn));
         xl::Worksheet& chairs = edited(Sheet::IsuZokusei);
         chairs.range(u"A2:C2").clear();
         formalToLastCell(chairs, u"A6").clearContents();

@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-namespace workbook {
+namespace binding {
 class Bindings;
-}
+} // namespace binding
 namespace xl {
 class Application;
 class Worksheet;
@@ -72,7 +72,7 @@ public:
     static constexpr unsigned kEmptyColor = 14737632; // &HE0E0E0
     static constexpr unsigned kPlacedColor = 8421631; // &H8080FF
 
-    FormalDinner(workbook::Bindings& bindings, SharedArrangement& shared,
+    FormalDinner(binding::Bindings& bindings, tables::SharedArrangement& shared,
                  FormalDinnerCollaborators collaborators);
     ~FormalDinner();
     FormalDinner(const FormalDinner&) = delete;
@@ -99,7 +99,7 @@ public:
     void placeCardPageSetup(); // SekifudaPageSetup
 
     // The window's state.
-    const ArrangementGrid& grid() const { return grid_; }
+    const tables::ArrangementGrid& grid() const { return grid_; }
     int tableCount() const { return grid_.tableCount(); }
     int chairCount() const { return grid_.tableCount() * shared_.seatsPerTable; }
     bool placed(int cell) const { return grid_.tableAt(cell).has_value(); }
@@ -114,8 +114,8 @@ public:
     bool closing() const { return closing_; }              // flgClosing
     int previousNameRows() const { return prevNameRows_; } // PrevSekijiGyou
 
-    xl::Worksheet& edited(workbook::Sheet sheet) const;
-    TableStore& tableStore() { return *store_; }
+    xl::Worksheet& edited(binding::Sheet sheet) const;
+    tables::TableStore& tableStore() { return *store_; }
 
 private:
     xl::Application& application() const;
@@ -126,12 +126,12 @@ private:
     void stepSize(bool column, bool up);
     void clearGeneratedSheets();
 
-    workbook::Bindings& bindings_;
-    SharedArrangement& shared_;
+    binding::Bindings& bindings_;
+    tables::SharedArrangement& shared_;
     FormalDinnerCollaborators collaborators_;
     FormalDinnerView* view_ = nullptr;
-    std::unique_ptr<TableStore> store_;
-    ArrangementGrid grid_;
+    std::unique_ptr<tables::TableStore> store_;
+    tables::ArrangementGrid grid_;
     QString seatsLabel_;
     QString columnWidth_;
     QString rowHeight_;

@@ -64,8 +64,8 @@ constexpr QStringView kNarrowCaption = u"←幅13列";
 
 } // namespace
 
-FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
-                             SharedArrangement& shared, Collaborators collaborators)
+FrmTblPlan1V4::FrmTblPlan1V4(PlanParameters parameters, binding::Bindings& bindings,
+                             tables::SharedArrangement& shared, Collaborators collaborators)
     : arrangement_(std::make_unique<Arrangement>(std::move(parameters), bindings, shared,
                                                  std::move(collaborators)))
     , scale_(ui::fontScale()) {
@@ -457,7 +457,7 @@ void FrmTblPlan1V4::buildPanels() {
     connect(textRenketsuCnt_, &QLineEdit::textEdited, this,
             [this](const QString& text) { arrangement_->panel().linkCountText = text; });
     connect(textRenketsuCnt_, &QLineEdit::editingFinished, this, [this] {
-        if (!refreshing_ && arrangement_->panel().linkType != LinkType::Single)
+        if (!refreshing_ && arrangement_->panel().linkType != tables::LinkType::Single)
             markChecked(*textRenketsuCnt_, arrangement_->checkLinkCount());
     });
     hScroll1_ = new QScrollBar(Qt::Horizontal, frameRenketsu_);
@@ -580,7 +580,7 @@ void FrmTblPlan1V4::formActivated() {
 
 void FrmTblPlan1V4::placeBox(int box) {
     const PlanParameters& p = arrangement_->parameters();
-    const ArrangementGrid& grid = arrangement_->grid();
+    const tables::ArrangementGrid& grid = arrangement_->grid();
     GridBox& widget = *boxes_[std::size_t(box)];
     const int row = grid.row(box);
     const int column = grid.column(box);
@@ -591,13 +591,13 @@ void FrmTblPlan1V4::placeBox(int box) {
     QString text;
     unsigned color = kEmptyBoxColor;
     if (table) {
-        const GridTable& t = grid.table(*table);
+        const tables::GridTable& t = grid.table(*table);
         color = *colorNumber(kLinkColors[int(t.link) - 1].toString());
         if (t.box == box) {
             text = arrangement_->tableLabel(*table).replace(u"\r\n"_s, u"\n"_s);
-            if (t.link == LinkType::Across)
+            if (t.link == tables::LinkType::Across)
                 columns = t.count;
-            else if (t.link == LinkType::Down)
+            else if (t.link == tables::LinkType::Down)
                 rows = t.count;
         }
     }
@@ -633,7 +633,7 @@ void FrmTblPlan1V4::placeBox(int box) {
 void FrmTblPlan1V4::refresh() {
     refreshing_ = true;
     const Arrangement& a = *arrangement_;
-    const ArrangementGrid& grid = a.grid();
+    const tables::ArrangementGrid& grid = a.grid();
     for (int b = 1; b < int(boxes_.size()); ++b)
         placeBox(b);
     for (int r = 1; r < int(rowButtons_.size()); ++r) {
@@ -666,9 +666,9 @@ void FrmTblPlan1V4::refresh() {
     const QString linkCaptions[] = {u"単体"_s, u"横連結"_s, u"縦連結"_s};
     commandRenketsu_->setText(linkCaptions[linkIndex - 1]);
     textRenketsuCnt_->setText(panel.linkCountText);
-    textRenketsuCnt_->setReadOnly(panel.linkType == LinkType::Single);
+    textRenketsuCnt_->setReadOnly(panel.linkType == tables::LinkType::Single);
     // Locked and grey for a single table; open and light yellow, or magenta while refused.
-    if (panel.linkType == LinkType::Single)
+    if (panel.linkType == tables::LinkType::Single)
         ui::showAccepted(*textRenketsuCnt_, ui::colorFromNumber(kEmptyBoxColor));
     else if (ui::boxColor(*textRenketsuCnt_) != ui::kRefusedInputColor)
         ui::setBoxColor(*textRenketsuCnt_, ui::colorFromNumber(kEntryColor));
@@ -793,7 +793,7 @@ void FrmTblPlan1V4::commandWidthClicked() {
 }
 
 void FrmTblPlan1V4::optionRenketsuClicked(int index) {
-    arrangement_->panel().linkType = LinkType(index);
+    arrangement_->panel().linkType = tables::LinkType(index);
     refresh();
 }
 

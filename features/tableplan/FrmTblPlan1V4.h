@@ -24,8 +24,8 @@ using GridBox = ui::GridBox;
 class FrmTblPlan1V4 : public ui::Form, public ArrangementView {
     Q_OBJECT
 public:
-    FrmTblPlan1V4(PlanParameters parameters, workbook::Bindings& bindings,
-                  SharedArrangement& shared, Collaborators collaborators);
+    FrmTblPlan1V4(PlanParameters parameters, binding::Bindings& bindings,
+                  tables::SharedArrangement& shared, Collaborators collaborators);
     ~FrmTblPlan1V4() override;
 
     Arrangement& arrangement() { return *arrangement_; }

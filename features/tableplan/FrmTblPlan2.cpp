@@ -37,7 +37,7 @@ QLineEdit* formalReadOnlyBox(QWidget* parent, const QString& name, unsigned colo
 
 } // namespace
 
-FrmTblPlan2::FrmTblPlan2(workbook::Bindings& bindings, SharedArrangement& shared,
+FrmTblPlan2::FrmTblPlan2(binding::Bindings& bindings, tables::SharedArrangement& shared,
                          FormalDinnerCollaborators collaborators)
     : formal_(std::make_unique<FormalDinner>(bindings, shared, std::move(collaborators)))
     , plan_(formalDinnerPlan())

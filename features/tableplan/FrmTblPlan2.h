@@ -19,7 +19,7 @@ namespace tableplan {
 class FrmTblPlan2 : public ui::Form, public FormalDinnerView {
     Q_OBJECT
 public:
-    FrmTblPlan2(workbook::Bindings& bindings, SharedArrangement& shared,
+    FrmTblPlan2(binding::Bindings& bindings, tables::SharedArrangement& shared,
                 FormalDinnerCollaborators collaborators);
     ~FrmTblPlan2() override;
 

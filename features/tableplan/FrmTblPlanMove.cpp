@@ -29,7 +29,7 @@ QLabel* note(QWidget* parent, const QString& name, const QString& text) {
 
 } // namespace
 
-FrmTblPlanMove::FrmTblPlanMove(MoveFlags& flags)
+FrmTblPlanMove::FrmTblPlanMove(tables::MoveFlags& flags)
     : flags_(flags)
     , optionMove_(new QRadioButton(u"テーブルを移動する"_s, this))
     , optionDelete_(new QRadioButton(u"テーブルを削除して繰り上げる"_s, this)) {

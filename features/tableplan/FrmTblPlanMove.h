@@ -12,7 +12,7 @@ namespace tableplan {
 class FrmTblPlanMove : public ui::Form {
     Q_OBJECT
 public:
-    explicit FrmTblPlanMove(MoveFlags& flags);
+    explicit FrmTblPlanMove(tables::MoveFlags& flags);
 
     void commandGoClicked();
     void commandCancelClicked();
@@ -22,7 +22,7 @@ protected:
     void closeBoxClicked() override;
 
 private:
-    MoveFlags& flags_;
+    tables::MoveFlags& flags_;
     QRadioButton* optionMove_;
     QRadioButton* optionDelete_;
 };

@@ -6,11 +6,11 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace tableplan {
 
-void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size,
+void applySizeToPageSheets(const binding::BoundBook& edited, SeatSheetSize size,
                            const QString& text, const QString& columns) {
     bool applied = false;
     for (Sheet page : {Sheet::SekijiP2, Sheet::SekijiP3}) {
@@ -32,7 +32,7 @@ void applySizeToPageSheets(const workbook::BoundBook& edited, SeatSheetSize size
         edited.sheet(Sheet::Sekiji).activate();
 }
 
-void applyAdjustmentToPageSheets(const workbook::BoundBook& edited, const AppliedSizes& applied,
+void applyAdjustmentToPageSheets(const binding::BoundBook& edited, const AppliedSizes& applied,
                                  const QString& columns) {
     applySizeToPageSheets(edited, SeatSheetSize::ColumnWidth, applied.columnWidth, columns);
     if (applied.rowHeight)

@@ -231,7 +231,7 @@ double cellNumber(const xl::Worksheet& settings, int row, int column) {
 
 // The zoom as a 16-bit whole number (halves to even); one beyond 16 bits overflows.
 int zoomOf(const xl::Worksheet& settings, int row) {
-    const std::optional<int> zoom = workbook::wholeNumber16(cellNumber(settings, row, 7));
+    const std::optional<int> zoom = numbers::wholeNumber16(cellNumber(settings, row, 7));
     if (!zoom)
         xl::fail(kOverflow, u"Overflow"_s);
     return *zoom;

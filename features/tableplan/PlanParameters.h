@@ -128,10 +128,10 @@ struct PlanCommands {
 struct PlanParameters {
     QString formName = QStringLiteral("FrmTblPlan1V4");
     QString caption = QStringLiteral("テーブルの配置設定");
-    GridShape grid; // columns, rows and the table bound (135, 625, 630)
-    int pages = 1;  // grid pages side by side
+    tables::GridShape grid; // columns, rows and the table bound (135, 625, 630)
+    int pages = 1;          // grid pages side by side
     GridTwips twips;
-    StoreShape store; // the last table row, the backup below it, the row-flag columns
+    tables::StoreShape store; // the last table row, the backup below it, the row-flag columns
     // The name of the frame "列幅・行の調整" of the size buttons.
     QString sizeFrameName = QStringLiteral("Frame5");
     // The columns of "3.席次入力" whose width the size buttons set (the large grid passes IV).

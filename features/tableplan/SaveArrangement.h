@@ -10,9 +10,11 @@ namespace xl {
 class Worksheet;
 }
 
-namespace tableplan {
-
+namespace tables {
 class TableStore;
+} // namespace tables
+
+namespace tableplan {
 
 // What the save writes beside the grid.
 struct SaveInputs {
@@ -33,8 +35,8 @@ struct SaveResult {
 // highest column back. Row labels in `form`'s form, row flags, K2:N2, K to S of each table and
 // the MAX formulas of O3 and R3, and of N3 unless `form` leaves it; K to S of rows without a
 // table are emptied first.
-SaveResult saveArrangement(TableStore& store, xl::Worksheet& firstSheet,
-                           const ArrangementGrid& grid, const SaveInputs& inputs,
+SaveResult saveArrangement(tables::TableStore& store, xl::Worksheet& firstSheet,
+                           const tables::ArrangementGrid& grid, const SaveInputs& inputs,
                            const SaveForm& form);
 
 } // namespace tableplan

@@ -32,7 +32,7 @@ void Arrangement::activated() {
 }
 
 Arrangement::NextRoad Arrangement::next() {
-    simulationExitStep([&] { edited(workbook::Sheet::Sekiji).activate(); });
+    simulationExitStep([&] { edited(binding::Sheet::Sekiji).activate(); });
     if (collaborators_.hideStatusWindow)
         simulationExitStep(collaborators_.hideStatusWindow);
     if (grid_.placedCount() <= 0) {

@@ -102,7 +102,7 @@ TEST_F(FrmBanquetTest, ChangeStoresTheSettingsAndTheStartMode) {
     EXPECT_EQ(readTextLines(state.iniTextPath)[16], u"1") << "the path file is written anew";
     EXPECT_TRUE(state.banquetMode()) << "the running program keeps its mode";
     EXPECT_EQ(book->activeSheet()->name(), u"1.基本情報");
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Kihon)) << "released";
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Kihon)) << "released";
 }
 
 TEST_F(FrmBanquetTest, EndStoresNothingButKeepsTheChoiceInMemory) {
@@ -129,5 +129,5 @@ TEST_F(FrmBanquetTest, AnOlderWorkbookWithoutTheSettingsIsRefused) {
         QStringList{
             u"編集ファイルのバージョンが古い可能性があります。\r\n\r\n最新の編集ファイルにコンバートした後に、実行してください。"_s});
     EXPECT_TRUE(alive.isNull()) << "the dialog closes";
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Kihon));
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Kihon));
 }

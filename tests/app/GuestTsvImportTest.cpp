@@ -123,7 +123,7 @@ TEST_F(GuestTsvImportTest, WeddingPrincipalsTakeTheirRowsAndGuestsFollowFromRowE
     EXPECT_FALSE(state.linked.guestImportFailed);
     EXPECT_TRUE(state.linked.importGuests);
     EXPECT_FALSE(state.linked.noLayout) << "the demo has its tables";
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(prompt.records().empty());
 }
 

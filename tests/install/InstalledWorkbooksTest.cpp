@@ -155,8 +155,7 @@ TEST(Installation, NamesTheTablesOfTheLargeGridInTheGuestList) {
         for (const auto& [table, name] : tables) {
             EXPECT_EQ(guests.cells(row++, guestlist::TableName).value(), xl::Value(name))
                 << "table " << table;
-            EXPECT_EQ(tableplan::tableNameValue(venue, table), xl::Value(name))
-                << "table " << table;
+            EXPECT_EQ(tables::tableNameValue(venue, table), xl::Value(name)) << "table " << table;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "workbook/binding/Bindings.h"
 
-namespace workbook {
+namespace binding {
 
 // Tag of a scope that binds later, or not at all, and releases at its end all the same: the
 // commands whose every road ends in the release, bound or not.
@@ -67,4 +67,4 @@ private:
     bool bound_ = false;
 };
 
-} // namespace workbook
+} // namespace binding

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace binding {
 
 namespace {
 
@@ -222,4 +222,4 @@ BookMode Bindings::bookModeGet(bool workbookListEmpty, const QString& selectedBo
     return BookMode::Unknown;
 }
 
-} // namespace workbook
+} // namespace binding

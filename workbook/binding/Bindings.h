@@ -13,7 +13,7 @@ namespace xl {
 class Application;
 }
 
-namespace workbook {
+namespace binding {
 
 // Where the binders write their progress: the program's check log.
 class ProgressLog {
@@ -121,4 +121,4 @@ private:
     ProgressLog& log_;
 };
 
-} // namespace workbook
+} // namespace binding

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace binding {
 
 namespace {
 
@@ -111,4 +111,4 @@ const BookRole& auxiliaryRole() {
     return role;
 }
 
-} // namespace workbook
+} // namespace binding

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace workbook {
+namespace binding {
 
 // How a binder protects one of its sheets, and how its releaser protects it again.
 enum class BindShape {
@@ -72,4 +72,4 @@ const BookRole& importSourceRole();
 // A basic-information workbook bound by its first sheet (SubBookSet1, SubBookSet2).
 const BookRole& auxiliaryRole();
 
-} // namespace workbook
+} // namespace binding

@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace binding {
 
 xl::Workbook& BoundBook::workbook() const {
     if (!book)
@@ -24,4 +24,4 @@ xl::Worksheet& BoundBook::sheet(Sheet sheet) const {
     return *bound;
 }
 
-} // namespace workbook
+} // namespace binding

@@ -11,7 +11,7 @@ class Workbook;
 class Worksheet;
 } // namespace xl
 
-namespace workbook {
+namespace binding {
 
 // A handle set: the workbook of a role, found in its engine instance by `name`, and the sheets
 // its binder bound. A sheet the workbook lacks leaves its handle empty; using an empty handle
@@ -45,4 +45,4 @@ private:
 // The error number of a handle that is not set.
 inline constexpr int kObjectVariableNotSet = 91;
 
-} // namespace workbook
+} // namespace binding

@@ -2,7 +2,7 @@
 
 #include "workbook/binding/BindingScope.h"
 
-namespace workbook {
+namespace binding {
 
 // The edited workbook bound for a command (HensyuuFileSet) and released, fully protected again,
 // however the command ends (HensyuuFileNothing), an exception included.
@@ -14,4 +14,4 @@ public:
         : BindingScope(bindings, editedFileRole(), bindings.edited, later) {}
 };
 
-} // namespace workbook
+} // namespace binding

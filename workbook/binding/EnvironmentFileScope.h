@@ -2,7 +2,7 @@
 
 #include "workbook/binding/BindingScope.h"
 
-namespace workbook {
+namespace binding {
 
 // The environment workbook bound for a command (IniFileSet) and released, fully protected again,
 // however the command ends (IniFileNothing), an exception included. Its binding's failures go to
@@ -18,4 +18,4 @@ public:
     xl::Worksheet& settings() const { return bindings().environment.sheet(Sheet::Kankyou); }
 };
 
-} // namespace workbook
+} // namespace binding

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace binding {
 
 namespace {
 
@@ -92,4 +92,4 @@ int appendHistoryLine(xl::Worksheet& sheet1, const QString& message, const QStri
     return row;
 }
 
-} // namespace workbook
+} // namespace binding

@@ -9,7 +9,7 @@ namespace xl {
 class Worksheet;
 }
 
-namespace workbook {
+namespace binding {
 
 // The number format of the history's date and time, shared with the installation's demos.
 using installation::kHistoryDateFormat;
@@ -37,4 +37,4 @@ int nextHistoryLineRow(xl::Worksheet& sheet1);
 // others half an em, and every line break starts a line.
 int historyLineCount(const QString& message, double widthPoints, double fontPoints);
 
-} // namespace workbook
+} // namespace binding

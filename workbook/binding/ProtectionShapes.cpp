@@ -1,6 +1,6 @@
 #include "workbook/binding/ProtectionShapes.h"
 
-namespace workbook {
+namespace binding {
 
 namespace {
 
@@ -45,4 +45,4 @@ xl::ProtectOptions environmentReleaseProtection() {
     return options;
 }
 
-} // namespace workbook
+} // namespace binding

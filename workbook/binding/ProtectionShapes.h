@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace workbook {
+namespace binding {
 
 // The protection calls of binding and release. Each is one Worksheet::protect whose options name
 // exactly the arguments passed; an omitted argument takes the application's default. Version 9
@@ -23,4 +23,4 @@ xl::ProtectOptions layoutProtection(const QString& password);
 xl::ProtectOptions environmentBindProtection(const QString& password);
 xl::ProtectOptions environmentReleaseProtection();
 
-} // namespace workbook
+} // namespace binding

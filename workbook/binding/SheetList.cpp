@@ -4,7 +4,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-namespace workbook {
+namespace binding {
 
 QStringList SheetList::unknownNames() const {
     QStringList unknown;
@@ -42,4 +42,4 @@ void PresenceFlags::scan(const xl::Workbook& book) {
     }
 }
 
-} // namespace workbook
+} // namespace binding

@@ -8,7 +8,7 @@ namespace xl {
 class Workbook;
 }
 
-namespace workbook {
+namespace binding {
 
 // The sheet names of the workbook last scanned, by position (SheetNameList), and for each whether
 // it is one of the known sheet names (SheetKnownFlag). Sheets after the fortieth are not recorded.
@@ -46,4 +46,4 @@ struct PresenceFlags {
     friend bool operator==(const PresenceFlags&, const PresenceFlags&) = default;
 };
 
-} // namespace workbook
+} // namespace binding

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace workbook {
+namespace binding {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool isKnownSheetName(QStringView name) {
            kKnownSheetNames.end();
 }
 
-} // namespace workbook
+} // namespace binding

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace workbook {
+namespace binding {
 
 // The sheets that the binders bind to handles. The seating-plan workbook's and the master's sheets
 // carry the romanised names of their handles (the guest list "2.招待者一覧" is bound to
@@ -85,4 +85,4 @@ std::optional<installation::SheetRole> passwordRole(Sheet sheet);
 extern const std::array<QStringView, 15> kKnownSheetNames;
 bool isKnownSheetName(QStringView name);
 
-} // namespace workbook
+} // namespace binding

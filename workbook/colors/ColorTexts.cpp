@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace colors {
 namespace {
 
 bool isHexDigit(QChar c) {
@@ -70,4 +70,4 @@ QString tableTextOfPalette(QStringView text) {
     return color ? tableText(*color) : QString();
 }
 
-} // namespace workbook
+} // namespace colors

@@ -11,7 +11,7 @@
 //   digits;
 // - the attribute text of "8.ﾃｰﾌﾞﾙ属性" (and of the designer defaults): "H" and the blue, green
 //   and red pairs, which are the colour number's six hexadecimal digits.
-namespace workbook {
+namespace colors {
 
 struct Rgb {
     int red = 0;
@@ -36,4 +36,4 @@ QString tableText(const Rgb& color);   // "HBBGGRR"
 // empty when the palette text is unreadable.
 QString tableTextOfPalette(QStringView paletteText);
 
-} // namespace workbook
+} // namespace colors

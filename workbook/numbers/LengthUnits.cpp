@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace numbers {
 namespace {
 
 constexpr int kMaximumMillimetres = 25000;
@@ -78,4 +78,4 @@ int positionMaximum(int unitIndex) {
     return lengthMaximum(unitIndex) * kPositionsPerLength;
 }
 
-} // namespace workbook
+} // namespace numbers

@@ -6,7 +6,7 @@
 // The length units of the drawing panels and of the lengths stored with an event: millimetres,
 // centimetres or metres, at positions 0, 1 and 2 of the unit list. The rounding, the conversions
 // and the maxima of every length that a panel, a guide dialog or the drawing reads.
-namespace workbook {
+namespace numbers {
 
 // Millimetres per unit at `unitIndex` (1, 10, 1000); nothing for a position outside the list.
 std::optional<int> millimetresPerUnit(int unitIndex);
@@ -29,4 +29,4 @@ float convertLength(float value, int from, int to);
 int lengthMaximum(int unitIndex);
 int positionMaximum(int unitIndex);
 
-} // namespace workbook
+} // namespace numbers

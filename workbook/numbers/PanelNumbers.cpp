@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace workbook {
+namespace numbers {
 namespace {
 
 std::optional<double> parsed(QStringView text) {
@@ -55,4 +55,4 @@ float wholeMillimetres(double length, int unitIndex) {
     return float(std::nearbyint(double(float(length)) * *perUnit) / *perUnit);
 }
 
-} // namespace workbook
+} // namespace numbers

@@ -6,7 +6,7 @@
 // The number rules of the settings panels and of the table attributes they store: a count or a
 // coordinate is a 16-bit whole number, a half rounding to the even neighbour; a length is kept
 // in single precision, so that a value written and read back compares equal to what was typed.
-namespace workbook {
+namespace numbers {
 
 // The 16-bit whole number nearest to `number` (a half to the even neighbour); nothing when the
 // rounded number does not fit in 16 bits or `number` is not finite.
@@ -27,4 +27,4 @@ std::optional<float> singleLength(QStringView text);
 // millimetres. The value unchanged for a unit outside the list.
 float wholeMillimetres(double length, int unitIndex);
 
-} // namespace workbook
+} // namespace numbers

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace workbook {
+namespace numbers {
 
 namespace {
 
@@ -56,4 +56,4 @@ double leadingNumber(const QString& text) {
     return length > 0 ? trimmed.left(length).toDouble() : 0.0;
 }
 
-} // namespace workbook
+} // namespace numbers

@@ -4,7 +4,7 @@
 
 // The column width and row height of the seat-input sheet "3.席次入力" as the ▲/▼ buttons of
 // the arrangement and column-width dialogs step them: the limits, one step, the boxes' text.
-namespace workbook {
+namespace numbers {
 
 struct SizeLimits {
     double lower;
@@ -21,4 +21,4 @@ QString sizeText(double value);
 // The numeric value of a size box's text, as the leading number of the text; 0 when none.
 double leadingNumber(const QString& text);
 
-} // namespace workbook
+} // namespace numbers

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace tableplan {
+namespace tables {
 
 int boxFromElevenColumnGrid(int box) {
     if (box < 12 || box > 121)
@@ -164,4 +164,4 @@ void ArrangementGrid::clear() {
     lifted_.reset();
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace tableplan {
+namespace tables {
 
 // How a table covers the grid: one box, boxes side by side (横), or boxes one above the other (縦).
 enum class LinkType { Single = 1, Across = 2, Down = 3 };
@@ -105,4 +105,4 @@ private:
     std::optional<int> lifted_;
 };
 
-} // namespace tableplan
+} // namespace tables

@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tableplan {
+namespace tables {
 
 namespace {
 
@@ -104,4 +104,4 @@ TableAttributes completeAttributes(const StoredAttributes& stored, const TableAt
     return a;
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace tableplan {
+namespace tables {
 
 // The shapes a table can have, as the store writes them.
 namespace shapes {
@@ -68,4 +68,4 @@ int defaultLongRoundEnds(int chairs);
 TableAttributes completeAttributes(const StoredAttributes& stored, const TableAttributes& previous,
                                    const GridTable& table, const AttributeInputs& inputs);
 
-} // namespace tableplan
+} // namespace tables

@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 namespace store = tables::store;
 
-namespace tableplan {
+namespace tables {
 
 QString drawnGroupName(int drawingNumber) {
     return u"Smb"_s + QString::number(drawingNumber);
@@ -65,4 +65,4 @@ void removeDrawnTables(xl::drawing::Shapes& layout, const TableStore& store, int
             shape->remove();
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -16,7 +16,7 @@ class Shapes;
 }
 } // namespace xl
 
-namespace tableplan {
+namespace tables {
 
 // The group of the table drawn k-th (k from 1).
 QString drawnGroupName(int drawingNumber);
@@ -45,4 +45,4 @@ class TableStore;
 void removeDrawnTables(xl::drawing::Shapes& layout, const TableStore& store, int groupCopies,
                        int tablesDrawn);
 
-} // namespace tableplan
+} // namespace tables

@@ -7,7 +7,7 @@
 
 namespace store = tables::store;
 
-namespace tableplan {
+namespace tables {
 
 std::optional<int> joinedColumn(int gapType, int page, int column, PageWidths widths) {
     if (page < 1 || page > 3)
@@ -39,7 +39,7 @@ int highestPage(const TableStore& store) {
 
 PageJoin PageJoin::of(const TableStore& store) {
     PageJoin join;
-    join.highestPage = tableplan::highestPage(store);
+    join.highestPage = tables::highestPage(store);
     if (join.highestPage > 1) {
         join.gapType = integerOf(store.cell(store::kPageGapRow, store::kPage));
         join.widths = {integerOf(store.cell(store::kPageMaximaRow, store::kRightmost)),
@@ -57,4 +57,4 @@ int PageJoin::columnOf(const TableStore& store, int table) const {
     return joinedColumn(gapType, page, column, widths).value_or(column);
 }
 
-} // namespace tableplan
+} // namespace tables

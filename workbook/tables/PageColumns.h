@@ -13,7 +13,7 @@ inline constexpr int kPageGapRow = 2;      // CL2: the page-gap type
 inline constexpr int kPageMaximaRow = 3;   // CL3, CM3, CN3: highest page, widest pages 2 and 3
 } // namespace tables::store
 
-namespace tableplan {
+namespace tables {
 
 class TableStore;
 
@@ -47,4 +47,4 @@ struct PageJoin {
     int columnOf(const TableStore& store, int table) const;
 };
 
-} // namespace tableplan
+} // namespace tables

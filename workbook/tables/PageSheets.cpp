@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tableplan {
+namespace tables {
 
 namespace pagesheets_detail {
 
@@ -103,4 +103,4 @@ std::vector<std::shared_ptr<xl::Worksheet>> presentPageSheets(xl::Workbook& book
     return sheets;
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -13,7 +13,7 @@ class Worksheet;
 
 // The seat-input sheets of an arrangement of several grid pages: the blocks of the tables of page
 // 1 stand on "3.席次入力", those of pages 2 and 3 on page sheets of their own.
-namespace tableplan {
+namespace tables {
 
 inline constexpr int kSeatSheetPages = 3;
 
@@ -42,11 +42,11 @@ std::vector<MadePageSheet> makePageSheets(xl::Workbook& book, xl::Worksheet& sea
 // the sheet is missing.
 std::vector<std::shared_ptr<xl::Worksheet>> presentPageSheets(xl::Workbook& book);
 
-} // namespace tableplan
+} // namespace tables
 
 // The pages of the 27-column layout as the table store keeps them: each table's page, and each
 // page's rightmost grid column with the parts of a side-by-side link, whose maxima stand in row 3.
-namespace tableplan::pages {
+namespace tables::pages {
 
 inline constexpr int kPageCount = kSeatSheetPages;
 // CL: the page (1 to 3) of a table; CL3 the highest page.
@@ -57,4 +57,4 @@ inline constexpr int kRightmostColumns[kPageCount] = {18, tables::store::kPage2R
 inline constexpr int kMaximaRow =
     tables::store::kPageMaximaRow; // "=MAX(…)" of these columns and of O
 
-} // namespace tableplan::pages
+} // namespace tables::pages

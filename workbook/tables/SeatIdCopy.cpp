@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 namespace store = tables::store;
 
-namespace tableplan {
+namespace tables {
 
 std::optional<std::vector<SeatCell>> RecordedSeatBlocks::seatCells(int table,
                                                                    const GridTable& grid) const {
@@ -68,4 +68,4 @@ int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
     return copied;
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -12,7 +12,7 @@ class Workbook;
 class Worksheet;
 } // namespace xl
 
-namespace tableplan {
+namespace tables {
 
 class TableStore;
 
@@ -66,4 +66,4 @@ using SeatSheetOf = std::function<const xl::Worksheet*(int table)>;
 int copySeatIds(const SeatSheetOf& sheetOf, const SeatBlockLayout& blocks,
                 const ArrangementGrid& grid, TableStore& store);
 
-} // namespace tableplan
+} // namespace tables

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 namespace store = tables::store;
 
-namespace tableplan {
+namespace tables {
 
 bool isEmptyCell(const xl::Value& value) {
     return value.isEmpty() || (value.isText() && value.text().isEmpty());
@@ -134,4 +134,4 @@ void loadLayoutParameters(const xl::Worksheet& environment, SharedArrangement& s
     }
 }
 
-} // namespace tableplan
+} // namespace tables

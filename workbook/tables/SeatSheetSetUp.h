@@ -12,7 +12,7 @@ class Worksheet;
 // store's defaults (DA1:DB2, DE2, P2, Q2:R2), the font-size cells and symbol lists of
 // "6.式場・料理他" and its block rows (C298). The standard, large-grid and simulation windows
 // share these steps.
-namespace tableplan {
+namespace tables {
 
 class TableStore;
 struct SharedArrangement;
@@ -47,4 +47,4 @@ void loadLayoutParameters(const xl::Worksheet& environment, SharedArrangement& s
 // A cell without a value or with an empty text.
 bool isEmptyCell(const xl::Value& value);
 
-} // namespace tableplan
+} // namespace tables

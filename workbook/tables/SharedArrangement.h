@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace tableplan {
+namespace tables {
 
 // One table's attributes as the drawing and the per-table settings share them (CV to DD).
 struct TableAttributes {
@@ -124,4 +124,4 @@ struct SharedArrangement {
     std::optional<DesignedSizes> designedSizes;
 };
 
-} // namespace tableplan
+} // namespace tables

@@ -6,7 +6,7 @@
 
 namespace store = tables::store;
 
-namespace tableplan {
+namespace tables {
 
 namespace {
 
@@ -97,4 +97,4 @@ void writeHeadTableAndSpacing(TableStore& store, const SharedArrangement& shared
     store.setText(5, store::kHeadTableSeats + 8, head.chairColor);
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -8,7 +8,7 @@ class Value;
 class Worksheet;
 } // namespace xl
 
-namespace tableplan {
+namespace tables {
 
 class TableStore;
 
@@ -29,4 +29,4 @@ void settleHeadTableAndSpacing(const TableStore& store, SharedArrangement& share
 // Writes them back: CV2:CZ2, CY5, CZ5, CV5, DC5 and DD5.
 void writeHeadTableAndSpacing(TableStore& store, const SharedArrangement& shared);
 
-} // namespace tableplan
+} // namespace tables

@@ -20,20 +20,20 @@ void convert(xl::Worksheet& sheet, int row, int column, int from, int to) {
     const xl::Value value = sheet.cellValue(row, column);
     if (!value.isNumber() || value.number() == 0)
         return;
-    const float converted = workbook::roundToUnitPrecision(
-        workbook::convertLength(float(value.number()), from, to), to);
+    const float converted =
+        numbers::roundToUnitPrecision(numbers::convertLength(float(value.number()), from, to), to);
     sheet.cells(row, column).setValue(double(converted));
 }
 
 } // namespace
 
 void bringStoredLengthsToUnit(xl::Worksheet& store, int unitIndex) {
-    const QString unit = workbook::unitName(unitIndex);
+    const QString unit = numbers::unitName(unitIndex);
     if (unit.isEmpty())
         return;
     const xl::Value marked = store.cellValue(kLengthUnitRow, kLengthUnitColumn);
     const std::optional<int> from =
-        marked.isText() ? workbook::unitIndexOf(marked.text()) : std::nullopt;
+        marked.isText() ? numbers::unitIndexOf(marked.text()) : std::nullopt;
     if (from && *from != unitIndex) {
         for (int column = kHeadTableSeats; column <= kDepth; ++column)
             convert(store, kLengthUnitRow, column, *from, unitIndex);

@@ -7,7 +7,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-namespace tableplan {
+namespace tables {
 
 namespace {
 
@@ -38,4 +38,4 @@ QString tableNameText(const xl::Worksheet& venue, int table) {
     return textOf(tableNameValue(venue, table));
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -14,7 +14,7 @@ class Worksheet;
 // "6.式場・料理他" names tables 1 to 135 (row t + 3); ﾃｰﾌﾞﾙ名2 reaches every table number of the
 // large grid, up to 625, in hidden columns of its own, because column R below row 138 holds other
 // lists (the payee terms in R255:R286).
-namespace tableplan {
+namespace tables {
 
 inline constexpr QStringView kTableNamesName = u"ﾃｰﾌﾞﾙ名2";
 // The tables of the planner's list in column R, rows 4 to 138.
@@ -28,4 +28,4 @@ xl::Value tableNameValue(const xl::Worksheet& venue, int table);
 // The same as text, as the runtime's string conversion gives it.
 QString tableNameText(const xl::Worksheet& venue, int table);
 
-} // namespace tableplan
+} // namespace tables

@@ -20,7 +20,7 @@ QString SeatColumns::countFormula() {
 }
 } // namespace tables::store
 
-namespace tableplan {
+namespace tables {
 
 int integerOf(const xl::Value& value) {
     double number = 0;
@@ -216,4 +216,4 @@ void TableStore::clearDrawingRecords() {
                   store::kDrawingLastColumn);
 }
 
-} // namespace tableplan
+} // namespace tables

@@ -13,7 +13,7 @@ class Range;
 class Worksheet;
 } // namespace xl
 
-namespace tableplan {
+namespace tables {
 
 // Where the table store keeps a dialog's tables and its backup.
 struct StoreShape {
@@ -121,4 +121,4 @@ private:
     int readOffset_ = 0; // rows between what cell() reads and the store's own rows
 };
 
-} // namespace tableplan
+} // namespace tables

@@ -22,7 +22,7 @@ namespace {
 
 std::shared_ptr<xl::Workbook> oldEvent(xl::Application& app, int guests) {
     std::shared_ptr<xl::Workbook> book = app.addWorkbook();
-    namespace n = workbook::names;
+    namespace n = binding::names;
     auto last = book->sheet(1);
     last->setName(n::kKihonWedding.toString());
     for (QStringView name : {n::kSample, n::kSyoutai, n::kSekifuda, n::kShikijo, n::kSyukei,

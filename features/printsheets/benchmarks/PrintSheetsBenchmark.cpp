@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 struct EventSize {
     int tables;
@@ -137,7 +137,7 @@ struct Event {
         if (threePages) {
             attributes->cells(3, tables::store::kPage).setValue(double((s.gridColumns + 8) / 9));
             attributes->cells(2, tables::store::kPage)
-                .setValue(double(int(tableplan::PageGap::AsLaidOut)));
+                .setValue(double(int(tables::PageGap::AsLaidOut)));
         }
         event->names().add(u"高砂"_s, u"='3.席次入力'!$A$6:$W$17"_s);
 

@@ -62,7 +62,7 @@ struct Event {
             venue->cells(38 + i, 11).setLiteral(relations[i]);
         // The planner names the tables of the list in column R; the large grid's higher tables
         // take their names where the master keeps them, by number (ﾃｰﾌﾞﾙ名2).
-        for (int t = 1; t <= tableplan::kListedTables; ++t)
+        for (int t = 1; t <= tables::kListedTables; ++t)
             venue->cells(t + 3, 18).setLiteral(u"卓%1"_s.arg(t));
         testsupport::layMasterTableNames(*venue);
         const guests::GuestColumns& c = settings.columns;

@@ -26,7 +26,7 @@ constexpr int kTables = 135;
 constexpr int kGroomTables = 68;
 constexpr int kLargestGuestList = 10000;
 
-struct QuietBenchLog : workbook::ProgressLog {
+struct QuietBenchLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -54,10 +54,10 @@ struct CountingDrawing : SimLayoutDrawing {
 struct FullGrid {
     QuietBenchLog log;
     xl::Application app;
-    workbook::Bindings bindings{benchPasswords(), log};
+    binding::Bindings bindings{benchPasswords(), log};
 
     explicit FullGrid(int chairs = 8, int guests = 0) {
-        using namespace workbook::names;
+        using namespace binding::names;
         bindings.mainInstance = &app;
         auto environment = app.addWorkbook();
         environment->sheet(1)->setName(kKankyou.toString());
@@ -102,7 +102,7 @@ void BM_RankAndDraw135Tables(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         FullGrid grid;
-        tableplan::SharedArrangement shared;
+        tables::SharedArrangement shared;
         CountingDrawing drawing;
         SimulationLayout ranking(grid.bindings, shared, {}, {&drawing, {}, {}, {}});
         prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // groom side done; draw
@@ -126,7 +126,7 @@ BENCHMARK(BM_RankAndDraw135Tables)->Unit(benchmark::kMillisecond)->Iterations(3)
 // The ranking window on the largest event, its commands one at a time.
 struct LargestEventRanking {
     FullGrid grid{16, kLargestGuestList};
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     CountingDrawing drawing;
     SimulationLayout ranking{grid.bindings, shared, {}, {&drawing, {}, {}, {}}};
 

@@ -33,7 +33,7 @@ constexpr EventSize kLargeWedding{600, 80, 8};
 // The ranking grid's 135 boxes are the most tables the simulation lays out.
 constexpr EventSize kLargestEvent{10000, 135, 16};
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -52,11 +52,11 @@ const installation::SheetPasswords& passwords() {
 struct Event {
     QuietLog log;
     xl::Application app;
-    workbook::Bindings bindings{passwords(), log};
+    binding::Bindings bindings{passwords(), log};
     SimulationSettings settings;
 
     explicit Event(const EventSize& size) {
-        using namespace workbook::names;
+        using namespace binding::names;
         bindings.mainInstance = &app;
         auto book = app.addWorkbook();
         book->setFile(u"/events/bench.xlsx"_s, false);
@@ -214,7 +214,7 @@ void BM_SeatGuests10000Guests(benchmark::State& state) {
     timeLargestEventStep(state, 3, [](Run& run, const ui::testing::ScriptedPrompt& prompt) {
         const guests::GuestColumns& c = run.event.settings.columns;
         xl::Worksheet& guests =
-            *run.event.app.workbooks().front()->sheet(workbook::names::kSyoutai.toString());
+            *run.event.app.workbooks().front()->sheet(binding::names::kSyoutai.toString());
         const bool lastSeated =
             !guests.cellValue(c.firstRow() + kLargestEvent.guests - 1, c.seat()).isEmpty();
         return !seated(prompt, run.wizard) || !lastSeated ? "step four did not seat every guest"

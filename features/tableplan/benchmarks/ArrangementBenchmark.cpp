@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -46,11 +46,11 @@ std::shared_ptr<xl::Workbook> book(xl::Application& app, const QString& name,
 struct Event {
     xl::Application app;
     QuietLog log;
-    workbook::Bindings bindings{passwords(), log};
-    tableplan::SharedArrangement shared;
+    binding::Bindings bindings{passwords(), log};
+    tables::SharedArrangement shared;
 
     explicit Event(int tables) {
-        using namespace workbook::names;
+        using namespace binding::names;
         bindings.mainInstance = &app;
         auto environment =
             book(app, u"FesteriaIniV4.xlsx"_s, {kKankyou, kKanri, kKiyaku, kHajimeni});

@@ -19,17 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 class EditingCommandsTest : public MainWindowFixture {
 protected:
     // Changes an open workbook with its sheets unprotected, as a command of the program does.
-    void editBound(const QString& bookName, const std::function<void(workbook::BoundBook&)>& edit) {
-        workbook::BoundBook set;
+    void editBound(const QString& bookName, const std::function<void(binding::BoundBook&)>& edit) {
+        binding::BoundBook set;
         set.name = bookName;
-        state.bindings.bind(workbook::editedFileRole(), set);
+        state.bindings.bind(binding::editedFileRole(), set);
         edit(set);
-        state.bindings.release(workbook::editedFileRole(), set);
+        state.bindings.release(binding::editedFileRole(), set);
     }
     int guestColumn(int entry) const { return state.settings.guestColumn(entry).number; }
     QComboBox* bookList() { return control<QComboBox>(u"ComboBoxBookName"_s); }
@@ -40,7 +40,7 @@ TEST_F(EditingCommandsTest, SeatDataGoesToTheChosenGuestFile) {
     const QString guestPath = demoCopy(kWeddingDemo, u"招待者.xlsx"_s);
     openThroughDialog(demoCopy(kWeddingDemo));
     const int firstRow = guestColumn(20);
-    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+    editBound(kWeddingDemo, [&](binding::BoundBook& book) {
         xl::Worksheet& sheet1 = book.sheet(Sheet::Kihon);
         sheet1.range(u"J68").setValue(1);
         sheet1.range(u"C63").setValue(2);
@@ -84,7 +84,7 @@ TEST_F(EditingCommandsTest, AFailedSeatDataCopySaysTheEditedFileIsNotSelected) {
         book.sheet(u"2.招待者一覧"_s)->setName(u"招待者"_s);
     });
     openThroughDialog(demoCopy(kWeddingDemo));
-    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+    editBound(kWeddingDemo, [&](binding::BoundBook& book) {
         book.sheet(Sheet::Kihon).range(u"J68").setValue(1);
     });
     prompt.clear();
@@ -100,7 +100,7 @@ TEST_F(EditingCommandsTest, SeatDataWithoutGuestsStopsBeforeAGuestFileIsAsked) {
     prompt.answer(ui::Answer::Ok);
     control<QPushButton>(u"PutGuestInfoCmd"_s)->click();
     openThroughDialog(demoCopy(kWeddingDemo));
-    editBound(kWeddingDemo, [&](workbook::BoundBook& book) {
+    editBound(kWeddingDemo, [&](binding::BoundBook& book) {
         book.sheet(Sheet::Syoutai).cells(guestColumn(20), guestColumn(1)).setValue(QString());
     });
     prompt.clear();
@@ -214,7 +214,7 @@ TEST_F(EditingCommandsTest, TheEarlierCheckTakesOnlyLayoutWorkbooks) {
         prompt.messageTexts().front().startsWith(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ用のファイルではありません。"_s));
     EXPECT_EQ(state.bindings.edited.name, kWeddingDemo) << "a refused workbook is not edited";
 
-    editBound(u"配置.xlsx"_s, [](workbook::BoundBook& book) {
+    editBound(u"配置.xlsx"_s, [](binding::BoundBook& book) {
         xl::Worksheet& attributes = book.sheet(Sheet::TblZokusei);
         attributes.range(u"A1").setValue(u"ﾃｰﾌﾞﾙ総数"_s);
         attributes.range(u"A2").setValue(12);

@@ -51,7 +51,7 @@ TEST_F(OpenWorkbookTest, AGoodWorkbookBecomesTheEditedFileWithItsStamp) {
                   spare ? xl::SheetVisibility::Hidden : xl::SheetVisibility::Visible)
             << sheet->name().toStdString();
     }
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Kihon)) << "released at the end";
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Kihon)) << "released at the end";
     const QStringList log = checkLog();
     const qsizetype versionCheck = log.indexOf(u"-- バージョンチェック開始"_s);
     EXPECT_GT(versionCheck, log.indexOf(u"---- ファイルオープン　起動③"_s));

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 class PageSetupCommandsTest : public MainWindowFixture {
 protected:
@@ -36,7 +36,7 @@ protected:
         };
     }
     // Changes the edited file with its sheets unprotected, as a command of the program does.
-    void editBound(const std::function<void(workbook::BoundBook&)>& edit) {
+    void editBound(const std::function<void(binding::BoundBook&)>& edit) {
         state.bindings.hensyuuFileSet();
         edit(state.bindings.edited);
         state.bindings.hensyuuFileNothing();
@@ -88,7 +88,7 @@ TEST_F(PageSetupCommandsTest, AppliesTheChosenPaperAndReductionToTheChosenSheet)
 // both of its messages, the printer's first, and leaves the screen updating on.
 TEST_F(PageSetupCommandsTest, APageSetupTheEngineRefusesShowsBothMessages) {
     openDemo();
-    editBound([](workbook::BoundBook& book) {
+    editBound([](binding::BoundBook& book) {
         xl::Worksheet& seats = book.sheet(Sheet::Sekiji);
         seats.parent()
             .names()
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageSetupPrinterTest,
 TEST_F(PageSetupCommandsTest, TheLayoutPictureShowsTheBatchGroupsOnTheLayoutSheet) {
     openDemo();
     const int drawn = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count(); // the demo's layout
-    editBound([](workbook::BoundBook& book) {
+    editBound([](binding::BoundBook& book) {
         xl::drawing::Shapes& shapes = book.sheet(Sheet::Layout).shapes();
         for (int group = 1; group <= 2; ++group) {
             shapes.addShape(xl::drawing::AutoShape::Oval, 60, 80 * group, 40, 40).setName(u"t"_s);
@@ -226,13 +226,13 @@ TEST_F(PageSetupCommandsTest, TheSeatingChartOfTheDemoMakesThePictureFromItsDraw
 TEST_F(PageSetupCommandsTest, AMissingGroupOrNoDrawingIsReportedWithoutAPicture) {
     openDemo();
     const int shapes = edited()->sheet(u"5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ"_s)->shapes().count();
-    editBound([](workbook::BoundBook& book) { // no table and no batch group recorded
+    editBound([](binding::BoundBook& book) { // no table and no batch group recorded
         book.sheet(Sheet::TblZokusei).range(u"A2").setValue(0);
         book.sheet(Sheet::TblZokusei).range(u"C2").setValue(0);
     });
     prompt.answer(ui::Answer::Ok);
     click(u"MetaFileCmd"_s);
-    editBound([](workbook::BoundBook& book) {
+    editBound([](binding::BoundBook& book) {
         book.sheet(Sheet::Layout)
             .shapes()
             .addShape(xl::drawing::AutoShape::Oval, 0, 0, 9, 9)

@@ -81,7 +81,7 @@ app::mainwindow::MainWindowCommands recordingCommands(QStringList& calls) {
 }
 
 app::mainwindow::FormatUpgradeOutcome currentFormatOnly(app::ProgramState& state) {
-    xl::Worksheet& sheet1 = state.bindings.edited.sheet(workbook::Sheet::Kihon);
+    xl::Worksheet& sheet1 = state.bindings.edited.sheet(binding::Sheet::Kihon);
     const QString stamp = sheet1.range(u"A1").text();
     if (stamp != u"V4.0.0" && stamp != app::appVersion())
         return {};

@@ -308,7 +308,7 @@ TEST_F(StartRoadTest, ARequestKeepsTheServedEnvironmentWorkbookInUse) {
     EXPECT_EQ(state.environmentWorkbook, EnvironmentWorkbook::ServedCopy);
     // The next bind of the environment workbook finds the copy that is open.
     EXPECT_NO_THROW(iniFileSet(state));
-    EXPECT_TRUE(state.bindings.environment.isBound(workbook::Sheet::Kanri));
+    EXPECT_TRUE(state.bindings.environment.isBound(binding::Sheet::Kanri));
     state.bindings.iniFileNothing();
     EXPECT_EQ(prompt.records().size(), 2u) << "no fatal message";
 }

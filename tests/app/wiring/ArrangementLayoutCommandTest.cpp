@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using workbook::names::kTblZokusei;
+using binding::names::kTblZokusei;
 
 namespace {
 
@@ -22,7 +22,7 @@ class ArrangementLayoutCommand : public tableplan_testing::ArrangementTest {
 protected:
     // The main window's simple page as the program shares it with the arrangement.
     void shareThePage(const layout::SimplePage& page) {
-        tableplan::SimpleDrawingPage& shown = shared.drawingPage;
+        tables::SimpleDrawingPage& shown = shared.drawingPage;
         shown.headStartY = page.headCentreY;
         shown.headGap = page.headGap;
         shown.startX = page.startX;
@@ -59,7 +59,7 @@ TEST_F(ArrangementLayoutCommand, LayoutCommandsWithTheDrawingKeepEveryStoredGues
         a.tableLayout();
         SCOPED_TRACE(run);
         EXPECT_EQ(shared.tablesDrawn, 2);
-        EXPECT_EQ(sheet(workbook::names::kLayout).shapes().count(), 2) << "the old drawing went";
+        EXPECT_EQ(sheet(binding::names::kLayout).shapes().count(), 2) << "the old drawing went";
         EXPECT_EQ(at(kTblZokusei, u"A6"), xl::Value(1));
         EXPECT_EQ(at(kTblZokusei, u"A7"), xl::Value(2));
         for (int seat = 1; seat <= 10; ++seat) {

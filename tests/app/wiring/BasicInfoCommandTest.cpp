@@ -191,12 +191,12 @@ TEST_F(BasicInfoCommandTest, TheRecreationCopiesTheSourcesGuestsAndLayoutAndWrit
 
     auto reader = xl::io::makeApplication();
     auto source = reader->open(sourcePath);
-    xl::Worksheet& from = *source->sheet(workbook::names::kSyoutai.toString());
-    xl::Worksheet& to = *edited()->sheet(workbook::names::kSyoutai.toString());
+    xl::Worksheet& from = *source->sheet(binding::names::kSyoutai.toString());
+    xl::Worksheet& to = *edited()->sheet(binding::names::kSyoutai.toString());
     for (int row = 8; row <= 40; ++row)
         EXPECT_EQ(to.cellValue(row, 3), from.cellValue(row, 3)) << row;
-    EXPECT_EQ(edited()->sheet(workbook::names::kTblZokusei.toString())->cellValue(2, 11),
-              source->sheet(workbook::names::kTblZokusei.toString())->cellValue(2, 11));
+    EXPECT_EQ(edited()->sheet(binding::names::kTblZokusei.toString())->cellValue(2, 11),
+              source->sheet(binding::names::kTblZokusei.toString())->cellValue(2, 11));
     source->close(false);
     if (!testsupport::libreOfficeAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
@@ -215,7 +215,7 @@ TEST_F(BasicInfoCommandTest, TheEditedFileIsNeverItsOwnSource) {
     openThroughDialog(path);
     prompt.clear();
     const xl::Value firstGuest =
-        edited()->sheet(workbook::names::kSyoutai.toString())->cellValue(8, 3);
+        edited()->sheet(binding::names::kSyoutai.toString())->cellValue(8, 3);
     prompt.answer(Answer::Ok).answerText(path).answer(Answer::Ok);
     whenShown<guestlist::FrmHensyuuHojo>([](guestlist::FrmHensyuuHojo& assistant) {
         assistant.findChild<QAbstractButton*>(u"SekijiBookReMakeCmd"_s)->click();
@@ -225,7 +225,7 @@ TEST_F(BasicInfoCommandTest, TheEditedFileIsNeverItsOwnSource) {
     ASSERT_EQ(prompt.messageTexts().size(), 2);
     EXPECT_EQ(ui::windows().find<basicinfo::FrmKonreiInfoGet2>(), nullptr);
     ASSERT_NE(edited(), nullptr) << "the edited file stays open";
-    EXPECT_EQ(edited()->sheet(workbook::names::kSyoutai.toString())->cellValue(8, 3), firstGuest);
+    EXPECT_EQ(edited()->sheet(binding::names::kSyoutai.toString())->cellValue(8, 3), firstGuest);
     EXPECT_EQ(engine().workbookCount(), 2) << "the environment workbook and the edited file";
 }
 
@@ -233,7 +233,7 @@ TEST_F(BasicInfoCommandTest, TheProtectionRepairTakesTheMastersGuestRowFormats) 
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
-    xl::Worksheet& guests = *edited()->sheet(workbook::names::kSyoutai.toString());
+    xl::Worksheet& guests = *edited()->sheet(binding::names::kSyoutai.toString());
     const bool nameLocked = guests.cells(8, 3).locked();
     guests.cells(200, 3).setLocked(!nameLocked); // a damaged cell
     prompt.answer(Answer::Ok).answer(Answer::Ok);

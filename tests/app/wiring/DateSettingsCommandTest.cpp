@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 
     QString lastHistoryMessage() {
         xl::Worksheet& first = *edited()->sheet(kKihonWedding.toString());
-        return first.cellValue(workbook::lastHistoryLineRow(first), 4).toString();
+        return first.cellValue(binding::lastHistoryLineRow(first), 4).toString();
     }
 };
 

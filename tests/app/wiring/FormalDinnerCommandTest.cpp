@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FormalDinnerCommandTest, GuestsSurviveADesignChangeAndALayoutDrawing) {
-    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(6);
+    sheet(binding::names::kKihonWedding).range(u"I19").setValue(6);
     tableplan::FormalDinner& f = window();
     for (int cell : {1, 11, 3})
         f.clickCell(cell);
@@ -63,7 +63,7 @@ TEST_F(FormalDinnerCommandTest, GuestsSurviveADesignChangeAndALayoutDrawing) {
     f.generateSeatSheet();
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history.back(), u"正餐型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:3　椅子の数:6"_s);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     for (int table = 1; table <= 3; ++table)
         for (int seat = 1; seat <= 6; ++seat) {
             const xl::CellPos cell = seatCell(table, seat);
@@ -102,11 +102,11 @@ TEST_F(FormalDinnerCommandTest, GuestsSurviveADesignChangeAndALayoutDrawing) {
 
 // Each table's block is announced in C3 of "3.席次入力" while the sheet is built, shown at once.
 TEST_F(FormalDinnerCommandTest, EachTableIsAnnouncedInTheTitleCellWhileItIsDrawn) {
-    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(6);
+    sheet(binding::names::kKihonWedding).range(u"I19").setValue(6);
     tableplan::FormalDinner& f = window();
     for (int cell : {1, 11, 3})
         f.clickCell(cell);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     QStringList shown;
     const int listener = edited->application().addChangeListener([&] {
         const QString text = seats.range(u"C3").formulaR1C1();

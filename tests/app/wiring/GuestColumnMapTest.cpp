@@ -64,7 +64,7 @@ TEST(GuestColumnMap, EachSelectedWorkbookGetsTheInstallationsMapMovedToItsOwnCol
             guests->cells(3, tableNumber).setValue(u"ﾃｰﾌﾞﾙ名"_s);
             guests->cells(3, tableNumber + 1).setValue(u"ﾃｰﾌﾞﾙNo"_s);
         }
-        state.bindings.edited.setHandle(workbook::Sheet::Syoutai, guests);
+        state.bindings.edited.setHandle(binding::Sheet::Syoutai, guests);
         state.pathFile.curFieldConfigCode = selection.variant;
         state.options.curFormKanriNo = selection.form;
         state.options.tblNameCol = selection.option;

@@ -55,7 +55,7 @@ TEST_F(ImportRoadsTest, OpeningAWorkbookBringsItsGuestListToItsVariant) {
     start();
     const QString path = demoCopy(kWeddingDemo, u"欠落.xlsx"_s, [](xl::Workbook& book) {
         xl::Worksheet& list =
-            unprotectedSheet(book, workbook::names::kSyoutai, installation::SheetRole::GuestLists);
+            unprotectedSheet(book, binding::names::kSyoutai, installation::SheetRole::GuestLists);
         list.range(u"AF:AF").deleteCells(xl::Shift::ToLeft);
         list.range(u"M:O").deleteCells(xl::Shift::ToLeft);
         unprotectedSheet(book, u"招待者一覧 (ｻﾝﾌﾟﾙ)", installation::SheetRole::GuestLists)
@@ -68,8 +68,8 @@ TEST_F(ImportRoadsTest, OpeningAWorkbookBringsItsGuestListToItsVariant) {
         [](drawingsettings::FrmTblInfo& settings) { settings.settingCancelClicked(); });
     mainWindow->guestFileOpen();
 
-    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
-    xl::Worksheet& venue = editedSheet(workbook::names::kShikijo);
+    xl::Worksheet& list = editedSheet(binding::names::kSyoutai);
+    xl::Worksheet& venue = editedSheet(binding::names::kShikijo);
     EXPECT_EQ(list.range(u"M3").text(), venue.range(u"B255").text());
     EXPECT_EQ(editedSheet(u"招待者一覧 (ｻﾝﾌﾟﾙ)").range(u"M3").text(), venue.range(u"B255").text());
     EXPECT_EQ(list.cells(3, mapColumn(9)).text(), u"ﾃｰﾌﾞﾙNo");
@@ -95,7 +95,7 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
     int freedRow = 0;
     const QString editedPath =
         demoCopy(kWeddingDemo, u"編集先.xlsx"_s, [&freedRow](xl::Workbook& book) {
-            xl::Worksheet& list = unprotectedSheet(book, workbook::names::kSyoutai,
+            xl::Worksheet& list = unprotectedSheet(book, binding::names::kSyoutai,
                                                    installation::SheetRole::GuestLists);
             freedRow = list.range(u"C10000").end(xl::Direction::Up).row();
             list.cells(freedRow, 3).clearContents(); // room for one guest
@@ -107,7 +107,7 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
     QString sourceName;
     {
         auto source = engine().open(sourcePath);
-        sourceName = source->sheet(workbook::names::kSyoutai.toString())->range(u"C8").text();
+        sourceName = source->sheet(binding::names::kSyoutai.toString())->range(u"C8").text();
         source->close(false);
     }
 
@@ -136,7 +136,7 @@ TEST_F(ImportRoadsTest, TheAssistantImportsGuestsFromAnotherWorkbook) {
         << messages.join(u"|"_s).toStdString();
     EXPECT_TRUE(messages.contains(u"「取込開始」ボタンをクリックしてください。"_s))
         << "the seat-number change after the import tells the user to start";
-    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
+    xl::Worksheet& list = editedSheet(binding::names::kSyoutai);
     EXPECT_EQ(list.cells(freedRow, 3).text(), sourceName);
     EXPECT_EQ(engine().workbookCount(), books) << "the source is closed again";
     EXPECT_FALSE(edited()->findSheet(u"Sheet1"_s)) << "no sheet is left behind";
@@ -148,7 +148,7 @@ TEST_F(ImportRoadsTest, TheAssistantRefusesASourceOfAnotherVariantAndLetsTheUser
     start();
     openThroughDialog(demoCopy(kWeddingDemo, u"編集先.xlsx"_s));
     const QString sourcePath = demoCopy(kWeddingDemo, u"標準.xlsx"_s, [](xl::Workbook& book) {
-        unprotectedSheet(book, workbook::names::kShikijo, installation::SheetRole::Settings)
+        unprotectedSheet(book, binding::names::kShikijo, installation::SheetRole::Settings)
             .range(u"D241")
             .setLiteral(u"0"_s);
     });
@@ -209,7 +209,7 @@ TEST_F(ImportRoadsTest, TheAssistantImportsALayoutAndMakesAGuestOnlyCopy) {
     EXPECT_TRUE(messages.contains(imports::texts::kLayoutImported.toString()))
         << messages.join(u"|"_s).toStdString();
     bool historyLine = false;
-    xl::Worksheet& sheet1 = editedSheet(workbook::names::kKihonWedding);
+    xl::Worksheet& sheet1 = editedSheet(binding::names::kKihonWedding);
     for (int row = 30; row <= 6000 && !historyLine; ++row)
         historyLine = sheet1.cells(row, 4).text() ==
                       u"配置元.xlsx"_s + imports::texts::kLayoutHistoryTail.toString();
@@ -219,7 +219,7 @@ TEST_F(ImportRoadsTest, TheAssistantImportsALayoutAndMakesAGuestOnlyCopy) {
     const QString copy = QDir(state.pathFile.editFolder).filePath(u"配置元-招待者専用.xlsx"_s);
     ASSERT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
     auto reader = engine().open(copy);
-    EXPECT_TRUE(reader->findSheet(workbook::names::kSyoutai.toString()));
+    EXPECT_TRUE(reader->findSheet(binding::names::kSyoutai.toString()));
     EXPECT_FALSE(reader->findSheet(u"3.席次入力"_s));
     EXPECT_TRUE(reader->sheet(1)->range(u"D20").value().isEmpty()) << "no password in the clear";
     reader->close(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/benchmarks/LargestEvent.h"
+#include "sessions/LargestEvent.h"
 
 #include <QString>
 

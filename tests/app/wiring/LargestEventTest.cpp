@@ -1,5 +1,5 @@
 // The main window's long commands at the largest event the large grid takes (625 tables, 16 seats
-// a table, the guest list to its last row: app/benchmarks/LargestEvent.h): each works through the
+// a table, the guest list to its last row: tests/sessions/LargestEvent.h): each works through the
 // whole event and tells the user when it is done. The event is made once (LargestEventMain.cpp)
 // and kept beside the tests; each test opens a copy of it in a session of the program of its own.
 
@@ -44,7 +44,7 @@ namespace {
 using testing_largest::eventPath;
 
 // The edited workbook bound, as the main window binds it before it opens a dialog.
-workbook::Bindings& bound(ProgramSession& session) {
+binding::Bindings& bound(ProgramSession& session) {
     session.state.bindings.hensyuuFileSet();
     return session.state.bindings;
 }
@@ -66,7 +66,7 @@ public:
     QStringList history;
 
 private:
-    workbook::Bindings& bindings_;
+    binding::Bindings& bindings_;
     app::wiring::WindowlessArrangement windowless_;
 };
 
@@ -110,7 +110,7 @@ TEST(LargestEvent, TheLayoutDrawnAgainTellsItsEnd) {
 // ⑥: the check reads every guest and every seat and shows its result.
 TEST(LargestEvent, TheGuestCheckReadsEveryGuestAndShowsItsResult) {
     ProgramSession session(eventPath());
-    const workbook::EditedFileScope edited(session.state.bindings);
+    const binding::EditedFileScope edited(session.state.bindings);
     const auto report = guestcheck::runCheckCommand(
         guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
         app::wiring::guestCheckSettings(session.state, true), session.planner, {});

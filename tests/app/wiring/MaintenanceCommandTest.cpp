@@ -212,7 +212,7 @@ TEST_F(MaintenanceCommandTest, TheMastersRowsWindowAnswersRealKeysAndClicks) {
         options.readOnly = true;
         auto master = reader->open(masterPath, options);
         return guestlist::GuestRows::findLastRow(
-            *master->sheet(workbook::names::kSyoutai.toString()));
+            *master->sheet(binding::names::kSyoutai.toString()));
     };
     const int rowsBefore = lastRowOnDisk();
     const auto click = [](QWidget* control) {

@@ -52,7 +52,7 @@
 using namespace testing_mainwindow;
 using namespace testing_road;
 using namespace Qt::StringLiterals;
-using namespace workbook::names;
+using namespace binding::names;
 using ui::Answer;
 
 namespace {

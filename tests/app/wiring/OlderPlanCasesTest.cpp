@@ -18,11 +18,11 @@
 using namespace Qt::StringLiterals;
 using app::wiring::SeatSheetCommand;
 using app::wiring::SeatSheetSettings;
+using binding::names::kSekifuda;
+using binding::names::kSekiji;
+using binding::names::kSyukei;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kSekifuda;
-using workbook::names::kSekiji;
-using workbook::names::kSyukei;
-using workbook::names::kTblZokusei;
 
 namespace seatsheet {
 namespace {
@@ -56,7 +56,7 @@ class OlderPlanCasesTest : public tableplan_testing::ArrangementTest,
                            public ::testing::WithParamInterface<PlanCommandCase> {
 protected:
     OlderPlanCasesTest() {
-        using namespace workbook::names;
+        using namespace binding::names;
         // A second event beside the fixture's, with the same sheets and settings.
         olderEvent_ = app.addWorkbook();
         olderEvent_->setFile(u"/events/older.xlsx"_s, false);
@@ -90,7 +90,7 @@ protected:
                        std::shared_ptr<xl::Workbook> event) {
         edited = std::move(event);
         bindings.edited.name = edited->name();
-        tableplan::SharedArrangement planShared;
+        tables::SharedArrangement planShared;
         planShared.banquetMode = true; // DC2 "0": the standard dialog's head table is off
         tableplan_testing::RecordingDrawing planDrawing;
         SeatSheetCommand seatInput{bindings, tableplan_testing::testPasswords(), [] {
@@ -308,7 +308,7 @@ TEST_F(OlderPlanCasesTest, ShownSeatNumbersMakeTheTwoRowNameTextOnlyInTheStandar
         SCOPED_TRACE(plan.formName.toStdString());
         edited = event;
         bindings.edited.name = edited->name();
-        tableplan::SharedArrangement planShared;
+        tables::SharedArrangement planShared;
         planShared.seatNumbersShown = 1;
         SeatSheetCommand seatInput{bindings, tableplan_testing::testPasswords(), [] {
                                        SeatSheetSettings settings;

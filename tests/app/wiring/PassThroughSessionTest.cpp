@@ -7,7 +7,6 @@
 // openpyxl read the same from both. A seeded, bounded number of cases runs by default;
 // FESTERIA_PASS_THROUGH_CASES asks for more.
 
-#include "app/benchmarks/ProgramSession.h"
 #include "app/state/Settings.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/GuestInfoCheck.h"
@@ -16,6 +15,7 @@
 #include "features/seatplan/SeatPlan.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
+#include "sessions/ProgramSession.h"
 #include "support/InstalledWorkbooks.h"
 #include "support/PackageParts.h"
 #include "support/SamePackagesInOtherReaders.h"
@@ -43,7 +43,7 @@ namespace {
 
 // ③ 「3.席次入力」 of the standard dialog over the event's stored arrangement.
 void seatInputSheet(ProgramSession& session) {
-    const workbook::EditedFileScope edited(session.state.bindings);
+    const binding::EditedFileScope edited(session.state.bindings);
     app::wiring::WindowlessArrangement windowless(session.state, session.commands,
                                                   tableplan::standardPlan(), [](const QString&) {});
     if (windowless.arrangement().load())
@@ -52,7 +52,7 @@ void seatInputSheet(ProgramSession& session) {
 
 // ⑥ as the main window runs it.
 void guestCheck(ProgramSession& session) {
-    const workbook::EditedFileScope edited(session.state.bindings);
+    const binding::EditedFileScope edited(session.state.bindings);
     guestcheck::runCheckCommand(guestcheck::CheckSheets::fromBound(session.state.bindings.edited),
                                 app::wiring::guestCheckSettings(session.state, true),
                                 session.planner, {});
@@ -60,7 +60,7 @@ void guestCheck(ProgramSession& session) {
 
 // The first guest of table 1 to seat 12 of the last table, in the seat plan editor.
 void moveOneGuest(ProgramSession& session) {
-    const workbook::EditedFileScope edited(session.state.bindings);
+    const binding::EditedFileScope edited(session.state.bindings);
     seatplan::SeatPlan editor(session.state.bindings.edited,
                               app::guestColumns(session.state.settings.guestColMap));
     if (!editor.open())
@@ -74,7 +74,7 @@ void moveOneGuest(ProgramSession& session) {
 
 // Edits of the object model as a command makes them, inside the binding.
 void modelEdit(ProgramSession& session, std::mt19937& random) {
-    const workbook::EditedFileScope edited(session.state.bindings);
+    const binding::EditedFileScope edited(session.state.bindings);
     passthrough::applyRandomEdit(session.edited(), random);
 }
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using workbook::names::kTblZokusei;
+using binding::names::kTblZokusei;
 
 namespace {
 
@@ -41,8 +41,8 @@ TEST_F(PerTableRoad, ATableEditedInThePerTableSettingsIsDrawnWithItsShapeAndColo
     bool committed = false;
     parts.openPerTableDialog = [&] {
         tabledesign::PerTableSettings perTable({store().shared_from_this(),
-                                                sheet(workbook::names::kSyukei).shared_from_this(),
-                                                sheet(workbook::names::kLayout).shared_from_this()},
+                                                sheet(binding::names::kSyukei).shared_from_this(),
+                                                sheet(binding::names::kLayout).shared_from_this()},
                                                shared, {});
         ASSERT_TRUE(perTable.load());
         tabledesign::PerTableRow& row = perTable.row(1);
@@ -69,7 +69,7 @@ TEST_F(PerTableRoad, ATableEditedInThePerTableSettingsIsDrawnWithItsShapeAndColo
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok); // the question, the end
     a.tableLayout();
     ASSERT_EQ(shared.tablesDrawn, 2);
-    const xl::drawing::Shapes& shapes = sheet(workbook::names::kLayout).shapes();
+    const xl::drawing::Shapes& shapes = sheet(binding::names::kLayout).shapes();
     EXPECT_EQ(shapes.item(u"Tbl1").autoShapeType(), xl::drawing::AutoShape::Rectangle);
     EXPECT_EQ(shapes.item(u"Tbl1").fill().foreColor().rgb(), 255);
     EXPECT_EQ(shapes.item(u"Tbl2").autoShapeType(), xl::drawing::AutoShape::Oval);

@@ -1,7 +1,6 @@
 // ⑧ on an arrangement of three grid pages: the print sheets hold the tables of every page, side
 // by side as the pages join, not the first page's alone.
 
-#include "app/benchmarks/ProgramSession.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "app/wiring/PrintSheetsCommand.h"
 #include "features/printsheets/PrintBook.h"
@@ -9,6 +8,7 @@
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
 #include "install/Installation.h"
+#include "sessions/ProgramSession.h"
 #include "support/InstalledWorkbooks.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
@@ -57,7 +57,7 @@ TEST(PrintSheetsRoad, AnArrangementOfThreePagesPrintsTheTablesOfEveryPage) {
     xl::Workbook& book = session->edited();
     ASSERT_TRUE(book.names().find(u"TblArea3"_s))
         << session->planner.texts.join(u" / "_s).toStdString();
-    const workbook::EditedFileScope edited(session->state.bindings);
+    const binding::EditedFileScope edited(session->state.bindings);
     session->state.bindings.iniFileSet();
     const printsheets::PrintBook printBook = app::wiring::printSheetsBook(session->state);
     EXPECT_TRUE(printBook.layout.joinsPages);
@@ -84,7 +84,7 @@ TEST(PrintSheetsRoad, AnArrangementOfOnePagePrintsWithTheStandardSheets) {
     const auto session = arrangedEvent(QDir(folder.path()).filePath(u"標準.xlsx"_s),
                                        tableplan::standardPlan(), {3, 5});
     ASSERT_TRUE(session->edited().names().find(u"TblArea2"_s));
-    const workbook::EditedFileScope edited(session->state.bindings);
+    const binding::EditedFileScope edited(session->state.bindings);
     session->state.bindings.iniFileSet();
     EXPECT_FALSE(app::wiring::printSheetsBook(session->state).layout.joinsPages);
 }

@@ -69,7 +69,7 @@ xl::Worksheet& unprotected(xl::Workbook& book, QStringView sheet, installation::
 // "6.式場・料理他" of a workbook unprotected with the installation's password, for a test to
 // change.
 xl::Worksheet& unprotectedVenue(xl::Workbook& book) {
-    return unprotected(book, workbook::names::kShikijo, installation::SheetRole::Settings);
+    return unprotected(book, binding::names::kShikijo, installation::SheetRole::Settings);
 }
 
 // The program's main window with the program's own commands, on a copy of the wedding demo.
@@ -100,10 +100,10 @@ protected:
     void typeGuest(std::pair<int, int> seat, const xl::Value& guest) {
         state.bindings.hensyuuFileSet();
         const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
-        const tableplan::TableStore store(edited()->sheet(workbook::names::kTblZokusei.toString()));
+        const tables::TableStore store(edited()->sheet(binding::names::kTblZokusei.toString()));
         const guestcheck::SeatLocator locator(
             sheets, store,
-            *seatblocks::readRecordedGeometry(editedSheet(workbook::names::kTblZokusei)));
+            *seatblocks::readRecordedGeometry(editedSheet(binding::names::kTblZokusei)));
         const auto cell = locator.seatCell(seat.first, seat.second);
         ASSERT_TRUE(cell);
         cell->sheet->cells(cell->row, cell->column).setValue(guest);
@@ -114,14 +114,14 @@ protected:
     std::map<std::pair<int, int>, xl::Value> seats() {
         state.bindings.hensyuuFileSet(); // afresh; the arrangement dialog releases it at End
         const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
-        const tableplan::TableStore store(edited()->sheet(workbook::names::kTblZokusei.toString()));
+        const tables::TableStore store(edited()->sheet(binding::names::kTblZokusei.toString()));
         const auto geometry =
-            seatblocks::readRecordedGeometry(editedSheet(workbook::names::kTblZokusei));
+            seatblocks::readRecordedGeometry(editedSheet(binding::names::kTblZokusei));
         EXPECT_TRUE(geometry);
         const guestcheck::SeatLocator locator(sheets, store, *geometry);
         std::map<std::pair<int, int>, xl::Value> held;
         const int tables =
-            int(editedSheet(workbook::names::kTblZokusei).range(u"K2").value().number());
+            int(editedSheet(binding::names::kTblZokusei).range(u"K2").value().number());
         for (int t = 1; t <= tables; ++t) {
             const auto block = locator.block(t);
             if (!block)
@@ -152,7 +152,7 @@ TEST_F(ProgramCommandsTest, ALinkedStartCarriesTheGuestFilesSeatsIntoTheSeatInpu
                         {u"header"_s, line(u"坂本 蓮"_s, u"2"_s), line(u"前田 博之"_s, u"1"_s)});
     start(workbook + u',' + guests);
     ASSERT_TRUE(edited());
-    xl::Worksheet& list = editedSheet(workbook::names::kSyoutai);
+    xl::Worksheet& list = editedSheet(binding::names::kSyoutai);
     ASSERT_EQ(list.range(u"C8").value().toString(), u"坂本 蓮");
     std::map<std::pair<int, int>, xl::Value> held = seats();
     const std::pair<int, int> first{1, 1};
@@ -173,7 +173,7 @@ TEST_F(ProgramCommandsTest, OpeningAWorkbookLoadsOrSeedsItsDrawingDefaults) {
             unprotectedVenue(book).range(u"F201:F221").clearContents();
         });
     openThroughDialog(withoutDefaults);
-    xl::Worksheet& venue = editedSheet(workbook::names::kShikijo);
+    xl::Worksheet& venue = editedSheet(binding::names::kShikijo);
     for (int entry = 1; entry <= 19; ++entry)
         EXPECT_EQ(venue.cells(200 + entry, 6).value(), xl::Value(state.settings.design(entry)))
             << entry;
@@ -248,7 +248,7 @@ TEST_F(ProgramCommandsTest, GuestCheckOnTheDemoEventReadsEverySeatAndReportsItsR
     EXPECT_TRUE(messages[0].startsWith(u"****　エラーチェックの結果　****"_s));
     EXPECT_TRUE(messages[0].contains(u"1.お客様ＩＤの重複  ：　0 件"_s));
     EXPECT_TRUE(messages[0].contains(u"3.出席者の未設定  ：　0 件"_s)) << messages[0].toStdString();
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(control<QAbstractButton>(u"ErrChkGuestInfoCmd"_s)->isEnabled());
 
     // The status window showed the command and its last step, and is hidden again.
@@ -362,11 +362,11 @@ TEST_F(ProgramCommandsTest, PrintSheetsBuildTheServingTableOfTheDemo) {
     ASSERT_TRUE(shown);
     EXPECT_TRUE(prompt.messageTexts().size() == 1)
         << prompt.messageTexts().join(u"|"_s).toStdString();
-    const auto serving = edited()->findSheet(workbook::names::kHaizen.toString());
+    const auto serving = edited()->findSheet(binding::names::kHaizen.toString());
     ASSERT_TRUE(serving);
-    EXPECT_EQ(serving->index() + 1, editedSheet(workbook::names::kSekifuda).index());
+    EXPECT_EQ(serving->index() + 1, editedSheet(binding::names::kSekifuda).index());
     // The end stores the fonts: the title's size the demo has from the master.
-    EXPECT_EQ(editedSheet(workbook::names::kShikijo).range(u"D174").value().toString(), u"48"_s);
+    EXPECT_EQ(editedSheet(binding::names::kShikijo).range(u"D174").value().toString(), u"48"_s);
     EXPECT_EQ(ui::windows().find<printsheets::FrmSekijiPrintLayout>(), nullptr);
 }
 
@@ -392,8 +392,8 @@ TEST_F(ProgramCommandsTest, TheSeatPlanEditorRegistersIntoTheEditedWorkbookAndRe
     });
     click(u"SetGuestSeatCmd"_s);
     EXPECT_EQ(tables, 8);
-    EXPECT_EQ(editedSheet(workbook::names::kKihonWedding).range(u"L73").value(), xl::Value(15.0));
-    EXPECT_FALSE(state.bindings.edited.isBound(workbook::Sheet::Syoutai)) << "released";
+    EXPECT_EQ(editedSheet(binding::names::kKihonWedding).range(u"L73").value(), xl::Value(15.0));
+    EXPECT_FALSE(state.bindings.edited.isBound(binding::Sheet::Syoutai)) << "released";
     EXPECT_TRUE(prompt.messageTexts().isEmpty())
         << prompt.messageTexts().join(u"|"_s).toStdString();
 }
@@ -402,19 +402,19 @@ TEST_F(ProgramCommandsTest, TheSeatPlanEditorRegistersIntoTheEditedWorkbookAndRe
 TEST_F(ProgramCommandsTest, GuestCheckOffersTheColumnAdjustmentForALongTitle) {
     start();
     const QString longTitle = demoCopy(kWeddingDemo, u"title.xlsx"_s, [](xl::Workbook& book) {
-        unprotected(book, workbook::names::kSyoutai, installation::SheetRole::GuestLists)
+        unprotected(book, binding::names::kSyoutai, installation::SheetRole::GuestLists)
             .cells(10, 12) // the relationship column of the demo's variant
             .setValue(QString(25, u'長'));
     });
     openThroughDialog(longTitle);
     prompt.clear();
-    const xl::Value widthBefore = editedSheet(workbook::names::kTblZokusei).range(u"Q2").value();
+    const xl::Value widthBefore = editedSheet(binding::names::kTblZokusei).range(u"Q2").value();
     prompt.answer(Answer::Ok).answer(Answer::Yes);
     click(u"ErrChkGuestInfoCmd"_s);
     ASSERT_EQ(prompt.messageTexts().size(), 2);
     EXPECT_TRUE(prompt.messageTexts()[1].startsWith(u"肩書/続柄の最大文字数は　25　文字"_s))
         << prompt.messageTexts()[1].toStdString();
-    EXPECT_NE(editedSheet(workbook::names::kTblZokusei).range(u"Q2").value(), widthBefore);
+    EXPECT_NE(editedSheet(binding::names::kTblZokusei).range(u"Q2").value(), widthBefore);
     EXPECT_EQ(ui::windows().find<tableplan::FrmTblPlan1V4>(), nullptr)
         << "a service of the workbook: no arrangement dialog is made for it";
 }
@@ -461,7 +461,7 @@ TEST_F(ProgramCommandsTest, SettingsOpenTheLargeGridByMarkerStoredColumnAndScree
                          if (!c.marker)
                              unprotectedVenue(book).range(u"B324").setValue(u"区分"_s);
                          if (c.rightmostColumn > 0)
-                             unprotected(book, workbook::names::kTblZokusei,
+                             unprotected(book, binding::names::kTblZokusei,
                                          installation::SheetRole::TableAttributes)
                                  .range(u"R6")
                                  .setValue(c.rightmostColumn);
@@ -526,13 +526,13 @@ TEST_F(ProgramCommandsTest, GeneratingTheSeatInputSheetEndsTheRedrawNotice) {
 // whose arrangement dialog has been opened before (its first opening sets the width only once).
 TEST_F(ProgramCommandsTest, TheStartUpsWideGiftSummaryIsBuiltOnAnArrangedWorkbook) {
     startOnDemo();
-    ASSERT_FALSE(editedSheet(workbook::names::kTblZokusei).range(u"DA1").value().isEmpty());
+    ASSERT_FALSE(editedSheet(binding::names::kTblZokusei).range(u"DA1").value().isEmpty());
     prompt.answer(Answer::Ok).answer(Answer::No);
     throughSettingsToArrangement([&](tableplan::FrmTblPlan1V4& dialog) {
         dialog.arrangement().generateSeatSheet();
         dialog.commandEndClicked();
     });
-    xl::Worksheet& seats = editedSheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = editedSheet(binding::names::kSekiji);
     int totals = 0;
     for (int column = 3; column <= 700; ++column)
         totals += seats.cells(17, column).formulaR1C1().startsWith(u"=組合せ計"_s) ? 1 : 0;
@@ -578,7 +578,7 @@ TEST_F(ProgramCommandsTest, ALayoutBetweenTwoGenerationsKeepsEveryGuestAndShowsI
               40);
     EXPECT_EQ(after, before);
 
-    xl::Worksheet& records = editedSheet(workbook::names::kTblZokusei);
+    xl::Worksheet& records = editedSheet(binding::names::kTblZokusei);
     EXPECT_EQ(records.range(u"A2").value(), xl::Value(records.range(u"K2").value().number() + 1))
         << "the head table and every guest table drawn";
     EXPECT_EQ(control<QLineEdit>(u"TextBoxTblTotal"_s)->text(), records.range(u"A2").text());
@@ -635,7 +635,7 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
         });
         dialog.arrangement().openDesign();
         columnWidth = dialog.arrangement().columnWidthText();
-        templateSet = editedSheet(workbook::names::kTblZokusei).range(u"P2").value();
+        templateSet = editedSheet(binding::names::kTblZokusei).range(u"P2").value();
 
         whenShown<tabledesign::FrmTblPlanEX1>([](tabledesign::FrmTblPlanEX1& perTable) {
             tabledesign::PerTableRow& row = perTable.model().row(1);
@@ -651,11 +651,11 @@ TEST_F(ProgramCommandsTest, DesignAndPerTableSettingsFromTheArrangementReachTheD
         });
         prompt.answer(Answer::Ok); // save before the per-table settings
         dialog.arrangement().openPerTableSettings();
-        shapeStored = editedSheet(workbook::names::kTblZokusei).range(u"CX6").text();
+        shapeStored = editedSheet(binding::names::kTblZokusei).range(u"CX6").text();
 
         prompt.answer(Answer::Ok).answer(Answer::Ok); // the layout command, its end
         dialog.arrangement().tableLayout();
-        tablesDrawn = editedSheet(workbook::names::kTblZokusei).range(u"A2").value();
+        tablesDrawn = editedSheet(binding::names::kTblZokusei).range(u"A2").value();
         dialog.commandEndClicked();
     });
     EXPECT_EQ(columnWidth, u"3.40") << "the design dialog's box text, returned to its opener";
@@ -701,7 +701,7 @@ TEST_F(ProgramCommandsTest, TheAssistantsSeatNumberImportSeatsTheListsGuestsInTh
     startOnDemo();
     const guests::GuestColumns columns = app::guestColumns(state.settings.guestColMap);
     std::map<std::pair<int, int>, xl::Value> expected;
-    xl::Worksheet& guests = editedSheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = editedSheet(binding::names::kSyoutai);
     for (int row = columns.firstRow() + 4; guests.cellValue(row, columns.id()).isNumber(); ++row) {
         const xl::Value table = guests.cellValue(row, columns.table());
         const xl::Value seat = guests.cellValue(row, columns.seat());
@@ -747,7 +747,7 @@ public:
 TEST_F(ProgramCommandsTest, TheExportWithoutASeatSheetIsRefusedWithTheAssistantShown) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo, {}, [](xl::Workbook& book) {
-        xl::Worksheet& tables = unprotected(book, workbook::names::kTblZokusei,
+        xl::Worksheet& tables = unprotected(book, binding::names::kTblZokusei,
                                             installation::SheetRole::TableAttributes);
         tables.range(u"N2").clearContents();
     }));

@@ -244,7 +244,7 @@ std::optional<guestcheck::SeatCell> seatCellOf(app::ProgramState& state, int tab
     state.bindings.hensyuuFileSet();
     const auto sheets = guestcheck::CheckSheets::fromBound(state.bindings.edited);
     xl::Worksheet& attributes = *sheets.tableAttributes;
-    const tableplan::TableStore store(attributes.cells(1, 1).sheetHandle());
+    const tables::TableStore store(attributes.cells(1, 1).sheetHandle());
     const std::optional<seatblocks::BlockGeometry> geometry =
         seatblocks::readRecordedGeometry(attributes);
     if (!geometry)

@@ -25,7 +25,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace {
 

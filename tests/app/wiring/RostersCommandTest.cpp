@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace {
 

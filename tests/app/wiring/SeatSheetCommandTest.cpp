@@ -62,8 +62,8 @@ TEST_F(SeatSheetCommandTest, BuildsTheSheetRecordsItAndWritesTheHistory) {
     EXPECT_EQ(geometry->designCode(), 12);
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history.front(), u"配列型レイアウトを描画しました。・ﾃｰﾌﾞﾙ数:2　椅子の数:10"_s);
-    EXPECT_EQ(at(workbook::names::kSekiji, u"D21").number(), 1) << "seat 1's stored guest";
-    EXPECT_EQ(sheet(workbook::names::kKanri).visible(), xl::SheetVisibility::Hidden);
+    EXPECT_EQ(at(binding::names::kSekiji, u"D21").number(), 1) << "seat 1's stored guest";
+    EXPECT_EQ(sheet(binding::names::kKanri).visible(), xl::SheetVisibility::Hidden);
     EXPECT_TRUE(view.commandsEnabled);
 }
 
@@ -103,13 +103,13 @@ TEST_F(SeatSheetCommandTest, ARunOverTheSameArrangementLeavesEverySheetToBeCopie
 
     seatGuests(1, 21, 10); // other guests at table 1
     generate();
-    EXPECT_EQ(at(workbook::names::kSekiji, u"D21").number(), 21) << "seat 1's stored guest";
+    EXPECT_EQ(at(binding::names::kSekiji, u"D21").number(), 21) << "seat 1's stored guest";
     xl::io::PartsWritten moved;
     const QByteArray afterMove =
         xl::io::writeXlsx(*edited, xl::io::PartReuse::CopyUnchanged, &moved);
     const auto& sheets = edited->sheets();
     const auto seats = std::find_if(sheets.begin(), sheets.end(), [](const auto& s) {
-        return s->name() == workbook::names::kSekiji;
+        return s->name() == binding::names::kSekiji;
     });
     ASSERT_NE(seats, sheets.end());
     EXPECT_TRUE(sheetsWritten(moved).contains(
@@ -141,7 +141,7 @@ TEST_F(SeatSheetCommandTest, AFailureStopsWithOneMessageAndNoHistory) {
     tableplan::Arrangement& d = dialog();
     xl::ProtectOptions full;
     full.password = u"other"_s;
-    xl::Worksheet& cards = sheet(workbook::names::kSekifuda);
+    xl::Worksheet& cards = sheet(binding::names::kSekifuda);
     cards.unprotect(
         tableplan_testing::testPasswords().password(installation::SheetRole::PlaceCards));
     cards.protect(full); // fully protected: the place cards cannot be written
@@ -160,12 +160,12 @@ class ThreePageCommandTest : public SeatSheetCommandTest {
 protected:
     ThreePageCommandTest() {
         // The pages in CL as the 27-column save stores them: table 1 on page 1, table 2 on 2.
-        sheet(workbook::names::kTblZokusei).cells(6, 90).setValue(1.0);
-        sheet(workbook::names::kTblZokusei).cells(7, 90).setValue(2.0);
+        sheet(binding::names::kTblZokusei).cells(6, 90).setValue(1.0);
+        sheet(binding::names::kTblZokusei).cells(7, 90).setValue(2.0);
         command.setThreePages(true);
     }
     void addSecondPage() {
-        xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+        xl::Worksheet& seats = sheet(binding::names::kSekiji);
         std::shared_ptr<xl::Worksheet> page = seats.copy(nullptr, &seats);
         page->setName(u"3.席次入力(P2)"_s);
         page->range(u"C:GA").clear();
@@ -182,7 +182,7 @@ TEST_F(ThreePageCommandTest, EachTableStandsOnItsPageSheetAndTheHistoryIsWritten
     // Page 1 holds one table in one grid column: its block stands at column Z.
     EXPECT_EQ(edited->names().find(u"TblArea1"_s)->refersToR1C1(),
               u"='3.席次入力'!R19C26:R46C50"_s);
-    EXPECT_EQ(at(workbook::names::kSekiji, u"AA21").number(), 1) << "seat 1's stored guest";
+    EXPECT_EQ(at(binding::names::kSekiji, u"AA21").number(), 1) << "seat 1's stored guest";
     EXPECT_EQ(edited->names().find(u"TblArea2.2"_s)->refersToR1C1(),
               u"='3.席次入力(P2)'!R19C55:R46C79"_s);
     EXPECT_EQ(sheet(u"3.席次入力(P2)").range(u"Q3").formulaR1C1(), u"=タイトル３"_s)
@@ -224,32 +224,32 @@ TEST_F(SeatSheetCommandTest, TheSheetIsBuiltZoomedOutAndShownFromItsTopAtTheWork
     zoomView.book = edited.get();
     d.setView(&zoomView);
     xl::Window window = edited->activeWindow();
-    sheet(workbook::names::kSekifuda).activate();
+    sheet(binding::names::kSekifuda).activate();
     window.setView(xl::WindowView::PageBreakPreview);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     seats.activate();
     window.setScrollRow(400);
     window.setScrollColumn(60);
     seats.range(u"AZ420").select();
-    sheet(workbook::names::kKihonWedding).activate();
+    sheet(binding::names::kKihonWedding).activate();
     prompt.answer(Answer::Ok).answer(Answer::No);
     d.generateSeatSheet();
 
     EXPECT_EQ(zoomView.zoomWhileDrawing, 40);
-    EXPECT_EQ(zoomView.activeWhileDrawing, workbook::names::kSekiji.toString());
-    ASSERT_EQ(window.activeSheet()->name(), workbook::names::kSekiji.toString());
+    EXPECT_EQ(zoomView.activeWhileDrawing, binding::names::kSekiji.toString());
+    ASSERT_EQ(window.activeSheet()->name(), binding::names::kSekiji.toString());
     EXPECT_EQ(window.zoom(), 75);
     EXPECT_EQ(window.view(), xl::WindowView::Normal);
     EXPECT_EQ(window.scrollRow(), 1);
     EXPECT_EQ(window.scrollColumn(), 1);
     EXPECT_EQ(window.selection().address(), u"$B$2"_s);
-    sheet(workbook::names::kSekifuda).activate();
+    sheet(binding::names::kSekifuda).activate();
     EXPECT_EQ(window.view(), xl::WindowView::Normal) << "the place cards leave the page view";
 }
 
 TEST_F(SeatSheetCommandTest, AFailedSaveStopsBeforeTheSheetWithTheSavesOneMessage) {
     tableplan::Arrangement& d = dialog();
-    xl::Worksheet& store = sheet(workbook::names::kTblZokusei);
+    xl::Worksheet& store = sheet(binding::names::kTblZokusei);
     store.unprotect(
         tableplan_testing::testPasswords().password(installation::SheetRole::TableAttributes));
     xl::ProtectOptions full;
@@ -287,11 +287,11 @@ TEST_F(SeatSheetCommandTest, TheLargeGridBuildsAndSizesItsBlocksBeyondColumnIV) 
     const xl::Name* block = edited->names().find(u"TblArea3"_s);
     ASSERT_TRUE(block);
     EXPECT_EQ(block->refersToRange().column(), 627) << "XC";
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     const double width = d.columnWidthText().toDouble();
     EXPECT_NEAR(seats.columnWidth(3), width, 0.01);
     EXPECT_NEAR(seats.columnWidth(651), width, 0.01);
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"R3"), xl::Value(25));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"R3"), xl::Value(25));
     ASSERT_EQ(history.size(), 1);
 }
 

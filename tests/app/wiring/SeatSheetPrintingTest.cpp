@@ -5,11 +5,11 @@
 // the last row of blocks, leaving pages with their last rows or, at the right, only their edge.
 // Then every design of the sheet on the demos: names, honorifics and blocks whole and readable.
 
-#include "app/benchmarks/ProgramSession.h"
 #include "app/wiring/ArrangementDialog.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/PlanParameters.h"
 #include "install/Installation.h"
+#include "sessions/ProgramSession.h"
 #include "support/InstalledWorkbooks.h"
 #include "support/LibreOffice.h"
 #include "support/Patience.h"
@@ -38,7 +38,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Grid {
 // The grid's tables one to a box, row by row from the first box, as the standard dialog's store
 // reads them.
 void storeGrid(benchmarks::ProgramSession& session, const Grid& grid) {
-    workbook::Bindings& bindings = session.state.bindings;
+    binding::Bindings& bindings = session.state.bindings;
     bindings.hensyuuFileSet();
     xl::Worksheet& store = bindings.edited.sheet(Sheet::TblZokusei);
     const int gridColumns = tableplan::standardPlan().grid.columns;
@@ -70,7 +70,7 @@ void storeGrid(benchmarks::ProgramSession& session, const Grid& grid) {
 // The event saved at `path` with only its seat-input sheet visible: LibreOffice prints the
 // visible sheets and the print areas of hidden ones.
 void saveSeatSheetOnly(xl::Workbook& book, const QString& path) {
-    const QString seats = workbook::names::kSekiji.toString();
+    const QString seats = binding::names::kSekiji.toString();
     book.setActiveSheet(*book.sheet(seats));
     for (int i = 1; i <= book.sheetCount(); ++i) {
         xl::Worksheet& s = *book.sheet(i);
@@ -244,9 +244,9 @@ QString caseName(const DesignCase& c) {
 
 // The name lines (name and honorific) of the guests seated in each block of the sheet.
 std::vector<QStringList> seatedNames(xl::Workbook& book) {
-    xl::Worksheet& seats = *book.sheet(workbook::names::kSekiji.toString());
+    xl::Worksheet& seats = *book.sheet(binding::names::kSekiji.toString());
     const std::optional<seatblocks::BlockGeometry> geometry =
-        seatblocks::readRecordedGeometry(*book.sheet(workbook::names::kTblZokusei.toString()));
+        seatblocks::readRecordedGeometry(*book.sheet(binding::names::kTblZokusei.toString()));
     std::vector<QStringList> blocks;
     if (!geometry)
         return blocks;
@@ -285,7 +285,7 @@ std::vector<QStringList> rebuildInDesign(const DesignCase& c, const QString& pat
     session->openEvent();
     session->commands.design.design = c.design;
     session->commands.design.readingRow = c.readingRow;
-    workbook::Bindings& bindings = session->state.bindings;
+    binding::Bindings& bindings = session->state.bindings;
     bindings.hensyuuFileSet();
     bindings.edited.sheet(Sheet::TblZokusei).cells(2, 16).setValue(c.templateSet);
     bindings.hensyuuFileNothing();

@@ -24,7 +24,7 @@
 using namespace testing_mainwindow;
 using namespace testing_road;
 using namespace Qt::StringLiterals;
-using namespace workbook::names;
+using namespace binding::names;
 using ui::Answer;
 
 namespace {

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(SimLayoutCommandTest, RankedTablesAreDrawnWithTheirSidesAndStored) {
     start();
     openThroughDialog(demoCopy(kWeddingDemo));
     prompt.clear();
-    workbook::Bindings& bindings = state.bindings;
+    binding::Bindings& bindings = state.bindings;
     ASSERT_TRUE(bindings.hensyuuFileSet());
     xl::Worksheet& store = bindings.edited.sheet(Sheet::TblZokusei);
     const int tables = int(store.range(u"K2").value().number());

@@ -77,7 +77,7 @@ protected:
     Snapshot snapshot() {
         Snapshot cells;
         for (QStringView name :
-             {workbook::names::kSekiji, workbook::names::kSekifuda, workbook::names::kSyukei}) {
+             {binding::names::kSekiji, binding::names::kSekifuda, binding::names::kSyukei}) {
             xl::Worksheet& s = sheet(name);
             const xl::Rect used = s.usedRange().rect();
             for (int row = used.top; row <= used.bottom; ++row)
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A failure after the sheet's first blocks: the one failure message, no hint, no history.
 TEST_F(SimulationSeatSheetTest, AFailureAfterTheTitleEndsWithTheFailureMessageAndNoHistory) {
     tableplan::Arrangement& d = dialog(tableplan::simulationPlan(), true);
-    xl::Worksheet& cards = sheet(workbook::names::kSekifuda);
+    xl::Worksheet& cards = sheet(binding::names::kSekifuda);
     cards.unprotect(
         tableplan_testing::testPasswords().password(installation::SheetRole::PlaceCards));
     xl::ProtectOptions full;

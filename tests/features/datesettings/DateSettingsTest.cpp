@@ -14,8 +14,8 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
+using binding::Sheet;
 using datesettings::Option;
-using workbook::Sheet;
 
 namespace datesettings_testing {
 namespace {
@@ -261,7 +261,7 @@ TEST_F(DateSettingsTest, TheMasterGetsItsReadingRowsAndItsFlagFollowsSaveAndDisc
     const QString password = installedPasswords().password(installation::SheetRole::Settings);
     venue.unprotect(password);
     venue.range(u"A320:G322"_s).clear();
-    venue.protect(workbook::bindProtection(password, bindings.version));
+    venue.protect(binding::bindProtection(password, bindings.version));
     datesettings::DateSettings& s = settingsOf(datesettings::Target::Master);
     ASSERT_TRUE(s.open());
     EXPECT_EQ(s.position(Option::KanaType), 0);

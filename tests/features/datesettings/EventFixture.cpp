@@ -60,19 +60,19 @@ void InstalledBookTest::openMaster() {
     bound = &bindings.master;
 }
 
-xl::Worksheet& InstalledBookTest::sheet(workbook::Sheet sheet) const {
+xl::Worksheet& InstalledBookTest::sheet(binding::Sheet sheet) const {
     return bound->sheet(sheet);
 }
 
 void InstalledBookTest::appendHistory(const QString& message) {
-    workbook::appendHistoryLine(sheet(workbook::Sheet::Kihon), message, app->userName(),
-                                QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    binding::appendHistoryLine(sheet(binding::Sheet::Kihon), message, app->userName(),
+                               QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
 }
 
 QStringList InstalledBookTest::historyMessages() const {
-    xl::Worksheet& first = sheet(workbook::Sheet::Kihon);
+    xl::Worksheet& first = sheet(binding::Sheet::Kihon);
     QStringList messages;
-    const int last = workbook::lastHistoryLineRow(first);
+    const int last = binding::lastHistoryLineRow(first);
     for (int row = firstsheet::kFirstHistoryRow; row <= last; ++row)
         if (firstsheet::isHistoryRow(row) && !first.cellValue(row, 2).isEmpty())
             messages << first.cellValue(row, 4).toString();

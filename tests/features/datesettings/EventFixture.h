@@ -16,7 +16,7 @@ class SheetPasswords;
 
 namespace datesettings_testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -37,7 +37,7 @@ protected:
     // Opens the wedding master as the master being maintained and binds it.
     void openMaster();
 
-    xl::Worksheet& sheet(workbook::Sheet sheet) const;
+    xl::Worksheet& sheet(binding::Sheet sheet) const;
     // Writes a history line as the program's commands do, with a fixed clock and user.
     void appendHistory(const QString& message);
     // The messages of the history lines, from row 30 on.
@@ -47,9 +47,9 @@ protected:
     ui::ServiceOverride services{prompt};
     QuietLog log;
     std::unique_ptr<xl::Application> app;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> book;
-    workbook::BoundBook* bound = nullptr; // the set the test's workbook is bound in
+    binding::BoundBook* bound = nullptr; // the set the test's workbook is bound in
 
 private:
     std::shared_ptr<xl::Workbook> openCopy(const QString& fileName);

@@ -16,7 +16,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace datesettings_testing {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(FrmDateSettingsTest, TheHistoryWindowShowsTheLastRow) {
     ASSERT_TRUE(window.controller().open());
     window.show();
     EXPECT_EQ(child<QLineEdit>(window, u"TextCurrentNo"_s).text(),
-              QString::number(workbook::lastHistoryLineRow(sheet(Sheet::Kihon))));
+              QString::number(binding::lastHistoryLineRow(sheet(Sheet::Kihon))));
     EXPECT_EQ(ui::testing::layoutFaults(window).join(u"|").toStdString(), "");
 }
 

@@ -10,7 +10,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace datesettings_testing {
 namespace {

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace datesettings {
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 // A seat-input sheet with its page sheet and the table store, the blocks named by the test.
 class SeatCellsTest : public ::testing::Test {
@@ -63,7 +63,7 @@ protected:
 
     xl::Application app;
     std::shared_ptr<xl::Workbook> book;
-    workbook::BoundBook bound;
+    binding::BoundBook bound;
 };
 
 TEST_F(SeatCellsTest, ATableOfTenSeatsInEachDesign) {

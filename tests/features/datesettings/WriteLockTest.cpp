@@ -17,7 +17,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using workbook::Sheet;
+using binding::Sheet;
 
 namespace datesettings_testing {
 namespace {
@@ -138,7 +138,7 @@ private:
 
 TEST_F(WriteLockTest, LockClosesTheInputAreasAndReleaseOpensEveryInputCellOfANewWorkbook) {
     const LockSnapshot before = snapshot();
-    const int lastLine = workbook::lastHistoryLineRow(sheet(Sheet::Kihon));
+    const int lastLine = binding::lastHistoryLineRow(sheet(Sheet::Kihon));
     const int lockLine = firstsheet::nextHistoryRow(lastLine);
     const int releaseLine = firstsheet::nextHistoryRow(lockLine);
     const std::vector<datesettings::PageSeatCells> seats = datesettings::seatInputCells(*bound);
@@ -215,8 +215,7 @@ TEST_F(WriteLockTest, LockingTwiceGivesTheSameCellsAndTwoHistoryLines) {
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     settings().lockOn();
     const LockSnapshot once = snapshot();
-    const int second =
-        firstsheet::nextHistoryRow(workbook::lastHistoryLineRow(sheet(Sheet::Kihon)));
+    const int second = firstsheet::nextHistoryRow(binding::lastHistoryLineRow(sheet(Sheet::Kihon)));
     settings().lockOn();
     EXPECT_EQ(differences(once, snapshot(), {second}), QStringList());
     const QStringList lines = historyMessages();

@@ -18,10 +18,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 namespace {
 

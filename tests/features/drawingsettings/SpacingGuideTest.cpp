@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
 using namespace drawingsettings::testmessages;
-using workbook::names::kTblZokusei;
+using binding::names::kTblZokusei;
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
+using binding::names::kKankyou;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKankyou;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST_F(TableInfoTest, DesignIsStoredInBothWorkbooksAndGivesItsCode) {
     EXPECT_EQ(at(kKankyou, u"D201"), xl::Value(2));
     EXPECT_EQ(at(kKankyou, u"D202"), xl::Value(2));
     EXPECT_EQ(at(kKankyou, u"D203"), xl::Value(2));
-    EXPECT_FALSE(bindings.environment.isBound(workbook::Sheet::Kankyou)) << "released again";
+    EXPECT_FALSE(bindings.environment.isBound(binding::Sheet::Kankyou)) << "released again";
 
     // The custom colour, not offered, stays when the environment holds it.
     bindings.iniFileSet();

@@ -24,7 +24,7 @@ namespace formatupgrade::testing {
 
 namespace {
 
-using workbook::Sheet;
+using binding::Sheet;
 
 constexpr Sheet kBookSheets[] = {
     Sheet::Kihon,    Sheet::Sample,   Sheet::Syoutai,  Sheet::Sekiji,     Sheet::Sekifuda,
@@ -121,7 +121,7 @@ private:
     }
 
     xl::Worksheet* find(Sheet role) const {
-        return book_.findSheet(workbook::sheetName(role, spec_.banquet)).get();
+        return book_.findSheet(binding::sheetName(role, spec_.banquet)).get();
     }
     xl::Worksheet& sheet(Sheet role) const { return *find(role); }
     bool groupA() const { return spec_.variant == u"1"; }
@@ -134,7 +134,7 @@ private:
     void opened(bool protect) {
         for (Sheet role : kBookSheets) {
             xl::Worksheet* s = find(role);
-            const auto passwordRole = workbook::passwordRole(role);
+            const auto passwordRole = binding::passwordRole(role);
             if (!s || !passwordRole)
                 continue;
             const QString password = sheetPasswords().password(*passwordRole);
@@ -527,10 +527,10 @@ void writeOldBook(xl::Application& engine, const OldBook& spec, const QString& p
 
 void bindAsOpened(xl::Workbook& book, bool banquet) {
     for (Sheet role : kBookSheets) {
-        const auto s = book.findSheet(workbook::sheetName(role, banquet));
-        const auto passwordRole = workbook::passwordRole(role);
+        const auto s = book.findSheet(binding::sheetName(role, banquet));
+        const auto passwordRole = binding::passwordRole(role);
         if (s && passwordRole)
-            s->protect(workbook::bindProtection(sheetPasswords().password(*passwordRole), 14));
+            s->protect(binding::bindProtection(sheetPasswords().password(*passwordRole), 14));
     }
 }
 

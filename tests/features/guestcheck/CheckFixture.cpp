@@ -60,7 +60,7 @@ void CheckBook::setLayout(int tables, int seats, std::optional<int> rowsPerName,
 
 void CheckBook::addTable(int table, QStringView origin, int linkType, int linkCount, int page) {
     xl::Worksheet& store = *sheets.tableAttributes;
-    const int row = tableplan::TableStore::rowOf(table);
+    const int row = tables::TableStore::rowOf(table);
     store.cells(row, 11).setValue(table);
     store.cells(row, 16).setValue(linkType);
     store.cells(row, 17).setValue(linkCount);
@@ -83,7 +83,7 @@ int CheckBook::colourAt(int pageNumber, QStringView address) const {
 }
 
 xl::Value CheckBook::stored(int table, int seat) const {
-    return tableplan::TableStore(sheets.tableAttributes).seat(table, seat);
+    return tables::TableStore(sheets.tableAttributes).seat(table, seat);
 }
 
 } // namespace guestcheck::testing

@@ -106,7 +106,7 @@ TEST_F(SeatIdCollectionTest, TheListIsClearedToItsEndAndSeatsATableNoLongerHasAr
     book.setGuestField(2400, book.columns.table(), 9);
     book.setGuestField(2400, book.columns.fieldMarks(), u"old"_s);
     book.setGuestField(2400, book.columns.name(), u"客2400"_s);
-    tableplan::TableStore(book.sheets.tableAttributes).setSeat(1, 9, 2400); // a 10-seat table once
+    tables::TableStore(book.sheets.tableAttributes).setSeat(1, 9, 2400); // a 10-seat table once
     collectSeatIds(book.sheets, book.columns);
     EXPECT_TRUE(book.guestField(2400, book.columns.table()).isEmpty());
     EXPECT_TRUE(book.guestField(2400, book.columns.fieldMarks()).isEmpty());
@@ -118,7 +118,7 @@ TEST_F(SeatIdCollectionTest, ATableWithoutItsBlockIsSkippedAndListedWhileTheOthe
     for (int t = 2; t <= 6; ++t)
         book.addTable(t, u"$C$%1:$AA$%2"_s.arg(10 + 14 * (t - 1)).arg(21 + 14 * (t - 1)));
     book.sheets.tableAttributes->cells(12, 11).setValue(7); // table 7 has a row, no block
-    tableplan::TableStore(book.sheets.tableAttributes).setSeat(7, 1, 11);
+    tables::TableStore(book.sheets.tableAttributes).setSeat(7, 1, 11);
     book.type(1, u"D12", 1);
     book.type(1, u"D82", 6); // table 6, seat 1
     const CollectionResult result = collectSeatIds(book.sheets, book.columns);
@@ -226,7 +226,7 @@ TEST(SeatIdCollectionWithoutBlocks, StopsBeforeChangingTheGuestListOrTheStore) {
             book.setLayout(2, 8, 1);
         else
             book.sheets.tableAttributes->range(u"K2").setValue(2);
-        tableplan::TableStore(book.sheets.tableAttributes).setSeat(1, 1, 5);
+        tables::TableStore(book.sheets.tableAttributes).setSeat(1, 1, 5);
         book.setGuestField(5, book.columns.table(), 1);
         book.setGuestField(5, book.columns.seat(), 1);
         book.setGuestField(6, book.columns.table(), 2);

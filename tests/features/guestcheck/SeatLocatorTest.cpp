@@ -76,9 +76,9 @@ TEST_P(GeneratedSheet, TheLocatorFindsEveryStoredGuestInTheCellTheGeneratorWrote
     settings.readingRow = layout.readingRow;
     settings.sheetPerPage = variant.sheetPerPage;
     const seatblocks::BlockGeometry geometry(layout.design, 8, layout.readingRow);
-    tableplan::TableStore store(sheets.tableAttributes);
+    tables::TableStore store(sheets.tableAttributes);
     for (const ArrangedTable& t : tables) {
-        const int row = tableplan::TableStore::rowOf(t.number);
+        const int row = tables::TableStore::rowOf(t.number);
         sheets.tableAttributes->cells(row, tables::store::kLinkType).setValue(double(t.link.type));
         sheets.tableAttributes->cells(row, tables::store::kLinkCount)
             .setValue(double(t.link.count));

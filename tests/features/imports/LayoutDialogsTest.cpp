@@ -18,7 +18,7 @@
 
 using namespace imports;
 using namespace Qt::StringLiterals;
-namespace n = workbook::names;
+namespace n = binding::names;
 
 namespace {
 

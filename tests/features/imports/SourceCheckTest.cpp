@@ -25,7 +25,7 @@ QStringList sheetsOf(bool banquet, SourceNeeds needs) {
 TEST(SourceCheck, TheVerdictFollowsTheFileStateAndTheSheetsOfTheMode) {
     const QStringList weddingPlan = sheetsOf(false, SourceNeeds::SeatingPlan);
     QStringList withoutChairs = weddingPlan;
-    withoutChairs.removeAll(workbook::names::kIsuZokusei.toString());
+    withoutChairs.removeAll(binding::names::kIsuZokusei.toString());
     const QStringList banquetGuests = sheetsOf(true, SourceNeeds::GuestList);
     struct Case {
         const char* what;
@@ -80,7 +80,7 @@ protected:
     xl::Application app;
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
-    struct Log : workbook::ProgressLog {
+    struct Log : binding::ProgressLog {
         void progress(const QString& line) override { lines << line; }
         void note(const QString&) override {}
         QStringList lines;

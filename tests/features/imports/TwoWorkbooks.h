@@ -21,9 +21,9 @@ public: // the dialog tests hand the workbooks to their doubles
     TwoWorkbooks() {
         for (auto* book : {&source, &edited}) {
             *book = app.addWorkbook();
-            (*book)->sheet(1)->setName(workbook::names::kKihonWedding.toString());
+            (*book)->sheet(1)->setName(binding::names::kKihonWedding.toString());
             (*book)->addSheet(nullptr, (*book)->sheet(1).get(),
-                              workbook::names::kSyoutai.toString());
+                              binding::names::kSyoutai.toString());
         }
         source->setFile(u"/events/元.xlsx"_s, false);
         edited->setFile(u"/events/編集.xlsx"_s, false);

@@ -55,7 +55,7 @@ protected:
         shared.head.depth = 900;
     }
 
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     std::vector<std::pair<int, int>> totals;
     std::vector<int> progress;
     ArrangementDrawing drawing{
@@ -175,7 +175,7 @@ TEST_F(ArrangementDrawingTest, InputsThePageChecksRefuseDrawNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const tableplan::SharedArrangement kept = shared;
+        const tables::SharedArrangement kept = shared;
         const DrawingPages keptPages = pages;
         c.spoil();
         for (int refusal = c.headTableDrawn ? 2 : 3; refusal > 0; --refusal)

@@ -37,8 +37,8 @@ TEST(ChartFromStore, ReadsPlacesThroughTheTableStoreAndAttributesFromTheLists) {
     put(u"U2"_s, u"1"_s);
     put(u"V2"_s, u"0"_s);
     put(u"CL2"_s, 2);
-    tableplan::TableStore store(sheet);
-    tableplan::SharedArrangement shared;
+    tables::TableStore store(sheet);
+    tables::SharedArrangement shared;
     shared.tableCount = 2;
     shared.tables[1].chairTotal = 10;
     shared.tables[1].chairsOnShortSides = 1;
@@ -75,7 +75,7 @@ TEST(ChartFromStore, ReadsTheShiftsOfTheLargeGridsTwentyFiveRows) {
     sheet->range(u"AS2"_s).setValue(u"1"_s);
     sheet->range(u"AR2"_s).setValue(u"0"_s);
     const SeatingChart chart =
-        seatingChartFrom(tableplan::TableStore(sheet), tableplan::SharedArrangement{});
+        seatingChartFrom(tables::TableStore(sheet), tables::SharedArrangement{});
     EXPECT_TRUE(chart.arrangement.isShifted(25));
     EXPECT_FALSE(chart.arrangement.isShifted(24));
     EXPECT_FALSE(chart.arrangement.isShifted(26));
@@ -105,8 +105,8 @@ TEST(ChartFromStore, TablesOfLaterPagesStandInTheJoinedColumns) {
     put(u"CM3"_s, 5); // of page 2
     put(u"CL3"_s, 3); // highest page
     put(u"CL2"_s, 2);
-    tableplan::TableStore store(sheet);
-    tableplan::SharedArrangement shared;
+    tables::TableStore store(sheet);
+    tables::SharedArrangement shared;
     shared.tableCount = 3;
     const SeatingChart chart = seatingChartFrom(store, shared);
     ASSERT_EQ(chart.arrangement.tables.size(), 3u);

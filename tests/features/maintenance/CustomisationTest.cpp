@@ -47,7 +47,7 @@ protected:
     // Writes into the open master as a command would: bound for the user interface only.
     void editMaster(const std::function<void(xl::Workbook&, xl::Worksheet&)>& edit) {
         bindings.orgFileSetMent();
-        edit(bindings.master.workbook(), bindings.master.sheet(workbook::Sheet::Shikijo));
+        edit(bindings.master.workbook(), bindings.master.sheet(binding::Sheet::Shikijo));
         bindings.orgFileNothingMent();
     }
     xl::Worksheet& settings(MasterSession& session) { return masterSheet(session, kSettings); }
@@ -110,7 +110,7 @@ TEST_F(CustomisationTest, AGuestListWithGroupAButNoVariantCodeTakesGroupAsStanda
             sheet.range(u"D243").setValue(u"未使用"_s);
             for (const QStringView cell : {u"B245", u"E245", u"H245", u"C246", u"F246", u"I246"})
                 sheet.range(cell).clearContents();
-            bindings.master.sheet(workbook::Sheet::Syoutai).range(u"G3").setValue(kase.g3);
+            bindings.master.sheet(binding::Sheet::Syoutai).range(u"G3").setValue(kase.g3);
         });
         auto c = customisation(*session);
         ASSERT_TRUE(c->open());

@@ -13,7 +13,7 @@
 
 namespace maintenance::testing {
 
-struct QuietInstalledLog : workbook::ProgressLog {
+struct QuietInstalledLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -38,7 +38,7 @@ protected:
     QString masterPath;
     QuietInstalledLog log;
     std::unique_ptr<xl::Application> main;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
     MaintenanceFlags flags;

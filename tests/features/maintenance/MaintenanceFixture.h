@@ -21,7 +21,7 @@ namespace maintenance::testing {
 
 const installation::SheetPasswords& testPasswords();
 
-struct QuietMaintenanceLog : workbook::ProgressLog {
+struct QuietMaintenanceLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -56,7 +56,7 @@ protected:
     QString environmentPath;
     QuietMaintenanceLog log;
     std::unique_ptr<xl::Application> main;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
     MaintenanceFlags flags;

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace printsheets {
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 // Every cell record of a sheet: row, column, value, R1C1 formula and format.
 using CellRecord = std::tuple<int, int, QString, QString, std::uint32_t>;

@@ -51,7 +51,7 @@ TEST_F(LibreOfficePrintTest, PrintSheetsComputeAsLibreOfficeAndTheChartPrintsIts
     auto reader = xl::io::makeApplication();
     auto mine = reader->open(ours);
     auto lo = reader->open(theirs);
-    namespace n = workbook::names;
+    namespace n = binding::names;
     for (QStringView name : {n::kPrintSekiji, n::kHaizen, n::kHikiOrder}) {
         const xl::Worksheet& sheet = *mine->sheet(name.toString());
         const xl::Worksheet& other = *lo->sheet(name.toString());

@@ -117,7 +117,7 @@ namespace {
 
 void generateSeatSheet(xl::Workbook& book, const std::shared_ptr<xl::Worksheet>& kanri,
                        const FixtureEvent& shape) {
-    using namespace workbook::names;
+    using namespace binding::names;
     const install::DemoEvent& e = shape.event;
     const auto shifted = [&](int row) {
         return std::find(shape.shiftedRows.begin(), shape.shiftedRows.end(), row) !=
@@ -198,7 +198,7 @@ PrintFixture::PrintFixture(const FixtureEvent& shape)
     auto kanri = environment->sheet(u"管理"_s);
     kanri->unprotect(password(installation::SheetRole::Templates));
     generateSeatSheet(*event, kanri, shape);
-    drawGroups(*event->sheet(workbook::names::kLayout.toString()), int(shape.event.tables.size()));
+    drawGroups(*event->sheet(binding::names::kLayout.toString()), int(shape.event.tables.size()));
     engine->activateWorkbook(*event);
 
     PrintBook book;

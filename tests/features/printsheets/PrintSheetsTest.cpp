@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace printsheets::testing {
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 int shapesNamed(const xl::Worksheet& sheet, QStringView prefix, bool exact) {
     int count = 0;
@@ -50,7 +50,7 @@ protected:
             u"テスト"_s,     QDateTime(QDate(2027, 4, 1), QTime(10, 0))};
     }
     xl::Worksheet& emptySlots() const {
-        xl::Worksheet& settings = sheet(workbook::names::kShikijo);
+        xl::Worksheet& settings = sheet(binding::names::kShikijo);
         for (int row = 257; row <= 286; ++row)
             settings.cells(row, 2).clearContents();
         return settings;
@@ -449,7 +449,7 @@ TEST_F(PrintSheetsTest, TheWindowBuildsTheServingTableAndShowsItMadeAndStoresThe
     auto* guard = window.findChild<QCheckBox*>(u"CheckCopyGuard"_s);
     ASSERT_TRUE(guard->isChecked());
     guard->click();
-    EXPECT_EQ(value(workbook::names::kTblZokusei, u"DG2").number(), -1.0);
+    EXPECT_EQ(value(binding::names::kTblZokusei, u"DG2").number(), -1.0);
     window.hide();
 }
 
@@ -512,7 +512,7 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
     EXPECT_EQ(value(n::kShikijo, u"D259").toString(), u"305"_s);
     EXPECT_TRUE(value(n::kShikijo, u"D262").toString().isEmpty());
     EXPECT_EQ(value(n::kShikijo, u"D257").toString(),
-              tableplan::textOf(guests.cells(first + 7, c.id()).value()));
+              tables::textOf(guests.cells(first + 7, c.id()).value()));
     EXPECT_TRUE(value(n::kShikijo, u"D270").toString().isEmpty());
 
     // A second guest for 祝辞: the write refuses and stores nothing.

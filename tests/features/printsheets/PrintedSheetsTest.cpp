@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 namespace printsheets::testing {
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 const PrintSheet kSheets[] = {PrintSheet::Chart, PrintSheet::Serving, PrintSheet::GiftOrder};
 

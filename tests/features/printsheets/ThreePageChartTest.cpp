@@ -55,14 +55,14 @@ protected:
         book = app.addWorkbook();
         chart = book->sheet(1);
         chart->setName(u"3.1席次表(印刷用)"_s);
-        for (int page = 1; page <= tableplan::kSeatSheetPages; ++page) {
+        for (int page = 1; page <= tables::kSeatSheetPages; ++page) {
             auto sheet = book->addSheet(nullptr, book->sheet(page).get());
-            sheet->setName(tableplan::pageSheetName(page));
+            sheet->setName(tables::pageSheetName(page));
         }
     }
 
     std::shared_ptr<xl::Worksheet> pageSheet(int page) const {
-        return book->sheet(tableplan::pageSheetName(page));
+        return book->sheet(tables::pageSheetName(page));
     }
 
     xl::Application app;
@@ -81,7 +81,7 @@ TEST_F(JoinedChartBlocks, EveryBlockStandsAtItsJoinedColumnAndShowsTheGuestsOfIt
         table.number = kTable;
         table.place.row = 2;
         // Grid column 3 of its page, joined with one blank column after pages of 7 and 5.
-        table.place.column = *tableplan::joinedColumn(2, c.page, 3, {7, 5});
+        table.place.column = *tables::joinedColumn(2, c.page, 3, {7, 5});
         table.linkType = int(c.link);
         table.linkCount = c.count;
         table.page = c.page;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace printsheets {
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 // Three tables in grid column 3 of pages 1, 2 and 3, and a fourth whose page cell is empty; page
 // 1 uses 7 grid columns and page 2 uses 5.

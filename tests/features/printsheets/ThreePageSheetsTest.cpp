@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace printsheets::testing {
 namespace {
 
-namespace n = workbook::names;
+namespace n = binding::names;
 
 class ThreePageSheetsTest : public PrintFixture {
 protected:

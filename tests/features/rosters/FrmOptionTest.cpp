@@ -17,7 +17,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace rosters::testing {
 namespace {

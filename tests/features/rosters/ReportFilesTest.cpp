@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace rosters::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
-using namespace workbook::names;
+using namespace binding::names;
 
 namespace rosters::testing {
 namespace {

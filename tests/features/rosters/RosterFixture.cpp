@@ -40,7 +40,7 @@ RosterTest::RosterTest()
     : engine(xl::io::makeApplication())
     , app(*engine)
     , bindings(testPasswords(), log) {
-    using namespace workbook::names;
+    using namespace binding::names;
     bindings.mainInstance = &app;
     edited = app.addWorkbook();
     edited->setFile(u"/events/田中様.xlsx"_s, false);
@@ -81,7 +81,7 @@ RosterTest::~RosterTest() = default;
 void RosterTest::useForm(const QString& formKanriNo) {
     settings.formKanriNo = formKanriNo;
     unprotectAll();
-    writeRosterTemplate(sheet(workbook::names::kSyukuhaku),
+    writeRosterTemplate(sheet(binding::names::kSyukuhaku),
                         rosterLayout(Roster::Lodging, formKanriNo));
     controller_.reset();
 }
@@ -101,7 +101,7 @@ void RosterTest::unprotectAll() {
 
 void RosterTest::addGuest(const Guest& g) {
     const guests::GuestColumns& c = settings.columns;
-    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = sheet(binding::names::kSyoutai);
     const int row = c.firstRow() + guestCount++;
     const auto text = [&](int column, const QString& value) {
         if (!value.isEmpty())
@@ -124,7 +124,7 @@ void RosterTest::addGuest(const Guest& g) {
     text(c.invitation() + 1, g.delivery);
     text(c.invitation() - 4, u"100-%1"_s.arg(g.number, 4, 10, QChar(u'0')));
     text(c.invitation() - 3, u"東京都%1番地"_s.arg(g.number));
-    sheet(workbook::names::kSyukei).range(u"D7").setValue(guestCount);
+    sheet(binding::names::kSyukei).range(u"D7").setValue(guestCount);
 }
 
 void RosterTest::addSide(int first, int count, const QString& side, const QString& lodging) {
@@ -148,7 +148,7 @@ QList<int> RosterTest::guestNumbersInOrder() const {
     QList<int> numbers;
     const guests::GuestColumns& c = settings.columns;
     for (int row = c.firstRow(); row < c.firstRow() + guestCount; ++row)
-        numbers << int(sheet(workbook::names::kSyoutai).cellValue(row, c.id()).number());
+        numbers << int(sheet(binding::names::kSyoutai).cellValue(row, c.id()).number());
     return numbers;
 }
 

@@ -13,7 +13,7 @@
 
 namespace rosters::testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -127,7 +127,7 @@ protected:
     std::unique_ptr<xl::Application> engine;
     xl::Application& app;
     QuietLog log;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> edited;
     RosterSettings settings;
     RecordingView view;

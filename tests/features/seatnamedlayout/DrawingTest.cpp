@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 namespace seatnamedlayout::testing {
 namespace {
 
-namespace names = workbook::names;
+namespace names = binding::names;
 namespace d = xl::drawing;
 
 struct DesignCase {

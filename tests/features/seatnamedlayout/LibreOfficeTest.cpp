@@ -56,7 +56,7 @@ TEST_F(LibreOfficeTest, TheSavedSheetOpensInLibreOfficeWithItsTextBoxes) {
     auto reader = xl::io::makeApplication();
     auto lo = reader->open(theirs);
     const QMap<QString, QString> read =
-        textBoxes(*lo->sheet(workbook::names::kLayoutSekiji.toString()));
+        textBoxes(*lo->sheet(binding::names::kLayoutSekiji.toString()));
     // LibreOffice writes a text's last line feed into the paragraph structure; the lines agree.
     for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
         ASSERT_TRUE(read.contains(it.key())) << it.key().toStdString();

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace seatnamedlayout::testing {
 namespace {
 
-namespace names = workbook::names;
+namespace names = binding::names;
 
 // The grid places of tables 1 to 4.
 constexpr int kGridRows[] = {1, 1, 2, 2};

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace seatnamedlayout::testing {
 namespace {
 
-namespace names = workbook::names;
+namespace names = binding::names;
 
 class SettingsTest : public SeatNamedFixture {
 protected:

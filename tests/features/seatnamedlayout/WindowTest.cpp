@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace seatnamedlayout::testing {
 namespace {
 
-namespace names = workbook::names;
+namespace names = binding::names;
 
 class WindowTest : public SeatNamedFixture {
 protected:

@@ -70,15 +70,15 @@ seatplan::SeatPlan& SeatPlanTest::opened() {
 }
 
 xl::Worksheet& SeatPlanTest::sheet1() const {
-    return bindings.edited.sheet(workbook::Sheet::Kihon);
+    return bindings.edited.sheet(binding::Sheet::Kihon);
 }
 
 xl::Worksheet& SeatPlanTest::guests() const {
-    return bindings.edited.sheet(workbook::Sheet::Syoutai);
+    return bindings.edited.sheet(binding::Sheet::Syoutai);
 }
 
 xl::Worksheet& SeatPlanTest::store() const {
-    return bindings.edited.sheet(workbook::Sheet::TblZokusei);
+    return bindings.edited.sheet(binding::Sheet::TblZokusei);
 }
 
 int SeatPlanTest::rowOf(int number) const {

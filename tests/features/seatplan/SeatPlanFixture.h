@@ -19,7 +19,7 @@ class SheetPasswords;
 
 namespace seatplan_testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -70,7 +70,7 @@ protected:
     ui::ServiceOverride services{prompt};
     QuietLog log;
     xl::Application app;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> book;
     guests::GuestColumns columns;
     RecordingView view;

@@ -52,17 +52,17 @@ TEST_P(CustomDesignSeatIds, TheSeatCopyReadsEveryGuestOnceFromTheNamedBlocks) {
     EXPECT_EQ(int(plan.parts.size()), c.link.partsAcross() + 1);
 
     // The store forgets its guests; the copy brings them back from the sheet.
-    tableplan::TableStore store(sheets.tableAttributes);
+    tables::TableStore store(sheets.tableAttributes);
     for (int table : {1, 2})
         for (int seat = 1; seat <= seats; ++seat)
             store.setSeat(table, seat, xl::Value());
-    tableplan::ArrangementGrid grid;
-    grid.append(1, tableplan::LinkType(int(c.link.type)), c.link.count);
-    grid.append((secondRow - 1) * 9 + 2, tableplan::LinkType::Single, 1);
+    tables::ArrangementGrid grid;
+    grid.append(1, tables::LinkType(int(c.link.type)), c.link.count);
+    grid.append((secondRow - 1) * 9 + 2, tables::LinkType::Single, 1);
     const std::optional<BlockGeometry> recorded = readRecordedGeometry(*sheets.tableAttributes);
     ASSERT_TRUE(recorded);
-    const tableplan::RecordedSeatBlocks blocks(*event, *recorded);
-    EXPECT_EQ(tableplan::copySeatIds(*sheets.seatInput, blocks, grid, store), 2);
+    const tables::RecordedSeatBlocks blocks(*event, *recorded);
+    EXPECT_EQ(tables::copySeatIds(*sheets.seatInput, blocks, grid, store), 2);
 
     std::map<int, int> seen;
     for (int table : {1, 2})

@@ -27,12 +27,12 @@ ThreePageFixture::ThreePageFixture() {
 void ThreePageFixture::storeArrangement(const std::vector<ArrangedTable>& tables) {
     xl::Worksheet& store = *sheets.tableAttributes;
     namespace columns = tables::store;
-    namespace pages = tableplan::pages;
+    namespace pages = tables::pages;
     std::array<int, 3> rightmost{0, 0, 0};
     int widest = 0;
     int highestPage = 1;
     for (const ArrangedTable& t : tables) {
-        const int row = tableplan::TableStore::rowOf(t.number);
+        const int row = tables::TableStore::rowOf(t.number);
         const int last = t.place.column + t.link.partsAcross() - 1;
         const std::size_t p = std::size_t(std::clamp(t.page, 1, 3) - 1);
         store.cells(row, columns::kNumber).setValue(double(t.number));
@@ -58,7 +58,7 @@ SheetPlan ThreePageFixture::generatePages(const std::vector<ArrangedTable>& tabl
                                           const SheetSettings& settings) {
     storeArrangement(tables);
     sheets.tableAttributes->range(u"L2").setValue(double(settings.seatsPerTable));
-    const tableplan::TableStore store(sheets.tableAttributes);
+    const tables::TableStore store(sheets.tableAttributes);
     const std::vector<ArrangedTable> stored = readPagedTables(store, int(tables.size()));
     ThreePageGenerator generator(withPageSheets(sheets, settings),
                                  TemplateSheet(kanri, kPassword.toString()), choices);

@@ -331,17 +331,17 @@ TEST_F(ThreePageFixture, TheSeatIdCollectionReadsEveryGuestOfEveryPageOnce) {
     addGuests(guests);
     generatePages(tables, settings);
 
-    tableplan::TableStore store(sheets.tableAttributes);
-    tableplan::ArrangementGrid grid;
-    grid.load({{1, tableplan::LinkType::Single, 1},
-               {2, tableplan::LinkType::Across, 2},
-               {3, tableplan::LinkType::Down, 2}},
+    tables::TableStore store(sheets.tableAttributes);
+    tables::ArrangementGrid grid;
+    grid.load({{1, tables::LinkType::Single, 1},
+               {2, tables::LinkType::Across, 2},
+               {3, tables::LinkType::Down, 2}},
               std::vector<bool>(15, false));
     for (const ArrangedTable& t : tables)
         for (int seat = 1; seat <= geometry.seatsOfTable(t.link); ++seat)
             store.setSeat(t.number, seat, xl::Value());
-    EXPECT_EQ(tableplan::copySeatIds(*sheets.seatInput,
-                                     tableplan::RecordedSeatBlocks(*event, geometry), grid, store),
+    EXPECT_EQ(tables::copySeatIds(*sheets.seatInput, tables::RecordedSeatBlocks(*event, geometry),
+                                  grid, store),
               3);
     for (const ArrangedTable& t : tables)
         for (int seat = 1; seat <= geometry.seatsOfTable(t.link); ++seat)
@@ -452,7 +452,7 @@ TEST_F(ThreePageFixture, AMissingPageSheetFailsBeforeAnythingIsCleared) {
     EXPECT_THROW(missing.generate(tables, {{1, 2, 2}, 0, 3}, settings), std::invalid_argument)
         << "the page sheets were never looked up";
     storeArrangement({{1, {0, 1, false}, {}, 1}});
-    EXPECT_THROW(readPagedTables(tableplan::TableStore(sheets.tableAttributes), 1),
+    EXPECT_THROW(readPagedTables(tables::TableStore(sheets.tableAttributes), 1),
                  std::invalid_argument)
         << "a table without its grid row";
     EXPECT_EQ(value(page(1), u"C30").toString(), u"earlier"_s);

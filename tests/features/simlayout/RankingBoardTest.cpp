@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace simlayout;
-using tableplan::GridTable;
-using tableplan::LinkType;
+using tables::GridTable;
+using tables::LinkType;
 
 namespace {
 
@@ -17,7 +17,7 @@ RankingBoard boardOf(int tables, int groom, int bride) {
         grid.push_back({t, LinkType::Single, 1});
         names.push_back(u"卓%1"_s.arg(t));
     }
-    tableplan::ArrangementGrid g;
+    tables::ArrangementGrid g;
     g.load(grid, std::vector<bool>(15, false));
     RankingBoard board;
     board.load(g, names, groom, bride);
@@ -156,7 +156,7 @@ TEST(RankingBoardTest, RestoreTakesTheStoredRanksAsTheyAre) {
 }
 
 TEST(RankingBoardTest, LinkedTablesSpanTheirBoxesAndTakeClicksOnTheirFirstBox) {
-    tableplan::ArrangementGrid g;
+    tables::ArrangementGrid g;
     g.load({{4, LinkType::Across, 3}, {10, LinkType::Down, 2}}, std::vector<bool>(15, false));
     RankingBoard board;
     board.load(g, {u"松"_s, u"竹"_s}, 1, 1);

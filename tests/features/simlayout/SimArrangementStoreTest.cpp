@@ -10,8 +10,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace simlayout;
-using tableplan::GridTable;
-using tableplan::LinkType;
+using tables::GridTable;
+using tables::LinkType;
 
 namespace {
 
@@ -38,12 +38,12 @@ protected:
         tables = book->addSheet(nullptr, first.get(), u"8.ﾃｰﾌﾞﾙ属性"_s);
     }
     void storeGrid(const std::vector<GridTable>& placed, std::vector<bool> shifted) {
-        tableplan::ArrangementGrid grid;
+        tables::ArrangementGrid grid;
         grid.load(placed, std::move(shifted));
         QStringList names;
         for (std::size_t t = 1; t <= placed.size(); ++t)
             names << u"卓%1"_s.arg(t);
-        tableplan::TableStore store(tables, simStoreShape());
+        tables::TableStore store(tables, simStoreShape());
         storeSimArrangement(store, *first, grid, names, 8, 2);
     }
     QString row(int table) const {

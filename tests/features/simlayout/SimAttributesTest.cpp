@@ -4,8 +4,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace simlayout;
-using tableplan::GridTable;
-using tableplan::LinkType;
+using tables::GridTable;
+using tables::LinkType;
 
 namespace {
 
@@ -15,17 +15,17 @@ TEST(SimAttributesTest, LinkSeatsAndThresholdsGiveShapeSizesAngleAndOrder) {
         GridTable table;
         int seatsPerTable;
         int shapeChoice;
-        tableplan::ShapeThresholds thresholds;
+        tables::ShapeThresholds thresholds;
         int chairs;
         QString shape;
         float width, depth, angle;
         QString order;
         int ends;
     };
-    const tableplan::ShapeThresholds standard;
-    tableplan::ShapeThresholds acrossAtThree = standard;
+    const tables::ShapeThresholds standard;
+    tables::ShapeThresholds acrossAtThree = standard;
     acrossAtThree.acrossLongBoxes = 3;
-    tableplan::ShapeThresholds downAtThirty = standard;
+    tables::ShapeThresholds downAtThirty = standard;
     downAtThirty.downRectangleSeats = 30;
     downAtThirty.downRectangleBoxes = 5;
     const Case cases[] = {
@@ -140,15 +140,14 @@ TEST(SimAttributesTest, LinkSeatsAndThresholdsGiveShapeSizesAngleAndOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tableplan::AttributeInputs inputs;
+        tables::AttributeInputs inputs;
         inputs.seatsPerTable = c.seatsPerTable;
         inputs.shapeChoice = c.shapeChoice;
         inputs.width = 1800;
         inputs.depth = 900;
         inputs.diameter = 1500;
         inputs.thresholds = c.thresholds;
-        const tableplan::TableAttributes a =
-            simTableAttributes({}, {}, c.table, Side::None, inputs);
+        const tables::TableAttributes a = simTableAttributes({}, {}, c.table, Side::None, inputs);
         EXPECT_EQ(a.chairTotal, c.chairs);
         EXPECT_EQ(a.shape, c.shape);
         EXPECT_FLOAT_EQ(a.width, c.width);
@@ -160,18 +159,18 @@ TEST(SimAttributesTest, LinkSeatsAndThresholdsGiveShapeSizesAngleAndOrder) {
 }
 
 TEST(SimAttributesTest, StoredValuesWinAndColoursFollowTheSide) {
-    tableplan::AttributeInputs inputs;
+    tables::AttributeInputs inputs;
     inputs.width = 1800;
     inputs.depth = 900;
     inputs.diameter = 1500;
-    tableplan::StoredAttributes stored;
+    tables::StoredAttributes stored;
     stored.shape = u"5.八角形テーブル"_s;
     stored.width = 999;
     stored.angle = 45;
     stored.tableColor = u"H000000"_s; // never read: the side decides
     stored.chairColor = u"H000000"_s;
     const GridTable single{1, LinkType::Single, 1};
-    const tableplan::TableAttributes groom =
+    const tables::TableAttributes groom =
         simTableAttributes(stored, {}, single, Side::Groom, inputs);
     EXPECT_EQ(groom.shape, u"5.八角形テーブル"_s);
     EXPECT_FLOAT_EQ(groom.width, 999);
@@ -187,7 +186,7 @@ TEST(SimAttributesTest, StoredValuesWinAndColoursFollowTheSide) {
                   {Side::Groom, u"HEEEEAF"_s, u"HEBCE87"_s},
                   {Side::Bride, u"HFEB6FE"_s, u"HC080FF"_s}};
     for (const auto& c : colors) {
-        const tableplan::TableAttributes a = simTableAttributes({}, {}, single, c.side, inputs);
+        const tables::TableAttributes a = simTableAttributes({}, {}, single, c.side, inputs);
         EXPECT_EQ(a.tableColor, c.table);
         EXPECT_EQ(a.chairColor, c.chair);
     }

@@ -6,8 +6,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace simlayout;
+using binding::names::kKihonWedding;
 using ui::Answer;
-using workbook::names::kKihonWedding;
 
 namespace simlayout_testing {
 namespace {
@@ -17,7 +17,7 @@ protected:
     DesignTest() {
         event.sheet(kKihonWedding).range(u"I18").setValue(3);
         event.sheet(kKihonWedding).range(u"I19").setValue(8);
-        xl::Worksheet& settingsSheet = event.sheet(workbook::names::kShikijo);
+        xl::Worksheet& settingsSheet = event.sheet(binding::names::kShikijo);
         for (int k = 0; k < 3; ++k)
             settingsSheet.cells(4 + k, 28).setValue(6 + 2 * k);
         environment->sheet(1)->range(u"D201").setValue(3);
@@ -140,11 +140,11 @@ TEST_F(DesignTest, FormalRowsAreRefusedOverPlacedTablesAndDrawnChairsFollowOnYes
 TEST_F(DesignTest, AnImportThatCannotWriteWritesNothingAndOpensNothing) {
     SimEvent source = makeEvent(u"元.xlsx"_s);
     source.store().range(u"K2").setValue(7);
-    source.sheet(workbook::names::kIsuZokusei).range(u"A6").setValue(1);
+    source.sheet(binding::names::kIsuZokusei).range(u"A6").setValue(1);
     // The edited chair store is protected with a password the binding does not know.
     xl::ProtectOptions locked;
     locked.password = u"other"_s;
-    event.sheet(workbook::names::kIsuZokusei).protect(locked);
+    event.sheet(binding::names::kIsuZokusei).protect(locked);
     collaborators.chooseLayoutSource = [&] {
         return source.book;
     };

@@ -45,7 +45,7 @@ xl::Worksheet& SimEvent::sheet(QStringView name) const {
 }
 
 xl::Worksheet& SimEvent::store() const {
-    return sheet(workbook::names::kTblZokusei);
+    return sheet(binding::names::kTblZokusei);
 }
 
 SimLayoutTest::SimLayoutTest()
@@ -53,10 +53,10 @@ SimLayoutTest::SimLayoutTest()
     , bindings(simLayoutPasswords(), log) {
     bindings.mainInstance = app.get();
     environment = app->addWorkbook();
-    environment->sheet(1)->setName(workbook::names::kKankyou.toString());
+    environment->sheet(1)->setName(binding::names::kKankyou.toString());
     std::shared_ptr<xl::Worksheet> last = environment->sheet(1);
     for (QStringView name :
-         {workbook::names::kKanri, workbook::names::kKiyaku, workbook::names::kHajimeni})
+         {binding::names::kKanri, binding::names::kKiyaku, binding::names::kHajimeni})
         last = environment->addSheet(nullptr, last.get(), name.toString());
     environment->setFile(folder.filePath(u"FesteriaIniV4.xlsx"_s), false);
     bindings.environment.name = environment->name();
@@ -71,7 +71,7 @@ SimLayoutTest::SimLayoutTest()
 SimLayoutTest::~SimLayoutTest() = default;
 
 SimEvent SimLayoutTest::makeEvent(const QString& fileName) {
-    using namespace workbook::names;
+    using namespace binding::names;
     SimEvent e;
     e.book = app->addWorkbook();
     std::shared_ptr<xl::Worksheet> last = e.book->sheet(1);
@@ -96,7 +96,7 @@ void SimLayoutTest::arrange(const SimEvent& e, const std::vector<int>& boxes, in
     s.range(u"L2").setValue(seats);
     s.range(u"DE3").setValue(groom);
     s.range(u"DF3").setValue(bride);
-    e.sheet(workbook::names::kKihonWedding).range(u"I19").setValue(seats);
+    e.sheet(binding::names::kKihonWedding).range(u"I19").setValue(seats);
     for (int t = 1; t <= int(boxes.size()); ++t) {
         const int row = t + 5;
         const int box = std::abs(boxes[std::size_t(t - 1)]);
@@ -106,7 +106,7 @@ void SimLayoutTest::arrange(const SimEvent& e, const std::vector<int>& boxes, in
         s.cells(row, 16).setValue(boxes[std::size_t(t - 1)] < 0 ? 2 : 1);
         s.cells(row, 17).setValue(boxes[std::size_t(t - 1)] < 0 ? 2 : 1);
         s.cells(row, 20).setFormulaR1C1(u"=COUNT(RC[1]:RC[69])"_s);
-        e.sheet(workbook::names::kShikijo).cells(t + 3, 18).setLiteral(u"卓%1"_s.arg(t));
+        e.sheet(binding::names::kShikijo).cells(t + 3, 18).setLiteral(u"卓%1"_s.arg(t));
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace simlayout_testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -37,7 +37,7 @@ struct RecordingDrawing : simlayout::SimLayoutDrawing {
     void clearDrawing() override { ++clears; }
 
     xl::Worksheet* store = nullptr;
-    workbook::Bindings* bindings = nullptr;
+    binding::Bindings* bindings = nullptr;
     bool ready = true;
     int headDrawings = 0;
     int guestDrawings = 0;
@@ -97,11 +97,11 @@ protected:
     ui::ServiceOverride services{prompt};
     QuietLog log;
     std::unique_ptr<xl::Application> app;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> environment;
     QTemporaryDir folder;
     SimEvent event;
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     simlayout::RankingSettings settings;
     RecordingDrawing drawing;
     RecordingRankingView view;

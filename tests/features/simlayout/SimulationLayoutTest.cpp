@@ -12,9 +12,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace simlayout;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
 
 namespace simlayout_testing {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
     store().range(u"N2").setValue(1);
     store().range(u"DD2").setValue(1);
     store().range(u"DE2").setValue(0);
-    xl::Worksheet& seats = event.sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = event.sheet(binding::names::kSekiji);
     event.book->names().add(u"TblArea1"_s, u"='3.席次入力'!$C$20:$AA$34"_s);
     seats.range(u"D22").setValue(101); // left seat 1
     seats.range(u"D25").setValue(102); // left seat 2
@@ -124,7 +124,7 @@ TEST_F(RankingTest, LoadCopiesTheSeatedGuestsAndBacksTheStoreUp) {
 // The load sets up what the seat-input sheet built from the layout reads, where a fresh event
 // lacks it, and keeps what an event already has.
 TEST_F(RankingTest, LoadSetsUpTheSeatInputSettingsOfAFreshEventAndKeepsAnEventsOwn) {
-    xl::Worksheet& settingsSheet = event.sheet(workbook::names::kShikijo);
+    xl::Worksheet& settingsSheet = event.sheet(binding::names::kShikijo);
     settingsSheet.range(u"B4"_s).setLiteral(u"魚"_s);
     settingsSheet.range(u"B5"_s).setLiteral(u"肉料理"_s); // the longest dish symbol: 3
     settingsSheet.range(u"B21"_s).setLiteral(u"AB"_s);
@@ -287,7 +287,7 @@ TEST_F(RankingTest, ALayoutFileCarriesTheLayoutIntoAnotherEvent) {
     {
         auto reader = xl::io::makeApplication();
         auto saved = reader->open(chosen);
-        xl::Worksheet& tables = *saved->sheet(workbook::names::kTblZokusei.toString());
+        xl::Worksheet& tables = *saved->sheet(binding::names::kTblZokusei.toString());
         EXPECT_TRUE(tables.range(u"U6").value().isEmpty()) << "no guests in the layout file";
         EXPECT_EQ(tables.range(u"DE6").text(), u"新郎"_s);
         EXPECT_EQ(saved->sheet(1)->range(u"I19").value().number(), 8) << "the event's seats";

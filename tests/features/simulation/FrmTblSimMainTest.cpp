@@ -126,7 +126,7 @@ TEST_F(SimulationWindowTest, NoControlCoversAnotherOrCutsItsCaption) {
 // as it was laid out, fits the screen it opens on (docs/decisions.md, "Every window fits a screen
 // of 1366 × 768 and shows its texts whole").
 TEST_F(SimulationWindowTest, LongGroupsAndPrioritiesShowWholeAndTheWindowFitsTheScreen) {
-    xl::Worksheet& lists = sheet(workbook::names::kShikijo);
+    xl::Worksheet& lists = sheet(binding::names::kShikijo);
     lists.cells(257, 5).setLiteral(u"着付け有"_s);
     lists.cells(257, 8).setLiteral(u"【着付け有】."_s);
     lists.cells(258, 8).setLiteral(u"1.新郎上司"_s);

@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace simulation;
 using namespace simulation_testing;
-using workbook::names::kSyoutai;
+using binding::names::kSyoutai;
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         input.headTable = settings.headTable;
         for (QStringView side : {u"新郎", u"新婦"}) {
             QStringList& ranks = side == u"新郎" ? input.groomRanks : input.brideRanks;
-            xl::Worksheet& store = sheet(workbook::names::kTblZokusei);
+            xl::Worksheet& store = sheet(binding::names::kTblZokusei);
             for (int t = 1; t <= layoutTables; ++t)
                 if (store.cellValue(t + 5, 109).toString() == side) {
                     ranks.resize(int(store.cellValue(t + 5, 110).number()));
@@ -67,7 +67,7 @@ TEST_F(SeatColumnsTest, EveryRowHoldsTheSeatTheRulesGiveItsGuestAndNothingElse) 
     // 30 lost the number and guest 41 does not attend, so the runs of rows break.
     fillGuests(60);
     layOutTables(2, 4);
-    sheet(workbook::names::kKihonWedding).range(u"I19"_s).setValue(4);
+    sheet(binding::names::kKihonWedding).range(u"I19"_s).setValue(4);
     xl::Worksheet& guests = sheet(kSyoutai);
     guests.cells(guestRow(30), columns.id()).clearContents();
     guests.cells(guestRow(41), columns.attendance()).clearContents();

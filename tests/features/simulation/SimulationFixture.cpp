@@ -38,7 +38,7 @@ const Category kCategories[] = {
 
 SimulationTest::SimulationTest()
     : bindings(passwords(), log) {
-    using namespace workbook::names;
+    using namespace binding::names;
     bindings.mainInstance = &app;
     edited = app.addWorkbook();
     edited->setFile(u"/events/模擬.xlsx"_s, false);
@@ -82,7 +82,7 @@ SimulationTest::SimulationTest()
 SimulationTest::~SimulationTest() = default;
 
 void SimulationTest::fillGuests(int count) {
-    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = sheet(binding::names::kSyoutai);
     for (int g = 5; g <= count; ++g) {
         const int row = guestRow(g);
         const Category& c = kCategories[std::size_t(g / 2) % std::size(kCategories)];
@@ -101,14 +101,14 @@ void SimulationTest::fillGuests(int count) {
 }
 
 void SimulationTest::layOutTables(int tablesPerSide, int chairs) {
-    xl::Worksheet& store = sheet(workbook::names::kTblZokusei);
+    xl::Worksheet& store = sheet(binding::names::kTblZokusei);
     const int tables = 2 * tablesPerSide;
     store.range(u"K2"_s).setValue(tables);
     store.range(u"L2"_s).setValue(chairs);
     store.range(u"N2"_s).setValue(1);
     store.range(u"DD2"_s).setValue(1); // the one-row design
     store.range(u"DE2"_s).setValue(0);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     const int blockRows = chairs / 2 * 3 + 3;
     for (int t = 1; t <= tables; ++t) {
         const int row = t + 5;

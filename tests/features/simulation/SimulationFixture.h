@@ -14,7 +14,7 @@
 
 namespace simulation_testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString&) override {}
     void note(const QString&) override {}
 };
@@ -71,7 +71,7 @@ protected:
     ui::ServiceOverride services{prompt};
     QuietLog log;
     xl::Application app;
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> edited;
     guests::GuestColumns columns;
     simulation::SimulationSettings settings;

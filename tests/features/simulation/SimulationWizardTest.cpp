@@ -14,9 +14,9 @@
 using namespace Qt::StringLiterals;
 using namespace simulation;
 using namespace simulation_testing;
-using workbook::names::kSekiji;
-using workbook::names::kSyoutai;
-using workbook::names::kTblZokusei;
+using binding::names::kSekiji;
+using binding::names::kSyoutai;
+using binding::names::kTblZokusei;
 
 namespace {
 
@@ -172,7 +172,7 @@ TEST_F(SimulationWizardTest, StepOneRefusesAListWithOnlyThePrincipals) {
 
 TEST_F(SimulationWizardTest, AListBeyondTheGridsLimitsStaysAtStepOne) {
     fillGuests(20);
-    xl::Worksheet& lists = sheet(workbook::names::kShikijo);
+    xl::Worksheet& lists = sheet(binding::names::kShikijo);
     for (int k = 0; k < 11; ++k)
         lists.cells(265 + k, 8).setLiteral(u"5.叔父%1"_s.arg(k));
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
@@ -186,14 +186,14 @@ TEST_F(SimulationWizardTest, AListBeyondTheGridsLimitsStaysAtStepOne) {
 // window is loaded again.
 TEST_F(SimulationWizardTest, AfterAFailedReadTheSideSheetsWaitForTheWindowToBeReopened) {
     fillGuests(20);
-    xl::Worksheet& lists = sheet(workbook::names::kShikijo);
+    xl::Worksheet& lists = sheet(binding::names::kShikijo);
     for (int k = 0; k < 11; ++k)
         lists.cells(265 + k, 8).setLiteral(u"5.叔父%1"_s.arg(k));
     prompt.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     wizard().readGuestList();
     ASSERT_EQ(wizard().state(), WizardState::Read);
     {
-        const workbook::EditedFileScope bound(bindings); // the wizard protected the sheets again
+        const binding::EditedFileScope bound(bindings); // the wizard protected the sheets again
         lists.range(u"H265:H275").clearContents();
     }
     wizard().readGuestList();
@@ -305,7 +305,7 @@ TEST_P(StepFour, SeatsEveryAttendingGuestOnceInTheGuestListAndTheSeatCells) {
         checksWithTheWindowHidden += !view.visible;
     };
     if (c.goBetween)
-        sheet(workbook::names::kKihonWedding).range(u"D9"_s).setLiteral(u"山田"_s);
+        sheet(binding::names::kKihonWedding).range(u"D9"_s).setLiteral(u"山田"_s);
     fillGuests(80);
     layOutTables(8, 8);
     // A guest who does not attend but held a seat from earlier work loses it.

@@ -81,7 +81,7 @@ TEST_F(AttributeCopyTest, CopiesToTheRangeOnlyAndShowsTheShownRows) {
         const bool inRange = n >= 14 && n <= 17;
         SCOPED_TRACE(n);
         EXPECT_EQ(copy_->form().start, u"14");
-        const tableplan::TableAttributes& w = model().working()[std::size_t(n)];
+        const tables::TableAttributes& w = model().working()[std::size_t(n)];
         EXPECT_EQ(w.shape, inRange ? u"2.矩形テーブル"_s : u"1.丸テーブル"_s);
         EXPECT_EQ(w.chairTotal, inRange ? 12 : 8);
         EXPECT_EQ(w.name, u"卓%1"_s.arg(n)); // names are never copied

@@ -51,7 +51,7 @@ protected:
     ui::ServiceOverride services{prompt};
     xl::Application app;
     DesignSheets sheets;
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     DesignChoice choice;
 };
 

@@ -104,9 +104,9 @@ TEST_F(FrmTblPlanEX1Test, EditsOnThreePagesAndACopyReachTheStoreCellForCell) {
     EXPECT_TRUE(w.committed());
     window_ = nullptr; // unloaded by its commit
 
-    std::vector<tableplan::TableAttributes> expected(41);
+    std::vector<tables::TableAttributes> expected(41);
     for (int n = 1; n <= 40; ++n) {
-        tableplan::TableAttributes& a = expected[std::size_t(n)];
+        tables::TableAttributes& a = expected[std::size_t(n)];
         a.name = u"卓%1"_s.arg(n);
         a.chairTotal = 8;
         a.shape = u"1.丸テーブル"_s;
@@ -122,7 +122,7 @@ TEST_F(FrmTblPlanEX1Test, EditsOnThreePagesAndACopyReachTheStoreCellForCell) {
     expected[20].chairTotal = 12;
     expected[33].chairTotal = 6;
     for (int n = 35; n <= 40; ++n) {
-        tableplan::TableAttributes& a = expected[std::size_t(n)];
+        tables::TableAttributes& a = expected[std::size_t(n)];
         a.shape = u"2.矩形テーブル"_s;
         a.width = 1500;
         a.depth = 800;
@@ -132,7 +132,7 @@ TEST_F(FrmTblPlanEX1Test, EditsOnThreePagesAndACopyReachTheStoreCellForCell) {
     }
     for (int n = 1; n <= 40; ++n) {
         SCOPED_TRACE(n);
-        const tableplan::TableAttributes& a = expected[std::size_t(n)];
+        const tables::TableAttributes& a = expected[std::size_t(n)];
         const int row = n + 5;
         EXPECT_EQ(tables().cellValue(row, 12), xl::Value(a.name));
         EXPECT_EQ(tables().cellValue(row, 100), xl::Value(double(a.chairTotal)));

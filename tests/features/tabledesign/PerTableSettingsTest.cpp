@@ -173,7 +173,7 @@ TEST_F(PerTableTest, AColourChosenOnPageTwoChangesItsTableOnly) {
 }
 
 // The store's cells of one table as the commit writes them.
-void expectRow(const xl::Worksheet& sheet, int table, const tableplan::TableAttributes& a) {
+void expectRow(const xl::Worksheet& sheet, int table, const tables::TableAttributes& a) {
     const int row = table + 5;
     SCOPED_TRACE(table);
     EXPECT_EQ(sheet.cellValue(row, 12), xl::Value(a.name));

@@ -53,7 +53,7 @@ protected:
     ui::ServiceOverride services{prompt};
     xl::Application app;
     DesignSheets sheets;
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     DesignChoice choice;
     SheetDesign& design() {
         if (!design_)

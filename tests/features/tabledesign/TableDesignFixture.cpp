@@ -21,7 +21,7 @@ PerTableTest::PerTableTest() {
 void PerTableTest::giveTables(int count) {
     shared.tableCount = count;
     for (int n = 1; n <= count; ++n) {
-        tableplan::TableAttributes& a = shared.tables[std::size_t(n)];
+        tables::TableAttributes& a = shared.tables[std::size_t(n)];
         a.name = u"卓%1"_s.arg(n);
         a.chairTotal = 8;
         a.chairsOnShortSides = 0;

@@ -51,7 +51,7 @@ protected:
     ui::ServiceOverride services{prompt};
     xl::Application app;
     std::shared_ptr<xl::Workbook> edited;
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     tabledesign::PerTableContext context;
     RecordingPerTableView view;
 

@@ -40,7 +40,7 @@ std::shared_ptr<xl::Workbook> makeBook(xl::Application& app, const QString& name
 
 ArrangementTest::ArrangementTest()
     : bindings(testPasswords(), log) {
-    using namespace workbook::names;
+    using namespace binding::names;
     bindings.mainInstance = &app;
     environment = makeBook(app, u"FesteriaIniV4.xlsx"_s, {kKankyou, kKanri, kKiyaku, kHajimeni});
     edited = makeBook(app, u"田中様.xlsx"_s,
@@ -98,7 +98,7 @@ xl::Value ArrangementTest::at(QStringView sheetName, QStringView address) const 
 }
 
 xl::Worksheet& ArrangementTest::store() const {
-    return sheet(workbook::names::kTblZokusei);
+    return sheet(binding::names::kTblZokusei);
 }
 
 void ArrangementTest::storeTable(int number, int box, int linkType, int linkCount) {
@@ -114,7 +114,7 @@ void ArrangementTest::storeTable(int number, int box, int linkType, int linkCoun
 }
 
 void ArrangementTest::seatGuests(int number, int first, int seats) {
-    TableStore tables(edited->findSheet(workbook::names::kTblZokusei.toString()));
+    tables::TableStore tables(edited->findSheet(binding::names::kTblZokusei.toString()));
     for (int k = 1; k <= seats; ++k)
         tables.setSeat(number, k, first + k - 1);
     tables.writeSeatedCountFormula(number);
@@ -122,7 +122,7 @@ void ArrangementTest::seatGuests(int number, int first, int seats) {
 
 void ArrangementTest::nameBlock(const QString& name, int row, int column) {
     edited->names().add(name, u"='3.席次入力'!"_s +
-                                  sheet(workbook::names::kSekiji).cells(row, column).address());
+                                  sheet(binding::names::kSekiji).cells(row, column).address());
 }
 
 } // namespace tableplan_testing

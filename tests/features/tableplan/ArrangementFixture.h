@@ -17,7 +17,7 @@
 
 namespace tableplan_testing {
 
-struct QuietLog : workbook::ProgressLog {
+struct QuietLog : binding::ProgressLog {
     void progress(const QString& line) override { lines << line; }
     void note(const QString& line) override { lines << line; }
     QStringList lines;
@@ -119,10 +119,10 @@ protected:
     QuietLog log;
     // An instance that reads and writes files, so that a test can save and reopen.
     xl::Application app{std::make_shared<xl::io::XlsxFileHandler>()};
-    workbook::Bindings bindings;
+    binding::Bindings bindings;
     std::shared_ptr<xl::Workbook> environment;
     std::shared_ptr<xl::Workbook> edited;
-    tableplan::SharedArrangement shared;
+    tables::SharedArrangement shared;
     RecordingView view;
     RecordingDrawing drawing;
     RecordingGenerator generator;

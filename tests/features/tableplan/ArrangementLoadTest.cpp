@@ -9,10 +9,10 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 TEST_F(ArrangementTest, LoadingAFreshWorkbookWritesTheDefaultsAndTakesTheBackup) {
     Arrangement& a = loaded();
@@ -76,7 +76,7 @@ TEST_F(ArrangementTest, TheFormalPresetShiftsTheOddRowsAndEndAsksToSave) {
     Arrangement& a = loaded();
     for (int r = 1; r <= 15; ++r)
         EXPECT_EQ(a.grid().rowShifted(r), r % 2 == 1) << r;
-    EXPECT_EQ(a.form(), ArrangementForm::Formal1);
+    EXPECT_EQ(a.form(), tables::ArrangementForm::Formal1);
     prompt.answer(Answer::Ok);
     EXPECT_TRUE(a.end());
     EXPECT_EQ(at(kTblZokusei, u"AI2"), xl::Value(u"1"_s));
@@ -87,7 +87,7 @@ TEST_F(ArrangementTest, LoadingConvertsTheElevenColumnGridOnce) {
     store().range(u"J2").setLiteral(u"V2.03"_s);
     EXPECT_EQ(loaded().grid().table(1).box, 19);
     EXPECT_EQ(at(kTblZokusei, u"M6"), xl::Value(19));
-    EXPECT_TRUE(textOf(at(kTblZokusei, u"J2")).isEmpty());
+    EXPECT_TRUE(tables::textOf(at(kTblZokusei, u"J2")).isEmpty());
 }
 
 TEST_F(ArrangementTest, SeatIdCopyReadsEachBlockAndEndsAtAMissingOne) {
@@ -96,7 +96,7 @@ TEST_F(ArrangementTest, SeatIdCopyReadsEachBlockAndEndsAtAMissingOne) {
     storeTable(3, 3);
     store().range(u"L2").setValue(10);
     store().range(u"N2").setValue(1);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     nameBlock(u"TblArea1"_s, 20, 3);
     nameBlock(u"TblArea3"_s, 40, 3);
     for (int k = 0; k < 5; ++k) {
@@ -122,7 +122,7 @@ TEST_F(ArrangementTest, SeatIdCopyOfTwoRowDesignsUsesTheSeatPairPitch) {
     store().range(u"N2").setValue(2);
     store().range(u"DE2").setValue(1);
     nameBlock(u"TblArea1"_s, 20, 3);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     for (int k = 0; k < 5; ++k)
         seats.cells(22 + 6 * k, 4).setValue(100 + k);
     loaded();
@@ -136,7 +136,7 @@ TEST_F(ArrangementTest, SeatIdCopyFollowsTheRecordedDesignAndThePartsOfAHorizont
     store().range(u"N2").setValue(1);
     store().range(u"DD2").setValue(0); // design 0: the right seat 18 columns in, 22 between parts
     nameBlock(u"TblArea1"_s, 20, 3);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     seats.cells(22, 4).setValue(1);
     seats.cells(25, 4).setValue(2);
     seats.cells(22, 21).setValue(3);
@@ -155,7 +155,7 @@ TEST_F(ArrangementTest, SeatIdCopyOfALinkOfFourFortySeatTablesFillsBothBands) {
     store().range(u"L2").setValue(40);
     store().range(u"N2").setValue(1);
     nameBlock(u"TblArea1"_s, 20, 3);
-    xl::Worksheet& seats = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seats = sheet(binding::names::kSekiji);
     seats.cells(22, 4).setValue(1);     // part 1, left seat of pair 1
     seats.cells(49, 51).setValue(70);   // part 2, right seat of pair 10
     seats.cells(79, 103).setValue(160); // part 4, right seat of pair 20

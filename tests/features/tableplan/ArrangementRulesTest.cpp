@@ -9,7 +9,7 @@ namespace {
 
 struct PlaceCase {
     const char* name;
-    GridTable table;
+    tables::GridTable table;
     StoredPlace expected;
 };
 class StoredPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
@@ -17,17 +17,18 @@ class StoredPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 } // namespace
 
 TEST_P(StoredPlaceTest, SavedRowColumnAndRightmostColumn) {
-    EXPECT_EQ(storedPlace(GridShape{}, GetParam().table), GetParam().expected);
+    EXPECT_EQ(storedPlace(tables::GridShape{}, GetParam().table), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredPlaceTest,
-    ::testing::Values(PlaceCase{"Box9", {9, LinkType::Single, 1}, {1, 9, 9}},
-                      PlaceCase{"Box10", {10, LinkType::Single, 1}, {2, 1, 1}},
-                      PlaceCase{"Box135", {135, LinkType::Single, 1}, {15, 9, 9}},
-                      PlaceCase{"AcrossFourAt24", {24, LinkType::Across, 4}, {3, 6, 9}},
-                      PlaceCase{"DownFourAt24", {24, LinkType::Down, 4}, {3, 6, 6}},
-                      PlaceCase{"AcrossThreeFromColumn7", {7, LinkType::Across, 3}, {1, 7, 9}}),
+    ::testing::Values(PlaceCase{"Box9", {9, tables::LinkType::Single, 1}, {1, 9, 9}},
+                      PlaceCase{"Box10", {10, tables::LinkType::Single, 1}, {2, 1, 1}},
+                      PlaceCase{"Box135", {135, tables::LinkType::Single, 1}, {15, 9, 9}},
+                      PlaceCase{"AcrossFourAt24", {24, tables::LinkType::Across, 4}, {3, 6, 9}},
+                      PlaceCase{"DownFourAt24", {24, tables::LinkType::Down, 4}, {3, 6, 6}},
+                      PlaceCase{
+                          "AcrossThreeFromColumn7", {7, tables::LinkType::Across, 3}, {1, 7, 9}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ArrangementRulesTest, LastSeatColumnTakes26ColumnsPerGridColumnFromB) {
@@ -40,7 +41,7 @@ TEST(ArrangementRulesTest, ElevenColumnBoxesLoseTwoBoxesPerRow) {
     const std::pair<int, int> cases[] = {{11, 11}, {12, 10},   {23, 19},   {33, 29},
                                          {45, 37}, {121, 101}, {122, 122}, {0, 0}};
     for (auto [old, converted] : cases)
-        EXPECT_EQ(boxFromElevenColumnGrid(old), converted) << old;
+        EXPECT_EQ(tables::boxFromElevenColumnGrid(old), converted) << old;
 }
 
 TEST(ArrangementRulesTest, SizeStepsStayWithinTheirLimits) {

@@ -9,16 +9,16 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 TEST_F(ArrangementTest, EndWithoutChangesAsksNothingAndReleases) {
     Arrangement& a = loaded();
     EXPECT_TRUE(a.end());
     EXPECT_TRUE(prompt.records().empty());
-    EXPECT_FALSE(bindings.edited.isBound(workbook::Sheet::TblZokusei));
+    EXPECT_FALSE(bindings.edited.isBound(binding::Sheet::TblZokusei));
 }
 
 TEST_F(ArrangementTest, EndCancelRestoresTheOpeningAndRebuildsWithoutAsking) {
@@ -76,7 +76,7 @@ TEST_F(ArrangementTest, ClearWithCancelOnTheSecondQuestionEmptiesOnlyTheGrid) {
     EXPECT_EQ(a.grid().tableCount(), 0);
     EXPECT_EQ(a.tableCountText(), u"0");
     EXPECT_EQ(a.chairCountText(), u"0");
-    EXPECT_TRUE(textOf(at(kTblZokusei, u"K2")).isEmpty());
+    EXPECT_TRUE(tables::textOf(at(kTblZokusei, u"K2")).isEmpty());
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(11));
     a.clickBox(3);
     EXPECT_EQ(a.tableCountText(), u" 1");
@@ -144,7 +144,7 @@ TEST_P(FailingSaveAtEnd, IsReportedOnceAndTheDialogStillEnds) {
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     EXPECT_TRUE(a.end());
     EXPECT_EQ(prompt.messageTexts().back(), texts::kEditedFileFailed);
-    EXPECT_FALSE(bindings.edited.isBound(workbook::Sheet::TblZokusei));
+    EXPECT_FALSE(bindings.edited.isBound(binding::Sheet::TblZokusei));
     EXPECT_FALSE(a.save());
     EXPECT_EQ(prompt.messageTexts().count(texts::kEditedFileFailed.toString()), 1);
 }
@@ -166,5 +166,5 @@ TEST_F(ArrangementTest, EndCancelWithAFailingRestoreSavesNothingAndEnds) {
     EXPECT_EQ(prompt.messageTexts().back(), ui::fileClosedMessage());
     EXPECT_EQ(at(kTblZokusei, u"K2"), xl::Value(1)) << "the added table is not saved";
     EXPECT_TRUE(at(kTblZokusei, u"M7").isEmpty());
-    EXPECT_FALSE(bindings.edited.isBound(workbook::Sheet::TblZokusei));
+    EXPECT_FALSE(bindings.edited.isBound(binding::Sheet::TblZokusei));
 }

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tableplan;
-using namespace workbook::names;
+using namespace binding::names;
 using ui::Answer;
 
 namespace tableplan_testing {
@@ -194,7 +194,7 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     seatGuests(1, 11, 10);
     store().range(u"A6").setValue(1);
     store().range(u"HZ900").setValue(1); // beyond DO500: the clear reaches the last cell
-    sheet(workbook::names::kIsuZokusei).range(u"A12000").setValue(1);
+    sheet(binding::names::kIsuZokusei).range(u"A12000").setValue(1);
     FormalDinner& f = loadedFormal();
     f.clickCell(3);
     f.clickCell(12);
@@ -205,12 +205,12 @@ TEST_F(FormalDinnerTest, TheLayoutDrawsTheCurrentTablesKeepsTheGuestsAndThenWrit
     EXPECT_EQ(shared.tableCount, 3) << "the drawing draws the tables on the grid";
     EXPECT_EQ(history,
               QStringList{u"「5.ﾃｰﾌﾞﾙﾚｲｱｳﾄ」シートに描画しました。・ﾃｰﾌﾞﾙ数:3　椅子の数:10"_s});
-    TableStore tables(edited->findSheet(kTblZokusei.toString()));
+    tables::TableStore tables(edited->findSheet(kTblZokusei.toString()));
     for (int seat = 1; seat <= 10; ++seat)
         EXPECT_EQ(tables.seat(1, seat), xl::Value(10 + seat));
     EXPECT_TRUE(at(kTblZokusei, u"A6").isEmpty());
     EXPECT_TRUE(at(kTblZokusei, u"HZ900").isEmpty());
-    EXPECT_TRUE(sheet(workbook::names::kIsuZokusei).range(u"A12000").value().isEmpty());
+    EXPECT_TRUE(sheet(binding::names::kIsuZokusei).range(u"A12000").value().isEmpty());
     EXPECT_TRUE(formalView.commandsEnabled);
     // A mend: the end of the drawing is told (the original said nothing).
     EXPECT_EQ(prompt.messageTexts(), QStringList{texts::kLayoutDone.toString()});

@@ -211,14 +211,14 @@ TEST_F(FrmTblPlan1V4Test, ASessionOfClicksEndsInTheStore) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_FALSE(ui::windows().isLoaded<FrmTblPlan1V4>());
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"K2"), xl::Value(3));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M6"), xl::Value(19));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"Q6"), xl::Value(2));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M7"), xl::Value(1));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"M8"), xl::Value(3));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"U2"), xl::Value(u"1"_s));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"V2"), xl::Value(u"1"_s));
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"W2"), xl::Value(u"1"_s));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"K2"), xl::Value(3));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"M6"), xl::Value(19));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"Q6"), xl::Value(2));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"M7"), xl::Value(1));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"M8"), xl::Value(3));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"U2"), xl::Value(u"1"_s));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"V2"), xl::Value(u"1"_s));
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"W2"), xl::Value(u"1"_s));
 }
 
 namespace {
@@ -251,7 +251,7 @@ TEST_P(RestoreAndClearButtons, DoWhatTheirAnswersSay) {
     EXPECT_EQ(prompt.records().size(), c.answers.size());
     EXPECT_EQ(w.findChild<QLineEdit*>(u"TextTblCnt"_s)->text(), QString::fromLatin1(c.tableCount));
     EXPECT_EQ(generator.runs, c.generations);
-    EXPECT_EQ(at(workbook::names::kTblZokusei, u"U6"), c.guestsKept ? xl::Value(11) : xl::Value());
+    EXPECT_EQ(at(binding::names::kTblZokusei, u"U6"), c.guestsKept ? xl::Value(11) : xl::Value());
     EXPECT_TRUE(w.findChild<QPushButton*>(u"CommandRecover"_s)->isEnabled());
 }
 

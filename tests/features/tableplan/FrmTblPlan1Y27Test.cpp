@@ -81,7 +81,7 @@ TEST_F(FrmTblPlan1Y27Test, NumbersShowWithoutTheBlankOfTheirSignAndEachPageNames
     storeTable(1, 140);
     Collaborators c = collaborators();
     c.openDesignDialog = [this] {
-        shared.designedSizes = DesignedSizes{u"2.5"_s, u"13.5"_s};
+        shared.designedSizes = tables::DesignedSizes{u"2.5"_s, u"13.5"_s};
     };
     auto& w = ui::windows().load<FrmTblPlan1V4>(threePagePlan(), bindings, shared, c);
     ASSERT_TRUE(w.loadArrangement());

@@ -30,7 +30,7 @@ protected:
 
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
-    MoveFlags flags;
+    tables::MoveFlags flags;
 };
 
 } // namespace

@@ -9,20 +9,20 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 namespace {
 
 // The move-or-delete dialog answered with a confirmed move, a confirmed delete or a cancel.
-std::function<void()> answerMove(SharedArrangement& shared) {
+std::function<void()> answerMove(tables::SharedArrangement& shared) {
     return [&shared] {
         shared.move = {true, false, true};
     };
 }
-std::function<void()> answerDelete(SharedArrangement& shared) {
+std::function<void()> answerDelete(tables::SharedArrangement& shared) {
     return [&shared] {
         shared.move = {false, false, false};
     };
@@ -75,7 +75,7 @@ TEST_F(ArrangementTest, DeletingASeatedTableAsksAndCancelKeepsEverything) {
 
 TEST_F(ArrangementTest, ACoveredBoxActsOnTheTableThatCoversIt) {
     Arrangement& a = loaded();
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"3"_s;
     a.clickBox(10);
     EXPECT_EQ(a.grid().chairTotal(10), 30);
@@ -89,14 +89,14 @@ TEST_F(ArrangementTest, ACoveredBoxActsOnTheTableThatCoversIt) {
 TEST_F(ArrangementTest, BadInsertNumberOrLinkCountIsRefusedBeforeAnythingMoves) {
     struct Case {
         const char* insertNumber;
-        LinkType link;
+        tables::LinkType link;
         const char* linkCount;
         QStringView message;
     };
-    const Case cases[] = {{"9", LinkType::Single, "2", texts::kInsertOutOfRange},
-                          {"x", LinkType::Single, "2", texts::kNotANumber},
-                          {"1", LinkType::Down, "5", texts::kLinkOutOfRange},
-                          {"1", LinkType::Across, "", texts::kNotANumber}};
+    const Case cases[] = {{"9", tables::LinkType::Single, "2", texts::kInsertOutOfRange},
+                          {"x", tables::LinkType::Single, "2", texts::kNotANumber},
+                          {"1", tables::LinkType::Down, "5", texts::kLinkOutOfRange},
+                          {"1", tables::LinkType::Across, "", texts::kNotANumber}};
     Arrangement& a = loaded();
     a.clickBox(1);
     seatGuests(1, 101, 10);
@@ -138,7 +138,7 @@ TEST_F(ArrangementTest, TypedFractionsAreTestedAsTypedAndTakenAsTheirWholeNumber
         prompt.answer(Answer::Ok);
         a.panel().insertMode = c.insert;
         a.panel().insertNumberText = c.insert ? QString::fromLatin1(c.text) : u"1"_s;
-        a.panel().linkType = c.insert ? LinkType::Single : LinkType::Across;
+        a.panel().linkType = c.insert ? tables::LinkType::Single : tables::LinkType::Across;
         a.panel().linkCountText = c.insert ? u"2"_s : QString::fromLatin1(c.text);
         EXPECT_EQ(c.insert ? a.checkInsertNumber() : a.checkLinkCount(), c.accepted);
         EXPECT_EQ(
@@ -150,11 +150,11 @@ TEST_F(ArrangementTest, TypedFractionsAreTestedAsTypedAndTakenAsTheirWholeNumber
     }
     // "1.4" places a link of one table.
     a.panel().insertMode = false;
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"1.4"_s;
     a.clickBox(20);
     ASSERT_EQ(a.grid().tableCount(), 2);
-    EXPECT_EQ(a.grid().table(2), (GridTable{20, LinkType::Across, 1}));
+    EXPECT_EQ(a.grid().table(2), (tables::GridTable{20, tables::LinkType::Across, 1}));
 }
 
 TEST_F(ArrangementTest, AMoveKeepsTheNumberAndRowAndWaitsForAnEmptyBox) {
@@ -170,13 +170,13 @@ TEST_F(ArrangementTest, AMoveKeepsTheNumberAndRowAndWaitsForAnEmptyBox) {
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     a.clickBox(2);
     EXPECT_EQ(prompt.messageTexts().back(), texts::kMovePending);
-    a.panel().linkType = LinkType::Down;
+    a.panel().linkType = tables::LinkType::Down;
     a.panel().linkCountText = u"2"_s;
     a.clickBox(135);
     EXPECT_EQ(prompt.messageTexts().back(), texts::kNoRoomBelow) << "the move stays pending";
     a.clickBox(20);
     EXPECT_FALSE(a.grid().lifted());
-    EXPECT_EQ(a.grid().table(1), (GridTable{20, LinkType::Down, 2}));
+    EXPECT_EQ(a.grid().table(1), (tables::GridTable{20, tables::LinkType::Down, 2}));
     EXPECT_EQ(at(kTblZokusei, u"U6"), xl::Value(101));
     EXPECT_FALSE(shared.move.movePending);
     EXPECT_TRUE(view.commandsEnabled);
@@ -222,7 +222,7 @@ TEST_F(ArrangementTest, ARowShiftFollowedByEndIsStored) {
 
 TEST_F(ArrangementTest, RowsWithADownLinkRefuseToShift) {
     Arrangement& a = loaded();
-    a.panel().linkType = LinkType::Down;
+    a.panel().linkType = tables::LinkType::Down;
     a.panel().linkCountText = u"2"_s;
     a.clickBox(10);
     prompt.answer(Answer::Ok).answer(Answer::Ok);
@@ -246,8 +246,8 @@ TEST_F(ArrangementTest, TheFormCyclesAndStoresItsFlagsAtOnce) {
         EXPECT_EQ(at(kTblZokusei, u"U2"), xl::Value(QString::fromLatin1(expected[k])));
         EXPECT_EQ(at(kTblZokusei, u"V2"), xl::Value(QString::fromLatin1(row2[k])));
     }
-    EXPECT_EQ(a.form(), ArrangementForm::Rows);
+    EXPECT_EQ(a.form(), tables::ArrangementForm::Rows);
     prompt.answer(Answer::Cancel);
     a.cycleForm();
-    EXPECT_EQ(a.form(), ArrangementForm::Rows);
+    EXPECT_EQ(a.form(), tables::ArrangementForm::Rows);
 }

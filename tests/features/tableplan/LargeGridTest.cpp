@@ -16,11 +16,11 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kSekifuda;
+using binding::names::kSekiji;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kSekifuda;
-using workbook::names::kSekiji;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 namespace {
 
@@ -40,21 +40,22 @@ class GridArithmetic : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridArithmetic, BoxesRowsColumnsRoomAndShifts) {
     const GridCase& c = GetParam();
-    const GridShape shape = c.plan.grid;
-    ArrangementGrid grid(shape);
+    const tables::GridShape shape = c.plan.grid;
+    tables::ArrangementGrid grid(shape);
     for (const auto& [box, row, column] : c.boxRowColumn) {
         EXPECT_EQ(grid.row(box), row) << box;
         EXPECT_EQ(grid.column(box), column) << box;
-        const StoredPlace place = storedPlace(shape, {box, LinkType::Single, 1});
+        const StoredPlace place = storedPlace(shape, {box, tables::LinkType::Single, 1});
         EXPECT_EQ(place, (StoredPlace{row, column, column})) << box;
     }
-    EXPECT_EQ(grid.fits(c.acrossFitsAt, LinkType::Across, 4), Fit::Fits);
-    EXPECT_EQ(grid.fits(c.acrossFitsAt + 1, LinkType::Across, 4), Fit::NoRoomRight);
+    EXPECT_EQ(grid.fits(c.acrossFitsAt, tables::LinkType::Across, 4), tables::Fit::Fits);
+    EXPECT_EQ(grid.fits(c.acrossFitsAt + 1, tables::LinkType::Across, 4), tables::Fit::NoRoomRight);
     const int downBox = (c.downFitsAtRow - 1) * shape.columns + 1;
-    EXPECT_EQ(grid.fits(downBox, LinkType::Down, 3), Fit::Fits);
-    EXPECT_EQ(grid.fits(downBox + shape.columns, LinkType::Down, 3), Fit::NoRoomBelow);
+    EXPECT_EQ(grid.fits(downBox, tables::LinkType::Down, 3), tables::Fit::Fits);
+    EXPECT_EQ(grid.fits(downBox + shape.columns, tables::LinkType::Down, 3),
+              tables::Fit::NoRoomBelow);
     // A link across that reaches the last column stores it as its rightmost.
-    EXPECT_EQ(storedPlace(shape, {c.acrossFitsAt + 1, LinkType::Across, 3}).rightmost,
+    EXPECT_EQ(storedPlace(shape, {c.acrossFitsAt + 1, tables::LinkType::Across, 3}).rightmost,
               shape.columns);
     EXPECT_EQ(c.plan.twips.columnLeft(shape.columns), c.lastColumnLeft);
     EXPECT_EQ(c.plan.twips.rowShift * 2, c.plan.twips.boxWidth);
@@ -116,7 +117,7 @@ TEST_F(LargeGridTest, AStandardArrangementOpensAtItsRowsAndColumnsAndSavesBackUn
     Arrangement& standard = open(standardPlan());
     standard.clickBox(10);
     standard.clickBox(18);
-    standard.panel().linkType = LinkType::Across;
+    standard.panel().linkType = tables::LinkType::Across;
     standard.panel().linkCountText = u"2"_s;
     standard.clickBox(12);
     ASSERT_TRUE(standard.save());
@@ -127,7 +128,7 @@ TEST_F(LargeGridTest, AStandardArrangementOpensAtItsRowsAndColumnsAndSavesBackUn
     ASSERT_EQ(large.grid().tableCount(), 3);
     EXPECT_EQ(large.grid().table(1).box, 26) << "row 2, column 1";
     EXPECT_EQ(large.grid().table(2).box, 34) << "row 2, column 9";
-    EXPECT_EQ(large.grid().table(3), (GridTable{28, LinkType::Across, 2}));
+    EXPECT_EQ(large.grid().table(3), (tables::GridTable{28, tables::LinkType::Across, 2}));
     ASSERT_TRUE(large.save());
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(placeOf(t), saved[std::size_t(t - 1)]) << "table " << t;
@@ -169,14 +170,14 @@ TEST_F(LargeGridTest, SixHundredTwentyFiveTablesSaveRestoreAndClearBesideTheirBa
     EXPECT_EQ(at(kTblZokusei, u"R3"), xl::Value(25));
     EXPECT_EQ(at(kTblZokusei, u"AS1"), xl::Value(u" 25行"_s)) << "the label of grid row 25";
     EXPECT_EQ(at(kTblZokusei, u"AS2"), xl::Value(u"0"_s));
-    EXPECT_TRUE(textOf(at(kTblZokusei, u"AT1")).isEmpty());
+    EXPECT_TRUE(tables::textOf(at(kTblZokusei, u"AT1")).isEmpty());
     EXPECT_EQ(a.lastSeatColumn(), u"YB") << "column 652";
     EXPECT_EQ(at(kTblZokusei, u"M1630"), xl::Value(625));
 
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     a.allClear();
-    EXPECT_TRUE(textOf(at(kTblZokusei, u"K630")).isEmpty());
-    EXPECT_TRUE(textOf(at(kTblZokusei, u"M630")).isEmpty());
+    EXPECT_TRUE(tables::textOf(at(kTblZokusei, u"K630")).isEmpty());
+    EXPECT_TRUE(tables::textOf(at(kTblZokusei, u"M630")).isEmpty());
     for (const auto& name : edited->names().all())
         EXPECT_FALSE(name->localName().startsWith(u"TblArea")) << name->localName().toStdString();
     EXPECT_EQ(at(kTblZokusei, u"K1630"), xl::Value(625));
@@ -205,7 +206,7 @@ TEST_F(LargeGridTest, TablesBeyondThePlannersListTakeTheNamesTheGuestListShows) 
                                              {252, u"252"_s}, {254, u"254"_s},  {283, u"283"_s},
                                              {625, u"625"_s}};
     for (const auto& [t, name] : cases) {
-        EXPECT_EQ(textOf(store().cellValue(t + 5, 12)), name) << "the save, table " << t;
+        EXPECT_EQ(tables::textOf(store().cellValue(t + 5, 12)), name) << "the save, table " << t;
         EXPECT_EQ(a.tableLabel(t), signedNumberText(t) + u"\r\n("_s + name + u')') << t;
         EXPECT_EQ(shared.tables[std::size_t(t)].name, name) << "the attributes, table " << t;
     }
@@ -251,7 +252,7 @@ TEST_F(LargeGridTest, QuestionsAndMessagesCarryTheLargeDialogsIcons) {
 }
 
 TEST_F(LargeGridTest, TwoSeatTablesTakeTheirPlaceCardPageFromTheSettingsRow) {
-    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(2);
+    sheet(binding::names::kKihonWedding).range(u"I19").setValue(2);
     xl::Worksheet& settings = sheet(kShikijo);
     settings.range(u"A84").setValue(1);
     const xl::Value row83[] = {1.0, 1.0, 1.0, 1.0, 55, u"縦"_s};
@@ -287,8 +288,8 @@ TEST_F(LargeGridTest, ClearAllReachesPlaceCardsBelowRowTenThousandAndLeavesCalcu
     app.setCalculation(xl::Calculation::Manual);
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     a.allClear();
-    EXPECT_TRUE(textOf(cards.range(u"G9000").value()).isEmpty());
-    EXPECT_TRUE(textOf(cards.range(u"A38000").value()).isEmpty());
+    EXPECT_TRUE(tables::textOf(cards.range(u"G9000").value()).isEmpty());
+    EXPECT_TRUE(tables::textOf(cards.range(u"A38000").value()).isEmpty());
     EXPECT_EQ(app.calculation(), xl::Calculation::Automatic);
 }
 

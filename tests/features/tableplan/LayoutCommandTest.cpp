@@ -9,10 +9,10 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 // The layout empties the table and chair rows before it stores the arrangement again; the
 // seated guests and the simulation's sides and ranks stay, a mend (decisions.md: "The layout's
@@ -25,7 +25,7 @@ TEST_F(ArrangementTest, LayoutEmptiesTheTableRowsButKeepsTheGuestsAndTheRanks) {
     store().range(u"B2").setValue(3);
     store().range(u"CV9").setValue(12); // an attribute of a table the arrangement no longer has
     store().range(u"DO400").setValue(1);
-    xl::Worksheet& chairs = sheet(workbook::names::kIsuZokusei);
+    xl::Worksheet& chairs = sheet(binding::names::kIsuZokusei);
     chairs.range(u"B2").setValue(30);
     chairs.range(u"G9000").setValue(1);
     Arrangement& a = loaded();

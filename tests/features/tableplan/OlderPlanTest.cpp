@@ -21,10 +21,10 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kSekiji;
+using binding::names::kSekijiP2;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kSekiji;
-using workbook::names::kSekijiP2;
-using workbook::names::kTblZokusei;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(OlderPlanTest, TheOlderLoadingLeavesTheHeadTableOptionAndCountsLinkedSeat
     storeTable(1, 1);
     storeTable(2, 10, 2, 3); // three tables across
     storeTable(3, 30, 7, 3); // a link type the grid does not know
-    sheet(workbook::names::kKankyou).range(u"D174").setValue(7);
+    sheet(binding::names::kKankyou).range(u"D174").setValue(7);
     shared.headTableDrawn = true;
     Arrangement& older = open(olderPlan());
     EXPECT_TRUE(at(kTblZokusei, u"DC1").isEmpty());
@@ -77,7 +77,7 @@ TEST_F(OlderPlanTest, TheOlderLoadingLeavesTheHeadTableOptionAndCountsLinkedSeat
     EXPECT_EQ(shared.layoutParams[0].toDouble(), 7.0);
     // Seats: a link counts each of its tables (10 + 3 × 10 + 10), not tables × seats.
     EXPECT_EQ(older.chairCountText(), u" 50");
-    EXPECT_EQ(older.grid().table(3).link, LinkType::Single);
+    EXPECT_EQ(older.grid().table(3).link, tables::LinkType::Single);
     EXPECT_EQ(older.grid().table(3).count, 1);
     EXPECT_EQ(at(kTblZokusei, u"P8"), xl::Value(7)) << "the sheet keeps its values";
     EXPECT_EQ(at(kTblZokusei, u"K501"), at(kTblZokusei, u"K1"));
@@ -85,7 +85,7 @@ TEST_F(OlderPlanTest, TheOlderLoadingLeavesTheHeadTableOptionAndCountsLinkedSeat
     // The restore brings the unknown link back as a single table too.
     prompt.answer(Answer::Ok).answer(Answer::No);
     older.recover();
-    EXPECT_EQ(older.grid().table(3).link, LinkType::Single);
+    EXPECT_EQ(older.grid().table(3).link, tables::LinkType::Single);
     EXPECT_EQ(older.chairCountText(), u" 50");
 
     // The standard dialog writes its option's cells on the same workbook.
@@ -186,7 +186,7 @@ TEST_F(OlderPlanTest, TheDesignDialogsSizesReturnToTheDialogThatOpenedIt) {
         decided.openDesignDialog = [this] {
             store().range(u"Q2").setValue(3.4);
             store().range(u"R2").setValue(14.5);
-            shared.designedSizes = DesignedSizes{u"3.40"_s, u"14.50"_s};
+            shared.designedSizes = tables::DesignedSizes{u"3.40"_s, u"14.50"_s};
         };
         Arrangement& a = open(parameters, decided);
         a.openDesign();
@@ -198,7 +198,7 @@ TEST_F(OlderPlanTest, TheDesignDialogsSizesReturnToTheDialogThatOpenedIt) {
         cancelled.openDesignDialog = [] {
         };
         Arrangement& b = open(parameters, cancelled);
-        shared.designedSizes = DesignedSizes{u"9.99"_s, u"99.99"_s}; // left from elsewhere
+        shared.designedSizes = tables::DesignedSizes{u"9.99"_s, u"99.99"_s}; // left from elsewhere
         b.openDesign();
         EXPECT_EQ(b.columnWidthText(), u"3.4");
         EXPECT_EQ(b.rowHeightText(), u"14.5");
@@ -210,7 +210,7 @@ TEST_F(OlderPlanTest, TheColumnAdjustmentSizesEverySheetOfTheLayout) {
     xl::Worksheet& page2 = *edited->addSheet(nullptr, &sheet(kSekiji), kSekijiP2.toString());
     bindings.hensyuuFileSet();
     ColumnAdjustmentSettings settings;
-    settings.sheets = {{workbook::Sheet::Sekiji, u"C:IV"_s}, {workbook::Sheet::SekijiP2, u"C:Z"_s}};
+    settings.sheets = {{binding::Sheet::Sekiji, u"C:IV"_s}, {binding::Sheet::SekijiP2, u"C:Z"_s}};
     const AppliedSizes applied = adjustSeatSheetColumns(bindings.edited, 23, settings);
     EXPECT_EQ(applied.columnWidth, u"3.79");
     for (xl::Worksheet* seats : {&sheet(kSekiji), &page2}) {
@@ -224,7 +224,7 @@ TEST_F(OlderPlanTest, TheColumnAdjustmentSizesEverySheetOfTheLayout) {
 
     // A page sheet that is not bound fails before any sheet is sized.
     store().range(u"Q2").clearContents();
-    settings.sheets.push_back({workbook::Sheet::SekijiP3, u"C:IV"_s});
+    settings.sheets.push_back({binding::Sheet::SekijiP3, u"C:IV"_s});
     EXPECT_THROW(adjustSeatSheetColumns(bindings.edited, 40, settings), std::exception);
     EXPECT_TRUE(at(kTblZokusei, u"Q2").isEmpty());
     EXPECT_NEAR(sheet(kSekiji).columnWidth(3), 3.79, 0.01);
@@ -234,7 +234,7 @@ TEST_F(OlderPlanTest, TheColumnAdjustmentSizesEverySheetOfTheLayout) {
 // and nothing else of the workbook changes; no arrangement dialog is made.
 TEST_F(OlderPlanTest, TheCheckAdjustsLongTitlesAloneWithNoDialog) {
     shared.titleColumn = 12;
-    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = sheet(binding::names::kSyoutai);
     guests.range(u"B4").setLiteral(u"田中"_s);
     store().range(u"Q2").setLiteral(u"3.50"_s);
     store().range(u"R2").setLiteral(u"13.47"_s);
@@ -293,10 +293,10 @@ TEST_F(OlderPlanTest, TheAdjustmentSizesTheColumnsOfTheStoredArrangement) {
 // FrmTblPlan1 gives a vertical link of two-seat tables the shape its thresholds give, where the
 // standard dialog keeps it round.
 TEST_F(OlderPlanTest, AVerticalLinkOfTwoSeatTablesFollowsTheThresholds) {
-    sheet(workbook::names::kKihonWedding).range(u"I19").setValue(2);
+    sheet(binding::names::kKihonWedding).range(u"I19").setValue(2);
     storeTable(1, 1, 3, 3);
-    for (const auto& [plan, shape] :
-         {std::pair{standardPlan(), shapes::kRound}, std::pair{olderPlan(), shapes::kRectangle}}) {
+    for (const auto& [plan, shape] : {std::pair{standardPlan(), tables::shapes::kRound},
+                                      std::pair{olderPlan(), tables::shapes::kRectangle}}) {
         SCOPED_TRACE(plan.formName.toStdString());
         Arrangement& a = open(plan);
         a.initTableAttributes();

@@ -11,10 +11,10 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kKihonWedding;
+using binding::names::kShikijo;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kKihonWedding;
-using workbook::names::kShikijo;
-using workbook::names::kTblZokusei;
 
 TEST_F(ArrangementTest, SizeButtonsApplyAndStoreTheirText) {
     Arrangement& a = loaded();
@@ -22,7 +22,7 @@ TEST_F(ArrangementTest, SizeButtonsApplyAndStoreTheirText) {
     a.rowHeightStep(true);
     EXPECT_EQ(a.rowHeightText(), u"13.97");
     EXPECT_EQ(at(kTblZokusei, u"R2"), xl::Value(u"13.97"_s));
-    EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(100), 13.97, 0.1);
+    EXPECT_NEAR(sheet(binding::names::kSekiji).rowHeight(100), 13.97, 0.1);
     a.columnWidthStep(false);
     EXPECT_EQ(at(kTblZokusei, u"Q2"), xl::Value(u"3.00"_s));
 
@@ -49,7 +49,7 @@ TEST_F(ArrangementTest, HeadRowChangeChecksBothBoxesBeforeApplying) {
     a.setSummaryFontText(u"10"_s);
     a.headRowsChange();
     EXPECT_EQ(at(kTblZokusei, u"DA2"), xl::Value(u"24"_s));
-    EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(18), 24, 0.1);
+    EXPECT_NEAR(sheet(binding::names::kSekiji).rowHeight(18), 24, 0.1);
 }
 
 TEST_F(ArrangementTest, PlaceCardPageFollowsThePageTableRowOfTheWidestLink) {
@@ -61,7 +61,7 @@ TEST_F(ArrangementTest, PlaceCardPageFollowsThePageTableRowOfTheWidestLink) {
     Arrangement& a = loaded();
     a.raiseWidestAcrossLink(3);
     a.placeCardPageSetup();
-    xl::PageSetup page = sheet(workbook::names::kSekifuda).pageSetup();
+    xl::PageSetup page = sheet(binding::names::kSekifuda).pageSetup();
     EXPECT_NEAR(page.topMargin(), 2.0 / 2.54 * 72, 1e-9);
     EXPECT_NEAR(page.leftMargin(), 1.2 / 2.54 * 72, 1e-9);
     EXPECT_EQ(page.zoom(), 80);
@@ -70,7 +70,7 @@ TEST_F(ArrangementTest, PlaceCardPageFollowsThePageTableRowOfTheWidestLink) {
     settings.range(u"A84").setValue(0);
     settings.cells(97, 7).setValue(50);
     a.placeCardPageSetup();
-    EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 80) << "A84 not 1: untouched";
+    EXPECT_EQ(sheet(binding::names::kSekifuda).pageSetup().zoom(), 80) << "A84 not 1: untouched";
 }
 
 namespace {
@@ -81,7 +81,7 @@ struct PlaceCardGenerator : SeatSheetGenerator {
     void generate(Arrangement& dialog) override {
         ASSERT_TRUE(dialog.save());
         for (int t = 1; t <= dialog.grid().tableCount(); ++t)
-            if (dialog.grid().table(t).link == LinkType::Across)
+            if (dialog.grid().table(t).link == tables::LinkType::Across)
                 dialog.raiseWidestAcrossLink(dialog.grid().table(t).count);
         dialog.placeCardPageSetup();
     }
@@ -96,35 +96,35 @@ TEST_F(ArrangementTest, EachGenerationSetsThePlaceCardPageFromItsOwnWidestLink) 
     settings.range(u"G97").setValue(80); // 10 seats, three tables across
     // Cards narrow enough for the portrait page at 80 %, as the master's are: wider cards would
     // lower the zoom to their width.
-    sheet(workbook::names::kSekifuda).columns(u"A:M").setColumnWidth(4);
+    sheet(binding::names::kSekifuda).columns(u"A:M").setColumnWidth(4);
     PlaceCardGenerator generator3;
     Collaborators parts = collaborators();
     parts.generator = &generator3;
     Arrangement a(standardPlan(), bindings, shared, parts);
     a.setView(&view);
     ASSERT_TRUE(a.load());
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"3"_s;
     a.clickBox(1);
     a.generateSeatSheet();
     EXPECT_EQ(a.widestAcrossLink(), 3);
-    EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 80);
+    EXPECT_EQ(sheet(binding::names::kSekifuda).pageSetup().zoom(), 80);
 
     // The wide link removed, the next generation in the same opening uses one table across.
     view.moveAnswer = [this] {
         shared.move = {false, false, false};
     };
     a.clickBox(1);
-    a.panel().linkType = LinkType::Single;
+    a.panel().linkType = tables::LinkType::Single;
     a.clickBox(1);
     a.generateSeatSheet();
     EXPECT_EQ(a.widestAcrossLink(), 1);
-    EXPECT_EQ(sheet(workbook::names::kSekifuda).pageSetup().zoom(), 60);
+    EXPECT_EQ(sheet(binding::names::kSekifuda).pageSetup().zoom(), 60);
 }
 
 TEST_F(ArrangementTest, AutoAdjustWidensForTheLongestTitleOfASeatedGuest) {
     shared.titleColumn = 12;
-    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = sheet(binding::names::kSyoutai);
     Arrangement& a = loaded();
     const struct {
         int length;
@@ -147,7 +147,7 @@ TEST_F(ArrangementTest, AutoAdjustWidensForTheLongestTitleOfASeatedGuest) {
 // The guest-information check runs the adjustment with the bound workbook alone, no dialog open.
 TEST_F(ArrangementTest, ColumnAdjustmentOfTheCheckWorksOnTheBoundWorkbookWithoutTheDialog) {
     bindings.hensyuuFileSet();
-    xl::Worksheet& seatSheet = sheet(workbook::names::kSekiji);
+    xl::Worksheet& seatSheet = sheet(binding::names::kSekiji);
     const struct {
         int length;
         const char* width;
@@ -189,10 +189,10 @@ TEST_F(ArrangementTest, GuestRowsTakeTheirHeightWithinRows19To65536) {
     EXPECT_EQ(prompt.messageTexts().back(), texts::kRowTooLow[0]);
     a.setGuestRangeTexts(u"1000"_s, u"19"_s);
     a.guestRowsChange();
-    EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(19), 21.5, 0.1);
-    EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(1000), 21.5, 0.1);
-    EXPECT_NEAR(sheet(workbook::names::kSekiji).rowHeight(1001),
-                sheet(workbook::names::kSekiji).rowHeight(2000), 1e-9);
+    EXPECT_NEAR(sheet(binding::names::kSekiji).rowHeight(19), 21.5, 0.1);
+    EXPECT_NEAR(sheet(binding::names::kSekiji).rowHeight(1000), 21.5, 0.1);
+    EXPECT_NEAR(sheet(binding::names::kSekiji).rowHeight(1001),
+                sheet(binding::names::kSekiji).rowHeight(2000), 1e-9);
 }
 
 TEST_F(ArrangementTest, TheDesignDialogsSizesReachTheSizeBoxes) {

@@ -20,8 +20,8 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kTblZokusei;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
         full.password = u"other"_s;
         s.protect(full);
     }
-    bool editedBound() const { return bindings.edited.isBound(workbook::Sheet::Kihon); }
+    bool editedBound() const { return bindings.edited.isBound(binding::Sheet::Kihon); }
 
     QStringList road;
     std::unique_ptr<Arrangement> dialog_;

@@ -17,10 +17,10 @@ TEST_F(ArrangementTest, StoreKeepsItsLayoutThroughSaveAndReopen) {
     seatGuests(1, 11, 10);
     Arrangement& a = loaded();
     a.clickBox(9);
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"4"_s;
     a.clickBox(24);
-    a.panel().linkType = LinkType::Down;
+    a.panel().linkType = tables::LinkType::Down;
     a.panel().linkCountText = u"2"_s;
     a.clickBox(10);
     a.toggleRowShift(15);
@@ -32,7 +32,7 @@ TEST_F(ArrangementTest, StoreKeepsItsLayoutThroughSaveAndReopen) {
     edited->saveAs(path);
     auto reader = xl::io::makeApplication();
     auto reopened = reader->open(path);
-    auto sheet = reopened->sheet(workbook::names::kTblZokusei.toString());
+    auto sheet = reopened->sheet(binding::names::kTblZokusei.toString());
 
     const std::pair<const char16_t*, xl::Value> cells[] = {
         {u"K2", 4},
@@ -103,5 +103,5 @@ TEST_F(ArrangementTest, StoreKeepsItsLayoutThroughSaveAndReopen) {
         EXPECT_EQ(sheet->range(QStringView(address)).value(), expected)
             << QString::fromUtf16(address).toStdString();
     EXPECT_EQ(sheet->range(u"N3").formulaR1C1(), u"=MAX(R[3]C:R[7]C)");
-    EXPECT_EQ(sheet->range(u"T6").formulaR1C1(), store::SeatColumns::countFormula());
+    EXPECT_EQ(sheet->range(u"T6").formulaR1C1(), tables::store::SeatColumns::countFormula());
 }

@@ -25,10 +25,11 @@ protected:
     }
     xl::Value at(QStringView address) const { return storeSheet->range(address).value(); }
     // A table row with guests in both seat bands and an attribute.
-    void seatGuests(TableStore& store, int table, int firstGuest, int seats) {
+    void seatGuests(tables::TableStore& store, int table, int firstGuest, int seats) {
         for (int k = 1; k <= seats; ++k)
             store.setSeat(table, k, firstGuest + k - 1);
-        store.setText(TableStore::rowOf(table), store::kHeadTableSeats + 2, u"1.丸テーブル"_s);
+        store.setText(tables::TableStore::rowOf(table), tables::store::kHeadTableSeats + 2,
+                      u"1.丸テーブル"_s);
         store.writeSeatedCountFormula(table);
     }
 
@@ -43,12 +44,12 @@ protected:
 // Seats past 69 would overwrite the page and attribute columns from CL (decisions.md: "Seats 70 to
 // 160 of a link stand in a second band from EB").
 TEST_F(TableStoreTest, SeatsPast69StandInTheSecondBandAndAreCounted) {
-    EXPECT_EQ(store::SeatColumns::column(1), 21);   // U
-    EXPECT_EQ(store::SeatColumns::column(69), 89);  // CK
-    EXPECT_EQ(store::SeatColumns::column(70), 132); // EB
-    EXPECT_EQ(store::SeatColumns::column(160), 222);
+    EXPECT_EQ(tables::store::SeatColumns::column(1), 21);   // U
+    EXPECT_EQ(tables::store::SeatColumns::column(69), 89);  // CK
+    EXPECT_EQ(tables::store::SeatColumns::column(70), 132); // EB
+    EXPECT_EQ(tables::store::SeatColumns::column(160), 222);
 
-    TableStore store(storeSheet);
+    tables::TableStore store(storeSheet);
     seatGuests(store, 1, 100, 80);
     EXPECT_EQ(at(u"CK6"), xl::Value(168));
     EXPECT_TRUE(at(u"CL6").isEmpty()) << "the page column stays free";
@@ -58,9 +59,9 @@ TEST_F(TableStoreTest, SeatsPast69StandInTheSecondBandAndAreCounted) {
 }
 
 TEST_F(TableStoreTest, InsertAndDeleteMoveGuestsAttributesAndBothBandsWithTheirTable) {
-    TableStore store(storeSheet);
+    tables::TableStore store(storeSheet);
     for (int t = 1; t <= 3; ++t) {
-        store.setCell(TableStore::rowOf(t), store::kNumber, t);
+        store.setCell(tables::TableStore::rowOf(t), tables::store::kNumber, t);
         seatGuests(store, t, t * 1000, 70 + t);
     }
 
@@ -71,9 +72,10 @@ TEST_F(TableStoreTest, InsertAndDeleteMoveGuestsAttributesAndBothBandsWithTheirT
     EXPECT_EQ(store.seat(2, 1), xl::Value(1000));
     EXPECT_EQ(store.seat(4, 73), xl::Value(3072));
     EXPECT_EQ(store.seatedCount(4), 73);
-    EXPECT_TRUE(storeSheet->cells(9, store::kSeatedCount).hasFormula())
+    EXPECT_TRUE(storeSheet->cells(9, tables::store::kSeatedCount).hasFormula())
         << "the count is a formula again after the move of values";
-    storeSheet->cells(TableStore::rowOf(4), store::SeatColumns::column(1)).clearContents();
+    storeSheet->cells(tables::TableStore::rowOf(4), tables::store::SeatColumns::column(1))
+        .clearContents();
     EXPECT_EQ(store.seatedCount(4), 72);
 
     store.closeRowOf(2, 4);
@@ -86,14 +88,14 @@ TEST_F(TableStoreTest, InsertAndDeleteMoveGuestsAttributesAndBothBandsWithTheirT
 // The backup 1,000 rows below the table rows is a recorded deviation (docs/decisions.md, "The
 // arrangement backup lies 1,000 rows below the table rows").
 TEST_F(TableStoreTest, BackupLiesBelowTheLargestGridAndRestoresEveryBand) {
-    TableStore store(storeSheet, StoreShape{630});
-    store.setCell(2, store::kNumber, 2);
+    tables::TableStore store(storeSheet, tables::StoreShape{630});
+    store.setCell(2, tables::store::kNumber, 2);
     seatGuests(store, 630, 5, 75);
     store.takeBackup();
-    EXPECT_EQ(storeSheet->cells(1635, store::SeatColumns::column(1)).value(), xl::Value(5));
-    EXPECT_FALSE(storeSheet->cells(1635, store::kSeatedCount).hasFormula());
+    EXPECT_EQ(storeSheet->cells(1635, tables::store::SeatColumns::column(1)).value(), xl::Value(5));
+    EXPECT_FALSE(storeSheet->cells(1635, tables::store::kSeatedCount).hasFormula());
 
-    store.setCell(2, store::kNumber, 7);
+    store.setCell(2, tables::store::kNumber, 7);
     store.setSeat(630, 75, 1);
     store.restoreBackup();
     EXPECT_EQ(store.tableCount(), 2);
@@ -101,7 +103,7 @@ TEST_F(TableStoreTest, BackupLiesBelowTheLargestGridAndRestoresEveryBand) {
 }
 
 TEST_F(TableStoreTest, DrawingClearLeavesGuestsAndAttributes) {
-    TableStore store(storeSheet);
+    tables::TableStore store(storeSheet);
     seatGuests(store, 1, 7, 10);
     store.setCell(6, 1, 1);
     store.setText(6, 10, u"C"_s); // the record's drawing mode
@@ -117,13 +119,13 @@ TEST_F(TableStoreTest, DrawingClearLeavesGuestsAndAttributes) {
 }
 
 TEST_F(TableStoreTest, SaveWritesThePlaceOfEveryTableAndTheMaxima) {
-    ArrangementGrid grid;
-    grid.append(9, LinkType::Single, 1);
-    grid.append(24, LinkType::Across, 4);
-    grid.append(10, LinkType::Down, 2);
+    tables::ArrangementGrid grid;
+    grid.append(9, tables::LinkType::Single, 1);
+    grid.append(24, tables::LinkType::Across, 4);
+    grid.append(10, tables::LinkType::Down, 2);
     grid.setRowShifted(2, true);
-    TableStore store(storeSheet);
-    store.setText(TableStore::rowOf(5), store::kName, u"old"_s);
+    tables::TableStore store(storeSheet);
+    store.setText(tables::TableStore::rowOf(5), tables::store::kName, u"old"_s);
 
     const SaveResult result = saveArrangement(store, *first, grid,
                                               {10, 2,
@@ -167,13 +169,13 @@ TEST_F(TableStoreTest, EachDialogsSaveLabelsTheRowsInItsFormAndWritesItsMaxima) 
         {"older", olderPlan().saveForm, u"行 1", u"行 15", false},
         {"27 columns", threePagePlan().saveForm, u"行1", u"行15", true},
     };
-    ArrangementGrid grid;
-    grid.append(28, LinkType::Single, 1); // grid row 4, column 1
-    grid.append(2, LinkType::Across, 3);  // grid row 1, columns 2 to 4
+    tables::ArrangementGrid grid;
+    grid.append(28, tables::LinkType::Single, 1); // grid row 4, column 1
+    grid.append(2, tables::LinkType::Across, 3);  // grid row 1, columns 2 to 4
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
         storeSheet->range(u"N3").setFormulaR1C1(u"=MAX(R[3]C:R[9]C)"_s); // an earlier save's
-        TableStore store(storeSheet);
+        tables::TableStore store(storeSheet);
         saveArrangement(store, *first, grid, {10, 1, {}}, c.form);
         EXPECT_EQ(at(u"U1"), xl::Value(QString::fromUtf16(c.first)));
         EXPECT_EQ(at(u"AI1"), xl::Value(QString::fromUtf16(c.last)));
@@ -186,21 +188,21 @@ TEST_F(TableStoreTest, EachDialogsSaveLabelsTheRowsInItsFormAndWritesItsMaxima) 
 }
 
 TEST_F(TableStoreTest, EmptyGridSavesNoTableAndTheSeatInputEndsInB) {
-    TableStore store(storeSheet);
-    const SaveResult result =
-        saveArrangement(store, *first, ArrangementGrid{}, {10, 1, {}}, standardPlan().saveForm);
+    tables::TableStore store(storeSheet);
+    const SaveResult result = saveArrangement(store, *first, tables::ArrangementGrid{}, {10, 1, {}},
+                                              standardPlan().saveForm);
     EXPECT_EQ(at(u"K2"), xl::Value(0));
     EXPECT_EQ(result.rightmost, 0);
     EXPECT_EQ(result.lastSeatColumn, u"B");
 }
 
 TEST_F(TableStoreTest, StoredLinkTypesOutsideTheKnownOnesReadAsSingleTables) {
-    TableStore store(storeSheet);
+    tables::TableStore store(storeSheet);
     storeSheet->range(u"M6").setValue(5);
     storeSheet->range(u"P6").setValue(7);
     storeSheet->range(u"Q6").setValue(3);
-    const StoredTable t = store.table(1);
-    EXPECT_EQ(t.grid, (GridTable{5, LinkType::Single, 1}));
+    const tables::StoredTable t = store.table(1);
+    EXPECT_EQ(t.grid, (tables::GridTable{5, tables::LinkType::Single, 1}));
     EXPECT_EQ(t.storedLinkType, 7);
     storeSheet->range(u"M6").setValue(u"x"_s);
     EXPECT_THROW(store.table(1), xl::Error);
@@ -209,24 +211,24 @@ TEST_F(TableStoreTest, StoredLinkTypesOutsideTheKnownOnesReadAsSingleTables) {
 // Moving rows and taking and restoring the backup copy values as values: a name or an attribute
 // that looks like a formula, a date or a number stays the text it was.
 TEST_F(TableStoreTest, MovedAndRestoredTextStaysText) {
-    TableStore store(storeSheet);
-    const int attribute = store::kHeadTableSeats + 2;
+    tables::TableStore store(storeSheet);
+    const int attribute = tables::store::kHeadTableSeats + 2;
     const QString texts[] = {u"=1+1"_s, u"1-2"_s, u"007"_s};
     for (int t = 1; t <= 3; ++t) {
-        store.setText(TableStore::rowOf(t), store::kName, texts[t - 1]);
-        store.setText(TableStore::rowOf(t), attribute, texts[t - 1]);
+        store.setText(tables::TableStore::rowOf(t), tables::store::kName, texts[t - 1]);
+        store.setText(tables::TableStore::rowOf(t), attribute, texts[t - 1]);
     }
     store.takeBackup();
     store.openRowFor(1, 3);
     for (int t = 1; t <= 3; ++t) {
-        xl::Range moved = storeSheet->cells(TableStore::rowOf(t + 1), attribute);
+        xl::Range moved = storeSheet->cells(tables::TableStore::rowOf(t + 1), attribute);
         EXPECT_EQ(moved.value(), xl::Value(texts[t - 1]));
         EXPECT_FALSE(moved.hasFormula());
     }
     for (int t = 1; t <= 3; ++t)
-        storeSheet->cells(TableStore::rowOf(t), store::kName).clearContents();
+        storeSheet->cells(tables::TableStore::rowOf(t), tables::store::kName).clearContents();
     store.restoreBackup();
     for (int t = 1; t <= 3; ++t)
-        EXPECT_EQ(storeSheet->cells(TableStore::rowOf(t), store::kName).value(),
+        EXPECT_EQ(storeSheet->cells(tables::TableStore::rowOf(t), tables::store::kName).value(),
                   xl::Value(texts[t - 1]));
 }

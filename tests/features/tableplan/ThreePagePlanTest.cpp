@@ -17,11 +17,11 @@
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
+using binding::names::kSekiji;
+using binding::names::kSekijiP2;
+using binding::names::kSekijiP3;
+using binding::names::kTblZokusei;
 using ui::Answer;
-using workbook::names::kSekiji;
-using workbook::names::kSekijiP2;
-using workbook::names::kSekijiP3;
-using workbook::names::kTblZokusei;
 namespace store = tables::store;
 
 namespace {
@@ -29,8 +29,8 @@ namespace {
 // A drawing that reads the tables' columns as the drawing of the guest tables does.
 struct PageDrawing : RecordingDrawing {
     bool drawGuestTables() override {
-        const TableStore& s = dialog->store();
-        const PageJoin join = PageJoin::of(s);
+        const tables::TableStore& s = dialog->store();
+        const tables::PageJoin join = tables::PageJoin::of(s);
         for (int t = 1; t <= s.tableCount(); ++t)
             columns.push_back(join.columnOf(s, t));
         return RecordingDrawing::drawGuestTables();
@@ -76,10 +76,10 @@ private:
 // The save's example: tables in cells 3, 140 (a link of 3 across) and 276.
 Arrangement& placeExample(Arrangement& a) {
     a.clickBox(3);
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"3"_s;
     a.clickBox(140);
-    a.panel().linkType = LinkType::Single;
+    a.panel().linkType = tables::LinkType::Single;
     a.clickBox(276);
     return a;
 }
@@ -112,7 +112,7 @@ TEST_F(ThreePagePlanTest, TheSaveStoresPagesAndMaximaAndFollowsATableMovedBack) 
     EXPECT_EQ(at(kTblZokusei, u"AI1"), xl::Value(u"行15"_s));
     EXPECT_TRUE(hasSheet(kSekijiP2));
     EXPECT_TRUE(hasSheet(kSekijiP3));
-    EXPECT_TRUE(bindings.edited.isBound(workbook::Sheet::SekijiP3));
+    EXPECT_TRUE(bindings.edited.isBound(binding::Sheet::SekijiP3));
 
     // The page-3 table moved to page 1: its former page's cell goes with the save.
     seatGuests(3, 301, 10);
@@ -179,7 +179,7 @@ TEST_F(ThreePagePlanTest, AStoredArrangementReopensOnItsPages) {
     Arrangement& again = open();
     ASSERT_EQ(again.grid().tableCount(), 3);
     EXPECT_EQ(again.grid().table(1).box, 3);
-    EXPECT_EQ(again.grid().table(2), (GridTable{140, LinkType::Across, 3}));
+    EXPECT_EQ(again.grid().table(2), (tables::GridTable{140, tables::LinkType::Across, 3}));
     EXPECT_EQ(again.grid().table(3).box, 276);
     EXPECT_EQ(again.highestPage(), 3);
 }
@@ -208,7 +208,7 @@ TEST_F(ThreePagePlanTest, TheReadBackSkipsTheSeatsOfATableOnNoPageAndEndsAtAMiss
 // The opening gives the layout sheet's columns C to IO the width 2 and ends on "3.席次入力"; the
 // standard dialog's opening leaves the layout sheet's columns alone.
 TEST_F(ThreePagePlanTest, TheOpeningNarrowsTheLayoutSheetsColumnsCToIO) {
-    xl::Worksheet& layout = sheet(workbook::names::kLayout);
+    xl::Worksheet& layout = sheet(binding::names::kLayout);
     const double standardWidth = layout.columnWidth(3);
     ASSERT_NE(standardWidth, 2.0);
     loaded();
@@ -322,7 +322,7 @@ TEST_F(ThreePagePlanTest, SizesAndTheClearReachThePageSheets) {
     EXPECT_NEAR(page2->rowHeight(40), 29.5, 0.1);
     EXPECT_EQ(app.activeSheet(), seats);
 
-    xl::Worksheet& cards = sheet(workbook::names::kSekifuda);
+    xl::Worksheet& cards = sheet(binding::names::kSekifuda);
     cards.range(u"Z40").setValue(3);
     prompt.answer(Answer::Ok).answer(Answer::Ok);
     a.allClear();
@@ -337,7 +337,7 @@ TEST_F(ThreePagePlanTest, TheAutomaticAdjustmentSizesThePageSheetsToo) {
     std::shared_ptr<xl::Worksheet> page3 =
         edited->addSheet(nullptr, seats.get(), kSekijiP3.toString());
     shared.titleColumn = 12;
-    xl::Worksheet& guests = sheet(workbook::names::kSyoutai);
+    xl::Worksheet& guests = sheet(binding::names::kSyoutai);
     guests.range(u"B4").setLiteral(u"田中"_s);
     guests.range(u"L4").setLiteral(QString(25, u'長'));
     Arrangement& a = open();
@@ -374,7 +374,7 @@ TEST_P(PageReadBack, EveryGuestOfEveryPageIsReadBack) {
     const seatblocks::TableLink link{seatblocks::LinkType::Single, 1};
     for (int t = 1; t <= 3; ++t) {
         storeTable(t, (t - 1) * 135 + 1);
-        store().cells(t + 5, store::kPage).setValue(t);
+        store().cells(t + 5, tables::store::kPage).setValue(t);
         xl::Worksheet& sheet = *pages[geometry.sheetPage(t) - 1];
         const xl::CellPos origin{20 + 40 * (t - 1), 3};
         edited->names().add(u"TblArea%1"_s.arg(t),

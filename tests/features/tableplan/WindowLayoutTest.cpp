@@ -90,7 +90,7 @@ TEST_P(WindowLayoutTest, OnTheSmallestScreenTheDialogShowsWhole) {
 }
 
 TEST_P(WindowLayoutTest, TheMoveOrDeleteQuestionShowsEveryControlWhole) {
-    MoveFlags flags;
+    tables::MoveFlags flags;
     auto& question = ui::windows().load<FrmTblPlanMove>(flags);
     expectClean(question);
 }
@@ -115,11 +115,11 @@ TEST_P(LargeWindowLayoutTest, TablesPlacedUpToColumnTwentyFiveShowWhole) {
         a.clickBox(boxOf(1, column));
     a.clickBox(boxOf(3, 24));
     a.clickBox(boxOf(25, 25));
-    a.panel().linkType = LinkType::Across;
+    a.panel().linkType = tables::LinkType::Across;
     a.panel().linkCountText = u"4"_s;
     a.clickBox(boxOf(2, 22));
     a.clickBox(boxOf(5, 10));
-    a.panel().linkType = LinkType::Down;
+    a.panel().linkType = tables::LinkType::Down;
     a.panel().linkCountText = u"3"_s;
     a.clickBox(boxOf(23, 20));
     a.clickBox(boxOf(6, 13));

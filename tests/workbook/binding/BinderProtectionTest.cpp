@@ -8,7 +8,7 @@
 #include <functional>
 
 using namespace testing_binding;
-using namespace workbook;
+using namespace binding;
 using namespace Qt::StringLiterals;
 
 namespace {

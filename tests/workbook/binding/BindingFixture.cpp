@@ -6,7 +6,7 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-using namespace workbook;
+using namespace binding;
 
 namespace testing_binding {
 

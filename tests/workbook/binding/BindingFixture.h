@@ -13,7 +13,7 @@
 namespace testing_binding {
 
 // The check log as the binders write it.
-struct RecordingLog : workbook::ProgressLog {
+struct RecordingLog : binding::ProgressLog {
     void progress(const QString& line) override { lines << line; }
     void note(const QString& line) override { notes << line; }
     QStringList lines;
@@ -38,7 +38,7 @@ protected:
 
     xl::Application app;
     RecordingLog log;
-    workbook::Bindings bindings{defaultPasswords(), log};
+    binding::Bindings bindings{defaultPasswords(), log};
 
     void SetUp() override { bindings.mainInstance = &app; }
 };

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 using namespace testing_binding;
-using namespace workbook;
+using namespace binding;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -24,7 +24,7 @@ protected:
         sheet->rows(u"30:40").setRowHeight(24);
     }
     int append(const QString& message) {
-        return workbook::appendHistoryLine(*sheet, message, u"planner"_s, when);
+        return binding::appendHistoryLine(*sheet, message, u"planner"_s, when);
     }
 
     xl::Application app;
@@ -61,12 +61,12 @@ TEST_F(HistoryLineTest, EveryLineHasOneTypeADateValueShownWithItsTime) {
     const xl::Range date = sheet->cells(row, 2);
     ASSERT_TRUE(date.value().isNumber());
     EXPECT_NEAR(date.value().number(), 46373 + (14 * 3600 + 5 * 60 + 9) / 86400.0, 1e-6);
-    EXPECT_EQ(date.numberFormat(), workbook::kHistoryDateFormat);
+    EXPECT_EQ(date.numberFormat(), binding::kHistoryDateFormat);
     EXPECT_EQ(date.text(), u"2026/12/17 14:05:09"_s);
 }
 
 TEST_F(HistoryLineTest, TheMessageAndUserStayTextAsWritten) {
-    const int row = workbook::appendHistoryLine(*sheet, u"=1+1"_s, u"1,234"_s, when);
+    const int row = binding::appendHistoryLine(*sheet, u"=1+1"_s, u"1,234"_s, when);
     EXPECT_EQ(sheet->cells(row, 4).value(), xl::Value(u"=1+1"_s));
     EXPECT_FALSE(sheet->cells(row, 4).hasFormula());
     EXPECT_EQ(sheet->cells(row, 10).value(), xl::Value(u"1,234"_s));
@@ -84,7 +84,7 @@ TEST_F(HistoryLineTest, ALongMessageWrapsAndItsRowShowsEveryLine) {
     const xl::Range message = sheet->cells(longRow, 4);
     EXPECT_TRUE(message.wrapText());
     const int lines =
-        workbook::historyLineCount(check, message.mergeArea().width(), message.font().size());
+        binding::historyLineCount(check, message.mergeArea().width(), message.font().size());
     EXPECT_GT(lines, 1);
     EXPECT_GE(sheet->rows(longRow).rowHeight(), lines * message.font().size());
 }
@@ -101,7 +101,7 @@ TEST_F(HistoryLineTest, ARowHoldsItsLinesAsAnotherApplicationPrintsThemWiderAndT
     // As many full-width characters as the cell holds in the engine's count: two lines wider.
     const int ems = int(cell.mergeArea().width() / size);
     const int full = append(u"あ"_s.repeated(ems));
-    EXPECT_EQ(workbook::historyLineCount(u"あ"_s.repeated(ems), cell.mergeArea().width(), size), 1);
+    EXPECT_EQ(binding::historyLineCount(u"あ"_s.repeated(ems), cell.mergeArea().width(), size), 1);
     EXPECT_GE(sheet->rows(full).rowHeight(), 2 * size * 1.45 + 2);
 }
 
@@ -112,32 +112,32 @@ TEST_F(HistoryLineTest, AMessageOfMoreLinesThanTheTallestRowShowsGetsTheTallestR
 }
 
 TEST(HistoryLineCount, CountsFullWidthAsOneEmAndHalfWidthAsHalf) {
-    EXPECT_EQ(workbook::historyLineCount(u"あいうえお"_s, 50, 10), 1);
-    EXPECT_EQ(workbook::historyLineCount(u"あいうえおか"_s, 50, 10), 2);
-    EXPECT_EQ(workbook::historyLineCount(u"abcdefghij"_s, 50, 10), 1);
-    EXPECT_EQ(workbook::historyLineCount(u"ｱｲｳｴｵｶｷｸｹｺｻ"_s, 50, 10), 2);
-    EXPECT_EQ(workbook::historyLineCount(u"a\nb"_s, 50, 10), 2);
-    EXPECT_EQ(workbook::historyLineCount(QString(), 50, 10), 1);
+    EXPECT_EQ(binding::historyLineCount(u"あいうえお"_s, 50, 10), 1);
+    EXPECT_EQ(binding::historyLineCount(u"あいうえおか"_s, 50, 10), 2);
+    EXPECT_EQ(binding::historyLineCount(u"abcdefghij"_s, 50, 10), 1);
+    EXPECT_EQ(binding::historyLineCount(u"ｱｲｳｴｵｶｷｸｹｺｻ"_s, 50, 10), 2);
+    EXPECT_EQ(binding::historyLineCount(u"a\nb"_s, 50, 10), 2);
+    EXPECT_EQ(binding::historyLineCount(QString(), 50, 10), 1);
 }
 
 TEST(HistoryLineCount, CountsTheLinesOfJapaneseBreaks) {
     // Ten ems in five-em lines, but "エラー" is not cut: "あいう", "エラーかき", "くけ".
-    EXPECT_EQ(workbook::historyLineCount(u"あいうエラーかきくけ"_s, 50, 10), 3);
+    EXPECT_EQ(binding::historyLineCount(u"あいうエラーかきくけ"_s, 50, 10), 3);
     // A small kana never begins a line: "あいうえ", "おっかきく", "け".
-    EXPECT_EQ(workbook::historyLineCount(u"あいうえおっかきくけ"_s, 50, 10), 3);
+    EXPECT_EQ(binding::historyLineCount(u"あいうえおっかきくけ"_s, 50, 10), 3);
 }
 
 // However far down the history reaches, its last line is found: past row 60000, and on a sheet
 // whose used area reaches its last row.
 TEST_F(HistoryLineTest, TheLastLineIsFoundWhereverItStands) {
-    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 29) << "the header: no line yet";
+    EXPECT_EQ(binding::lastHistoryLineRow(*sheet), 29) << "the header: no line yet";
     sheet->range(u"B30").setValue(u"2026/01/01 9:00:00"_s);
-    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 30);
+    EXPECT_EQ(binding::lastHistoryLineRow(*sheet), 30);
     sheet->range(u"B70000").setValue(u"2026/01/02 9:00:00"_s);
-    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 70000);
+    EXPECT_EQ(binding::lastHistoryLineRow(*sheet), 70000);
     EXPECT_EQ(append(u"次"_s), 70001);
     sheet->range(u"K1048576").setValue(1);
-    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 70001);
+    EXPECT_EQ(binding::lastHistoryLineRow(*sheet), 70001);
     sheet->range(u"B1048576").setValue(u"2026/01/03 9:00:00"_s);
-    EXPECT_EQ(workbook::lastHistoryLineRow(*sheet), 1048576);
+    EXPECT_EQ(binding::lastHistoryLineRow(*sheet), 1048576);
 }

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 
-using namespace workbook;
+using namespace binding;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -5,7 +5,7 @@
 #include "xl/core/Error.h"
 
 using namespace testing_binding;
-using namespace workbook;
+using namespace binding;
 using namespace Qt::StringLiterals;
 
 namespace {

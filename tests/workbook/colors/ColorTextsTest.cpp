@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace workbook {
+namespace colors {
 namespace {
 
 // One colour in its three forms: the palette text, the colour number and the attribute text.
@@ -58,4 +58,4 @@ TEST(ColorTexts, UnreadableTextsGiveNoColour) {
 }
 
 } // namespace
-} // namespace workbook
+} // namespace colors

@@ -23,7 +23,7 @@ class UnitSwitch : public testing::TestWithParam<SwitchCase> {};
 TEST_P(UnitSwitch, ConvertsAndRoundsToTheUnitsPrecision) {
     const SwitchCase& c = GetParam();
     EXPECT_FLOAT_EQ(
-        workbook::roundToUnitPrecision(workbook::convertLength(c.value, c.from, c.to), c.to),
+        numbers::roundToUnitPrecision(numbers::convertLength(c.value, c.from, c.to), c.to),
         c.shown);
 }
 
@@ -38,17 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{1.2348f, 2, 2, 1.234f}, SwitchCase{5, 0, 3, 0}));
 
 TEST(LengthUnits, NamesFactorsAndMaximaFollowTheList) {
-    EXPECT_EQ(workbook::unitName(1), u"cm"_s);
-    EXPECT_EQ(workbook::unitName(-1), QString());
-    EXPECT_EQ(workbook::unitIndexOf(u"m"), 2);
-    EXPECT_EQ(workbook::unitIndexOf(u"km"), std::nullopt);
-    EXPECT_EQ(workbook::millimetresPerUnit(2), 1000);
-    EXPECT_EQ(workbook::millimetresPerUnit(3), std::nullopt);
-    EXPECT_EQ(workbook::lengthMaximum(0), 25000);
-    EXPECT_EQ(workbook::lengthMaximum(1), 2500);
-    EXPECT_EQ(workbook::positionMaximum(2), 250);
-    EXPECT_EQ(workbook::lengthMaximum(-1), 0);
-    EXPECT_FLOAT_EQ(workbook::convertLength(7, -1, 0), 7);
+    EXPECT_EQ(numbers::unitName(1), u"cm"_s);
+    EXPECT_EQ(numbers::unitName(-1), QString());
+    EXPECT_EQ(numbers::unitIndexOf(u"m"), 2);
+    EXPECT_EQ(numbers::unitIndexOf(u"km"), std::nullopt);
+    EXPECT_EQ(numbers::millimetresPerUnit(2), 1000);
+    EXPECT_EQ(numbers::millimetresPerUnit(3), std::nullopt);
+    EXPECT_EQ(numbers::lengthMaximum(0), 25000);
+    EXPECT_EQ(numbers::lengthMaximum(1), 2500);
+    EXPECT_EQ(numbers::positionMaximum(2), 250);
+    EXPECT_EQ(numbers::lengthMaximum(-1), 0);
+    EXPECT_FLOAT_EQ(numbers::convertLength(7, -1, 0), 7);
 }
 
 } // namespace

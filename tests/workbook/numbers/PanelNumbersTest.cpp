@@ -14,7 +14,7 @@ struct WholeCase {
 class WholeNumberFromText : public ::testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeNumberFromText, RoundsHalvesToEvenWithinSixteenBits) {
-    EXPECT_EQ(workbook::wholeNumber16(GetParam().text), GetParam().expected)
+    EXPECT_EQ(numbers::wholeNumber16(GetParam().text), GetParam().expected)
         << GetParam().text.toStdString();
 }
 
@@ -28,11 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{u"1e3"_s, 1000}, WholeCase{u"inf"_s, std::nullopt}));
 
 TEST(SingleLength, KeepsWhatSinglePrecisionKeepsAndRefusesWhatItCannot) {
-    EXPECT_EQ(workbook::singleLength(0.1), 0.1f);
-    EXPECT_NE(double(workbook::singleLength(0.1)), 0.1);
-    EXPECT_EQ(workbook::singleLength(u"12.36"_s), 12.36f);
-    EXPECT_EQ(workbook::singleLength(u"x"_s), std::nullopt);
-    EXPECT_EQ(workbook::singleLength(u"1e300"_s), std::nullopt);
+    EXPECT_EQ(numbers::singleLength(0.1), 0.1f);
+    EXPECT_NE(double(numbers::singleLength(0.1)), 0.1);
+    EXPECT_EQ(numbers::singleLength(u"12.36"_s), 12.36f);
+    EXPECT_EQ(numbers::singleLength(u"x"_s), std::nullopt);
+    EXPECT_EQ(numbers::singleLength(u"1e300"_s), std::nullopt);
 }
 
 struct MillimetreCase {
@@ -47,7 +47,7 @@ class WholeMillimetres : public ::testing::TestWithParam<MillimetreCase> {};
 // unit: 1.5 m stays 1.5 m.
 TEST_P(WholeMillimetres, RoundHalvesToEvenAndKeepTheMillimetresOfEveryUnit) {
     const MillimetreCase& c = GetParam();
-    EXPECT_FLOAT_EQ(workbook::wholeMillimetres(c.length, c.unit), c.expected)
+    EXPECT_FLOAT_EQ(numbers::wholeMillimetres(c.length, c.unit), c.expected)
         << c.length << " in unit " << c.unit;
 }
 

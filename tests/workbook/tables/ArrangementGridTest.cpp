@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tableplan;
+using namespace tables;
 
 namespace {
 

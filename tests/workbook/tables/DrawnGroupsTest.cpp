@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tableplan {
+namespace tables {
 namespace {
 
 TEST(DrawnGroups, ADrawnHeadTableIsTheFirstGroup) {
@@ -69,4 +69,4 @@ TEST(DrawnGroups, TheDrawnCountIsTheNumberInA2) {
 }
 
 } // namespace
-} // namespace tableplan
+} // namespace tables

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace tableplan;
+using namespace tables;
 namespace store = tables::store;
 
 namespace {

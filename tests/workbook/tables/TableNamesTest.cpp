@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using tableplan::tableNameText;
-using tableplan::tableNameValue;
+using tables::tableNameText;
+using tables::tableNameValue;
 
 namespace {
 

@@ -1,0 +1,188 @@
+#include "tools/printdemos/PrintDemos.h"
+
+#include "app/state/PathFile.h"
+#include "app/state/ProgramFiles.h"
+#include "install/DemoEvents.h"
+#include "sessions/LargestEvent.h"
+#include "sessions/MasterEvent.h"
+#include "sessions/ProgramSession.h"
+#include "support/InstalledWorkbooks.h"
+#include "tools/printdemos/LargeBanquet.h"
+#include "tools/printdemos/SheetPrinting.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/Workbook.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace printdemos {
+namespace {
+
+QString baseName(const QString& fileName) {
+    return QFileInfo(fileName).completeBaseName();
+}
+
+// The event's file at `path`: a copy of the installed demo, or made anew.
+void makeEventFile(const PrintDemo& demo, const QString& path) {
+    QFile::remove(path);
+    if (demo.plan) {
+        const benchmarks::LargeGridEvent plan = demo.plan();
+        if (plan.tables > 0)
+            benchmarks::makeLargeGridEvent(plan, path);
+        else
+            benchmarks::writeEventFromMaster(plan.event, path)->edited().save();
+        return;
+    }
+    const QString installed = QDir(testsupport::installationFolder()).filePath(demo.installedFile);
+    if (!QFile::copy(installed, path))
+        throw std::runtime_error(
+            (u"the demo could not be copied from "_s + installed).toStdString());
+}
+
+// A report workbook's sheets printed under the workbook's kind: "(筆耕用)" of
+// "EVENT-(筆耕用).xlsx".
+QString reportTag(const QString& reportFile) {
+    static const QRegularExpression tag(u"(\\([^()]*\\))$"_s);
+    const QRegularExpressionMatch m = tag.match(baseName(reportFile));
+    return m.hasMatch() ? m.captured(1) : baseName(reportFile) + u'-';
+}
+
+} // namespace
+
+std::vector<PrintDemo> printDemos() {
+    std::vector<PrintDemo> demos;
+    for (const install::DemoEvent& event : install::demoEvents())
+        demos.push_back({baseName(event.fileName),
+                         event.fileName,
+                         event.tables.empty() ? Road::Simulation : Road::Standard,
+                         {},
+                         {}});
+    demos.push_back(
+        {baseName(largeBanquet().event.fileName), {}, Road::LargeGrid, largeBanquet, {}});
+    demos.push_back({baseName(benchmarks::largestWedding().event.fileName),
+                     {},
+                     Road::LargeGrid,
+                     benchmarks::largestWedding,
+                     {}});
+    return demos;
+}
+
+EventContents contentsOf(const PrintDemo& demo) {
+    if (demo.plan) {
+        benchmarks::LargeGridEvent plan = demo.plan();
+        const int tables = plan.tables > 0 ? plan.tables : int(plan.event.tables.size());
+        return {std::move(plan.event), tables};
+    }
+    for (const install::DemoEvent& event : install::demoEvents())
+        if (event.fileName == demo.installedFile)
+            return {event, int(event.tables.size())};
+    return {};
+}
+
+std::optional<PrintDemo> printDemoNamed(const QString& name) {
+    for (const PrintDemo& demo : printDemos())
+        if (demo.name == name)
+            return demo;
+    return std::nullopt;
+}
+
+PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, bool withReports) {
+    PrintedEvent printed;
+    printed.eventFile = QDir(folder).filePath(demo.name + u".xlsx"_s);
+    const QString pdfFolder = QDir(folder).filePath(demo.name);
+    QDir(pdfFolder).removeRecursively();
+    QDir().mkpath(pdfFolder);
+    QElapsedTimer took;
+    took.start();
+    const auto phaseDone = [&](const QString& phase) {
+        printed.phases << u"%1 (%2 s)"_s.arg(phase).arg(double(took.restart()) / 1000, 0, 'f', 1);
+    };
+    makeEventFile(demo, printed.eventFile);
+    phaseDone(demo.plan ? u"made"_s : u"copied"_s);
+
+    QStringList sheets;
+    {
+        const auto session = benchmarks::ProgramSession::withoutEvent(printed.eventFile);
+        // The options of a new installation, as the start reads them from its path file; the
+        // opening takes the form number from the event.
+        session->state.options =
+            app::optionFlags(app::pathFileDefaults(app::files::orgFileBridal()));
+        session->openEvent();
+        if (demo.seatSheetDesign)
+            benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
+        phaseDone(u"opened"_s);
+        printed.told = makePrintedSheets(*session, demo.road, pdfFolder);
+        phaseDone(u"commands run"_s);
+        session->edited().save();
+        sheets = printedSheetsOf(session->edited());
+    }
+    phaseDone(u"saved"_s);
+    QList<SheetToPrint> ofEvent;
+    for (const QString& sheet : sheets) {
+        ofEvent.append({sheet, sheet});
+        printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}});
+    }
+    const QTemporaryDir copies;
+    QStringList toPrint = oneSheetCopies(printed.eventFile, ofEvent, copies.path());
+    // The report workbooks ④ saved beside the event.
+    const QStringList reports =
+        withReports ? QDir(pdfFolder).entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)
+                    : QStringList();
+    for (const QString& report : reports) {
+        const QString path = QDir(pdfFolder).filePath(report);
+        QStringList visible;
+        {
+            const auto engine = xl::io::makeApplication();
+            const auto book = engine->open(path);
+            visible = filledSheetsOf(*book);
+            book->close();
+        }
+        QList<SheetToPrint> ofReport;
+        for (const QString& sheet : visible) {
+            ofReport.append({sheet, reportTag(report) + sheet});
+            printed.pdfs.append({report, sheet, std::nullopt, {}});
+        }
+        toPrint << oneSheetCopies(path, ofReport, copies.path());
+    }
+    for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
+        printed.pdfs[i].pdf =
+            QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);
+    phaseDone(u"one-sheet copies saved"_s);
+    printed.failures = printCopies(toPrint, pdfFolder, jobs);
+    phaseDone(u"printed"_s);
+    return printed;
+}
+
+SheetMeasures measuresOf(const QList<testsupport::PdfPage>& pages) {
+    SheetMeasures m;
+    m.pages = int(pages.size());
+    m.leastSpan = pages.isEmpty() ? 0 : 1;
+    for (const testsupport::PdfPage& page : pages) {
+        m.words += int(page.words.size());
+        m.wordsUnder6 += page.wordsUnderType(6);
+        m.hashes += page.hashes();
+        m.blankPages += page.blank();
+        m.leastSpan = std::min(m.leastSpan, page.inkSpan);
+        if (!page.words.isEmpty()) {
+            const double smallest = page.smallestTypeSize();
+            m.smallestSize = m.smallestSize == 0 ? smallest : std::min(m.smallestSize, smallest);
+        }
+    }
+    m.medianSize = testsupport::medianTypeSize(pages);
+    if (!pages.isEmpty()) {
+        m.firstSpan = pages.front().inkSpan;
+        m.firstHeadUninked = int(pages.front().headWordsWithoutInk().size());
+    }
+    return m;
+}
+
+} // namespace printdemos

@@ -1,0 +1,190 @@
+#include "tools/printdemos/PrintVerdicts.h"
+
+#include "install/DemoEvents.h"
+#include "tools/printdemos/GuestNames.h"
+
+#include <QSet>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace printdemos {
+namespace {
+
+using testsupport::PdfPage;
+using testsupport::PdfWord;
+
+constexpr double kLeastType = 6;
+constexpr double kLeastNameType = 8;
+constexpr double kLeastCardNameType = 16;
+constexpr int kTablesOnOnePage = 15;
+constexpr double kLeastPageUse = 0.25;
+constexpr int kExamples = 5;
+
+// Collects the sheet's verdicts, each with its pages and first examples.
+class Verdicts {
+public:
+    explicit Verdicts(QString sheet)
+        : sheet_(std::move(sheet)) {}
+
+    void add(QStringView fault, int count, const QList<int>& pages, const QStringList& examples) {
+        if (count == 0)
+            return;
+        QStringList pageTexts;
+        for (int page : pages)
+            pageTexts << QString::number(page);
+        QString detail = pages.isEmpty() ? QString() : u"pages "_s + pageTexts.join(u',');
+        if (!examples.isEmpty())
+            detail += (detail.isEmpty() ? QString() : u": "_s) +
+                      examples.mid(0, kExamples).join(u" / "_s) +
+                      (examples.size() > kExamples ? u" …"_s : QString());
+        verdicts_.push_back({sheet_, fault.toString(), count, detail});
+    }
+    std::vector<Verdict> take() { return std::move(verdicts_); }
+
+private:
+    QString sheet_;
+    std::vector<Verdict> verdicts_;
+};
+
+QString sized(const PdfWord& word) {
+    return u"%1 (%2 pt)"_s.arg(word.text).arg(word.typeSize(), 0, 'f', 2);
+}
+
+// Words of `pages` whose type is under `points` and that `counts` takes.
+template <typename Counts>
+void smallWords(Verdicts& verdicts, QStringView fault, const QList<PdfPage>& pages, double points,
+                Counts counts) {
+    int count = 0;
+    QList<int> on;
+    QStringList examples;
+    for (const PdfPage& page : pages) {
+        bool here = false;
+        for (const PdfWord& word : page.words)
+            if (word.printsUnder(points) && counts(word)) {
+                ++count;
+                here = true;
+                examples << sized(word);
+            }
+        if (here)
+            on << page.number;
+    }
+    verdicts.add(fault, count, on, examples);
+}
+
+// The people seated at the guests' tables: the seated guests and a banquet's guests of honour.
+// A wedding's principals at the head table print by their roles (the bride by her given name,
+// the names one character a line), not as the guests do.
+QStringList seatedNames(const install::DemoEvent& event) {
+    QStringList names;
+    for (std::size_t p = 0; p < event.principals.size(); ++p)
+        if (!event.principals[p].surname.isEmpty() && event.principalSeats[p].table > 0)
+            names << event.principals[p].fullName();
+    for (const install::DemoGuest& guest : event.guests)
+        if (guest.table > 0 && guest.attendance == u"○"_s)
+            names << guest.name.fullName();
+    return names;
+}
+
+QString withoutBlanks(QString text) {
+    return text.remove(u' ').remove(u'　');
+}
+
+// The seated names that no page prints whole: a name cut by its cell or by a page edge, or not
+// printed at all.
+QStringList namesNotWhole(const QStringList& names, const QList<PdfPage>& pages) {
+    QStringList texts;
+    for (const PdfPage& page : pages) {
+        QString text;
+        for (const PdfWord& word : page.words)
+            text += withoutBlanks(word.text);
+        texts << text;
+    }
+    QStringList missing;
+    for (const QString& name : names) {
+        const QString whole = withoutBlanks(name);
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&](const QString& text) { return text.contains(whole); }))
+            missing << name;
+    }
+    return missing;
+}
+
+bool namesGuests(std::optional<SheetKind> kind) {
+    return kind == SheetKind::Chart || kind == SheetKind::Serving || kind == SheetKind::GiftOrder;
+}
+
+} // namespace
+
+QList<int> sparsePages(const QList<PdfPage>& pages) {
+    // However little every page holds, two pages that together use less than half a page could
+    // have been one.
+    double fullest = 0.5;
+    // Where the sheet's pages end: the lowest any page inks, nine tenths of the page at least
+    // (the bottom margin below), however little every page holds.
+    double lowest = 0.9;
+    for (const PdfPage& page : pages) {
+        fullest = std::max(fullest, page.inkSpan);
+        lowest = std::max(lowest, page.inkBottom);
+    }
+    QList<int> sparse;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        const PdfPage& page = pages[i];
+        // The page's ink fits below the page before's, down to where the pages end: a narrow
+        // sheet's full page covers little of the paper and leaves no room all the same.
+        const bool fitsBelow = page.inkBottom - page.inkTop <= lowest - pages[i - 1].inkBottom;
+        const bool fitsBefore = pages[i - 1].inkSpan + page.inkSpan <= fullest && fitsBelow;
+        if (!page.blank() && page.inkSpan < kLeastPageUse && fitsBefore)
+            sparse << page.number;
+    }
+    return sparse;
+}
+
+std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sheet,
+                                std::optional<SheetKind> kind, const QList<PdfPage>& pages) {
+    Verdicts verdicts(sheet);
+    smallWords(verdicts, faults::kSmallType, pages, kLeastType,
+               [](const PdfWord&) { return true; });
+    const QStringList nameParts = guestNameParts(contents.event);
+    const auto isName = [&](const PdfWord& word) {
+        return isNameWord(word.text, nameParts);
+    };
+    if (namesGuests(kind))
+        smallWords(verdicts, faults::kSmallNames, pages, kLeastNameType, isName);
+    if (kind == SheetKind::PlaceCards)
+        smallWords(verdicts, faults::kSmallCardNames, pages, kLeastCardNameType, isName);
+
+    int hashes = 0, blank = 0, uninked = 0;
+    QList<int> hashPages, blankPages, uninkedPages;
+    QStringList uninkedWords;
+    for (const PdfPage& page : pages) {
+        if (const int h = page.hashes(); h > 0)
+            hashes += h, hashPages << page.number;
+        if (page.blank()) {
+            ++blank, blankPages << page.number;
+            continue;
+        }
+        const QList<PdfWord> head = page.headWordsWithoutInk();
+        if (!head.isEmpty()) {
+            uninked += int(head.size());
+            uninkedPages << page.number;
+            for (const PdfWord& word : head)
+                uninkedWords << word.text;
+        }
+    }
+    verdicts.add(faults::kHashes, hashes, hashPages, {});
+    verdicts.add(faults::kBlankPages, blank, blankPages, {});
+    verdicts.add(faults::kUninkedHead, uninked, uninkedPages, uninkedWords);
+    const QList<int> sparse = sparsePages(pages);
+    verdicts.add(faults::kSparsePages, int(sparse.size()), sparse, {});
+    if (kind == SheetKind::Chart && contents.tables <= kTablesOnOnePage && pages.size() > 1)
+        verdicts.add(faults::kChartPages, int(pages.size()), {},
+                     {u"%1 tables on %2 pages"_s.arg(contents.tables).arg(pages.size())});
+    if (kind == SheetKind::Chart || kind == SheetKind::Serving || kind == SheetKind::PlaceCards) {
+        const QStringList notWhole = namesNotWhole(seatedNames(contents.event), pages);
+        verdicts.add(faults::kNamesNotWhole, int(notWhole.size()), {}, notWhole);
+    }
+    return verdicts.take();
+}
+
+} // namespace printdemos

@@ -1,0 +1,53 @@
+#pragma once
+
+// The printed pages of an event checked against the goals its paperwork is printed for: every
+// word at 6 pt type or more; the guests' names at 8 pt on the chart, the serving table and the
+// gift order and at 16 pt on the place cards; no "###"; no blank page; the header and title words
+// inked; a chart of up to 15 tables on one page; every seated guest's name whole on the chart,
+// the serving table and the place cards; no page after the first less than a quarter used where
+// its content fits on the page before. Each goal a sheet misses is one verdict.
+
+#include "support/PdfMeasures.h"
+#include "tools/printdemos/PrintDemos.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace printdemos {
+
+// The goals, as the verdicts name them.
+namespace faults {
+inline constexpr QStringView kSmallType = u"words under 6 pt";
+inline constexpr QStringView kSmallNames = u"names under 8 pt";
+inline constexpr QStringView kSmallCardNames = u"place-card names under 16 pt";
+inline constexpr QStringView kHashes = u"###";
+inline constexpr QStringView kBlankPages = u"blank pages";
+inline constexpr QStringView kUninkedHead = u"header/title words without ink";
+inline constexpr QStringView kChartPages = u"chart of 15 tables or fewer on several pages";
+inline constexpr QStringView kNamesNotWhole = u"names not whole";
+inline constexpr QStringView kSparsePages = u"pages under a quarter used";
+} // namespace faults
+
+struct Verdict {
+    QString sheet;  // the sheet's name; a report workbook's as "BOOK / SHEET"
+    QString fault;  // one of faults::
+    int count = 0;  // the words, names or pages that miss the goal
+    QString detail; // where: the pages, and the first few words or names
+};
+
+// The pages after the first whose ink covers less than a quarter of the page although it would fit
+// in the room the page before leaves, the sheet's fullest page (or half a page) being the measure
+// of a full page, and below the page before's ink down to where the pages end: a roster's short
+// last page after full pages is not sparse (a narrow list's full page too, which covers a third of
+// the paper), a chart's row left alone on a page of its own after a half-empty page is.
+QList<int> sparsePages(const QList<testsupport::PdfPage>& pages);
+
+// The verdicts on one printed sheet of the event `contents` describes: none when the sheet meets
+// every goal. `kind` is the sheet's kind (none for a report workbook's sheet).
+std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sheet,
+                                std::optional<SheetKind> kind,
+                                const QList<testsupport::PdfPage>& pages);
+
+} // namespace printdemos

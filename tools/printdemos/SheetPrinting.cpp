@@ -1,0 +1,82 @@
+#include "tools/printdemos/SheetPrinting.h"
+
+#include "support/LibreOffice.h"
+#include "xl/io/XlsxFileHandler.h"
+#include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace printdemos {
+namespace {
+
+// What a sheet shows and prints, so that the next copy can show it again.
+struct SheetPrint {
+    xl::SheetVisibility visibility;
+    QString area, titleRows, titleColumns;
+};
+
+SheetPrint printOf(xl::Worksheet& sheet) {
+    xl::PageSetup page = sheet.pageSetup();
+    return {sheet.visible(), page.printArea(), page.printTitleRows(), page.printTitleColumns()};
+}
+
+void showAndPrint(xl::Worksheet& sheet, const SheetPrint& print) {
+    sheet.setVisibleUnchecked(print.visibility);
+    xl::PageSetup page = sheet.pageSetup();
+    page.setPrintArea(print.area);
+    page.setPrintTitleRows(print.titleRows);
+    page.setPrintTitleColumns(print.titleColumns);
+}
+
+} // namespace
+
+QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint>& sheets,
+                           const QString& copyFolder) {
+    QDir().mkpath(copyFolder);
+    const auto engine = xl::io::makeApplication();
+    const auto book = engine->open(workbookPath);
+    std::vector<SheetPrint> prints;
+    for (int i = 1; i <= book->sheetCount(); ++i)
+        prints.push_back(printOf(*book->sheet(i)));
+    QStringList copies;
+    for (const SheetToPrint& printed : sheets) {
+        for (int i = 1; i <= book->sheetCount(); ++i) {
+            xl::Worksheet& sheet = *book->sheet(i);
+            if (sheet.name() == printed.sheet) {
+                showAndPrint(sheet, prints[std::size_t(i - 1)]);
+                sheet.setVisibleUnchecked(xl::SheetVisibility::Visible);
+                book->setActiveSheet(sheet);
+            } else {
+                // LibreOffice prints a hidden sheet's print area.
+                showAndPrint(sheet, {xl::SheetVisibility::Hidden, {}, {}, {}});
+            }
+        }
+        copies << QDir(copyFolder).filePath(printed.fileName + u".xlsx"_s);
+        book->saveAs(copies.back());
+    }
+    book->close();
+    return copies;
+}
+
+QStringList printCopies(const QStringList& copies, const QString& pdfFolder, int jobs) {
+    QDir().mkpath(pdfFolder);
+    const QString log = testsupport::printInParallel(copies, pdfFolder, jobs);
+    QStringList unprinted;
+    for (const QString& copy : copies)
+        if (!QFile::exists(
+                QDir(pdfFolder).filePath(QFileInfo(copy).completeBaseName() + u".pdf"_s)))
+            unprinted << copy;
+    if (!unprinted.isEmpty())
+        unprinted << log;
+    return unprinted;
+}
+
+} // namespace printdemos
