@@ -2,6 +2,7 @@
 
 #include "app/state/CellConversion.h"
 #include "app/state/SharedState.h"
+#include "ui/kit/ControlNames.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/kit/Twips.h"
@@ -47,13 +48,6 @@ QGroupBox* section(QWidget* parent, const QString& name, const QString& heading,
     return frame;
 }
 
-template <typename W>
-W* control(QWidget* parent, const QString& name, const QString& caption = {}) {
-    auto* w = new W(caption, parent);
-    w->setObjectName(name);
-    return w;
-}
-
 } // namespace
 
 FrmBanquet::FrmBanquet(ProgramState& state)
@@ -68,29 +62,29 @@ FrmBanquet::FrmBanquet(ProgramState& state)
     QVBoxLayout* rows = nullptr;
     QGroupBox* name = section(this, u"FrameBanquetName"_s, u"１．宴会・バンケット名"_s,
                               u"（「1．基本情報」シート　に転記されます）"_s, rows);
-    textBanquetName_ = control<QLineEdit>(name, u"TextBanquetName"_s);
+    textBanquetName_ = ui::namedControl<QLineEdit>(name, u"TextBanquetName"_s);
     rows->addWidget(textBanquetName_);
     layout->addWidget(name);
 
     QGroupBox* classes = section(this, u"FrameBunrui"_s, u"２．分類の利用"_s,
                                  u"（集計の際に、２つの分類で集計することができます）"_s, rows);
-    optionYes_ = control<QRadioButton>(classes, u"OptionYes"_s, kUse);
-    optionNo_ = control<QRadioButton>(classes, u"OptionNo"_s, kDoNotUse);
+    optionYes_ = ui::namedControl<QRadioButton>(classes, u"OptionYes"_s, kUse);
+    optionNo_ = ui::namedControl<QRadioButton>(classes, u"OptionNo"_s, kDoNotUse);
     auto* use = new QHBoxLayout;
     use->addWidget(optionYes_);
     use->addWidget(optionNo_);
     use->addStretch();
     rows->addLayout(use);
     auto* captions = new QGridLayout;
-    captions->addWidget(
-        control<QLabel>(classes, u"LabelBunrui1"_s, u"分類１の表記　（婚礼モード：新郎側）"_s), 0,
-        0);
-    textBunrui1_ = control<QLineEdit>(classes, u"TextBunrui1"_s);
+    captions->addWidget(ui::namedControl<QLabel>(classes, u"LabelBunrui1"_s,
+                                                 u"分類１の表記　（婚礼モード：新郎側）"_s),
+                        0, 0);
+    textBunrui1_ = ui::namedControl<QLineEdit>(classes, u"TextBunrui1"_s);
     captions->addWidget(textBunrui1_, 0, 1);
-    captions->addWidget(
-        control<QLabel>(classes, u"LabelBunrui2"_s, u"分類２の表記　（婚礼モード：新婦側）"_s), 1,
-        0);
-    textBunrui2_ = control<QLineEdit>(classes, u"TextBunrui2"_s);
+    captions->addWidget(ui::namedControl<QLabel>(classes, u"LabelBunrui2"_s,
+                                                 u"分類２の表記　（婚礼モード：新婦側）"_s),
+                        1, 0);
+    textBunrui2_ = ui::namedControl<QLineEdit>(classes, u"TextBunrui2"_s);
     captions->addWidget(textBunrui2_, 1, 1);
     for (QLineEdit* box : {textBunrui1_, textBunrui2_})
         box->setMinimumWidth(inputWidth);
@@ -108,17 +102,18 @@ FrmBanquet::FrmBanquet(ProgramState& state)
     QGroupBox* mode = section(
         this, u"FrameStartMode"_s, u"３．起動モード"_s,
         u"（マスタの起動モードとは違うモードで起動したいときに設定してください。）"_s, rows);
-    optionKonrei_ = control<QRadioButton>(mode, u"OptionKonrei"_s, u"婚礼モードで起動する"_s);
-    optionBanquet_ =
-        control<QRadioButton>(mode, u"OptionBanquet"_s, u"宴会・バンケットモードで起動する"_s);
+    optionKonrei_ =
+        ui::namedControl<QRadioButton>(mode, u"OptionKonrei"_s, u"婚礼モードで起動する"_s);
+    optionBanquet_ = ui::namedControl<QRadioButton>(mode, u"OptionBanquet"_s,
+                                                    u"宴会・バンケットモードで起動する"_s);
     rows->addWidget(optionKonrei_);
     rows->addWidget(optionBanquet_);
     layout->addWidget(mode);
 
-    auto* change = control<QPushButton>(this, u"CmdChange"_s, u"変更・終了"_s);
+    auto* change = ui::namedControl<QPushButton>(this, u"CmdChange"_s, u"変更・終了"_s);
     connect(change, &QPushButton::clicked, this, &FrmBanquet::cmdChangeClicked);
     setDefaultButton(change);
-    auto* end = control<QPushButton>(this, u"CommandEnd"_s, u"変更しない"_s);
+    auto* end = ui::namedControl<QPushButton>(this, u"CommandEnd"_s, u"変更しない"_s);
     connect(end, &QPushButton::clicked, this, &FrmBanquet::commandEndClicked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
