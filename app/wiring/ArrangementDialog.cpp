@@ -41,23 +41,11 @@ bool showsInitials(const QString& fieldConfigCode) {
 } // namespace
 
 SeatSheetSettings seatSheetSettings(const ProgramState& state, const CommandState& commands) {
-    const auto column = [&](int entry) {
-        return int(state.settings.guestColumn(entry).number);
-    };
     SeatSheetSettings settings;
     settings.designCode = commands.design.design;
     settings.readingRow = commands.design.readingRow;
-    seatsheet::formulas::GuestColumns& guest = settings.guest;
-    guest.name = column(2);
-    guest.title = column(4);
-    guest.childMark = column(6);
-    guest.dish = column(7);
-    guest.gift = column(8);
-    guest.tableNumber = column(9);
-    guest.field17 = column(17);
-    guest.reading = column(18);
-    guest.suffix = column(22);
-    guest.tableNameColumn = commands.tableNameColumn;
+    settings.guest = guestColumns(state.settings.guestColMap);
+    settings.tableNameColumn = commands.tableNameColumn;
     settings.initials = showsInitials(state.pathFile.curFieldConfigCode);
     return settings;
 }

@@ -55,6 +55,7 @@ void buildFormalDinnerSheet(binding::Bindings& bindings,
 
     FillerChoices choices;
     choices.guest = given.guest;
+    choices.tableNameColumn = given.tableNameColumn;
     choices.dishSymbols = formalSymbolSlots<9>(shared.dishSymbols);
     choices.giftSymbols = formalSymbolSlots<10>(shared.giftSymbols);
     choices.readingForTitle = venue.range(u"E136").value().toString() == u"フリガナ"_s;

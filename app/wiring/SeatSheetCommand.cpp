@@ -218,6 +218,7 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
 
     FillerChoices choices;
     choices.guest = given.guest;
+    choices.tableNameColumn = given.tableNameColumn;
     choices.dishSymbols = slots<9>(shared.dishSymbols);
     choices.giftSymbols = slots<10>(shared.giftSymbols);
     choices.readingForTitle = venue.range(u"E136").value().toString() == u"フリガナ"_s;

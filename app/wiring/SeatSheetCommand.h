@@ -28,10 +28,11 @@ namespace app::wiring {
 
 // The start-up's settings that the dialog's shared state does not carry.
 struct SeatSheetSettings {
-    int designCode = 1;                      // SekijiDesign
-    bool readingRow = false;                 // ExtraRowFlag
-    seatsheet::formulas::GuestColumns guest; // GuestColNo and the table-name column
-    bool initials = false;                   // FieldConfigCode 20, 21, 50 or 51
+    int designCode = 1;                                       // SekijiDesign
+    bool readingRow = false;                                  // ExtraRowFlag
+    guests::GuestColumns guest = guests::fieldOrderColumns(); // GuestColNo
+    bool tableNameColumn = false; // the guest list has the table-name column
+    bool initials = false;        // FieldConfigCode 20, 21, 50 or 51
 };
 
 class SeatSheetCommand : public tableplan::SeatSheetGenerator {

@@ -186,7 +186,7 @@ void BlockFiller::writeStoredGuest(xl::Worksheet& sheet, xl::CellPos cell, int t
 
 BlockFiller::SeatTexts BlockFiller::seatTexts(Side side) const {
     const SeatCells cells = geometry_.seatCells(side);
-    const f::GuestColumns& g = choices_.guest;
+    const guests::GuestColumns& g = choices_.guest;
     const auto guest = [&](BlockOffset from) {
         return ref(from, cells.guestNumber);
     };
@@ -194,29 +194,29 @@ BlockFiller::SeatTexts BlockFiller::seatTexts(Side side) const {
     // Design 0's title is the guest's field as it stands, whatever the reading and display
     // settings.
     if (geometry_.family() == DesignFamily::Design0)
-        t.title = f::lookup(guest(cells.title), g.title);
+        t.title = f::lookup(guest(cells.title), g.title());
     else if (choices_.readingForTitle)
-        t.title = f::lookup(guest(cells.title), g.reading);
+        t.title = f::lookup(guest(cells.title), g.reading());
     else
-        t.title = f::titleLookup(guest(cells.title), g.title, choices_.titleCut);
-    t.childMark = f::lookup(guest(cells.childMark), g.childMark);
-    t.dish = f::lookup(guest(cells.dish), g.dish);
-    t.gift = f::lookup(guest(cells.gift), g.gift);
+        t.title = f::titleLookup(guest(cells.title), g.title(), choices_.titleCut);
+    t.childMark = f::lookup(guest(cells.childMark), g.child());
+    t.dish = f::lookup(guest(cells.dish), g.dish());
+    t.gift = f::lookup(guest(cells.gift), g.gift());
     t.occupied = f::occupied(guest(cells.occupied));
     if (cells.reading)
-        t.reading = f::lookup(guest(*cells.reading), g.reading);
+        t.reading = f::lookup(guest(*cells.reading), g.reading());
     t.nameLine = f::nameLine(guest(cells.nameLine), g);
     const QString childMark = ref(cells.childFlag, cells.childMark);
     t.childFlag = choices_.childFlagByMark ? f::childMarkFlag(childMark) : f::childFlag(childMark);
     if (cells.initials) {
         const BlockOffset second{cells.initials->row + 1, cells.initials->column};
-        t.firstInitial = f::firstInitial(guest(*cells.initials), g.title);
-        t.secondInitial = f::secondInitial(guest(second), g.title, choices_.initialFromRight);
+        t.firstInitial = f::firstInitial(guest(*cells.initials), g.title());
+        t.secondInitial = f::secondInitial(guest(second), g.title(), choices_.initialFromRight);
     }
     if (cells.fieldLetter)
-        t.fieldLetter = f::fieldLetter(guest(*cells.fieldLetter), g.field17);
+        t.fieldLetter = f::fieldLetter(guest(*cells.fieldLetter), g[17]);
     if (cells.twoLetters)
-        t.twoLetters = f::twoLetters(guest(*cells.twoLetters), g.beforeTable());
+        t.twoLetters = f::twoLetters(guest(*cells.twoLetters), choices_.columnBeforeTable());
     return t;
 }
 

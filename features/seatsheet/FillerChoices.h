@@ -16,7 +16,10 @@ class Worksheet;
 namespace seatsheet {
 
 struct FillerChoices {
-    formulas::GuestColumns guest;
+    // The guest list's field map (GuestColNo), and whether its table-name column stands before
+    // the table number.
+    guests::GuestColumns guest = guests::fieldOrderColumns();
+    bool tableNameColumn = false;
     std::array<QString, 9> dishSymbols;  // "6.式場・料理他" B4:B12; empty: the slot is unused
     std::array<QString, 10> giftSymbols; // "6.式場・料理他" B21:B30
     bool readingForTitle = false;        // the seat blocks show the reading in place of the title
@@ -36,6 +39,10 @@ struct FillerChoices {
     // Design 0's place cards show the block's title and name cells as they stand; otherwise they
     // look the title up with the display rule and add the reading, as the other designs' do.
     bool plainDesignZeroCards = true;
+
+    // The column before the table's fields: the one left of the table name, when the list has
+    // it, or of the table number.
+    int columnBeforeTable() const { return guest.table() - (tableNameColumn ? 2 : 1); }
 };
 
 // The sheets of the edited workbook that a generation writes.

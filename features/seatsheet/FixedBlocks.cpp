@@ -186,13 +186,14 @@ void FixedBlocks::writeHeadTable(int h, const SheetSettings& settings) const {
         font.setSize(10);
         font.setColorIndex(-4105);
     }
-    const f::GuestColumns& g = choices_.guest;
+    const guests::GuestColumns& g = choices_.guest;
     for (const HeadTablePrincipal& p : headTablePrincipals(h)) {
         const QString guest = n(p.guest);
         put(sheet, 6, p.column,
-            u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(g.field17) + u",FALSE),1)"_s);
+            u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(g[17]) + u",FALSE),1)"_s);
         put(sheet, 6, p.column + 1,
-            u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(g.beforeTable()) + u",FALSE),2)"_s);
+            u"=LEFT(VLOOKUP("_s + guest + u",招待者ﾘｽﾄ,"_s + n(choices_.columnBeforeTable()) +
+                u",FALSE),2)"_s);
     }
     writeHeadTablePrincipals(sheet, h);
     if (settings.banquetMode) {
@@ -277,9 +278,9 @@ void FixedBlocks::writeHeadTablePrincipals(xl::Worksheet& sheet, int h) const {
     put(sheet, 7, h + 14, u"=新婦姓&\"　\"&新婦名"_s);
     put(sheet, 7, h + 18, u"=媒酌令夫人姓&\"　\"&媒酌令夫人名"_s);
     put(sheet, 7, h + 20, u"=IF(RC[-2]=\"　\",\"\",媒酌人表記 & \"人令夫人\")"_s);
-    const f::GuestColumns& g = choices_.guest;
+    const guests::GuestColumns& g = choices_.guest;
     for (const HeadTablePrincipal& p : headTablePrincipals(h))
-        for (auto [offset, field] : {std::pair{0, g.dish}, std::pair{1, g.gift}})
+        for (auto [offset, field] : {std::pair{0, g.dish()}, std::pair{1, g.gift()}})
             put(sheet, 17, p.column + offset,
                 u"=IF("_s + f::relative(-10, p.captionOffset - offset) + u"<>\"\",VLOOKUP("_s +
                     n(p.guest) + u",招待者ﾘｽﾄ,"_s + n(field) + u",FALSE),\"\")"_s);

@@ -114,8 +114,9 @@ QString titleLookup(const QString& guest, int titleColumn, const QString& cut) {
     return ifGuest(guest, displayRule(vlookup(guest, titleColumn), cut));
 }
 
-QString nameLine(const QString& guest, const GuestColumns& c) {
-    return ifGuest(guest, vlookup(guest, c.name) + u" & \"  \" & "_s + vlookup(guest, c.suffix));
+QString nameLine(const QString& guest, const guests::GuestColumns& c) {
+    return ifGuest(guest,
+                   vlookup(guest, c.name()) + u" & \"  \" & "_s + vlookup(guest, c.honorific()));
 }
 
 QString occupied(const QString& guest) {

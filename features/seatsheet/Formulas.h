@@ -3,6 +3,8 @@
 // The formula texts (R1C1) that the generator and the block fillers write. Every number goes in
 // as plain decimal digits; relative references leave out a zero offset (RC[-2], R[-1]C).
 
+#include "workbook/guests/GuestColumns.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,30 +25,16 @@ QString guardedIndex(const QString& name, int row, int column);
 // ﾃｰﾌﾞﾙ名2 beyond it.
 QString tableName(int table);
 
-// The guest-list fields the formulas look up, as the field map gives their columns.
-struct GuestColumns {
-    int name = 2;
-    int title = 4;
-    int childMark = 6;
-    int dish = 7;
-    int gift = 8;
-    int tableNumber = 9;
-    int field17 = 17;
-    int reading = 18;
-    int suffix = 22;
-    bool tableNameColumn = false; // the table-name column stands before the table number
-    int beforeTable() const { return tableNumber - (tableNameColumn ? 2 : 1); }
-};
-
 // Lookups of a seat's guest; `guest` is the relative reference to the seat's guest number.
-QString lookup(const QString& guest, int column);              // T1
-QString titleLookup(const QString& guest, int titleColumn);    // T2, the display rule applied
-QString nameLine(const QString& guest, const GuestColumns& c); // T3: name, two blanks, suffix
-QString occupied(const QString& guest);                        // T4
-QString childFlag(const QString& childMark);                   // T5
-QString firstInitial(const QString& guest, int titleColumn);   // T6
-QString fieldLetter(const QString& guest, int column);         // T7
-QString twoLetters(const QString& guest, int column);          // T8
+QString lookup(const QString& guest, int column);           // T1
+QString titleLookup(const QString& guest, int titleColumn); // T2, the display rule applied
+// T3: the name, two blanks and the honorific, in the columns of the guest list's field map.
+QString nameLine(const QString& guest, const guests::GuestColumns& c);
+QString occupied(const QString& guest);                                      // T4
+QString childFlag(const QString& childMark);                                 // T5
+QString firstInitial(const QString& guest, int titleColumn);                 // T6
+QString fieldLetter(const QString& guest, int column);                       // T7
+QString twoLetters(const QString& guest, int column);                        // T8
 QString secondInitial(const QString& guest, int titleColumn, int fromRight); // T9
 // T2 with the title cut before `cut`, a formula term (empty: the workbook's name 制御文字).
 QString titleLookup(const QString& guest, int titleColumn, const QString& cut);

@@ -106,7 +106,7 @@ void TableClosing::writePlaceCards(const std::vector<const PartPlan*>& parts) {
 
 void TableClosing::writeCardPair(int row, const PartPlan& part, int pair) const {
     xl::Worksheet& sheet = *sheets_.placeCards;
-    const f::GuestColumns& g = choices_.guest;
+    const guests::GuestColumns& g = choices_.guest;
     const int top = geometry_.pairRowOffset(pair) + 1; // block rows count from 1
     // Design 0 cards show the block's own title and name cells.
     const bool plain = geometry_.family() == DesignFamily::Design0 && choices_.plainDesignZeroCards;
@@ -122,10 +122,10 @@ void TableClosing::writeCardPair(int row, const PartPlan& part, int pair) const 
             f::guardedIndex(part.name, top + cells.guestNumber.row, cells.guestNumber.column + 1));
         write(sheet, row, textColumn,
               plain ? f::guardedIndex(part.name, top + cells.title.row, cells.title.column + 1)
-                    : f::cardTitle(guest, g.title, choices_.titleCut));
+                    : f::cardTitle(guest, g.title(), choices_.titleCut));
         write(sheet, row + 1, textColumn,
               f::cardName(part.name, top + cells.nameLine.row, cells.nameLine.column + 1,
-                          guestAbove, g.reading, choices_.readingOnCards && !plain));
+                          guestAbove, g.reading(), choices_.readingOnCards && !plain));
     }
 }
 

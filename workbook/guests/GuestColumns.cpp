@@ -11,6 +11,13 @@ GuestColumns standardGuestColumns() {
              30, 31, 5, 6, 7, 4,  2,  4,  14, 21, 22, 17, 32, 33, 36}};
 }
 
+GuestColumns fieldOrderColumns() {
+    GuestColumns columns;
+    for (std::size_t k = 1; k < columns.entry.size(); ++k)
+        columns.entry[k] = int(k);
+    return columns;
+}
+
 namespace {
 
 // The field-map entries move in three bands, each as far as a standard column of the band moves

@@ -29,8 +29,10 @@ struct GuestColumns {
     int absentNote() const { return entry[14]; }
     int namelessNote() const { return entry[15]; }
     int fieldMarks() const { return entry[16]; } // same-name and empty-field marks
+    int reading() const { return entry[18]; }
     int kin() const { return entry[19]; }
     int firstRow() const { return entry[20]; } // the first guest row: the principals' first row
+    int honorific() const { return entry[22]; }
     int invitation() const { return entry[23]; }
     int ceremony() const { return entry[26]; }
     int lastColumn() const { return entry[29]; }
@@ -40,6 +42,9 @@ struct GuestColumns {
 
 // The environment workbook's standard layout.
 GuestColumns standardGuestColumns();
+
+// Field k in column k: the map of a list laid out in the fields' order.
+GuestColumns fieldOrderColumns();
 
 // The standard layout's map moved to a guest list of the optional-field variant
 // `fieldConfigCode` ("0", "1", "20", "21", "30", "31", "50", "51"): groups A, B and C stand

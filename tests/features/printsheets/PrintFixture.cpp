@@ -145,19 +145,8 @@ void generateSeatSheet(xl::Workbook& book, const std::shared_ptr<xl::Worksheet>&
         book.sheet(kSekifuda.toString()), attributes, book.sheet(kKihonWedding.toString())};
     // The guest list's columns as the program reads them: the master's list carries the optional
     // groups of variant "1".
-    const guests::GuestColumns list =
-        guests::shiftedToVariant(guests::standardGuestColumns(), u"1", false);
     seatsheet::FillerChoices choices;
-    seatsheet::formulas::GuestColumns& guest = choices.guest;
-    guest.name = list[2];
-    guest.title = list[4];
-    guest.childMark = list[6];
-    guest.dish = list[7];
-    guest.gift = list[8];
-    guest.tableNumber = list[9];
-    guest.field17 = list[17];
-    guest.reading = list[18];
-    guest.suffix = list[22];
+    choices.guest = guests::shiftedToVariant(guests::standardGuestColumns(), u"1", false);
     // The event's dish and gift symbols, as the arrangement dialog hands them to the generator.
     const auto settingsSheet = book.sheet(kShikijo.toString());
     for (int i = 0; i < 9; ++i)

@@ -1,5 +1,6 @@
 #include "features/seatsheet/Formulas.h"
 
+#include "features/seatsheet/FillerChoices.h"
 #include "support/VenueTableNames.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
@@ -74,15 +75,17 @@ TEST(Formulas, EveryTableOfTheLargeGridIsNamed) {
 }
 
 TEST(Formulas, SeatLookupsOfTheTwoRowDesign) {
-    GuestColumns columns;
+    const guests::GuestColumns columns = guests::fieldOrderColumns();
     EXPECT_EQ(nameLine(u"R[-2]C[-2]"_s, columns),
               u"=IF(R[-2]C[-2]<>\"\",VLOOKUP(R[-2]C[-2],招待者ﾘｽﾄ,2,FALSE) & \"  \" & "
               u"VLOOKUP(R[-2]C[-2],招待者ﾘｽﾄ,22,FALSE),\"\")"_s);
     EXPECT_EQ(childFlag(u"R[-1]C"_s), u"=IF(AND(ISTEXT(R[-1]C)=TRUE,LEN(R[-1]C)>0),1,\"0\")"_s);
     EXPECT_EQ(firstInitial(u"R[-2]C[-10]"_s, 4),
               u"=IF(R[-2]C[-10]<>\"\", left(VLOOKUP(R[-2]C[-10],招待者ﾘｽﾄ,5,FALSE),1) ,\"\")"_s);
-    columns.tableNameColumn = true;
-    EXPECT_EQ(columns.beforeTable(), 7);
+    FillerChoices choices;
+    EXPECT_EQ(choices.columnBeforeTable(), 8);
+    choices.tableNameColumn = true;
+    EXPECT_EQ(choices.columnBeforeTable(), 7);
 }
 
 } // namespace
