@@ -7,23 +7,22 @@
 #include "ui/kit/Services.h"
 #include "ui/kit/WindowRegistry.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance {
-
-namespace {
-
-void notYetAvailable(ui::Prompt& prompt) {
-    prompt.message({ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-}
-
-} // namespace
 
 MaintenanceMenu::MaintenanceMenu(MenuContext context, MenuCollaborators collaborators,
                                  ui::Prompt& prompt)
     : context_(std::move(context))
     , collaborators_(std::move(collaborators))
-    , prompt_(prompt) {}
+    , prompt_(prompt) {
+    const MenuCollaborators& c = collaborators_;
+    if (!c.masterDates || !c.oldMasterImport || !c.environmentSettings || !c.masterGuestRows ||
+        !c.historyClear || !c.masterIntoEdited || !c.masterFormats || !c.customise)
+        throw std::invalid_argument("the maintenance menu was given an empty item");
+}
 
 std::unique_ptr<MasterSession> MaintenanceMenu::openMaster() {
     auto session = MasterSession::open(context_.bindings, context_.masterPath, context_.display);
@@ -35,8 +34,6 @@ std::unique_ptr<MasterSession> MaintenanceMenu::openMaster() {
 }
 
 void MaintenanceMenu::withMaster(const std::function<void(MasterSession&)>& item) {
-    if (!item)
-        return notYetAvailable(prompt_);
     if (const auto session = openMaster())
         item(*session);
     // The session's end closes whatever the item left open and drops the instance.
@@ -89,26 +86,18 @@ void MaintenanceMenu::customise() {
 }
 
 void MaintenanceMenu::environment() {
-    if (!collaborators_.environmentSettings)
-        return notYetAvailable(prompt_);
     collaborators_.environmentSettings();
 }
 
 void MaintenanceMenu::oldMasterImport() {
-    if (!collaborators_.oldMasterImport)
-        return notYetAvailable(prompt_);
     collaborators_.oldMasterImport();
 }
 
 void MaintenanceMenu::historyClear() {
-    if (!collaborators_.historyClear)
-        return notYetAvailable(prompt_);
     collaborators_.historyClear();
 }
 
 void MaintenanceMenu::masterIntoEdited() {
-    if (!collaborators_.masterIntoEdited)
-        return notYetAvailable(prompt_);
     collaborators_.masterIntoEdited();
 }
 

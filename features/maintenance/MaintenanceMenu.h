@@ -20,7 +20,8 @@ namespace maintenance {
 
 // The items of the menu that open windows of other parts of the program. Those given a master
 // session run while the master is open in the maintenance instance and end with it: whatever
-// they leave open, the session closes unsaved. An empty one says that it is not yet available.
+// they leave open, the session closes unsaved. Every build fills them all: the menu refuses an
+// empty one where it is built (std::invalid_argument).
 struct MenuCollaborators {
     std::function<void(MasterSession&)> masterDates;     // (1-4) FrmMastShimebi
     std::function<void()> oldMasterImport;               // (1-5) FrmOldMastRead, FrmMastOldVerSet

@@ -30,6 +30,7 @@ protected:
             if (window)
                 window->unload();
     }
+    QStringList ran;
     MenuContext context(int rights = 1) {
         return MenuContext{bindings,
                            testPasswords(),
@@ -42,6 +43,25 @@ protected:
                            rights >= 3,
                            false,
                            {}};
+    }
+    // Every item of another part, recording its name, and for an item given the master
+    // whether the master was open in the maintenance instance while it ran.
+    MenuCollaborators stubs() {
+        const auto item = [this](QString name) {
+            return [this, name] {
+                ran << name;
+            };
+        };
+        const auto masterItem = [this](QString name) {
+            return [this, name](MasterSession& session) {
+                ran << name + (session.isOpen() && !masterIsFree(masterPath) ? u" (open)"_s
+                                                                             : u" (closed)"_s);
+            };
+        };
+        return {masterItem(u"dates"_s),   item(u"old master"_s),
+                item(u"environment"_s),   masterItem(u"guest rows"_s),
+                item(u"history"_s),       item(u"master into edited"_s),
+                masterItem(u"formats"_s), masterItem(u"customise"_s)};
     }
     FrmMastMent& shown(MaintenanceMenu& menu) {
         auto& window = ui::windows().load<FrmMastMent>(menu);
@@ -61,7 +81,7 @@ protected:
 
 TEST_F(MaintenanceMenuTest, TheRightsLevelShowsTheHigherItems) {
     for (int rights = 1; rights <= 3; ++rights) {
-        MaintenanceMenu menu(context(rights), {}, prompt);
+        MaintenanceMenu menu(context(rights), stubs(), prompt);
         FrmMastMent& window = shown(menu);
         EXPECT_EQ(child<QPushButton>(window, u"MastSyoshikiCmd"_s).isVisible(), rights >= 2);
         EXPECT_EQ(child<QPushButton>(window, u"MastCustomizeCmd"_s).isVisible(), rights >= 3);
@@ -73,7 +93,7 @@ TEST_F(MaintenanceMenuTest, TheRightsLevelShowsTheHigherItems) {
 
 TEST_F(MaintenanceMenuTest, TheHigherItemsCheckTheRightsThemselves) {
     int opened = 0;
-    MenuCollaborators collaborators;
+    MenuCollaborators collaborators = stubs();
     collaborators.masterFormats = [&](MasterSession&) {
         ++opened;
     };
@@ -94,7 +114,7 @@ TEST_F(MaintenanceMenuTest, TheHigherItemsCheckTheRightsThemselves) {
 
 // The items keep their captions' padding of full-width blanks, the closing one of (2-2) too.
 TEST_F(MaintenanceMenuTest, TheItemsShowTheirCaptionsWithTheirPadding) {
-    MaintenanceMenu menu(context(3), {}, prompt);
+    MaintenanceMenu menu(context(3), stubs(), prompt);
     FrmMastMent& window = shown(menu);
     const std::pair<const char16_t*, const char16_t*> items[] = {
         {u"MastRirekiClearCmd", u"（2-1） 変更履歴の消去や非表示設定　"},
@@ -105,25 +125,54 @@ TEST_F(MaintenanceMenuTest, TheItemsShowTheirCaptionsWithTheirPadding) {
                   QString::fromUtf16(caption));
 }
 
-TEST_F(MaintenanceMenuTest, ItemsOfOtherPartsSayTheyAreNotYetAvailable) {
-    MaintenanceMenu menu(context(3), {}, prompt);
+TEST_F(MaintenanceMenuTest, ItemsOfOtherPartsRunTheirOwnWindowsTheMasterItemsWithTheMasterOpen) {
+    MaintenanceMenu menu(context(3), stubs(), prompt);
     FrmMastMent& window = shown(menu);
-    const QStringList items{u"ShimebiMastCmd"_s,     u"MastInfoCopyCmd"_s,    u"EnvSetCmd"_s,
-                            u"MastGuestRowAddCmd"_s, u"MastRirekiClearCmd"_s, u"MastKigouSetCmd"_s,
-                            u"MastSyoshikiCmd"_s,    u"MastCustomizeCmd"_s};
-    for (const QString& item : items) {
-        prompt.answer(ui::Answer::Ok);
-        click(window, item);
+    const std::pair<QString, QString> items[] = {{u"ShimebiMastCmd"_s, u"dates (open)"_s},
+                                                 {u"MastInfoCopyCmd"_s, u"old master"_s},
+                                                 {u"EnvSetCmd"_s, u"environment"_s},
+                                                 {u"MastGuestRowAddCmd"_s, u"guest rows (open)"_s},
+                                                 {u"MastRirekiClearCmd"_s, u"history"_s},
+                                                 {u"MastKigouSetCmd"_s, u"master into edited"_s},
+                                                 {u"MastSyoshikiCmd"_s, u"formats (open)"_s},
+                                                 {u"MastCustomizeCmd"_s, u"customise (open)"_s}};
+    QStringList expected;
+    for (const auto& [button, item] : items) {
+        click(window, button);
+        expected << item;
     }
-    EXPECT_EQ(prompt.messageTexts(),
-              QStringList(items.size(), u"この機能はまだ利用できません。"_s));
+    EXPECT_EQ(ran, expected);
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
     // None of them left the master open.
     EXPECT_TRUE(masterIsFree(masterPath));
 }
 
+// Every build fills every item: an empty one is refused where the menu is built, not when a
+// planner clicks its button.
+TEST_F(MaintenanceMenuTest, AnEmptyItemIsRefusedWhereTheMenuIsBuilt) {
+    using Clear = void (*)(MenuCollaborators&);
+    const Clear clears[] = {[](MenuCollaborators& c) { c.masterDates = nullptr; },
+                            [](MenuCollaborators& c) { c.oldMasterImport = nullptr; },
+                            [](MenuCollaborators& c) { c.environmentSettings = nullptr; },
+                            [](MenuCollaborators& c) { c.masterGuestRows = nullptr; },
+                            [](MenuCollaborators& c) { c.historyClear = nullptr; },
+                            [](MenuCollaborators& c) { c.masterIntoEdited = nullptr; },
+                            [](MenuCollaborators& c) { c.masterFormats = nullptr; },
+                            [](MenuCollaborators& c) {
+                                c.customise = nullptr;
+                            }};
+    for (std::size_t i = 0; i < std::size(clears); ++i) {
+        MenuCollaborators collaborators = stubs();
+        clears[i](collaborators);
+        EXPECT_THROW(MaintenanceMenu(context(3), collaborators, prompt), std::invalid_argument)
+            << "item " << i;
+    }
+    EXPECT_NO_THROW(MaintenanceMenu(context(3), stubs(), prompt));
+}
+
 TEST_F(MaintenanceMenuTest, AMasterItemRunsWhileTheMasterIsOpenAndEndsWithIt) {
     bool wasOpen = false;
-    MenuCollaborators collaborators;
+    MenuCollaborators collaborators = stubs();
     collaborators.masterDates = [&](MasterSession& session) {
         wasOpen = session.isOpen() && !masterIsFree(masterPath);
     };
@@ -136,7 +185,7 @@ TEST_F(MaintenanceMenuTest, AMasterItemRunsWhileTheMasterIsOpenAndEndsWithIt) {
 
 TEST_F(MaintenanceMenuTest, AMasterInUseIsRefusedAndNoEditorOpens) {
     auto held = main->open(masterPath);
-    MaintenanceMenu menu(context(), {}, prompt);
+    MaintenanceMenu menu(context(), stubs(), prompt);
     prompt.answer(ui::Answer::Ok);
     click(shown(menu), u"ShikijouMastCmd"_s);
     EXPECT_EQ(
@@ -147,7 +196,7 @@ TEST_F(MaintenanceMenuTest, AMasterInUseIsRefusedAndNoEditorOpens) {
 }
 
 TEST_F(MaintenanceMenuTest, TheDishEditorEditsAndSavesTheMasterThroughItsWindow) {
-    MaintenanceMenu menu(context(), {}, prompt);
+    MaintenanceMenu menu(context(), stubs(), prompt);
     FrmMastMent& window = shown(menu);
     whenShown<FrmMastSymbols>([](FrmMastSymbols& editor) {
         EXPECT_EQ(editor.objectName(), u"FrmMastRyouri");
@@ -173,7 +222,7 @@ TEST_F(MaintenanceMenuTest, TheDishEditorEditsAndSavesTheMasterThroughItsWindow)
 }
 
 TEST_F(MaintenanceMenuTest, TheGiftEditorSavesNamesAndTheGuidanceSwitchThroughItsWindow) {
-    MaintenanceMenu menu(context(), {}, prompt);
+    MaintenanceMenu menu(context(), stubs(), prompt);
     FrmMastMent& window = shown(menu);
     whenShown<FrmMastSymbols>([](FrmMastSymbols& editor) {
         EXPECT_EQ(editor.objectName(), u"FrmMastHikidemono");
@@ -199,7 +248,7 @@ TEST_F(MaintenanceMenuTest, TheGiftEditorSavesNamesAndTheGuidanceSwitchThroughIt
 }
 
 TEST_F(MaintenanceMenuTest, TheVenueEditorsPagesShowTheirNumbersAndItsCancelDiscards) {
-    MaintenanceMenu menu(context(), {}, prompt);
+    MaintenanceMenu menu(context(), stubs(), prompt);
     FrmMastMent& window = shown(menu);
     whenShown<FrmMastSymbols>([](FrmMastSymbols& editor) {
         EXPECT_EQ(editor.objectName(), u"FrmMastShikijo");
@@ -239,7 +288,7 @@ TEST_F(MaintenanceMenuTest, TheEndAsksForTheEndOfWorkWhenAChangedMasterMustBeCop
         flags.mustRestart = c.restartBefore;
         MenuContext served = context();
         served.environmentServed = c.served;
-        MaintenanceMenu menu(served, {}, prompt);
+        MaintenanceMenu menu(served, stubs(), prompt);
         FrmMastMent& window = shown(menu);
         if (c.message)
             prompt.answer(ui::Answer::Ok);

@@ -40,7 +40,12 @@ TEST_F(WindowLayoutTest, EveryWindowShowsItsControlsWhole) {
                                          false,    true,
                                          true,     false,
                                          {}};
-        maintenance::MaintenanceMenu menu(context, {}, prompt);
+        const auto none = [](maintenance::MasterSession&) {
+        };
+        const auto nothing = [] {
+        };
+        maintenance::MaintenanceMenu menu(
+            context, {none, nothing, nothing, none, nothing, nothing, none, none}, prompt);
         EXPECT_EQ(faultsOf(ui::windows().load<maintenance::FrmMastMent>(menu)), std::string())
             << scale;
         for (const auto kind : {maintenance::SymbolKind::Venue, maintenance::SymbolKind::Dish,
