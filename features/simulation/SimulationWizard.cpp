@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -115,7 +116,10 @@ SimulationWizard::SimulationWizard(binding::Bindings& bindings, SimulationSettin
                                    SimulationCollaborators collaborators)
     : bindings_(bindings)
     , settings_(std::move(settings))
-    , collaborators_(std::move(collaborators)) {}
+    , collaborators_(std::move(collaborators)) {
+    if (!collaborators_.layout || !collaborators_.guestCheck || !collaborators_.setSimulationMode)
+        throw std::invalid_argument("the simulation wizard was given an empty neighbour");
+}
 
 void SimulationWizard::warn(QStringView text) {
     ui::prompt().message({text.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -142,8 +146,7 @@ void SimulationWizard::load() {
     grid_.layOut({});
     grid_.base() = {};
     stepOneFailed_ = false;
-    if (collaborators_.setSimulationMode)
-        collaborators_.setSimulationMode(true);
+    collaborators_.setSimulationMode(true);
     if (view_) {
         view_->showGrid();
         view_->showMismatch(false, false);
@@ -426,12 +429,7 @@ void SimulationWizard::storeSeatOrders(xl::Worksheet& sheet, Side side) {
 }
 
 void SimulationWizard::layout() {
-    if (collaborators_.setSimulationMode)
-        collaborators_.setSimulationMode(true);
-    if (!collaborators_.layout) {
-        warn(ui::kNotYetAvailable);
-        return;
-    }
+    collaborators_.setSimulationMode(true);
     if (collaborators_.layout() == 0)
         return;
     goTo(WizardState::Seat);
@@ -515,8 +513,7 @@ void SimulationWizard::seatGuestsStep() {
     }
     if (view_)
         view_->hideForGuestCheck();
-    if (collaborators_.guestCheck)
-        collaborators_.guestCheck();
+    collaborators_.guestCheck();
     if (view_) {
         view_->showModeless();
         view_->setWizardEnabled(true);
@@ -646,8 +643,7 @@ void SimulationWizard::showSheet(SheetOption option) {
 }
 
 void SimulationWizard::end() {
-    if (collaborators_.setSimulationMode)
-        collaborators_.setSimulationMode(false);
+    collaborators_.setSimulationMode(false);
     try {
         binding::EditedFileScope scope(bindings_);
         if (scope.bound()) {

@@ -42,7 +42,8 @@ public:
     virtual void showModeless() = 0;
 };
 
-// The neighbours: an empty function says that its command is not yet available.
+// The neighbours. Every build fills them all: the wizard refuses an empty one where it is built
+// (std::invalid_argument).
 struct SimulationCollaborators {
     // Step ③: the simulation layout (design, arrangement, ranking and drawing); returns the
     // number of tables of the seat-input layout it leaves.

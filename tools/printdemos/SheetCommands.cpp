@@ -113,6 +113,12 @@ void sideSheets(ProgramSession& session) {
     collaborators.setSimulationMode = [&state](bool on) {
         state.simulation.mode = on;
     };
+    // The run ends after step ①: the layout and the guest check are never reached.
+    collaborators.layout = [] {
+        return 0;
+    };
+    collaborators.guestCheck = [] {
+    };
     simulation::SimulationWizard wizard(state.bindings, settings, collaborators);
     wizard.load();
     wizard.readGuestList();

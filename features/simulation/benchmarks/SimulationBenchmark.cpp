@@ -132,6 +132,10 @@ struct Run {
         c.layout = [tables = size.tables] {
             return tables;
         };
+        c.guestCheck = [] {
+        };
+        c.setSimulationMode = [](bool) {
+        };
         return c;
     }
     Event event;

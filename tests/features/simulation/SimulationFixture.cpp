@@ -59,6 +59,9 @@ SimulationTest::SimulationTest()
     collaborators.layout = [this] {
         return layoutTables;
     };
+    collaborators.setSimulationMode = [this](bool on) {
+        simulationMode = on;
+    };
 
     xl::Worksheet& lists = sheet(kShikijo);
     const QStringList groups{u"友人"_s, u"会社"_s, u"親戚"_s};

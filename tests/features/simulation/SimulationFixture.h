@@ -79,6 +79,7 @@ protected:
     RecordingView view;
     int guestChecks = 0;
     int layoutTables = 0;
+    bool simulationMode = false;
 
 private:
     std::unique_ptr<simulation::SimulationWizard> wizard_;

@@ -244,14 +244,33 @@ TEST_F(SimulationWizardTest, StepTwoRefusesASideShortOfChairs) {
     EXPECT_EQ(wizard().state(), WizardState::Input);
 }
 
-TEST_F(SimulationWizardTest, StepThreeWithoutTheLayoutSaysItIsNotYetAvailable) {
+// Every build fills the neighbours: an empty one is refused where the wizard is built, not when
+// the planner reaches its step.
+TEST_F(SimulationWizardTest, AnEmptyNeighbourIsRefusedWhereTheWizardIsBuilt) {
+    using Clear = void (*)(SimulationCollaborators&);
+    const Clear clears[] = {[](SimulationCollaborators& c) { c.layout = nullptr; },
+                            [](SimulationCollaborators& c) { c.guestCheck = nullptr; },
+                            [](SimulationCollaborators& c) {
+                                c.setSimulationMode = nullptr;
+                            }};
+    for (std::size_t i = 0; i < std::size(clears); ++i) {
+        SimulationCollaborators given = collaborators;
+        clears[i](given);
+        EXPECT_THROW(SimulationWizard(bindings, settings, given), std::invalid_argument)
+            << "neighbour " << i;
+    }
+    EXPECT_NO_THROW(SimulationWizard(bindings, settings, collaborators));
+}
+
+TEST_F(SimulationWizardTest, TheWizardSetsTheSharedSimulationFlagFromItsStartToItsEnd) {
     fillGuests(20);
-    collaborators.layout = nullptr;
+    wizard();
+    EXPECT_TRUE(simulationMode);
     readAndCheck();
-    prompt.answer(ui::Answer::Ok);
     wizard().layout();
-    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
-    EXPECT_EQ(wizard().state(), WizardState::Layout);
+    EXPECT_TRUE(simulationMode);
+    wizard().end();
+    EXPECT_FALSE(simulationMode);
 }
 
 struct SeatingCase {
