@@ -19,6 +19,8 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace datesettings {
@@ -114,14 +116,21 @@ DateSettings::DateSettings(Target target, const binding::BoundBook& book,
                            DateSettingsCollaborators collaborators)
     : target_(target)
     , book_(book)
-    , collaborators_(std::move(collaborators)) {}
+    , collaborators_(std::move(collaborators)) {
+    const DateSettingsCollaborators& c = collaborators_;
+    const bool complete = target_ == Target::EditedFile
+                              ? c.appendHistory && c.readingRowChanged && c.release
+                              : c.release && c.closeMaster && c.masterChanged;
+    if (!complete)
+        throw std::invalid_argument("the date settings were given an empty collaborator");
+}
 
 xl::Worksheet& DateSettings::sheet(Sheet sheet) const {
     return book_.sheet(sheet);
 }
 
 bool DateSettings::open() {
-    if (collaborators_.masterChanged)
+    if (target_ == Target::Master)
         masterChangedAtOpening_ = *collaborators_.masterChanged;
     try {
         load();
@@ -255,8 +264,7 @@ void DateSettings::apply() {
     venue.range(u"D77").setLiteral(formatLabel(format_));
     formatDateCells();
     if (target_ == Target::EditedFile) {
-        if (collaborators_.appendHistory)
-            collaborators_.appendHistory(texts::kHistoryChanged.toString());
+        collaborators_.appendHistory(texts::kHistoryChanged.toString());
         sheet(Sheet::Kihon).activate();
         sheet(Sheet::Kihon).range(u"D6").select();
     }
@@ -285,7 +293,7 @@ void DateSettings::apply() {
     }
     if (target_ == Target::EditedFile)
         applied_ = true;
-    else if (collaborators_.masterChanged)
+    else
         *collaborators_.masterChanged = true;
 }
 
@@ -364,14 +372,12 @@ void DateSettings::addReadingRows(xl::Worksheet& venue) {
 }
 
 void DateSettings::setReadingRow(bool on) {
-    if (collaborators_.readingRowChanged)
-        collaborators_.readingRowChanged(on);
+    collaborators_.readingRowChanged(on);
 }
 
 void DateSettings::finish(std::optional<bool> closeMasterSaving) {
-    if (collaborators_.release)
-        closingStep([&] { collaborators_.release(); });
-    if (closeMasterSaving && collaborators_.closeMaster)
+    closingStep([&] { collaborators_.release(); });
+    if (closeMasterSaving && target_ == Target::Master)
         closingStep([&] { collaborators_.closeMaster(*closeMasterSaving); });
     if (view_)
         view_->closeWindow();
@@ -401,7 +407,7 @@ void DateSettings::end() {
         sheet(Sheet::Shikijo).range(u"A1").select();
     });
     bool save = false;
-    if (collaborators_.masterChanged && *collaborators_.masterChanged) {
+    if (*collaborators_.masterChanged) {
         save = askOkCancel({texts::kSaveMaster1.toString(), texts::kSaveMaster2.toString()});
         // Discarded changes leave the flag as this opening found it: an earlier saved change is
         // still to be announced, a discarded one is not.
@@ -414,7 +420,7 @@ void DateSettings::end() {
 void DateSettings::cancel() {
     if (!askOkCancel({texts::kDiscardMaster.toString()}))
         return;
-    if (collaborators_.masterChanged)
+    if (target_ == Target::Master)
         *collaborators_.masterChanged = masterChangedAtOpening_;
     finish(false);
 }

@@ -31,7 +31,10 @@ public:
     virtual void closeWindow() = 0;
 };
 
-// What the dialog reaches outside the workbook. An empty member does nothing.
+// What the dialog reaches outside the workbook. Every build fills those of the dialog's target
+// (appendHistory, readingRowChanged and release for the edited file; release, closeMaster and
+// masterChanged for the master): the controller refuses an empty one where it is built
+// (std::invalid_argument).
 struct DateSettingsCollaborators {
     // Appends a line to the edited file's history (the edited file only).
     std::function<void(const QString& message)> appendHistory;

@@ -82,6 +82,67 @@ private:
     std::unique_ptr<datesettings::DateSettings> settings_;
 };
 
+// Every build fills the collaborators of the dialog's target: an empty one is refused where the
+// controller is built, not when a command reaches it.
+TEST_F(DateSettingsTest, AnEmptyCollaboratorOfTheTargetIsRefusedWhereTheDialogIsBuilt) {
+    using datesettings::DateSettingsCollaborators;
+    using datesettings::Target;
+    openEvent();
+    bool changed = false;
+    const auto complete = [&changed](Target target) {
+        DateSettingsCollaborators c;
+        c.release = [] {
+        };
+        if (target == Target::EditedFile) {
+            c.appendHistory = [](const QString&) {
+            };
+            c.readingRowChanged = [](bool) {
+            };
+        } else {
+            c.closeMaster = [](bool) {
+            };
+            c.masterChanged = &changed;
+        }
+        return c;
+    };
+    using Clear = void (*)(DateSettingsCollaborators&);
+    const struct Case {
+        const char* what;
+        Target target;
+        Clear clear;
+    } cases[] = {{"history", Target::EditedFile,
+                  [](DateSettingsCollaborators& c) {
+                      c.appendHistory = nullptr;
+                  }},
+                 {"reading row", Target::EditedFile,
+                  [](DateSettingsCollaborators& c) {
+                      c.readingRowChanged = nullptr;
+                  }},
+                 {"edited release", Target::EditedFile,
+                  [](DateSettingsCollaborators& c) {
+                      c.release = nullptr;
+                  }},
+                 {"master release", Target::Master,
+                  [](DateSettingsCollaborators& c) {
+                      c.release = nullptr;
+                  }},
+                 {"master close", Target::Master,
+                  [](DateSettingsCollaborators& c) {
+                      c.closeMaster = nullptr;
+                  }},
+                 {"master flag", Target::Master, [](DateSettingsCollaborators& c) {
+                      c.masterChanged = nullptr;
+                  }}};
+    for (const Case& c : cases) {
+        DateSettingsCollaborators given = complete(c.target);
+        c.clear(given);
+        EXPECT_THROW(datesettings::DateSettings(c.target, *bound, given), std::invalid_argument)
+            << c.what;
+    }
+    for (Target target : {Target::EditedFile, Target::Master})
+        EXPECT_NO_THROW(datesettings::DateSettings(target, *bound, complete(target)));
+}
+
 TEST_F(DateSettingsTest, OpeningShowsTheEventsSettings) {
     datesettings::DateSettings& s = openedEvent();
     EXPECT_EQ(s.formatPosition(), 3); // ④平成yy年m月d日

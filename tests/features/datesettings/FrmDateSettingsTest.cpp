@@ -44,6 +44,10 @@ TEST_F(FrmDateSettingsTest, TheEditedFilesWindowChangesTheFormatChosenInItsList)
     c.appendHistory = [this](const QString& message) {
         appendHistory(message);
     };
+    c.readingRowChanged = [](bool) {
+    };
+    c.release = [] {
+    };
     auto& window = ui::windows().load<datesettings::FrmDateSettings>(
         datesettings::Target::EditedFile, bindings.edited, c);
     ASSERT_TRUE(window.controller().open());
@@ -68,6 +72,10 @@ TEST_F(FrmDateSettingsTest, TheMastersWindowHasSaveAndCancelAndNoLock) {
     bool changed = false;
     datesettings::DateSettingsCollaborators c;
     c.masterChanged = &changed;
+    c.release = [] {
+    };
+    c.closeMaster = [](bool) {
+    };
     auto& window = ui::windows().load<datesettings::FrmDateSettings>(datesettings::Target::Master,
                                                                      bindings.master, c);
     ASSERT_TRUE(window.controller().open());

@@ -43,6 +43,10 @@ protected:
         c.appendHistory = [this](const QString& message) {
             appendHistory(message);
         };
+        c.readingRowChanged = [](bool) {
+        };
+        c.release = [] {
+        };
         // The installed wedding: "51" with the table-name column, its rank in AP.
         c.lock = {false, variant, true, columns().entry[28]};
         settings_ = std::make_unique<datesettings::DateSettings>(datesettings::Target::EditedFile,
