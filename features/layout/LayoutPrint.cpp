@@ -12,7 +12,7 @@ void fitLayoutPrint(xl::Worksheet& layout) {
     const std::optional<double> smallest = smallestShapeText(layout);
     // A layout without a text reads at any scale.
     const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
-    fitDrawnPiecesPrint(layout, drawingPieces(layout), readable);
+    fitDrawingPrint(layout, shapePieces(layout), readable);
 }
 
 } // namespace layout

@@ -424,7 +424,7 @@ void SeatNamedDrawing::noteNameFont(const Settings& settings) {
 
 void SeatNamedDrawing::fitPrint() {
     using namespace seatblocks;
-    std::vector<DrawingPiece> pieces = drawingPieces(target_);
+    std::vector<xl::Rect> pieces = shapePieces(target_);
     int readable = 10;
     if (const std::optional<double> smallest = smallestShapeText(target_))
         readable = scaleToPrintAt(*smallest, kSmallestPrintedPoints);
@@ -433,7 +433,7 @@ void SeatNamedDrawing::fitPrint() {
     // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
     if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
         const xl::Rect panel = area->rect();
-        pieces.push_back({panel, panel, std::nullopt});
+        pieces.push_back(panel);
         for (int row = panel.top; row <= panel.bottom; ++row)
             for (int column = panel.left; column <= panel.right; ++column) {
                 const xl::Range cell = target_.cells(row, column);
@@ -442,7 +442,7 @@ void SeatNamedDrawing::fitPrint() {
                                         scaleToPrintAt(cell.font().size(), kSmallestPrintedPoints));
             }
     }
-    fitDrawnPiecesPrint(target_, pieces, readable);
+    fitDrawingPrint(target_, pieces, readable);
 }
 
 void SeatNamedDrawing::frameGuidance() {

@@ -27,16 +27,12 @@ constexpr int kLeastScale = 10;
 constexpr double kStrokeReach = 1;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
 constexpr qsizetype kLongestDrawingPrintArea = 8000;
-// The side of the square a circle encloses, a share of its width.
-constexpr double kInscribedShare = 0.7071;
 
 // The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
 class CellLine {
 public:
-    // `free`: the cells a page of bodies keeps free at each end for their reaches.
-    CellLine(int last, const std::function<double(int)>& size, int free)
-        : starts_(std::size_t(last) + 1, 0)
-        , free_(free) {
+    CellLine(int last, const std::function<double(int)>& size)
+        : starts_(std::size_t(last) + 1, 0) {
         for (int i = 1; i <= last; ++i)
             starts_[std::size_t(i)] = starts_[std::size_t(i) - 1] + size(i);
     }
@@ -45,14 +41,9 @@ public:
     double span(int from, int to) const {
         return starts_[std::size_t(to)] - starts_[std::size_t(from) - 1];
     }
-    // The points a page of cells `from` to `to` takes with the cells it keeps free.
-    double room(int from, int to) const {
-        return span(std::max(1, from - free_), std::min(last(), to + free_));
-    }
 
 private:
     std::vector<double> starts_;
-    int free_;
 };
 
 // Cells `first` to `last` of a piece in one direction.
@@ -61,39 +52,29 @@ struct Extent {
     int last;
 };
 
-// A page edge through a piece's body weighs this many times one through its reach alone.
-constexpr int kBodyCutWeight = 1000;
-
 // The first cell of every page after the first along a line of cells, each page holding as many
 // cells as `capacity` points take and ending before a cell that no piece reaches across to, where
-// the page holds one, else before the cell the fewest pieces' bodies reach across to, and of those
-// the fewest pieces' `reaches` (a page edge through a reach alone leaves a sliver of an outline
-// to the page beside).
+// the page holds one, else before the cell the fewest pieces reach across to.
 // With `skipEmpty`, a page after the first starts at the first cell from there that a piece
 // covers, the cells between that none covers printing on no page.
 std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pieces,
-                            double capacity, bool skipEmpty = false,
-                            const std::vector<Extent>& reaches = {}) {
+                            double capacity, bool skipEmpty = false) {
     const int last = line.last();
-    // across[k]: the pieces that a page starting at cell k would cut, weighed.
+    // across[k]: the pieces that a page starting at cell k would cut.
     std::vector<int> across(std::size_t(last) + 2, 0);
-    const auto weigh = [&](const std::vector<Extent>& extents, int weight) {
-        for (const Extent& e : extents) {
-            if (e.last <= e.first)
-                continue;
-            across[std::size_t(e.first) + 1] += weight;
-            across[std::size_t(std::min(e.last, last)) + 1] -= weight;
-        }
-    };
-    weigh(pieces, kBodyCutWeight);
-    weigh(reaches, 1);
+    for (const Extent& e : pieces) {
+        if (e.last <= e.first)
+            continue;
+        ++across[std::size_t(e.first) + 1];
+        --across[std::size_t(std::min(e.last, last)) + 1];
+    }
     for (std::size_t k = 1; k < across.size(); ++k)
         across[k] += across[k - 1];
     std::vector<int> starts;
     int start = 1;
     while (true) {
         int end = start + 1; // the first cell after the page
-        while (end <= last && line.room(start, end) <= capacity)
+        while (end <= last && line.span(start, end) <= capacity)
             ++end;
         if (end > last)
             return starts;
@@ -126,17 +107,13 @@ struct Pages {
     std::vector<int> columnStarts;  // over all the rows, for pages broken by manual breaks
     std::vector<xl::Rect> printing; // the pages that print a piece, across, then down
     bool whole = false;             // every piece printed whole on one page
-    int textsCut = 0;               // pages that print a part of a piece's texts and not its body
     int littleUsed = 0;             // pages little used where the page before has room for them
 
-    // Better: every piece whole before a piece cut, then fewer texts cut by a page beside, then
-    // fewer pages counting each little-used page twice, then fewer pages (a larger scale on a tie,
-    // as the scales are tried upwards).
+    // Better: every piece whole before a piece cut, then fewer pages counting each little-used
+    // page twice, then fewer pages (a larger scale on a tie, as the scales are tried upwards).
     bool atLeastAsGoodAs(const Pages& other) const {
         if (whole != other.whole)
             return whole;
-        if (textsCut != other.textsCut)
-            return textsCut < other.textsCut;
         const std::size_t weighed = printing.size() + std::size_t(littleUsed);
         const std::size_t otherWeighed = other.printing.size() + std::size_t(other.littleUsed);
         if (weighed != otherWeighed)
@@ -150,13 +127,6 @@ std::vector<Extent> acrossOf(const std::vector<xl::Rect>& pieces) {
     for (const xl::Rect& p : pieces)
         across.push_back({p.left, p.right});
     return across;
-}
-
-std::vector<Extent> downOf(const std::vector<xl::Rect>& pieces) {
-    std::vector<Extent> down;
-    for (const xl::Rect& p : pieces)
-        down.push_back({p.top, p.bottom});
-    return down;
 }
 
 // The cells of band `i` of a line parted at `starts`.
@@ -179,25 +149,22 @@ struct PageRow {
     std::vector<xl::Rect> pieces;
 };
 
-PageRow pageRowOf(const Extent& rowBand, const std::vector<DrawingPiece>& drawn,
+PageRow pageRowOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
                   const CellLine& columns, double pageWidth) {
     PageRow row{rowBand, {}, {}};
-    std::vector<xl::Rect> reaches;
-    for (const DrawingPiece& p : drawn)
-        if (p.body.top <= rowBand.last && p.body.bottom >= rowBand.first) {
-            row.pieces.push_back(p.body);
-            reaches.push_back(p.reach);
-        }
-    row.starts = pageStarts(columns, acrossOf(row.pieces), pageWidth, false, acrossOf(reaches));
+    for (const xl::Rect& p : pieces)
+        if (p.top <= rowBand.last && p.bottom >= rowBand.first)
+            row.pieces.push_back(p);
+    row.starts = pageStarts(columns, acrossOf(row.pieces), pageWidth);
     return row;
 }
 
 // The rows of pages of a band of rows: the band's pieces parted across together, or where that
 // cuts a piece, each run of pieces that share rows (the title, the guidance panel, a row of
 // tables) parted on its own where that cuts fewer.
-std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<DrawingPiece>& drawn,
+std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rect>& pieces,
                                 const CellLine& columns, double pageWidth) {
-    const PageRow together = pageRowOf(rowBand, drawn, columns, pageWidth);
+    const PageRow together = pageRowOf(rowBand, pieces, columns, pageWidth);
     const int cut = piecesCut(together.starts, together.pieces);
     if (cut == 0)
         return {together};
@@ -216,46 +183,30 @@ std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<Drawing
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Extent rows{i == 0 ? rowBand.first : runs[i - 1].last + 1,
                           i + 1 < runs.size() ? runs[i].last : rowBand.last};
-        apart.push_back(pageRowOf(rows, drawn, columns, pageWidth));
+        apart.push_back(pageRowOf(rows, pieces, columns, pageWidth));
         cutApart += piecesCut(apart.back().starts, apart.back().pieces);
     }
     return cutApart < cut ? apart : std::vector<PageRow>{together};
 }
 
-// The pages that print a part of a piece's texts and not the whole of them: a page that takes a
-// name cut by its edge.
-int textsCutBeside(const std::vector<xl::Rect>& pages, const std::vector<DrawingPiece>& drawn) {
-    int cut = 0;
-    for (const DrawingPiece& piece : drawn)
-        if (piece.texts)
-            cut += int(std::count_if(pages.begin(), pages.end(), [&](const xl::Rect& page) {
-                return page.intersects(*piece.texts) && !page.contains(*piece.texts);
-            }));
-    return cut;
-}
-
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
-              const std::vector<DrawingPiece>& drawn, const PrintedPage& page) {
+              const std::vector<xl::Rect>& pieces, const PrintedPage& page) {
     const double pageWidth = page.width * 100 / scale;
-    std::vector<xl::Rect> pieces, reaches;
-    for (const DrawingPiece& p : drawn) {
-        pieces.push_back(p.body);
-        reaches.push_back(p.reach);
-    }
-    const std::vector<Extent> down = downOf(pieces);
+    std::vector<Extent> down;
+    for (const xl::Rect& p : pieces)
+        down.push_back({p.top, p.bottom});
     Pages pages;
     pages.scale = scale;
     const double pageHeight = page.height * kDrawingUsableShare * 100 / scale;
-    pages.rowStarts = pageStarts(rows, down, pageHeight, false, downOf(reaches));
-    pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth, false, acrossOf(reaches));
+    pages.rowStarts = pageStarts(rows, down, pageHeight);
+    pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth);
     // The pages that print: rows without a piece between two pages left out.
-    const std::vector<int> printedRowStarts =
-        pageStarts(rows, down, pageHeight, true, downOf(reaches));
+    const std::vector<int> printedRowStarts = pageStarts(rows, down, pageHeight, true);
     for (std::size_t r = 0; r <= printedRowStarts.size(); ++r)
         for (const PageRow& row :
-             pageRowsOf(bandCells(printedRowStarts, r, rows.last()), drawn, columns, pageWidth)) {
+             pageRowsOf(bandCells(printedRowStarts, r, rows.last()), pieces, columns, pageWidth)) {
             std::vector<bool> printing(row.starts.size() + 1, false);
             for (const xl::Rect& p : row.pieces)
                 for (int c = bandOf(row.starts, p.left); c <= bandOf(row.starts, p.right); ++c)
@@ -280,19 +231,14 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // whole and take no more pages, or where the rows and columns parted one after the other cut
     // a piece.
     std::vector<xl::Rect> packed = packedPages(pieces, [&](const xl::Rect& r) {
-        return columns.room(r.left, r.right) <= pageWidth &&
-               rows.room(r.top, r.bottom) <= pageHeight;
+        return columns.span(r.left, r.right) <= pageWidth &&
+               rows.span(r.top, r.bottom) <= pageHeight;
     });
-    const bool partedWhole = printsEveryPieceWholeOnce(pages.printing, pieces);
-    const int partedTextsCut = textsCutBeside(pages.printing, drawn);
-    if (printsEveryPieceWholeOnce(packed, pieces)) {
-        const int packedTextsCut = textsCutBeside(packed, drawn);
-        if (!partedWhole || packedTextsCut < partedTextsCut ||
-            (packedTextsCut == partedTextsCut && packed.size() <= pages.printing.size()))
-            pages.printing = std::move(packed);
-    }
+    if (printsEveryPieceWholeOnce(packed, pieces) &&
+        (packed.size() <= pages.printing.size() ||
+         !printsEveryPieceWholeOnce(pages.printing, pieces)))
+        pages.printing = std::move(packed);
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
-    pages.textsCut = textsCutBeside(pages.printing, drawn);
     std::vector<PageUse> uses;
     for (const xl::Rect& r : pages.printing)
         uses.push_back(
@@ -306,13 +252,6 @@ void removeBreaks(xl::PageBreaks breaks) {
         breaks.remove(1);
 }
 
-bool showsText(const xl::drawing::ShapeNode& leaf) {
-    return leaf.text && std::any_of(leaf.text->runs.begin(), leaf.text->runs.end(),
-                                    [](const xl::drawing::TextRun& run) {
-                                        return !run.text.trimmed().isEmpty();
-                                    });
-}
-
 // Whether a shape puts ink on the paper: a fill, an outline, a picture or a text that is not
 // blank (a name box of free seats shows none of these).
 bool printsInk(const xl::drawing::ShapeNode& node) {
@@ -320,35 +259,14 @@ bool printsInk(const xl::drawing::ShapeNode& node) {
     xl::drawing::forEachLeaf(node, [&](const xl::drawing::ShapeNode& leaf) {
         if (!leaf.visible)
             return;
-        ink = ink || leaf.fill.visible || leaf.line.visible || showsText(leaf) ||
+        const bool text = leaf.text && std::any_of(leaf.text->runs.begin(), leaf.text->runs.end(),
+                                                   [](const xl::drawing::TextRun& run) {
+                                                       return !run.text.trimmed().isEmpty();
+                                                   });
+        ink = ink || leaf.fill.visible || leaf.line.visible || text ||
               leaf.kind == xl::drawing::NodeKind::Picture;
     });
     return ink;
-}
-
-// Each page grown over the reach of the pieces whose bodies it prints, where `fits` says the page
-// holds it, into a neighbour's body only where that prints whole on a page of its own and the
-// page takes none of its texts: the page repeats a sliver of the neighbour's outline rather than
-// leave out a part of its own piece.
-void growOverReaches(std::vector<xl::Rect>& pages, const std::vector<DrawingPiece>& pieces,
-                     const std::function<bool(const xl::Rect&)>& fits) {
-    const auto wholeOnAPage = [&](const xl::Rect& body) {
-        return std::any_of(pages.begin(), pages.end(),
-                           [&](const xl::Rect& page) { return page.contains(body); });
-    };
-    for (xl::Rect& page : pages)
-        for (const DrawingPiece& piece : pieces) {
-            if (!page.contains(piece.body) || page.contains(piece.reach))
-                continue;
-            const xl::Rect grown = page.united(piece.reach);
-            if (fits(grown) &&
-                std::all_of(pieces.begin(), pieces.end(), [&](const DrawingPiece& other) {
-                    return !other.body.intersects(grown) || page.contains(other.body) ||
-                           (wholeOnAPage(other.body) &&
-                            !(other.texts && other.texts->intersects(grown)));
-                }))
-                page = grown;
-        }
 }
 
 void printOnOnePage(xl::PageSetup& setup) {
@@ -359,11 +277,19 @@ void printOnOnePage(xl::PageSetup& setup) {
 
 } // namespace
 
-std::vector<DrawingPiece> drawingPieces(const xl::Worksheet& sheet) {
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
     const xl::drawing::GridGeometry geometry = sheet.geometry();
     const xl::drawing::Shapes& shapes = sheet.shapes();
-    // The cells a box covers: the cell a right or bottom edge ends in, not the one it touches.
-    const auto cellsOf = [&](const xl::drawing::Box& box) {
+    std::vector<xl::Rect> pieces;
+    for (int i = 1; i <= shapes.count(); ++i) {
+        const xl::drawing::Shape shape = shapes.item(i);
+        if (!shape.visible() || !printsInk(shape.data()))
+            continue;
+        // The outline's stroke reaches beyond the shape's edges.
+        xl::drawing::Box box = shape.visualBounds();
+        box = {box.left - kStrokeReach, box.top - kStrokeReach, box.width + 2 * kStrokeReach,
+               box.height + 2 * kStrokeReach};
+        // The cell a right or bottom edge ends in, not the one it touches.
         const double inside = std::min(0.01, std::min(box.width, box.height) / 2);
         const auto column = [&](double x) {
             return std::max(1, geometry.columnAt(std::max(0.0, x)).index);
@@ -371,73 +297,10 @@ std::vector<DrawingPiece> drawingPieces(const xl::Worksheet& sheet) {
         const auto row = [&](double y) {
             return std::max(1, geometry.rowAt(std::max(0.0, y)).index);
         };
-        return xl::Rect{row(box.top), column(box.left), row(box.bottom() - inside),
-                        column(box.right() - inside)};
-    };
-    // A body leaves out its first and last cell where it covers less than half of it: of two
-    // pieces apart in one cell, one covers less than half of it.
-    const auto bodyOf = [&](const xl::drawing::Box& box, const xl::Rect& cells) {
-        xl::Rect body = cells;
-        const auto height = [&](int row) {
-            return geometry.rowTop(row + 1) - geometry.rowTop(row);
-        };
-        const auto width = [&](int column) {
-            return geometry.columnLeft(column + 1) - geometry.columnLeft(column);
-        };
-        if (body.bottom > body.top &&
-            geometry.rowTop(body.top + 1) - box.top < height(body.top) / 2)
-            ++body.top;
-        if (body.bottom > body.top &&
-            box.bottom() - geometry.rowTop(body.bottom) < height(body.bottom) / 2)
-            --body.bottom;
-        if (body.right > body.left &&
-            geometry.columnLeft(body.left + 1) - box.left < width(body.left) / 2)
-            ++body.left;
-        if (body.right > body.left &&
-            box.right() - geometry.columnLeft(body.right) < width(body.right) / 2)
-            --body.right;
-        return body;
-    };
-    std::vector<DrawingPiece> pieces;
-    for (int i = 1; i <= shapes.count(); ++i) {
-        const xl::drawing::Shape shape = shapes.item(i);
-        if (!shape.visible() || !printsInk(shape.data()))
-            continue;
-        const xl::drawing::Box box = shape.visualBounds();
-        // The outline's stroke reaches beyond the shape's edges.
-        const xl::drawing::Box reach{box.left - kStrokeReach, box.top - kStrokeReach,
-                                     box.width + 2 * kStrokeReach, box.height + 2 * kStrokeReach};
-        const double inX = std::min(kSharedEdge, box.width / 2);
-        const double inY = std::min(kSharedEdge, box.height / 2);
-        const xl::drawing::Box inner{box.left + inX, box.top + inY, box.width - 2 * inX,
-                                     box.height - 2 * inY};
-        std::optional<xl::Rect> texts;
-        xl::drawing::forEachLeaf(shape.data(), [&](const xl::drawing::ShapeNode& leaf) {
-            if (!leaf.visible || !showsText(leaf))
-                return;
-            xl::drawing::Box area = xl::drawing::unturnedSheetBox(leaf);
-            if (leaf.kind == xl::drawing::NodeKind::AutoShape &&
-                leaf.autoShapeType == xl::drawing::AutoShape::Oval) {
-                const double sideX = area.width * (1 - kInscribedShare) / 2;
-                const double sideY = area.height * (1 - kInscribedShare) / 2;
-                area = {area.left + sideX, area.top + sideY, area.width - 2 * sideX,
-                        area.height - 2 * sideY};
-            }
-            const xl::Rect cells = cellsOf(area);
-            texts = texts ? texts->united(cells) : cells;
-        });
-        // A name is never parted from its piece: the body takes every cell of its texts.
-        const xl::Rect body = bodyOf(inner, cellsOf(inner));
-        pieces.push_back({cellsOf(reach), texts ? body.united(*texts) : body, texts});
+        pieces.push_back({row(box.top), column(box.left), row(box.bottom() - inside),
+                          column(box.right() - inside)});
     }
     return pieces;
-}
-
-std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
-    std::vector<xl::Rect> reaches;
-    for (const DrawingPiece& piece : drawingPieces(sheet))
-        reaches.push_back(piece.reach);
-    return reaches;
 }
 
 std::optional<double> smallestShapeText(const xl::Worksheet& sheet) {
@@ -465,17 +328,6 @@ int scaleToPrintAt(double points, double printed) {
 }
 
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale) {
-    std::vector<DrawingPiece> whole;
-    for (const xl::Rect& piece : pieces)
-        whole.push_back({piece, piece, std::nullopt});
-    fitDrawnPiecesPrint(sheet, whole, readableScale);
-}
-
-void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& drawn,
-                         int readableScale) {
-    std::vector<xl::Rect> pieces;
-    for (const DrawingPiece& piece : drawn)
-        pieces.push_back(piece.body);
     xl::PageSetup setup = sheet.pageSetup();
     removeBreaks(sheet.hPageBreaks());
     removeBreaks(sheet.vPageBreaks());
@@ -485,9 +337,9 @@ void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& 
         return;
     }
     int lastRow = 1, lastColumn = 1;
-    for (const DrawingPiece& p : drawn) {
-        lastRow = std::max(lastRow, p.reach.bottom);
-        lastColumn = std::max(lastColumn, p.reach.right);
+    for (const xl::Rect& p : pieces) {
+        lastRow = std::max(lastRow, p.bottom);
+        lastColumn = std::max(lastColumn, p.right);
     }
     setup.setPrintArea(sheet.range(sheet.cells(1, 1), sheet.cells(lastRow, lastColumn)).address());
     const std::optional<PaperSides> paper = paperSides(setup.paperSize());
@@ -495,16 +347,9 @@ void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& 
         printOnOnePage(setup);
         return;
     }
-    // Pages of bodies that reach beyond them keep a cell free at each side for their reaches
-    // (growOverReaches).
-    const int free = std::any_of(drawn.begin(), drawn.end(),
-                                 [](const DrawingPiece& p) { return p.reach != p.body; })
-                         ? 1
-                         : 0;
-    const CellLine columns(
-        lastColumn, [&](int c) { return printedColumnWidth(sheet, c); }, free);
-    const CellLine rows(
-        lastRow, [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); }, free);
+    const CellLine columns(lastColumn, [&](int c) { return printedColumnWidth(sheet, c); });
+    const CellLine rows(lastRow,
+                        [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
     const int readable = std::clamp(readableScale, kLeastScale, 100);
     // The sheet's own orientation first, the other one where it prints on fewer pages: a floor
     // plan taller than wide takes half the landscape pages in portrait.
@@ -531,24 +376,17 @@ void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& 
     const auto fewestPages = [&](const PrintedPage& page) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {
-            Pages pages = pagesAt(scale, columns, rows, drawn, page);
+            Pages pages = pagesAt(scale, columns, rows, pieces, page);
             if (best.printing.empty() || pages.atLeastAsGoodAs(best))
                 best = std::move(pages);
         }
         return best;
     };
     Pages best = fewestPages(pageIn(own));
-    PrintedPage bestPage = pageIn(own);
     if (Pages turned = fewestPages(pageIn(other)); !best.atLeastAsGoodAs(turned)) {
         best = std::move(turned);
-        bestPage = pageIn(other);
         setup.setOrientation(other);
     }
-    growOverReaches(best.printing, drawn, [&](const xl::Rect& r) {
-        return columns.span(r.left, r.right) <= bestPage.width * 100 / best.scale &&
-               rows.span(r.top, r.bottom) <=
-                   bestPage.height * kDrawingUsableShare * 100 / best.scale;
-    });
     setup.setZoom(best.scale);
     setup.setOrder(xl::PageOrder::OverThenDown);
     // A page an area, so that no page without a piece prints, in reading order; where the list

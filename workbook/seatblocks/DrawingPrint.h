@@ -14,27 +14,8 @@ class Worksheet;
 // it, at a scale its smallest text reads at.
 namespace seatblocks {
 
-// A piece of a drawing's print: the cells it reaches (its outline's stroke included) and the
-// cells of its body, its edges' last kSharedEdge points left out (its texts' cells kept). Two
-// tables a few points apart often stand in one cell: a page edge between their bodies leaves at
-// most a sliver of an outline to the page beside, where no page edge between their reaches exists
-// at all.
-struct DrawingPiece {
-    xl::Rect reach;
-    xl::Rect body;
-    // The cells of its texts (a round shape's within the square its outline encloses), which no
-    // page beside may repeat; none where it shows no text.
-    std::optional<xl::Rect> texts;
-};
-
-// How far into a piece's edges a page beside it may print (points).
-inline constexpr double kSharedEdge = 3;
-
-// The pieces of each top-level shape of the sheet that prints something (a fill, an outline, a
+// The cells under each top-level shape of the sheet that prints something (a fill, an outline, a
 // picture or a text that is not blank), as far as its turned outline reaches.
-std::vector<DrawingPiece> drawingPieces(const xl::Worksheet& sheet);
-
-// The cells the shapes' pieces reach (drawingPieces).
 std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
 
 // The smallest size in points of the texts the sheet's shapes show (blank ones left out); nothing
@@ -57,13 +38,8 @@ int scaleToPrintAt(double points, double printed);
 //   the pages gathered around their pieces (PagePacking.h); the print area becomes the list of
 //   the pages that print a piece (where that list would be too long for a name's formula, one
 //   area broken into its pages by manual breaks).
-// The pages are parted around the pieces' bodies; each page then takes the whole reach of the
-// pieces whose bodies it prints, where it holds that and takes no other piece's body.
 // Columns are counted kWiderColumns wider, as another application prints them. Without pieces the
 // sheet prints its used area on one page.
-void fitDrawnPiecesPrint(xl::Worksheet& sheet, const std::vector<DrawingPiece>& pieces,
-                         int readableScale);
-// Pieces of cells (a panel) whose body is all they reach.
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale);
 
 } // namespace seatblocks

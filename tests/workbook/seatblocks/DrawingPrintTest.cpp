@@ -94,61 +94,6 @@ TEST_F(DrawingPrintTest, AShapeIsThePieceOfTheCellsItsOutlineCovers) {
     EXPECT_EQ(pieces.front(), (xl::Rect{2, 2, 4, 3}));
 }
 
-// Columns of 54 points and rows of 13.5: a body leaves out its edges' last points and a first or
-// last cell it covers less than half of; a reach takes every cell the outline's stroke touches.
-TEST_F(DrawingPrintTest, APieceReachesEveryCellItsOutlineTouchesAndItsBodyTheCellsItFills) {
-    struct Case {
-        double left, top, width, height;
-        xl::Rect reach, body;
-    };
-    const Case cases[] = {
-        // 20 to 50 down: rows 2 (7 of its 13.5 points), 3, 4 (9.5 points) reached; the body,
-        // from 23 to 47, covers 4 points of row 2 and keeps row 4's 6.5 of 13.5 out.
-        {60, 20, 100, 30, {2, 2, 4, 3}, {3, 2, 3, 3}},
-        // A box within one cell keeps that cell.
-        {10, 2, 20, 8, {1, 1, 1, 1}, {1, 1, 1, 1}},
-        // 100 to 210 across: columns 2 (8 of 54 points) to 4 (48 of 54); the body keeps column 2
-        // out (5 points) and column 4 in (45).
-        {100, 0, 110, 100, {1, 2, 8, 4}, {1, 3, 7, 4}},
-    };
-    for (const Case& c : cases) {
-        sheet->shapes().addShape(d::AutoShape::Rectangle, c.left, c.top, c.width, c.height);
-        const std::vector<DrawingPiece> pieces = drawingPieces(*sheet);
-        ASSERT_EQ(pieces.size(), 1u);
-        EXPECT_EQ(pieces.front().reach, c.reach) << "the box at " << c.left << ", " << c.top;
-        EXPECT_EQ(pieces.front().body, c.body) << "the box at " << c.left << ", " << c.top;
-        sheet->shapes().item(1).remove();
-    }
-}
-
-// Tables 4 points apart stand two in a cell at every side: no page edge between cells passes
-// between them, and parting the pages by the cells they reach cut tables through their names.
-// Parted by their bodies, each table prints whole but for a sliver of its outline at most, and no
-// page prints a part of a name whose table it does not hold.
-TEST_F(DrawingPrintTest, TablesAFewPointsApartPrintWholeOnPagesOfTheirOwn) {
-    for (int row = 0; row < 20; ++row)
-        for (int column = 0; column < 12; ++column) {
-            d::Shape table = sheet->shapes().addShape(d::AutoShape::Oval, 10 + column * 54,
-                                                      10 + row * 54, 50, 50);
-            table.textFrame().characters().setText(QString::number(row * 12 + column + 1));
-            table.textFrame().characters().font().setSize(6);
-        }
-    fitDrawnPiecesPrint(*sheet, drawingPieces(*sheet), 100);
-    const std::vector<xl::Rect> pages = printedPages();
-    ASSERT_GT(pages.size(), 1u);
-    for (const DrawingPiece& table : drawingPieces(*sheet)) {
-        ASSERT_TRUE(table.texts);
-        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
-                                [&](const xl::Rect& p) { return p.contains(table.body); }))
-            << "the table at row " << table.reach.top << ", column " << table.reach.left;
-        EXPECT_TRUE(std::none_of(pages.begin(), pages.end(),
-                                 [&](const xl::Rect& p) {
-                                     return p.intersects(*table.texts) && !p.contains(table.body);
-                                 }))
-            << "the table at row " << table.reach.top << ", column " << table.reach.left;
-    }
-}
-
 TEST_F(DrawingPrintTest, ALayoutThatReadsOnOnePagePrintsOnOnePageFittedToIt) {
     drawTables(4, 2);
     fit();
