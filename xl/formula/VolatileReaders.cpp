@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+using namespace Qt::StringLiterals;
+
 namespace xl::formula {
 
 namespace {
