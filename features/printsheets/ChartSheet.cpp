@@ -66,7 +66,9 @@ constexpr int kClosedUpTables = 15;
 // The height an empty row between a table's seat lines is lowered to where no page holds the chart.
 constexpr double kLoweredRow = 4.5;
 // LibreOffice fits a shrinking line into up to this much less width than the page fitting
-// estimates (a ten-column name printed 7.9 points where 8.5 were estimated).
+// estimates (a ten-column name printed 7.9 points where 8.5 were estimated). Allowed for on
+// charts of more tables than one page is meant for: on a chart of one page's tables, the names
+// it moves to two lines took the chart from one page to four or five.
 constexpr double kShrinkingSlack = 1.12;
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
@@ -694,8 +696,9 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
     std::vector<ShownText> texts = shownTexts(sheet, printed);
-    for (ShownText& t : texts)
-        t.shrinkSlack = kShrinkingSlack;
+    if (int(arrangement.tables.size()) > kClosedUpTables)
+        for (ShownText& t : texts)
+            t.shrinkSlack = kShrinkingSlack;
     fitRowsToText(sheet, texts);
     // A principal's long name, stacked down its rows, shrinks from the planner's size until it
     // fits them: LibreOffice cuts stacked text at both ends rather than shrink it.
