@@ -159,21 +159,6 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
     return best;
 }
 
-// Estimated width of a text in ems: full-width characters one, half-width about a half.
-double textEms(const QString& text) {
-    double ems = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u' ')
-            ems += 0.3;
-        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
-            ems += 0.55;
-        else
-            ems += 1;
-    }
-    return ems;
-}
-
 double printedHeight(const xl::Worksheet& sheet, int row) {
     return sheet.rowHidden(row) ? 0 : sheet.rowHeight(row);
 }
@@ -313,7 +298,7 @@ public:
             for (int c = t.area.left; c <= t.area.right; ++c)
                 f.width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
             f.width = std::max(1.0, f.width - kCellPadding);
-            f.ems = std::max(0.5, textEms(t.text));
+            f.ems = std::max(0.5, seatblocks::textEms(t.text));
             const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
             f.minimum = kSizeMargin * (name ? seatblocks::kSmallestNamePoints
                                             : seatblocks::kSmallestPrintedPoints);
@@ -749,7 +734,8 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
             double width = 0;
             for (int c = t.area.left; c <= t.area.right; ++c)
                 width += seatblocks::printedColumnWidth(sheet, c);
-            size = std::min(size, std::max(1.0, width - kCellPadding) / textEms(t.text));
+            size =
+                std::min(size, std::max(1.0, width - kCellPadding) / seatblocks::textEms(t.text));
         }
         const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
         zoom = std::max(
@@ -845,7 +831,7 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
     double width = 0;
     for (int c = area.left; c <= area.right; ++c)
         width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
-    return std::max(1.0, width - kCellPadding) / std::max(0.5, textEms(text));
+    return std::max(1.0, width - kCellPadding) / std::max(0.5, seatblocks::textEms(text));
 }
 
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,

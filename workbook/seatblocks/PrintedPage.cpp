@@ -4,6 +4,8 @@
 #include "xl/model/PageSetup.h"
 #include "xl/model/Worksheet.h"
 
+#include <QString>
+
 namespace seatblocks {
 
 std::optional<PaperSides> paperSides(int paperSize) {
@@ -48,6 +50,20 @@ void copyPaperAndMargins(const xl::PageSetup& from, xl::PageSetup& to) {
 
 double printedColumnWidth(const xl::Worksheet& sheet, int column) {
     return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * kWiderColumns;
+}
+
+double textEms(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            ems += 0.3;
+        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
+            ems += 0.55;
+        else
+            ems += 1;
+    }
+    return ems;
 }
 
 } // namespace seatblocks

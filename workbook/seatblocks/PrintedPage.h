@@ -2,6 +2,8 @@
 
 #include <optional>
 
+class QString;
+
 namespace xl {
 class PageSetup;
 class Worksheet;
@@ -38,6 +40,10 @@ void copyPaperAndMargins(const xl::PageSetup& from, xl::PageSetup& to);
 // finds for the sheets' own, prints them about a sixth wider, and the pages keep a little more
 // room than that, so that no application breaks a page inside what a page must hold whole.
 inline constexpr double kWiderColumns = 1.2;
+
+// The width a text prints at, in ems of its size: a full-width character one, a half-width one
+// a little more than a half, a blank less.
+double textEms(const QString& text);
 
 // The width in points at which another application prints column `column` at 100 % (0 when it is
 // hidden).

@@ -22,21 +22,6 @@ constexpr double kSizeMargin = 1.05;
 // LibreOffice shrinks a text about a tenth further than the width it prints its cells at needs.
 constexpr double kFurtherShrink = 1.1;
 
-// The width of a text in ems: a full-width character one, a half-width one about a half.
-double textEms(const QString& text) {
-    double ems = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u' ')
-            ems += 0.3;
-        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
-            ems += 0.55;
-        else
-            ems += 1;
-    }
-    return ems;
-}
-
 } // namespace
 
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
