@@ -24,6 +24,7 @@
 #include "xl/model/Workbook.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 using binding::Sheet;
 
@@ -168,11 +169,28 @@ struct WindowlessArrangement::Parts {
         , arrangement(plan, state.bindings, commands.arrangement,
                       collaborators(std::move(history))) {}
 
+    // Without a window there is no opener, status window or main-window panel to tell, and no
+    // button that opens another dialog.
     tableplan::Collaborators collaborators(std::function<void(const QString&)> history) {
+        const auto nothing = [] {
+        };
+        const auto noDialog = [] {
+            throw std::logic_error("an arrangement without a window opens no dialog");
+        };
         tableplan::Collaborators c;
         c.generator = &generator;
         c.drawing = &drawingPort;
-        c.appendHistory = std::move(history);
+        c.appendHistory = history ? std::move(history) : [](const QString&) {
+        };
+        c.openDesignDialog = noDialog;
+        c.openSpacingGuide = noDialog;
+        c.openPerTableDialog = noDialog;
+        c.closeOpener = nothing;
+        c.hideStatusWindow = nothing;
+        c.showChairsPerTable = [](int) {
+        };
+        c.selectFirstArrangement = nothing;
+        c.openNext = nothing;
         return c;
     }
 

@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using binding::Sheet;
@@ -55,13 +56,22 @@ std::optional<int> linkCountIn(const QString& text) {
 
 } // namespace
 
+bool complete(const Collaborators& c) {
+    return c.generator && c.drawing && c.openDesignDialog && c.openSpacingGuide &&
+           c.openPerTableDialog && c.closeOpener && c.hideStatusWindow && c.appendHistory &&
+           c.showChairsPerTable && c.selectFirstArrangement && c.openNext;
+}
+
 Arrangement::Arrangement(PlanParameters parameters, binding::Bindings& bindings,
                          tables::SharedArrangement& shared, Collaborators collaborators)
     : parameters_(std::move(parameters))
     , bindings_(bindings)
     , shared_(shared)
     , collaborators_(std::move(collaborators))
-    , grid_(parameters_.grid) {}
+    , grid_(parameters_.grid) {
+    if (!complete(collaborators_))
+        throw std::invalid_argument("the arrangement dialog was given an empty collaborator");
+}
 
 Arrangement::~Arrangement() = default;
 
@@ -377,8 +387,7 @@ bool Arrangement::end() {
     attempt([&] { edited(Sheet::Sekiji).activate(); });
     attempt([&] { bindings_.hensyuuFileNothing(); });
     attempt([&] { bindings_.iniFileNothing(); });
-    if (collaborators_.hideStatusWindow)
-        attempt(collaborators_.hideStatusWindow);
+    attempt(collaborators_.hideStatusWindow);
     return true;
 }
 

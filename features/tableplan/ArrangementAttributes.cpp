@@ -70,11 +70,6 @@ void Arrangement::writeHeadTableAndSpacing() {
 }
 
 void Arrangement::openPerTableSettings() {
-    if (!collaborators_.openPerTableDialog) {
-        ui::prompt().message(
-            {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, parameters_.informationIcon});
-        return;
-    }
     try {
         bindings_.hensyuuFileSet();
         edited(Sheet::Layout).activate();

@@ -43,11 +43,6 @@ void passOver(const std::function<void()>& step) {
     }
 }
 
-void notYetAvailable() {
-    ui::prompt().message(
-        {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-}
-
 } // namespace
 
 void Arrangement::fileClosed() {
@@ -190,8 +185,7 @@ void Arrangement::allClear() {
     passOver([&] { deleteTableAreaNames(); });
     shared_.tablesDrawn = 0;
     shared_.chairsDrawn = 0;
-    if (collaborators_.drawing)
-        passOver([&] { collaborators_.drawing->resetDrawnTotals(); });
+    passOver([&] { collaborators_.drawing->resetDrawnTotals(); });
     panel_.insertMode = false;
     panel_.insertNumberText = u"1"_s;
     passOver([&] {
@@ -217,10 +211,6 @@ void Arrangement::layoutClear() {
 void Arrangement::tableLayout() {
     if (grid_.placedCount() == 0) {
         warn(texts::kNoArrangement);
-        return;
-    }
-    if (!collaborators_.drawing) {
-        notYetAvailable();
         return;
     }
     LayoutDrawing& drawing = *collaborators_.drawing;
@@ -277,7 +267,7 @@ void Arrangement::tableLayout() {
         if (guestsDrawn && shared_.seatNumbersShown == 1 && parameters_.chairCaptionsAfterLayout)
             drawing.applyChairAttributes();
         // The history names the drawing only once all of it is drawn.
-        if (headDrawn && guestsDrawn && collaborators_.appendHistory)
+        if (headDrawn && guestsDrawn)
             collaborators_.appendHistory(
                 texts::kLayoutHistory.toString() +
                 u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));
@@ -302,19 +292,11 @@ void Arrangement::tableLayout() {
 // Neighbours -------------------------------------------------------------------------------------
 
 void Arrangement::generateSeatSheet() {
-    if (!collaborators_.generator) {
-        notYetAvailable();
-        return;
-    }
     collaborators_.generator->generate(*this);
     refresh();
 }
 
 void Arrangement::openDesign() {
-    if (!collaborators_.openDesignDialog) {
-        notYetAvailable();
-        return;
-    }
     shared_.designedSizes.reset();
     collaborators_.openDesignDialog();
     // The design dialog may have set the seat-input sheet's cell sizes: the boxes of this dialog
@@ -336,10 +318,6 @@ void Arrangement::openDesign() {
 }
 
 void Arrangement::openSpacingGuide() {
-    if (!collaborators_.openSpacingGuide) {
-        notYetAvailable();
-        return;
-    }
     collaborators_.openSpacingGuide();
 }
 

@@ -58,8 +58,7 @@ bool Arrangement::load() {
         const int seatsPerTable = isEmptyValue(seats) ? 0 : tables::integerOf(seats);
         shared_.seatsPerTable = seatsPerTable >= 1 ? seatsPerTable : 10;
         shared_.chairsPerTable = shared_.seatsPerTable;
-        if (collaborators_.showChairsPerTable)
-            collaborators_.showChairsPerTable(shared_.chairsPerTable);
+        collaborators_.showChairsPerTable(shared_.chairsPerTable);
         if (paged()) {
             // The layout sheet of three grid pages: narrow columns as far as IO.
             xl::Worksheet& layout = edited(Sheet::Layout);
@@ -93,8 +92,7 @@ bool Arrangement::load() {
         manual.reset();
 
         tables::setUpBlockRows(edited(Sheet::Shikijo), shared_);
-        if (collaborators_.selectFirstArrangement)
-            collaborators_.selectFirstArrangement();
+        collaborators_.selectFirstArrangement();
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"A1").select();

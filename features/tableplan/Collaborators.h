@@ -34,8 +34,9 @@ public:
     virtual void resetDrawnTotals() = 0;
 };
 
-// The parts of the program that the dialog reaches. An empty function or a null pointer stands
-// for a part that is not there yet: its command says that it is not yet available.
+// The parts of the program that the dialog reaches. Every build fills each of them (an
+// arrangement without a window fills the window's own parts with what a run without windows
+// does): the controller refuses an empty one where it is built (std::invalid_argument).
 struct Collaborators {
     SeatSheetGenerator* generator = nullptr;
     LayoutDrawing* drawing = nullptr;
@@ -55,5 +56,8 @@ struct Collaborators {
     // dialog and its opener.
     std::function<void()> openNext;
 };
+
+// Whether every part is filled.
+bool complete(const Collaborators& collaborators);
 
 } // namespace tableplan

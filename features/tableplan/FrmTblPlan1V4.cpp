@@ -699,12 +699,11 @@ void FrmTblPlan1V4::commandEndClicked() {
         return;
     const bool closeOpener = exit != DialogExit::ReleaseOnly;
     std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
-    std::function<void()> openNext =
-        road == Arrangement::NextRoad::GoesOn ? arrangement_->collaborators().openNext : nullptr;
+    std::function<void()> openNext = arrangement_->collaborators().openNext;
     unload();
-    if (closeOpener && closeOpenerCall)
+    if (closeOpener)
         closeOpenerCall();
-    if (openNext)
+    if (road == Arrangement::NextRoad::GoesOn)
         openNext();
 }
 
@@ -713,8 +712,7 @@ void FrmTblPlan1V4::commandCancelClicked() {
         return;
     std::function<void()> closeOpenerCall = arrangement_->collaborators().closeOpener;
     unload();
-    if (closeOpenerCall)
-        closeOpenerCall();
+    closeOpenerCall();
 }
 
 void FrmTblPlan1V4::commandInsertClicked() {

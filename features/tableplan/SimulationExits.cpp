@@ -33,8 +33,7 @@ void Arrangement::activated() {
 
 Arrangement::NextRoad Arrangement::next() {
     simulationExitStep([&] { edited(binding::Sheet::Sekiji).activate(); });
-    if (collaborators_.hideStatusWindow)
-        simulationExitStep(collaborators_.hideStatusWindow);
+    simulationExitStep(collaborators_.hideStatusWindow);
     if (grid_.placedCount() <= 0) {
         warn(texts::kNoLayoutForNext);
         return NextRoad::Stays;

@@ -68,6 +68,20 @@ Collaborators ArrangementTest::collaborators() {
     c.closeOpener = [this] {
         ++openerClosed;
     };
+    const auto record = [this](QString part) {
+        return [this, part] {
+            reached << part;
+        };
+    };
+    c.openDesignDialog = record(u"design"_s);
+    c.openSpacingGuide = record(u"spacing guide"_s);
+    c.openPerTableDialog = record(u"per-table settings"_s);
+    c.hideStatusWindow = record(u"status hidden"_s);
+    c.selectFirstArrangement = record(u"first arrangement"_s);
+    c.openNext = record(u"next"_s);
+    c.showChairsPerTable = [this](int chairs) {
+        reached << u"chairs %1"_s.arg(chairs);
+    };
     return c;
 }
 

@@ -97,7 +97,7 @@ protected:
     ArrangementTest();
     ~ArrangementTest() override;
 
-    // The fixture's generator, drawing, history and opener.
+    // The fixture's collaborators, every one filled: each records that it was reached.
     tableplan::Collaborators collaborators();
     // The arrangement of the standard dialog with the fixture's collaborators.
     tableplan::Arrangement& arrangement();
@@ -128,6 +128,7 @@ protected:
     RecordingGenerator generator;
     QStringList history;
     int openerClosed = 0;
+    QStringList reached; // the other parts the dialog reached, in order
 
 private:
     std::unique_ptr<tableplan::Arrangement> arrangement_;

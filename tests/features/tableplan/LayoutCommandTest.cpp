@@ -6,6 +6,9 @@
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 
+#include <stdexcept>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace tableplan;
 using namespace tableplan_testing;
@@ -173,11 +176,72 @@ TEST_F(ArrangementTest, ADrawingRefusedWhileDrawingWritesNoHistory) {
     EXPECT_EQ(history.size(), 1);
 }
 
-TEST_F(ArrangementTest, CommandsOfDialogsNotBuiltYetSayTheyAreNotAvailable) {
+// Every build fills every part the dialog reaches: an empty one is refused where the dialog is
+// built, not when a command reaches it.
+TEST_F(ArrangementTest, AnEmptyCollaboratorIsRefusedWhereTheDialogIsBuilt) {
+    using Emptied = void (*)(tableplan::Collaborators&);
+    const std::pair<const char*, Emptied> cases[] = {
+        {"generator",
+         [](tableplan::Collaborators& c) {
+             c.generator = nullptr;
+         }},
+        {"drawing",
+         [](tableplan::Collaborators& c) {
+             c.drawing = nullptr;
+         }},
+        {"design dialog",
+         [](tableplan::Collaborators& c) {
+             c.openDesignDialog = {};
+         }},
+        {"spacing guide",
+         [](tableplan::Collaborators& c) {
+             c.openSpacingGuide = {};
+         }},
+        {"per-table dialog",
+         [](tableplan::Collaborators& c) {
+             c.openPerTableDialog = {};
+         }},
+        {"opener",
+         [](tableplan::Collaborators& c) {
+             c.closeOpener = {};
+         }},
+        {"status window",
+         [](tableplan::Collaborators& c) {
+             c.hideStatusWindow = {};
+         }},
+        {"history",
+         [](tableplan::Collaborators& c) {
+             c.appendHistory = {};
+         }},
+        {"chairs box",
+         [](tableplan::Collaborators& c) {
+             c.showChairsPerTable = {};
+         }},
+        {"arrangement list",
+         [](tableplan::Collaborators& c) {
+             c.selectFirstArrangement = {};
+         }},
+        {"next window",
+         [](tableplan::Collaborators& c) {
+             c.openNext = {};
+         }},
+    };
+    EXPECT_NO_THROW(Arrangement(standardPlan(), bindings, shared, collaborators()));
+    for (const auto& [part, empty] : cases) {
+        tableplan::Collaborators c = collaborators();
+        empty(c);
+        EXPECT_THROW(Arrangement(standardPlan(), bindings, shared, std::move(c)),
+                     std::invalid_argument)
+            << part;
+    }
+}
+
+TEST_F(ArrangementTest, TheDialogsOfOtherPartsOpenFromTheirCommands) {
     Arrangement& a = loaded();
-    prompt.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+    reached.clear();
+    prompt.answer(Answer::Ok); // the per-table settings' question
     a.openDesign();
     a.openPerTableSettings();
     a.openSpacingGuide();
-    EXPECT_EQ(prompt.messageTexts(), (QStringList(3, texts::kNotYetAvailable.toString())));
+    EXPECT_EQ(reached, (QStringList{u"design"_s, u"per-table settings"_s, u"spacing guide"_s}));
 }
