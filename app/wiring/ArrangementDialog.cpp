@@ -6,6 +6,7 @@
 #include "app/state/SharedState.h"
 #include "app/wiring/CommandState.h"
 #include "app/wiring/DrawingPanelsCommand.h"
+#include "app/wiring/FormalDinnerCommand.h"
 #include "app/wiring/LayoutDrawingPort.h"
 #include "app/wiring/PanelPages.h"
 #include "app/wiring/SeatSheetCommand.h"
@@ -17,6 +18,7 @@
 #include "features/layout/LayoutRecords.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/ArrangementRules.h"
+#include "features/tableplan/FormalDinner.h"
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "ui/kit/WindowRegistry.h"
 #include "workbook/colors/ColorTexts.h"
@@ -147,12 +149,13 @@ layout::ArrangementDrawing::Parts mainWindowDrawing(ProgramState& state, Command
     };
 }
 
-struct WindowlessArrangement::Parts {
-    Parts(ProgramState& state, CommandState& commands, const tableplan::PlanParameters& plan,
-          std::function<void(const QString&)> history)
-        : generator(state.bindings, state.sheetPasswords,
-                    [&state, &commands] { return seatSheetSettings(state, commands); })
-        , book(state.bindings)
+namespace {
+
+// The layout drawing of a controller without a window: the main window's pages and settings,
+// no file check, totals or progress to show.
+struct WindowlessDrawing {
+    WindowlessDrawing(ProgramState& state, CommandState& commands)
+        : book(state.bindings)
         , drawing({
               book,
               commands.pages,
@@ -165,41 +168,97 @@ struct WindowlessArrangement::Parts {
               {},
               {},
           })
-        , drawingPort(drawing)
+        , port(drawing) {}
+
+    layout::BoundLayoutBook book;
+    layout::ArrangementDrawing drawing;
+    LayoutDrawingPort port;
+};
+
+// Without a window there is no opener, status window or main-window panel to tell, and no
+// button that opens another dialog.
+void nothingToTell() {}
+
+[[noreturn]] void noDialog() {
+    throw std::logic_error("a controller without a window opens no dialog");
+}
+
+std::function<void(const QString&)> historyOrNone(std::function<void(const QString&)> history) {
+    if (history)
+        return history;
+    return [](const QString&) {
+    };
+}
+
+} // namespace
+
+struct WindowlessArrangement::Parts {
+    Parts(ProgramState& state, CommandState& commands, const tableplan::PlanParameters& plan,
+          std::function<void(const QString&)> history)
+        : generator(state.bindings, state.sheetPasswords,
+                    [&state, &commands] { return seatSheetSettings(state, commands); })
+        , drawing(state, commands)
         , arrangement(plan, state.bindings, commands.arrangement,
                       collaborators(std::move(history))) {}
 
-    // Without a window there is no opener, status window or main-window panel to tell, and no
-    // button that opens another dialog.
     tableplan::Collaborators collaborators(std::function<void(const QString&)> history) {
-        const auto nothing = [] {
-        };
-        const auto noDialog = [] {
-            throw std::logic_error("an arrangement without a window opens no dialog");
-        };
         tableplan::Collaborators c;
         c.generator = &generator;
-        c.drawing = &drawingPort;
-        c.appendHistory = history ? std::move(history) : [](const QString&) {
-        };
+        c.drawing = &drawing.port;
+        c.appendHistory = historyOrNone(std::move(history));
         c.openDesignDialog = noDialog;
         c.openSpacingGuide = noDialog;
         c.openPerTableDialog = noDialog;
-        c.closeOpener = nothing;
-        c.hideStatusWindow = nothing;
+        c.closeOpener = nothingToTell;
+        c.hideStatusWindow = nothingToTell;
         c.showChairsPerTable = [](int) {
         };
-        c.selectFirstArrangement = nothing;
-        c.openNext = nothing;
+        c.selectFirstArrangement = nothingToTell;
+        c.openNext = nothingToTell;
         return c;
     }
 
     SeatSheetCommand generator;
-    layout::BoundLayoutBook book;
-    layout::ArrangementDrawing drawing;
-    LayoutDrawingPort drawingPort;
+    WindowlessDrawing drawing;
     tableplan::Arrangement arrangement;
 };
+
+struct WindowlessFormalDinner::Parts {
+    Parts(ProgramState& state, CommandState& commands, std::function<void(const QString&)> history)
+        : drawing(state, commands)
+        , formalDinner(state.bindings, commands.arrangement,
+                       collaborators(state, commands, std::move(history))) {}
+
+    tableplan::FormalDinnerCollaborators
+    collaborators(ProgramState& state, CommandState& commands,
+                  std::function<void(const QString&)> history) {
+        tableplan::FormalDinnerCollaborators c;
+        c.drawing = &drawing.port;
+        c.buildSeatSheet = formalDinnerSeatSheet(
+            state.bindings, state.sheetPasswords, commands.arrangement,
+            [&state, &commands] { return seatSheetSettings(state, commands); });
+        c.openDesignDialog = noDialog;
+        c.openSpacingGuide = noDialog;
+        c.closeOpener = nothingToTell;
+        c.selectFormalArrangement = nothingToTell;
+        c.appendHistory = historyOrNone(std::move(history));
+        return c;
+    }
+
+    WindowlessDrawing drawing;
+    tableplan::FormalDinner formalDinner;
+};
+
+WindowlessFormalDinner::WindowlessFormalDinner(ProgramState& state, CommandState& commands,
+                                               std::function<void(const QString&)> history) {
+    parts_ = std::make_unique<Parts>(state, commands, std::move(history));
+}
+
+WindowlessFormalDinner::~WindowlessFormalDinner() = default;
+
+tableplan::FormalDinner& WindowlessFormalDinner::formalDinner() {
+    return parts_->formalDinner;
+}
 
 WindowlessArrangement::WindowlessArrangement(ProgramState& state, CommandState& commands,
                                              const tableplan::PlanParameters& plan,

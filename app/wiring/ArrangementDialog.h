@@ -11,6 +11,7 @@ struct ProgramState;
 }
 namespace tableplan {
 class Arrangement;
+class FormalDinner;
 struct PlanParameters;
 } // namespace tableplan
 namespace app::mainwindow {
@@ -60,6 +61,24 @@ public:
     WindowlessArrangement& operator=(const WindowlessArrangement&) = delete;
 
     tableplan::Arrangement& arrangement();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The formal-dinner window's controller without its window, over the bound edited workbook, on
+// the same terms: the formal-dinner seat-input generator and the layout drawing as its
+// collaborators. Load it before any command.
+class WindowlessFormalDinner {
+public:
+    WindowlessFormalDinner(ProgramState& state, CommandState& commands,
+                           std::function<void(const QString&)> history);
+    ~WindowlessFormalDinner();
+    WindowlessFormalDinner(const WindowlessFormalDinner&) = delete;
+    WindowlessFormalDinner& operator=(const WindowlessFormalDinner&) = delete;
+
+    tableplan::FormalDinner& formalDinner();
 
 private:
     struct Parts;

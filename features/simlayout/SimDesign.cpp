@@ -15,6 +15,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <exception>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using binding::Sheet;
@@ -53,7 +54,10 @@ SimDesign::SimDesign(binding::Bindings& bindings, DesignInputs inputs,
                      DesignCollaborators collaborators)
     : bindings_(bindings)
     , inputs_(inputs)
-    , collaborators_(std::move(collaborators)) {}
+    , collaborators_(std::move(collaborators)) {
+    if (!collaborators_.openArrangement || !collaborators_.chooseLayoutSource)
+        throw std::invalid_argument("the design window was given an empty collaborator");
+}
 
 void SimDesign::warn(const QString& text) const {
     ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
@@ -212,11 +216,7 @@ bool SimDesign::checkAndStore() {
 bool SimDesign::ok() {
     if (!checkAndStore())
         return false;
-    if (collaborators_.openArrangement)
-        collaborators_.openArrangement(result_);
-    else
-        ui::prompt().message(
-            {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
+    collaborators_.openArrangement(result_);
     close();
     return true;
 }
@@ -229,8 +229,6 @@ void SimDesign::cancel() {
 void SimDesign::importLayout() {
     ui::prompt().message(
         {texts::kChooseLayoutSource.toString(), ui::Buttons::Ok, ui::Icon::Information});
-    if (!collaborators_.chooseLayoutSource)
-        return;
     const std::shared_ptr<xl::Workbook> source = collaborators_.chooseLayoutSource();
     if (!source)
         return;

@@ -51,6 +51,8 @@ struct DesignResult {
     QString groupLabel;  // BunruiLabel: "6.式場・料理他" B324
 };
 
+// The parts of the program that the design window reaches. Every build fills each of them: the
+// controller refuses an empty one where it is built (std::invalid_argument).
 struct DesignCollaborators {
     // The simulation's arrangement dialog and the ranking window after it, shown modally once
     // the settings are stored.

@@ -20,6 +20,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <exception>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using binding::Sheet;
@@ -51,7 +52,11 @@ SimulationLayout::SimulationLayout(binding::Bindings& bindings, tables::SharedAr
     : bindings_(bindings)
     , shared_(shared)
     , settings_(std::move(settings))
-    , collaborators_(std::move(collaborators)) {}
+    , collaborators_(std::move(collaborators)) {
+    const RankingCollaborators& c = collaborators_;
+    if (!(c.drawing && c.appendHistory && c.setSimulationMode && c.hideStatusWindow))
+        throw std::invalid_argument("the ranking window was given an empty collaborator");
+}
 
 SimulationLayout::~SimulationLayout() = default;
 
@@ -117,8 +122,7 @@ void SimulationLayout::fileClosed() {
 // Loading -----------------------------------------------------------------------------------------
 
 bool SimulationLayout::load() {
-    if (collaborators_.setSimulationMode)
-        collaborators_.setSimulationMode(true);
+    collaborators_.setSimulationMode(true);
     try {
         bindings_.iniFileSet();
         if (!bindings_.hensyuuFileSet())
@@ -340,11 +344,6 @@ void SimulationLayout::draw() {
         ui::prompt().message({texts::kNoLayout.toString(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return;
     }
-    if (!collaborators_.drawing) {
-        ui::prompt().message(
-            {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-        return;
-    }
     SimLayoutDrawing& drawing = *collaborators_.drawing;
     try {
         bindings_.hensyuuFileSet();
@@ -374,10 +373,9 @@ void SimulationLayout::draw() {
             chairs.range(u"A6:DO10000").clearContents();
         }
         storeArrangement();
-        if (collaborators_.appendHistory)
-            collaborators_.appendHistory(
-                texts::kDrawHistory.toString() +
-                u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(board_.tableCount()).arg(seatsPerTable_));
+        collaborators_.appendHistory(
+            texts::kDrawHistory.toString() +
+            u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(board_.tableCount()).arg(seatsPerTable_));
         tables::TableStore s = store();
         writeSimAttributes(s, shared_.tables, board_);
         tables::writeHeadTableAndSpacing(s, shared_);
@@ -422,10 +420,8 @@ void SimulationLayout::closeDown() {
         bindings_.iniFileNothing();
     } catch (const std::exception&) {
     }
-    if (collaborators_.setSimulationMode)
-        collaborators_.setSimulationMode(false);
-    if (collaborators_.hideStatusWindow)
-        collaborators_.hideStatusWindow();
+    collaborators_.setSimulationMode(false);
+    collaborators_.hideStatusWindow();
     closed_ = true;
     if (view_)
         view_->closeWindow();

@@ -59,6 +59,8 @@ struct RankingSettings {
 };
 
 // The neighbours; an empty one is passed over, a null drawing says that drawing is not there.
+// The parts of the program that the ranking window reaches. Every build fills each of them: the
+// controller refuses an empty one where it is built (std::invalid_argument).
 struct RankingCollaborators {
     SimLayoutDrawing* drawing = nullptr;
     std::function<void(const QString& message)> appendHistory; // RirekiLine

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using binding::Sheet;
@@ -59,12 +60,19 @@ xl::Range formalToLastCell(xl::Worksheet& sheet, QStringView first) {
 
 } // namespace
 
+bool complete(const FormalDinnerCollaborators& c) {
+    return c.drawing && c.buildSeatSheet && c.openDesignDialog && c.openSpacingGuide &&
+           c.closeOpener && c.selectFormalArrangement && c.appendHistory;
+}
+
 FormalDinner::FormalDinner(binding::Bindings& bindings, tables::SharedArrangement& shared,
                            FormalDinnerCollaborators collaborators)
     : bindings_(bindings)
     , shared_(shared)
     , collaborators_(std::move(collaborators))
     , grid_(kFormalGrid) {
+    if (!complete(collaborators_))
+        throw std::invalid_argument("the formal-dinner window was given an empty collaborator");
     for (int row = 1; row <= kFormalGrid.rows; ++row)
         grid_.setRowShifted(row, row % 2 == 1); // odd rows stand 405 twips right
 }
@@ -176,8 +184,7 @@ bool FormalDinner::load() {
             shared_.dishSymbols << tables::textOf(venue.cellValue(4 + k, 2));
             shared_.giftSymbols << tables::textOf(venue.cellValue(21 + k, 2));
         }
-        if (collaborators_.selectFormalArrangement)
-            collaborators_.selectFormalArrangement();
+        collaborators_.selectFormalArrangement();
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
     } catch (const std::exception&) {
@@ -247,8 +254,7 @@ bool FormalDinner::end() {
     formalPassOver([&] { bindings_.hensyuuFileNothing(); });
     formalPassOver([&] { bindings_.iniFileNothing(); });
     closing_ = true;
-    if (collaborators_.closeOpener)
-        formalPassOver(collaborators_.closeOpener);
+    formalPassOver(collaborators_.closeOpener);
     return true;
 }
 
@@ -302,8 +308,7 @@ void FormalDinner::initialise() {
     });
     shared_.tablesDrawn = 0;
     shared_.chairsDrawn = 0;
-    if (collaborators_.drawing)
-        formalPassOver([&] { collaborators_.drawing->resetDrawnTotals(); });
+    formalPassOver([&] { collaborators_.drawing->resetDrawnTotals(); });
     formalPassOver([&] {
         application().setScreenUpdating(true);
         edited(Sheet::Sekiji).activate();
@@ -327,11 +332,6 @@ void FormalDinner::clearGeneratedSheets() {
 void FormalDinner::tableLayout() {
     if (grid_.tableCount() == 0) {
         formalAsk(texts::kNoArrangement, ui::Buttons::Ok);
-        return;
-    }
-    if (!collaborators_.drawing) {
-        ui::prompt().message(
-            {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
         return;
     }
     LayoutDrawing& drawing = *collaborators_.drawing;
@@ -359,7 +359,7 @@ void FormalDinner::tableLayout() {
         shared_.tableCount = grid_.tableCount(); // the guest tables drawn are the current ones
         const bool headDrawn = drawing.drawHeadTable();
         const bool guestsDrawn = drawing.drawGuestTables();
-        if (headDrawn && guestsDrawn && collaborators_.appendHistory)
+        if (headDrawn && guestsDrawn)
             collaborators_.appendHistory(
                 texts::kLayoutHistory.toString() +
                 u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));
@@ -377,11 +377,7 @@ void FormalDinner::tableLayout() {
 }
 
 void FormalDinner::openTableDetails() {
-    if (collaborators_.openSpacingGuide)
-        collaborators_.openSpacingGuide();
-    else
-        ui::prompt().message(
-            {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
+    collaborators_.openSpacingGuide();
 }
 
 // The seat-input sheet ---------------------------------------------------------------------------
@@ -389,11 +385,6 @@ void FormalDinner::openTableDetails() {
 void FormalDinner::generateSeatSheet() {
     if (grid_.tableCount() == 0) {
         formalAsk(texts::kNoArrangement, ui::Buttons::Ok);
-        return;
-    }
-    if (!collaborators_.buildSeatSheet) {
-        ui::prompt().message(
-            {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
         return;
     }
     try {
@@ -420,10 +411,9 @@ void FormalDinner::generateSeatSheet() {
         collaborators_.buildSeatSheet(run);
         shared_.tableCount = grid_.tableCount();
         placeCardPageSetup();
-        if (collaborators_.appendHistory)
-            collaborators_.appendHistory(
-                texts::kFormalSeatSheetHistory.toString() +
-                u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));
+        collaborators_.appendHistory(
+            texts::kFormalSeatSheetHistory.toString() +
+            u"・ﾃｰﾌﾞﾙ数:%1　椅子の数:%2"_s.arg(grid_.tableCount()).arg(shared_.seatsPerTable));
         edited(Sheet::Sekiji).activate();
         edited(Sheet::Sekiji).range(u"B2").select();
         commandsEnabled(true);
@@ -473,11 +463,6 @@ void FormalDinner::rowHeightStep(bool up) {
 }
 
 void FormalDinner::openDesign() {
-    if (!collaborators_.openDesignDialog) {
-        ui::prompt().message(
-            {texts::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-        return;
-    }
     collaborators_.openDesignDialog();
     refresh();
 }

@@ -45,6 +45,8 @@ struct FormalDinnerRun {
     QString rowHeight;          // TextRowHight, for rows 3 and below
 };
 
+// The parts of the program that the window reaches. Every build fills each of them: the
+// controller refuses an empty one where it is built (std::invalid_argument).
 struct FormalDinnerCollaborators {
     LayoutDrawing* drawing = nullptr;
     // Builds "3.席次入力" (the blocks of the old sheet's guests saved first); an engine failure
@@ -57,6 +59,9 @@ struct FormalDinnerCollaborators {
     std::function<void()> selectFormalArrangement;
     std::function<void(const QString& message)> appendHistory; // RirekiLine
 };
+
+// Whether every part is filled.
+bool complete(const FormalDinnerCollaborators& collaborators);
 
 class FormalDinnerView {
 public:

@@ -91,12 +91,9 @@ void seatInputSheet(ProgramSession& session,
 // seat-input design, then its End.
 void formalDinnerSeatSheet(ProgramSession& session) {
     const binding::EditedFileScope edited(session.state.bindings);
-    tableplan::FormalDinnerCollaborators c;
-    c.buildSeatSheet = app::wiring::formalDinnerSeatSheet(
-        session.state.bindings, session.state.sheetPasswords, session.commands.arrangement,
-        [&session] { return app::wiring::seatSheetSettings(session.state, session.commands); });
-    c.appendHistory = historyOf(session);
-    tableplan::FormalDinner formal(session.state.bindings, session.commands.arrangement, c);
+    app::wiring::WindowlessFormalDinner windowless(session.state, session.commands,
+                                                   historyOf(session));
+    tableplan::FormalDinner& formal = windowless.formalDinner();
     if (!formal.load())
         return;
     formal.generateSeatSheet();

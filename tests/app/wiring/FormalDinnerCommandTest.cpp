@@ -25,8 +25,7 @@ namespace {
 class FormalDinnerCommandTest : public tableplan_testing::ArrangementTest {
 protected:
     tableplan::FormalDinner& window() {
-        tableplan::FormalDinnerCollaborators c;
-        c.drawing = &drawing;
+        tableplan::FormalDinnerCollaborators c = tableplan_testing::formalCollaborators(drawing);
         c.appendHistory = [this](const QString& line) {
             history << line;
         };

@@ -24,6 +24,9 @@ protected:
         collaborators.openArrangement = [this](const DesignResult& r) {
             results.push_back(r);
         };
+        collaborators.chooseLayoutSource = [] {
+            return std::shared_ptr<xl::Workbook>(); // the planner chose none
+        };
     }
     SimDesign& design() {
         if (!design_) {

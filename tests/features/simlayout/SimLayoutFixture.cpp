@@ -119,6 +119,10 @@ simlayout::SimulationLayout& SimLayoutTest::ranking() {
         collaborators.appendHistory = [this](const QString& message) {
             history << message;
         };
+        collaborators.setSimulationMode = [](bool) {
+        };
+        collaborators.hideStatusWindow = [] {
+        };
         ranking_ = std::make_unique<simlayout::SimulationLayout>(bindings, shared, settings,
                                                                  collaborators);
         ranking_->setView(&view);

@@ -125,7 +125,13 @@ TEST_P(SimLayoutWindowsLayout, NoControlCoversAnotherAFrameTitleOrItsOwnCaption)
     const QString choiceFaults = ui::testing::layoutFaults(choice).join(u'\n');
     EXPECT_TRUE(choiceFaults.isEmpty()) << choiceFaults.toStdString();
     bindings.hensyuuFileSet();
-    SimDesign design(bindings, {8, 2, 2, 1}, {});
+    DesignCollaborators designers;
+    designers.openArrangement = [](const DesignResult&) {
+    };
+    designers.chooseLayoutSource = [] {
+        return std::shared_ptr<xl::Workbook>();
+    };
+    SimDesign design(bindings, {8, 2, 2, 1}, designers);
     design.load();
     FrmTblSimInfo info(design);
     info.show();

@@ -325,7 +325,10 @@ TEST_F(RankingTest, ALayoutFileCarriesTheLayoutIntoAnotherEvent) {
               u"会場A.xlsx の レイアウト情報を取込みました。"_s);
 
     drawing.store = &second.store();
-    SimulationLayout again(bindings, shared, settings, {&drawing, {}, {}, {}});
+    SimulationLayout again(bindings, shared, settings,
+                           {&drawing, [](const QString&) {}, [](bool) {},
+                            [] {
+                            }});
     ASSERT_TRUE(again.load());
     prompt.answer(Answer::Ok);
     again.firstActivation(design.layoutImported());

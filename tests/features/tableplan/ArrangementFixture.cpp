@@ -139,4 +139,20 @@ void ArrangementTest::nameBlock(const QString& name, int row, int column) {
                                   sheet(binding::names::kSekiji).cells(row, column).address());
 }
 
+tableplan::FormalDinnerCollaborators formalCollaborators(tableplan::LayoutDrawing& drawing) {
+    const auto nothing = [] {
+    };
+    tableplan::FormalDinnerCollaborators c;
+    c.drawing = &drawing;
+    c.buildSeatSheet = [](const tableplan::FormalDinnerRun&) {
+    };
+    c.openDesignDialog = nothing;
+    c.openSpacingGuide = nothing;
+    c.closeOpener = nothing;
+    c.selectFormalArrangement = nothing;
+    c.appendHistory = [](const QString&) {
+    };
+    return c;
+}
+
 } // namespace tableplan_testing

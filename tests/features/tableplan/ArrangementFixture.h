@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tableplan/Arrangement.h"
+#include "features/tableplan/FormalDinner.h"
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/Bindings.h"
@@ -136,5 +137,9 @@ private:
 
 // Sheet passwords for the tests' workbooks.
 const installation::SheetPasswords& testPasswords();
+
+// Formal-dinner collaborators with `drawing` and every other part doing nothing; a test
+// replaces the ones it watches.
+tableplan::FormalDinnerCollaborators formalCollaborators(tableplan::LayoutDrawing& drawing);
 
 } // namespace tableplan_testing

@@ -129,7 +129,7 @@ protected:
 };
 
 TEST_F(FormalDinnerTextsTest, CommandsCarryTheirTipsAndPlaces) {
-    auto& w = ui::windows().load<FrmTblPlan2>(bindings, shared, FormalDinnerCollaborators{});
+    auto& w = ui::windows().load<FrmTblPlan2>(bindings, shared, formalCollaborators(drawing));
     expectTexts(
         w,
         {

@@ -32,8 +32,7 @@ class FormalDinnerTest : public ArrangementTest {
 protected:
     FormalDinner& formal() {
         if (!formal_) {
-            FormalDinnerCollaborators c;
-            c.drawing = &drawing;
+            FormalDinnerCollaborators c = tableplan_testing::formalCollaborators(drawing);
             c.appendHistory = [this](const QString& line) {
                 history << line;
             };
@@ -251,8 +250,7 @@ TEST_F(FormalDinnerTest, ALayoutOverAnEarlierDrawingAsksFirst) {
 TEST_F(FormalDinnerTest, AFailedStoreStopsBothCommands) {
     for (bool layout : {true, false}) {
         SCOPED_TRACE(layout ? "layout" : "seat-input sheet");
-        FormalDinnerCollaborators c;
-        c.drawing = &drawing;
+        FormalDinnerCollaborators c = tableplan_testing::formalCollaborators(drawing);
         c.buildSeatSheet = [this](const FormalDinnerRun& run) {
             runs.push_back(run);
         };
@@ -372,5 +370,49 @@ TEST(FormalDinnerPlanTest, TheParameterSetIsTheStaggeredGridWithoutLinksOrMoves)
     EXPECT_FALSE(plan.busyButtons.contains(u"CommandRenketsu"_s));
 }
 
+// Every build fills every part the window reaches: an empty one is refused where the window's
+// controller is built.
+TEST_F(FormalDinnerTest, AnEmptyCollaboratorIsRefusedWhereTheWindowIsBuilt) {
+    using Emptied = void (*)(FormalDinnerCollaborators&);
+    const std::pair<const char*, Emptied> cases[] = {
+        {"drawing",
+         [](FormalDinnerCollaborators& c) {
+             c.drawing = nullptr;
+         }},
+        {"seat-input sheet",
+         [](FormalDinnerCollaborators& c) {
+             c.buildSeatSheet = {};
+         }},
+        {"design dialog",
+         [](FormalDinnerCollaborators& c) {
+             c.openDesignDialog = {};
+         }},
+        {"spacing guide",
+         [](FormalDinnerCollaborators& c) {
+             c.openSpacingGuide = {};
+         }},
+        {"opener",
+         [](FormalDinnerCollaborators& c) {
+             c.closeOpener = {};
+         }},
+        {"arrangement list",
+         [](FormalDinnerCollaborators& c) {
+             c.selectFormalArrangement = {};
+         }},
+        {"history",
+         [](FormalDinnerCollaborators& c) {
+             c.appendHistory = {};
+         }},
+    };
+    EXPECT_NO_THROW(
+        FormalDinner(bindings, shared, tableplan_testing::formalCollaborators(drawing)));
+    for (const auto& [part, empty] : cases) {
+        FormalDinnerCollaborators c = tableplan_testing::formalCollaborators(drawing);
+        empty(c);
+        EXPECT_THROW(FormalDinner(bindings, shared, std::move(c)), std::invalid_argument) << part;
+    }
+}
+
 } // namespace
+
 } // namespace tableplan_testing

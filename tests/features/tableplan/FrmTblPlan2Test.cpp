@@ -30,8 +30,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     FrmTblPlan2& loadedWindow() {
-        FormalDinnerCollaborators c;
-        c.drawing = &drawing;
+        FormalDinnerCollaborators c = formalCollaborators(drawing);
         c.closeOpener = [this] {
             ++openerClosed;
         };

@@ -57,16 +57,10 @@ class FormalDinnerPrint : public PrintedPagesTest, public ::testing::WithParamIn
 TEST_P(FormalDinnerPrint, TheSeatInputSheetAndThePlaceCardsReadOnPagesOfWholeTables) {
     auto session = demoSession(kWedding);
     benchmarks::ProgramSession& s = *session;
-    tableplan::FormalDinnerCollaborators c;
-    c.buildSeatSheet = app::wiring::formalDinnerSeatSheet(
-        s.state.bindings, s.state.sheetPasswords, s.commands.arrangement, [&s] {
-            // The main window's design, with the case's design code.
-            app::wiring::SeatSheetSettings settings =
-                app::wiring::seatSheetSettings(s.state, s.commands);
-            settings.designCode = GetParam();
-            return settings;
-        });
-    tableplan::FormalDinner formal(s.state.bindings, s.commands.arrangement, c);
+    // The main window's design, with the case's design code.
+    s.commands.design.design = GetParam();
+    app::wiring::WindowlessFormalDinner windowless(s.state, s.commands, {});
+    tableplan::FormalDinner& formal = windowless.formalDinner();
     ASSERT_TRUE(formal.load());
     ASSERT_EQ(formal.tableCount(), 8) << "the demo's tables on the formal-dinner grid";
     s.planner.answer(ui::Answer::Ok);
