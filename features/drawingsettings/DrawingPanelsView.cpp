@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -299,17 +300,12 @@ QComboBox* DrawingPanelsView::list(PanelList l, QWidget* parent) {
 }
 
 QWidget* DrawingPanelsView::button(const QString& name, const QString& caption, QWidget* parent) {
+    const auto command = commands_.find(name);
+    if (command == commands_.end() || !command->second)
+        throw std::invalid_argument("the drawing panels have no command for " + name.toStdString());
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [this, name] {
-        const auto command = commands_.find(name);
-        if (command == commands_.end() || !command->second) {
-            ui::prompt().message(
-                {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-            return;
-        }
-        command->second();
-    });
+    connect(b, &QPushButton::clicked, this, [run = command->second] { run(); });
     return b;
 }
 

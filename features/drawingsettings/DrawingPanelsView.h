@@ -19,8 +19,8 @@ namespace drawingsettings {
 // the simple set and its auxiliary frame, and the multi-page MultiPageKakutyou with the
 // general-purpose page and its re-apply page. Every box, list and button keeps its control name;
 // a typed text or a chosen entry goes to the model, whose rules run, and the widgets then show
-// the model. A button runs the command given for its name; one without a command says that it is
-// not yet available.
+// the model. A button runs the command given for its name: every build gives one for each button,
+// and the view refuses to be built without one (std::invalid_argument).
 class DrawingPanelsView : public QWidget {
     Q_OBJECT
 public:

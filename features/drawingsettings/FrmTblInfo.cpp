@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +67,8 @@ FrmTblInfo::FrmTblInfo(binding::Bindings& bindings, SeatInputDesign& design,
                        TableInfo::Context context, Openers openers)
     : model_(bindings, design, context)
     , openers_(std::move(openers)) {
+    if (!openers_.arrangement || !openers_.largeGrid)
+        throw std::invalid_argument("the table settings were given an empty opener");
     setObjectName(u"FrmTblInfo"_s);
     setWindowTitle(u"レイアウトデザインの設定"_s);
     setCloseBoxMessage(ui::kCloseBoxRefusedClickMenu);
@@ -231,8 +234,7 @@ void FrmTblInfo::settingOkClicked() {
     textBoxChairCnt_->setText(form.chairCount);
     // The openers with the arrangement's open mode, which carries the formal-dinner choice.
     const auto withMode = [mode = decision.openMode](const std::function<void(int)>& opener) {
-        return opener ? std::function<void()>([opener, mode] { opener(mode); })
-                      : std::function<void()>();
+        return std::function<void()>([opener, mode] { opener(mode); });
     };
     const std::function<void()> arrangement = withMode(openers_.arrangement);
     const std::function<void()> largeGrid = withMode(openers_.largeGrid);
@@ -251,13 +253,8 @@ void FrmTblInfo::settingOkClicked() {
     }
 }
 
-// A dialog that is not there says so; one that fails reports as the chair-count step does.
+// A dialog that fails reports as the chair-count step does.
 void FrmTblInfo::open(const std::function<void()>& opener) {
-    if (!opener) {
-        ui::prompt().message(
-            {ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
-        return;
-    }
     try {
         opener();
     } catch (const xl::Error&) {

@@ -20,6 +20,8 @@ class FrmTblInfo : public ui::Form {
     Q_OBJECT
 public:
     // The arrangement dialogs that 決定 opens, modally; an empty one is not yet available.
+    // Both filled by every build: the window refuses an empty one where it is built
+    // (std::invalid_argument).
     struct Openers {
         std::function<void(int openMode)> arrangement; // FrmTblPlan1V4 with TblPlanOpenMode
         std::function<void(int openMode)> largeGrid;   // the large-grid arrangement dialog

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,14 @@ const QString kImportGuestsTip =
 
 FrmHensyuuHojo::FrmHensyuuHojo(AssistantCommands commands, bool extendedRights)
     : commands_(std::move(commands)) {
+    const AssistantCommands& filled = commands_;
+    for (const std::function<void()>* command :
+         {&filled.guestListSort, &filled.seatNumberImport, &filled.guestRows,
+          &filled.guestListImport, &filled.layoutImport, &filled.basicInfoImport,
+          &filled.exportList, &filled.protectionRepair, &filled.bookRecreation,
+          &filled.guestOnlyFile, &filled.columnFormats})
+        if (!*command)
+            throw std::invalid_argument("the assistant was given an empty command");
     setWindowTitle(u"インポート　＆　編集補助"_s);
     setNoDefaultButton();
     setCloseBoxMessage(ui::kCloseBoxRefused);

@@ -8,8 +8,9 @@ class QPushButton;
 
 namespace guestlist {
 
-// The commands of the import-and-editing assistant, filled by the program; an empty one answers
-// that it is not yet available.
+// The commands of the import-and-editing assistant. Every build fills each but the hidden
+// bride-and-groom entry, and the window refuses an empty one where it is built
+// (std::invalid_argument); that entry, which no build fills, answers that it is not available.
 struct AssistantCommands {
     std::function<void()> guestListSort;    // (1-1) FrmGuestListSort
     std::function<void()> seatNumberImport; // (1-2) SekijiNoGetCmd_Click

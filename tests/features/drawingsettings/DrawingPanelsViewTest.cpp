@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace drawingsettings;
@@ -41,11 +42,22 @@ protected:
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
     DrawingPanels panels;
-    int drawn = 0;
-    std::unique_ptr<DrawingPanelsView> view = std::make_unique<DrawingPanelsView>(
-        panels, DrawingPanelsView::Commands{{u"FrmMainCmdGo"_s, [this] {
-                                                 ++drawn;
-                                             }}});
+    // A command for each of the panels' buttons, each recording its button's name.
+    DrawingPanelsView::Commands commands() {
+        DrawingPanelsView::Commands c;
+        for (const QString& name :
+             {u"FrmMainCmdTakasaGo"_s, u"FrmMainCmdTblArrA"_s, u"FrmMainCmdTakasagoDisp"_s,
+              u"FrmMainCmdSyoutaiGo"_s, u"SetTbltCmd"_s, u"SetSeetCmd"_s, u"FrmMainCmdTblColor"_s,
+              u"FrmMainCmdTblArr"_s, u"FrmMainCmdChairColor"_s, u"FrmMainCmdTblDisp"_s,
+              u"FrmMainCmdGo"_s, u"SetTbltCmdHanyou"_s, u"SetSeetCmdHanyou"_s})
+            c[name] = [this, name] {
+                ran << name;
+            };
+        return c;
+    }
+    QStringList ran;
+    std::unique_ptr<DrawingPanelsView> view =
+        std::make_unique<DrawingPanelsView>(panels, commands());
 };
 
 TEST_F(DrawingPanelsViewTest, TypingRunsTheRulesAndTheWidgetsShowTheModel) {
@@ -66,12 +78,22 @@ TEST_F(DrawingPanelsViewTest, TypingRunsTheRulesAndTheWidgetsShowTheModel) {
     EXPECT_NE(view->findChild<QTabWidget*>(u"MultiPageKakutyou"_s), nullptr);
 }
 
-TEST_F(DrawingPanelsViewTest, AButtonRunsItsCommandOrSaysItIsNotThere) {
+TEST_F(DrawingPanelsViewTest, AButtonRunsItsCommand) {
     child<QPushButton>(u"FrmMainCmdGo"_s)->click();
-    EXPECT_EQ(drawn, 1);
-    prompt.answer(ui::Answer::Ok);
     child<QPushButton>(u"FrmMainCmdTblColor"_s)->click();
-    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
+    EXPECT_EQ(ran, (QStringList{u"FrmMainCmdGo"_s, u"FrmMainCmdTblColor"_s}));
+}
+
+// Every build gives each button its command: a view without one is refused where it is built.
+TEST_F(DrawingPanelsViewTest, AButtonWithoutItsCommandIsRefusedWhereTheViewIsBuilt) {
+    for (const QString& name : {u"FrmMainCmdGo"_s, u"SetSeetCmdHanyou"_s}) {
+        DrawingPanelsView::Commands c = commands();
+        c.erase(name);
+        EXPECT_THROW(DrawingPanelsView(panels, c), std::invalid_argument) << name.toStdString();
+        c = commands();
+        c[name] = {};
+        EXPECT_THROW(DrawingPanelsView(panels, c), std::invalid_argument) << name.toStdString();
+    }
 }
 
 TEST_F(DrawingPanelsViewTest, TheUnitListConvertsAndFollowsTheModel) {

@@ -45,6 +45,9 @@ protected:
         openers.arrangement = [this](int openMode) {
             openModes.push_back(openMode);
         };
+        openers.largeGrid = [this](int openMode) {
+            largeGridModes.push_back(openMode);
+        };
         auto& window = ui::windows().load<FrmTblInfo>(bindings, design, TableInfo::Context{14, 3},
                                                       std::move(openers));
         window.show();
@@ -68,7 +71,8 @@ protected:
     }
 
     SeatInputDesign design;
-    std::vector<int> openModes;
+    std::vector<int> openModes;      // the standard grid's openings
+    std::vector<int> largeGridModes; // the large grid's
 };
 
 TEST_F(FrmTblInfoTest, ShowsTheSettingsAndOpensTheArrangementWithTheChosenKind) {
@@ -104,7 +108,7 @@ TEST_F(FrmTblInfoTest, RefusedInputKeepsTheWindowForAnotherTry) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOneNotYetAvailable) {
+TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOne) {
     sheet(kShikijo).range(u"B324").setLiteral(u"分類"_s);
     sheet(kTblZokusei).range(u"R3").setValue(5);
     FrmTblInfo& window = shown();
@@ -115,16 +119,15 @@ TEST_F(FrmTblInfoTest, ScreenChoiceLeadsToTheStandardGridOrTheLargeOneNotYetAvai
     EXPECT_EQ(openModes, std::vector<int>{0});
 
     chooseScreenLater(true);
-    prompt.answer(Answer::Ok);
     ok.click();
     EXPECT_EQ(openModes.size(), 1u);
-    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
+    EXPECT_EQ(largeGridModes, std::vector<int>{0});
 
     // A stored grid wider than the standard one goes to the large grid at once.
     sheet(kTblZokusei).range(u"R3").setValue(12);
-    prompt.answer(Answer::Ok);
     ok.click();
-    EXPECT_EQ(prompt.messageTexts().size(), 2);
+    EXPECT_EQ(largeGridModes, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(prompt.messageTexts().isEmpty());
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -48,9 +49,23 @@ protected:
     testing::GuestBook book;
 };
 
-TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommandAndAnswersForTheMissingOnes) {
+// Every command of the assistant that a build fills, each doing nothing; a test replaces the ones
+// it watches.
+AssistantCommands everyCommand() {
+    const auto nothing = [] {
+    };
+    AssistantCommands c;
+    for (std::function<void()>* command :
+         {&c.guestListSort, &c.seatNumberImport, &c.guestRows, &c.guestListImport, &c.layoutImport,
+          &c.basicInfoImport, &c.exportList, &c.protectionRepair, &c.bookRecreation,
+          &c.guestOnlyFile, &c.columnFormats})
+        *command = nothing;
+    return c;
+}
+
+TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommand) {
     int rowsOpened = 0;
-    AssistantCommands commands;
+    AssistantCommands commands = everyCommand();
     commands.guestRows = [&] {
         ++rowsOpened;
     };
@@ -69,17 +84,25 @@ TEST_F(GuestListWindowsTest, theAssistantShowsEveryCommandAndAnswersForTheMissin
     }
     child<QPushButton>(assistant, u"GuestRowAddCmd"_s).click();
     EXPECT_EQ(rowsOpened, 1);
-    prompt.answer(ui::Answer::Ok);
-    child<QPushButton>(assistant, u"SekijiBookReMakeCmd"_s).click();
-    EXPECT_EQ(prompt.messageTexts(), QStringList{ui::kNotYetAvailable.toString()});
     EXPECT_TRUE(assistant.isEnabled());
+}
+
+// Every build fills the assistant's commands (the hidden bride-and-groom entry aside): an empty
+// one is refused where the window is built.
+TEST_F(GuestListWindowsTest, anEmptyCommandIsRefusedWhereTheAssistantIsBuilt) {
+    AssistantCommands c = everyCommand();
+    c.bookRecreation = {};
+    EXPECT_THROW(FrmHensyuuHojo(c, true), std::invalid_argument);
+    c = everyCommand();
+    c.guestListSort = {};
+    EXPECT_THROW(FrmHensyuuHojo(c, false), std::invalid_argument);
 }
 
 // A command that works with the assistant out of sight (the export behind its status window)
 // gets it back modal: the assistant's caller goes on only at "終了".
 TEST_F(GuestListWindowsTest, theAssistantComesBackModalAfterACommandHidItUntilItsEnd) {
     bool hiddenMeanwhile = false;
-    AssistantCommands commands;
+    AssistantCommands commands = everyCommand();
     QPointer<FrmHensyuuHojo> assistant;
     commands.exportList = [&] {
         assistant->hide();
@@ -115,7 +138,7 @@ TEST_F(GuestListWindowsTest, theImportsHideTheAssistantAndShowItAgainModal) {
             seen << command + (assistant->isVisible() ? u" shown"_s : u" hidden"_s);
         };
     };
-    AssistantCommands commands;
+    AssistantCommands commands = everyCommand();
     commands.layoutImport = seenBy(u"(2-2)"_s);
     commands.basicInfoImport = seenBy(u"(2-3)"_s);
     commands.guestOnlyFile = seenBy(u"(2-4)"_s);
@@ -153,7 +176,7 @@ QWidget* nextTabStop(QWidget& w) {
 }
 
 TEST_F(GuestListWindowsTest, theAssistantsButtonsFollowTheTabOrderOfItsDesign) {
-    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, true);
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(everyCommand(), true);
     const QStringList order{
         u"GuestListSortCmd"_s,   u"SekijiNoGetCmd"_s, u"GuestRowAddCmd"_s,
         u"GuestListGetCmd"_s,    u"LayoutGetCmd"_s,   u"KonreiJohoGetCmd"_s,
@@ -168,7 +191,7 @@ TEST_F(GuestListWindowsTest, theAssistantsButtonsFollowTheTabOrderOfItsDesign) {
 // The captions keep their padding of full-width blanks, so that the buttons' texts line up; nine
 // buttons tell in a tool tip what their command can do, the others have none.
 TEST_F(GuestListWindowsTest, theAssistantsCaptionsToolTipsAndArrows) {
-    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, true);
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(everyCommand(), true);
     const QString importTip =
         u"外部の席次表ファイルの「2.招待者一覧」に入力されている招待者を取込むことができます。"_s;
     const struct {
@@ -211,7 +234,7 @@ TEST_F(GuestListWindowsTest, theAssistantsCaptionsToolTipsAndArrows) {
 }
 
 TEST_F(GuestListWindowsTest, theFormatsButtonNeedsTheExtendedRights) {
-    auto& assistant = ui::windows().load<FrmHensyuuHojo>(AssistantCommands{}, false);
+    auto& assistant = ui::windows().load<FrmHensyuuHojo>(everyCommand(), false);
     assistant.show();
     EXPECT_FALSE(child<QPushButton>(assistant, u"SyoshikiChangeCmd"_s).isVisible());
 }
