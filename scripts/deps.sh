@@ -2,7 +2,8 @@
 # Installs, with apt-get, whatever the build and the tests need and this machine lacks.
 set -eu
 packages="build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libcups2 libxcb1-dev qt6-svg-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libcups2 libcups2-dev cups-daemon cups-client
+  libxcb1-dev qt6-svg-dev qt6-l10n-tools
   libzip-dev libdeflate-dev libssl-dev libgtest-dev googletest libbenchmark-dev
   libxml2-utils libxlsxwriter-dev python3 python3-openpyxl
   qt6-translations-l10n fonts-noto-cjk xvfb xauth x11-utils openbox libreoffice-calc-nogui python3-uno
