@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -90,13 +91,26 @@ TEST_F(PrintPreviewTest, AnEmptySheetPreviewsNoPage) {
     EXPECT_TRUE(preview.pagePicture().isNull());
 }
 
+// A folder that cannot take the file: one that is not there, and one the user may not write in
+// (a folder made read-only; to root, who may write in any such folder, the system's /sys, in
+// which no process may make a file).
 TEST_F(PrintPreviewTest, APdfThatCannotBeCreatedIsToldAndLeavesNoFile) {
     QTemporaryDir dir;
-    const QString nowhere = dir.filePath(u"missing/event.pdf"_s);
-    prompt.answerText(nowhere).answer(Answer::Ok);
-    printing::savePdf(nullptr, {guests});
-    EXPECT_EQ(prompt.messageTexts(), QStringList{kPdfCannotCreate.toString()});
-    EXPECT_FALSE(QFile::exists(nowhere));
+    QTemporaryDir readOnly;
+    ASSERT_TRUE(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool root = ::geteuid() == 0;
+    for (const QString& nowhere :
+         {dir.filePath(u"missing/event.pdf"_s),
+          root ? u"/sys/event.pdf"_s : QDir(readOnly.path()).filePath(u"event.pdf"_s)}) {
+        SCOPED_TRACE(nowhere.toStdString());
+        prompt.clear();
+        prompt.answerText(nowhere).answer(Answer::Ok);
+        printing::savePdf(nullptr, {guests});
+        EXPECT_EQ(prompt.messageTexts(), QStringList{kPdfCannotCreate.toString()});
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
+    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // A name without the extension gets it.
     prompt.clear();
