@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <csignal>
 #include <cups/cups.h>
+#include <sys/prctl.h>
 
 namespace testsupport {
 
@@ -103,6 +105,8 @@ DefaultAuthType None
         return;
     }
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    // It ends with the test process, even one killed before it could end it.
+    cupsd_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     cupsd_.start(cupsd(), {QStringLiteral("-f"), QStringLiteral("-c"), settingsFile,
                            QStringLiteral("-s"), filesFile});
     // It listens once its socket is there.
