@@ -66,8 +66,8 @@ JobProgress progressOf(const SentJob& job) {
     if (!dest)
         return JobProgress::Failed;
     const std::optional<cups_job_t> found = jobOf(job.printer, job.number);
-    if (!found)
-        return JobProgress::Failed;
+    if (!found) // a queue that keeps no history forgets a job once it ends
+        return JobProgress::Forgotten;
     switch (found->state) {
     case IPP_JSTATE_PENDING:
         return stopped(*dest) ? JobProgress::Failed : JobProgress::Waiting;

@@ -29,6 +29,7 @@ enum class JobProgress {
     Printed,   // the queue printed it whole
     Failed,    // it ended without printing, stopped, or the queue went away before it printed
     Cancelled, // someone cancelled it in the queue
+    Forgotten, // ended, but the queue keeps no record of ended jobs to say how
 };
 
 // Where the job stands now. A job the queue holds after it began to print, one the queue stops,

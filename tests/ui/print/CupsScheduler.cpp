@@ -53,7 +53,7 @@ bool CupsScheduler::installed() {
     return !cupsd().isEmpty() && !lpadminTool().isEmpty() && !serverPrograms().isEmpty();
 }
 
-CupsScheduler::CupsScheduler() {
+CupsScheduler::CupsScheduler(History history) {
     const QDir root(root_.path());
     // The backends run as the scheduler's user for jobs (lp): they must reach their folders.
     QFile::setPermissions(root_.path(), kRunnable);
@@ -83,6 +83,7 @@ DefaultAuthType None
   </Limit>
 </Policy>
 )";
+    const QByteArray kept = history == History::Kept ? QByteArray() : "PreserveJobHistory No\n";
     QByteArray files;
     const auto place = [&](const char* key, const char* folder) {
         files +=
@@ -100,7 +101,7 @@ DefaultAuthType None
     files += "DataDir /usr/share/cups\n";
     const QString settingsFile = root.filePath(QStringLiteral("conf/cupsd.conf"));
     const QString filesFile = root.filePath(QStringLiteral("conf/cups-files.conf"));
-    if (!write(settingsFile, settings, kReadable) || !write(filesFile, files, kReadable)) {
+    if (!write(settingsFile, settings + kept, kReadable) || !write(filesFile, files, kReadable)) {
         failure_ = QStringLiteral("cannot write the scheduler's settings");
         return;
     }

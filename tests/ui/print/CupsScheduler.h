@@ -16,7 +16,9 @@ public:
     // Whether cupsd and lpadmin are installed (scripts/deps.sh installs them).
     static bool installed();
 
-    CupsScheduler();
+    // A scheduler that keeps the jobs it ended (CUPS's default), or forgets them at once.
+    enum class History { Kept, Forgotten };
+    explicit CupsScheduler(History history = History::Kept);
     ~CupsScheduler();
     CupsScheduler(const CupsScheduler&) = delete;
     CupsScheduler& operator=(const CupsScheduler&) = delete;

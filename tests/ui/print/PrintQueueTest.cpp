@@ -109,6 +109,27 @@ TEST_F(PrintQueueTest, AJobTheQueuePrintsIsPrintedWhole) {
     EXPECT_TRUE(book->saved());
 }
 
+// A queue that keeps no record of the jobs it ended: a job printed and forgotten is not told as
+// failed.
+TEST_F(PrintQueueTest, AJobAQueueForgetsOnceItEndedIsNotToldAsFailed) {
+    scheduler.reset();
+    scheduler.emplace(testsupport::CupsScheduler::History::Forgotten);
+    ASSERT_TRUE(scheduler->running()) << scheduler->failure().toStdString();
+    ASSERT_TRUE(
+        scheduler->addQueue(u"Office"_s, withJobFile(uR"(cat "$job" > "$RECEIVED/job.pdf")"_s)))
+        << scheduler->failure().toStdString();
+    QPrinter printer(QPrinter::HighResolution);
+    choose(printer, u"Office"_s);
+    SentJob sent;
+    ASSERT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
+              PrintOutcome::Printed);
+    const Ending ending = follow(sent);
+    EXPECT_TRUE(ending.progress == JobProgress::Printed ||
+                ending.progress == JobProgress::Forgotten);
+    EXPECT_FALSE(ending.told);
+    EXPECT_TRUE(QFile::exists(received(u"job.pdf"_s)));
+}
+
 // A printer that takes the job and fails part way through it (its backend stops after the first
 // bytes): the user is told once the queue gives the job up, and the workbook is as it was.
 TEST_F(PrintQueueTest, APrinterThatFailsPartWayThroughTheJobIsTold) {
