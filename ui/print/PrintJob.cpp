@@ -1,5 +1,6 @@
 #include "ui/print/PrintJob.h"
 
+#include "ui/print/PrintQueue.h"
 #include "ui/print/SheetPrint.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -152,7 +153,7 @@ PdfFailure writePdf(const QString& path, const std::vector<std::shared_ptr<xl::W
 
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
-                            const PrintOccasion& occasion, PageRange range) {
+                            const PrintOccasion& occasion, PageRange range, SentJob* sent) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         switch (
             writeWholePdf(printer.outputFileName(), sheets, occasion, range, printer.docName())) {
@@ -165,10 +166,24 @@ PrintOutcome printOnPrinter(QPrinter& printer,
             return PrintOutcome::DeviceFailed;
         }
     }
-    const PrintOutcome outcome = printSheets(printer, sheets, occasion, range);
-    if (outcome == PrintOutcome::Printed &&
-        (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted))
+    // A printer of the system's queues: the queue must still be there, and must take the job.
+    const QString queue =
+        printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    if (!queue.isEmpty() && !queueTakesJobs(queue))
         return PrintOutcome::DeviceFailed;
+    const int lastJob = queue.isEmpty() ? 0 : lastJobNumber(queue);
+    const PrintOutcome outcome = printSheets(printer, sheets, occasion, range);
+    if (outcome != PrintOutcome::Printed)
+        return outcome;
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return PrintOutcome::DeviceFailed;
+    if (!queue.isEmpty()) {
+        if (!lastJobReachedQueue())
+            return PrintOutcome::DeviceFailed;
+        const int job = lastJobNumber(queue);
+        if (sent && job > lastJob)
+            *sent = SentJob{queue, job};
+    }
     return outcome;
 }
 

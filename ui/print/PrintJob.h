@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/print/PagePainter.h"
+#include "ui/print/PrintQueue.h"
 
 #include <QString>
 #include <memory>
@@ -54,10 +55,13 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
                          const PrintOccasion& occasion, PageRange range = {});
 // Prints the pages of `sheets` on a printer the print dialog chose: a printer that prints to a PDF
 // file writes it as writePdf does, whole or not at all, so that a write that fails part way is
-// told and leaves no half-written file; a printer that ends in its error state has failed.
+// told and leaves no half-written file; a printer that ends in its error state has failed, and so
+// has one of the system's queues that is gone or does not take the job. The job a queue took is
+// given in `sent`, to be followed while the queue prints it (progressOf).
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
-                            const PrintOccasion& occasion, PageRange range = {});
+                            const PrintOccasion& occasion, PageRange range = {},
+                            SentJob* sent = nullptr);
 // Sets a device's resolution and margins for printSheets; a printer's pages are painted from the
 // paper's corner (full page), whatever margins it keeps.
 void setUpDevice(QPagedPaintDevice& device);

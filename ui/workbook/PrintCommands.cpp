@@ -3,6 +3,7 @@
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/print/PrintJob.h"
+#include "ui/print/QueuedJobWatch.h"
 #include "ui/workbook/PrintPreview.h"
 #include "ui/workbook/PrintTexts.h"
 #include "xl/model/Workbook.h"
@@ -50,8 +51,11 @@ void print(QWidget* parent, const Sheets& sheets) {
     }
     // The dialog may have chosen another resolution for the printer.
     printer.setResolution(printResolution());
-    switch (printOnPrinter(printer, sheets, occasionOfSheets(sheets), range)) {
+    SentJob sent;
+    switch (printOnPrinter(printer, sheets, occasionOfSheets(sheets), range, &sent)) {
     case PrintOutcome::Printed:
+        if (sent.number != 0)
+            QueuedJobWatch::follow(sent, [] { tell(kPrintJobFailed); });
         return;
     case PrintOutcome::NothingToPrint:
         tell(kNothingToPrint);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
@@ -85,6 +86,13 @@ PrintPreview::PrintPreview(std::vector<std::shared_ptr<xl::Worksheet>> sheets, Q
     connect(printButton, &QPushButton::clicked, this, [this] { printing::print(this, sheets_); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { printing::savePdf(this, sheets_); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    // The keys of the desktop's previews: Page Down and Page Up turn the pages, Ctrl+P prints.
+    connect(new QShortcut(QKeySequence::MoveToNextPage, this), &QShortcut::activated, next_,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence::MoveToPreviousPage, this), &QShortcut::activated, previous_,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, printButton,
+            &QPushButton::click);
     resize(900, 1000);
     showPage(0);
 }

@@ -19,8 +19,9 @@ namespace ui {
 
 class SheetPrint;
 
-// The pages of sheets as they print, one at a time: page n / N, the previous and next page, the
-// zoom, and printing or saving them from there. Only the page shown is painted, when it is shown.
+// The pages of sheets as they print, one at a time: page n / N, the previous and next page (also
+// Page Up and Page Down), the zoom, and printing (also Ctrl+P) or saving them from there. Only the
+// page shown is painted, when it is shown.
 class PrintPreview : public QDialog {
     Q_OBJECT
 public:

@@ -25,6 +25,9 @@ inline constexpr QStringView kPdfCannotWrite =
 inline constexpr QStringView kPrinterFailed =
     u"プリンターで印刷できませんでした。プリンターの電源、接続と用紙を確認してから、もう一度"
     u"印刷してください。";
+inline constexpr QStringView kPrintJobFailed =
+    u"プリンターが印刷の途中で止まったため、最後まで印刷できませんでした。プリンターの電源、接続と"
+    u"用紙を確認してから、もう一度印刷してください。";
 
 inline constexpr QStringView kPrinterLacksPaper =
     u"選んだプリンターには、シートの用紙サイズの用紙がありません。何も印刷していません。その用紙を"

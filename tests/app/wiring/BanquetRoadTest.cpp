@@ -23,6 +23,8 @@
 #include "features/tableplan/FrmTblPlan1V4.h"
 #include "ui/kit/ControlNames.h"
 #include "ui/kit/GridBox.h"
+#include "ui/print/SheetPrint.h"
+#include "ui/workbook/PrintPreview.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/installation/SheetPasswords.h"
 #include "xl/model/Names.h"
@@ -32,9 +34,11 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 using namespace testing_mainwindow;
@@ -191,17 +195,37 @@ TEST_F(MainRoadScreenshots, ABanquetOf200TablesAnd1500ImportedGuestsToThePrintSh
               u"※「ご主催」「ご来賓」以外の出席者 %1名 は、この集計に含まれていません。"_s.arg(
                   kImportedGuests));
 
-    // ⑧: the seating chart and the serving table for print.
+    // ⑧: the seating chart and the serving table for print, each previewed from its button as
+    // it prints (the program's own print preview, its pages those the sheet prints).
+    QStringList previewed;
+    QTimer previews;
+    QObject::connect(&previews, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<ui::PrintPreview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        previewed << u"%1 pages"_s.arg(preview->pageCount());
+        preview->accept();
+    });
+    previews.start(10);
     whenShown<printsheets::FrmSekijiPrintLayout>([](printsheets::FrmSekijiPrintLayout& dialog) {
         keepScreen(u"banquet-11-print-sheets.png"_s);
         press(dialog, u"CommandGo1"_s);
         press(dialog, u"CommandGo2"_s);
         keepScreen(u"banquet-12-print-sheets-made.png"_s);
+        press(dialog, u"CommandPreview1"_s);
+        press(dialog, u"CommandPreview2"_s);
         press(dialog, u"CommandEnd"_s);
     });
     press(*mainWindow, u"SekijiPrintLayoutCmd"_s);
-    EXPECT_TRUE(edited()->findSheet(kPrintSekiji.toString()));
-    EXPECT_TRUE(edited()->findSheet(kHaizen.toString()));
+    previews.stop();
+    ASSERT_TRUE(edited()->findSheet(kPrintSekiji.toString()));
+    ASSERT_TRUE(edited()->findSheet(kHaizen.toString()));
+    const auto pagesOf = [&](QStringView name) {
+        const auto sheet = edited()->findSheet(name.toString());
+        return u"%1 pages"_s.arg(
+            ui::SheetPrint(*sheet, ui::printedColumnScale(*sheet)).pages().size());
+    };
+    EXPECT_EQ(previewed, (QStringList{pagesOf(kPrintSekiji), pagesOf(kHaizen)}));
 
     EXPECT_TRUE(answerer.faults.isEmpty()) << answerer.faults.join(u'\n').toStdString();
     for (const QString& text : answerer.texts)

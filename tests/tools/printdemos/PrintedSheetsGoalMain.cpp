@@ -3,7 +3,8 @@
 // it printed. `--compare FOLDER` compares every printed sheet of the events that
 // scripts/print-demos printed into FOLDER (FOLDER/EVENT.xlsx and FOLDER/EVENT/SHEET.pdf) with the
 // program's own print of it, as the comparison test compares the goal tests' events, tells the
-// differences and ends with 1 when there are any.
+// differences (the first 20 of each sheet, every one with `--all` after FOLDER) and ends with 1
+// when there are any.
 
 #include "OwnPrints.h"
 #include "PrintedEvents.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-int compareFolder(const QString& folder) {
+int compareFolder(const QString& folder, qsizetype shownPerSheet) {
     int differing = 0;
     for (const QFileInfo& event :
          QDir(folder).entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
@@ -38,7 +39,7 @@ int compareFolder(const QString& folder) {
                 ours.differencesFrom(sheet, testsupport::measurePdf(pdf.filePath()));
             std::printf("%s / %s: %lld differences\n", qPrintable(event.completeBaseName()),
                         qPrintable(sheet), static_cast<long long>(faults.size()));
-            for (const QString& fault : faults.mid(0, 20))
+            for (const QString& fault : faults.mid(0, shownPerSheet))
                 std::printf("    %s\n", qPrintable(fault));
             differing += faults.isEmpty() ? 0 : 1;
         }
@@ -58,8 +59,9 @@ int main(int argc, char** argv) {
             return 0;
         return testing_printed::printEvents() ? 0 : 1;
     }
-    if (argc == 3 && std::strcmp(argv[1], "--compare") == 0)
-        return compareFolder(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--all") == 0)) &&
+        std::strcmp(argv[1], "--compare") == 0)
+        return compareFolder(QString::fromLocal8Bit(argv[2]), argc == 4 ? -1 : 20);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -22,12 +22,15 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -88,13 +91,26 @@ TEST_F(PrintPreviewTest, AnEmptySheetPreviewsNoPage) {
     EXPECT_TRUE(preview.pagePicture().isNull());
 }
 
+// A folder that cannot take the file: one that is not there, and one the user may not write in
+// (a folder made read-only; to root, who may write in any such folder, the system's /sys, in
+// which no process may make a file).
 TEST_F(PrintPreviewTest, APdfThatCannotBeCreatedIsToldAndLeavesNoFile) {
     QTemporaryDir dir;
-    const QString nowhere = dir.filePath(u"missing/event.pdf"_s);
-    prompt.answerText(nowhere).answer(Answer::Ok);
-    printing::savePdf(nullptr, {guests});
-    EXPECT_EQ(prompt.messageTexts(), QStringList{kPdfCannotCreate.toString()});
-    EXPECT_FALSE(QFile::exists(nowhere));
+    QTemporaryDir readOnly;
+    ASSERT_TRUE(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool root = ::geteuid() == 0;
+    for (const QString& nowhere :
+         {dir.filePath(u"missing/event.pdf"_s),
+          root ? u"/sys/event.pdf"_s : QDir(readOnly.path()).filePath(u"event.pdf"_s)}) {
+        SCOPED_TRACE(nowhere.toStdString());
+        prompt.clear();
+        prompt.answerText(nowhere).answer(Answer::Ok);
+        printing::savePdf(nullptr, {guests});
+        EXPECT_EQ(prompt.messageTexts(), QStringList{kPdfCannotCreate.toString()});
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
+    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // A name without the extension gets it.
     prompt.clear();
@@ -211,6 +227,95 @@ TEST_F(PrintPreviewTest, APrintThatCannotBeDoneIsTold) {
         EXPECT_FALSE(QFile::exists(c.pdf));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+namespace {
+
+// Sends input through the X server as a user's keyboard and mouse do (xdotool): it reaches the
+// window the window manager made active, as a planner's keys and clicks do.
+bool xInput(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(u"xdotool"_s, arguments);
+    return testsupport::waitForExit(tool) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
+bool clickOn(QWidget* widget) {
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    return xInput({u"mousemove"_s, u"--sync"_s, QString::number(centre.x()),
+                   QString::number(centre.y()), u"click"_s, u"1"_s});
+}
+
+} // namespace
+
+// Under a window system with a window manager (ui_workbook_print_preview_on_x11), with the keys
+// and clicks of the X server: Page Down, Page Up and the page buttons turn the pages, Ctrl+P
+// opens the print dialog, and its printer to a PDF file, taken with Return, prints the
+// preview's pages there.
+TEST_F(PrintPreviewTest, KeysAndClicksOfTheWindowSystemPageThroughAndPrint) {
+    if (QGuiApplication::platformName() != u"xcb" ||
+        QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+        GTEST_SKIP() << "needs an X display and xdotool (ui_workbook_print_preview_on_x11)";
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    PrintPreview preview({guests});
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(testsupport::spinUntil([&] { return QApplication::activeWindow() == &preview; }));
+    auto* next = preview.findChild<QPushButton*>(u"NextPage"_s);
+    auto* previous = preview.findChild<QPushButton*>(u"PreviousPage"_s);
+    auto* number = preview.findChild<QLabel*>(u"PageNumber"_s);
+    ASSERT_TRUE(next && previous && number);
+    const auto turnsTo = [&](int page) {
+        return testsupport::spinUntil([&] { return preview.currentPage() == page; });
+    };
+
+    ASSERT_TRUE(xInput({u"key"_s, u"Next"_s}));
+    EXPECT_TRUE(turnsTo(1)) << "Page Down";
+    EXPECT_EQ(number->text(), u"2 / 2 ページ"_s);
+    ASSERT_TRUE(xInput({u"key"_s, u"Prior"_s}));
+    EXPECT_TRUE(turnsTo(0)) << "Page Up";
+    ASSERT_TRUE(clickOn(next));
+    EXPECT_TRUE(turnsTo(1)) << "次のページ clicked";
+    ASSERT_TRUE(clickOn(previous));
+    EXPECT_TRUE(turnsTo(0)) << "前のページ clicked";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"printed.pdf"_s);
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
+            return;
+        poll.stop();
+        // The dialog's printer to a file, its name typed in the dialog's own field; Return
+        // prints, as the dialog's default button.
+        auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (name) {
+            name->setText(pdf);
+            name->setFocus();
+        }
+        answered = xInput({u"key"_s, u"Return"_s});
+    });
+    poll.start(10);
+    ASSERT_TRUE(xInput({u"key"_s, u"ctrl+p"_s}));
+    ASSERT_TRUE(testsupport::spinUntil([&] { return answered && QFile::exists(pdf); }))
+        << "the print dialog opened and printed";
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+    const QList<testsupport::PdfPage> pages = testsupport::measurePdf(pdf);
+    ASSERT_EQ(pages.size(), preview.pageCount());
+    ASSERT_FALSE(pages[0].words.isEmpty());
+    ASSERT_FALSE(pages[1].words.isEmpty());
+    // The PDF's text names some ideographs by their radicals (docs/decisions.md, "Printing: where
+    // the program's pages and LibreOffice's differ"): read as the characters they stand for.
+    const auto read = [](const QString& word) {
+        return word.normalized(QString::NormalizationForm_KC);
+    };
+    EXPECT_EQ(read(pages[0].words.front().text), u"ご列席者"_s);
+    EXPECT_EQ(read(pages[1].words.front().text), u"最後の行"_s);
 }
 
 // The workbook window's commands: 印刷プレビュー shows the sheet in view; 印刷… (Ctrl+P) and
