@@ -695,6 +695,16 @@ std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,
     return hidden;
 }
 
+namespace {
+
+// Whether a stored cell may show a text: a cell without a value or formula (a format alone, as
+// a pasted block leaves most) shows none, whatever its format.
+bool mayShowText(const xl::Cell& cell) {
+    return cell.formula != 0 || (cell.flags & xl::Cell::PendingFormula) || !cell.value.isEmpty();
+}
+
+} // namespace
+
 std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks) {
     // The merged areas by their top-left cells, looked up once.
     std::unordered_map<std::int64_t, xl::Rect> merged;
@@ -705,7 +715,7 @@ std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Re
     for (const xl::Rect& block : blocks) {
         std::vector<xl::CellPos> cells;
         sheet.cellStore().forEach(block, [&](int row, const xl::Cell& cell) {
-            if (seen.insert(cellKey(row, cell.column)).second)
+            if (mayShowText(cell) && seen.insert(cellKey(row, cell.column)).second)
                 cells.push_back({row, cell.column});
         });
         for (const xl::CellPos& p : cells) {
