@@ -11,8 +11,9 @@
 namespace seatblocks {
 
 std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::Worksheet& before,
-                                                  const QString& password) {
-    std::shared_ptr<xl::Worksheet> copy = seatInput.copy(&before);
+                                                  const QString& password, bool withCells) {
+    std::shared_ptr<xl::Worksheet> copy =
+        seatInput.parent().copySheet(seatInput, &before, nullptr, withCells);
     try {
         copy->unprotect(password);
         xl::Names& names = copy->parent().names();
