@@ -79,13 +79,6 @@ protected:
         for (QStringView merged : {u"B2:D3", u"AE5:AH6", u"BK10:BM12", u"CU20:CV21"})
             seats->range(merged).merge();
         seats->range(u"CV45").setValue(u"beyond the options' extent"_s);
-        // Rows and columns of sizes and formats of their own, within the cells and beyond them.
-        seats->rows(u"7:7"_s).setRowHeight(31.5);
-        seats->rows(u"10:11"_s).setHidden(true);
-        seats->rows(u"13:13"_s).font().setItalic(true);
-        seats->rows(u"60:60"_s).setRowHeight(20.25);
-        seats->columns(u"C:C"_s).setColumnWidth(4.5);
-        seats->columns(u"DA:DA"_s).setHidden(true);
         book.seatInputPassword = u"fresh"_s;
         options.lastRow = 30;
         options.lastColumn = 50;
@@ -114,6 +107,13 @@ protected:
 };
 
 TEST_F(FreshSheetTest, TheEmptiedCopyIsTheSheetOneClearLeaves) {
+    // Rows and columns of sizes and formats of their own, within the cells and beyond them.
+    seats->rows(u"7:7"_s).setRowHeight(31.5);
+    seats->rows(u"10:11"_s).setHidden(true);
+    seats->rows(u"13:13"_s).font().setItalic(true);
+    seats->rows(u"60:60"_s).setRowHeight(20.25);
+    seats->columns(u"C:C"_s).setColumnWidth(4.5);
+    seats->columns(u"DA:DA"_s).setHidden(true);
     const std::shared_ptr<xl::Worksheet> expected = clearedInOneGo();
     FreshSheet fresh(book, n::kHaizen.toString(), options);
     EXPECT_EQ(records(fresh.sheet()), records(*expected));
