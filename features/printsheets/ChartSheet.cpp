@@ -3,6 +3,7 @@
 #include "features/printsheets/ChartBlocks.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/seatblocks/PrincipalNames.h"
@@ -258,13 +259,14 @@ std::vector<xl::Rect> headTableBlock(const PrintBook& book, xl::Worksheet& sheet
     return names;
 }
 
-void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, int table, bool headTable,
-                 xl::CellPos cell) {
+void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositions& at, int table,
+                 bool headTable, xl::CellPos cell) {
     xl::Worksheet& layout = book.sheet(binding::names::kLayout);
     const QString source = tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable));
     const xl::drawing::Shape group = layout.shapes().item(source);
-    const xl::Range at = sheet.cells(cell.row, cell.column);
-    xl::drawing::ShapeRange copy = sheet.shapes().paste(group.copy(), at.left(), at.top());
+    const xl::Rect place = xl::Rect::cell(cell);
+    xl::drawing::ShapeRange copy =
+        sheet.shapes().paste(group.copy(), at.left(place), at.top(place));
     copy.setName(texts::kDrawingPrefix.toString() + QString::number(table));
     // It keeps its size whatever rows and columns change under it.
     copy.item(1).setPlacement(xl::drawing::Placement::Move);
@@ -310,11 +312,11 @@ void collectNameLines(const ChartTable& plan, std::vector<xl::Rect>& names) {
 // A table's drawing. A table drawn without its group: the planner is told; the standard chart
 // builds the other tables, the three-page chart stops. The three-page chart's drawings sit 10
 // points left of their cell. Returns whether the drawing was copied.
-bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
-                  bool headTable, const ChartCallbacks& callbacks) {
+bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositions& at,
+                  const ChartTable& plan, bool headTable, const ChartCallbacks& callbacks) {
     const bool joined = book.layout.joinsPages;
     try {
-        copyDrawing(book, sheet, plan.number, headTable, plan.drawingCell);
+        copyDrawing(book, sheet, at, plan.number, headTable, plan.drawingCell);
     } catch (const xl::Error&) {
         if (callbacks.drawingMissing)
             callbacks.drawingMissing(plan.number);
@@ -353,14 +355,16 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
 // A single table's drawing fills the columns between its seat lines (as far as the block's rows
 // reach below it), its labels with it, so that the table and its name read beside the names. The
 // drawing of a table linked across stands below its parts and keeps its size.
-void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
+void fitDrawingToItsColumns(xl::Worksheet& sheet, const SheetPositions& at,
+                            const ChartTable& plan) {
     if (plan.markArea.top == 0 || plan.parts.size() > 1)
         return;
     xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
-    const xl::Range free(sheet.shared_from_this(), plan.markArea);
-    const double factor = std::min(free.width() * kDrawingShare / drawing.width(),
-                                   (free.top() + free.height() - drawing.top()) / drawing.height());
+    const xl::Rect& free = plan.markArea;
+    const double factor =
+        std::min(at.width(free) * kDrawingShare / drawing.width(),
+                 (at.top(free) + at.height(free) - drawing.top()) / drawing.height());
     if (factor <= 1)
         return;
     drawing.setWidth(drawing.width() * factor);
@@ -370,11 +374,9 @@ void fitDrawingToItsColumns(xl::Worksheet& sheet, const ChartTable& plan) {
 
 // Where a table's copy mark goes: the free columns between its seat lines (markArea), or, where
 // it has none, its drawing.
-MarkBox tableMarkBox(xl::Worksheet& sheet, const ChartTable& plan) {
-    if (plan.markArea.top > 0) {
-        const xl::Range area(sheet.shared_from_this(), plan.markArea);
-        return {area.left(), area.top(), area.width(), area.height()};
-    }
+MarkBox tableMarkBox(xl::Worksheet& sheet, const SheetPositions& at, const ChartTable& plan) {
+    if (const xl::Rect& area = plan.markArea; area.top > 0)
+        return {at.left(area), at.top(area), at.width(area), at.height(area)};
     const xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
     return {drawing.left(), drawing.top(), drawing.width(), drawing.height()};
@@ -736,16 +738,18 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         if (principalsRight <= titleBlock.right)
             markBoxes.push_back(headMarkBox(sheet, principalsRight, titleBlock.right));
     }
+    // The drawings and marks change no row or column: the cells' places are measured once.
+    const SheetPositions positions(sheet);
     for (const ChartTable& plan : plans) {
         progress.tableNo = plan.number;
         if (plan.parts.empty() || options.keepTableDrawings)
             continue;
-        if (!tableDrawing(book, sheet, plan, headTable, callbacks))
+        if (!tableDrawing(book, sheet, positions, plan, headTable, callbacks))
             continue;
         if (!joined)
-            fitDrawingToItsColumns(sheet, plan);
+            fitDrawingToItsColumns(sheet, positions, plan);
         if (marks)
-            markBoxes.push_back(tableMarkBox(sheet, plan));
+            markBoxes.push_back(tableMarkBox(sheet, positions, plan));
     }
     const SheetGrid grid(sheet);
     for (const MarkBox& box : markBoxes) {

@@ -149,9 +149,12 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
         previous_ = book.sheetHandle(finalName);
     xl::Worksheet& seats = book.sheet(book.layout.seatSheet);
     xl::Worksheet& before = previous_ ? *previous_ : book.sheet(book.layout.insertBefore);
-    sheet_ = seatblocks::copySeatInputSheet(seats, before, book.seatInputPassword);
+    // The copy's cells would all be cleared: it takes none, and is emptied over the area the
+    // seat-input sheet's cells reach.
+    const xl::Rect used = seats.usedRange().rect();
+    sheet_ = seatblocks::copySeatInputSheet(seats, before, book.seatInputPassword, false);
     try {
-        empty(options);
+        empty(options, used);
         // A rebuilt sheet keeps the paper, orientation and margins of the sheet it replaces, as
         // a sheet rebuilt in place keeps its page setup; a first build has the seat-input sheet's.
         if (previous_) {
@@ -164,12 +167,11 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
     }
 }
 
-void FreshSheet::empty(const BuildOptions& options) {
+void FreshSheet::empty(const BuildOptions& options, const xl::Rect& used) {
     // Everything the copy brought goes: its cells up to the seat-input area's extent and beyond
     // wherever the copy used more, and its drawings.
-    const xl::Range used = sheet_->usedRange();
-    const int lastRow = std::max(options.lastRow, used.rect().bottom);
-    const int lastColumn = std::max(options.lastColumn, used.rect().right);
+    const int lastRow = std::max(options.lastRow, used.bottom);
+    const int lastColumn = std::max(options.lastColumn, used.right);
     const xl::Rect rect{1, 1, std::max(1, lastRow), std::max(1, lastColumn)};
     clearFromTheRight(sheet_, rect);
     // The area's cells unlocked and showing their formulas, so that the planner can type into

@@ -113,8 +113,8 @@ public:
     void replace();
 
 private:
-    // Everything the copy brought goes.
-    void empty(const BuildOptions& options);
+    // Everything the copy brought goes; `used` is the area of the copied sheet's cells.
+    void empty(const BuildOptions& options, const xl::Rect& used);
 
     const PrintBook& book_;
     QString finalName_;

@@ -318,10 +318,13 @@ public:
     // The largest scale at which the blocks fit one page of the first paper that holds them.
     std::optional<int> onePage(const PageInputs& in) const {
         const double width = std::max(1.0, sum(in.columnWidths, 0, in.area.columnCount() - 1));
+        HeightsByZoom heights(*this, in);
         for (const PrintablePaper& paper : in.papers)
             for (int zoom = 100; zoom >= lowest_; --zoom) {
-                const std::vector<double> heights = heightsAt(in, zoom);
-                const double height = std::max(1.0, sum(heights, 0, in.area.rowCount() - 1));
+                // A scale at which the blocks are wider than the paper needs no heights.
+                if (100 * (paper.width / width) < zoom)
+                    continue;
+                const double height = heights.at(zoom);
                 if (100 * std::min(paper.width / width, paper.height / height) >= zoom)
                     return zoom;
             }
@@ -349,6 +352,27 @@ public:
     }
 
 private:
+    // The blocks' whole height at each scale, each measured once whatever the paper.
+    class HeightsByZoom {
+    public:
+        HeightsByZoom(const TextFitting& fitting, const PageInputs& in)
+            : fitting_(fitting)
+            , in_(in)
+            , heights_(101, -1) {}
+        double at(int zoom) {
+            double& height = heights_[std::size_t(zoom)];
+            if (height < 0)
+                height =
+                    std::max(1.0, sum(fitting_.heightsAt(in_, zoom), 0, in_.area.rowCount() - 1));
+            return height;
+        }
+
+    private:
+        const TextFitting& fitting_;
+        const PageInputs& in_;
+        std::vector<double> heights_;
+    };
+
     // The rows' heights at a scale: those of the texts that take more lines there grown.
     std::vector<double> heightsAt(const PageInputs& in, int zoom) const {
         std::vector<double> heights = in.rowHeights;
@@ -695,6 +719,16 @@ std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,
     return hidden;
 }
 
+namespace {
+
+// Whether a stored cell may show a text: a cell without a value or formula (a format alone, as
+// a pasted block leaves most) shows none, whatever its format.
+bool mayShowText(const xl::Cell& cell) {
+    return cell.formula != 0 || (cell.flags & xl::Cell::PendingFormula) || !cell.value.isEmpty();
+}
+
+} // namespace
+
 std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks) {
     // The merged areas by their top-left cells, looked up once.
     std::unordered_map<std::int64_t, xl::Rect> merged;
@@ -705,7 +739,7 @@ std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Re
     for (const xl::Rect& block : blocks) {
         std::vector<xl::CellPos> cells;
         sheet.cellStore().forEach(block, [&](int row, const xl::Cell& cell) {
-            if (seen.insert(cellKey(row, cell.column)).second)
+            if (mayShowText(cell) && seen.insert(cellKey(row, cell.column)).second)
                 cells.push_back({row, cell.column});
         });
         for (const xl::CellPos& p : cells) {

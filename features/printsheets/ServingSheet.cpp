@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -201,6 +203,18 @@ int columnsAcrossPage(xl::Worksheet& sheet, int zoom) {
     }
 }
 
+// Cells looked up by their row and column: a sheet's texts are matched against the blocks' cells
+// once each, not each against every block.
+class CellSet {
+public:
+    void insert(int row, int column) { cells_.insert(key(row, column)); }
+    bool contains(int row, int column) const { return cells_.contains(key(row, column)); }
+
+private:
+    static std::int64_t key(int row, int column) { return std::int64_t(row) << 20 | column; }
+    std::unordered_set<std::int64_t> cells_;
+};
+
 bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const PrintTable& x, const PrintTable& y) {
@@ -216,6 +230,7 @@ struct ServingBuild {
     std::vector<xl::Rect> parts;   // the tables' blocks, a table linked across by its parts
     std::vector<xl::Rect> names;   // the guests' name cells
     std::vector<ShownText> texts;
+    CellSet nameCells; // the top-left cells of `names`, looked up for every text
 };
 
 // A name cell's line is the guest's name, two blanks and the title: the name, which a line must
@@ -225,9 +240,7 @@ QString nameOf(const QString& line) {
 }
 
 bool isName(const ServingBuild& build, const ShownText& t) {
-    return std::any_of(build.names.begin(), build.names.end(), [&](const xl::Rect& n) {
-        return n.top == t.area.top && n.left == t.area.left;
-    });
+    return build.nameCells.contains(t.area.top, t.area.left);
 }
 
 // An application fits a line to its cells by measures of its own, up to an eighth narrower than
@@ -312,6 +325,8 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     build.texts = shownTexts(sheet, build.printed);
+    for (const xl::Rect& n : build.names)
+        build.nameCells.insert(n.top, n.left);
     return build;
 }
 
@@ -323,10 +338,11 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
 void keepHeadingsReadable(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const double least = kSizeMargin * seatblocks::kSmallestPrintedPoints * 100 / zoom;
+    CellSet headings; // the middle cell of each block's first row
+    for (auto b = build.printed.begin() + 1; b < build.printed.end(); ++b)
+        headings.insert(b->top, b->left + 2);
     const auto isHeading = [&](const ShownText& t) {
-        return std::any_of(build.printed.begin() + 1, build.printed.end(), [&](const xl::Rect& b) {
-            return t.area.top == b.top && t.area.left == b.left + 2;
-        });
+        return headings.contains(t.area.top, t.area.left);
     };
     for (const ShownText& t : build.texts) {
         if (!t.shrinks || t.downwards || t.area.rowCount() != 1 || !isHeading(t))

@@ -11,8 +11,9 @@
 namespace seatblocks {
 
 std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::Worksheet& before,
-                                                  const QString& password) {
-    std::shared_ptr<xl::Worksheet> copy = seatInput.copy(&before);
+                                                  const QString& password, bool withCells) {
+    std::shared_ptr<xl::Worksheet> copy =
+        seatInput.parent().copySheet(seatInput, &before, nullptr, withCells);
     try {
         copy->unprotect(password);
         xl::Names& names = copy->parent().names();
@@ -24,8 +25,9 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
             if (name->scope() == copy.get() && !pageSetup)
                 local.push_back(name.get());
         }
-        for (xl::Name* name : local)
-            names.remove(*name);
+        // As one change: a formula that reads several of them (a large grid's blocks each
+        // have one) is linked again once, not once a name.
+        names.remove(local);
         // The blocks' merged areas go with the cells the copy's users clear and lay out anew: a
         // clearing that reached into part of one would fail.
         copy->cells().unmerge();

@@ -17,8 +17,9 @@ namespace seatblocks {
 
 // The copy, under the name the engine gives it; `password` is the seat-input sheet's role
 // password, with which the copy's protection is taken off. The print area and print titles, the
-// sheet's page setup, stay the copy's own.
+// sheet's page setup, stay the copy's own. Without `withCells` the copy takes the rows' and
+// columns' sizes and formats but no cell, as a copy all of whose cells are cleared.
 std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::Worksheet& before,
-                                                  const QString& password);
+                                                  const QString& password, bool withCells = true);
 
 } // namespace seatblocks

@@ -9,6 +9,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <span>
 
 namespace xl {
 
@@ -35,7 +36,8 @@ QString repointDefinition(const QVarLengthArray<SheetArea, 1>& areas, const Work
 
 } // namespace
 
-std::shared_ptr<Worksheet> copyWorksheet(Worksheet& source, Workbook& target, int position) {
+std::shared_ptr<Worksheet> copyWorksheet(Worksheet& source, Workbook& target, int position,
+                                         bool withCells) {
     Workbook& from = source.parent();
     const QString name =
         target.findSheet(source.name()) ? target.uniqueSheetName(source.name()) : source.name();
@@ -47,10 +49,13 @@ std::shared_ptr<Worksheet> copyWorksheet(Worksheet& source, Workbook& target, in
     const CellStore& cells = source.cellStore();
     for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {
         const Row& row = *cells.row(r);
+        // A row left without its cells keeps a record only for a size or format of its own.
+        if (!withCells && row.props.isDefault())
+            continue;
         Row& to = copy->cellStore().ensureRow(r);
         to.props = row.props;
         to.props.format = translate(row.props.format);
-        for (const Cell& c : row.cells) {
+        for (const Cell& c : withCells ? std::span(row.cells) : std::span<const Cell>()) {
             Cell& d = copy->cellStore().ensure(r, c.column);
             d = c;
             d.format = translate(c.format);

@@ -206,13 +206,13 @@ void Workbook::moveSheet(Worksheet& sheet, int position) {
 }
 
 std::shared_ptr<Worksheet> Workbook::copySheet(Worksheet& source, Worksheet* before,
-                                               Worksheet* after) {
+                                               Worksheet* after, bool withCells) {
     Workbook& target = before ? before->parent() : after ? after->parent() : *this;
     target.checkStructureEdit();
     calculation_->linkPending();
     target.calculation().linkPending();
     int position = before ? before->index() - 1 : after ? after->index() : target.sheetCount();
-    auto copy = copyWorksheet(source, target, position);
+    auto copy = copyWorksheet(source, target, position, withCells);
     target.setActiveSheet(*copy);
     return copy;
 }

@@ -130,7 +130,10 @@ public:
     void removeSheet(Worksheet& sheet);
     void moveSheet(Worksheet& sheet, int position);
     QString uniqueSheetName(const QString& base) const; // "Sheet4", "名前 (2)"
-    std::shared_ptr<Worksheet> copySheet(Worksheet& source, Worksheet* before, Worksheet* after);
+    // Worksheet.Copy; without `withCells`, for the layers above too: a copy without cells, the
+    // frame of a sheet laid anew (see copyWorksheet).
+    std::shared_ptr<Worksheet> copySheet(Worksheet& source, Worksheet* before, Worksheet* after,
+                                         bool withCells = true);
     void renameSheet(Worksheet& sheet, const QString& name);
     void detach();
 

@@ -23,6 +23,7 @@
 #include "xl/core/LargePages.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
@@ -64,7 +65,7 @@ public:
 // An event whose seat-input sheet holds a block for every table: its name, and for every seat the
 // guest number, a title, the guest's name read from the guest list, a dish and a gift.
 struct Event {
-    xl::Application app;
+    xl::Application app{std::make_shared<xl::io::XlsxFileHandler>()}; // saved on request only
     printsheets::PrintBook book;
     printsheets::Arrangement arrangement;
     EventSize size;
@@ -261,8 +262,17 @@ bool lastTableBuilt(const Event& event, printsheets::PrintSheet which) {
     return false;
 }
 
+// With FESTERIA_PRINT_SHEETS_SAVED=FOLDER the event a case built its sheet in is saved there
+// (untimed) as CASE.xlsx, so that two builds' sheets can be compared part by part.
+void keepBuiltEvent(const char* name, xl::Workbook& event) {
+    const QString folder = qEnvironmentVariable("FESTERIA_PRINT_SHEETS_SAVED");
+    if (!folder.isEmpty())
+        event.saveAs(folder + u'/' + QLatin1StringView(name) + u".xlsx"_s);
+}
+
 // One command of the dialog on the largest event.
-void buildLargest(benchmark::State& state, printsheets::PrintSheet which, bool threePages) {
+void buildLargest(benchmark::State& state, const char* name, printsheets::PrintSheet which,
+                  bool threePages) {
     for (auto _ : state) {
         state.PauseTiming();
         auto event = std::make_unique<Event>(kLargest, threePages);
@@ -276,22 +286,23 @@ void buildLargest(benchmark::State& state, printsheets::PrintSheet which, bool t
             state.SkipWithError("the sheet was not built for every table");
             break;
         }
+        keepBuiltEvent(name, *event->book.edited);
         event.reset();
         state.ResumeTiming();
     }
 }
 
 void Chart625Tables(benchmark::State& state) {
-    buildLargest(state, printsheets::PrintSheet::Chart, false);
+    buildLargest(state, "Chart625Tables", printsheets::PrintSheet::Chart, false);
 }
 void Serving625Tables(benchmark::State& state) {
-    buildLargest(state, printsheets::PrintSheet::Serving, false);
+    buildLargest(state, "Serving625Tables", printsheets::PrintSheet::Serving, false);
 }
 void GiftOrder625Tables(benchmark::State& state) {
-    buildLargest(state, printsheets::PrintSheet::GiftOrder, false);
+    buildLargest(state, "GiftOrder625Tables", printsheets::PrintSheet::GiftOrder, false);
 }
 void ThreePageChart625Tables(benchmark::State& state) {
-    buildLargest(state, printsheets::PrintSheet::Chart, true);
+    buildLargest(state, "ThreePageChart625Tables", printsheets::PrintSheet::Chart, true);
 }
 
 } // namespace

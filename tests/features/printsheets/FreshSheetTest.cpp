@@ -1,6 +1,7 @@
-// A print sheet starts as an emptied copy of the seat-input sheet. The copy is cleared in strips
-// of columns from the right; the sheet it leaves must be the one a single clear of the whole area
-// leaves: the same cells, formulas, formats and merged areas.
+// A print sheet starts as an emptied copy of the seat-input sheet. The copy takes no cell and is
+// cleared in strips of columns from the right; the sheet it leaves must be the one a single clear
+// of the whole area leaves on a whole copy: the same cells, formulas, formats, merged areas, rows
+// and columns.
 
 #include "features/printsheets/PrintBook.h"
 #include "workbook/binding/SheetNames.h"
@@ -34,6 +35,26 @@ std::vector<CellRecord> records(const xl::Worksheet& sheet) {
                              sheet.formulaText(row, cell.column, true), cell.format);
         });
     return all;
+}
+
+// Every row record of a sheet: row, height, hidden, own format; and every column's width.
+using RowRecord = std::tuple<int, double, bool, bool, std::uint32_t>;
+
+std::vector<RowRecord> rowRecords(const xl::Worksheet& sheet) {
+    std::vector<RowRecord> all;
+    const xl::CellStore& store = sheet.cellStore();
+    for (int r = store.nextRow(1); r != 0; r = r < xl::kMaxRows ? store.nextRow(r + 1) : 0) {
+        const xl::RowProps& p = store.row(r)->props;
+        all.emplace_back(r, sheet.rowHeight(r), p.hidden, p.customFormat, p.format);
+    }
+    return all;
+}
+
+std::vector<double> columnWidths(const xl::Worksheet& sheet) {
+    std::vector<double> widths;
+    for (int c = 1; c <= 120; ++c)
+        widths.push_back(sheet.columnWidth(c));
+    return widths;
 }
 
 class FreshSheetTest : public ::testing::Test {
@@ -86,9 +107,19 @@ protected:
 };
 
 TEST_F(FreshSheetTest, TheEmptiedCopyIsTheSheetOneClearLeaves) {
+    // Rows and columns of sizes and formats of their own, within the cells and beyond them.
+    seats->rows(u"7:7"_s).setRowHeight(31.5);
+    seats->rows(u"10:11"_s).setHidden(true);
+    seats->rows(u"13:13"_s).font().setItalic(true);
+    seats->rows(u"60:60"_s).setRowHeight(20.25);
+    seats->columns(u"C:C"_s).setColumnWidth(4.5);
+    seats->columns(u"DA:DA"_s).setHidden(true);
     const std::shared_ptr<xl::Worksheet> expected = clearedInOneGo();
     FreshSheet fresh(book, n::kHaizen.toString(), options);
     EXPECT_EQ(records(fresh.sheet()), records(*expected));
+    EXPECT_EQ(rowRecords(fresh.sheet()), rowRecords(*expected));
+    EXPECT_EQ(columnWidths(fresh.sheet()), columnWidths(*expected));
+    EXPECT_EQ(fresh.sheet().columnHidden(105), expected->columnHidden(105));
     EXPECT_EQ(fresh.sheet().merges(), expected->merges());
     EXPECT_TRUE(fresh.sheet().merges().empty());
     // The seat-input sheet keeps everything.

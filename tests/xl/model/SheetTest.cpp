@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
+#include "xl/model/CellStore.h"
 #include "xl/model/Names.h"
+#include "xl/model/WorkbookCalculation.h"
 
 using namespace xl;
 
@@ -79,6 +81,28 @@ TEST_F(ModelTest, CopyToAnotherWorkbookCarriesFormatsAndNames) {
     Name* name = target->names().find(u"招待者ﾘｽﾄ"_s);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->refersTo(), u"='Sheet1 (2)'!$B$2:$B$9");
+}
+
+// A copy without cells is the frame of the sheet: its rows' and columns' sizes and the names that
+// refer to it, no cell and no formula for the calculation to link.
+TEST_F(ModelTest, CopyWithoutCellsKeepsTheSizesAndNamesAndLinksNoFormula) {
+    sheet->range(u"B2").setValue(Value(u"席"_s));
+    sheet->range(u"C3").setFormula(u"=B2&\"様\""_s);
+    sheet->rows(u"3:3"_s).setRowHeight(30);
+    sheet->rows(u"5:5"_s).setHidden(true);
+    sheet->columns(u"C:C"_s).setColumnWidth(20);
+    book->names().add(u"TblArea1"_s, u"=Sheet1!$B$2:$C$3"_s);
+    const std::size_t linked = book->calculation().calculator().graph().formulaCount();
+    auto copy = book->copySheet(*sheet, nullptr, sheet.get(), false);
+    EXPECT_EQ(copy->name(), u"Sheet1 (2)");
+    EXPECT_FALSE(copy->cellStore().extent());
+    EXPECT_EQ(book->calculation().calculator().graph().formulaCount(), linked);
+    EXPECT_EQ(copy->rowHeight(3), 30);
+    EXPECT_TRUE(copy->rowHidden(5));
+    EXPECT_EQ(copy->rowHeight(2), sheet->rowHeight(2));
+    EXPECT_EQ(copy->columnWidth(3), 20);
+    EXPECT_NE(book->names().find(u"TblArea1"_s, copy.get()), nullptr);
+    EXPECT_EQ(sheet->range(u"C3").value(), Value(u"席様"_s));
 }
 
 TEST_F(ModelTest, VisibilityKeepsOneVisibleSheet) {
