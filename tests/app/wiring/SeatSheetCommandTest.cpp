@@ -121,11 +121,13 @@ TEST_F(SeatSheetCommandTest, ARunOverTheSameArrangementLeavesEverySheetToBeCopie
               QStringList());
 }
 
-// The build computes the basic sheet's clock (NOW, which the deadline warning reads) again: a
-// run over the same arrangement still leaves the formulas it wrote again as they were current,
-// with the clock and its readers the only formulas left to compute at the save.
+// A run over the same arrangement after a save leaves the formulas it wrote again as they were
+// current: at most the basic sheet's clock (NOW) and what reads it, the deadline warning among
+// them, are left to compute at the next save.
 TEST_F(SeatSheetCommandTest, ARunOverTheSameArrangementLeavesOnlyTheClocksReadersToCompute) {
     tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
     const auto generate = [&] {
         prompt.answer(Answer::Ok).answer(Answer::No); // start; no layout drawing
         d.generateSeatSheet();
