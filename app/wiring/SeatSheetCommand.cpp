@@ -90,13 +90,16 @@ void SeatSheetCommand::generate(tableplan::Arrangement& dialog) {
     dialog.setCommandsEnabled(false);
     // The arrangement's save and the build write the event's sheets again: those that come out
     // as they were keep their saved parts, and a run over the same arrangement leaves every
-    // formula current.
+    // formula current. The basic sheet is compared too: the save writes its table count, and
+    // its clock (NOW, which the deadline warning reads) is computed again during the build, a
+    // change of one result rather than of a sheet whose every reader would be computed again.
     std::optional<xl::CellsCheckpoint> checkpoint;
     try {
         checkpoint.emplace(dialog.edited(Sheet::Sekiji).parent(),
                            std::vector<xl::Worksheet*>{
                                &dialog.edited(Sheet::Sekiji), &dialog.edited(Sheet::Syukei),
-                               &dialog.edited(Sheet::Sekifuda), &dialog.edited(Sheet::TblZokusei)});
+                               &dialog.edited(Sheet::Sekifuda), &dialog.edited(Sheet::TblZokusei),
+                               &dialog.edited(Sheet::Kihon)});
     } catch (const std::exception&) {
         // No event bound: the save below reports it.
     }

@@ -60,11 +60,12 @@ std::vector<CellKey> CellIndex::cellsIn(SheetId sheet, const Rect& rect) const {
         for (auto p = pageFrom(pages, top / kPageRows);
              p != pages.end() && p->number <= bottom / kPageRows; ++p) {
             const int base = p->number * kPageRows;
-            const int from = std::max(top, base) - base;
-            const int to = std::min(bottom, base + kPageRows - 1) - base;
-            for (int r = from; r <= to; ++r)
-                if (p->rows.test(std::size_t(r)))
-                    found.emplace_back(sheet, CellPos{base + r + 1, c});
+            const std::size_t from = std::size_t(std::max(top, base) - base);
+            const std::size_t to = std::size_t(std::min(bottom, base + kPageRows - 1) - base);
+            // The set rows word by word, not row by row: most pages hold few.
+            for (std::size_t r = from == 0 ? p->rows._Find_first() : p->rows._Find_next(from - 1);
+                 r <= to; r = p->rows._Find_next(r))
+                found.emplace_back(sheet, CellPos{base + int(r) + 1, c});
         }
     }
     return found;

@@ -463,9 +463,26 @@ std::vector<DependencyGraph::Step> DependencyGraph::evaluationOrder(const CellKe
     return evaluationOrder(std::vector<CellKey>{cell});
 }
 
+bool DependencyGraph::readsNothingDirty(const CellKey& cell) const {
+    const std::uint32_t id = idOf(cell);
+    if (id == kNoId)
+        return true;
+    for (const Area& area : reads_[id].first(entries_[id].pickedStart))
+        if (area.rect.isSingleCell() ? isDirty(CellKey(area.sheet, area.rect.topLeft()))
+                                     : !dirtyCellsIn(area.sheet, area.rect).empty())
+            return false;
+    return true;
+}
+
 std::vector<DependencyGraph::Step>
 DependencyGraph::evaluationOrder(const std::vector<CellKey>& cells) const {
     std::vector<Step> order;
+    // One value asked for, whose formula reads nothing dirty (the most common question while a
+    // sheet is read cell by cell): the formula alone, without the walk's tables.
+    if (cells.size() == 1 && isDirty(cells.front()) && readsNothingDirty(cells.front())) {
+        order.push_back({cells.front(), false});
+        return order;
+    }
     struct Visit {
         int index;
         int lowLink;

@@ -135,6 +135,8 @@ private:
     PatternCache::View patternOf(const FormulaPtr& formula, SheetId sheet);
 
     std::uint32_t idOf(const CellKey& cell) const;
+    // Whether the formula at `cell` reads no dirty cell (and so not itself while dirty).
+    bool readsNothingDirty(const CellKey& cell) const;
     // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
     std::uint32_t entryOf(const CellKey& cell, bool& added);
     void link(std::uint32_t id);

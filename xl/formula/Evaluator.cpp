@@ -148,11 +148,24 @@ Operand Evaluator::evaluate(const Formula& formula, const Node& node) {
     case NodeKind::Function: {
         if (node.function == FunctionId::Unknown)
             return ErrorValue::Name;
+        if (nameDepth_ == 0 && formula.repeatedCallCount() > 0)
+            if (const int repeat = formula.repeatedCall(int(&node - &formula.node(0))); repeat >= 0)
+                return repeatedCall(formula, node, repeat);
         FunctionCall call(*this, formula, node);
         return invokeFunction(node.function, call);
     }
     }
     return ErrorValue::Value;
+}
+
+Operand Evaluator::repeatedCall(const Formula& formula, const Node& node, int repeat) {
+    for (const RepeatedResult& made : repeated_)
+        if (made.formula == &formula && made.repeat == repeat && made.arrayContext == arrayContext_)
+            return made.result;
+    FunctionCall call(*this, formula, node);
+    Operand result = invokeFunction(node.function, call);
+    repeated_.push_back({&formula, repeat, arrayContext_, result});
+    return result;
 }
 
 Operand Evaluator::reference(const AreaRef& area) const {

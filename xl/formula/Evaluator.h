@@ -12,6 +12,8 @@
 #include "xl/formula/Formula.h"
 #include "xl/formula/Operand.h"
 
+#include <vector>
+
 namespace xl::formula {
 
 class Evaluator {
@@ -82,6 +84,16 @@ private:
     }
     ValueArray toArray(const Operand& operand);
 
+    // A call that repeats one already made in the cell's formula takes its result (names'
+    // formulas are not looked at: a definition may be another record at each reading).
+    Operand repeatedCall(const Formula& formula, const Node& node, int repeat);
+    struct RepeatedResult {
+        const Formula* formula;
+        int repeat;
+        bool arrayContext;
+        Operand result;
+    };
+
     EvaluationContext& context_;
     SheetId hostSheet_;
     CellPos host_;
@@ -90,6 +102,7 @@ private:
     bool arrayContext_ = false;
     bool arrayFormula_ = false;
     bool readKeptName_ = false;
+    std::vector<RepeatedResult> repeated_;
 };
 
 // The value of a formula at its host cell. `readKeptName`, when given, tells whether the formula

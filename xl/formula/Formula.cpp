@@ -66,6 +66,74 @@ bool Formula::usesNames() const {
                        [](const Node& n) { return n.kind == NodeKind::Name; });
 }
 
+bool Formula::sameTree(int a, int b) const {
+    if (a == b)
+        return true;
+    const Node& x = node(a);
+    const Node& y = node(b);
+    if (x.kind != y.kind || x.op != y.op || x.function != y.function || x.sheet != y.sheet ||
+        x.childCount != y.childCount)
+        return false;
+    switch (x.kind) {
+    case NodeKind::Number:
+        if (x.number != y.number)
+            return false;
+        break;
+    case NodeKind::Text:
+    case NodeKind::Name:
+        if (text(x) != text(y))
+            return false;
+        break;
+    case NodeKind::Reference:
+        if (!(area(x) == area(y)))
+            return false;
+        break;
+    case NodeKind::Array:
+        if (!(array(x) == array(y)))
+            return false;
+        break;
+    case NodeKind::Function:
+        if (x.function == FunctionId::Unknown && text(x) != text(y))
+            return false;
+        break;
+    default:
+        if (x.index != y.index)
+            return false;
+    }
+    for (int i = 0; i < x.childCount; ++i)
+        if (!sameTree(children_[std::size_t(x.firstChild + i)],
+                      children_[std::size_t(y.firstChild + i)]))
+            return false;
+    return true;
+}
+
+void Formula::findRepeatedCalls() {
+    repeats_.clear();
+    repeatedCalls_ = 0;
+    if (volatile_ || nodes_.size() > std::size_t(INT16_MAX))
+        return;
+    // The calls of known functions with arguments; a formula of few calls is done at once.
+    std::vector<int> calls;
+    for (int i = 0; i < nodeCount(); ++i)
+        if (nodes_[std::size_t(i)].kind == NodeKind::Function &&
+            nodes_[std::size_t(i)].function != FunctionId::Unknown &&
+            nodes_[std::size_t(i)].childCount > 0)
+            calls.push_back(i);
+    for (std::size_t j = 1; j < calls.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i) {
+            const int a = calls[i], b = calls[j];
+            if (nodes_[std::size_t(a)].function != nodes_[std::size_t(b)].function ||
+                !sameTree(a, b))
+                continue;
+            if (repeats_.empty())
+                repeats_.assign(nodes_.size(), -1);
+            if (repeats_[std::size_t(a)] < 0)
+                repeats_[std::size_t(a)] = std::int16_t(repeatedCalls_++);
+            repeats_[std::size_t(b)] = repeats_[std::size_t(a)];
+            break;
+        }
+}
+
 int FormulaBuilder::add(Node n, std::span<const int> children) {
     n.firstChild = int(f_.children_.size());
     n.childCount = int(children.size());
@@ -165,6 +233,7 @@ Formula FormulaBuilder::build() && {
     // The room reserved for the parse is given back: a workbook keeps tens of thousands.
     f_.nodes_.shrink_to_fit();
     f_.children_.shrink_to_fit();
+    f_.findRepeatedCalls();
     return std::move(f_);
 }
 
@@ -220,6 +289,7 @@ Formula withLeaves(const Formula& formula, std::span<const double> numbers,
             break;
         }
     }
+    copy.findRepeatedCalls();
     return copy;
 }
 

@@ -134,6 +134,11 @@ public:
     const QString& keptText() const { return keptText_; }
     // Whether it reads a defined name anywhere.
     bool usesNames() const;
+    // Calls made more than once with the same arguments ("IF(ISERROR(VLOOKUP(…)),"",VLOOKUP(…))"):
+    // the number each such call node shares with its twins, -1 for every other node. A formula
+    // that calls a volatile function has none (each call may give another result).
+    int repeatedCall(int node) const { return repeats_.empty() ? -1 : repeats_[std::size_t(node)]; }
+    int repeatedCallCount() const { return repeatedCalls_; }
     // The record's place in an array formula; nullopt for a formula of one cell.
     const std::optional<ArrayPart>& arrayPart() const { return arrayPart_; }
 
@@ -144,6 +149,9 @@ private:
     friend Formula asArrayMaster(Formula formula, int rows, int columns);
     friend Formula withLeaves(const Formula& formula, std::span<const double> numbers,
                               std::span<const QStringView> names, std::span<const AreaRef> areas);
+    // Numbers the calls that repeat one another (see repeatedCall), after the leaves are set.
+    void findRepeatedCalls();
+    bool sameTree(int a, int b) const;
     std::vector<Node> nodes_;
     std::vector<int> children_;
     std::vector<QString> texts_;
@@ -152,6 +160,8 @@ private:
     std::vector<Spacing> spacing_;
     bool volatile_ = false;
     bool unknownFunction_ = false;
+    std::vector<std::int16_t> repeats_; // empty when no call repeats another
+    int repeatedCalls_ = 0;
     QString keptText_;
     std::optional<ArrayPart> arrayPart_;
 };

@@ -14,9 +14,21 @@ int bandOf(int row) {
     return (row - 1) / kBandRows;
 }
 
-bool anyMeets(const std::vector<Rect>& areas, const Rect& area) {
-    return std::any_of(areas.begin(), areas.end(),
-                       [&](const Rect& m) { return m.intersects(area); });
+const Rect* firstIn(const std::vector<Rect>& areas, const Rect& area) {
+    const auto found =
+        std::find_if(areas.begin(), areas.end(), [&](const Rect& m) { return m.intersects(area); });
+    return found == areas.end() ? nullptr : &*found;
+}
+
+// Of two areas found, the one earlier in the list (the areas of a sheet meet none other, so
+// that only one is ever found; the order keeps the answer the list's own if they did).
+const Rect* earlier(const std::vector<Rect>& merges, const Rect* a, const Rect* b) {
+    if (!a || !b)
+        return a ? a : b;
+    const auto indexOf = [&](const Rect* m) {
+        return std::find(merges.begin(), merges.end(), *m) - merges.begin();
+    };
+    return indexOf(a) <= indexOf(b) ? a : b;
 }
 
 } // namespace
@@ -31,23 +43,34 @@ void MergeIndex::clear() {
 }
 
 bool MergeIndex::meets(const std::vector<Rect>& merges, const Rect& area) {
+    return firstMeeting(merges, area) != nullptr;
+}
+
+std::optional<Rect> MergeIndex::containing(const std::vector<Rect>& merges, CellPos cell) {
+    if (const Rect* found = firstMeeting(merges, Rect::cell(cell)))
+        return *found;
+    return std::nullopt;
+}
+
+const Rect* MergeIndex::firstMeeting(const std::vector<Rect>& merges, const Rect& area) {
     const int first = bandOf(area.top), last = bandOf(area.bottom);
     // A question over many rows reads the list as it is.
     if (last - first > kMostBands || (!built_ && !askedSinceChange_)) {
         askedSinceChange_ = true;
-        return anyMeets(merges, area);
+        return firstIn(merges, area);
     }
     if (!built_) {
         for (const Rect& m : merges)
             insert(m);
         built_ = true;
     }
-    if (anyMeets(tall_, area))
-        return true;
+    const Rect* found = firstIn(tall_, area);
     for (int band = first; band <= last && band < int(bands_.size()); ++band)
-        if (anyMeets(bands_[std::size_t(band)], area))
-            return true;
-    return false;
+        if (const Rect* inBand = firstIn(bands_[std::size_t(band)], area)) {
+            found = earlier(merges, found, inBand);
+            break;
+        }
+    return found;
 }
 
 void MergeIndex::add(const Rect& area) {

@@ -2,6 +2,7 @@
 
 #include "xl/core/CellAddress.h"
 
+#include <optional>
 #include <vector>
 
 namespace xl {
@@ -18,10 +19,15 @@ public:
     // now. The first question after the list changed reads the list itself, so that areas removed
     // one by one cost no more than before; the index is built at the second.
     bool meets(const std::vector<Rect>& merges, const Rect& area);
+    // The area of `merges` that holds the cell, if one does (the first in the list's order).
+    std::optional<Rect> containing(const std::vector<Rect>& merges, CellPos cell);
     // Adds an area appended to the list; an index not built yet stays so.
     void add(const Rect& area);
 
 private:
+    // The first area of `merges` (through the index once it is built) that meets `area`: the
+    // list's own or the index's copy, valid until the list changes.
+    const Rect* firstMeeting(const std::vector<Rect>& merges, const Rect& area);
     void insert(const Rect& area);
 
     bool built_ = false;

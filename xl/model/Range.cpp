@@ -220,10 +220,7 @@ Range Range::specialCells(CellType type) const {
 
 Range Range::mergeArea() const {
     const CellPos p = rect().topLeft();
-    for (const Rect& m : std::as_const(*sheet_).merges())
-        if (m.contains(p.row, p.column))
-            return Range(sheet_, m);
-    return Range(sheet_, Rect::cell(p));
+    return Range(sheet_, sheet_->mergeHolding(p).value_or(Rect::cell(p)));
 }
 
 QString Range::address(bool rowAbsolute, bool columnAbsolute, ReferenceStyle style, bool external,

@@ -191,6 +191,8 @@ public:
     }
     // Whether a merged area meets `area`.
     bool mergeMeets(const Rect& area) { return mergeIndex_.meets(merges_, area); }
+    // The merged area that holds the cell, if one does.
+    std::optional<Rect> mergeHolding(CellPos cell) { return mergeIndex_.containing(merges_, cell); }
     SheetView& view() { return view_; }
     const SheetView& view() const { return view_; }
     SheetProtection& protectionRecord() { return protection_; }

@@ -12,6 +12,7 @@
 #include "xl/model/Range.h"
 #include "xl/model/Window.h"
 #include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 using namespace Qt::StringLiterals;
@@ -118,6 +119,29 @@ TEST_F(SeatSheetCommandTest, ARunOverTheSameArrangementLeavesEverySheetToBeCopie
     EXPECT_EQ(testsupport::differingParts(xl::io::writeXlsx(*edited, xl::io::PartReuse::WriteAll),
                                           afterMove),
               QStringList());
+}
+
+// A run over the same arrangement after a save leaves the formulas it wrote again as they were
+// current: at most the basic sheet's clock (NOW) and what reads it, the deadline warning among
+// them, are left to compute at the next save.
+TEST_F(SeatSheetCommandTest, ARunOverTheSameArrangementLeavesOnlyTheClocksReadersToCompute) {
+    tableplan::Arrangement& d = dialog();
+    d.setHeadRowsText(u"18"_s);
+    d.setSummaryFontText(u"9"_s);
+    const auto generate = [&] {
+        prompt.answer(Answer::Ok).answer(Answer::No); // start; no layout drawing
+        d.generateSeatSheet();
+    };
+    generate();
+    generate();
+    xl::io::writeXlsx(*edited); // every formula computed
+    generate();
+    const xl::formula::SheetId seats = xl::formulaSheetId(sheet(binding::names::kSekiji));
+    int dueOnSeats = 0, dueElsewhere = 0;
+    for (const xl::formula::CellKey& due : edited->calculation().calculator().graph().dirtyCells())
+        ++(due.sheet == seats ? dueOnSeats : dueElsewhere);
+    EXPECT_LE(dueOnSeats, 1) << "the deadline warning at most";
+    EXPECT_LE(dueElsewhere, 8) << "the clock and the cells that read it";
 }
 
 // The frame that counts the tables left while the sheet is built goes before the next question:

@@ -182,3 +182,23 @@ TEST_F(Evaluation, ReferencesToADeletedSheetGiveRefErrors) {
     EXPECT_EQ(value(u"C2"), Value(ErrorValue::Ref));
     EXPECT_EQ(book.formulaText(sheet, at(u"C1"), Notation::A1), u"=#REF!A1+1"_s);
 }
+
+// A call repeated within one formula is computed once: each repetition still gives what its own
+// call gives, in the context it stands in (inside an argument SUMPRODUCT takes as an array,
+// B1:B3*2 is the range doubled; outside it, the host's row of it, and Z100 meets none), and calls
+// that differ by one argument or one reference are not taken for each other.
+TEST_F(Evaluation, ACallRepeatedInAFormulaGivesWhatEachOfItsCallsGives) {
+    ASSERT_FALSE(book.defineName(u"Twin"_s, u"=SUM(Data!R1C2:R2C2)+SUM(Data!R1C2:R2C2)"_s));
+    expectFormulas({
+        {u"=IF(ISERROR(VLOOKUP(2,A1:B3,2,FALSE)),\"\",VLOOKUP(2,A1:B3,2,FALSE))"_s, 20},
+        {u"=IF(ISERROR(VLOOKUP(9,A1:B3,2,FALSE)),\"none\",VLOOKUP(9,A1:B3,2,FALSE))"_s,
+         u"none"_s},
+        {u"=SUM(B1:B2)+SUM(B1:B2)*SUM(B1:B2)"_s, 930},
+        {u"=SUM(B1:B2)&\"/\"&SUM(B1:B3)&\"/\"&SUM(B1:B2)"_s, u"30/60/30"_s},
+        {u"=VLOOKUP(1,A1:B3,2,FALSE)&VLOOKUP(2,A1:B3,2,FALSE)"_s, u"1020"_s},
+        {u"=SUMPRODUCT(SUM(B1:B3*2))&\"/\"&ISERROR(SUM(B1:B3*2))"_s, u"120/TRUE"_s},
+        {u"=ISERROR(SUM(B1:B3*2))&\"/\"&SUMPRODUCT(SUM(B1:B3*2))"_s, u"TRUE/120"_s},
+        {u"=Twin+Twin"_s, 120},
+        {u"=SUM(INDEX(B1:B3,2):B3)+SUM(INDEX(B1:B3,2):B3)"_s, 100},
+    });
+}

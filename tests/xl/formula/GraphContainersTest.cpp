@@ -97,8 +97,10 @@ TEST(CellIndex, FindsTheCellsInsideABlockInColumnOrder) {
             expected.insert({cell.sheet, cell.column, cell.row});
         }
     }
-    for (const Rect rect : {Rect{1, 1, kMaxRows, kMaxColumns}, Rect{200, 2, 700, 4},
-                            Rect{256, 1, 257, 6}, Rect{1999, 6, 2000, 6}}) {
+    for (const Rect rect :
+         {Rect{1, 1, kMaxRows, kMaxColumns}, Rect{200, 2, 700, 4}, Rect{256, 1, 257, 6},
+          Rect{1999, 6, 2000, 6}, Rect{1, 1, 1, 6}, Rect{257, 1, 512, 6}, Rect{255, 2, 256, 5},
+          Rect{513, 1, 513, 6}, Rect{300, 3, 310, 3}}) {
         std::vector<CellKey> want;
         for (const auto& [sheet, column, row] : expected)
             if (sheet == 1 && rect.contains(row, column))

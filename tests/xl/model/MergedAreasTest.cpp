@@ -34,7 +34,8 @@ std::vector<Rect> sorted(std::vector<Rect> areas) {
 // The sheet finds the areas a merge or unmerge meets through an index by bands of rows, kept
 // through merges and rebuilt after other changes of the list: thousands of random merges and
 // unmerges of small, wide and tall areas, with whole rows inserted and deleted between them (which
-// move the areas by the list itself), leave the areas the rules give.
+// move the areas by the list itself), leave the areas the rules give; the merge area of a cell,
+// found through the same index, is the one area that holds it.
 TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
     QRandomGenerator random(20261219);
     MergeModel model;
@@ -69,6 +70,19 @@ TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
             model.areas = sorted(std::as_const(*sheet).merges());
         }
         ASSERT_EQ(sorted(std::as_const(*sheet).merges()), sorted(model.areas)) << "step " << step;
+        for (int probe = 0; probe < 4; ++probe) {
+            // a corner of the area just merged or unmerged, or a cell anywhere
+            const CellPos cell =
+                probe < 2   ? CellPos{r.top, r.left}
+                : probe < 3 ? CellPos{r.bottom, r.right}
+                            : CellPos{1 + int(random.bounded(6000)), 1 + int(random.bounded(70))};
+            const auto holding =
+                std::find_if(model.areas.begin(), model.areas.end(),
+                             [&](const Rect& m) { return m.contains(cell.row, cell.column); });
+            const Rect expected = holding == model.areas.end() ? Rect::cell(cell) : *holding;
+            ASSERT_EQ(sheet->cells(cell.row, cell.column).mergeArea().rect(), expected)
+                << "step " << step << ", cell " << cell.row << "," << cell.column;
+        }
     }
     EXPECT_GT(model.areas.size(), 300u) << "the index held many areas at once";
 }
