@@ -505,7 +505,12 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const PrintBook& book, const Chart
         1e-9));
     room.readableScale = readable / 100.0;
     const ChartTable sample = chartTable(inputs, PrintTable{0, {1, 1, false}, 1, 1});
+    // A grid cell's rows: its print block's and the one empty row the sheet keeps below it (a
+    // seat-input block of more rows a pair leaves more, which the sheet hides).
     const int top = sample.parts.empty() ? at.firstRow : sample.parts.front().origin.row;
+    const int last = sample.parts.empty() ? top + g.gridRowPitch() - 1
+                                          : std::min(top + g.gridRowPitch() - 1,
+                                                     sample.parts.front().area.bottom + 1);
     const std::vector<std::pair<const SeatLine*, ShownText>> texts =
         seatLineTexts(book, inputs, options, tables, sample);
     // A grid cell's height at a scale, its rows as high as their texts need there.
@@ -522,7 +527,7 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const PrintBook& book, const Chart
             h = std::max(h, rowHeightAt(sheet, text, line->font == LineFont::Name, zoom));
         }
         std::pair<double, double> cell{0, 0}; // as they stand, and lowered
-        for (int r = top; r < top + g.gridRowPitch(); ++r) {
+        for (int r = top; r <= last; ++r) {
             const auto text = needed.find(r);
             const double height =
                 std::max(sheet.rowHeight(r), text != needed.end() ? text->second : 0);
