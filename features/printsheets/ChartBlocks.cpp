@@ -3,6 +3,9 @@
 #include "workbook/seatblocks/PrintTemplates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -210,6 +213,57 @@ std::map<int, seatblocks::GridPlace> packedPlaces(const std::vector<PrintTable>&
     return places;
 }
 
+namespace {
+
+// How a packed grid of `columns` prints: the first of the pages that holds it at a readable scale
+// (the pages' count where none does) and the largest scale there, or the largest on any page at
+// the readable scale.
+struct PackedFit {
+    std::size_t page = 0;
+    double scale = 0;
+};
+
+PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                    const std::map<int, double>& cellHeights, int columns) {
+    int rows = 0;
+    int used = 0;
+    for (const auto& [number, place] : packedPlaces(tables, columns)) {
+        const auto t = std::find_if(tables.begin(), tables.end(),
+                                    [n = number](const PrintTable& p) { return p.number == n; });
+        rows = std::max(rows, place.row + t->link().tablesStacked() - 1);
+        used = std::max(used, place.column + t->link().partsAcross() - 1);
+    }
+    const double width = std::max(room.headWidth, used * room.cellWidth);
+    const auto height = [&](int zoom) {
+        if (cellHeights.empty())
+            return room.headHeight + rows * room.cellHeight;
+        const auto at = cellHeights.lower_bound(zoom);
+        return room.headHeight +
+               rows * (at != cellHeights.end() ? at->second : cellHeights.rbegin()->second);
+    };
+    const auto scaleOn = [&](const PageRoom& page, int zoom) {
+        return std::min(page.width / width, page.height / height(zoom));
+    };
+    const PageRoom own{room.pageWidth, room.pageHeight};
+    if (room.readableScale <= 0)
+        return {0, scaleOn(own, 100)};
+    std::vector<PageRoom> pages{own};
+    pages.insert(pages.end(), room.otherPages.begin(), room.otherPages.end());
+    const int readable = int(std::ceil(room.readableScale * 100 - 1e-9));
+    PackedFit fit{pages.size(), 0};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        for (int zoom = 100; zoom >= readable; --zoom) {
+            const double scale = scaleOn(pages[i], zoom);
+            if (scale * 100 >= zoom)
+                return {i, scale};
+        }
+        fit.scale = std::max(fit.scale, scaleOn(pages[i], readable));
+    }
+    return fit;
+}
+
+} // namespace
+
 int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room) {
     int widest = 1;
     int sideBySide = 0;
@@ -219,27 +273,25 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         widest = std::max(widest, t.link().partsAcross());
         sideBySide += t.link().partsAcross();
     }
-    int best = widest;
-    double bestScale = 0;
-    for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
-        int rows = 0;
-        int used = 0;
-        for (const auto& [number, place] : packedPlaces(tables, columns)) {
-            const auto t =
-                std::find_if(tables.begin(), tables.end(),
-                             [n = number](const PrintTable& p) { return p.number == n; });
-            rows = std::max(rows, place.row + t->link().tablesStacked() - 1);
-            used = std::max(used, place.column + t->link().partsAcross() - 1);
+    const auto best = [&](const std::map<int, double>& cellHeights) {
+        int chosen = widest;
+        PackedFit bestFit{SIZE_MAX, 0};
+        for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
+            const PackedFit fit = packedFit(tables, room, cellHeights, columns);
+            if (fit.page < bestFit.page ||
+                (fit.page == bestFit.page && fit.scale > bestFit.scale * 1.0001)) {
+                bestFit = fit;
+                chosen = columns;
+            }
         }
-        const double width = std::max(room.headWidth, used * room.cellWidth);
-        const double height = room.headHeight + rows * room.cellHeight;
-        const double scale = std::min(room.pageWidth / width, room.pageHeight / height);
-        if (scale > bestScale * 1.0001) {
-            bestScale = scale;
-            best = columns;
-        }
-    }
-    return best;
+        return std::pair(chosen, bestFit);
+    };
+    const std::size_t pages = 1 + (room.readableScale > 0 ? room.otherPages.size() : 0);
+    const auto [columns, fit] = best(room.cellHeights);
+    if (fit.page < pages || room.loweredCellHeights.empty())
+        return columns;
+    const auto [lowered, loweredFit] = best(room.loweredCellHeights);
+    return loweredFit.page < pages ? lowered : columns;
 }
 
 int printPairRows(int designCode) {

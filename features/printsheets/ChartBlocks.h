@@ -111,6 +111,12 @@ std::vector<int> closedUpShifts(const std::vector<GridSpan>& tables, int pitch);
 std::map<int, seatblocks::GridPlace> packedPlaces(const std::vector<PrintTable>& tables,
                                                   int columns);
 
+// A page's printable width and height, in points.
+struct PageRoom {
+    double width = 1;
+    double height = 1;
+};
+
 // What the packed grid's choice of columns measures: a grid cell's size and the head blocks'
 // above the grid, in points, and the page's printable proportions.
 struct PackingRoom {
@@ -120,11 +126,25 @@ struct PackingRoom {
     double headHeight = 0;
     double pageWidth = 1;
     double pageHeight = 1;
+    // The other pages the chart may take, in the order it takes them (the larger papers, then
+    // the papers turned), and the scale below which its texts print too small: a grid that a page
+    // holds at that scale is chosen over one that only a later page holds, or none. 0: the page
+    // above alone counts.
+    std::vector<PageRoom> otherPages;
+    double readableScale = 0;
+    // A grid cell's height where the chart prints at a scale (in percent, from the readable one
+    // up; above the last, the last's), its texts taking more lines where one would print too
+    // small; and the same with the rows between its seat lines lowered, which the chart takes where
+    // no page holds it otherwise. Empty: cellHeight at every scale; none lowered.
+    std::map<int, double> cellHeights;
+    std::map<int, double> loweredCellHeights;
 };
 
 // The grid columns, from the widest table's parts across to all the tables side by side, whose
-// packed grid under the head blocks prints at the largest scale on the page; the fewest columns
-// of those that do equally.
+// packed grid under the head blocks fits the first of the pages at the readable scale, at the
+// largest scale there; the fewest columns of those that do equally. Where no page holds any of
+// them, the grid with the cells lowered is chosen so; where none holds that either, the one that
+// prints largest on any page.
 int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room);
 
 // The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.

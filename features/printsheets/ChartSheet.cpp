@@ -66,6 +66,8 @@ constexpr double kHeaderLine = 1.5;
 constexpr int kClosedUpTables = 15;
 // The height an empty row between a table's seat lines is lowered to where no page holds the chart.
 constexpr double kLoweredRow = 4.5;
+// The papers a chart of one page may take, smallest first, as the page fitting takes them.
+constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 // LibreOffice fits a shrinking line into up to this much less width than the page fitting
 // estimates (a ten-column name printed 7.9 points where 8.5 were estimated). Allowed for on
 // charts of more tables than one page is meant for: on a chart of one page's tables, the names
@@ -426,28 +428,126 @@ double lineHeight(const BuildOptions& options, LineFont font) {
     return textLineHeight(sizePoints(group, options.fonts[int(group)].size));
 }
 
+// The texts of the tables' seat lines, read from their seat-input blocks, each in the cells of
+// the line of `sample` (a table's print block) that shows it there: a table's pair beyond the
+// sample's (a table linked down) in the line of its pair as many pairs up.
+std::vector<std::pair<const SeatLine*, ShownText>>
+seatLineTexts(const PrintBook& book, const ChartInputs& inputs, const BuildOptions& options,
+              const std::vector<PrintTable>& tables, const ChartTable& sample) {
+    std::vector<std::pair<const SeatLine*, ShownText>> texts;
+    if (sample.parts.empty())
+        return texts;
+    const seatblocks::BlockGeometry& g = inputs.geometry;
+    const std::vector<SeatLine>& lines = sample.parts.front().lines;
+    const int samplePairs = int(lines.size()) / 4;
+    xl::Worksheet& seats = book.sheet(inputs.seatSheet);
+    for (const PrintTable& t : tables) {
+        if (!t.isBuilt() || samplePairs == 0)
+            continue;
+        const seatblocks::TableLink link = t.link();
+        const bool across = link.type == seatblocks::LinkType::Across;
+        const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
+        for (int k = 1; k <= (across ? link.count : 1); ++k) {
+            const xl::CellPos seat =
+                g.blockOrigin(t.place, k, inputs.oneGridColumn, inputs.placement);
+            for (int i = 1; i <= pairs; ++i) {
+                for (int side = 0; side < 2; ++side) {
+                    const seatblocks::SeatCells cells =
+                        g.seatCells(side == 0 ? seatblocks::Side::Left : seatblocks::Side::Right);
+                    const seatblocks::BlockOffset sources[] = {cells.title, cells.nameLine};
+                    for (int kind = 0; kind < 2; ++kind) {
+                        const SeatLine& line =
+                            lines[std::size_t(((i - 1) % samplePairs) * 4 + side * 2 + kind)];
+                        const seatblocks::BlockOffset& source = sources[kind];
+                        const QString text = seats
+                                                 .cells(seat.row + g.pairRowOffset(i) + source.row,
+                                                        seat.column + source.column)
+                                                 .text()
+                                                 .trimmed();
+                        if (text.isEmpty())
+                            continue;
+                        const FontGroup group = line.font == LineFont::Name
+                                                    ? FontGroup::Name
+                                                    : FontGroup::TitleAndReading;
+                        texts.push_back({&line,
+                                         {{line.cell.row, line.cell.column, line.cell.row,
+                                           std::max(line.cell.column, line.lastColumn)},
+                                          text,
+                                          sizePoints(group, options.fonts[int(group)].size),
+                                          true}});
+                    }
+                }
+            }
+        }
+    }
+    return texts;
+}
+
 // What the choice of the packed grid's columns measures on the sheet as it stands: a grid cell's
-// columns and rows (those of a seat line as high as its font needs) and the head blocks', and the
-// page's proportions.
-PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
-                        const BuildOptions& options, const xl::Rect& head) {
+// columns and rows (those of a seat line as high as its texts need at the readable scale) and the
+// head blocks', and the pages the chart may take.
+PackingRoom packingRoom(xl::Worksheet& sheet, const PrintBook& book, const ChartInputs& inputs,
+                        const BuildOptions& options, const std::vector<PrintTable>& tables,
+                        const xl::Rect& head) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
     const seatblocks::Placement& at = inputs.placement;
     PackingRoom room;
     room.cellWidth = 0;
     for (int c = at.firstColumn; c < at.firstColumn + g.columnPitch(); ++c)
         room.cellWidth += seatblocks::printedColumnWidth(sheet, c);
-    std::map<int, double> needed;
+    // The scale below which a text that keeps its size, or takes more lines at its size, prints
+    // too small: the guidance, the titles and readings and the tables' names at their fonts.
+    const auto floor = [&](FontGroup group, double smallest) {
+        return kSizeMargin * smallest / sizePoints(group, options.fonts[int(group)].size);
+    };
+    const int readable = int(std::ceil(
+        100 * std::max({floor(FontGroup::Guidance, seatblocks::kSmallestPrintedPoints),
+                        floor(FontGroup::TitleAndReading, seatblocks::kSmallestPrintedPoints),
+                        floor(FontGroup::Name, seatblocks::kSmallestNamePoints)}) -
+        1e-9));
+    room.readableScale = readable / 100.0;
     const ChartTable sample = chartTable(inputs, PrintTable{0, {1, 1, false}, 1, 1});
-    for (const ChartPart& part : sample.parts) {
-        needed[part.heading.cell.row] = lineHeight(options, LineFont::Name);
-        for (const SeatLine& line : part.lines)
-            needed[line.cell.row] = std::max(needed[line.cell.row], lineHeight(options, line.font));
-    }
+    // A grid cell's rows: its print block's and the one empty row the sheet keeps below it (a
+    // seat-input block of more rows a pair leaves more, which the sheet hides).
     const int top = sample.parts.empty() ? at.firstRow : sample.parts.front().origin.row;
-    room.cellHeight = 0;
-    for (int r = top; r < top + g.gridRowPitch(); ++r)
-        room.cellHeight += std::max(sheet.rowHeight(r), needed[r]);
+    const int last = sample.parts.empty() ? top + g.gridRowPitch() - 1
+                                          : std::min(top + g.gridRowPitch() - 1,
+                                                     sample.parts.front().area.bottom + 1);
+    const std::vector<std::pair<const SeatLine*, ShownText>> texts =
+        seatLineTexts(book, inputs, options, tables, sample);
+    // A grid cell's height at a scale, its rows as high as their texts need there.
+    const auto cellHeights = [&](int zoom) {
+        std::map<int, double> needed;
+        for (const ChartPart& part : sample.parts) {
+            needed[part.heading.cell.row] = lineHeight(options, LineFont::Name);
+            for (const SeatLine& line : part.lines)
+                needed[line.cell.row] =
+                    std::max(needed[line.cell.row], lineHeight(options, line.font));
+        }
+        for (const auto& [line, text] : texts) {
+            double& h = needed[line->cell.row];
+            h = std::max(h, rowHeightAt(sheet, text, line->font == LineFont::Name, zoom));
+        }
+        std::pair<double, double> cell{0, 0}; // as they stand, and lowered
+        for (int r = top; r <= last; ++r) {
+            const auto text = needed.find(r);
+            const double height =
+                std::max(sheet.rowHeight(r), text != needed.end() ? text->second : 0);
+            cell.first += height;
+            cell.second += text != needed.end() ? height : std::min(height, kLoweredRow);
+        }
+        return cell;
+    };
+    // From the readable scale up to the one at which every text reads on one line.
+    const std::pair<double, double> oneLine = cellHeights(100);
+    room.cellHeight = oneLine.first;
+    for (int zoom = readable; zoom <= 100; ++zoom) {
+        const std::pair<double, double> cell = zoom < 100 ? cellHeights(zoom) : oneLine;
+        room.cellHeights[zoom] = cell.first;
+        room.loweredCellHeights[zoom] = cell.second;
+        if (cell == oneLine)
+            break;
+    }
     for (int c = head.left; c <= head.right; ++c)
         room.headWidth += seatblocks::printedColumnWidth(sheet, c);
     for (int r = head.top; r < at.firstRow; ++r)
@@ -461,6 +561,24 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
         seatblocks::printedPage(setup, paper ? *paper : *seatblocks::paperSides(xl::paper::kA4));
     room.pageWidth = page.width;
     room.pageHeight = page.height;
+    // The larger papers, then all of them turned, as the chart takes them where the planner's
+    // page does not hold it.
+    const int* own =
+        std::find(std::begin(kOnePagePapers), std::end(kOnePagePapers), setup.paperSize());
+    if (own == std::end(kOnePagePapers))
+        own = std::begin(kOnePagePapers);
+    std::vector<PageRoom> turned;
+    for (const int* p = own; p != std::end(kOnePagePapers); ++p) {
+        const seatblocks::PrintedPage larger =
+            seatblocks::printedPage(setup, *seatblocks::paperSides(*p));
+        if (p != own)
+            room.otherPages.push_back({larger.width, larger.height});
+        turned.push_back({larger.height + (setup.topMargin() + setup.bottomMargin()) -
+                              (setup.leftMargin() + setup.rightMargin()),
+                          larger.width + (setup.leftMargin() + setup.rightMargin()) -
+                              (setup.topMargin() + setup.bottomMargin())});
+    }
+    room.otherPages.insert(room.otherPages.end(), turned.begin(), turned.end());
     return room;
 }
 
@@ -469,11 +587,12 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
 // most the tables of one page packs them into the grid columns that print them largest; a larger
 // one into as many grid columns as the hall's grid uses, so that its pages still part between
 // whole grid columns and rows. The three-page chart keeps its places.
-void packGrid(xl::Worksheet& sheet, const Arrangement& arrangement, ChartInputs& inputs,
-              const BuildOptions& options, const xl::Rect& head) {
+void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
+              ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
     int columns = 1;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
-        columns = packedColumns(arrangement.tables, packingRoom(sheet, inputs, options, head));
+        columns = packedColumns(arrangement.tables, packingRoom(sheet, book, inputs, options,
+                                                                arrangement.tables, head));
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())
@@ -619,7 +738,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                              {},
                              {}};
         if (!joined) {
-            packGrid(sheet, arrangement, *inputs, options,
+            packGrid(sheet, book, arrangement, *inputs, options,
                      {3, 3, 17, placed(templates::chartTitle(), {3, 17}).right});
             closeUpGrid(arrangement, *inputs);
         }

@@ -780,6 +780,14 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
     return int(std::ceil(zoom - 1e-9));
 }
 
+double rowHeightAt(const xl::Worksheet& sheet, const ShownText& text, bool name, int zoom) {
+    const std::vector<ShownText> one{text};
+    const TextFitting fitting(sheet, one,
+                              name ? std::vector<xl::Rect>{text.area} : std::vector<xl::Rect>{});
+    const FittedText& f = fitting.texts().front();
+    return needsWrapping(f, zoom) ? wrapped(f, zoom).height() : textLineHeight(text.size);
+}
+
 double textLineHeight(double size) {
     return size * kLineHeight;
 }

@@ -118,6 +118,11 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn = false);
 
+// The height the row of `text` takes where the sheet prints at `zoom`: its line's, or, where one
+// line of the text that shrinks prints too small there, the lines fitTextsToPaper gives it
+// (`name`: it is a guest's name).
+double rowHeightAt(const xl::Worksheet& sheet, const ShownText& text, bool name, int zoom);
+
 // The height a line of text of `size` points takes in its row, with the room that makes the
 // lines read apart: fitRowsToText makes a row so high.
 double textLineHeight(double size);

@@ -499,15 +499,34 @@ TEST(PackedGrid, TheColumnsAreThoseThatPrintTheGridLargest) {
     std::vector<PrintTable> nine;
     for (int t = 1; t <= 9; ++t)
         nine.push_back(tableAt(t, 2 * t - 1, 1 + t % 2));
-    const PackingRoom landscape{100, 50, 0, 0, 400, 300};
+    const PackingRoom landscape{100, 50, 0, 0, 400, 300, {}, 0, {}, {}};
     EXPECT_EQ(packedColumns(nine, landscape), 3); // 3 × 3: 300 × 150 at 1.33
-    const PackingRoom portrait{100, 50, 0, 0, 300, 400};
+    const PackingRoom portrait{100, 50, 0, 0, 300, 400, {}, 0, {}, {}};
     EXPECT_EQ(packedColumns(nine, portrait), 2); // 2 × 5: 200 × 250 at 1.5
     // The head blocks above the grid leave its rows less height: 5 × 2, 500 × 350 at 0.8.
-    const PackingRoom underAHead{100, 50, 0, 250, 400, 300};
+    const PackingRoom underAHead{100, 50, 0, 250, 400, 300, {}, 0, {}, {}};
     EXPECT_EQ(packedColumns(nine, underAHead), 5);
     const std::vector<PrintTable> linked{tableAt(1, 1, 1, 2, 4), tableAt(2, 2, 1)};
     EXPECT_EQ(packedColumns(linked, portrait), 4);
+}
+
+// Tables of tall blocks on a page lying on its side: the grid that prints largest there (all eight
+// side by side, at 0.35) fits no page at the readable scale, while four a row fit the largest
+// paper turned upright (400 × 600 at 0.667). The grid is chosen for the first page that holds it
+// readably, the larger papers and the papers turned counted as the chart takes them.
+TEST(PackedGrid, TheColumnsAreThoseOfTheFirstPageThatHoldsTheGridReadably) {
+    std::vector<PrintTable> eight;
+    for (int t = 1; t <= 8; ++t)
+        eight.push_back(tableAt(t, 1, t));
+    // A4 lying, then A3 lying, A4 upright and A3 upright, in points as the proportions go.
+    const std::vector<PageRoom> others{{400, 282}, {200, 282}, {282, 400}};
+    const PackingRoom ownPageOnly{100, 300, 0, 0, 282, 200, others, 0, {}, {}};
+    EXPECT_EQ(packedColumns(eight, ownPageOnly), 8);
+    const PackingRoom readable{100, 300, 0, 0, 282, 200, others, 0.6, {}, {}};
+    EXPECT_EQ(packedColumns(eight, readable), 4);
+    // Where the larger lying page holds them readably, it comes first: eight a row at 0.5.
+    const PackingRoom smaller{100, 300, 0, 0, 282, 200, others, 0.5, {}, {}};
+    EXPECT_EQ(packedColumns(eight, smaller), 8);
 }
 
 // A packed table's print block stands at its printed place while its seat lines read its own

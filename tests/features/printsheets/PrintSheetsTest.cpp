@@ -535,6 +535,13 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
 //   seat lines kept the chart from one page (9 tables of 24 seats, 15 of 16). Those rows are
 //   lowered where one page then holds the chart ("A chart that no page holds lowers the room
 //   between its seat lines").
+// - eleven tables of ten seats, one linked across and one linked down over three, whose titles of
+//   twelve characters and names of seven take two lines at the readable scale: the packed grid's
+//   columns were chosen for the planner's page as the rows stand before the texts take more lines,
+//   and the chart printed on five A4 pages, the first holding only the head blocks. The columns are
+//   chosen for the first page up to A3, in either orientation, that holds the grid readably, the
+//   rows as high as the texts need there ("A chart of up to 15 tables prints its tables packed, in
+//   reading order").
 // One page holds the blocks, their drawings and their copy marks.
 struct OnePageChartCase {
     const char* label;
@@ -542,6 +549,9 @@ struct OnePageChartCase {
     int seats;
     int designCode;
     bool lastLinkedAcross;
+    // Table 9 linked across over two tables, the last linked down over three, every title twelve
+    // characters long and every name of seven.
+    bool linkedBothWaysLongTitles = false;
 };
 
 class OnePageChartSetup : public PrintFixture,
@@ -557,6 +567,17 @@ protected:
             install::DemoTable& last = shape.event.tables.back();
             last.linkType = 2;
             last.linkCount = 2;
+        }
+        if (GetParam().linkedBothWaysLongTitles) {
+            shape.event.tables[8].linkType = 2;
+            shape.event.tables[8].linkCount = 2;
+            shape.event.tables.back().linkType = 3;
+            shape.event.tables.back().linkCount = 3;
+            for (install::DemoGuest& g : shape.event.guests) {
+                g.relation = u"株式会社フェステリア食品営"_s.left(12);
+                g.name.surname = u"長宗我部"_s;
+                g.name.givenName = u"佐知子"_s;
+            }
         }
         return shape;
     }
@@ -582,7 +603,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OnePageChartCase{"TwelveTablesTheLastLinkedAcross", 12, 16, 1, true},
                       OnePageChartCase{"FourteenTablesTheLastLinkedAcross", 14, 16, 1, true},
                       OnePageChartCase{"NineTablesOf24SeatsFiveRowsAPair", 9, 24, 12, false},
-                      OnePageChartCase{"FifteenTablesOf16SeatsFiveRowsAPair", 15, 16, 12, false}),
+                      OnePageChartCase{"FifteenTablesOf16SeatsFiveRowsAPair", 15, 16, 12, false},
+                      OnePageChartCase{"ElevenTablesLinkedBothWaysWithTitlesOnTwoLines", 11, 10, 12,
+                                       false, true}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });
 
 } // namespace
