@@ -51,9 +51,6 @@ constexpr double kMarkWidthInEms = 2.6;
 // The head marks' box, as the original draws it.
 constexpr double kHeadMarkWidth = 260;
 constexpr double kHeadMarkHeight = 170;
-// The three-page chart's column width (3.5 × 4.2) and row height.
-constexpr double kJoinedColumnWidth = 14.7;
-constexpr double kJoinedRowHeight = 15;
 // The share of the free columns between the seat lines that a table's drawing takes.
 constexpr double kDrawingShare = 0.9;
 // The guidance block's last column (Q).

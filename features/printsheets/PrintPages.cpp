@@ -83,27 +83,46 @@ int sparingEnd(const std::vector<double>& sizes, const std::vector<int>& crossed
     return best;
 }
 
+// A page that carries less than this share of its length is one the measures call sparse.
+constexpr double kLeastPageShare = 0.25;
+
+// The last place from `start` within `capacity` where no span crosses (-1 where none does), and
+// the last place the capacity reaches.
+std::pair<int, int> stripEnds(const std::vector<double>& sizes, const std::vector<int>& crossed,
+                              double capacity, int start) {
+    const int count = int(sizes.size());
+    int best = -1;
+    int full = start + 1;
+    double used = 0;
+    for (int end = start + 1; end <= count; ++end) {
+        used += sizes[std::size_t(end - 1)];
+        if (used > capacity && end > start + 1)
+            break;
+        full = end;
+        if (crossed[std::size_t(end)] == 0)
+            best = end;
+    }
+    return {best, full};
+}
+
 // The strips of `sizes`: each as long as fits `capacity` and ends where no span crosses; a span
 // longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it,
-// where sparingEnd says.
+// where sparingEnd says. With `fillShort`, a strip whose clean end leaves it under a quarter of
+// the capacity, before spans that no strip holds whole (they are cut wherever the strip after it
+// ends), takes its full length instead: a heading above tables taller than a page shares its page
+// with their first rows.
 std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
                                         const std::vector<int>& crossed, double capacity,
-                                        bool sparing = false) {
+                                        bool sparing = false, bool fillShort = false) {
     const int count = int(sizes.size());
     std::vector<std::pair<int, int>> result;
     int start = 0;
     while (start < count) {
-        int best = -1;
-        int full = start + 1;
-        double used = 0;
-        for (int end = start + 1; end <= count; ++end) {
-            used += sizes[std::size_t(end - 1)];
-            if (used > capacity && end > start + 1)
-                break;
-            full = end;
-            if (crossed[std::size_t(end)] == 0)
-                best = end;
-        }
+        auto [best, full] = stripEnds(sizes, crossed, capacity, start);
+        if (fillShort && best > 0 && best < full &&
+            sum(sizes, start, best - 1) < kLeastPageShare * capacity &&
+            stripEnds(sizes, crossed, capacity, best).first < 0)
+            best = -1;
         if (best < 0)
             best = sparing ? sparingEnd(sizes, crossed, capacity, start, full) : full;
         result.push_back({start, best - 1});
@@ -120,9 +139,6 @@ int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<
     return forced;
 }
 
-// A page that carries less than this share of its length is one the measures call sparse.
-constexpr double kLeastPageShare = 0.25;
-
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
 // half the given one, that parts the sizes into no more strips and cuts no more spans. The last
 // strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
@@ -130,12 +146,13 @@ constexpr double kLeastPageShare = 0.25;
 // that takes no more strips, and stay so, unless the last one would carry under a quarter of a
 // page.
 std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
-                                            const std::vector<int>& crossed, double capacity) {
-    std::vector<std::pair<int, int>> best = strips(sizes, crossed, capacity);
+                                            const std::vector<int>& crossed, double capacity,
+                                            bool fillShort = false) {
+    std::vector<std::pair<int, int>> best = strips(sizes, crossed, capacity, false, fillShort);
     if (best.size() < 2)
         return best;
     if (forcedCuts(best, crossed) > 0) {
-        std::vector<std::pair<int, int>> spared = strips(sizes, crossed, capacity, true);
+        std::vector<std::pair<int, int>> spared = strips(sizes, crossed, capacity, true, fillShort);
         if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
             best = std::move(spared);
     }
@@ -148,7 +165,7 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
     double high = capacity;
     for (int step = 0; step < 24; ++step) {
         const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true);
+        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
         if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
             best = std::move(tried);
             high = middle;
@@ -447,6 +464,8 @@ namespace {
 struct PartedPages {
     PagePlan plan;
     int cutBlocks = 0;
+    int cut = 0;    // blocks a page edge cuts
+    int sparse = 0; // pages under a quarter used
 };
 
 // The sheet parted into pages of one paper: bands of rows, each parted across between columns no
@@ -454,10 +473,13 @@ struct PartedPages {
 // used, columns no block crosses, each parted down on its own (columns first).
 class Parting {
 public:
-    Parting(const PageInputs& in, const PrintablePaper& paper, bool even)
+    // With `fillShort`, a band of rows under a quarter of a page above blocks taller than a page
+    // takes the page's full height (strips).
+    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort)
         : in_(in)
         , area_(in.area)
-        , even_(even) {
+        , even_(even)
+        , fillShort_(fillShort) {
         zoom_ = std::clamp(in.readableZoom, 10, 100);
         pageWidth_ = paper.width * 100 / zoom_;
         pageHeight_ = paper.height * 100 / zoom_;
@@ -475,6 +497,8 @@ public:
         result.plan.zoom = zoom_;
         result.plan.pages = parted.rects;
         result.cutBlocks = parted.cutEdges;
+        result.cut = parted.cut;
+        result.sparse = parted.sparse;
         return result;
     }
 
@@ -500,9 +524,10 @@ private:
     };
 
     std::vector<std::pair<int, int>> stripsOf(const std::vector<double>& sizes,
-                                              const std::vector<int>& crossed,
-                                              double capacity) const {
-        return even_ ? evenStrips(sizes, crossed, capacity) : strips(sizes, crossed, capacity);
+                                              const std::vector<int>& crossed, double capacity,
+                                              bool fillShort = false) const {
+        return even_ ? evenStrips(sizes, crossed, capacity, fillShort)
+                     : strips(sizes, crossed, capacity, false, fillShort);
     }
 
     // The strips of the rows from `first` to `last`, as indices of the area's rows.
@@ -511,7 +536,7 @@ private:
         const std::vector<double> sizes(in_.rowHeights.begin() + first,
                                         in_.rowHeights.begin() + last + 1);
         const std::vector<int> own(crossed.begin() + first, crossed.begin() + last + 2);
-        std::vector<std::pair<int, int>> parts = stripsOf(sizes, own, pageHeight_);
+        std::vector<std::pair<int, int>> parts = stripsOf(sizes, own, pageHeight_, fillShort_);
         for (auto& [a, b] : parts)
             a += first, b += first;
         return parts;
@@ -655,14 +680,16 @@ private:
     const PageInputs& in_;
     const xl::Rect& area_;
     bool even_ = false;
+    bool fillShort_ = false;
     int zoom_ = 100;
     double pageWidth_ = 0;
     double pageHeight_ = 0;
     std::vector<int> rowCrossed_;
 };
 
-PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even) {
-    return Parting(in, paper, even).pages(paper);
+PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
+                    bool fillShort = false) {
+    return Parting(in, paper, even, fillShort).pages(paper);
 }
 
 } // namespace
@@ -677,11 +704,21 @@ PagePlan planPages(const PageInputs& in) {
         if (fit >= in.readableZoom)
             return {paper.size, paper.turned, fit, {area}};
     }
-    // The even parting, unless its bands, parted across, take more pages than the greedy one.
+    // The even parting, unless its bands, parted across, take more pages than the greedy one;
+    // the same with short bands above blocks taller than a page filling their pages, where that
+    // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
     const auto parting = [&](const PrintablePaper& paper) {
-        PartedPages even = pagesOn(in, paper, true);
-        PartedPages greedy = pagesOn(in, paper, false);
-        return even.plan.pages.size() <= greedy.plan.pages.size() ? even : greedy;
+        const auto chosen = [&](bool fillShort) {
+            PartedPages even = pagesOn(in, paper, true, fillShort);
+            PartedPages greedy = pagesOn(in, paper, false, fillShort);
+            return even.plan.pages.size() <= greedy.plan.pages.size() ? even : greedy;
+        };
+        PartedPages plain = chosen(false);
+        PartedPages filled = chosen(true);
+        const bool better = filled.cut <= plain.cut &&
+                            filled.plan.pages.size() <= plain.plan.pages.size() &&
+                            filled.sparse < plain.sparse;
+        return better ? filled : plain;
     };
     PartedPages parted = parting(in.papers.front());
     // Blocks taller than the planner's page print whole, where they can, on its paper turned.

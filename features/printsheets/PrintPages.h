@@ -62,6 +62,10 @@ struct PagePlan {
 // later half where the fewest other blocks cross, where that takes no more pages; and evenly
 // where the last page would be under a quarter used), unless the first paper turned (when it is
 // among the papers) cuts fewer blocks on no more pages: then the pages are of the paper turned.
+// A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
+// holds whole, takes the page's full length instead (a heading shares its page with the first rows
+// of tall tables), where that cuts no more blocks on no more pages with fewer pages under a
+// quarter used.
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns

@@ -2,12 +2,37 @@
 
 #include "features/printsheets/GridPlaces.h"
 #include "workbook/seatblocks/PrintTemplates.h"
+#include "workbook/seatblocks/PrintedPage.h"
+#include "xl/model/PageLayout.h"
+#include "xl/model/Worksheet.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace printsheets {
+
+namespace {
+
+// The first grid row's top row, below the head blocks.
+constexpr int kFirstGridRow = 19;
+// The sheet columns of a grid column, and of the title block.
+constexpr int kGridColumnWidth = 9;
+constexpr int kTitleColumns = 17;
+// The chart's margins, in inches.
+constexpr double kMarginInches = 0.3;
+
+// The grid rows stand as far apart as three-row pairs for the designs 0 to 3, else five.
+int pitchFactor(const seatblocks::BlockGeometry& g) {
+    return g.designCode() >= 0 && g.designCode() <= 3 ? 3 : 5;
+}
+
+// The sheet rows of one grid row.
+int gridRowPitch(const seatblocks::BlockGeometry& g) {
+    return g.seatsPerTable() / 2 * pitchFactor(g) + 4;
+}
+
+} // namespace
 
 JoinedChartHeader joinedChartHeader(int layoutColumns, int shift) {
     JoinedChartHeader h;
@@ -29,13 +54,50 @@ JoinedChartHeader joinedChartHeader(const Arrangement& arrangement) {
         if (t.place.column == width && t.place.shifted)
             shift = 5;
     }
-    return joinedChartHeader(width, shift);
+    JoinedChartHeader header = joinedChartHeader(width, shift);
+    if (int(arrangement.tables.size()) > kPackedJoinedTables) {
+        // A chart of several pages: its title and principals over the first two grid columns, on
+        // the first page.
+        const JoinedChartHeader left = joinedChartHeader(2, 0);
+        header.titleColumn = left.titleColumn;
+        header.principalsColumn = left.principalsColumn;
+    }
+    return header;
+}
+
+PackingRoom joinedPackingRoom(const seatblocks::BlockGeometry& geometry) {
+    const double column =
+        xl::columnWidthPixels(kJoinedColumnWidth) * xl::kPointsPerPixel * seatblocks::kWiderColumns;
+    const seatblocks::PaperSides a4 = *seatblocks::paperSides(xl::paper::kA4);
+    const double margins = 2 * kMarginInches * 72;
+    PackingRoom room;
+    room.cellWidth = kGridColumnWidth * column;
+    room.cellHeight = gridRowPitch(geometry) * kJoinedRowHeight;
+    room.headWidth = kTitleColumns * column;
+    room.headHeight = (kFirstGridRow - 1) * kJoinedRowHeight;
+    room.pageWidth = a4.longSide - margins;
+    room.pageHeight = a4.shortSide - margins;
+    return room;
 }
 
 Arrangement closedUpJoinedArrangement(const Arrangement& arrangement) {
     Arrangement closed = arrangement;
-    closed.tables = closedUpPlaces(arrangement.tables);
-    if (const int width = closedUpWidth(arrangement.tables); width > 0)
+    if (!arrangement.geometry) {
+        closed.tables = closedUpPlaces(arrangement.tables);
+        if (const int width = closedUpWidth(arrangement.tables); width > 0)
+            closed.rightmostColumn = closed.highestColumn = width;
+        return closed;
+    }
+    const int columns = packedColumns(arrangement.tables, joinedPackingRoom(*arrangement.geometry));
+    const std::map<int, seatblocks::GridPlace> places = packedPlaces(arrangement.tables, columns);
+    int width = 0;
+    for (PrintTable& t : closed.tables) {
+        if (const auto packed = places.find(t.number); packed != places.end()) {
+            t.place = packed->second;
+            width = std::max(width, t.place.column + t.link().partsAcross() - 1);
+        }
+    }
+    if (width > 0)
         closed.rightmostColumn = closed.highestColumn = width;
     return closed;
 }
@@ -99,10 +161,9 @@ ChartTable joinedChartTable(const JoinedChartInputs& in, const PrintTable& table
     const seatblocks::BlockGeometry& g = in.geometry;
     const seatblocks::TableLink link = table.link();
     const int seats = g.seatsPerTable();
-    // The grid rows stand as far apart as three-row pairs for the designs 0 to 3, else five.
-    const int pitchFactor = g.designCode() >= 0 && g.designCode() <= 3 ? 3 : 5;
-    const int top = (table.place.row - 1) * (seats / 2 * pitchFactor + 4) + 19;
-    const int gridLeft = (table.place.column - 1) * 9 + (table.place.shifted ? 8 : 3);
+    const int top = (table.place.row - 1) * gridRowPitch(g) + kFirstGridRow;
+    const int gridLeft =
+        (table.place.column - 1) * kGridColumnWidth + (table.place.shifted ? 8 : 3);
     const bool across = link.type == seatblocks::LinkType::Across;
     const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
     for (int k = 1; k <= link.partsAcross(); ++k) {
@@ -126,7 +187,7 @@ ChartTable joinedChartTable(const JoinedChartInputs& in, const PrintTable& table
     double row = top;
     int column = t.parts.front().origin.column;
     if (across) {
-        row = top + 3 + roundHalfEven(seats * pitchFactor / 4.0);
+        row = top + 3 + roundHalfEven(seats * pitchFactor(g) / 4.0);
         column = gridLeft + 4 * (link.count - 1);
     }
     t.drawingCell = joinedDrawingCell(g.designCode(), seats, row, column);

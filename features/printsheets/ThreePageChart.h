@@ -9,6 +9,14 @@
 
 namespace printsheets {
 
+// The three-page chart's column width (3.5 × 4.2: the seat-input sheet's, 4.2 times) and row
+// height.
+inline constexpr double kJoinedColumnWidth = 14.7;
+inline constexpr double kJoinedRowHeight = 15;
+// A three-page chart of this many tables at most is meant for one page; one of more prints its
+// title and principals over its first grid columns.
+inline constexpr int kPackedJoinedTables = 15;
+
 struct JoinedChartHeader {
     int layoutColumns = 1;    // the width of the joined layout in grid columns
     int shift = 0;            // 5 when a table of the rightmost column stands on a shifted row
@@ -22,12 +30,22 @@ struct JoinedChartHeader {
 JoinedChartHeader joinedChartHeader(int layoutColumns, int shift);
 
 // The layout's width read from an arrangement of joined pages: R3, or O3 when R3 is 0; with
-// tables on more than one page, O3, the highest of the columns the opening joined.
+// tables on more than one page, O3, the highest of the columns the opening joined. A chart of more
+// than kPackedJoinedTables tables, which takes several pages, puts its title and principals as over
+// two grid columns, on its first page.
 JoinedChartHeader joinedChartHeader(const Arrangement& arrangement);
 
-// The arrangement as the three-page chart lays it out: its joined grid closed up
-// (closedUpPlaces), the layout as wide as the grid columns its tables then cover.
+// The arrangement as the three-page chart lays it out: its tables packed (packedPlaces) into the
+// grid columns that print them largest on a page of the chart's proportions (joinedPackingRoom),
+// the layout as wide as the grid columns they then cover; without a recorded geometry, its joined
+// grid closed up (closedUpPlaces). The printed tables keep their reading order, and each block
+// reads its own seat-input block by name wherever it stands.
 Arrangement closedUpJoinedArrangement(const Arrangement& arrangement);
+
+// The sizes the packing of the three-page chart weighs, in points at 100 %: a grid cell of nine
+// columns and one grid row of `geometry`'s seat pairs, the head blocks above the first grid row
+// (as wide as the title block), and the printable part of an A4 page across, the chart's paper.
+PackingRoom joinedPackingRoom(const seatblocks::BlockGeometry& geometry);
 
 struct JoinedChartInputs {
     seatblocks::BlockGeometry geometry;

@@ -90,9 +90,8 @@ QString withoutBlanks(QString text) {
     return text.remove(u' ').remove(u'　');
 }
 
-// The seated names that no page prints whole: a name cut by its cell or by a page edge, or not
-// printed at all.
-QStringList namesNotWhole(const QStringList& names, const QList<PdfPage>& pages) {
+// Each page's text, its words joined without blanks.
+QStringList joinedPageTexts(const QList<PdfPage>& pages) {
     QStringList texts;
     for (const PdfPage& page : pages) {
         QString text;
@@ -100,6 +99,13 @@ QStringList namesNotWhole(const QStringList& names, const QList<PdfPage>& pages)
             text += withoutBlanks(word.text);
         texts << text;
     }
+    return texts;
+}
+
+// The seated names that no page prints whole: a name cut by its cell or by a page edge, or not
+// printed at all.
+QStringList namesNotWhole(const QStringList& names, const QList<PdfPage>& pages) {
+    const QStringList texts = joinedPageTexts(pages);
     QStringList missing;
     for (const QString& name : names) {
         const QString whole = withoutBlanks(name);
@@ -115,6 +121,21 @@ bool namesGuests(std::optional<SheetKind> kind) {
 }
 
 } // namespace
+
+QList<int> headingOnlyPages(const QStringList& names, const QList<PdfPage>& pages) {
+    const QStringList texts = joinedPageTexts(pages);
+    QList<int> without;
+    bool anyWith = false;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const bool holds = std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return texts[i].contains(withoutBlanks(name));
+        });
+        anyWith = anyWith || holds;
+        if (!holds && !pages[i].blank())
+            without << pages[i].number;
+    }
+    return anyWith && pages.size() > 1 ? without : QList<int>{};
+}
 
 QList<int> sparsePages(const QList<PdfPage>& pages) {
     // However little every page holds, two pages that together use less than half a page could
@@ -183,6 +204,10 @@ std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sh
     if (kind == SheetKind::Chart || kind == SheetKind::Serving || kind == SheetKind::PlaceCards) {
         const QStringList notWhole = namesNotWhole(seatedNames(contents.event), pages);
         verdicts.add(faults::kNamesNotWhole, int(notWhole.size()), {}, notWhole);
+    }
+    if (kind == SheetKind::Chart || kind == SheetKind::Serving) {
+        const QList<int> headings = headingOnlyPages(seatedNames(contents.event), pages);
+        verdicts.add(faults::kHeadingOnly, int(headings.size()), headings, {});
     }
     return verdicts.take();
 }

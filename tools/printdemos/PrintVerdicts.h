@@ -5,7 +5,9 @@
 // gift order and at 16 pt on the place cards; no "###"; no blank page; the header and title words
 // inked; a chart of up to 15 tables on one page; every seated guest's name whole on the chart,
 // the serving table and the place cards; no page after the first less than a quarter used where
-// its content fits on the page before. Each goal a sheet misses is one verdict.
+// its content fits on the page before; no page of the chart or the serving table that holds only
+// its heading (the title, the date box, the head table) while its tables stand on the others. Each
+// goal a sheet misses is one verdict.
 
 #include "support/PdfMeasures.h"
 #include "tools/printdemos/PrintDemos.h"
@@ -28,6 +30,7 @@ inline constexpr QStringView kUninkedHead = u"header/title words without ink";
 inline constexpr QStringView kChartPages = u"chart of 15 tables or fewer on several pages";
 inline constexpr QStringView kNamesNotWhole = u"names not whole";
 inline constexpr QStringView kSparsePages = u"pages under a quarter used";
+inline constexpr QStringView kHeadingOnly = u"pages holding only a heading";
 } // namespace faults
 
 struct Verdict {
@@ -43,6 +46,11 @@ struct Verdict {
 // last page after full pages is not sparse (a narrow list's full page too, which covers a third of
 // the paper), a chart's row left alone on a page of its own after a half-empty page is.
 QList<int> sparsePages(const QList<testsupport::PdfPage>& pages);
+
+// The pages, of a sheet of several, that print none of `names` whole (the people seated at the
+// tables) while another page prints one: a page of a sheet's heading alone, or of its empty
+// tables' blocks.
+QList<int> headingOnlyPages(const QStringList& names, const QList<testsupport::PdfPage>& pages);
 
 // The verdicts on one printed sheet of the event `contents` describes: none when the sheet meets
 // every goal. `kind` is the sheet's kind (none for a report workbook's sheet).

@@ -222,6 +222,24 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItAndTheLastPageI
     }
 }
 
+// A heading of three rows above tables of 36 rows, taller than a page of 22: the clean cut below
+// the heading left it alone on page 1 and the tables on two pages after it. The heading shares its
+// page with the tables' first rows, and the tables are cut once all the same
+// (docs/decisions.md, "A heading above tables taller than a page shares its page with them").
+TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
+    PageInputs in = grid(40, 3, {{1, 1, 3, 3}, {5, 1, 40, 1}, {5, 2, 40, 3}}, 100);
+    in.papers = {{xl::paper::kA4, 300, 1100}};
+    const std::vector<xl::Rect> pages = planPages(in).pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].top, 1);
+    EXPECT_GT(pages[0].bottom, 5);
+    EXPECT_EQ(pages[1].bottom, 40);
+    // A block after the heading that a page holds whole still starts its own page.
+    PageInputs whole = grid(30, 3, {{1, 1, 3, 3}, {5, 1, 24, 3}, {25, 1, 30, 3}}, 100);
+    whole.papers = {{xl::paper::kA4, 300, 1100}};
+    EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};

@@ -12,8 +12,10 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +186,79 @@ TEST(JoinedChartLayout, TemplatesAndTheDrawingCells) {
     // Below the parts: 19 + 3 + 4.5 (even 4) = 26, then 26 + 4.5 (even 30); column 12 + 4 × 2 + 4.
     EXPECT_EQ(joinedChartTable({BlockGeometry(1, 6, false), 9}, table).drawingCell,
               (xl::CellPos{30, 24}));
+}
+
+// Twelve tables of six seats scattered over the 27 columns of the three pages joined printed one
+// or two a page on seven pages; up to 15 tables are packed in their reading order into the grid
+// columns that print them largest on a page (docs/decisions.md, "The three-page chart packs its
+// tables in reading order").
+TEST(JoinedChartLayout, TheTablesArePackedInReadingOrderIntoAGridOfThePagesProportions) {
+    const auto arrangementOf = [](const std::vector<seatblocks::GridPlace>& places) {
+        Arrangement a;
+        a.geometry = BlockGeometry(13, 6, false);
+        a.tableCount = int(places.size());
+        a.rightmostColumn = a.highestColumn = 27;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            PrintTable t;
+            t.number = int(i) + 1;
+            t.place = places[i];
+            a.tables.push_back(t);
+        }
+        return a;
+    };
+    const auto readingOrder = [](const Arrangement& a) {
+        std::vector<PrintTable> tables = a.tables;
+        std::stable_sort(tables.begin(), tables.end(), [](const auto& x, const auto& y) {
+            return std::pair(x.place.row, x.place.column) < std::pair(y.place.row, y.place.column);
+        });
+        std::vector<int> numbers;
+        for (const PrintTable& t : tables)
+            numbers.push_back(t.number);
+        return numbers;
+    };
+    const Arrangement scattered = arrangementOf({{8, 23, false},
+                                                 {5, 4, true},
+                                                 {3, 5, false},
+                                                 {8, 1, false},
+                                                 {5, 3, false},
+                                                 {7, 6, false},
+                                                 {7, 10, false},
+                                                 {7, 9, false},
+                                                 {1, 7, false},
+                                                 {9, 1, false},
+                                                 {2, 2, false},
+                                                 {4, 8, false}});
+    const Arrangement packed = closedUpJoinedArrangement(scattered);
+    EXPECT_EQ(readingOrder(packed), readingOrder(scattered));
+    int rows = 0;
+    std::set<std::pair<int, int>> cells;
+    for (const PrintTable& t : packed.tables) {
+        EXPECT_FALSE(t.place.shifted) << t.number;
+        EXPECT_LE(t.place.column, packed.rightmostColumn) << t.number;
+        rows = std::max(rows, t.place.row);
+        cells.insert({t.place.row, t.place.column});
+    }
+    EXPECT_EQ(cells.size(), scattered.tables.size());
+    // A full grid of a few columns, no grid cell left empty before the last table.
+    EXPECT_GE(packed.rightmostColumn, 2);
+    EXPECT_LE(packed.rightmostColumn, 4);
+    EXPECT_EQ(rows, (12 + packed.rightmostColumn - 1) / packed.rightmostColumn);
+    EXPECT_EQ(joinedChartHeader(packed).layoutColumns, packed.rightmostColumn);
+
+    // Sixty tables, one a grid column on two grid rows across the 27 columns, pack into a grid of
+    // the page's proportions; their title and principals stand over the first two grid columns,
+    // on the first of the chart's pages.
+    std::vector<seatblocks::GridPlace> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back({1 + i / 27 * 4, 1 + i % 27, false});
+    const Arrangement large = closedUpJoinedArrangement(arrangementOf(many));
+    EXPECT_EQ(readingOrder(large), readingOrder(arrangementOf(many)));
+    EXPECT_GE(large.rightmostColumn, 4);
+    EXPECT_LE(large.rightmostColumn, 8);
+    const JoinedChartHeader header = joinedChartHeader(large);
+    EXPECT_EQ(header.layoutColumns, large.rightmostColumn);
+    EXPECT_EQ(header.titleColumn, joinedChartHeader(2, 0).titleColumn);
+    EXPECT_EQ(header.principalsColumn, joinedChartHeader(2, 0).principalsColumn);
 }
 
 } // namespace

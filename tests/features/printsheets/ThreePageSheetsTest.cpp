@@ -248,8 +248,10 @@ TEST_F(ThreePageSheetsTest, AFormalDinnerIsStaggeredFromTheFirstBuild) {
     EXPECT_EQ(attributes.range(u"AI1").value().toString(), u"15行"_s);
     EXPECT_EQ(attributes.range(u"U2").value().number(), 1.0);
     EXPECT_EQ(attributes.range(u"V2").value().number(), 0.0);
-    // Grid row 1, column 1 shifted: 5 columns right of the unshifted column C.
-    EXPECT_EQ(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), 8);
+    // The chart packs its tables, the shifted rows printing unshifted as on the standard chart
+    // (docs/decisions.md, "The three-page chart packs its tables in reading order"): table 1,
+    // first in reading order, at column C of the first grid column.
+    EXPECT_EQ(event->names().find(u"PrintTblArea1"_s)->refersToRange().column(), 3);
 }
 
 // On one page the serving table is the standard one, cell for cell.

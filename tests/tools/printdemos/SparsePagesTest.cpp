@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using testsupport::PdfPage;
@@ -67,6 +69,36 @@ TEST(SparsePages, ABlankPageIsNotCountedAsSparse) {
     pages[1].words.clear();
     pages[1].ink = 0;
     EXPECT_TRUE(printdemos::sparsePages(pages).isEmpty());
+}
+
+// A chart's page that prints only its title and date box, the tables on the next, is a page of a
+// heading alone; a sheet without a seated guest's name on any page has nothing to list.
+TEST(HeadingOnlyPages, APageWithoutASeatedGuestsNameAmongPagesWithNames) {
+    const auto pageOf = [](std::initializer_list<const char*> words) {
+        PdfPage page;
+        for (const char* w : words)
+            page.words << PdfWord{QString::fromUtf8(w)};
+        page.ink = 1;
+        return page;
+    };
+    QList<PdfPage> pages{pageOf({"林・関御両家結婚披露宴", "挙式日"}),
+                         pageOf({"友人", "辻", "信", "様", "林", "関"}),
+                         pageOf({"上司", "森", "聡", "様"})};
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        pages[i].number = int(i) + 1;
+    const QStringList seated{u"辻 信"_s, u"森 聡"_s};
+    EXPECT_EQ(printdemos::headingOnlyPages(seated, pages), QList<int>{1});
+    // The name split over two words still counts, blanks left out.
+    pages[0].words << PdfWord{u"辻"_s} << PdfWord{u"信"_s};
+    EXPECT_TRUE(printdemos::headingOnlyPages(seated, pages).isEmpty());
+    // Nothing to list: no page holds a seated name.
+    EXPECT_TRUE(printdemos::headingOnlyPages({u"原 聡"_s}, pages).isEmpty());
+    // One page holds the whole sheet.
+    EXPECT_TRUE(printdemos::headingOnlyPages(seated, {pages[1]}).isEmpty());
+    // A blank page is counted as blank, not here.
+    pages[0].words.clear();
+    pages[0].ink = 0;
+    EXPECT_TRUE(printdemos::headingOnlyPages(seated, pages).isEmpty());
 }
 
 } // namespace
