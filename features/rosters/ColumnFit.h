@@ -12,4 +12,11 @@ namespace rosters {
 // keeps its width.
 void autoFitColumns(xl::Worksheet& sheet, int first, int last);
 
+// Every entry text of a roster wider than its own cell (a long reading, name or relationship),
+// which the printed page cut at the cell's edge where the next cell holds a text, shrinks to fit
+// its cell; the others keep their size. Entry texts are those of single cells of the general or
+// left alignment (the headings and numbers stand centred or in merged cells); widths are
+// estimated as autoFitColumns estimates them.
+void shrinkOverwideTexts(xl::Worksheet& sheet);
+
 } // namespace rosters
