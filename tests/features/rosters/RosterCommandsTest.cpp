@@ -185,7 +185,8 @@ TEST_F(RosterTest, AnEntryTextWiderThanItsCellShrinksToFitIt) {
     for (int r = first; r < first + layout.entriesPerPage; ++r) {
         // Nine full-width kana and a blank: wider than the 16.6 characters of the cell.
         roster.cells(r, readingColumn)
-            .setFormulaR1C1(u"=IF(RC[-2]=1,\"カデノコウジ カオル\",IF(RC[-2]<>\"\",\"モリ オサム\",\"\"))"_s);
+            .setFormulaR1C1(
+                u"=IF(RC[-2]=1,\"カデノコウジ カオル\",IF(RC[-2]<>\"\",\"モリ オサム\",\"\"))"_s);
         roster.cells(r, readingColumn + 1).setFormulaR1C1(u"=IF(RC[-3]<>\"\",\"兼務\",\"\")"_s);
     }
     const int centred = first + 2, merged = first + 3;
