@@ -214,7 +214,7 @@ void Rosters::runRoster(Roster roster) {
             history = texts::kLodgingHistory.toString();
             break;
         }
-        shrinkOverwideTexts(*sheet);
+        shrinkOverwideTexts(*sheet, layout);
         view_.showProgress(texts::kDone.toString());
         binding::appendHistoryLine(book.sheet(Sheet::Kihon), history, settings_.userName,
                                    settings_.now());
