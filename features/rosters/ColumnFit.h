@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/rosters/RosterRules.h"
+
 namespace xl {
 class Worksheet;
 }
@@ -11,5 +13,13 @@ namespace rosters {
 // other one, scaled by the cell's font size against the standard 11 points; an empty column
 // keeps its width.
 void autoFitColumns(xl::Worksheet& sheet, int first, int last);
+
+// Every entry text of a roster wider than its own cell (a long reading, name or relationship),
+// which the printed page cut at the cell's edge where the next cell holds a text, shrinks to fit
+// its cell where it then still prints at the least size of a printed word at the sheet's scale;
+// the others keep their size. Entry texts are those of the entry rows of each page of `layout`
+// in single cells of the general or left alignment (the numbers and marks stand centred); widths
+// are estimated as autoFitColumns estimates them.
+void shrinkOverwideTexts(xl::Worksheet& sheet, const RosterLayout& layout);
 
 } // namespace rosters

@@ -1,5 +1,6 @@
 #include "features/rosters/Rosters.h"
 
+#include "features/rosters/ColumnFit.h"
 #include "features/rosters/PlaceCardOutput.h"
 #include "features/rosters/ReportWorkbooks.h"
 #include "features/rosters/RosterPages.h"
@@ -213,6 +214,7 @@ void Rosters::runRoster(Roster roster) {
             history = texts::kLodgingHistory.toString();
             break;
         }
+        shrinkOverwideTexts(*sheet, layout);
         view_.showProgress(texts::kDone.toString());
         binding::appendHistoryLine(book.sheet(Sheet::Kihon), history, settings_.userName,
                                    settings_.now());

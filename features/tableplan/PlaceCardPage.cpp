@@ -380,9 +380,12 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
     // The heights of rows 1 to r, from which any run of rows is measured at once.
     const int end = lastCardsRow(tables, lastRow);
     std::vector<double> above(std::size_t(end) + 1, 0);
-    for (int row = 1; row <= end; ++row)
-        above[std::size_t(row)] =
-            above[std::size_t(row) - 1] + (cards.rowHidden(row) ? 0 : cards.rowHeight(row));
+    const auto measureFrom = [&](int first) {
+        for (int row = std::max(first, 1); row <= end; ++row)
+            above[std::size_t(row)] =
+                above[std::size_t(row) - 1] + (cards.rowHidden(row) ? 0 : cards.rowHeight(row));
+    };
+    measureFrom(1);
     const auto height = [&](int first, int last) {
         return above[std::size_t(last)] - above[std::size_t(first) - 1];
     };
@@ -390,8 +393,10 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
     // table's rows (from the row above its first card, with the empty rows below its last), or
     // where they are taller than a page, each of its cards with the empty row below it. `inked`
     // is the last row of the run's cards: the empty rows below it may be left to the next page.
+    // `startsTable`: the run is a table's, its first row the empty row above the table's cards.
     struct Piece {
         int first, last, inked;
+        bool startsTable = false;
     };
     const auto cardsEnd = [&](int titleRow, int lastTitle) {
         const xl::Rect middle = cards.cells(titleRow, kMiddle).mergeArea().rect();
@@ -403,12 +408,13 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
         const int top = i == 0 ? 1 : titles.front() - 1;
         const int bottom = i + 1 < tables.size() ? tables[i + 1].titleRows.front() - 2 : end;
         if (height(top, bottom) <= capacity) {
-            pieces.push_back({top, bottom, cardsEnd(titles.front(), titles.back())});
+            pieces.push_back({top, bottom, cardsEnd(titles.front(), titles.back()), i > 0});
             continue;
         }
         for (std::size_t k = 0; k < titles.size(); ++k) {
             const Piece card{k == 0 ? top : titles[k],
-                             k + 1 < titles.size() ? titles[k] + 2 : bottom, titles[k] + 1};
+                             k + 1 < titles.size() ? titles[k] + 2 : bottom, titles[k] + 1,
+                             k == 0 && i > 0};
             // A card beside the table's name, whose merged cell runs down past the card above,
             // stays on that card's page: a page edge through the name printed no ink of it.
             if (k > 0 && cards.cells(card.first, kMiddle).mergeArea().row() < card.first) {
@@ -437,6 +443,15 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
         const int before = std::exchange(inked, piece.inked);
         if (piece.first <= pageStart || height(pageStart, piece.inked) <= capacity)
             continue;
+        // A table that fits below the cards before but for the second empty row between them
+        // takes the page with one empty row above it, as a table's cards stand apart (a page of
+        // one short table, a quarter of the paper, once followed so).
+        if (piece.startsTable && piece.first > before + 1 &&
+            height(pageStart, piece.inked) - height(piece.first, piece.first) <= capacity) {
+            cards.rows(u"%1:%1"_s.arg(piece.first)).setHidden(true);
+            measureFrom(piece.first);
+            continue;
+        }
         hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
         breaks.add(cards.cells(piece.first, 1));
         pageStart = piece.first;

@@ -59,7 +59,8 @@ void showSeatedTablesOnly(xl::Worksheet& cards);
 // The manual breaks of the sheet's pages down at its present page setup: a page takes the whole
 // tables' cards it holds; a table whose cards are taller than a page is broken between its cards,
 // never between a card's title and name. The empty rows between the cards at a page's end that the
-// page has no room for are hidden. The breaks of an earlier run go first.
+// page has no room for are hidden, and so is the second empty row above a table that the page
+// holds without it. The breaks of an earlier run go first.
 void breakPlaceCardPages(xl::Worksheet& cards);
 
 } // namespace tableplan

@@ -172,6 +172,44 @@ TEST_F(RosterTest, LodgingRosterTakesTheLayoutOfTheFormNumber) {
     }
 }
 
+// A reading, name or relationship wider than its cell printed cut at the cell's edge where the
+// next cell holds a text: it shrinks to fit its own cell; one that fits, one that would print too
+// small so, a centred text, a merged one, a number and the page's headings keep their size.
+TEST_F(RosterTest, AnEntryTextWiderThanItsCellShrinksToFitIt) {
+    const RosterLayout layout = rosterLayout(Roster::Lodging, u"1"_s);
+    xl::Worksheet& roster = sheet(kSyukuhaku);
+    const int first = layout.firstEntryRow;
+    const int readingColumn = layout.idColumn + 2;
+    roster.columns(readingColumn).setColumnWidth(16.625);
+    roster.columns(readingColumn + 1).setColumnWidth(16.625);
+    for (int r = first; r < first + layout.entriesPerPage; ++r) {
+        // Nine full-width kana and a blank: wider than the 16.6 characters of the cell.
+        roster.cells(r, readingColumn)
+            .setFormulaR1C1(
+                u"=IF(RC[-2]=1,\"カデノコウジ カオル\",IF(RC[-2]=2,\"モリ オサム\",IF(RC[-2]<>\"\",REPT(\"カ\",30),\"\")))"_s);
+        roster.cells(r, readingColumn + 1).setFormulaR1C1(u"=IF(RC[-3]<>\"\",\"兼務\",\"\")"_s);
+    }
+    const int centred = first + 2, merged = first + 3;
+    roster.cells(centred, readingColumn + 1).setLiteral(u"センタリングされた長い見出しです"_s);
+    roster.cells(centred, readingColumn + 1).setHorizontalAlignment(xl::HAlign::Center);
+    roster.range(roster.cells(merged, readingColumn + 1), roster.cells(merged, readingColumn + 2))
+        .merge();
+    roster.cells(merged, readingColumn + 1).setLiteral(u"結合された二つのセルに立つ長い文字"_s);
+    addSide(1, 3, u"新郎側"_s, u"宿泊"_s);
+    controller().lodgingRoster();
+    ASSERT_EQ(roster.cellValue(first, layout.idColumn).number(), 1);
+    EXPECT_TRUE(roster.cells(first, readingColumn).shrinkToFit()) << "the long reading";
+    EXPECT_FALSE(roster.cells(first + 1, readingColumn).shrinkToFit()) << "a reading that fits";
+    ASSERT_EQ(roster.cellValue(first + 2, layout.idColumn).number(), 3);
+    EXPECT_FALSE(roster.cells(first + 2, readingColumn).shrinkToFit())
+        << "thirty kana, which would shrink under the least printed size";
+    EXPECT_FALSE(roster.cells(3, layout.headingColumn).shrinkToFit()) << "the side heading";
+    EXPECT_FALSE(roster.cells(first, readingColumn + 1).shrinkToFit()) << "a short text";
+    EXPECT_FALSE(roster.cells(centred, readingColumn + 1).shrinkToFit()) << "a centred text";
+    EXPECT_FALSE(roster.cells(merged, readingColumn + 1).shrinkToFit()) << "a merged text";
+    EXPECT_FALSE(roster.cells(first, layout.idColumn + 1).shrinkToFit()) << "a number";
+}
+
 // A roster that lists nobody (guests on both sides, none of them lodging) keeps page 1 alone,
 // its side heading saying so, and prints its headings without the empty entry rows; the next
 // build that lists guests prints its pages whole again (decisions.md: "A roster that lists

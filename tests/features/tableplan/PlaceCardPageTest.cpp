@@ -47,9 +47,15 @@ protected:
     // The blocks of `tables` tables of `seats` seats from row 5, as the fillers write them, a
     // guest seated on each right-hand card.
     std::vector<CardBlock> writeCards(int tables, int seats) {
+        return writeCards(std::vector<int>(std::size_t(tables), seats));
+    }
+
+    // The blocks of tables of the seats `seatsOfTables` gives, one after the other.
+    std::vector<CardBlock> writeCards(const std::vector<int>& seatsOfTables) {
         std::vector<CardBlock> blocks;
         int top = 5;
-        for (int t = 1; t <= tables; ++t) {
+        for (int t = 1; t <= int(seatsOfTables.size()); ++t) {
+            const int seats = seatsOfTables[std::size_t(t) - 1];
             CardBlock block{top, top + seats * 3 / 2, {}};
             cards.rows(u"%1:%2"_s.arg(top - 1).arg(block.bottom + 1)).setRowHeight(kRow);
             for (int pair = 1; pair <= seats / 2; ++pair) {
@@ -178,6 +184,40 @@ TEST_F(PlaceCardPageTest, SixSeatTablesShareAPageTheEmptyRowsAtItsEndLeftOut) {
     for (const CardBlock& b : blocks)
         for (int row = b.top; row < b.bottom; ++row)
             EXPECT_FALSE(cards.rowHidden(row)) << "row " << row;
+}
+
+// A table that fits below the cards before it but for the second empty row between the tables
+// takes that page, one empty row above it as between a table's own cards (docs/decisions.md, "The
+// place cards' pages leave out the empty rows at their ends"): a page of one short table, a
+// quarter of the paper, followed once. A table the page has no room for even so starts a page,
+// both its empty rows above it kept on the sheet.
+TEST_F(PlaceCardPageTest, ATableThatFitsButForTheSecondEmptyRowAboveItTakesThePage) {
+    struct Case {
+        const char* name;
+        double titleRows; // rows 1 to 3, each
+        bool onePage;
+    };
+    // Rows 4 to 25 (the first table's from the empty row above it to the second's last card) take
+    // 660 points and the page 704: with rows 1 to 3 of 20 points 720, with the row above the
+    // second table left out 690; of 40 points, 780 and 750.
+    for (const Case& c : {Case{"fits without the row", 20, true}, Case{"fits not", 40, false}}) {
+        SCOPED_TRACE(c.name);
+        cards.cells().clear();
+        cards.rows(u"1:100"_s).setHidden(false);
+        const std::vector<CardBlock> blocks = writeCards({4, 8});
+        cards.rows(u"1:3"_s).setRowHeight(c.titleRows);
+        setUpPlaceCardPage(cards, kPortrait);
+        const int between = blocks[1].top; // the empty row above its first card
+        EXPECT_EQ(breakRows().empty(), c.onePage);
+        EXPECT_EQ(cards.rowHidden(between), c.onePage) << "the row above the second table";
+        EXPECT_FALSE(cards.rowHidden(between - 1)) << "one empty row stays between the tables";
+        for (const CardBlock& b : blocks)
+            for (int row : b.titleRows)
+                EXPECT_FALSE(cards.rowHidden(row) || cards.rowHidden(row + 1)) << "row " << row;
+        if (!c.onePage) {
+            EXPECT_EQ(breakRows(), std::vector<int>{between});
+        }
+    }
 }
 
 // A deviation: the page table's zoom stands where the cards' thirteen columns fit across the page
