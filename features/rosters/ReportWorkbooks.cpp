@@ -5,6 +5,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
+#include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/PrintedPage.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
@@ -134,7 +135,8 @@ void copyValuesAndFormats(xl::Worksheet& source, xl::Worksheet& target) {
 
 // The page setup with which `source` prints onto `target`: margins, orientation and paper, and
 // the pages the sheet is printed on (its print area, scale or fit, and manual breaks). Fitted to
-// one page, a seat-input sheet of many tables printed its names at a point or less.
+// one page, a seat-input sheet of many tables printed its names at a point or less. The rows
+// hidden between its blocks stay hidden, as its pages gather the blocks on either side.
 void copyPrintedPages(xl::Worksheet& source, xl::Worksheet& target) {
     const xl::PageSetup from = source.pageSetup();
     xl::PageSetup to = target.pageSetup();
@@ -146,6 +148,7 @@ void copyPrintedPages(xl::Worksheet& source, xl::Worksheet& target) {
         to.setFitToPagesWide(from.fitToPagesWide());
         to.setFitToPagesTall(from.fitToPagesTall());
     }
+    seatblocks::copyHiddenRows(source, target);
     for (auto [breaks, into] : {std::pair{source.hPageBreaks(), target.hPageBreaks()},
                                 std::pair{source.vPageBreaks(), target.vPageBreaks()}})
         for (int i = 1; i <= breaks.count(); ++i)

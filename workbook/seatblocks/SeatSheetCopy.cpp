@@ -1,5 +1,6 @@
 #include "workbook/seatblocks/SeatSheetCopy.h"
 
+#include "workbook/seatblocks/EmptyRows.h"
 #include "xl/model/Names.h"
 #include "xl/model/PrintNames.h"
 #include "xl/model/Range.h"
@@ -31,6 +32,9 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
         // The blocks' merged areas go with the cells the copy's users clear and lay out anew: a
         // clearing that reached into part of one would fail.
         copy->cells().unmerge();
+        // The empty rows the seat-input sheet's print hides between its blocks: the copy's users
+        // lay out rows of their own.
+        showEmptyRows(*copy);
     } catch (...) {
         copy->deleteSheet();
         throw;

@@ -1,5 +1,6 @@
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 
+#include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PagePacking.h"
 #include "workbook/seatblocks/PrintedPage.h"
@@ -177,13 +178,6 @@ std::vector<Piece> blocksOf(xl::Worksheet& sheet, const xl::Rect& bounds) {
     return blocks;
 }
 
-// Whether a cell of the head rows prints anything: a value, a formula or a border.
-bool prints(const xl::Worksheet& sheet, int row, int column) {
-    if (sheet.cellHasFormula(row, column) || !sheet.cellValue(row, column).isEmpty())
-        return true;
-    return sheet.styles().bordersOf(sheet.effectiveFormat(row, column)) != xl::Borders{};
-}
-
 // The blocks of the head rows (title, guidance, summaries, head table): the title by its middle
 // over the title's rows, the others as the spans of columns they print in, those under the
 // title's middle from the row below the title, so that the title never joins the panels beside
@@ -214,7 +208,7 @@ HeadBlocks headBlocks(const xl::Worksheet& sheet, const xl::Rect& rows) {
                 Span{std::max(core, rows.left), std::min(core + kTitleCore - 1, rows.right)};
             titleBottom = std::min(m.bottom, rows.bottom);
             head.lastRow = std::max(head.lastRow, titleBottom);
-        } else if (prints(sheet, m.top, m.left)) {
+        } else if (cellPrints(sheet, m.top, m.left)) {
             mark(m.left, m.right, m.bottom);
         }
     }
@@ -224,7 +218,7 @@ HeadBlocks headBlocks(const xl::Worksheet& sheet, const xl::Rect& rows) {
     };
     for (int row = rows.top; row <= rows.bottom; ++row)
         for (int column = rows.left; column <= rows.right; ++column)
-            if (!inMerge(row, column) && prints(sheet, row, column))
+            if (!inMerge(row, column) && cellPrints(sheet, row, column))
                 mark(column, column, row);
     std::vector<Span> spans;
     for (int column = rows.left; column <= rows.right; ++column) {
@@ -536,9 +530,55 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     return best;
 }
 
+// Hides the rows below the head rows where no block stands and nothing prints (an empty grid row
+// across the whole sheet), but the first of each run, which keeps the blocks on either side
+// apart; shows every other row of the print, and the empty rows outside it. A page is one
+// rectangle of cells: hidden, the empty rows no longer keep the blocks above and below them on
+// pages of their own.
+void hideEmptyRowsBetweenBlocks(xl::Worksheet& sheet) {
+    const std::optional<xl::Rect> bounds = printBounds(sheet);
+    const std::vector<Piece> blocks = bounds ? blocksOf(sheet, *bounds) : std::vector<Piece>{};
+    if (blocks.empty()) {
+        showEmptyRows(sheet);
+        return;
+    }
+    int firstBlockRow = bounds->bottom + 1;
+    for (const Piece& b : blocks)
+        firstBlockRow = std::min(firstBlockRow, b.rect.top);
+    int from = firstBlockRow;
+    if (firstBlockRow > bounds->top) {
+        const HeadBlocks head =
+            headBlocks(sheet, {bounds->top, bounds->left, firstBlockRow - 1, bounds->right});
+        if (!head.pieces.empty())
+            from = std::min(head.lastRow + 1, firstBlockRow);
+    }
+    const int to = bounds->bottom;
+    std::vector<bool> empty(std::size_t(to - from + 1), true);
+    for (const Piece& b : blocks)
+        for (int row = std::max(b.rect.top, from); row <= std::min(b.rect.bottom, to); ++row)
+            empty[std::size_t(row - from)] = false;
+    for (int row = from; row <= to; ++row)
+        if (empty[std::size_t(row - from)] &&
+            !rowPrintsNothing(sheet, row, bounds->left, bounds->right))
+            empty[std::size_t(row - from)] = false;
+    const xl::Rect used = sheet.usedRange().rect();
+    setRowsHiddenAsWanted(
+        sheet, std::min(used.top, from), std::max(used.bottom, to),
+        [&](int row) -> std::optional<bool> {
+            if (row > from && row <= to)
+                return empty[std::size_t(row - from)] && empty[std::size_t(row - from - 1)];
+            if (row == from)
+                return false;
+            if (sheet.rowHidden(row) && rowPrintsNothing(sheet, row, used.left, used.right))
+                return false;
+            return std::nullopt;
+        });
+}
+
 } // namespace
 
 void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
+    hideEmptyRowsBetweenBlocks(sheet);
     const std::optional<Print> print = bestPrint(sheet);
     xl::PageSetup setup = sheet.pageSetup();
     xl::PageBreaks breaks = sheet.hPageBreaks();

@@ -1,5 +1,6 @@
 #include "workbook/seatblocks/SeatSheetCopy.h"
 
+#include "workbook/seatblocks/EmptyRows.h"
 #include "xl/model/Application.h"
 #include "xl/model/Names.h"
 #include "xl/model/Protection.h"
@@ -56,6 +57,33 @@ TEST(SeatSheetCopy, TheCopyLeavesTheBlocksMergedAreasBehind) {
     EXPECT_TRUE(copy->merges().empty());
     EXPECT_NO_THROW(copy->range(u"C:GA"_s).clear());
     EXPECT_EQ(seats->range(u"FZ22"_s).mergeArea().address(), u"$FZ$22:$GG$22"_s);
+}
+
+// The rows the seat-input sheet's print hides between its blocks come back on the copy, whose
+// users lay out rows of their own; a hidden row that holds something stays hidden. The report
+// workbook's copy of the cells hides the rows the sheet hides, as its pages gather the blocks.
+TEST(SeatSheetCopy, TheCopyShowsTheEmptyRowsTheSeatSheetHides) {
+    xl::Application app;
+    auto book = app.addWorkbook();
+    auto seats = book->sheet(1);
+    seats->setName(u"3.席次入力"_s);
+    auto settings = book->addSheet(nullptr, seats.get(), u"6.式場・料理他"_s);
+    seats->range(u"C20"_s).setValue(u"桜"_s);
+    seats->range(u"C40"_s).setValue(u"梅"_s);
+    seats->range(u"C30"_s).setValue(u"メモ"_s);
+    seats->rows(u"22:38"_s).setHidden(true);
+    const auto copy = copySeatInputSheet(*seats, *settings, QString());
+    EXPECT_FALSE(copy->rowHidden(25));
+    EXPECT_FALSE(copy->rowHidden(38));
+    EXPECT_TRUE(copy->rowHidden(30));
+    EXPECT_TRUE(seats->rowHidden(25));
+
+    auto report = app.addWorkbook();
+    auto target = report->sheet(1);
+    target->rows(u"5"_s).setHidden(true);
+    copyHiddenRows(*seats, *target);
+    for (int row = 1; row <= 40; ++row)
+        EXPECT_EQ(target->rowHidden(row), seats->rowHidden(row)) << row;
 }
 
 TEST(SeatSheetCopy, AWrongPasswordLeavesNoCopy) {

@@ -321,5 +321,42 @@ TEST_F(SeatSheetPrintScaleTest, ASizeChangeLaysOutAgainOnlyTheSheetsOwnPrint) {
     EXPECT_EQ(seats->pageSetup().printArea(), u"$B$2:$BD$76"_s);
 }
 
+// Rows where no block stands and nothing prints, across the whole sheet (an empty grid row), are
+// hidden but the first, so that one page holds the blocks above and below them: a column of two
+// blocks 61 rows apart took two pages (the rectangle around both, 79 rows of 13.5 points, is
+// taller than a page at 67 %). A row that prints something outside the blocks stays; a block
+// pasted later onto hidden rows shows them again, and so does a print without blocks.
+TEST_F(SeatSheetPrintScaleTest, EmptyRowsBetweenBlocksAreHiddenSoThatOnePageHoldsBoth) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 80, 3, 18}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), QStringList{u"$C$19:$AA$97"_s});
+    EXPECT_FALSE(seats->rowHidden(36));
+    EXPECT_FALSE(seats->rowHidden(37)) << "the first empty row keeps the blocks apart";
+    for (int row : {38, 60, 79})
+        EXPECT_TRUE(seats->rowHidden(row)) << row;
+    EXPECT_FALSE(seats->rowHidden(80));
+
+    book->names().add(u"TblArea3"_s, u"='3.席次入力'!$AC$50:$BA$67"_s);
+    seats->cells(50, 29).setValue(1);
+    seats->pageSetup().setPrintArea(u"$B$2:$BA$97"_s);
+    fitSeatSheetPrintScale(*seats);
+    for (int row : {50, 60, 67})
+        EXPECT_FALSE(seats->rowHidden(row)) << row;
+    EXPECT_FALSE(seats->rowHidden(68));
+    EXPECT_TRUE(seats->rowHidden(69));
+    EXPECT_TRUE(seats->rowHidden(49));
+
+    seats->range(u"DA45"_s).setValue(u"メモ"_s);
+    seats->pageSetup().setPrintArea(u"$B$2:$DA$97"_s);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_FALSE(seats->rowHidden(45)) << "a row that prints something outside the blocks";
+
+    for (const char* name : {"TblArea1", "TblArea2", "TblArea3"})
+        book->names().remove(*book->names().find(QString::fromLatin1(name)));
+    fitSeatSheetPrintScale(*seats);
+    for (int row : {38, 49, 69, 79})
+        EXPECT_FALSE(seats->rowHidden(row)) << row;
+}
+
 } // namespace
 } // namespace seatblocks
