@@ -191,8 +191,7 @@ TEST_F(Evaluation, ACallRepeatedInAFormulaGivesWhatEachOfItsCallsGives) {
     ASSERT_FALSE(book.defineName(u"Twin"_s, u"=SUM(Data!R1C2:R2C2)+SUM(Data!R1C2:R2C2)"_s));
     expectFormulas({
         {u"=IF(ISERROR(VLOOKUP(2,A1:B3,2,FALSE)),\"\",VLOOKUP(2,A1:B3,2,FALSE))"_s, 20},
-        {u"=IF(ISERROR(VLOOKUP(9,A1:B3,2,FALSE)),\"none\",VLOOKUP(9,A1:B3,2,FALSE))"_s,
-         u"none"_s},
+        {u"=IF(ISERROR(VLOOKUP(9,A1:B3,2,FALSE)),\"none\",VLOOKUP(9,A1:B3,2,FALSE))"_s, u"none"_s},
         {u"=SUM(B1:B2)+SUM(B1:B2)*SUM(B1:B2)"_s, 930},
         {u"=SUM(B1:B2)&\"/\"&SUM(B1:B3)&\"/\"&SUM(B1:B2)"_s, u"30/60/30"_s},
         {u"=VLOOKUP(1,A1:B3,2,FALSE)&VLOOKUP(2,A1:B3,2,FALSE)"_s, u"1020"_s},
