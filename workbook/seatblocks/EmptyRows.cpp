@@ -48,7 +48,10 @@ void setRowsHiddenAsWanted(xl::Worksheet& sheet, int top, int bottom,
 }
 
 void showEmptyRows(xl::Worksheet& sheet) {
-    const xl::Rect used = sheet.usedRange().rect();
+    showEmptyRows(sheet, sheet.usedRange().rect());
+}
+
+void showEmptyRows(xl::Worksheet& sheet, const xl::Rect& used) {
     setRowsHiddenAsWanted(sheet, used.top, used.bottom, [&](int row) -> std::optional<bool> {
         if (sheet.rowHidden(row) && rowPrintsNothing(sheet, row, used.left, used.right))
             return false;

@@ -8,7 +8,8 @@
 
 namespace xl {
 class Worksheet;
-}
+struct Rect;
+} // namespace xl
 
 namespace seatblocks {
 
@@ -30,6 +31,9 @@ void setRowsHiddenAsWanted(xl::Worksheet& sheet, int top, int bottom,
 // Shows every hidden row of the sheet's used range that prints nothing: the rows the seat-input
 // sheet's print hid, which a sheet made from its copy lays out anew.
 void showEmptyRows(xl::Worksheet& sheet);
+// The same over the rows and columns of `used`: a copy made without the cells shows the rows its
+// source hid over the source's used range.
+void showEmptyRows(xl::Worksheet& sheet, const xl::Rect& used);
 
 // Hides on `target` the rows `source` hides, from row 1 to the last `source` uses, and shows the
 // others: a copy of the seat-input sheet's cells prints the pages its print area lays out.

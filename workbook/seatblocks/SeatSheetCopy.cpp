@@ -33,8 +33,8 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
         // clearing that reached into part of one would fail.
         copy->cells().unmerge();
         // The empty rows the seat-input sheet's print hides between its blocks: the copy's users
-        // lay out rows of their own.
-        showEmptyRows(*copy);
+        // lay out rows of their own. A copy without the cells has no used range of its own.
+        showEmptyRows(*copy, seatInput.usedRange().rect());
     } catch (...) {
         copy->deleteSheet();
         throw;

@@ -78,6 +78,12 @@ TEST(SeatSheetCopy, TheCopyShowsTheEmptyRowsTheSeatSheetHides) {
     EXPECT_TRUE(copy->rowHidden(30));
     EXPECT_TRUE(seats->rowHidden(25));
 
+    // A copy made without the cells, whose users write every cell anew, shows every row the
+    // seat-input sheet hid: it has no used range of its own to find them in.
+    const auto frame = copySeatInputSheet(*seats, *settings, QString(), false);
+    for (int row = 22; row <= 38; ++row)
+        EXPECT_FALSE(frame->rowHidden(row)) << row;
+
     auto report = app.addWorkbook();
     auto target = report->sheet(1);
     target->rows(u"5"_s).setHidden(true);
