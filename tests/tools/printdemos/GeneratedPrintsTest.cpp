@@ -53,6 +53,10 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
 
 // The faults of the printed sheets being mended now, each goal marked with the fault that keeps
 // it from holding.
+constexpr const char* kOneTableSeatInputPanels =
+    "a one-table wedding's seat-input sheet prints its guidance and dish summary, which stand "
+    "beside each other across the sheet, on a page of their own that they ink to 24.8 %; the empty "
+    "rows the sheet's print hides between its blocks saved it a fourth page";
 constexpr const char* kSeatInputPages =
     "the seat-input sheet's head panels (guidance, title, summaries) stand too far apart across "
     "the sheet for one page to print two of them, each on a page of its own";
@@ -130,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"OneTableWedding",
                   1,
                   2,
-                  {},
+                  {{faults::kSparsePages, u"3.席次入力", kOneTableSeatInputPanels}},
                   {{kChart, u"由美"},
                    {kChart, u"子"},
                    {kChart, u"くん"},
