@@ -16,6 +16,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <QScopeGuard>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +80,11 @@ Rosters::Rosters(binding::Bindings& bindings, RosterSettings settings, RostersVi
     , runningOrder_(std::move(runningOrder))
     , rememberedColumn_(rememberedColumn
                             ? std::move(rememberedColumn)
-                            : std::make_shared<RelativesColumn>(RelativesColumn::Kin)) {}
+                            : std::make_shared<RelativesColumn>(RelativesColumn::Kin)) {
+    if (!runningOrder_.openMaster || !runningOrder_.masterInUse ||
+        !runningOrder_.showRunningOrderDialog)
+        throw std::invalid_argument("the rosters were given an empty running-order part");
+}
 
 void Rosters::load() {
     view_.setSortAdjustVisible(settings_.banquetMode);

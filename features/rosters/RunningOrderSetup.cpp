@@ -26,11 +26,8 @@ namespace {
 constexpr int kTemplateColumns = 14;
 constexpr int kTemplateRows = 60;
 
-void showDialog(const RunningOrderParts& parts, ui::Prompt& prompt) {
-    if (parts.showRunningOrderDialog)
-        parts.showRunningOrderDialog();
-    else
-        prompt.message({ui::kNotYetAvailable.toString(), ui::Buttons::Ok, ui::Icon::Information});
+void showDialog(const RunningOrderParts& parts) {
+    parts.showRunningOrderDialog();
 }
 
 void protectForCode(xl::Worksheet& sheet, const QString& password) {
@@ -55,7 +52,7 @@ bool setUpRunningOrder(xl::Workbook& edited, const QString& sheet1Name,
     if (auto sheet = edited.findSheet(binding::names::kShinkou.toString())) {
         protectForCode(*sheet, password);
         sheet->activate();
-        showDialog(parts, prompt);
+        showDialog(parts);
         return true;
     }
     const ui::Answer answer =
@@ -129,7 +126,7 @@ bool setUpRunningOrder(xl::Workbook& edited, const QString& sheet1Name,
     }
     closeMaster.dismiss();
     master->close(false);
-    showDialog(parts, prompt);
+    showDialog(parts);
     return true;
 }
 

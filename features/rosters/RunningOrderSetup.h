@@ -14,7 +14,8 @@ class Prompt;
 
 namespace rosters {
 
-// What the running-order set-up needs beyond the edited workbook.
+// What the running-order set-up needs beyond the edited workbook. Every build fills each part:
+// the rosters' controller refuses an empty one where it is built (std::invalid_argument).
 struct RunningOrderParts {
     // Opens the master of the current mode read-only, in an engine application of its own;
     // fails (xl::Error) when it is missing or cannot be opened.
@@ -23,7 +24,7 @@ struct RunningOrderParts {
     std::function<bool(const QString& path)> masterInUse = [](const QString&) {
         return false;
     };
-    // The running-order dialog (FrmTyouhyouShinkouhyou); empty while it is not there.
+    // The running-order dialog (FrmTyouhyouShinkouhyou).
     std::function<void()> showRunningOrderDialog;
 };
 

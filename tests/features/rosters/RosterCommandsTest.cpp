@@ -456,6 +456,24 @@ protected:
     int dialogs = 0;
 };
 
+// Every build fills the running order's parts: an empty one is refused where the rosters'
+// controller is built.
+TEST_F(RunningOrderTest, AnEmptyPartIsRefusedWhereTheRostersAreBuilt) {
+    EXPECT_NO_THROW(Rosters(bindings, settings, view, questions, prompt, runningOrder));
+    for (int part = 0; part < 3; ++part) {
+        RunningOrderParts parts = runningOrder;
+        if (part == 0)
+            parts.openMaster = {};
+        else if (part == 1)
+            parts.masterInUse = {};
+        else
+            parts.showRunningOrderDialog = {};
+        EXPECT_THROW(Rosters(bindings, settings, view, questions, prompt, parts),
+                     std::invalid_argument)
+            << part;
+    }
+}
+
 TEST_F(RunningOrderTest, ThePlaceholderTakesTheMastersTemplateAndLinksToItsOwnSheets) {
     settings.formKanriSetting = u"200"_s;
     prompt.answer(ui::Answer::Yes);

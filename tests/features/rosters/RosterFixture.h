@@ -5,6 +5,7 @@
 #include "ui/kit/Services.h"
 #include "ui/testing/ScriptedPrompt.h"
 #include "workbook/binding/Bindings.h"
+#include "xl/core/Error.h"
 #include "xl/model/Application.h"
 
 #include <functional>
@@ -134,7 +135,16 @@ protected:
     ScriptedQuestions questions;
     ui::testing::ScriptedPrompt prompt;
     ui::ServiceOverride services{prompt};
-    RunningOrderParts runningOrder;
+    // The running order's parts: no master to open (as a missing one fails) and the dialog
+    // counted; a test of the running order gives its own master.
+    RunningOrderParts runningOrder = {
+        [](const QString&) -> std::shared_ptr<xl::Workbook> {
+            xl::fail(xl::ErrorNumber::FileNotFound, QStringLiteral("no master in this test"));
+        },
+        [](const QString&) { return false; },
+        [this] { ++runningOrderDialogs; },
+    };
+    int runningOrderDialogs = 0;
     int guestCount = 0;
 
 private:
