@@ -270,6 +270,10 @@ DrawingPanelsView::DrawingPanelsView(DrawingPanels& panels, Commands commands, Q
     resultsColumn->addLayout(results);
     resultsColumn->addStretch();
     layout->addLayout(resultsColumn);
+    // Refused once every widget has its parent, which deletes them with the view.
+    if (!commandless_.isEmpty())
+        throw std::invalid_argument("the drawing panels have no command for " +
+                                    commandless_.join(u", "_s).toStdString());
 
     QPointer<DrawingPanelsView> self(this);
     panels_.onChanged([self] {
@@ -300,12 +304,13 @@ QComboBox* DrawingPanelsView::list(PanelList l, QWidget* parent) {
 }
 
 QWidget* DrawingPanelsView::button(const QString& name, const QString& caption, QWidget* parent) {
-    const auto command = commands_.find(name);
-    if (command == commands_.end() || !command->second)
-        throw std::invalid_argument("the drawing panels have no command for " + name.toStdString());
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [run = command->second] { run(); });
+    const auto command = commands_.find(name);
+    if (command == commands_.end() || !command->second)
+        commandless_ << name;
+    else
+        connect(b, &QPushButton::clicked, this, [run = command->second] { run(); });
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/drawingsettings/DrawingPanels.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -45,6 +46,7 @@ private:
 
     DrawingPanels& panels_;
     Commands commands_;
+    QStringList commandless_; // the buttons built without a command
     std::map<PanelField, QLineEdit*> boxes_;
     std::map<PanelList, QComboBox*> lists_;
     std::map<QString, QLabel*> labels_;

@@ -63,8 +63,12 @@ int lastJobNumber(const QString& printer) {
 
 JobProgress progressOf(const SentJob& job) {
     const Dest dest = destOf(job.printer);
-    if (!dest)
-        return JobProgress::Failed;
+    if (!dest) {
+        // A queue the scheduler no longer lists has gone; a scheduler that did not answer in
+        // time (a busy machine) is asked again at the next look.
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? JobProgress::Failed
+                                                             : JobProgress::Waiting;
+    }
     const std::optional<cups_job_t> found = jobOf(job.printer, job.number);
     if (!found) // a queue that keeps no history forgets a job once it ends
         return JobProgress::Forgotten;

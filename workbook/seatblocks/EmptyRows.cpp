@@ -48,12 +48,13 @@ void setRowsHiddenAsWanted(xl::Worksheet& sheet, int top, int bottom,
 }
 
 void showEmptyRows(xl::Worksheet& sheet) {
-    showEmptyRows(sheet, sheet.usedRange().rect());
+    showEmptyRows(sheet, sheet);
 }
 
-void showEmptyRows(xl::Worksheet& sheet, const xl::Rect& used) {
+void showEmptyRows(xl::Worksheet& sheet, xl::Worksheet& source) {
+    const xl::Rect used = source.usedRange().rect();
     setRowsHiddenAsWanted(sheet, used.top, used.bottom, [&](int row) -> std::optional<bool> {
-        if (sheet.rowHidden(row) && rowPrintsNothing(sheet, row, used.left, used.right))
+        if (sheet.rowHidden(row) && rowPrintsNothing(source, row, used.left, used.right))
             return false;
         return std::nullopt;
     });

@@ -8,7 +8,6 @@
 
 namespace xl {
 class Worksheet;
-struct Rect;
 } // namespace xl
 
 namespace seatblocks {
@@ -31,9 +30,10 @@ void setRowsHiddenAsWanted(xl::Worksheet& sheet, int top, int bottom,
 // Shows every hidden row of the sheet's used range that prints nothing: the rows the seat-input
 // sheet's print hid, which a sheet made from its copy lays out anew.
 void showEmptyRows(xl::Worksheet& sheet);
-// The same over the rows and columns of `used`: a copy made without the cells shows the rows its
-// source hid over the source's used range.
-void showEmptyRows(xl::Worksheet& sheet, const xl::Rect& used);
+// The same for a copy of `source`, judged by the cells of `source` over its used range: a copy
+// made without the cells shows the rows its source's print hid, and keeps those its source hides
+// with something in them, as a whole copy would.
+void showEmptyRows(xl::Worksheet& sheet, xl::Worksheet& source);
 
 // Hides on `target` the rows `source` hides, from row 1 to the last `source` uses, and shows the
 // others: a copy of the seat-input sheet's cells prints the pages its print area lays out.

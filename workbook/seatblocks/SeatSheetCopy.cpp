@@ -34,7 +34,7 @@ std::shared_ptr<xl::Worksheet> copySeatInputSheet(xl::Worksheet& seatInput, xl::
         copy->cells().unmerge();
         // The empty rows the seat-input sheet's print hides between its blocks: the copy's users
         // lay out rows of their own. A copy without the cells has no used range of its own.
-        showEmptyRows(*copy, seatInput.usedRange().rect());
+        showEmptyRows(*copy, seatInput);
     } catch (...) {
         copy->deleteSheet();
         throw;

@@ -78,11 +78,11 @@ TEST(SeatSheetCopy, TheCopyShowsTheEmptyRowsTheSeatSheetHides) {
     EXPECT_TRUE(copy->rowHidden(30));
     EXPECT_TRUE(seats->rowHidden(25));
 
-    // A copy made without the cells, whose users write every cell anew, shows every row the
-    // seat-input sheet hid: it has no used range of its own to find them in.
+    // A copy made without the cells, whose users write every cell anew, shows and keeps hidden
+    // the rows a whole copy does: judged by the seat-input sheet's cells, not its own.
     const auto frame = copySeatInputSheet(*seats, *settings, QString(), false);
-    for (int row = 22; row <= 38; ++row)
-        EXPECT_FALSE(frame->rowHidden(row)) << row;
+    for (int row = 1; row <= 40; ++row)
+        EXPECT_EQ(frame->rowHidden(row), copy->rowHidden(row)) << row;
 
     auto report = app.addWorkbook();
     auto target = report->sheet(1);
