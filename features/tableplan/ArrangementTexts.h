@@ -99,7 +99,4 @@ inline constexpr QStringView kAdjustTip =
     u"肩書きが全部表示されるように文字数に応じて列幅を自動調整します。";
 inline constexpr QStringView kDefaultsTip = u"列幅と行の高さを初期値に戻します。";
 
-// A command whose dialog is not part of the program yet.
-inline constexpr QStringView kNotYetAvailable = ui::kNotYetAvailable;
-
 } // namespace tableplan::texts
