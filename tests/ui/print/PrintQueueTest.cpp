@@ -48,6 +48,11 @@ protected:
         printer.setDocName(u"受付名簿"_s);
     }
 
+    // The workbook's sheets printed on `printer`, as 印刷… prints them.
+    PrintOutcome printWorkbook(QPrinter& printer, SentJob& sent) {
+        return printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent);
+    }
+
     // Follows the job until it ends: how it ended and whether the failure was told.
     struct Ending {
         JobProgress progress = JobProgress::Waiting;
@@ -93,8 +98,7 @@ TEST_F(PrintQueueTest, AJobTheQueuePrintsIsPrintedWhole) {
     QPrinter printer(QPrinter::HighResolution);
     choose(printer, u"Office"_s);
     SentJob sent;
-    ASSERT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
-              PrintOutcome::Printed);
+    ASSERT_EQ(printWorkbook(printer, sent), PrintOutcome::Printed);
     EXPECT_EQ(sent.printer, u"Office"_s);
     ASSERT_GT(sent.number, 0);
     const Ending ending = follow(sent);
@@ -121,8 +125,7 @@ TEST_F(PrintQueueTest, AJobAQueueForgetsOnceItEndedIsNotToldAsFailed) {
     QPrinter printer(QPrinter::HighResolution);
     choose(printer, u"Office"_s);
     SentJob sent;
-    ASSERT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
-              PrintOutcome::Printed);
+    ASSERT_EQ(printWorkbook(printer, sent), PrintOutcome::Printed);
     const Ending ending = follow(sent);
     EXPECT_TRUE(ending.progress == JobProgress::Printed ||
                 ending.progress == JobProgress::Forgotten);
@@ -141,9 +144,7 @@ exit 1)"_s)))
     QPrinter printer(QPrinter::HighResolution);
     choose(printer, u"Jammed"_s);
     SentJob sent;
-    ASSERT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
-              PrintOutcome::Printed)
-        << "the queue took the job";
+    ASSERT_EQ(printWorkbook(printer, sent), PrintOutcome::Printed) << "the queue took the job";
     ASSERT_GT(sent.number, 0);
     const Ending ending = follow(sent);
     EXPECT_EQ(ending.progress, JobProgress::Failed);
@@ -162,8 +163,7 @@ TEST_F(PrintQueueTest, APrinterRemovedBeforeTheJobReachesItIsTold) {
     choose(printer, u"Gone"_s);
     ASSERT_TRUE(scheduler->removeQueue(u"Gone"_s)) << scheduler->failure().toStdString();
     SentJob sent;
-    EXPECT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
-              PrintOutcome::DeviceFailed);
+    EXPECT_EQ(printWorkbook(printer, sent), PrintOutcome::DeviceFailed);
     EXPECT_EQ(sent.number, 0);
     EXPECT_FALSE(QFile::exists(received(u"job.pdf"_s)));
     EXPECT_TRUE(book->saved());
@@ -178,8 +178,7 @@ while [ ! -e "$RECEIVED/never" ]; do sleep 1; done)"_s))
     QPrinter printer(QPrinter::HighResolution);
     choose(printer, u"Unplugged"_s);
     SentJob sent;
-    ASSERT_EQ(printOnPrinter(printer, printedSheets(*book), occasionOf(*book), {}, &sent),
-              PrintOutcome::Printed);
+    ASSERT_EQ(printWorkbook(printer, sent), PrintOutcome::Printed);
     ASSERT_GT(sent.number, 0);
     ASSERT_TRUE(testsupport::spinUntil([&] {
         return QFile::exists(received(u"started"_s)) || progressOf(sent) != JobProgress::Waiting;

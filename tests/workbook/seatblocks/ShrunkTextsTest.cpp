@@ -24,6 +24,16 @@ struct ShrunkCase {
     double size;  // the size it keeps
 };
 
+// The seat-input sheet's narrow columns and a seat's title cell in C3:H3, shrunk to fit, of
+// `size` points.
+void seatTitle(xl::Worksheet& sheet, double size) {
+    sheet.columns(u"A:Z"_s).setColumnWidth(3.67);
+    xl::Range title = sheet.range(u"C3:H3"_s);
+    title.merge();
+    title.setShrinkToFit(true);
+    title.font().setSize(size);
+}
+
 class ShrunkTexts : public ::testing::TestWithParam<ShrunkCase> {};
 
 // A long title shrank to 6.2 points in its cell, 5.2 on paper at 84 % (a generated event's
@@ -34,11 +44,7 @@ TEST_P(ShrunkTexts, ShrinkNoFurtherThanPrintsReadably) {
     xl::Application app;
     const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
     xl::Worksheet& sheet = *book->sheet(1);
-    sheet.columns(u"A:Z"_s).setColumnWidth(3.67);
-    xl::Range title = sheet.range(u"C3:H3"_s);
-    title.merge();
-    title.setShrinkToFit(true);
-    title.font().setSize(c.ownSize);
+    seatTitle(sheet, c.ownSize);
     sheet.range(u"C3"_s).setValue(c.text);
     ASSERT_NEAR(6 * sheet.columnWidthPoints(3), 155, 6);
     keepShrunkTextsReadable(sheet, {1, 1, 10, 26}, c.zoom);
@@ -95,11 +101,7 @@ TEST(ShrunkTextsLaidOutAgain, TakeTheSizeOfTheLastScale) {
     xl::Application app;
     const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
     xl::Worksheet& sheet = *book->sheet(1);
-    sheet.columns(u"A:Z"_s).setColumnWidth(3.67);
-    xl::Range title = sheet.range(u"C3:H3"_s);
-    title.merge();
-    title.setShrinkToFit(true);
-    title.font().setSize(12);
+    seatTitle(sheet, 12);
     sheet.range(u"C3"_s).setValue(u"株式会社フェステリア食品東日本営業本部第二営業"_s);
     sheet.range(u"C5"_s).font().setSize(8);
     sheet.range(u"C5"_s).setValue(u"計"_s);
