@@ -34,6 +34,7 @@ LEVELS = [
     ["ui/print"],
     ["ui/startup", "ui/workbook"],
     ["workbook/installation"],
+    ["workbook/printing"],
     ["workbook/firstsheet", "workbook/seatblocks"],
     ["workbook/numbers"],
     ["workbook/binding", "workbook/colors", "workbook/guests", "workbook/tables"],

@@ -1,0 +1,39 @@
+#include "workbook/printing/CellLine.h"
+
+#include "workbook/printing/PrintedPage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace printing {
+
+CellLine::CellLine(int first, int last, Size size)
+    : first_(first)
+    , size_(std::move(size))
+    , ends_(std::size_t(std::max(0, last - first + 1)) + 1, 0) {
+    measureFrom(first);
+}
+
+double CellLine::span(int from, int to) const {
+    if (to < from)
+        return 0;
+    return ends_[std::size_t(to - first_ + 1)] - ends_[std::size_t(from - first_)];
+}
+
+void CellLine::measureFrom(int from) {
+    for (int cell = std::max(from, first_); cell <= last(); ++cell) {
+        const std::size_t i = std::size_t(cell - first_);
+        ends_[i + 1] = ends_[i] + size_(cell);
+    }
+}
+
+CellLine printedRows(const xl::Worksheet& sheet, int first, int last) {
+    return CellLine(first, last, [&sheet](int row) { return printedRowHeight(sheet, row); });
+}
+
+CellLine printedColumns(const xl::Worksheet& sheet, int first, int last) {
+    return CellLine(first, last,
+                    [&sheet](int column) { return printedColumnWidth(sheet, column); });
+}
+
+} // namespace printing

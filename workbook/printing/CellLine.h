@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace xl {
+class Worksheet;
+}
+
+namespace printing {
+
+// The cells of one direction of a sheet, from `first` to `last`, with the points each takes,
+// summed once so that any run of cells is measured at once.
+class CellLine {
+public:
+    using Size = std::function<double(int cell)>;
+
+    CellLine(int first, int last, Size size);
+
+    int first() const { return first_; }
+    int last() const { return first_ + int(ends_.size()) - 2; }
+    // The points of cells `from` to `to` (0 where `to` is before `from`).
+    double span(int from, int to) const;
+    // The cells from `from` on measured again, after their sizes changed (the sums before stay).
+    void measureFrom(int from);
+
+private:
+    int first_;
+    Size size_;
+    std::vector<double> ends_; // ends_[i]: the points of the cells before first_ + i
+};
+
+// The sheet's rows from `first` to `last` as they print at 100 % (a hidden one takes none).
+CellLine printedRows(const xl::Worksheet& sheet, int first, int last);
+// The sheet's columns likewise, as wide as another application prints them (printedColumnWidth).
+CellLine printedColumns(const xl::Worksheet& sheet, int first, int last);
+
+} // namespace printing
