@@ -1,7 +1,10 @@
 #include "features/tableplan/PlaceCardPage.h"
 
 #include "workbook/numbers/PanelNumbers.h"
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/CellLine.h"
+#include "workbook/printing/PagePartition.h"
+#include "workbook/printing/PrintArea.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
@@ -32,8 +35,9 @@ namespace {
 
 // The columns of a table's cards: the left card A:E, the table G, the right card I:M.
 constexpr int kCardColumns = 13;
-// A little of each page down kept free.
-constexpr double kUsableShare = 0.97;
+// The share of a page's height the cards fill: a little more of it kept free than for the sheets
+// of many rows of their own heights, the cards' rows being few and high.
+constexpr double kCardPageShare = 0.97;
 // The application's error number of a number that does not fit its type.
 constexpr int kOverflow = 6;
 // The middle column between a table's cards, whose table name runs down merged rows.
@@ -56,18 +60,16 @@ constexpr double kWrapSlack = 1.15;
 constexpr double kLinePitch = 1.3;
 
 // The page inside the margins; a paper the program does not know prints as A4.
-seatblocks::PrintedPage printedCardPage(const xl::PageSetup& setup) {
-    return seatblocks::printedPage(setup, seatblocks::paperSides(setup.paperSize())
-                                              .value_or(*seatblocks::paperSides(xl::paper::kA4)));
+printing::PrintedPage printedCardPage(const xl::PageSetup& setup) {
+    return printing::printedPage(
+        setup,
+        printing::paperSides(setup.paperSize()).value_or(*printing::paperSides(xl::paper::kA4)));
 }
 
 // The cards' columns as another application prints them, wider than the engine measures them:
 // the cards keep that room across the page.
 double cardColumnsWidth(const xl::Worksheet& cards) {
-    double width = 0;
-    for (int column = 1; column <= kCardColumns; ++column)
-        width += seatblocks::printedColumnWidth(cards, column);
-    return width;
+    return printing::printedColumns(cards, 1, kCardColumns).span(1, kCardColumns);
 }
 
 // The scale the sheet prints at: its zoom, or where it is fitted to pages, the scale at which its
@@ -79,10 +81,8 @@ double printScale(const xl::Worksheet& cards, const xl::PageSetup& setup, double
 }
 
 double nameColumnsWidth(const xl::Worksheet& cards, int first) {
-    double width = 0;
-    for (int column = first; column < first + kNameColumns; ++column)
-        width += seatblocks::printedColumnWidth(cards, column);
-    return width;
+    const int last = first + kNameColumns - 1;
+    return printing::printedColumns(cards, first, last).span(first, last);
 }
 
 // The sheet's record of the widening it made last (the pixels each name column gained, and the
@@ -140,7 +140,7 @@ void takeBackNameWidening(xl::Worksheet& cards) {
 void widenNameColumns(xl::Worksheet& cards) {
     takeBackNameWidening(cards);
     const xl::PageSetup setup = cards.pageSetup();
-    const seatblocks::PrintedPage page = printedCardPage(setup);
+    const printing::PrintedPage page = printedCardPage(setup);
     const double scale = printScale(cards, setup, page.width) / 100;
     const double wanted = kLongestNameEms * kLeastNamePrint / scale;
     const double narrowest =
@@ -148,7 +148,7 @@ void widenNameColumns(xl::Worksheet& cards) {
     const double room = (page.width / scale - cardColumnsWidth(cards)) / 2;
     // Whole pixels a column, never more than the room: the printed width is the engine's scaled.
     const int pixels = int(std::floor(std::min(wanted - narrowest, room) / kNameColumns /
-                                      seatblocks::kWiderColumns / xl::kPointsPerPixel));
+                                      printing::kWiderColumns / xl::kPointsPerPixel));
     if (pixels <= 0)
         return;
     addToNameColumns(cards, pixels);
@@ -367,27 +367,19 @@ void showSeatedTablesOnly(xl::Worksheet& cards) {
 }
 
 void breakPlaceCardPages(xl::Worksheet& cards) {
-    xl::PageBreaks breaks = cards.hPageBreaks();
-    while (breaks.count() > 0)
-        breaks.remove(1);
+    printing::removeBreaks(cards.hPageBreaks());
     const int lastRow = lastCardRow(cards);
     const std::vector<TableCards> tables = cardsOnSheet(cards, lastRow);
     if (tables.empty())
         return;
     const xl::PageSetup setup = cards.pageSetup();
-    const seatblocks::PrintedPage page = printedCardPage(setup);
-    const double capacity = page.height * kUsableShare * 100 / printScale(cards, setup, page.width);
-    // The heights of rows 1 to r, from which any run of rows is measured at once.
+    const printing::PrintedPage page = printedCardPage(setup);
+    const double capacity =
+        printing::rowsPerPage(page.height, printScale(cards, setup, page.width), kCardPageShare);
     const int end = lastCardsRow(tables, lastRow);
-    std::vector<double> above(std::size_t(end) + 1, 0);
-    const auto measureFrom = [&](int first) {
-        for (int row = std::max(first, 1); row <= end; ++row)
-            above[std::size_t(row)] =
-                above[std::size_t(row) - 1] + (cards.rowHidden(row) ? 0 : cards.rowHeight(row));
-    };
-    measureFrom(1);
+    printing::CellLine rows = printing::printedRows(cards, 1, end);
     const auto height = [&](int first, int last) {
-        return above[std::size_t(last)] - above[std::size_t(first) - 1];
+        return rows.span(first, last);
     };
     // The runs of rows a page takes whole, each from a row before which a page may begin: a
     // table's rows (from the row above its first card, with the empty rows below its last), or
@@ -425,11 +417,31 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
             }
         }
     }
-    // A page ends where the next run's cards would not fit, before the run's first row; the empty
-    // rows between the page's last card and that row that the page has no room for are hidden (a
-    // page of two tables once left the second to the next page for the empty rows below it).
+    // The run each row belongs to, by its index in `pieces`.
+    std::vector<int> pieceOfRow(std::size_t(end) + 1, -1);
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        for (int row = pieces[p].first; row <= std::min(pieces[p].last, end); ++row)
+            pieceOfRow[std::size_t(row)] = int(p);
+    const auto pieceAt = [&](int row) -> const Piece* {
+        const int p = pieceOfRow[std::size_t(row)];
+        return p < 0 ? nullptr : &pieces[std::size_t(p)];
+    };
+    // A page may begin at a run's first row only; it holds the rows to a run's last card where
+    // they fit (the empty rows below the cards are the next page's where it has no room for them),
+    // and every row to `taken`, which it takes whatever they measure.
+    int taken = 0;
+    const printing::PageFit fits = [&](int first, int last) {
+        const Piece* piece = pieceAt(last);
+        return last <= taken ||
+               height(first, piece ? std::min(last, piece->inked) : last) <= capacity;
+    };
+    const printing::CutRule atRuns = [&](int place) -> std::optional<int> {
+        const Piece* piece = pieceAt(place);
+        return piece && piece->first == place ? std::optional<int>(0) : std::nullopt;
+    };
     // The empty rows from `first` to `last` that the page from `pageStart` has no room for,
-    // never above `lowest`, hidden.
+    // never above `lowest`, hidden (a page of two tables once left the second to the next page
+    // for the empty rows below it).
     const auto hideOverflow = [&](int pageStart, int lowest, int first, int last) {
         int kept = first;
         while (kept > lowest && height(pageStart, kept - 1) > capacity)
@@ -437,27 +449,30 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
         if (kept <= last)
             cards.rows(u"%1:%2"_s.arg(kept).arg(last)).setHidden(true);
     };
+    std::vector<int> pageStarts;
     int pageStart = 1;
-    int inked = 0; // the last row of the cards before
-    for (const Piece& piece : pieces) {
-        const int before = std::exchange(inked, piece.inked);
-        if (piece.first <= pageStart || height(pageStart, piece.inked) <= capacity)
-            continue;
+    while (const std::optional<int> next = printing::nextPageStart(pageStart, end, fits, atRuns)) {
+        const std::size_t p = std::size_t(pieceOfRow[std::size_t(*next)]);
+        const Piece& piece = pieces[p];
+        const int before = p > 0 ? pieces[p - 1].inked : 0; // the last row of the cards before
         // A table that fits below the cards before but for the second empty row between them
         // takes the page with one empty row above it, as a table's cards stand apart (a page of
         // one short table, a quarter of the paper, once followed so).
         if (piece.startsTable && piece.first > before + 1 &&
             height(pageStart, piece.inked) - height(piece.first, piece.first) <= capacity) {
             cards.rows(u"%1:%1"_s.arg(piece.first)).setHidden(true);
-            measureFrom(piece.first);
+            rows.measureFrom(piece.first);
+            taken = piece.last;
             continue;
         }
         hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
-        breaks.add(cards.cells(piece.first, 1));
+        pageStarts.push_back(piece.first);
         pageStart = piece.first;
+        taken = 0;
     }
     // The last cards' page likewise: the empty rows below them that it has no room for.
     hideOverflow(pageStart, pieces.back().inked + 1, pieces.back().last + 1, pieces.back().last);
+    printing::breakBeforeRows(cards, pageStarts);
 }
 
 } // namespace tableplan
