@@ -4,6 +4,7 @@
 #include "xl/model/PageSetup.h"
 #include "xl/model/Worksheet.h"
 
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +39,17 @@ std::optional<PrintedPage> printedPage(const xl::PageSetup& setup) {
     return printedPage(setup, *paper);
 }
 
+void copyPaperAndMargins(const xl::PageSetup& from, xl::PageSetup& to) {
+    to.setPaperSize(from.paperSize());
+    to.setOrientation(from.orientation());
+    to.setLeftMargin(from.leftMargin());
+    to.setRightMargin(from.rightMargin());
+    to.setTopMargin(from.topMargin());
+    to.setBottomMargin(from.bottomMargin());
+    to.setHeaderMargin(from.headerMargin());
+    to.setFooterMargin(from.footerMargin());
+}
+
 double rowsPerPage(double pageHeight, double scale, double usableShare) {
     return pageHeight * usableShare * 100 / scale;
 }
@@ -48,6 +60,20 @@ double printedColumnWidth(const xl::Worksheet& sheet, int column) {
 
 double printedRowHeight(const xl::Worksheet& sheet, int row) {
     return sheet.rowHidden(row) ? 0 : sheet.rowHeight(row);
+}
+
+double textEms(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            ems += 0.3;
+        else if (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F))
+            ems += 0.55;
+        else
+            ems += 1;
+    }
+    return ems;
 }
 
 int scaleToPrintAt(double points, double printed) {

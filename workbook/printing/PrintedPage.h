@@ -2,6 +2,8 @@
 
 #include <optional>
 
+class QString;
+
 namespace xl {
 class PageSetup;
 class Worksheet;
@@ -31,6 +33,9 @@ PrintedPage printedPage(const xl::PageSetup& setup, const PaperSides& paper);
 // The same on the sheet's own paper; nothing when the program does not know its paper.
 std::optional<PrintedPage> printedPage(const xl::PageSetup& setup);
 
+// Copies the paper, the orientation and the margins (the header's and footer's too) of `from`.
+void copyPaperAndMargins(const xl::PageSetup& from, xl::PageSetup& to);
+
 // The share of a page's height that a print fills with rows: the rest stays free for an
 // application's rounding of the rows' heights (every row of a sheet may have a height of its own).
 inline constexpr double kUsableShare = 0.99;
@@ -54,6 +59,10 @@ double printedRowHeight(const xl::Worksheet& sheet, int row);
 // The size in points every word of a printed sheet prints at least at, and the guests' names.
 inline constexpr double kSmallestPrintedPoints = 6;
 inline constexpr double kSmallestNamePoints = 8;
+
+// The width a text prints at, in ems of its size: a full-width character one, a half-width one
+// a little more than a half, a blank less.
+double textEms(const QString& text);
 
 // The least and largest scales a page setup takes, in per cent, as the print lays them out.
 inline constexpr int kLeastScale = 10;

@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The same block where no page may begin inside it: the page runs on to its end.
         PartitionCase{"ABlockLongerThanAPageThatNoCutMayPartRunsToItsEnd", kTenCells, 30,
                       places(9, 10, 0), std::vector<int>{9}},
+        // Allowed at the last cell alone: the page runs on to it.
+        PartitionCase{"APageMayBeginAtTheLastCellAlone", kTenCells, 30, places(10, 10, 0),
+                      std::vector<int>{10}},
         PartitionCase{
             "ACutForbiddenAtEveryPlaceLeavesOnePage", kTenCells, 30, std::map<int, int>{}, {}},
         // Blocks of three cells each, a page beginning only at a block's first cell: two blocks

@@ -80,6 +80,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScaleToPrintAt,
                                            ScaleCase{200, 6, 10},  // never under 10 %
                                            ScaleCase{0, 6, 100})); // no text
 
+// A full-width character one em, a half-width letter, digit or kana a little more than half of
+// one, a blank less.
+struct EmsCase {
+    const char16_t* text;
+    double ems;
+};
+
+class TextEms : public ::testing::TestWithParam<EmsCase> {};
+
+TEST_P(TextEms, CountFullWidthOneHalfWidthALittleMoreThanHalfABlankLess) {
+    EXPECT_NEAR(textEms(QString::fromUtf16(GetParam().text)), GetParam().ems, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextEms,
+                         ::testing::Values(EmsCase{u"", 0}, EmsCase{u"山田", 2},
+                                           EmsCase{u"Ab1", 1.65}, EmsCase{u"ｶﾅ", 1.1},
+                                           EmsCase{u"山 田", 2.3}, EmsCase{u"山田　様", 4}));
+
+TEST(PrintedPage, CopiesThePaperTheOrientationAndEveryMargin) {
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::PageSetup from = book->sheet(1)->pageSetup();
+    from.setPaperSize(xl::paper::kB4);
+    from.setOrientation(xl::PageOrientation::Landscape);
+    from.setLeftMargin(11);
+    from.setRightMargin(12);
+    from.setTopMargin(13);
+    from.setBottomMargin(14);
+    from.setHeaderMargin(15);
+    from.setFooterMargin(16);
+    xl::PageSetup to = book->addSheet()->pageSetup();
+    copyPaperAndMargins(from, to);
+    EXPECT_EQ(to.paperSize(), xl::paper::kB4);
+    EXPECT_EQ(to.orientation(), xl::PageOrientation::Landscape);
+    EXPECT_EQ(to.leftMargin(), 11);
+    EXPECT_EQ(to.rightMargin(), 12);
+    EXPECT_EQ(to.topMargin(), 13);
+    EXPECT_EQ(to.bottomMargin(), 14);
+    EXPECT_EQ(to.headerMargin(), 15);
+    EXPECT_EQ(to.footerMargin(), 16);
+}
+
 TEST(PrintedPage, HiddenColumnsAndRowsPrintNothingTheOthersColumnsAFifthWider) {
     xl::Application app;
     std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
