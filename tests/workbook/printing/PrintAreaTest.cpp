@@ -66,6 +66,14 @@ TEST_F(PrintAreaOfSheet, TakesThePagesAreasWhereItHoldsThemAndStaysAsItWasOtherw
     EXPECT_EQ(sheet->pageSetup().printArea(), printed);
 }
 
+// The address of a page is the range's own, however the range is made: a single cell as one.
+TEST_F(PrintAreaOfSheet, APagesAddressIsItsRangesAddress) {
+    for (const xl::Rect& page :
+         {xl::Rect{1, 1, 10, 5}, xl::Rect{3, 3, 3, 3}, xl::Rect{2, 27, 40, 52}})
+        EXPECT_EQ(areaAddresses(*sheet, {page}).front(), xl::Range(sheet, page).address());
+    EXPECT_EQ(areaAddresses(*sheet, {{3, 3, 3, 3}}).front(), u"$C$3"_s);
+}
+
 TEST_F(PrintAreaOfSheet, BreaksAreSetBeforeTheirRowsAndColumnsAndRemovedAcrossAndDown) {
     breakBeforeRows(*sheet, {5, 12});
     breakBeforeColumns(*sheet, {7});
