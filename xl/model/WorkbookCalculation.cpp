@@ -119,13 +119,14 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (r1c1)
         if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+    const std::size_t laidOut = layoutHash(text); // the shape's and the layout's key
     // A1 text laid out as one compiled before, most often the same formula with its references
     // moved along: its key without splitting it, and the record of that key.
     formula::FormulaShape* shape = nullptr;
     if (!r1c1) {
         if (shapes_.size() >= kMaxShapes)
             shapes_.clear();
-        shape = &shapes_[layoutHash(text)];
+        shape = &shapes_[laidOut];
         if (formula::keyByShape(text, *shape, host, hostFreeKey_))
             if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
                 return before->id;
@@ -135,7 +136,7 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     ParsedLayouts& layouts = r1c1 ? layouts_ : layoutsA1_;
     if (layouts.size() >= kMaxLayouts)
         layouts.clear();
-    ParsedLayout* layout = &layouts[layoutHash(text)];
+    ParsedLayout* layout = &layouts[laidOut];
     if (r1c1 && sheetsUnchanged(layout->sheets))
         if (std::optional<formula::Formula> alike =
                 formula::recordByText(text, layout->layout, host))
