@@ -58,6 +58,11 @@ void Calculator::namesChanged(const std::vector<QString>& names) {
     graph_.namesChanged(names);
 }
 
+void Calculator::localNamesChanged(SheetId scope, const std::vector<QString>& names) {
+    definitions_.clear();
+    graph_.localNamesChanged(scope, names);
+}
+
 void Calculator::sheetOrderChanged() {
     definitions_.clear();
     graph_.sheetOrderChanged();

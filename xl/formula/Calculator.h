@@ -16,6 +16,7 @@
 //                                            // formulas now
 //   calc.nameChanged(name);                  // after adding, changing or deleting a name
 //   calc.namesChanged(names);                // after deleting several names at once
+//   calc.localNamesChanged(sheet, names);    // the same for names of one sheet's own
 //   calc.sheetRemoved(sheet);                // after deleting a sheet
 //   calc.sheetOrderChanged();                // after adding or moving a sheet
 //   calc.reset(); + formulaSet(...) for all  // after inserting or deleting rows, columns, cells
@@ -85,6 +86,7 @@ public:
                         const std::vector<DependencyGraph::PlacedFormula>& formulas);
     void nameChanged(QStringView name);
     void namesChanged(const std::vector<QString>& names);
+    void localNamesChanged(SheetId scope, const std::vector<QString>& names);
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged();
     void reset();

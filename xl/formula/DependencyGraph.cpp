@@ -246,6 +246,32 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
         relink(ids);
 }
 
+void DependencyGraph::localNamesChanged(SheetId scope, const std::vector<QString>& names) {
+    patterns_.clear();
+    std::vector<std::uint32_t> ids;
+    for (const QString& name : names)
+        if (const std::uint32_t number = nameIds_.find(nameKey(name)); number < nameReaders_.size())
+            nameReaders_[number].forEach([&](std::uint32_t id) {
+                if (mayReadLocalName(id, scope))
+                    ids.push_back(id);
+            });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (!ids.empty())
+        relink(ids);
+}
+
+bool DependencyGraph::mayReadLocalName(std::uint32_t id, SheetId scope) const {
+    const Entry& entry = entries_[id];
+    if (entry.cell.sheet == scope || readNames_[id].size() != 1 || !entry.formula)
+        return true;
+    const Formula& f = *entry.formula;
+    for (int i = 0; i < f.nodeCount(); ++i)
+        if (f.node(i).kind == NodeKind::Name && f.node(i).sheet != kThisSheet)
+            return true;
+    return false;
+}
+
 void DependencyGraph::sheetOrderChanged() {
     patterns_.clear();
     if (!spanning_.empty())

@@ -12,6 +12,7 @@
 //   blockRewritten(block, f) a block's cells were all rewritten at once (a sort moved them)
 //   nameChanged(name)        a name was defined, redefined or deleted
 //   namesChanged(names)      several were at once: each formula reading any is linked once
+//   localNamesChanged(s, ns) names of sheet s's own were: the formulas they may name anew linked
 //   sheetRemoved(sheet)      its formulas are forgotten, the formulas that read it dirty
 //   sheetOrderChanged()      a sheet was added or moved: references across sheets cover others
 //   clear()                  after structural edits: forget all, then register every formula
@@ -76,6 +77,10 @@ public:
                         const std::vector<PlacedFormula>& formulas);
     void nameChanged(QStringView name);
     void namesChanged(const std::vector<QString>& names);
+    // Names that `scope` holds of its own were defined, redefined or deleted: they name anew only
+    // for the formulas on that sheet and those that name a sheet or another name with them (see
+    // mayReadLocalName); a formula elsewhere reading one of them alone reads the workbook's name.
+    void localNamesChanged(SheetId scope, const std::vector<QString>& names);
     void sheetRemoved(SheetId sheet);
     void sheetOrderChanged();
     void clear();
@@ -140,6 +145,10 @@ private:
     // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
     std::uint32_t entryOf(const CellKey& cell, bool& added);
     void link(std::uint32_t id);
+    // Whether a name of `scope`'s own may be what the formula `id`, which reads a name of that
+    // name, reads by it: it stands on that sheet, reads other names (whose definitions are read
+    // at its sheet), or names a sheet with a name.
+    bool mayReadLocalName(std::uint32_t id, SheetId scope) const;
     // Links the formulas again to what they read now, and marks them and their dependents dirty.
     void relink(const std::vector<std::uint32_t>& ids);
     void unlink(std::uint32_t id);

@@ -669,7 +669,7 @@ bool samePrefix(const SheetPrefix& a, const SheetPrefix& b) {
 } // namespace
 
 std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
-                                      CellPos host) {
+                                      CellPos host, Notation notation) {
     if (layout.tokens.size() != tokens.size() || !layout.record)
         return std::nullopt;
     // Leaves in token order, which is the order in which the parse adds their nodes.
@@ -691,7 +691,7 @@ std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayou
             leaves.names.push_back(t.text);
             break;
         case TokenKind::Reference: {
-            const auto ref = referenceOf(t, Notation::R1C1, host);
+            const auto ref = referenceOf(t, notation, host);
             if (!ref)
                 return std::nullopt;
             leaves.areas.push_back(*ref);

@@ -74,8 +74,8 @@ bool shapeOf(const QString& text, std::span<const Token> tokens, FormulaShape& s
 // False otherwise (and `key` unspecified): the text is then to be split.
 bool keyByShape(QStringView text, const FormulaShape& shape, CellPos host, QString& key);
 
-// An R1C1 formula's split and record, for compiling a text that splits alike without parsing it.
-// The tokens view `text`, the layout's own copy.
+// A formula's split and record, for compiling a text that splits alike without parsing it (in
+// R1C1 without splitting it either, recordByText). The tokens view `text`, the layout's own copy.
 struct RecordLayout {
     QString text;
     std::vector<Token> tokens; // empty: no layout
@@ -99,17 +99,17 @@ struct RecordLayout {
     // The leaves of the text made by the layout, their room kept from one text to the next.
     Leaves leaves;
 };
-// Makes `tokens`, split from `text` in R1C1, and `record`, their parse, the layout, taking the
+// Makes `tokens`, split from `text`, and `record`, their parse, the layout, taking the
 // tokens' room (`tokens` is left with the layout's old one). No layout when a token is an array.
 void keepLayout(const QString& text, std::vector<Token>& tokens, FormulaPtr record,
                 RecordLayout& layout);
-// The record that parsing `tokens` (split in R1C1, for `host`) gives, when they are the layout's
-// tokens with other numbers, names and references in the places of its own (of the same kinds,
-// with the same sheet prefixes and spacing): the layout's record with those leaves replaced.
-// Nullopt otherwise: the tokens are then to be parsed. The sheets the layout's parse looked up
-// must still be the same.
+// The record that parsing `tokens` (split in `notation`, for `host`, as the layout's were) gives,
+// when they are the layout's tokens with other numbers, names and references in the places of its
+// own (of the same kinds, with the same sheet prefixes and spacing): the layout's record with
+// those leaves replaced. Nullopt otherwise: the tokens are then to be parsed. The sheets the
+// layout's parse looked up must still be the same.
 std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
-                                      CellPos host);
+                                      CellPos host, Notation notation = Notation::R1C1);
 // The same without splitting `text` (R1C1, written at `host`): when it is the layout's text with
 // other numbers, names and references in its slots, each read as the split reads one there, the
 // record that parsing it gives. Nullopt otherwise: the text is then to be split.

@@ -50,6 +50,18 @@ QString definitionText(Workbook& book, const QString& formulaText, formula::Nota
                                  &book.calculation())
         .mid(1);
 }
+
+// Tells the calculation that names of `scope`'s own (the workbook's where null) changed: names of
+// one sheet name anew only for the formulas that may read them through that sheet.
+void namesChanged(Workbook& book, const Worksheet* scope, const std::vector<QString>& names) {
+    formula::Calculator& calculator = book.calculation().calculator();
+    if (scope)
+        calculator.localNamesChanged(formulaSheetId(*scope), names);
+    else if (names.size() == 1)
+        calculator.nameChanged(names.front());
+    else
+        calculator.namesChanged(names);
+}
 } // namespace
 
 QString Name::refersTo() const {
@@ -79,7 +91,7 @@ void Name::setDefinition(const QString& a1WithoutEquals) {
         return;
     definition_ = a1WithoutEquals;
     compiled_.reset();
-    book_->calculation().calculator().nameChanged(name_);
+    namesChanged(*book_, scope_, {name_});
 }
 
 formula::FormulaPtr Name::compiled() const {
@@ -278,12 +290,13 @@ Name& Names::addDefinition(const QString& localName, Worksheet* scope, bool visi
 void Names::remove(Name& name) {
     book_.calculation().linkPending();
     const QString removed = name.name_;
+    const Worksheet* scope = name.scope_;
     names_.erase(std::remove_if(names_.begin(), names_.end(),
                                 [&](const auto& n) { return n.get() == &name; }),
                  names_.end());
     indexCurrent_ = false;
     book_.setSaved(false);
-    book_.calculation().calculator().nameChanged(removed);
+    namesChanged(book_, scope, {removed});
 }
 
 void Names::remove(const std::vector<Name*>& names) {
@@ -292,8 +305,12 @@ void Names::remove(const std::vector<Name*>& names) {
         return;
     std::vector<QString> removed;
     removed.reserve(names.size());
-    for (const Name* name : names)
+    Worksheet* scope = names.front()->scope_;
+    for (const Name* name : names) {
         removed.push_back(name->name_);
+        if (name->scope_ != scope)
+            scope = nullptr; // names of the workbook or of several sheets
+    }
     std::vector<const Name*> doomed(names.begin(), names.end());
     std::sort(doomed.begin(), doomed.end());
     names_.erase(std::remove_if(names_.begin(), names_.end(),
@@ -304,7 +321,7 @@ void Names::remove(const std::vector<Name*>& names) {
                  names_.end());
     indexCurrent_ = false;
     book_.setSaved(false);
-    book_.calculation().calculator().namesChanged(removed);
+    namesChanged(book_, scope, removed);
 }
 
 void Names::removeScope(const Worksheet* scope) {

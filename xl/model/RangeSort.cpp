@@ -324,8 +324,14 @@ void Range::sort(const SortOptions& options) const {
                 return c < 0;
         return false;
     });
-    permuteLines(sheet, lines, order);
-    recalculateBlock(sheet, lines.block);
+    // Lines already in order stay where they are: no cell moves, and nothing that reads the
+    // block is computed again.
+    if (std::is_sorted(order.begin(), order.end())) {
+        dropStalePhonetics(sheet, lines.block);
+    } else {
+        permuteLines(sheet, lines, order);
+        recalculateBlock(sheet, lines.block);
+    }
     sheet.parent().setSaved(false);
     sheet.application().notifyChanged();
 }

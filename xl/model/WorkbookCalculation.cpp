@@ -119,29 +119,28 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (r1c1)
         if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+    const std::size_t laidOut = layoutHash(text); // the shape's and the layout's key
     // A1 text laid out as one compiled before, most often the same formula with its references
     // moved along: its key without splitting it, and the record of that key.
     formula::FormulaShape* shape = nullptr;
     if (!r1c1) {
         if (shapes_.size() >= kMaxShapes)
             shapes_.clear();
-        shape = &shapes_[layoutHash(text)];
+        shape = &shapes_[laidOut];
         if (formula::keyByShape(text, *shape, host, hostFreeKey_))
             if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
                 return before->id;
     }
-    // R1C1 text laid out as one parsed before, with other numbers, names and references in its
-    // places: that record with them, the text not split.
-    ParsedLayout* layout = nullptr;
-    if (r1c1) {
-        if (layouts_.size() >= kMaxLayouts)
-            layouts_.clear();
-        layout = &layouts_[layoutHash(text)];
-        if (sheetsUnchanged(layout->sheets))
-            if (std::optional<formula::Formula> alike =
-                    formula::recordByText(text, layout->layout, host))
-                return rememberR1C1(text, std::move(*alike), layout->sheets);
-    }
+    // Text laid out as one parsed before, with other numbers, names and references in its
+    // places: that record with them, not parsed (R1C1 text not split either).
+    ParsedLayouts& layouts = r1c1 ? layouts_ : layoutsA1_;
+    if (layouts.size() >= kMaxLayouts)
+        layouts.clear();
+    ParsedLayout* layout = &layouts[laidOut];
+    if (r1c1 && sheetsUnchanged(layout->sheets))
+        if (std::optional<formula::Formula> alike =
+                formula::recordByText(text, layout->layout, host))
+            return rememberR1C1(text, std::move(*alike), layout->sheets);
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
@@ -153,10 +152,13 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
         if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
             return before->id;
     // Split as one parsed before (where the text was not read in its places alike).
-    if (layout && sheetsUnchanged(layout->sheets))
+    if (sheetsUnchanged(layout->sheets))
         if (std::optional<formula::Formula> alike =
-                formula::recordByLayout(tokens_, layout->layout, host))
-            return rememberR1C1(text, std::move(*alike), layout->sheets);
+                formula::recordByLayout(tokens_, layout->layout, host, notation)) {
+            if (r1c1)
+                return rememberR1C1(text, std::move(*alike), layout->sheets);
+            return rememberA1(keyed, std::move(*alike), layout->sheets);
+        }
     SeenSheets seen;
     const RecordingDirectory directory(*this, seen);
     std::optional<formula::Formula> parsed =
@@ -164,10 +166,8 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     if (!parsed)
         failInvalid(text, error);
     const std::uint32_t id = table_.intern(std::move(*parsed));
-    if (layout) {
-        formula::keepLayout(text, tokens_, table_.at(id), layout->layout);
-        layout->sheets = seen;
-    }
+    formula::keepLayout(text, tokens_, table_.at(id), layout->layout);
+    layout->sheets = seen;
     if (r1c1)
         remember(compiledR1C1_, text, {id, std::move(seen)});
     else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
@@ -180,6 +180,14 @@ std::uint32_t WorkbookCalculation::rememberR1C1(const QString& text, formula::Fo
                                                 const SeenSheets& sheets) {
     const std::uint32_t id = table_.intern(std::move(record));
     remember(compiledR1C1_, text, {id, sheets});
+    return id;
+}
+
+std::uint32_t WorkbookCalculation::rememberA1(bool keyed, formula::Formula record,
+                                              const SeenSheets& sheets) {
+    const std::uint32_t id = table_.intern(std::move(record));
+    if (keyed)
+        remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()), {id, sheets});
     return id;
 }
 

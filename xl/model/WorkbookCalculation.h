@@ -143,6 +143,10 @@ private:
     std::uint32_t
     rememberR1C1(const QString& text, formula::Formula record,
                  const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets);
+    // The same for A1 text, remembered by its host-free key (hostFreeKey_) where it has one.
+    std::uint32_t
+    rememberA1(bool keyed, formula::Formula record,
+               const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets);
 
     Worksheet* sheetOf(formula::SheetId id) const;
 
@@ -192,14 +196,16 @@ private:
     QString hostFreeKey_;
     // The shapes of A1 formulas compiled before (formula::keyByShape), by a hash of their layout.
     std::unordered_map<std::size_t, formula::FormulaShape> shapes_;
-    // The layouts of R1C1 formulas parsed before (formula::recordByLayout), by a hash of their
-    // text likewise, with the sheets their parse looked up: a generated sheet writes each
-    // block's formulas again with the block's own name and numbers.
+    // The layouts of formulas parsed before (formula::recordByLayout), by a hash of their text
+    // likewise, with the sheets their parse looked up: a generated sheet writes each block's
+    // formulas again with the block's own name and numbers, and a file holds them so (A1).
     struct ParsedLayout {
         formula::RecordLayout layout;
         std::vector<std::pair<QString, std::optional<formula::SheetId>>> sheets;
     };
-    std::unordered_map<std::size_t, ParsedLayout> layouts_;
+    using ParsedLayouts = std::unordered_map<std::size_t, ParsedLayout>;
+    ParsedLayouts layouts_;
+    ParsedLayouts layoutsA1_;
 };
 
 } // namespace xl

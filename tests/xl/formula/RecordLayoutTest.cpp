@@ -18,6 +18,10 @@ std::optional<Formula> parsedR1C1(const QString& text, CellPos host) {
     return parseFormula(text, {Notation::R1C1, host, &layoutSheets()});
 }
 
+std::optional<Formula> parsedA1(const QString& text, CellPos host) {
+    return parseFormula(text, {Notation::A1, host, &layoutSheets()});
+}
+
 // How a text is made by a layout: from its split, or from the text itself.
 enum class Route { Tokens, Text };
 
@@ -208,6 +212,83 @@ TEST(RecordLayout, ATextIsMadeFromItsCharactersOnlyWhereTheyReadAlike) {
         {u"=R[-1]C+1"_s, u"R[-1]C+1"_s, false},
     };
     expectMadeWhereAlike(cases, Route::Text);
+}
+
+// A1 texts as a file holds them (each block's formulas with its own name, numbers and cells),
+// and texts that only look like them: a name where a reference stands (TBL1 is a cell), absolute
+// and mixed references, whole rows and columns, sheets, a call repeated or not.
+const std::vector<QString>& a1LayoutTexts() {
+    static const std::vector<QString> texts = {
+        u"=IF(ISERROR(INDEX(TblArea20,25,4)),\"\",INDEX(TblArea20,25,4))"_s,
+        u"=IF(ISERROR(INDEX(TblArea401,3,2)),\"\",INDEX(TblArea401,3,2))"_s,
+        u"=IF(ISERROR(INDEX(TblArea401,3,2)),\"\",INDEX(TblArea401,3,3))"_s,
+        u"=IF(ISERROR(INDEX(TBL1,3,2)),\"\",INDEX(TBL1,3,2))"_s,
+        u"=IF(ISERROR(INDEX($C$5,3,2)),\"\",INDEX($C$5,3,2))"_s,
+        u"=IF(ND24<>\"\",LEFT(VLOOKUP(ND24,招待者ﾘｽﾄ,31,FALSE),2),\"\")"_s,
+        u"=IF(WY154<>\"\",LEFT(VLOOKUP(WY154,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s,
+        u"=IF($A$546<>\"\",LEFT(VLOOKUP(A$546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s,
+        u"=IF(A546<>\"\",LEFT(VLOOKUP(Sheet2!A546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s,
+        u"=IF(A546<>\"\",LEFT(VLOOKUP(Sheet3!A546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s,
+        u"=IF(A546<>\"\",LEFT(VLOOKUP(A546,招待者ﾘｽﾄ,5,TRUE),1),\"\")"_s,
+        u"=SUM(A:A)-B3"_s,
+        u"=SUM(C:D)-$B$3"_s,
+        u"=SUM(1:3)-B3"_s,
+        u"=SUM(A1:B2)-C3"_s,
+        u"=SUM(B2:A1)-Sheet2!C3"_s,
+        u"=SUM(A1:B2 B1)"_s,
+        u"=SUM(A1:B2  B1)"_s,
+        u"=Sheet2:Sheet3!A1+1"_s,
+        u"=#REF!+1"_s,
+    };
+    return texts;
+}
+
+// The A1 record of `text` at `host` made from the layout of `model` parsed at `modelHost`.
+std::optional<Formula> a1RecordByLayoutOf(const QString& model, CellPos modelHost,
+                                          const QString& text, CellPos host) {
+    std::vector<Token> split;
+    const auto record = parsedA1(model, modelHost);
+    if (!record || !tokenizeFormula(model, Notation::A1, split))
+        return std::nullopt;
+    RecordLayout layout;
+    keepLayout(model, split, std::make_shared<const Formula>(*record), layout);
+    std::vector<Token> own;
+    if (!tokenizeFormula(text, Notation::A1, own))
+        return std::nullopt;
+    return recordByLayout(own, layout, host, Notation::A1);
+}
+
+// A file's formulas compiled by the layout of one parsed before: each record that of its own
+// parse, a repeated call found where the leaves repeat and not where they differ.
+TEST(RecordLayout, AnA1RecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
+    int alike = 0;
+    for (const QString& model : a1LayoutTexts())
+        for (const QString& text : a1LayoutTexts())
+            for (const CellPos host : {CellPos{3, 4}, CellPos{600, 40}}) {
+                SCOPED_TRACE(model.toStdString() + " / " + text.toStdString());
+                const CellPos modelHost{host.row + 7, host.column + 2};
+                if (const auto record = a1RecordByLayoutOf(model, modelHost, text, host)) {
+                    const auto own = parsedA1(text, host);
+                    ASSERT_TRUE(own);
+                    EXPECT_TRUE(*record == *own);
+                    EXPECT_EQ(record->repeatedCallCount(), own->repeatedCallCount());
+                    ++alike;
+                }
+            }
+    EXPECT_GT(alike, 40); // each text by its own layout, and the pairs alike
+    // The blocks' formulas are made so; a cell where a name stood is not.
+    const std::vector<LayoutCase> cases = {
+        {a1LayoutTexts()[0], a1LayoutTexts()[1], true},
+        {a1LayoutTexts()[0], a1LayoutTexts()[2], true},
+        {a1LayoutTexts()[0], a1LayoutTexts()[3], false},
+        {a1LayoutTexts()[5], a1LayoutTexts()[7], true},
+        {a1LayoutTexts()[5], a1LayoutTexts()[8], false},
+        {a1LayoutTexts()[11], a1LayoutTexts()[13], true},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
+        EXPECT_EQ(a1RecordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}).has_value(), c.alike);
+    }
 }
 
 } // namespace

@@ -180,3 +180,48 @@ TEST_F(ModelTest, FormulasFollowTheNameTheirSheetResolvesAsNamesComeAndGo) {
     other->deleteSheet();
     EXPECT_TRUE(sheet->range(u"D1").value().isError());
 }
+
+// A sheet's own name, added, redefined and removed, names anew for the formulas on that sheet,
+// those that name it with the sheet, and those that read it so through another name; a formula
+// on another sheet that reads the name alone, or through a name read at its own sheet, keeps the
+// workbook's.
+TEST_F(ModelTest, ASheetsOwnNameNamesAnewWhereverItMayBeReadThroughThatSheet) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    Names& names = book->names();
+    sheet->range(u"A1").setValue(1.0);
+    sheet->range(u"B1").setValue(2.0);
+    sheet->range(u"C1").setValue(3.0);
+    names.add(u"Area"_s, u"=Sheet1!$A$1"_s);
+    names.add(u"Through"_s, u"=Area*100"_s);
+    names.add(u"ViaOther"_s, u"=Other!Area*1000"_s);
+    struct Reader {
+        Worksheet* sheet;
+        const char16_t* cell;
+        const char16_t* formula;
+    };
+    const std::vector<Reader> readers = {
+        {sheet.get(), u"D1", u"=Area*10"},      {other.get(), u"D1", u"=Area*10"},
+        {sheet.get(), u"D2", u"=Through"},      {other.get(), u"D2", u"=Through"},
+        {sheet.get(), u"D3", u"=Other!Area+1"}, {sheet.get(), u"D4", u"=ViaOther"},
+    };
+    for (const Reader& r : readers)
+        r.sheet->range(QString::fromUtf16(r.cell)).setFormula(QString::fromUtf16(r.formula));
+    const auto values = [&] {
+        std::vector<Value> v;
+        for (const Reader& r : readers)
+            v.push_back(r.sheet->range(QString::fromUtf16(r.cell)).value());
+        return v;
+    };
+    const std::vector<Value> before = values();
+    EXPECT_EQ(before[0], Value(10.0));
+    EXPECT_EQ(before[3], Value(100.0));
+
+    names.add(u"Other!Area"_s, u"=Sheet1!$B$1"_s);
+    EXPECT_EQ(values(), (std::vector<Value>{Value(10.0), Value(20.0), Value(100.0), Value(200.0),
+                                            Value(3.0), Value(2000.0)}));
+    names.item(u"Other!Area"_s).setRefersTo(u"=Sheet1!$C$1"_s);
+    EXPECT_EQ(values(), (std::vector<Value>{Value(10.0), Value(30.0), Value(100.0), Value(300.0),
+                                            Value(4.0), Value(3000.0)}));
+    names.remove(std::vector<Name*>{&names.item(u"Other!Area"_s)});
+    EXPECT_EQ(values(), before);
+}

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "xl/model/RangePhonetics.h"
 #include "xl/model/SortOptions.h"
+#include "xl/model/WorkbookCalculation.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -283,6 +284,30 @@ TEST_F(SortTest, EveryFormulaIsCurrentAfterEachSort) {
     sheet->range(u"B3").setValue(Value(u"x"_s));
     EXPECT_EQ(seatValues(), (QStringList{u"x"_s, u"1"_s, u"70"_s, u"d"_s, u"71"_s}));
     EXPECT_EQ(sheet->range(u"D2").text(), u"x");
+}
+
+// A list already in the order asked moves no cell: what reads it stays computed, and the
+// sheet's cells keep their change number (the save copies its part).
+TEST_F(SortTest, RowsInOrderStayAndWhatReadsThemStaysComputed) {
+    fill({{u"1"_s, u"a"_s}, {u"2"_s, u"b"_s}, {u"2"_s, u"c"_s}, {u"4"_s, u"d"_s}});
+    sheet->range(u"C1:C4").setFormulaR1C1(u"=RC1*10"_s);
+    auto seats = book->addSheet(nullptr, sheet.get(), u"Seats"_s);
+    seats->range(u"A1").setFormula(u"=VLOOKUP(4,Sheet1!$A$1:$C$4,2,FALSE)"_s);
+    EXPECT_EQ(seats->range(u"A1").value(), Value(u"d"_s));
+    EXPECT_EQ(column(3, 4), (QStringList{u"10"_s, u"20"_s, u"20"_s, u"40"_s}));
+    const std::uint64_t revision = sheet->storedCells().revision();
+    formula::Calculator& calculator = book->calculation().calculator();
+
+    sheet->range(u"A1:C4").sort(byColumn(u"A1"_s)); // equal keys keep their order
+    EXPECT_EQ(calculator.dirtyCount(), 0u);
+    EXPECT_EQ(sheet->storedCells().revision(), revision);
+    EXPECT_EQ(column(2, 4), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+
+    sheet->range(u"A1:C4").sort(byColumn(u"A1"_s, SortOrder::Descending));
+    EXPECT_NE(sheet->storedCells().revision(), revision);
+    EXPECT_EQ(column(2, 4), (QStringList{u"d"_s, u"b"_s, u"c"_s, u"a"_s}));
+    EXPECT_EQ(column(3, 4), (QStringList{u"40"_s, u"20"_s, u"20"_s, u"10"_s}));
+    EXPECT_EQ(seats->range(u"A1").value(), Value(u"d"_s));
 }
 
 TEST_F(SortTest, TextsSortInTheCollatorsOrder) {

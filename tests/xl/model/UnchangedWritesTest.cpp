@@ -3,6 +3,7 @@
 // too, and leave the formulas as current as they were.
 #include "ModelFixture.h"
 #include "xl/model/CellsCheckpoint.h"
+#include "xl/model/SortOptions.h"
 #include "xl/model/WorkbookCalculation.h"
 
 #include <functional>
@@ -71,6 +72,20 @@ const std::vector<WriteCase>& writeCases() {
         {"clear of cleared cells", [](Worksheet& s) { s.range(u"A1:C3").clear(); },
          [](Worksheet& s) {
              s.range(u"A1").setValue(Value(1.0));
+         }},
+        {"sort of rows in order",
+         [](Worksheet& s) {
+             SortOptions o;
+             o.key1 = s.range(u"A2");
+             s.range(u"A2:B4").sort(o);
+         },
+         [](Worksheet& s) {
+             SortOptions o;
+             o.key1 = s.range(u"B2");
+             o.order1 = SortOrder::Descending;
+             s.range(u"B2").setValue(Value(-1.0));
+             s.range(u"B3").setValue(Value(2.0));
+             s.range(u"A2:B4").sort(o);
          }},
     };
     return cases;
