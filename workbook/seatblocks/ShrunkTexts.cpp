@@ -42,6 +42,11 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             // A stacked or turned text takes its size from its cells' height (PrincipalNames).
             if (alignment.textRotation != 0)
                 continue;
+            const double size = sheet.styles().font(format).size;
+            // A text that does not shrink and prints at `least` or more reads whatever it says:
+            // its value (a formula's, computed to be read) is not asked.
+            if (!alignment.shrinkToFit && size >= least)
+                continue;
             const xl::Value value = sheet.cellValue(row, column);
             if (!value.isText() || value.text().trimmed().isEmpty())
                 continue;
@@ -50,7 +55,6 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             double width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
                 width += printedColumnWidth(sheet, c);
-            const double size = sheet.styles().font(format).size;
             const double fitting =
                 std::max(1.0, width - kCellPadding) / textEms(value.text()) / kFurtherShrink;
             // A text that does not shrink is taken only where it prints too small and its cells
