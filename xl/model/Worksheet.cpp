@@ -3,6 +3,7 @@
 #include "xl/core/Error.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/formula/TextResults.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/SheetNames.h"
@@ -587,6 +588,22 @@ Value Worksheet::cellValue(int row, int column) const {
     if (c && c->formula)
         return parent_->calculation().value(*this, row, column); // current, computed if need be
     return c ? c->value : Value();
+}
+
+bool Worksheet::cellMayHoldText(int row, int column) const {
+    checkAlive();
+    const Cell* c = cells_.find(row, column);
+    if (c && (c->flags & Cell::PendingFormula)) {
+        linkFormulas();
+        c = cells_.find(row, column);
+    }
+    if (!c)
+        return false;
+    if (!c->formula)
+        return c->value.isText();
+    const formula::FormulaPtr f =
+        parent_->calculation().formulaAt(formulaSheetId(*this), {row, column});
+    return !f || formula::mayGiveText(*f);
 }
 
 void Worksheet::linkPendingFormulas() const {
