@@ -43,9 +43,10 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             if (alignment.textRotation != 0)
                 continue;
             const double size = sheet.styles().font(format).size;
-            // A text that does not shrink and prints at `least` or more reads whatever it says:
-            // its value (a formula's, computed to be read) is not asked.
-            if (!alignment.shrinkToFit && size >= least)
+            // A text that does not shrink and prints at `least` or more reads whatever it says,
+            // and a cell that can hold no text (a count, a sum) has none to keep readable: the
+            // value of neither (a formula's, computed to be read) is asked.
+            if ((!alignment.shrinkToFit && size >= least) || !sheet.cellMayHoldText(row, column))
                 continue;
             const xl::Value value = sheet.cellValue(row, column);
             if (!value.isText() || value.text().trimmed().isEmpty())
