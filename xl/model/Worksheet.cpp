@@ -593,12 +593,10 @@ Value Worksheet::cellValue(int row, int column) const {
 bool Worksheet::cellMayHoldText(int row, int column) const {
     checkAlive();
     const Cell* c = cells_.find(row, column);
-    if (c && (c->flags & Cell::PendingFormula)) {
-        linkFormulas();
-        c = cells_.find(row, column);
-    }
     if (!c)
         return false;
+    if (c->flags & Cell::PendingFormula)
+        return true; // told only once the workbook's formulas are linked, which costs more
     if (!c->formula)
         return c->value.isText();
     const formula::FormulaPtr f =
