@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <deque>
@@ -58,6 +59,16 @@ void reportFailure(benchmark::State& state, const QString& what, const ProgramSe
 // One case: its constructor prepares the command in the session untimed, run() is the command,
 // done() tells whether it did its work (failure() says what is missing otherwise). The session
 // is opened before and the case and the session are taken down after, both untimed.
+// With FESTERIA_LARGEST_EVENT_SAVED=FILE the session's event file as a done case leaves it is
+// copied to FILE (untimed), so that two builds' saves can be compared part by part.
+void keepSessionEvent(const ProgramSession& session) {
+    const QString target = qEnvironmentVariable("FESTERIA_LARGEST_EVENT_SAVED");
+    if (target.isEmpty())
+        return;
+    QFile::remove(target);
+    QFile::copy(session.eventPath(), target);
+}
+
 // `counted` reads what a done run reports beside its time.
 template <typename Case>
 void runCase(benchmark::State& state, const std::function<void(const Case&)>& counted = {}) {
@@ -76,6 +87,8 @@ void runCase(benchmark::State& state, const std::function<void(const Case&)>& co
             else if (counted)
                 counted(command);
         }
+        if (done)
+            keepSessionEvent(*session);
         session.reset();
         if (!done)
             break; // a failed run's timer stays stopped

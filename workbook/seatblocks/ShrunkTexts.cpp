@@ -37,10 +37,18 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
         if (sheet.rowHidden(row))
             continue;
         for (int column = area.left; column <= area.right; ++column) {
+            // A cell that can hold no text (empty, a count, a sum) has none to keep readable.
+            if (!sheet.cellMayHoldText(row, column))
+                continue;
             const std::uint32_t format = sheet.effectiveFormat(row, column);
             const xl::Alignment& alignment = sheet.styles().format(format).alignment;
             // A stacked or turned text takes its size from its cells' height (PrincipalNames).
             if (alignment.textRotation != 0)
+                continue;
+            const double size = sheet.styles().font(format).size;
+            // A text that does not shrink and prints at `least` or more reads whatever it says:
+            // its value (a formula's, computed to be read) is not asked.
+            if (!alignment.shrinkToFit && size >= least)
                 continue;
             const xl::Value value = sheet.cellValue(row, column);
             if (!value.isText() || value.text().trimmed().isEmpty())
@@ -50,7 +58,6 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             double width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
                 width += printedColumnWidth(sheet, c);
-            const double size = sheet.styles().font(format).size;
             const double fitting =
                 std::max(1.0, width - kCellPadding) / textEms(value.text()) / kFurtherShrink;
             // A text that does not shrink is taken only where it prints too small and its cells

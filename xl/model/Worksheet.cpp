@@ -3,6 +3,7 @@
 #include "xl/core/Error.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
+#include "xl/formula/TextResults.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/SheetNames.h"
@@ -589,6 +590,20 @@ Value Worksheet::cellValue(int row, int column) const {
     return c ? c->value : Value();
 }
 
+bool Worksheet::cellMayHoldText(int row, int column) const {
+    checkAlive();
+    const Cell* c = cells_.find(row, column);
+    if (!c)
+        return false;
+    if (c->flags & Cell::PendingFormula)
+        return true; // told only once the workbook's formulas are linked, which costs more
+    if (!c->formula)
+        return c->value.isText();
+    const formula::FormulaPtr f =
+        parent_->calculation().formulaAt(formulaSheetId(*this), {row, column});
+    return !f || formula::mayGiveText(*f);
+}
+
 void Worksheet::linkPendingFormulas() const {
     if (parent_)
         parent_->calculation().linkPending();
@@ -792,22 +807,52 @@ void Worksheet::applyFormat(const Rect& area,
         cells_.forEachMutable(area, [&](int, Cell& cell) { cell.format = changed(cell.format); });
         return;
     }
-    for (int r = area.top; r <= area.bottom; ++r)
-        for (int c = area.left; c <= area.right; ++c) {
-            const Cell* held = std::as_const(cells_).find(r, c);
-            const std::uint32_t from = held ? held->format : unstoredFormat(r, c);
-            const std::uint32_t to = changed(from);
-            if (to == from && (held || to == 0))
-                continue; // the format it has: nothing to mark
-            Cell* cell = held ? cells_.find(r, c) : nullptr;
-            if (cell) {
-                cell->format = to;
-                if (cell->isBlank())
-                    cells_.erase(r, c);
-            } else if (to != 0) {
-                cells_.ensure(r, c).format = to;
+    // A row's records are read in column order beside the columns (a cell is not searched for),
+    // and the formats that change are written once the row is read.
+    struct Change {
+        int column;
+        std::uint32_t format;
+        bool held;
+    };
+    std::vector<Change> changes;
+    for (int r = area.top; r <= area.bottom; ++r) {
+        const auto write = [&] {
+            for (const Change& edit : changes) {
+                if (edit.held) {
+                    Cell* cell = cells_.find(r, edit.column);
+                    cell->format = edit.format;
+                    if (cell->isBlank())
+                        cells_.erase(r, edit.column);
+                } else if (edit.format != 0) {
+                    cells_.ensure(r, edit.column).format = edit.format;
+                }
             }
+            changes.clear();
+        };
+        const Row* row = std::as_const(cells_).row(r);
+        std::vector<Cell>::const_iterator next, end;
+        if (row) {
+            end = row->cells.end();
+            next = std::partition_point(row->cells.begin(), end,
+                                        [&](const Cell& cell) { return cell.column < area.left; });
         }
+        try {
+            for (int c = area.left; c <= area.right; ++c) {
+                const bool held = row && next != end && next->column == c;
+                const std::uint32_t from = held ? next->format : unstoredFormat(r, c);
+                if (held)
+                    ++next;
+                const std::uint32_t to = changed(from);
+                if (to == from && (held || to == 0))
+                    continue; // the format it has: nothing to mark
+                changes.push_back({c, to, held});
+            }
+        } catch (...) {
+            write(); // the cells before the one that failed change, as they would one by one
+            throw;
+        }
+        write();
+    }
 }
 
 } // namespace xl

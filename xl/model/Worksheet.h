@@ -203,6 +203,11 @@ public:
     std::uint32_t unstoredFormat(int row, int column) const;
     // The value of a cell (computed for a formula).
     Value cellValue(int row, int column) const;
+    // Whether cellValue can be a text, told without computing the cell's formula: false for an
+    // empty cell, a constant that is no text and a formula that gives no text whatever it reads
+    // (formula::mayGiveText), so that a reader after texts passes those by. A formula that
+    // waits to be linked (see setFormulasPending) may give one: asking links nothing.
+    bool cellMayHoldText(int row, int column) const;
     bool cellHasFormula(int row, int column) const;
 
     // Writes of the model's own layers; each checks protection for `kind` on its cell.

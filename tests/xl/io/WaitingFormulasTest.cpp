@@ -64,6 +64,22 @@ TEST(WaitingFormulas, OpeningAnOwnFileLeavesItsFormulasWaitingAndItsValuesAsStor
     EXPECT_TRUE(o.waiting());
 }
 
+// Whether a cell can hold a text is told of a waiting formula without linking it: it may.
+TEST(WaitingFormulas, AskingWhetherACellMayHoldATextLeavesThemWaiting) {
+    OpenedWaiting o;
+    Worksheet& main = o.sheet(u"Main"_s);
+    EXPECT_TRUE(main.cellMayHoldText(1, 1));  // the lookup of a name
+    EXPECT_TRUE(main.cellMayHoldText(2, 1));  // a sum, told once linked
+    EXPECT_FALSE(main.cellMayHoldText(3, 3)); // empty
+    EXPECT_TRUE(o.sheet(u"List"_s).cellMayHoldText(3, 2));
+    EXPECT_FALSE(o.sheet(u"List"_s).cellMayHoldText(3, 1));
+    EXPECT_TRUE(o.waiting());
+    (void)main.cellValue(1, 1);
+    EXPECT_FALSE(o.waiting());
+    EXPECT_FALSE(main.cellMayHoldText(2, 1));
+    EXPECT_TRUE(main.cellMayHoldText(1, 1));
+}
+
 TEST(WaitingFormulas, WhatNeedsTheFormulasLinksThemFirst) {
     const std::vector<std::pair<const char*, std::function<void(OpenedWaiting&)>>> needs{
         {"a formula's value",

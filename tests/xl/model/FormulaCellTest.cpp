@@ -239,3 +239,34 @@ TEST_F(ModelTest, ANamesReadersFollowItsCellsAcrossSheetEdits) {
     data->deleteSheet();
     EXPECT_EQ(sheet->range(u"A1").value(), Value(ErrorValue::Ref));
 }
+
+// Whether a cell can hold a text is told from its formula, not its value, and agrees with the
+// value computed: a count or sum never gives a text, a reference or a choice may.
+TEST_F(ModelTest, ACellThatHoldsATextIsToldSo) {
+    sheet->range(u"A1").setValue(Value(u"abc"_s));
+    sheet->range(u"A2").setValue(Value(2));
+    const struct {
+        const char16_t* cell;
+        const char16_t* formula; // none: the cell as it stands
+        bool mayHoldText;
+        bool holdsText;
+    } cases[] = {
+        {u"A1", nullptr, true, true},
+        {u"A2", nullptr, false, false},
+        {u"A9", nullptr, false, false}, // empty
+        {u"B1", u"=A1", true, true},
+        {u"B2", u"=IF(A2>1,A1,0)", true, true},
+        {u"B3", u"=A2", true, false},
+        {u"B4", u"=A1+1", false, false}, // #VALUE!
+        {u"B5", u"=COUNTIF(A1:A2,\"abc\")+SUM(A1:A2)", false, false},
+        {u"B6", u"=A1&A2", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.cell).toStdString());
+        const int row = sheet->range(c.cell).row(), column = sheet->range(c.cell).column();
+        if (c.formula)
+            sheet->range(c.cell).setFormula(QString::fromUtf16(c.formula));
+        EXPECT_EQ(sheet->cellMayHoldText(row, column), c.mayHoldText);
+        EXPECT_EQ(sheet->cellValue(row, column).isText(), c.holdsText);
+    }
+}
