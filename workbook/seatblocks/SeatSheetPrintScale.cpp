@@ -431,9 +431,21 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
     std::vector<xl::Rect> rects;
     for (const Piece& p : partedForPages(pieces, heights, pageRows, print.cost))
         rects.push_back(p.rect);
-    const std::vector<xl::Rect> pages = packedPages(rects, [&](const xl::Rect& r) {
+    const auto fits = [&](const xl::Rect& r) {
         return widths.of({r.left, r.right}) <= capacity && heights.of(r.top, r.bottom) <= pageRows;
-    });
+    };
+    const auto paperUse = [&](const xl::Rect& page) {
+        const double width = std::min(
+            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
+        const double height =
+            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
+        const double top = content.topMargin / content.paper.height;
+        return PaperUse{width * height * kInkOfArea / (content.paper.width * content.paper.height),
+                        top, top + height / content.paper.height};
+    };
+    const std::vector<xl::Rect> pages =
+        balancedPages(packedPages(rects, fits), rects, fits,
+                      [&](const xl::Rect& page) { return paperUse(page).span; });
     std::optional<qsizetype> titlePage;
     std::vector<std::pair<int, int>> pageRanges;
     const std::optional<Span>& title = content.head.title;
@@ -464,15 +476,8 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
                     printed.begin() + *titlePage + 1);
     }
     std::vector<PaperUse> uses;
-    for (const xl::Rect& page : printed) {
-        const double width = std::min(
-            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
-        const double height =
-            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
-        const double top = content.topMargin / content.paper.height;
-        uses.push_back({width * height * kInkOfArea / (content.paper.width * content.paper.height),
-                        top, top + height / content.paper.height});
-    }
+    for (const xl::Rect& page : printed)
+        uses.push_back(paperUse(page));
     print.sparse = sparePages(uses);
     // The pages' first rows that no other page prints across, breaking pages where an
     // application prints the areas in one.
