@@ -23,7 +23,9 @@ inline constexpr int kReadableScale = 67;
 //   linked across are whole blocks where a page holds them together, else part by part;
 // - the pages are packed as packedPages packs them: each from the highest, then leftmost block not
 //   yet printed, gathering the blocks nearest it as far as one page holds their bounding
-//   rectangle, so that a page never takes part of a block nor a block another page prints.
+//   rectangle, so that a page never takes part of a block nor a block another page prints; then a
+//   page less than a quarter of its paper used shares its blocks with a page beside it as
+//   balancedPages shares them (a column's last block left alone takes the one above it along).
 // The page with the title comes first, the others in the order of their first blocks. The scale
 // is the one from kReadableScale up to 100 % that parts the fewest blocks, then takes the fewest
 // pages counting twice each page little used where the page before has room for it, then the
