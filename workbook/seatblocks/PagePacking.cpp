@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace seatblocks {
@@ -71,6 +72,171 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
     return pages;
 }
 
+namespace {
+
+constexpr double kLeastPaperUse = 0.25;
+
+// The rectangle around the pieces `which` names.
+xl::Rect boundsOf(const std::vector<xl::Rect>& pieces, const std::vector<std::size_t>& which) {
+    xl::Rect bounds = pieces[which.front()];
+    for (std::size_t i : which)
+        bounds = bounds.united(pieces[i]);
+    return bounds;
+}
+
+// A way to print two pages' pieces: one page or two, and how it reads.
+struct Sharing {
+    std::vector<xl::Rect> pages;
+    int littleUsed = 0;
+    double leastUse = 0;
+};
+
+} // namespace
+
+std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
+                                    const std::vector<xl::Rect>& pieces,
+                                    const std::function<bool(const xl::Rect&)>& fits,
+                                    const std::function<double(const xl::Rect&)>& paperShare) {
+    std::vector<std::vector<std::size_t>> on(pages.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t page = 0; page < pages.size(); ++page)
+            if (pages[page].contains(pieces[i]))
+                on[page].push_back(i);
+    const auto little = [&](const xl::Rect& page) {
+        return paperShare(page) < kLeastPaperUse;
+    };
+    const auto sharing = [&](std::vector<xl::Rect> parts) {
+        Sharing s{std::move(parts), 0, 1.0};
+        for (const xl::Rect& page : s.pages) {
+            s.littleUsed += little(page) ? 1 : 0;
+            s.leastUse = std::min(s.leastUse, paperShare(page));
+        }
+        return s;
+    };
+    // Whether two pages, parted by rows (or by columns), can hold `whole`: the most that a page
+    // holds from its top (its left) leaves a rest that a page holds.
+    const auto twoPagesHold = [&](const xl::Rect& whole, bool byRows) {
+        const auto part = [&](int from, int to) {
+            return byRows ? xl::Rect{from, whole.left, to, whole.right}
+                          : xl::Rect{whole.top, from, whole.bottom, to};
+        };
+        const int first = byRows ? whole.top : whole.left;
+        const int last = byRows ? whole.bottom : whole.right;
+        int held = first - 1; // the last row (column) a page from the first holds
+        for (int step = 1 << 20; step > 0; step /= 2)
+            if (held + step <= last && fits(part(first, held + step)))
+                held += step;
+        return held >= first && (held == last || fits(part(held + 1, last)));
+    };
+    // The best way to print the pieces of pages `a` and `b` where one is better than theirs: one
+    // page, else two parted by a row or a column that no piece crosses.
+    const auto shared = [&](std::size_t a, std::size_t b) -> std::optional<Sharing> {
+        const xl::Rect whole = pages[a].united(pages[b]);
+        const bool byRows = twoPagesHold(whole, true), byColumns = twoPagesHold(whole, false);
+        if (!byRows && !byColumns)
+            return std::nullopt;
+        std::vector<std::size_t> all = on[a];
+        all.insert(all.end(), on[b].begin(), on[b].end());
+        std::vector<std::size_t> others; // the pieces of other pages that stand in the way
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].intersects(whole) && std::find(all.begin(), all.end(), i) == all.end())
+                others.push_back(i);
+        const auto printsOnlyItsOwn = [&](const xl::Rect& page) {
+            return std::none_of(others.begin(), others.end(),
+                                [&](std::size_t i) { return pieces[i].intersects(page); });
+        };
+        const xl::Rect around = boundsOf(pieces, all);
+        if (fits(around) && printsOnlyItsOwn(around))
+            return sharing({around});
+        const Sharing now = sharing({pages[a], pages[b]});
+        std::optional<Sharing> best;
+        for (const bool rows : {true, false}) {
+            if (!(rows ? byRows : byColumns))
+                continue;
+            for (std::size_t at : all) {
+                const int line = rows ? pieces[at].top : pieces[at].left;
+                std::vector<std::size_t> before, after;
+                bool crossed = false;
+                for (std::size_t i : all) {
+                    const int begin = rows ? pieces[i].top : pieces[i].left;
+                    const int end = rows ? pieces[i].bottom : pieces[i].right;
+                    if (end < line)
+                        before.push_back(i);
+                    else if (begin >= line)
+                        after.push_back(i);
+                    else
+                        crossed = true;
+                }
+                if (crossed || before.empty() || after.empty())
+                    continue;
+                const xl::Rect first = boundsOf(pieces, before), second = boundsOf(pieces, after);
+                if (first.intersects(second) || !fits(first) || !fits(second) ||
+                    !printsOnlyItsOwn(first) || !printsOnlyItsOwn(second))
+                    continue;
+                Sharing s = sharing({first, second});
+                if (s.littleUsed < now.littleUsed &&
+                    (!best || std::pair(s.littleUsed, -s.leastUse) <
+                                  std::pair(best->littleUsed, -best->leastUse)))
+                    best = std::move(s);
+            }
+        }
+        return best;
+    };
+    // Each change prints fewer pages or fewer little used ones, so that the sharing ends.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t a = 0; a < pages.size() && !changed; ++a) {
+            if (!little(pages[a]))
+                continue;
+            for (std::size_t b = 0; b < pages.size() && !changed; ++b) {
+                const xl::Rect& p = pages[a];
+                const xl::Rect& q = pages[b];
+                const bool inLine = (p.left <= q.right && q.left <= p.right) ||
+                                    (p.top <= q.bottom && q.top <= p.bottom);
+                if (b == a || !inLine)
+                    continue;
+                std::optional<Sharing> s = shared(a, b);
+                if (!s)
+                    continue;
+                std::vector<std::size_t> all = on[a];
+                all.insert(all.end(), on[b].begin(), on[b].end());
+                pages[a] = s->pages.front();
+                on[a].clear();
+                if (s->pages.size() == 2) {
+                    pages[b] = s->pages.back();
+                    on[b].clear();
+                } else {
+                    pages.erase(pages.begin() + std::ptrdiff_t(b));
+                    on.erase(on.begin() + std::ptrdiff_t(b));
+                    if (b < a)
+                        --a;
+                }
+                for (std::size_t i : all)
+                    on[pages[a].contains(pieces[i]) ? a : b].push_back(i);
+                changed = true;
+            }
+        }
+    }
+    std::vector<std::size_t> order(pages.size());
+    std::vector<std::pair<int, int>> firsts;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        order[page] = page;
+        std::pair<int, int> first{pages[page].top, pages[page].left};
+        if (!on[page].empty()) {
+            first = {pieces[on[page].front()].top, pieces[on[page].front()].left};
+            for (std::size_t i : on[page])
+                first = std::min(first, std::pair(pieces[i].top, pieces[i].left));
+        }
+        firsts.push_back(first);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return firsts[x] < firsts[y]; });
+    std::vector<xl::Rect> ordered;
+    for (std::size_t page : order)
+        ordered.push_back(pages[page]);
+    return ordered;
+}
+
 bool printsEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
                                const std::vector<xl::Rect>& pieces) {
     return std::all_of(pieces.begin(), pieces.end(), [&](const xl::Rect& piece) {
@@ -89,7 +255,6 @@ bool printsEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
 namespace {
 constexpr double kLeastPageUse = 0.27;
 constexpr double kInkedShare = 0.75;
-constexpr double kLeastPaperUse = 0.25;
 } // namespace
 
 double PageUse::inked() const {

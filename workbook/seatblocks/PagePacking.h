@@ -17,6 +17,19 @@ namespace seatblocks {
 std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
                                   const std::function<bool(const xl::Rect&)>& fits);
 
+// `pages` of whole `pieces` (as packedPages lays them out) shared anew where a page's paper is
+// less than a quarter used (`paperShare` tells how much of the paper a page's rectangle covers):
+// such a page and another one near it become one page where `fits` holds their pieces together,
+// else their pieces are parted anew between two pages, by a row or a column between them, where
+// that leaves fewer of the two under a quarter used (a last row of blocks taken out of a full page
+// alone, whose column holds two pages' rows of blocks, takes the row above it along). No page takes
+// part of a piece, nor a piece another page prints. The pages go in the order of their first
+// pieces (the highest, then the leftmost).
+std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
+                                    const std::vector<xl::Rect>& pieces,
+                                    const std::function<bool(const xl::Rect&)>& fits,
+                                    const std::function<double(const xl::Rect&)>& paperShare);
+
 // Whether every piece prints whole on exactly one of `pages` and on no other in part.
 bool printsEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
                                const std::vector<xl::Rect>& pieces);

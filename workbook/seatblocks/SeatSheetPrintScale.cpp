@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -400,8 +401,10 @@ struct Print {
     std::vector<int> breaks;
     std::vector<int> stripBreaks;
     int pages = 0;
-    int cost = 0;   // what the partings of pieces by pages cost
-    int sparse = 0; // pages little used whose content the page before has room for
+    int cost = 0;        // what the partings of pieces by pages cost
+    int sparse = 0;      // pages little used whose content the page before has room for
+    int packedPages = 0; // the pages and spare pages as packed, before they are shared anew
+    int packedSparse = 0;
 
     bool useStrips(const QString& sheetName) const {
         const qsizetype perArea = sheetName.size() + 3;
@@ -431,16 +434,43 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
     std::vector<xl::Rect> rects;
     for (const Piece& p : partedForPages(pieces, heights, pageRows, print.cost))
         rects.push_back(p.rect);
-    const std::vector<xl::Rect> pages = packedPages(rects, [&](const xl::Rect& r) {
+    const auto fits = [&](const xl::Rect& r) {
         return widths.of({r.left, r.right}) <= capacity && heights.of(r.top, r.bottom) <= pageRows;
-    });
-    std::optional<qsizetype> titlePage;
-    std::vector<std::pair<int, int>> pageRanges;
+    };
+    const auto paperUse = [&](const xl::Rect& page) {
+        const double width = std::min(
+            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
+        const double height =
+            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
+        const double top = content.topMargin / content.paper.height;
+        return PaperUse{width * height * kInkOfArea / (content.paper.width * content.paper.height),
+                        top, top + height / content.paper.height};
+    };
     const std::optional<Span>& title = content.head.title;
+    const auto titlePageOf = [&](const std::vector<xl::Rect>& list) -> std::optional<qsizetype> {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (title && list[i].top == content.headTop && list[i].left <= title->left &&
+                title->right <= list[i].right)
+                return qsizetype(i);
+        return std::nullopt;
+    };
+    // The spare pages of a list of pages printed with the title's page first.
+    const auto spareOf = [&](std::vector<xl::Rect> list) {
+        if (const std::optional<qsizetype> t = titlePageOf(list); t && *t > 0)
+            std::rotate(list.begin(), list.begin() + *t, list.begin() + *t + 1);
+        std::vector<PaperUse> uses;
+        for (const xl::Rect& page : list)
+            uses.push_back(paperUse(page));
+        return sparePages(uses);
+    };
+    const std::vector<xl::Rect> packed = packedPages(rects, fits);
+    print.packedPages = int(packed.size());
+    print.packedSparse = spareOf(packed);
+    const std::vector<xl::Rect> pages = balancedPages(
+        packed, rects, fits, [&](const xl::Rect& page) { return paperUse(page).span; });
+    const std::optional<qsizetype> titlePage = titlePageOf(pages);
+    std::vector<std::pair<int, int>> pageRanges;
     for (const xl::Rect& page : pages) {
-        if (!titlePage && title && page.top == content.headTop && page.left <= title->left &&
-            title->right <= page.right)
-            titlePage = print.pageAreas.size();
         print.pageAreas << areaAddress(sheet, page.top, {page.left, page.right}, page.bottom);
         pageRanges.emplace_back(page.top, page.bottom);
     }
@@ -457,23 +487,9 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
             print.strips << areaAddress(sheet, run.rows.front().top, band, run.rows.back().bottom);
     }
     print.pages = int(print.pageAreas.size());
-    std::vector<xl::Rect> printed = pages;
-    if (titlePage && *titlePage > 0) {
+    if (titlePage && *titlePage > 0)
         print.pageAreas.move(*titlePage, 0);
-        std::rotate(printed.begin(), printed.begin() + *titlePage,
-                    printed.begin() + *titlePage + 1);
-    }
-    std::vector<PaperUse> uses;
-    for (const xl::Rect& page : printed) {
-        const double width = std::min(
-            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
-        const double height =
-            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
-        const double top = content.topMargin / content.paper.height;
-        uses.push_back({width * height * kInkOfArea / (content.paper.width * content.paper.height),
-                        top, top + height / content.paper.height});
-    }
-    print.sparse = sparePages(uses);
+    print.sparse = spareOf(pages);
     // The pages' first rows that no other page prints across, breaking pages where an
     // application prints the areas in one.
     int firstTop = content.bounds.bottom;
@@ -507,7 +523,9 @@ double widestUnparted(const Content& content, const ColumnWidths& widths) {
 
 // The print that parts the fewest pieces and then takes the fewest pages at a scale from the
 // readable one up to 100 %, the largest scale of those; below the readable scale only where a
-// block that cannot be parted is wider than a page at it.
+// block that cannot be parted is wider than a page at it. The scale is the one the pages packed
+// from the top choose; their pages shared anew choose another only where it takes no more pages,
+// so that fewer little-used pages never cost more paper.
 std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     const std::optional<Content> content = contentOf(sheet);
     if (!content)
@@ -518,16 +536,30 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     const int fitting = std::clamp(
         int(std::floor(content->page.width * 100 / (std::max(widest, 1.0) * kWiderColumns))), 10,
         100);
-    std::optional<Print> best;
-    for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale) {
-        Print print = printAt(sheet, *content, widths, heights, scale);
-        if (!best || std::tuple(print.cost, print.pages + print.sparse, print.pages) <
-                         std::tuple(best->cost, best->pages + best->sparse, best->pages))
-            best = std::move(print);
-    }
-    if (best && best->pageAreas.isEmpty())
+    std::vector<Print> prints;
+    for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
+        prints.push_back(printAt(sheet, *content, widths, heights, scale));
+    // The first of the least, the largest scale of those.
+    const auto least = [&](const auto& score, int mostPages) -> const Print* {
+        const Print* found = nullptr;
+        for (const Print& print : prints)
+            if (print.pages <= mostPages && (!found || score(print) < score(*found)))
+                found = &print;
+        return found;
+    };
+    const Print* packed = least(
+        [](const Print& p) {
+            return std::tuple(p.cost, p.packedPages + p.packedSparse, p.packedPages);
+        },
+        std::numeric_limits<int>::max());
+    if (!packed)
         return std::nullopt;
-    return best;
+    const Print* best =
+        least([](const Print& p) { return std::tuple(p.cost, p.pages + p.sparse, p.pages); },
+              packed->packedPages);
+    if (best->pageAreas.isEmpty())
+        return std::nullopt;
+    return *best;
 }
 
 // Hides the rows below the head rows where no block stands and nothing prints (an empty grid row

@@ -23,12 +23,16 @@ inline constexpr int kReadableScale = 67;
 //   linked across are whole blocks where a page holds them together, else part by part;
 // - the pages are packed as packedPages packs them: each from the highest, then leftmost block not
 //   yet printed, gathering the blocks nearest it as far as one page holds their bounding
-//   rectangle, so that a page never takes part of a block nor a block another page prints.
+//   rectangle, so that a page never takes part of a block nor a block another page prints; then a
+//   page less than a quarter of its paper used shares its blocks with a page beside it as
+//   balancedPages shares them (a column's last block left alone takes the one above it along).
 // The page with the title comes first, the others in the order of their first blocks. The scale
 // is the one from kReadableScale up to 100 % that parts the fewest blocks, then takes the fewest
 // pages counting twice each page little used where the page before has room for it, then the
 // fewest such pages, the largest of those (columns counted kWiderColumns wider), or a smaller one
-// where a block that cannot be parted is wider than a page at it. The whole of the current print
+// where a block that cannot be parted is wider than a page at it, as the pages packed from the top
+// count them; the pages shared anew choose another scale by the same counts only where it takes
+// no more pages than that one. The whole of the current print
 // area is laid out anew: its bounds are the sheet's blocks'. Where the list of pages would be too
 // long for a name's formula, the sheet prints in bands instead: the rows of blocks in runs (a run
 // ending where a shifted grid row would make two rows' blocks overlap into a span wider than a

@@ -1,5 +1,6 @@
 #include "workbook/seatblocks/PagePacking.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -70,6 +71,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0.7, 0.05, 0.95}, {0.1, 0.05, 0.2}, {0.1, 0.05, 0.2}},
                   1}),
     [](const ::testing::TestParamInfo<SpareCase>& param) {
+        return "Case" + std::to_string(param.index);
+    });
+
+// Pages shared anew where one is less than a quarter used: a page holds 25 columns across and 47
+// rows down, and a block of 25 columns and 15 rows covers a fifth of the paper.
+struct BalanceCase {
+    const char* what;
+    std::vector<xl::Rect> pieces;
+    std::vector<xl::Rect> pages; // as balancedPages prints them
+};
+
+class BalancedPages : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(BalancedPages, ShareThePiecesOfALittleUsedPageWithAPageNearIt) {
+    const auto fits = [](const xl::Rect& r) {
+        return r.columnCount() <= 25 && r.rowCount() <= 47;
+    };
+    const auto share = [](const xl::Rect& r) {
+        return std::min(r.columnCount(), 25) / 25.0 * std::min(r.rowCount(), 47) / 47.0 * 0.6;
+    };
+    const std::vector<xl::Rect>& pieces = GetParam().pieces;
+    const std::vector<xl::Rect> packed = packedPages(pieces, fits);
+    const std::vector<xl::Rect> pages = balancedPages(packed, pieces, fits, share);
+    EXPECT_EQ(pages, GetParam().pages) << GetParam().what;
+    EXPECT_LE(pages.size(), packed.size()) << GetParam().what;
+    EXPECT_TRUE(printsEveryPieceWholeOnce(pages, pieces)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prints, BalancedPages,
+    ::testing::Values(
+        // Packed from the top, three blocks fill a page and the fourth is alone on the next.
+        BalanceCase{"a column of four blocks where a page holds three",
+                    {{19, 3, 33, 27}, {35, 3, 49, 27}, {51, 3, 65, 27}, {67, 3, 81, 27}},
+                    {{19, 3, 49, 27}, {51, 3, 81, 27}}},
+        BalanceCase{"a last block that a gap keeps off the page above it alone",
+                    {{19, 3, 33, 27}, {35, 3, 49, 27}, {51, 3, 65, 27}, {131, 3, 145, 27}},
+                    {{19, 3, 65, 27}, {131, 3, 145, 27}}},
+        // A shifted block between the column's blocks: no page takes part of it.
+        BalanceCase{
+            "a shifted grid row between a column's blocks",
+            {{19, 3, 33, 27}, {35, 16, 49, 40}, {51, 3, 65, 27}, {67, 3, 81, 27}, {83, 3, 97, 27}},
+            {{19, 3, 33, 27}, {35, 16, 49, 40}, {51, 3, 97, 27}}},
+        BalanceCase{"two columns, the second's last block alone",
+                    {{19, 3, 33, 27},
+                     {19, 29, 33, 53},
+                     {35, 29, 49, 53},
+                     {51, 29, 65, 53},
+                     {67, 29, 81, 53}},
+                    {{19, 3, 33, 27}, {19, 29, 49, 53}, {51, 29, 81, 53}}}),
+    [](const ::testing::TestParamInfo<BalanceCase>& param) {
         return "Case" + std::to_string(param.index);
     });
 

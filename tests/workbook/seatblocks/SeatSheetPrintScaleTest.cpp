@@ -205,6 +205,44 @@ TEST_F(SeatSheetPrintScaleTest, APageGathersTheBlocksNearItsFirstThatItHoldsWhol
     EXPECT_EQ(seats->pageSetup().zoom(), 78);
 }
 
+// A column's last block that packing from the top leaves alone on a page, a fifth of it used,
+// takes the block above it along where the two pages then hold two blocks each: four blocks of 15
+// rows at grid rows 1, 2, 3 and 5 (the fourth grid row kept by another column's block) print on
+// two pages at 86 %, not three blocks and then one (decisions: "The seat-input sheet shares a
+// little-used page's blocks with the page beside it").
+TEST_F(SeatSheetPrintScaleTest, ALastBlockLeftAloneTakesTheBlockAboveItAlong) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 15},
+               {u"TblArea2"_s, 35, 3, 15},
+               {u"TblArea3"_s, 51, 3, 15},
+               {u"TblArea4"_s, 83, 3, 15},
+               {u"TblArea5"_s, 67, 29, 15}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$49"_s, u"$C$51:$AA$97"_s, u"$AC$67:$BA$81"_s}))
+        << areas().join(u',').toStdString();
+    EXPECT_EQ(seats->pageSetup().zoom(), 86);
+}
+
+// Pages shared anew never buy fewer spare pages with more paper: a column of four blocks of 12
+// rows fits one page at up to 79 %, beside three blocks of 15 rows standing apart, two of them
+// spare at that scale (four pages). At 100 % the three print at more than a quarter of a page
+// each and the column's four, parted two and two, leave no page spare, but take five pages: the
+// scale stays 79 %, as the pages packed from the top choose it (decisions: "The seat-input sheet
+// shares a little-used page's blocks with the page beside it").
+TEST_F(SeatSheetPrintScaleTest, PagesSharedAnewTakeNoMorePaperThanPackedFromTheTop) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 12},
+               {u"TblArea2"_s, 32, 3, 12},
+               {u"TblArea3"_s, 45, 3, 12},
+               {u"TblArea4"_s, 58, 3, 12},
+               {u"TblArea5"_s, 19, 29, 15},
+               {u"TblArea6"_s, 19, 55, 15},
+               {u"TblArea7"_s, 19, 81, 15}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$69"_s, u"$AC$19:$BA$33"_s, u"$BC$19:$CA$33"_s,
+                                    u"$CC$19:$DA$33"_s}))
+        << areas().join(u',').toStdString();
+    EXPECT_EQ(seats->pageSetup().zoom(), 79);
+}
+
 // Grid rows shifted by half a block each (the formal dinner's grid) share pages where a page
 // holds their blocks whole, and no page takes part of a block another page prints.
 TEST_F(SeatSheetPrintScaleTest, ShiftedGridRowsSharePagesThatHoldTheirBlocksWhole) {
