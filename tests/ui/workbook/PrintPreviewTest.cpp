@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,30 @@ TEST_F(PrintPreviewTest, ThePreviewPagesThroughTheSheetAtItsZoom) {
     zoom->setCurrentIndex(zoom->findData(2.0));
     EXPECT_DOUBLE_EQ(preview.zoom(), 2.0);
     EXPECT_NEAR(preview.pagePicture().width(), 2 * first.width(), 2);
+}
+
+// The preview opens whole on the screen, its frame and buttons within the screen's free area, on
+// a laptop's 1366 × 768 as on a larger one (ui_workbook_print_preview_on_x11 runs it under a
+// window manager, which frames it).
+TEST_F(PrintPreviewTest, ThePreviewOpensWholeOnTheScreen) {
+    PrintPreview preview({guests});
+    preview.show();
+    const QRect area = preview.screen()->availableGeometry();
+    if (QGuiApplication::platformName() == u"xcb") {
+        // Framed once the window manager has mapped it.
+        ASSERT_TRUE(testsupport::spinUntil(
+            [&] { return preview.frameGeometry().size() != preview.geometry().size(); }));
+    }
+    EXPECT_TRUE(area.contains(preview.frameGeometry()))
+        << "frame " << preview.frameGeometry().width() << "x" << preview.frameGeometry().height()
+        << "+" << preview.frameGeometry().x() << "+" << preview.frameGeometry().y() << " on "
+        << area.width() << "x" << area.height();
+    for (const char* button : {"PreviousPage", "NextPage", "PrintButton", "ClosePreview"}) {
+        auto* shown = preview.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
+            << button;
+    }
 }
 
 TEST_F(PrintPreviewTest, AnEmptySheetPreviewsNoPage) {
