@@ -33,6 +33,15 @@ void preview(QWidget* parent, const Sheets& sheets) {
     window.exec();
 }
 
+void previewMadeSheet(QWidget* parent, std::shared_ptr<xl::Worksheet> sheet,
+                      const QString& sheetName) {
+    if (!sheet) {
+        tell(kSheetNotMade.toString().arg(sheetName));
+        return;
+    }
+    preview(parent, {std::move(sheet)});
+}
+
 void print(QWidget* parent, const Sheets& sheets) {
     QPrinter printer(QPrinter::HighResolution);
     setUpDevice(printer);
