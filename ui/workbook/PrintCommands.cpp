@@ -93,8 +93,15 @@ void savePdf(QWidget* parent, const Sheets& sheets) {
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
+        // The file dialog asked about the name typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            prompt().message({kPdfReplaceQuestion.toString().arg(QFileInfo(path).fileName()),
+                              Buttons::YesNo, Icon::Question, DefaultButton::Second}) !=
+                Answer::Yes)
+            return;
+    }
     switch (writePdf(path, sheets, occasionOf(book))) {
     case PdfFailure::None:
         return;

@@ -145,6 +145,41 @@ TEST_F(PrintPreviewTest, APdfThatCannotBeCreatedIsToldAndLeavesNoFile) {
     EXPECT_TRUE(QFile::exists(dir.filePath(u"event.pdf"_s)));
 }
 
+// A name typed without ".pdf" is saved with it: where a file of that name is already there, the
+// planner is asked before it is replaced, as the file dialog asks for the name it was given.
+TEST_F(PrintPreviewTest, APdfNamedWithoutItsExtensionReplacesAFileOnlyWhenThePlannerSaysSo) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"席次表.pdf"_s);
+    const auto planners = [&] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the chart saved before");
+    }
+    const QString question = kPdfReplaceQuestion.toString().arg(u"席次表.pdf"_s);
+    struct Case {
+        Answer answer;
+        bool replaced;
+    };
+    for (const Case& c : {Case{Answer::No, false}, Case{Answer::Yes, true}}) {
+        SCOPED_TRACE(c.replaced ? "replaced" : "kept");
+        prompt.clear();
+        prompt.answerText(dir.filePath(u"席次表"_s)).answer(c.answer);
+        printing::savePdf(nullptr, {guests});
+        EXPECT_EQ(prompt.messageTexts(), QStringList{question});
+        EXPECT_EQ(planners() != QByteArray("the chart saved before"), c.replaced);
+        EXPECT_EQ(planners().startsWith("%PDF"), c.replaced);
+    }
+    // The name given whole: the file dialog has asked already.
+    prompt.clear();
+    prompt.answerText(pdf);
+    printing::savePdf(nullptr, {guests});
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+}
+
 // A disk that fills part way through the PDF: the planner is told, and the file of that name is as
 // it was (docs/decisions.md, "A PDF is written whole or not at all").
 TEST_F(PrintPreviewTest, APdfThatTheDiskCannotHoldIsToldAndLeavesTheFileAsItWas) {
