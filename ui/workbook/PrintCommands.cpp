@@ -67,6 +67,13 @@ void print(QWidget* parent, const Sheets& sheets) {
             QueuedJobWatch::follow(sent, [] { tell(kPrintJobFailed); });
         return;
     case PrintOutcome::NothingToPrint:
+        // Pages chosen in the dialog beyond the job's last one: the sheets do print.
+        if (range.from != 0 || range.to != 0) {
+            if (const int pages = pageCount(sheets); pages > 0) {
+                tell(kNoPageInRange.toString().arg(range.from).arg(range.to).arg(pages));
+                return;
+            }
+        }
         tell(kNothingToPrint);
         return;
     case PrintOutcome::DeviceFailed:

@@ -24,7 +24,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,7 +259,68 @@ void answerPrintDialogWithFile(QTimer& poll, const QString& pdf, bool& answered)
     poll.start(10);
 }
 
+// The same, with the pages `from` to `to` chosen in the dialog.
+void answerPrintDialogWithPages(QTimer& poll, const QString& pdf, int from, int to,
+                                bool& answered) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, pdf, from, to, &answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(u"filename"_s))
+            name->setText(pdf);
+        // As the planner sets them: the range's choice and its two boxes.
+        auto* range = dialog->findChild<QRadioButton*>(u"printRange"_s);
+        auto* first = dialog->findChild<QSpinBox*>(u"from"_s);
+        auto* last = dialog->findChild<QSpinBox*>(u"to"_s);
+        if (!range || !first || !last) {
+            dialog->reject();
+            return;
+        }
+        range->setChecked(true);
+        last->setValue(to);
+        first->setValue(from);
+        answered = true;
+        dialog->accept();
+    });
+    poll.start(10);
+}
+
 } // namespace
+
+// Pages chosen in the print dialog that the job does not reach: told as such, with the job's own
+// count, not as a sheet with nothing to print; pages it reaches print.
+TEST_F(PrintPreviewTest, PagesChosenBeyondTheLastAreToldWithTheJobsCount) {
+    QTemporaryDir dir;
+    const struct {
+        int from;
+        int to;
+        QStringList messages;
+        int printed;
+    } cases[] = {
+        {7, 9, {kNoPageInRange.toString().arg(7).arg(9).arg(2)}, 0},
+        {2, 2, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        prompt.clear();
+        if (!c.messages.isEmpty())
+            prompt.answer(Answer::Ok);
+        const QString pdf = dir.filePath(u"pages-%1.pdf"_s.arg(c.from));
+        QTimer poll;
+        bool answered = false;
+        answerPrintDialogWithPages(poll, pdf, c.from, c.to, answered);
+        printing::print(nullptr, {guests});
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(prompt.messageTexts(), c.messages);
+        EXPECT_EQ(QFile::exists(pdf), c.printed > 0);
+        if (c.printed > 0 && testsupport::pdfMeasuringToolsAvailable()) {
+            EXPECT_EQ(testsupport::measurePdf(pdf).size(), c.printed);
+        }
+    }
+}
 
 // A printer that cannot take the job (the dialog's printer to a file in a folder that is not
 // there, as a printer that has gone) and a sheet with nothing to print are told in Japanese, and
