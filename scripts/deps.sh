@@ -3,6 +3,7 @@
 set -eu
 packages="build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libcups2 libcups2-dev cups-daemon cups-client
+  libfontconfig-dev
   libxcb1-dev qt6-svg-dev qt6-l10n-tools
   libzip-dev libdeflate-dev libssl-dev libgtest-dev googletest libbenchmark-dev
   libxml2-utils libxlsxwriter-dev python3 python3-openpyxl

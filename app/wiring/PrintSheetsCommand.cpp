@@ -94,8 +94,7 @@ void printSheets(ProgramState& state) {
         auto& window = ui::windows().load<printsheets::FrmSekijiPrintLayout>(controller);
         const std::shared_ptr<xl::Workbook> edited = controller.book().edited;
         window.setPreview([&window, edited](const QString& sheetName) {
-            if (auto sheet = edited->findSheet(sheetName))
-                ui::printing::preview(&window, {sheet});
+            ui::printing::previewMadeSheet(&window, edited->findSheet(sheetName), sheetName);
         });
         controller.load();
         window.showModal();

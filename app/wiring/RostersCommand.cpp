@@ -104,8 +104,7 @@ void rosters(ProgramState& state) {
             if (edited.bound())
                 sheet = bindings.edited.workbook().findSheet(sheetName);
         }
-        if (sheet)
-            ui::printing::preview(&window, {sheet});
+        ui::printing::previewMadeSheet(&window, std::move(sheet), sheetName);
     });
     window.showModal();
 }

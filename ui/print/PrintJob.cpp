@@ -33,6 +33,13 @@ PrintOccasion occasionOf(const xl::Workbook& book) {
     return occasion;
 }
 
+int pageCount(const std::vector<std::shared_ptr<xl::Worksheet>>& sheets) {
+    int pages = 0;
+    for (const auto& sheet : sheets)
+        pages += static_cast<int>(SheetPrint(*sheet, printedColumnScale(*sheet)).pages().size());
+    return pages;
+}
+
 int printResolution() {
     constexpr int kDotsPerInch = 1152;
     return kDotsPerInch;

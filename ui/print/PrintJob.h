@@ -31,6 +31,9 @@ PrintOccasion occasionOf(const xl::Workbook& book);
 // lines, is a whole 12 dots.
 int printResolution();
 
+// How many pages the sheets print, all together.
+int pageCount(const std::vector<std::shared_ptr<xl::Worksheet>>& sheets);
+
 // Which pages of a job print: from and to, counted from 1 over the whole job; all by default.
 struct PageRange {
     int from = 0; // 0: from the first

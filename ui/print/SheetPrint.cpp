@@ -2,6 +2,7 @@
 
 #include "ui/paint/CellStyles.h"
 #include "ui/print/PaperSizes.h"
+#include "ui/print/SystemFonts.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/KeptContent.h"
@@ -198,7 +199,7 @@ double printedColumnScale(const xl::Worksheet& sheet) {
     const xl::Font& font = sheet.parent().styles().font(0);
     // Measured large, so that the screen's hinting and resolution play no part.
     constexpr int kMeasuredPixels = 1000;
-    QFont measured(font.name);
+    QFont measured(familyTheSystemFinds(font.name));
     measured.setPixelSize(kMeasuredPixels);
     measured.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(measured);

@@ -33,6 +33,15 @@ void preview(QWidget* parent, const Sheets& sheets) {
     window.exec();
 }
 
+void previewMadeSheet(QWidget* parent, std::shared_ptr<xl::Worksheet> sheet,
+                      const QString& sheetName) {
+    if (!sheet) {
+        tell(kSheetNotMade.toString().arg(sheetName));
+        return;
+    }
+    preview(parent, {std::move(sheet)});
+}
+
 void print(QWidget* parent, const Sheets& sheets) {
     QPrinter printer(QPrinter::HighResolution);
     setUpDevice(printer);
@@ -58,6 +67,13 @@ void print(QWidget* parent, const Sheets& sheets) {
             QueuedJobWatch::follow(sent, [] { tell(kPrintJobFailed); });
         return;
     case PrintOutcome::NothingToPrint:
+        // Pages chosen in the dialog beyond the job's last one: the sheets do print.
+        if (range.from != 0 || range.to != 0) {
+            if (const int pages = pageCount(sheets); pages > 0) {
+                tell(kNoPageInRange.toString().arg(range.from).arg(range.to).arg(pages));
+                return;
+            }
+        }
         tell(kNothingToPrint);
         return;
     case PrintOutcome::DeviceFailed:
@@ -84,8 +100,15 @@ void savePdf(QWidget* parent, const Sheets& sheets) {
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
+        // The file dialog asked about the name typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            prompt().message({kPdfReplaceQuestion.toString().arg(QFileInfo(path).fileName()),
+                              Buttons::YesNo, Icon::Question, DefaultButton::Second}) !=
+                Answer::Yes)
+            return;
+    }
     switch (writePdf(path, sheets, occasionOf(book))) {
     case PdfFailure::None:
         return;

@@ -1,5 +1,6 @@
 #include "ui/workbook/PrintPreview.h"
 
+#include "ui/kit/ScreenPlacement.h"
 #include "ui/print/PaperSizes.h"
 #include "ui/print/PrintJob.h"
 #include "ui/print/SheetPrint.h"
@@ -93,7 +94,9 @@ PrintPreview::PrintPreview(std::vector<std::shared_ptr<xl::Worksheet>> sheets, Q
             &QPushButton::click);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, printButton,
             &QPushButton::click);
-    resize(900, 1000);
+    // An upright A4 page at the zoom, where the screen holds it; never larger than the screen's
+    // free area, so that the buttons and the frame stay within reach on a laptop's screen.
+    resize(QSize(900, 1000).boundedTo(largestOnScreen(*this)));
     showPage(0);
 }
 

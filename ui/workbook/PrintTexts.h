@@ -16,6 +16,13 @@ inline constexpr QStringView kPdfFilter = u"PDF ファイル (*.pdf)";
 
 inline constexpr QStringView kNothingToPrint =
     u"印刷する内容がありません。シートにデータまたは印刷範囲がありません。";
+inline constexpr QStringView kSheetNotMade =
+    u"「%1」シートがまだありません。先にこのシートを作成してから、印刷プレビューを開いてください。";
+inline constexpr QStringView kNoPageInRange =
+    u"選んだページ（%1～%2 ページ）はありません。この印刷は全部で %3 "
+    u"ページです。何も印刷していません。"
+    u"印刷するページを選び直してください。";
+inline constexpr QStringView kPdfReplaceQuestion = u"「%1」は既にあります。置き換えますか？";
 inline constexpr QStringView kPdfCannotCreate =
     u"PDF ファイルを作成できません。保存先のフォルダーが読み取り専用か、書き込む権限がありません。"
     u"別のフォルダーを選んでください。";

@@ -5,6 +5,8 @@
 #include "app/wiring/CommandState.h"
 #include "app/wiring/ProgramCommands.h"
 #include "features/rosters/FrmOption.h"
+#include "ui/workbook/PrintPreview.h"
+#include "ui/workbook/PrintTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
 #include "xl/model/Range.h"
@@ -12,8 +14,10 @@
 #include "xl/model/Worksheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace testing_mainwindow;
@@ -73,6 +77,48 @@ TEST_F(RostersCommandTest, TheRostersWindowBuildsRostersWhoseLookupsShowTheGuest
     // Dated below the title (decisions.md: "The lodging roster's date stands below its title").
     EXPECT_FALSE(lodging.range(u"F4").formula().isEmpty());
     EXPECT_FALSE(textOf(lodging.range(u"E4").value()).isEmpty());
+}
+
+// The window's preview buttons: a sheet the workbook holds opens in the print preview; one not
+// made yet (the demo has no place cards for output before ④ makes them) is named in a message,
+// where the button did nothing.
+TEST_F(RostersCommandTest, APreviewButtonPreviewsItsSheetOrSaysItIsNotMadeYet) {
+    start();
+    openThroughDialog(demoCopy(kWeddingDemo));
+    ASSERT_TRUE(edited()->findSheet(kUketsuke.toString()));
+    ASSERT_FALSE(edited()->findSheet(kSekifudaOut.toString()));
+    prompt.clear();
+    prompt.answer(ui::Answer::Ok); // the message of the sheet not made
+    QStringList previewed;
+    QTimer previews;
+    QObject::connect(&previews, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<ui::PrintPreview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible())
+            return;
+        previewed << u"%1 pages"_s.arg(preview->pageCount());
+        preview->accept();
+    });
+    previews.start(10);
+    QStringList afterReception;
+    whenShown<rosters::FrmOption>([&](rosters::FrmOption& window) {
+        const auto click = [&window](const QString& name) {
+            auto* button = window.findChild<QAbstractButton*>(name);
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_TRUE(button->isVisible()) << name.toStdString();
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+        click(u"UketsukePreview"_s);
+        afterReception = prompt.messageTexts();
+        click(u"SekifudaPreview"_s);
+        click(u"CommandEnd"_s);
+    });
+    control<QAbstractButton>(u"SekijiOptionCmd"_s)->click();
+    previews.stop();
+    ASSERT_EQ(previewed.size(), 1) << previewed.join(u", "_s).toStdString();
+    EXPECT_NE(previewed.front(), u"0 pages"_s);
+    EXPECT_TRUE(afterReception.isEmpty()) << afterReception.join(u'\n').toStdString();
+    EXPECT_EQ(prompt.messageTexts(),
+              QStringList{ui::kSheetNotMade.toString().arg(kSekifudaOut.toString())});
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -236,4 +241,44 @@ TEST_F(SheetPrintTest, APrintWithoutAPrintAreaTakesInTheColumnsItsTextsRunInto) 
     sheet->range(u"C1"_s).clearContents();
     sheet->range(u"A1"_s).setWrapText(true);
     EXPECT_EQ(print().areas().front().right, 2) << "a wrapped text stays in its cell";
+}
+
+// A column prints as wide in every locale: the stand-in for a default font the system lacks is the
+// one it finds for no language, not the one the user's language prefers (Noto Sans CJK JP for
+// ＭＳ Ｐゴシック under ja_JP, whose digits are narrower), so that a planner's Japanese desktop
+// prints the pages LibreOffice prints (docs/decisions.md, "Printed columns are measured in the
+// digits of the font the system finds"). The font configuration reads the locale once, when first
+// asked: each locale is measured by this program run anew under it.
+TEST(PrintedColumnScaleTest, IsTheSameInEveryLocale) {
+    xl::Application app;
+    const auto book = app.addWorkbook();
+    const double scale = printedColumnScale(*book->sheet(1));
+    if (qEnvironmentVariableIsSet("FESTERIA_MEASURE_COLUMN_SCALE")) {
+        std::printf("column scale %.9f\n", scale);
+        return;
+    }
+    const QString fontName = book->styles().font(0).name;
+    if (QFontDatabase::hasFamily(fontName))
+        GTEST_SKIP() << "the system has the default font itself; no stand-in is chosen";
+    const auto measuredUnder = [](const QString& locale) {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"LC_ALL"_s);
+        environment.insert(u"LANG"_s, locale);
+        environment.insert(u"FESTERIA_MEASURE_COLUMN_SCALE"_s, u"1"_s);
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {u"--gtest_filter=PrintedColumnScaleTest.IsTheSameInEveryLocale"_s});
+        if (!run.waitForFinished(-1))
+            return QString();
+        const QString output = QString::fromLocal8Bit(run.readAllStandardOutput());
+        const qsizetype at = output.indexOf(u"column scale "_s);
+        return at < 0 ? QString() : output.mid(at).section(u'\n', 0, 0);
+    };
+    const QString plain = measuredUnder(u"C.UTF-8"_s);
+    ASSERT_FALSE(plain.isEmpty());
+    // Not zh_CN: the system's own rules for Chinese put a Chinese face first whatever the
+    // language asked (docs/decisions.md, as above).
+    for (const QString& locale : {u"ja_JP.UTF-8"_s, u"en_US.UTF-8"_s, u"ko_KR.UTF-8"_s})
+        EXPECT_EQ(measuredUnder(locale).toStdString(), plain.toStdString()) << locale.toStdString();
 }

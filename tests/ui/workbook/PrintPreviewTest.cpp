@@ -24,6 +24,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +87,30 @@ TEST_F(PrintPreviewTest, ThePreviewPagesThroughTheSheetAtItsZoom) {
     EXPECT_NEAR(preview.pagePicture().width(), 2 * first.width(), 2);
 }
 
+// The preview opens whole on the screen, its frame and buttons within the screen's free area, on
+// a laptop's 1366 × 768 as on a larger one (ui_workbook_print_preview_on_x11 runs it under a
+// window manager, which frames it).
+TEST_F(PrintPreviewTest, ThePreviewOpensWholeOnTheScreen) {
+    PrintPreview preview({guests});
+    preview.show();
+    const QRect area = preview.screen()->availableGeometry();
+    if (QGuiApplication::platformName() == u"xcb") {
+        // Framed once the window manager has mapped it.
+        ASSERT_TRUE(testsupport::spinUntil(
+            [&] { return preview.frameGeometry().size() != preview.geometry().size(); }));
+    }
+    EXPECT_TRUE(area.contains(preview.frameGeometry()))
+        << "frame " << preview.frameGeometry().width() << "x" << preview.frameGeometry().height()
+        << "+" << preview.frameGeometry().x() << "+" << preview.frameGeometry().y() << " on "
+        << area.width() << "x" << area.height();
+    for (const char* button : {"PreviousPage", "NextPage", "PrintButton", "ClosePreview"}) {
+        auto* shown = preview.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
+            << button;
+    }
+}
+
 TEST_F(PrintPreviewTest, AnEmptySheetPreviewsNoPage) {
     PrintPreview preview({seats});
     EXPECT_EQ(preview.pageCount(), 0);
@@ -118,6 +145,41 @@ TEST_F(PrintPreviewTest, APdfThatCannotBeCreatedIsToldAndLeavesNoFile) {
     printing::savePdf(nullptr, {guests});
     EXPECT_TRUE(prompt.messageTexts().isEmpty());
     EXPECT_TRUE(QFile::exists(dir.filePath(u"event.pdf"_s)));
+}
+
+// A name typed without ".pdf" is saved with it: where a file of that name is already there, the
+// planner is asked before it is replaced, as the file dialog asks for the name it was given.
+TEST_F(PrintPreviewTest, APdfNamedWithoutItsExtensionReplacesAFileOnlyWhenThePlannerSaysSo) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"席次表.pdf"_s);
+    const auto planners = [&] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the chart saved before");
+    }
+    const QString question = kPdfReplaceQuestion.toString().arg(u"席次表.pdf"_s);
+    struct Case {
+        Answer answer;
+        bool replaced;
+    };
+    for (const Case& c : {Case{Answer::No, false}, Case{Answer::Yes, true}}) {
+        SCOPED_TRACE(c.replaced ? "replaced" : "kept");
+        prompt.clear();
+        prompt.answerText(dir.filePath(u"席次表"_s)).answer(c.answer);
+        printing::savePdf(nullptr, {guests});
+        EXPECT_EQ(prompt.messageTexts(), QStringList{question});
+        EXPECT_EQ(planners() != QByteArray("the chart saved before"), c.replaced);
+        EXPECT_EQ(planners().startsWith("%PDF"), c.replaced);
+    }
+    // The name given whole: the file dialog has asked already.
+    prompt.clear();
+    prompt.answerText(pdf);
+    printing::savePdf(nullptr, {guests});
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
 }
 
 // A disk that fills part way through the PDF: the planner is told, and the file of that name is as
@@ -197,7 +259,68 @@ void answerPrintDialogWithFile(QTimer& poll, const QString& pdf, bool& answered)
     poll.start(10);
 }
 
+// The same, with the pages `from` to `to` chosen in the dialog.
+void answerPrintDialogWithPages(QTimer& poll, const QString& pdf, int from, int to,
+                                bool& answered) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, pdf, from, to, &answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        if (auto* name = dialog->findChild<QLineEdit*>(u"filename"_s))
+            name->setText(pdf);
+        // As the planner sets them: the range's choice and its two boxes.
+        auto* range = dialog->findChild<QRadioButton*>(u"printRange"_s);
+        auto* first = dialog->findChild<QSpinBox*>(u"from"_s);
+        auto* last = dialog->findChild<QSpinBox*>(u"to"_s);
+        if (!range || !first || !last) {
+            dialog->reject();
+            return;
+        }
+        range->setChecked(true);
+        last->setValue(to);
+        first->setValue(from);
+        answered = true;
+        dialog->accept();
+    });
+    poll.start(10);
+}
+
 } // namespace
+
+// Pages chosen in the print dialog that the job does not reach: told as such, with the job's own
+// count, not as a sheet with nothing to print; pages it reaches print.
+TEST_F(PrintPreviewTest, PagesChosenBeyondTheLastAreToldWithTheJobsCount) {
+    QTemporaryDir dir;
+    const struct {
+        int from;
+        int to;
+        QStringList messages;
+        int printed;
+    } cases[] = {
+        {7, 9, {kNoPageInRange.toString().arg(7).arg(9).arg(2)}, 0},
+        {2, 2, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        prompt.clear();
+        if (!c.messages.isEmpty())
+            prompt.answer(Answer::Ok);
+        const QString pdf = dir.filePath(u"pages-%1.pdf"_s.arg(c.from));
+        QTimer poll;
+        bool answered = false;
+        answerPrintDialogWithPages(poll, pdf, c.from, c.to, answered);
+        printing::print(nullptr, {guests});
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(prompt.messageTexts(), c.messages);
+        EXPECT_EQ(QFile::exists(pdf), c.printed > 0);
+        if (c.printed > 0 && testsupport::pdfMeasuringToolsAvailable()) {
+            EXPECT_EQ(testsupport::measurePdf(pdf).size(), c.printed);
+        }
+    }
+}
 
 // A printer that cannot take the job (the dialog's printer to a file in a folder that is not
 // there, as a printer that has gone) and a sheet with nothing to print are told in Japanese, and
