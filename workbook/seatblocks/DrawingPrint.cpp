@@ -27,6 +27,13 @@ constexpr int kLeastScale = 10;
 constexpr double kStrokeReach = 1;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
 constexpr qsizetype kLongestDrawingPrintArea = 8000;
+// How far beside a shape's ink its cell lines pass, so that another application's rounding of
+// the cells' sizes keeps the line off the ink.
+constexpr double kCellLineGap = 0.75;
+// Shapes that nearly touch share their cells.
+constexpr double kNarrowestCell = 1.5;
+// The longest cell laid out between two shapes' edges, well within a row's and a column's limits.
+constexpr double kTallestCell = 96;
 
 // The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
 class CellLine {
@@ -230,10 +237,11 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // Pages gathered around their pieces wherever these stand, where they print every piece
     // whole and take no more pages, or where the rows and columns parted one after the other cut
     // a piece.
-    std::vector<xl::Rect> packed = packedPages(pieces, [&](const xl::Rect& r) {
+    const auto fits = [&](const xl::Rect& r) {
         return columns.span(r.left, r.right) <= pageWidth &&
                rows.span(r.top, r.bottom) <= pageHeight;
-    });
+    };
+    std::vector<xl::Rect> packed = packedPages(pieces, fits);
     if (printsEveryPieceWholeOnce(packed, pieces) &&
         (packed.size() <= pages.printing.size() ||
          !printsEveryPieceWholeOnce(pages.printing, pieces)))
@@ -275,20 +283,87 @@ void printOnOnePage(xl::PageSetup& setup) {
     setup.setFitToPagesTall(1);
 }
 
-} // namespace
-
-std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
-    const xl::drawing::GridGeometry geometry = sheet.geometry();
+// Where the top-level shapes that print something put ink, their outlines' strokes included.
+std::vector<xl::drawing::Box> inkedShapeBoxes(const xl::Worksheet& sheet) {
     const xl::drawing::Shapes& shapes = sheet.shapes();
-    std::vector<xl::Rect> pieces;
+    std::vector<xl::drawing::Box> boxes;
     for (int i = 1; i <= shapes.count(); ++i) {
         const xl::drawing::Shape shape = shapes.item(i);
         if (!shape.visible() || !printsInk(shape.data()))
             continue;
-        // The outline's stroke reaches beyond the shape's edges.
-        xl::drawing::Box box = shape.visualBounds();
-        box = {box.left - kStrokeReach, box.top - kStrokeReach, box.width + 2 * kStrokeReach,
-               box.height + 2 * kStrokeReach};
+        const xl::drawing::Box box = shape.visualBounds();
+        boxes.push_back({box.left - kStrokeReach, box.top - kStrokeReach,
+                         box.width + 2 * kStrokeReach, box.height + 2 * kStrokeReach});
+    }
+    return boxes;
+}
+
+// The cell lines, in points from the sheet's edge, that pass beside every box's two edges along
+// one direction (`low` and `high` give a box's edges), no cell narrower than kNarrowestCell nor
+// wider than `widest`.
+std::vector<double> cellLinesBeside(const std::vector<xl::drawing::Box>& boxes,
+                                    double (*low)(const xl::drawing::Box&),
+                                    double (*high)(const xl::drawing::Box&), double widest) {
+    std::vector<double> edges;
+    for (const xl::drawing::Box& box : boxes) {
+        edges.push_back(low(box) - kCellLineGap);
+        edges.push_back(high(box) + kCellLineGap);
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<double> lines;
+    double last = 0;
+    for (const double edge : edges) {
+        if (edge < last + kNarrowestCell)
+            continue;
+        const int parts = int(std::ceil((edge - last) / widest));
+        for (int k = 1; k <= parts; ++k)
+            lines.push_back(last + (edge - last) * k / parts);
+        last = edge;
+    }
+    return lines;
+}
+
+} // namespace
+
+void alignCellLinesWithShapes(xl::Worksheet& sheet) {
+    const std::vector<xl::drawing::Box> boxes = inkedShapeBoxes(sheet);
+    if (boxes.empty())
+        return;
+    const std::vector<double> rowLines = cellLinesBeside(
+        boxes, [](const xl::drawing::Box& b) { return b.top; },
+        [](const xl::drawing::Box& b) { return b.bottom(); }, kTallestCell);
+    const std::vector<double> columnLines = cellLinesBeside(
+        boxes, [](const xl::drawing::Box& b) { return b.left; },
+        [](const xl::drawing::Box& b) { return b.right(); }, kTallestCell);
+    // The shapes stay where they stand while their cells change size.
+    xl::drawing::Shapes& shapes = sheet.shapes();
+    std::vector<xl::drawing::Placement> placements;
+    for (int i = 1; i <= shapes.count(); ++i) {
+        xl::drawing::Shape shape = shapes.item(i);
+        placements.push_back(shape.placement());
+        shape.setPlacement(xl::drawing::Placement::FreeFloating);
+    }
+    double top = 0;
+    for (std::size_t r = 0; r < rowLines.size(); ++r) {
+        sheet.rows(int(r) + 1).setRowHeight(rowLines[r] - top);
+        top = rowLines[r];
+    }
+    // Columns are whole pixels wide: each line is placed on the pixel nearest to it, so that the
+    // roundings do not add up.
+    int left = 0;
+    for (std::size_t c = 0; c < columnLines.size(); ++c) {
+        const int line = std::max(left + 1, int(std::lround(columnLines[c] / xl::kPointsPerPixel)));
+        sheet.columns(int(c) + 1).setColumnWidth(xl::columnCharactersFromPixels(line - left));
+        left = line;
+    }
+    for (int i = 1; i <= shapes.count(); ++i)
+        shapes.item(i).setPlacement(placements[std::size_t(i) - 1]);
+}
+
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
+    const xl::drawing::GridGeometry geometry = sheet.geometry();
+    std::vector<xl::Rect> pieces;
+    for (const xl::drawing::Box& box : inkedShapeBoxes(sheet)) {
         // The cell a right or bottom edge ends in, not the one it touches.
         const double inside = std::min(0.01, std::min(box.width, box.height) / 2);
         const auto column = [&](double x) {

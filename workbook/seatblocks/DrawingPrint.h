@@ -14,6 +14,13 @@ class Worksheet;
 // it, at a scale its smallest text reads at.
 namespace seatblocks {
 
+// Lays the rows and columns of a sheet that holds shapes and no cells out anew so that a cell line
+// passes beside each edge of every shape that prints something: a page of the cells between two
+// lines then prints the shapes between them whole and no part of a neighbour, however close the
+// shapes stand. The shapes stay where they stand; the rows and columns beyond the last shape keep
+// their sizes.
+void alignCellLinesWithShapes(xl::Worksheet& sheet);
+
 // The cells under each top-level shape of the sheet that prints something (a fill, an outline, a
 // picture or a text that is not blank), as far as its turned outline reaches.
 std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
