@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace seatblocks {
 
@@ -196,6 +197,28 @@ std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rec
     return cutApart < cut ? apart : std::vector<PageRow>{together};
 }
 
+xl::Rect transposed(const xl::Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The pages gathered around their pieces (PagePacking.h), each from the leftmost piece not yet
+// printed (then the highest), in reading order.
+std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& pieces,
+                                              const std::function<bool(const xl::Rect&)>& fits) {
+    std::vector<xl::Rect> across;
+    for (const xl::Rect& p : pieces)
+        across.push_back(transposed(p));
+    std::vector<xl::Rect> pages =
+        packedPages(across, [&](const xl::Rect& r) { return fits(transposed(r)); });
+    for (xl::Rect& page : pages)
+        page = transposed(page);
+    // Printed in reading order all the same.
+    std::sort(pages.begin(), pages.end(), [](const xl::Rect& a, const xl::Rect& b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    return pages;
+}
+
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
@@ -241,11 +264,19 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
         return columns.span(r.left, r.right) <= pageWidth &&
                rows.span(r.top, r.bottom) <= pageHeight;
     };
-    std::vector<xl::Rect> packed = packedPages(pieces, fits);
-    if (printsEveryPieceWholeOnce(packed, pieces) &&
-        (packed.size() <= pages.printing.size() ||
-         !printsEveryPieceWholeOnce(pages.printing, pieces)))
-        pages.printing = std::move(packed);
+    // Gathered from the highest piece, and from the leftmost: a floor plan's tables may stand
+    // nearer each other down its columns than across its rows.
+    bool gathered = false;
+    for (std::vector<xl::Rect> packed :
+         {packedPages(pieces, fits), columnsFirstPackedPages(pieces, fits)}) {
+        const bool parted = printsEveryPieceWholeOnce(pages.printing, pieces);
+        if (printsEveryPieceWholeOnce(packed, pieces) &&
+            (!parted || packed.size() < pages.printing.size() ||
+             (!gathered && packed.size() == pages.printing.size()))) {
+            pages.printing = std::move(packed);
+            gathered = true;
+        }
+    }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
     std::vector<PageUse> uses;
     for (const xl::Rect& r : pages.printing)

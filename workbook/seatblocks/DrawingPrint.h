@@ -42,7 +42,8 @@ int scaleToPrintAt(double points, double printed);
 //   the pages parted between rows and then between columns that no piece crosses wherever a page
 //   holds such a parting (else where the fewest pieces are crossed), a page down starting at the
 //   next piece, or, where they print every piece whole on no more pages or the partings cut one,
-//   the pages gathered around their pieces (PagePacking.h); the print area becomes the list of
+//   the pages gathered around their pieces (PagePacking.h), from the highest piece or from the
+//   leftmost, whichever takes fewer pages; the print area becomes the list of
 //   the pages that print a piece (where that list would be too long for a name's formula, one
 //   area broken into its pages by manual breaks).
 // Columns are counted kWiderColumns wider, as another application prints them. Without pieces the

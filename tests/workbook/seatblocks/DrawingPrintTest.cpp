@@ -308,6 +308,38 @@ TEST_F(DrawingPrintTest, CellLinesLaidAlongShapesFarApartKeepToTheSheetsLimits) 
     }
 }
 
+// A head table at the top of a wide floor plan (A4 landscape, the sheet's own margins), its
+// columns of tables staggered so that no row is free across: gathered from the head table, the
+// highest, the first page stood in the plan's middle and left a side on a page of its own;
+// gathered from the leftmost table, two pages stand side by side.
+TEST(DrawingPrint, APlanWhosePagesStartAtItsLeftTakesFewerPagesThanFromItsHead) {
+    xl::Application app;
+    const std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(xl::PageOrientation::Landscape);
+    d::Shape head = sheet->shapes().addShape(d::AutoShape::Rectangle, 600, 20, 150, 40);
+    head.textFrame().characters().setText(u"高砂"_s);
+    head.textFrame().characters().font().setSize(6);
+    for (int column = 0; column < 10; ++column)
+        for (int row = 0; row < 6; ++row) {
+            d::Shape table = sheet->shapes().addShape(d::AutoShape::Oval, 20 + 85 * column,
+                                                      100 + 85 * row + (column % 2) * 40, 50, 50);
+            table.textFrame().characters().setText(QString::number(column * 6 + row + 1));
+            table.textFrame().characters().font().setSize(6);
+        }
+    alignCellLinesWithShapes(*sheet);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100);
+    std::vector<xl::Rect> pages;
+    for (const QString& area : sheet->pageSetup().printArea().split(u','))
+        pages.push_back(sheet->range(area).rect());
+    for (const xl::Rect& table : shapePieces(*sheet))
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.intersects(table); }),
+                  1);
+    EXPECT_EQ(pages.size(), 2u);
+}
+
 // The fewest pages first, then the largest scale that prints on them.
 TEST_F(DrawingPrintTest, ThePagesAreTheFewestAtTheLargestScaleThatKeepsThem) {
     drawTables(25, 3);
