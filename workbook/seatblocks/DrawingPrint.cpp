@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace seatblocks {
 
@@ -354,18 +357,48 @@ std::vector<double> cellLinesBeside(const std::vector<xl::drawing::Box>& boxes,
     return lines;
 }
 
+// The cells between `lines` in whole pixels, each line on the pixel nearest to it so that the
+// roundings do not add up, no cell under a pixel.
+std::vector<int> cellPixels(const std::vector<double>& lines) {
+    std::vector<int> pixels;
+    int last = 0;
+    for (const double line : lines) {
+        const int at = std::max(last + 1, int(std::lround(line / xl::kPointsPerPixel)));
+        pixels.push_back(at - last);
+        last = at;
+    }
+    return pixels;
+}
+
+// The cells (from 1) of each size in `pixels`, as the address of their runs that `run` writes.
+std::map<int, QString> cellsBySize(const std::vector<int>& pixels,
+                                   const std::function<QString(int, int)>& run) {
+    std::map<int, QStringList> runs;
+    for (std::size_t i = 0; i < pixels.size();) {
+        std::size_t end = i + 1;
+        while (end < pixels.size() && pixels[end] == pixels[i])
+            ++end;
+        runs[pixels[i]] << run(int(i) + 1, int(end));
+        i = end;
+    }
+    std::map<int, QString> addresses;
+    for (const auto& [size, list] : runs)
+        addresses[size] = list.join(u',');
+    return addresses;
+}
+
 } // namespace
 
 void alignCellLinesWithShapes(xl::Worksheet& sheet) {
     const std::vector<xl::drawing::Box> boxes = inkedShapeBoxes(sheet);
     if (boxes.empty())
         return;
-    const std::vector<double> rowLines = cellLinesBeside(
+    const std::vector<int> rowPixels = cellPixels(cellLinesBeside(
         boxes, [](const xl::drawing::Box& b) { return b.top; },
-        [](const xl::drawing::Box& b) { return b.bottom(); }, kTallestCell);
-    const std::vector<double> columnLines = cellLinesBeside(
+        [](const xl::drawing::Box& b) { return b.bottom(); }, kTallestCell));
+    const std::vector<int> columnPixels = cellPixels(cellLinesBeside(
         boxes, [](const xl::drawing::Box& b) { return b.left; },
-        [](const xl::drawing::Box& b) { return b.right(); }, kTallestCell);
+        [](const xl::drawing::Box& b) { return b.right(); }, kTallestCell));
     // The shapes stay where they stand while their cells change size.
     xl::drawing::Shapes& shapes = sheet.shapes();
     std::vector<xl::drawing::Placement> placements;
@@ -374,19 +407,14 @@ void alignCellLinesWithShapes(xl::Worksheet& sheet) {
         placements.push_back(shape.placement());
         shape.setPlacement(xl::drawing::Placement::FreeFloating);
     }
-    double top = 0;
-    for (std::size_t r = 0; r < rowLines.size(); ++r) {
-        sheet.rows(int(r) + 1).setRowHeight(rowLines[r] - top);
-        top = rowLines[r];
-    }
-    // Columns are whole pixels wide: each line is placed on the pixel nearest to it, so that the
-    // roundings do not add up.
-    int left = 0;
-    for (std::size_t c = 0; c < columnLines.size(); ++c) {
-        const int line = std::max(left + 1, int(std::lround(columnLines[c] / xl::kPointsPerPixel)));
-        sheet.columns(int(c) + 1).setColumnWidth(xl::columnCharactersFromPixels(line - left));
-        left = line;
-    }
+    // One change for all the cells of a size: each change carries every shape's anchors.
+    for (const auto& [pixels, address] :
+         cellsBySize(rowPixels, [](int from, int to) { return u"%1:%2"_s.arg(from).arg(to); }))
+        sheet.range(address).setRowHeight(pixels * xl::kPointsPerPixel);
+    for (const auto& [pixels, address] : cellsBySize(columnPixels, [](int from, int to) {
+             return xl::columnLetters(from) + u':' + xl::columnLetters(to);
+         }))
+        sheet.range(address).setColumnWidth(xl::columnCharactersFromPixels(pixels));
     for (int i = 1; i <= shapes.count(); ++i)
         shapes.item(i).setPlacement(placements[std::size_t(i) - 1]);
 }

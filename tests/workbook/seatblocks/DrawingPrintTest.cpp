@@ -281,8 +281,8 @@ TEST_F(DrawingPrintTest, CellLinesLaidAlongCloseTablesPrintEachWholeOnAPageOfIts
     }
 }
 
-// The cells follow the shapes at every size: rows no higher than a row may be, columns whole
-// pixels wide, their lines at most a pixel from where the shapes' edges ask them.
+// The cells follow the shapes at every size: rows no higher than a row may be, rows and columns
+// whole pixels, their lines at most a pixel from where the shapes' edges ask them.
 TEST_F(DrawingPrintTest, CellLinesLaidAlongShapesFarApartKeepToTheSheetsLimits) {
     for (const auto& [left, top] : {std::pair{5.0, 10.0}, {2000.0, 1500.0}}) {
         d::Shape table = sheet->shapes().addShape(d::AutoShape::Rectangle, left, top, 30, 700);
@@ -303,7 +303,8 @@ TEST_F(DrawingPrintTest, CellLinesLaidAlongShapesFarApartKeepToTheSheetsLimits) 
         EXPECT_GE(grid.columnLeft(piece.right + 1), box.right() + 1);
         EXPECT_LE(grid.columnLeft(piece.right + 1), box.right() + 1 + 0.75 + 0.75);
         EXPECT_LE(grid.rowTop(piece.top), box.top - 1);
-        EXPECT_GE(grid.rowTop(piece.top), box.top - 1 - 0.75 - 0.01);
+        EXPECT_GE(grid.rowTop(piece.top), box.top - 1 - 0.75 - 0.75);
+        EXPECT_LE(grid.rowTop(piece.bottom + 1), box.bottom() + 1 + 0.75 + 0.75);
         EXPECT_GE(grid.rowTop(piece.bottom + 1), box.bottom() + 1);
     }
 }
