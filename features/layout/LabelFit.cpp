@@ -10,6 +10,9 @@ namespace {
 constexpr double kInscribedShare = 0.7071;
 // A line is this many times its size high.
 constexpr double kLineHeight = 1.2;
+// The lines of a label written upright down a table, as the spreadsheet application prints them.
+constexpr double kStackedWholeLine = 1.45;
+constexpr double kStackedHalfLine = 1.2;
 
 bool halfWidth(QChar c) {
     const char16_t u = c.unicode();
@@ -30,6 +33,23 @@ double labelFontSize(QStringView label, TableShape shape, double width, double d
     const double share = isRoundFamily(shape) ? kInscribedShare : 1.0;
     const double ems = labelEms(label);
     double size = std::min(largest, share * depth / kLineHeight);
+    if (ems > 0)
+        size = std::min(size, share * width / ems);
+    return std::max(kSmallestLabelSize, std::floor(size * 2) / 2);
+}
+
+double stackedLabelEms(QStringView text) {
+    double ems = 0;
+    for (QChar c : text)
+        ems += halfWidth(c) ? kStackedHalfLine : kStackedWholeLine;
+    return ems;
+}
+
+double stackedLabelFontSize(QStringView label, TableShape shape, double width, double depth,
+                            double largest) {
+    const double share = isRoundFamily(shape) ? kInscribedShare : 1.0;
+    const double ems = stackedLabelEms(label);
+    double size = std::min(largest, share * depth);
     if (ems > 0)
         size = std::min(size, share * width / ems);
     return std::max(kSmallestLabelSize, std::floor(size * 2) / 2);

@@ -21,4 +21,16 @@ double labelEms(QStringView text);
 double labelFontSize(QStringView label, TableShape shape, double width, double depth,
                      double largest);
 
+// The length in ems of `text` written upright down a quarter-turned table, as the spreadsheet
+// application prints it: every character on a line of its own, a whole-width one 1.45 ems down,
+// a half-width one 1.2.
+double stackedLabelEms(QStringView text);
+
+// The size, at most `largest` points, at which `label` stands upright down the length of a
+// quarter-turned table of `shape`, `width` (its length) by `depth` points, one character a line:
+// the characters' lines within the width, one whole-width character within the depth; never
+// under kSmallestLabelSize, in steps of half a point.
+double stackedLabelFontSize(QStringView label, TableShape shape, double width, double depth,
+                            double largest);
+
 } // namespace layout

@@ -208,8 +208,14 @@ DrawResult LayoutDrawing::draw(const DrawRequest& request, Counters& counters,
         const bool named = request.arrangement && i < request.arrangement->tables.size();
         nameTable(t, request.mode, settings_.headTableName,
                   named ? request.arrangement->tables[i].name : QString());
-        t.labelSize = labelFontSize(t.label, t.param->shape, t.param->tableWidthPt,
-                                    t.param->tableDepthPt, kTableFontSize);
+        // A quarter-turned table's name stands upright down its length (below), a character a
+        // line.
+        const bool stacked = uprightTextOrientation(groupTurn(t.param->shape, t.param->chairOrder,
+                                                              t.param->angle, road_.generalPage)
+                                                        .rotation)
+                                 .has_value();
+        t.labelSize = (stacked ? stackedLabelFontSize : labelFontSize)(
+            t.label, t.param->shape, t.param->tableWidthPt, t.param->tableDepthPt, kTableFontSize);
         units << (t.chairs.empty() ? road_.tableName(t.number) : road_.groupName(t.number));
         plan.push_back(std::move(t));
     }

@@ -2,6 +2,8 @@
 
 #include "workbook/seatblocks/DrawingPrint.h"
 #include "workbook/seatblocks/PrintedPage.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Worksheet.h"
 
 #include <optional>
 
@@ -13,6 +15,12 @@ void fitLayoutPrint(xl::Worksheet& layout) {
     // A layout without a text reads at any scale.
     const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
     fitDrawingPrint(layout, shapePieces(layout), readable);
+    // A layout on more than one page: its cells, which hold nothing, are laid out along the
+    // tables, so that the pages part between them.
+    if (layout.pageSetup().zoom()) {
+        alignCellLinesWithShapes(layout);
+        fitDrawingPrint(layout, shapePieces(layout), readable);
+    }
 }
 
 } // namespace layout

@@ -11,7 +11,8 @@ namespace layout {
 // page, as the master has it; a larger one on as many pages as it takes at a scale its smallest
 // text (the tables' names, the chairs' numbers) prints at 6 points or more (at most 100 %, the
 // drawing's own scale), each table and its chairs whole on a page wherever a page holds them
-// (seatblocks::fitDrawingPrint).
+// (seatblocks::fitDrawingPrint); the cells of a layout on more than one page are first laid out
+// along its tables (seatblocks::alignCellLinesWithShapes), so that its pages part between them.
 void fitLayoutPrint(xl::Worksheet& layout);
 
 } // namespace layout

@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace seatblocks {
 
@@ -27,6 +31,13 @@ constexpr int kLeastScale = 10;
 constexpr double kStrokeReach = 1;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
 constexpr qsizetype kLongestDrawingPrintArea = 8000;
+// How far beside a shape's ink its cell lines pass, so that another application's rounding of
+// the cells' sizes keeps the line off the ink.
+constexpr double kCellLineGap = 0.75;
+// Shapes that nearly touch share their cells.
+constexpr double kNarrowestCell = 1.5;
+// The longest cell laid out between two shapes' edges, well within a row's and a column's limits.
+constexpr double kTallestCell = 96;
 
 // The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
 class CellLine {
@@ -189,6 +200,28 @@ std::vector<PageRow> pageRowsOf(const Extent& rowBand, const std::vector<xl::Rec
     return cutApart < cut ? apart : std::vector<PageRow>{together};
 }
 
+xl::Rect transposed(const xl::Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// The pages gathered around their pieces (PagePacking.h), each from the leftmost piece not yet
+// printed (then the highest), in reading order.
+std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& pieces,
+                                              const std::function<bool(const xl::Rect&)>& fits) {
+    std::vector<xl::Rect> across;
+    for (const xl::Rect& p : pieces)
+        across.push_back(transposed(p));
+    std::vector<xl::Rect> pages =
+        packedPages(across, [&](const xl::Rect& r) { return fits(transposed(r)); });
+    for (xl::Rect& page : pages)
+        page = transposed(page);
+    // Printed in reading order all the same.
+    std::sort(pages.begin(), pages.end(), [](const xl::Rect& a, const xl::Rect& b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    return pages;
+}
+
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
@@ -230,14 +263,23 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // Pages gathered around their pieces wherever these stand, where they print every piece
     // whole and take no more pages, or where the rows and columns parted one after the other cut
     // a piece.
-    std::vector<xl::Rect> packed = packedPages(pieces, [&](const xl::Rect& r) {
+    const auto fits = [&](const xl::Rect& r) {
         return columns.span(r.left, r.right) <= pageWidth &&
                rows.span(r.top, r.bottom) <= pageHeight;
-    });
-    if (printsEveryPieceWholeOnce(packed, pieces) &&
-        (packed.size() <= pages.printing.size() ||
-         !printsEveryPieceWholeOnce(pages.printing, pieces)))
-        pages.printing = std::move(packed);
+    };
+    // Gathered from the highest piece, and from the leftmost: a floor plan's tables may stand
+    // nearer each other down its columns than across its rows.
+    bool gathered = false;
+    for (std::vector<xl::Rect> packed :
+         {packedPages(pieces, fits), columnsFirstPackedPages(pieces, fits)}) {
+        const bool parted = printsEveryPieceWholeOnce(pages.printing, pieces);
+        if (printsEveryPieceWholeOnce(packed, pieces) &&
+            (!parted || packed.size() < pages.printing.size() ||
+             (!gathered && packed.size() == pages.printing.size()))) {
+            pages.printing = std::move(packed);
+            gathered = true;
+        }
+    }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
     std::vector<PageUse> uses;
     for (const xl::Rect& r : pages.printing)
@@ -275,20 +317,112 @@ void printOnOnePage(xl::PageSetup& setup) {
     setup.setFitToPagesTall(1);
 }
 
-} // namespace
-
-std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
-    const xl::drawing::GridGeometry geometry = sheet.geometry();
+// Where the top-level shapes that print something put ink, their outlines' strokes included.
+std::vector<xl::drawing::Box> inkedShapeBoxes(const xl::Worksheet& sheet) {
     const xl::drawing::Shapes& shapes = sheet.shapes();
-    std::vector<xl::Rect> pieces;
+    std::vector<xl::drawing::Box> boxes;
     for (int i = 1; i <= shapes.count(); ++i) {
         const xl::drawing::Shape shape = shapes.item(i);
         if (!shape.visible() || !printsInk(shape.data()))
             continue;
-        // The outline's stroke reaches beyond the shape's edges.
-        xl::drawing::Box box = shape.visualBounds();
-        box = {box.left - kStrokeReach, box.top - kStrokeReach, box.width + 2 * kStrokeReach,
-               box.height + 2 * kStrokeReach};
+        const xl::drawing::Box box = shape.visualBounds();
+        boxes.push_back({box.left - kStrokeReach, box.top - kStrokeReach,
+                         box.width + 2 * kStrokeReach, box.height + 2 * kStrokeReach});
+    }
+    return boxes;
+}
+
+// The cell lines, in points from the sheet's edge, that pass beside every box's two edges along
+// one direction (`low` and `high` give a box's edges), no cell narrower than kNarrowestCell nor
+// wider than `widest`.
+std::vector<double> cellLinesBeside(const std::vector<xl::drawing::Box>& boxes,
+                                    double (*low)(const xl::drawing::Box&),
+                                    double (*high)(const xl::drawing::Box&), double widest) {
+    std::vector<double> edges;
+    for (const xl::drawing::Box& box : boxes) {
+        edges.push_back(low(box) - kCellLineGap);
+        edges.push_back(high(box) + kCellLineGap);
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<double> lines;
+    double last = 0;
+    for (const double edge : edges) {
+        if (edge < last + kNarrowestCell)
+            continue;
+        const int parts = int(std::ceil((edge - last) / widest));
+        for (int k = 1; k <= parts; ++k)
+            lines.push_back(last + (edge - last) * k / parts);
+        last = edge;
+    }
+    return lines;
+}
+
+// The cells between `lines` in whole pixels, each line on the pixel nearest to it so that the
+// roundings do not add up, no cell under a pixel.
+std::vector<int> cellPixels(const std::vector<double>& lines) {
+    std::vector<int> pixels;
+    int last = 0;
+    for (const double line : lines) {
+        const int at = std::max(last + 1, int(std::lround(line / xl::kPointsPerPixel)));
+        pixels.push_back(at - last);
+        last = at;
+    }
+    return pixels;
+}
+
+// The cells (from 1) of each size in `pixels`, as the address of their runs that `run` writes.
+std::map<int, QString> cellsBySize(const std::vector<int>& pixels,
+                                   const std::function<QString(int, int)>& run) {
+    std::map<int, QStringList> runs;
+    for (std::size_t i = 0; i < pixels.size();) {
+        std::size_t end = i + 1;
+        while (end < pixels.size() && pixels[end] == pixels[i])
+            ++end;
+        runs[pixels[i]] << run(int(i) + 1, int(end));
+        i = end;
+    }
+    std::map<int, QString> addresses;
+    for (const auto& [size, list] : runs)
+        addresses[size] = list.join(u',');
+    return addresses;
+}
+
+} // namespace
+
+void alignCellLinesWithShapes(xl::Worksheet& sheet) {
+    const std::vector<xl::drawing::Box> boxes = inkedShapeBoxes(sheet);
+    if (boxes.empty())
+        return;
+    const std::vector<int> rowPixels = cellPixels(cellLinesBeside(
+        boxes, [](const xl::drawing::Box& b) { return b.top; },
+        [](const xl::drawing::Box& b) { return b.bottom(); }, kTallestCell));
+    const std::vector<int> columnPixels = cellPixels(cellLinesBeside(
+        boxes, [](const xl::drawing::Box& b) { return b.left; },
+        [](const xl::drawing::Box& b) { return b.right(); }, kTallestCell));
+    // The shapes stay where they stand while their cells change size.
+    xl::drawing::Shapes& shapes = sheet.shapes();
+    std::vector<xl::drawing::Placement> placements;
+    for (int i = 1; i <= shapes.count(); ++i) {
+        xl::drawing::Shape shape = shapes.item(i);
+        placements.push_back(shape.placement());
+        shape.setPlacement(xl::drawing::Placement::FreeFloating);
+    }
+    // One change for all the cells of a size: each change carries every shape's anchors.
+    for (const auto& [pixels, address] :
+         cellsBySize(rowPixels, [](int from, int to) { return u"%1:%2"_s.arg(from).arg(to); }))
+        sheet.range(address).setRowHeight(pixels * xl::kPointsPerPixel);
+    for (const auto& [pixels, address] : cellsBySize(columnPixels, [](int from, int to) {
+             return xl::columnLetters(from) + u':' + xl::columnLetters(to);
+         }))
+        sheet.range(address).setColumnWidth(xl::columnCharactersFromPixels(pixels));
+    for (int i = 1; i <= shapes.count(); ++i)
+        shapes.item(i).setPlacement(placements[std::size_t(i) - 1]);
+}
+
+std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet) {
+    const xl::drawing::GridGeometry geometry = sheet.geometry();
+    std::vector<xl::Rect> pieces;
+    for (const xl::drawing::Box& box : inkedShapeBoxes(sheet)) {
         // The cell a right or bottom edge ends in, not the one it touches.
         const double inside = std::min(0.01, std::min(box.width, box.height) / 2);
         const auto column = [&](double x) {

@@ -14,6 +14,13 @@ class Worksheet;
 // it, at a scale its smallest text reads at.
 namespace seatblocks {
 
+// Lays the rows and columns of a sheet that holds shapes and no cells out anew so that a cell line
+// passes beside each edge of every shape that prints something: a page of the cells between two
+// lines then prints the shapes between them whole and no part of a neighbour, however close the
+// shapes stand. The shapes stay where they stand; the rows and columns beyond the last shape keep
+// their sizes.
+void alignCellLinesWithShapes(xl::Worksheet& sheet);
+
 // The cells under each top-level shape of the sheet that prints something (a fill, an outline, a
 // picture or a text that is not blank), as far as its turned outline reaches.
 std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
@@ -35,7 +42,8 @@ int scaleToPrintAt(double points, double printed);
 //   the pages parted between rows and then between columns that no piece crosses wherever a page
 //   holds such a parting (else where the fewest pieces are crossed), a page down starting at the
 //   next piece, or, where they print every piece whole on no more pages or the partings cut one,
-//   the pages gathered around their pieces (PagePacking.h); the print area becomes the list of
+//   the pages gathered around their pieces (PagePacking.h), from the highest piece or from the
+//   leftmost, whichever takes fewer pages; the print area becomes the list of
 //   the pages that print a piece (where that list would be too long for a name's formula, one
 //   area broken into its pages by manual breaks).
 // Columns are counted kWiderColumns wider, as another application prints them. Without pieces the

@@ -41,6 +41,31 @@ TEST(LabelFit, TheLabelTakesOneLineOfItsShapeAtTheLargestSizeThatFits) {
     }
 }
 
+// A quarter-turned table's name stands upright down its length, a character a line of 1.45 ems
+// (1.2 for a half-width one), as the spreadsheet application prints it: "牡丹10萩菫萩竹" at 16
+// points ran 40 points past both ends of a linked table 116 points long, its first character
+// clipped at the page's head.
+TEST(LabelFit, AStackedLabelTakesALineACharacterDownTheTablesLength) {
+    const LabelCase cases[] = {
+        {"a long name down a linked table", u"牡丹10萩菫萩竹", TableShape::Rectangle, 116, 30, 10},
+        {"a short name at the full size", u"松", TableShape::Rectangle, 116, 30, 16},
+        {"the depth holds one character", u"松", TableShape::Rectangle, 116, 12, 12},
+        {"three digits down a round table", u"100", TableShape::Round, 34, 34, 6.5},
+        {"a name too long, at the smallest", u"カーネーション10", TableShape::Rectangle, 60, 30, 6},
+    };
+    for (const LabelCase& c : cases) {
+        const QStringView label(c.label);
+        const double size = stackedLabelFontSize(label, c.shape, c.width, c.depth, 16);
+        EXPECT_EQ(size, c.size) << c.name;
+        const double share = isRoundFamily(c.shape) ? 0.7071 : 1.0;
+        if (size > kSmallestLabelSize) {
+            EXPECT_LE(stackedLabelEms(label) * size, share * c.width) << c.name;
+            EXPECT_LE(size, share * c.depth) << c.name;
+        }
+    }
+    EXPECT_DOUBLE_EQ(stackedLabelEms(u"牡丹10"), 2 * 1.45 + 2 * 1.2);
+}
+
 TEST(LabelFit, HalfWidthCharactersTakeHalfAnEm) {
     EXPECT_EQ(labelEms(u"100"), 1.5);
     EXPECT_EQ(labelEms(u"桜1"), 1.5);

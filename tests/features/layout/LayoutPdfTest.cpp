@@ -2,6 +2,7 @@
 #include "features/layout/LayoutDrawing.h"
 #include "support/LibreOffice.h"
 #include "support/Pdf.h"
+#include "support/PdfMeasures.h"
 #include "xl/io/XlsxFileHandler.h"
 
 #include <QDir>
@@ -57,6 +58,64 @@ TEST(LayoutInLibreOffice, DrawnSeatingChartPrintsWithItsShapes) {
     const QString text = testsupport::pdfText(pdf);
     for (const QString& label : {u"高砂"_s, u"松"_s, u"竹"_s, u"梅"_s})
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
+}
+
+// Four rows of nine tables on neighbouring grid places, their long names at 6 points, print at
+// 100 % on several pages. The tables stand a few points apart, inside one row or column of the
+// sheet's cells: the pages cut the neighbours of their tables at their edges, whose names,
+// clipped, printed without ink at a page's head and showed once more on the page beside. Each
+// table's name now prints once, and every word at a page's head prints its ink.
+TEST(LayoutInLibreOffice, TablesOnNeighbouringGridPlacesPrintWholeOnTheirPages) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
+    TestLayoutBook book(xl::io::makeApplication());
+    book.layout->activate();
+    ui::testing::ScriptedPrompt prompt;
+    ui::ServiceOverride services{prompt};
+    const DrawingSettings settings = testSettings();
+    DrawingPages pages;
+    SeatingChart chart;
+    // A character of its own leads each table's name.
+    const QString leads =
+        u"春夏秋冬東西南北松竹梅桜菊蘭椿萩藤桐楓柊杏藍茜菫葵蓮薔薇椛梓樫楠杉檜欅柳"_s;
+    for (int row = 1; row <= 4; ++row)
+        for (int column = 1; column <= 9; ++column) {
+            const QString name = leads.at((row - 1) * 9 + column - 1) + u"カーネーション"_s;
+            chart.arrangement.tables.push_back({name, row, column});
+            TableAttributes table;
+            table.shapeText = u"1.丸テーブル"_s;
+            table.chairs = 8;
+            table.tableColor = u"HEBCE87"_s;
+            table.chairColor = u"H0080FF"_s;
+            chart.tables.push_back(table);
+        }
+    Counters counters;
+    LayoutDrawing drawing(book, settings, Road::standard());
+    ASSERT_EQ(drawing.draw(chartTablesRequest(pages, settings, chart), counters).outcome,
+              DrawOutcome::Drawn);
+    book.chairs->setVisible(xl::SheetVisibility::Hidden);
+    book.tables->setVisible(xl::SheetVisibility::Hidden);
+
+    QTemporaryDir folder;
+    const QString workbook = QDir(folder.path()).filePath(u"layout.xlsx"_s);
+    book.book->saveAs(workbook);
+    const QString log = testsupport::convertWithLibreOffice({workbook}, u"pdf"_s, folder.path());
+    const QString pdf = QDir(folder.path()).filePath(u"layout.pdf"_s);
+    ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
+    const QList<testsupport::PdfPage> printed = testsupport::measurePdf(pdf);
+    ASSERT_GT(printed.size(), 1) << "the names at 6 points print at 100 %";
+    QString text;
+    for (const testsupport::PdfPage& page : printed) {
+        for (const testsupport::PdfWord& word : page.words)
+            text += word.text;
+        QStringList uninked;
+        for (const testsupport::PdfWord& word : page.headWordsWithoutInk())
+            uninked << word.text;
+        EXPECT_TRUE(uninked.isEmpty())
+            << "page " << page.number << ": " << uninked.join(u" / ").toStdString();
+    }
+    for (const QChar lead : leads)
+        EXPECT_EQ(text.count(lead), 1) << QString(lead).toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "workbook/seatblocks/PrintedPage.h"
 #include "xl/drawing/Constants.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/ShapeRange.h"
 #include "xl/drawing/Shapes.h"
@@ -239,6 +240,105 @@ TEST_F(DrawingPrintTest, TablesWithoutAFreeRowPrintWholeOnPagesOfTheirOwnColumns
                                 [&](const xl::Rect& p) { return p.intersects(table); }),
                   1);
     }
+}
+
+// Tables 6 points apart on a sheet of cells 13.5 points high and 54 wide share rows and columns,
+// so that no page of cells could hold one without a sliver of its neighbours, whose clipped names
+// printed without ink at the pages' heads. The cells laid out along the tables part them: each
+// table prints whole on one page and no page reaches into another's table; the tables stay where
+// they stood.
+TEST_F(DrawingPrintTest, CellLinesLaidAlongCloseTablesPrintEachWholeOnAPageOfItsOwn) {
+    drawTables(40, 14, 56);
+    std::vector<d::Box> before;
+    for (int i = 1; i <= sheet->shapes().count(); ++i)
+        before.push_back(sheet->shapes().item(i).visualBounds());
+    const std::vector<xl::Rect> shared = shapePieces(*sheet);
+    ASSERT_TRUE(shared[0].intersects(shared[1])) << "the default cells hold two tables";
+
+    alignCellLinesWithShapes(*sheet);
+    fit();
+    const std::vector<xl::Rect> pieces = shapePieces(*sheet);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            ASSERT_FALSE(pieces[i].intersects(pieces[j])) << "tables " << i + 1 << ", " << j + 1;
+    for (int i = 1; i <= sheet->shapes().count(); ++i) {
+        const d::Box now = sheet->shapes().item(i).visualBounds();
+        EXPECT_NEAR(now.left, before[std::size_t(i) - 1].left, 1e-6);
+        EXPECT_NEAR(now.top, before[std::size_t(i) - 1].top, 1e-6);
+        EXPECT_NEAR(now.width, before[std::size_t(i) - 1].width, 1e-6);
+    }
+    const std::vector<xl::Rect> pages = printedPages();
+    ASSERT_GT(pages.size(), 1u);
+    for (const xl::Rect& table : pieces) {
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.contains(table); }),
+                  1)
+            << "the table at row " << table.top << ", column " << table.left;
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.intersects(table); }),
+                  1)
+            << "the table at row " << table.top << ", column " << table.left;
+    }
+}
+
+// The cells follow the shapes at every size: rows no higher than a row may be, rows and columns
+// whole pixels, their lines at most a pixel from where the shapes' edges ask them.
+TEST_F(DrawingPrintTest, CellLinesLaidAlongShapesFarApartKeepToTheSheetsLimits) {
+    for (const auto& [left, top] : {std::pair{5.0, 10.0}, {2000.0, 1500.0}}) {
+        d::Shape table = sheet->shapes().addShape(d::AutoShape::Rectangle, left, top, 30, 700);
+        table.textFrame().characters().setText(u"1"_s);
+    }
+    alignCellLinesWithShapes(*sheet);
+    const std::vector<xl::Rect> pieces = shapePieces(*sheet);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(pieces[0].intersects(pieces[1]));
+    const d::GridGeometry grid = sheet->geometry();
+    for (int r = 1; r <= pieces[1].bottom + 1; ++r)
+        EXPECT_LE(sheet->rowHeight(r), 409) << "row " << r;
+    for (const xl::Rect& piece : pieces) {
+        const d::Box box = sheet->shapes().item(&piece == &pieces[0] ? 1 : 2).visualBounds();
+        // The piece's cells hold the shape's ink with little room beside it.
+        EXPECT_LE(grid.columnLeft(piece.left), box.left - 1);
+        EXPECT_GE(grid.columnLeft(piece.left), box.left - 1 - 0.75 - 0.75);
+        EXPECT_GE(grid.columnLeft(piece.right + 1), box.right() + 1);
+        EXPECT_LE(grid.columnLeft(piece.right + 1), box.right() + 1 + 0.75 + 0.75);
+        EXPECT_LE(grid.rowTop(piece.top), box.top - 1);
+        EXPECT_GE(grid.rowTop(piece.top), box.top - 1 - 0.75 - 0.75);
+        EXPECT_LE(grid.rowTop(piece.bottom + 1), box.bottom() + 1 + 0.75 + 0.75);
+        EXPECT_GE(grid.rowTop(piece.bottom + 1), box.bottom() + 1);
+    }
+}
+
+// A head table at the top of a wide floor plan (A4 landscape, the sheet's own margins), its
+// columns of tables staggered so that no row is free across: gathered from the head table, the
+// highest, the first page stood in the plan's middle and left a side on a page of its own;
+// gathered from the leftmost table, two pages stand side by side.
+TEST(DrawingPrint, APlanWhosePagesStartAtItsLeftTakesFewerPagesThanFromItsHead) {
+    xl::Application app;
+    const std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);
+    xl::PageSetup setup = sheet->pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(xl::PageOrientation::Landscape);
+    d::Shape head = sheet->shapes().addShape(d::AutoShape::Rectangle, 600, 20, 150, 40);
+    head.textFrame().characters().setText(u"高砂"_s);
+    head.textFrame().characters().font().setSize(6);
+    for (int column = 0; column < 10; ++column)
+        for (int row = 0; row < 6; ++row) {
+            d::Shape table = sheet->shapes().addShape(d::AutoShape::Oval, 20 + 85 * column,
+                                                      100 + 85 * row + (column % 2) * 40, 50, 50);
+            table.textFrame().characters().setText(QString::number(column * 6 + row + 1));
+            table.textFrame().characters().font().setSize(6);
+        }
+    alignCellLinesWithShapes(*sheet);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100);
+    std::vector<xl::Rect> pages;
+    for (const QString& area : sheet->pageSetup().printArea().split(u','))
+        pages.push_back(sheet->range(area).rect());
+    for (const xl::Rect& table : shapePieces(*sheet))
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.intersects(table); }),
+                  1);
+    EXPECT_EQ(pages.size(), 2u);
 }
 
 // The fewest pages first, then the largest scale that prints on them.
