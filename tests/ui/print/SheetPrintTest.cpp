@@ -264,6 +264,10 @@ TEST(PrintedColumnScaleTest, IsTheSameInEveryLocale) {
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"LC_ALL"_s);
+        // The child runs this one test whatever shard of the suite the parent runs in.
+        for (const QString& variable : {u"GTEST_SHARD_INDEX"_s, u"GTEST_TOTAL_SHARDS"_s,
+                                        u"GTEST_SHARD_STATUS_FILE"_s, u"GTEST_OUTPUT"_s})
+            environment.remove(variable);
         environment.insert(u"LANG"_s, locale);
         environment.insert(u"FESTERIA_MEASURE_COLUMN_SCALE"_s, u"1"_s);
         run.setProcessEnvironment(environment);
