@@ -224,17 +224,21 @@ struct PackedFit {
 };
 
 PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& room,
-                    const std::map<int, double>& cellHeights, int columns) {
+                    const PackedGridHeight& gridHeight, bool lowered, int columns) {
+    const std::map<int, seatblocks::GridPlace> places = packedPlaces(tables, columns);
     int rows = 0;
     int used = 0;
-    for (const auto& [number, place] : packedPlaces(tables, columns)) {
+    for (const auto& [number, place] : places) {
         const auto t = std::find_if(tables.begin(), tables.end(),
                                     [n = number](const PrintTable& p) { return p.number == n; });
         rows = std::max(rows, place.row + t->link().tablesStacked() - 1);
         used = std::max(used, place.column + t->link().partsAcross() - 1);
     }
     const double width = std::max(room.headWidth, used * room.cellWidth);
+    const std::map<int, double>& cellHeights = lowered ? room.loweredCellHeights : room.cellHeights;
     const auto height = [&](int zoom) {
+        if (gridHeight)
+            return room.headHeight + gridHeight(places, zoom, lowered);
         if (cellHeights.empty())
             return room.headHeight + rows * room.cellHeight;
         const auto at = cellHeights.lower_bound(zoom);
@@ -264,7 +268,8 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
 
 } // namespace
 
-int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room) {
+int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                  const PackedGridHeight& gridHeight) {
     int widest = 1;
     int sideBySide = 0;
     for (const PrintTable& t : tables) {
@@ -273,11 +278,11 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         widest = std::max(widest, t.link().partsAcross());
         sideBySide += t.link().partsAcross();
     }
-    const auto best = [&](const std::map<int, double>& cellHeights) {
+    const auto best = [&](bool lowered) {
         int chosen = widest;
         PackedFit bestFit{SIZE_MAX, 0};
         for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
-            const PackedFit fit = packedFit(tables, room, cellHeights, columns);
+            const PackedFit fit = packedFit(tables, room, gridHeight, lowered, columns);
             if (fit.page < bestFit.page ||
                 (fit.page == bestFit.page && fit.scale > bestFit.scale * 1.0001)) {
                 bestFit = fit;
@@ -287,10 +292,10 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         return std::pair(chosen, bestFit);
     };
     const std::size_t pages = 1 + (room.readableScale > 0 ? room.otherPages.size() : 0);
-    const auto [columns, fit] = best(room.cellHeights);
-    if (fit.page < pages || room.loweredCellHeights.empty())
+    const auto [columns, fit] = best(false);
+    if (fit.page < pages || (room.loweredCellHeights.empty() && !gridHeight))
         return columns;
-    const auto [lowered, loweredFit] = best(room.loweredCellHeights);
+    const auto [lowered, loweredFit] = best(true);
     return loweredFit.page < pages ? lowered : columns;
 }
 
