@@ -221,6 +221,9 @@ namespace {
 struct PackedFit {
     std::size_t page = 0;
     double scale = 0;
+    // Where no page holds it: the fewest pages of the planner's paper, either way up, it takes at
+    // the readable scale, as their area tells.
+    double sheets = 0;
 };
 
 PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& room,
@@ -263,6 +266,12 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
         }
         fit.scale = std::max(fit.scale, scaleOn(pages[i], readable));
     }
+    const double printedWidth = width * readable / 100;
+    const double printedHeight = height(readable) * readable / 100;
+    const auto sheetsOn = [&](double across, double down) {
+        return std::ceil(printedWidth / across - 1e-9) * std::ceil(printedHeight / down - 1e-9);
+    };
+    fit.sheets = std::min(sheetsOn(own.width, own.height), sheetsOn(own.height, own.width));
     return fit;
 }
 
@@ -280,11 +289,13 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
     }
     const auto best = [&](bool lowered) {
         int chosen = widest;
-        PackedFit bestFit{SIZE_MAX, 0};
+        PackedFit bestFit{SIZE_MAX, 0, 0};
         for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
             const PackedFit fit = packedFit(tables, room, gridHeight, lowered, columns);
-            if (fit.page < bestFit.page ||
-                (fit.page == bestFit.page && fit.scale > bestFit.scale * 1.0001)) {
+            const bool fewerSheets = fit.page == bestFit.page && fit.sheets < bestFit.sheets;
+            const bool asMany = fit.page == bestFit.page && fit.sheets == bestFit.sheets;
+            if (fit.page < bestFit.page || fewerSheets ||
+                (asMany && fit.scale > bestFit.scale * 1.0001)) {
                 bestFit = fit;
                 chosen = columns;
             }

@@ -145,7 +145,8 @@ struct PackingRoom {
 // packed grid under the head blocks fits the first of the pages at the readable scale, at the
 // largest scale there; the fewest columns of those that do equally. Where no page holds any of
 // them, the grid with the cells lowered is chosen so; where none holds that either, the one that
-// prints largest on any page.
+// takes the fewest pages of the planner's paper, either way up, at the readable scale (as the
+// grid's area tells), and of those the one that prints largest on any page.
 // The packed grid's height, in points, where its tables stand at `places` and the chart prints at
 // `zoom` (in percent), every row as high as the texts of the blocks that reach it need there;
 // `lowered`: the rows that hold no seat line lowered. Given, it measures the grids in place of

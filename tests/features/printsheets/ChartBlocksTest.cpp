@@ -529,6 +529,16 @@ TEST(PackedGrid, TheColumnsAreThoseOfTheFirstPageThatHoldsTheGridReadably) {
     EXPECT_EQ(packedColumns(eight, smaller), 8);
 }
 
+// A grid that no page holds at the readable scale prints on several pages of the planner's paper:
+// the grid that takes the fewest of them is taken, not the one that prints largest. Three tables
+// of 100 × 150 on a page of 100 × 125 at 100 %: two columns (200 × 300, at 0.42 on one page) take
+// six pages either way up, one column (100 × 450, at 0.28) four.
+TEST(PackedGrid, AGridThatNoPageHoldsTakesTheFewestPages) {
+    const std::vector<PrintTable> three{tableAt(1, 1, 1), tableAt(2, 1, 2), tableAt(3, 1, 3)};
+    const PackingRoom room{100, 150, 0, 0, 100, 125, {}, 1.0, {}, {}};
+    EXPECT_EQ(packedColumns(three, room), 1);
+}
+
 // A table linked down pairs its seat lines on rows where the single tables beside it hold other
 // lines, and those rows grow to the larger of their texts: one cell's height does not tell such a
 // grid's. Six tables, the first linked down over three, each grid row beside it twice as high as
