@@ -221,20 +221,27 @@ namespace {
 struct PackedFit {
     std::size_t page = 0;
     double scale = 0;
+    // Where no page holds it: the fewest pages of the planner's paper, either way up, it takes at
+    // the readable scale, as their area tells.
+    double sheets = 0;
 };
 
 PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& room,
-                    const std::map<int, double>& cellHeights, int columns) {
+                    const PackedGridHeight& gridHeight, bool lowered, int columns) {
+    const std::map<int, seatblocks::GridPlace> places = packedPlaces(tables, columns);
     int rows = 0;
     int used = 0;
-    for (const auto& [number, place] : packedPlaces(tables, columns)) {
+    for (const auto& [number, place] : places) {
         const auto t = std::find_if(tables.begin(), tables.end(),
                                     [n = number](const PrintTable& p) { return p.number == n; });
         rows = std::max(rows, place.row + t->link().tablesStacked() - 1);
         used = std::max(used, place.column + t->link().partsAcross() - 1);
     }
     const double width = std::max(room.headWidth, used * room.cellWidth);
+    const std::map<int, double>& cellHeights = lowered ? room.loweredCellHeights : room.cellHeights;
     const auto height = [&](int zoom) {
+        if (gridHeight)
+            return room.headHeight + gridHeight(places, zoom, lowered);
         if (cellHeights.empty())
             return room.headHeight + rows * room.cellHeight;
         const auto at = cellHeights.lower_bound(zoom);
@@ -259,12 +266,19 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
         }
         fit.scale = std::max(fit.scale, scaleOn(pages[i], readable));
     }
+    const double printedWidth = width * readable / 100;
+    const double printedHeight = height(readable) * readable / 100;
+    const auto sheetsOn = [&](double across, double down) {
+        return std::ceil(printedWidth / across - 1e-9) * std::ceil(printedHeight / down - 1e-9);
+    };
+    fit.sheets = std::min(sheetsOn(own.width, own.height), sheetsOn(own.height, own.width));
     return fit;
 }
 
 } // namespace
 
-int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room) {
+int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                  const PackedGridHeight& gridHeight) {
     int widest = 1;
     int sideBySide = 0;
     for (const PrintTable& t : tables) {
@@ -273,13 +287,15 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         widest = std::max(widest, t.link().partsAcross());
         sideBySide += t.link().partsAcross();
     }
-    const auto best = [&](const std::map<int, double>& cellHeights) {
+    const auto best = [&](bool lowered) {
         int chosen = widest;
-        PackedFit bestFit{SIZE_MAX, 0};
+        PackedFit bestFit{SIZE_MAX, 0, 0};
         for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
-            const PackedFit fit = packedFit(tables, room, cellHeights, columns);
-            if (fit.page < bestFit.page ||
-                (fit.page == bestFit.page && fit.scale > bestFit.scale * 1.0001)) {
+            const PackedFit fit = packedFit(tables, room, gridHeight, lowered, columns);
+            const bool fewerSheets = fit.page == bestFit.page && fit.sheets < bestFit.sheets;
+            const bool asMany = fit.page == bestFit.page && fit.sheets == bestFit.sheets;
+            if (fit.page < bestFit.page || fewerSheets ||
+                (asMany && fit.scale > bestFit.scale * 1.0001)) {
                 bestFit = fit;
                 chosen = columns;
             }
@@ -287,10 +303,10 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         return std::pair(chosen, bestFit);
     };
     const std::size_t pages = 1 + (room.readableScale > 0 ? room.otherPages.size() : 0);
-    const auto [columns, fit] = best(room.cellHeights);
-    if (fit.page < pages || room.loweredCellHeights.empty())
+    const auto [columns, fit] = best(false);
+    if (fit.page < pages || (room.loweredCellHeights.empty() && !gridHeight))
         return columns;
-    const auto [lowered, loweredFit] = best(room.loweredCellHeights);
+    const auto [lowered, loweredFit] = best(true);
     return loweredFit.page < pages ? lowered : columns;
 }
 

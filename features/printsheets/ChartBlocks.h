@@ -10,6 +10,7 @@
 #include "xl/core/CellAddress.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -144,8 +145,17 @@ struct PackingRoom {
 // packed grid under the head blocks fits the first of the pages at the readable scale, at the
 // largest scale there; the fewest columns of those that do equally. Where no page holds any of
 // them, the grid with the cells lowered is chosen so; where none holds that either, the one that
-// prints largest on any page.
-int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room);
+// takes the fewest pages of the planner's paper, either way up, at the readable scale (as the
+// grid's area tells), and of those the one that prints largest on any page.
+// The packed grid's height, in points, where its tables stand at `places` and the chart prints at
+// `zoom` (in percent), every row as high as the texts of the blocks that reach it need there;
+// `lowered`: the rows that hold no seat line lowered. Given, it measures the grids in place of
+// the room's cell heights: blocks whose rows do not line up (a table linked down beside single
+// ones) make rows that one cell's height does not tell.
+using PackedGridHeight = std::function<double(const std::map<int, seatblocks::GridPlace>& places,
+                                              int zoom, bool lowered)>;
+int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                  const PackedGridHeight& gridHeight = {});
 
 // The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.
 int printPairRows(int designCode);

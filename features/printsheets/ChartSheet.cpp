@@ -425,67 +425,160 @@ double lineHeight(const BuildOptions& options, LineFont font) {
     return textLineHeight(sizePoints(group, options.fonts[int(group)].size));
 }
 
-// The texts of the tables' seat lines, read from their seat-input blocks, each in the cells of
-// the line of `sample` (a table's print block) that shows it there: a table's pair beyond the
-// sample's (a table linked down) in the line of its pair as many pairs up.
-std::vector<std::pair<const SeatLine*, ShownText>>
-seatLineTexts(const PrintBook& book, const ChartInputs& inputs, const BuildOptions& options,
-              const std::vector<PrintTable>& tables, const ChartTable& sample) {
-    std::vector<std::pair<const SeatLine*, ShownText>> texts;
-    if (sample.parts.empty())
-        return texts;
-    const seatblocks::BlockGeometry& g = inputs.geometry;
-    const std::vector<SeatLine>& lines = sample.parts.front().lines;
-    const int samplePairs = int(lines.size()) / 4;
-    xl::Worksheet& seats = book.sheet(inputs.seatSheet);
-    for (const PrintTable& t : tables) {
-        if (!t.isBuilt() || samplePairs == 0)
-            continue;
-        const seatblocks::TableLink link = t.link();
-        const bool across = link.type == seatblocks::LinkType::Across;
-        const int pairs = g.seatsPerTable() * (across ? 1 : link.tablesStacked()) / 2;
-        for (int k = 1; k <= (across ? link.count : 1); ++k) {
-            const xl::CellPos seat =
-                g.blockOrigin(t.place, k, inputs.oneGridColumn, inputs.placement);
-            for (int i = 1; i <= pairs; ++i) {
-                for (int side = 0; side < 2; ++side) {
-                    const seatblocks::SeatCells cells =
-                        g.seatCells(side == 0 ? seatblocks::Side::Left : seatblocks::Side::Right);
-                    const seatblocks::BlockOffset sources[] = {cells.title, cells.nameLine};
-                    for (int kind = 0; kind < 2; ++kind) {
-                        const SeatLine& line =
-                            lines[std::size_t(((i - 1) % samplePairs) * 4 + side * 2 + kind)];
-                        const seatblocks::BlockOffset& source = sources[kind];
-                        const QString text = seats
-                                                 .cells(seat.row + g.pairRowOffset(i) + source.row,
-                                                        seat.column + source.column)
-                                                 .text()
-                                                 .trimmed();
-                        if (text.isEmpty())
-                            continue;
-                        const FontGroup group = line.font == LineFont::Name
-                                                    ? FontGroup::Name
-                                                    : FontGroup::TitleAndReading;
-                        texts.push_back({&line,
-                                         {{line.cell.row, line.cell.column, line.cell.row,
-                                           std::max(line.cell.column, line.lastColumn)},
-                                          text,
-                                          sizePoints(group, options.fonts[int(group)].size),
-                                          true}});
+// The rows of the tables' print blocks, each measured where the packed grid's first row puts it,
+// with the texts its seat lines show (read from its seat-input block): a packed grid's height is
+// told row by row, each row as high as the texts of every block that reaches it need at a scale.
+// A table linked down pairs its seat lines on rows that the single tables beside it hold other
+// lines on (a title beside a name), so that one grid cell's height does not tell the grid's.
+class PackedRows {
+public:
+    PackedRows(xl::Worksheet& sheet, const PrintBook& book, const ChartInputs& inputs,
+               const BuildOptions& options, const std::vector<PrintTable>& tables, int readable)
+        : sheet_(sheet)
+        , inputs_(inputs)
+        , top_(rowOf(1)) {
+        const seatblocks::BlockGeometry& g = inputs.geometry;
+        xl::Worksheet& seats = book.sheet(inputs.seatSheet);
+        std::vector<std::vector<LineText>> texts;
+        for (const PrintTable& t : tables) {
+            if (!t.isBuilt())
+                continue;
+            ChartInputs probe = inputs;
+            probe.columnShifts.clear();
+            probe.rowShifts.clear();
+            probe.printedPlaces = {{t.number, {1, 1, false}}};
+            const ChartTable plan = chartTable(probe, t);
+            if (plan.parts.empty())
+                continue;
+            Block block{t.number, 0, {}};
+            std::vector<LineText> shown;
+            int bottom = top_;
+            for (const ChartPart& part : plan.parts) {
+                bottom = std::max(bottom, part.area.bottom);
+                if (!part.heading.formulaR1C1.isEmpty())
+                    raise(block.lineRows, part.heading.cell.row - top_,
+                          lineHeight(options, LineFont::Name));
+                const xl::CellPos seat =
+                    g.blockOrigin(t.place, part.part, inputs.oneGridColumn, inputs.placement);
+                const int pairs = int(part.lines.size()) / 4;
+                for (int i = 1; i <= pairs; ++i) {
+                    for (int side = 0; side < 2; ++side) {
+                        const seatblocks::SeatCells cells = g.seatCells(
+                            side == 0 ? seatblocks::Side::Left : seatblocks::Side::Right);
+                        const seatblocks::BlockOffset sources[] = {cells.title, cells.nameLine};
+                        for (int kind = 0; kind < 2; ++kind) {
+                            const SeatLine& line =
+                                part.lines[std::size_t((i - 1) * 4 + side * 2 + kind)];
+                            raise(block.lineRows, line.cell.row - top_,
+                                  lineHeight(options, line.font));
+                            const QString text =
+                                seats
+                                    .cells(seat.row + g.pairRowOffset(i) + sources[kind].row,
+                                           seat.column + sources[kind].column)
+                                    .text()
+                                    .trimmed();
+                            if (text.isEmpty())
+                                continue;
+                            const FontGroup group = line.font == LineFont::Name
+                                                        ? FontGroup::Name
+                                                        : FontGroup::TitleAndReading;
+                            shown.push_back({line.cell.row - top_,
+                                             {{line.cell.row, line.cell.column, line.cell.row,
+                                               std::max(line.cell.column, line.lastColumn)},
+                                              text,
+                                              sizePoints(group, options.fonts[int(group)].size),
+                                              true},
+                                             line.font == LineFont::Name});
+                        }
                     }
                 }
             }
+            // The block's rows and the one empty row the sheet keeps below it (a seat-input block
+            // of more rows a pair leaves more, which the sheet hides).
+            block.rows = std::min(bottom - top_ + 2, g.gridRowPitch() * t.link().tablesStacked());
+            blocks_.push_back(std::move(block));
+            texts.push_back(std::move(shown));
         }
+        // The rows' needs from the readable scale up to the one at which every text reads on one
+        // line.
+        const auto needsAt = [&](int zoom) {
+            std::vector<std::map<int, double>> needs;
+            for (std::size_t b = 0; b < blocks_.size(); ++b) {
+                std::map<int, double> rows = blocks_[b].lineRows;
+                for (const LineText& t : texts[b])
+                    raise(rows, t.row, rowHeightAt(sheet, t.text, t.name, zoom));
+                needs.push_back(std::move(rows));
+            }
+            return needs;
+        };
+        const std::vector<std::map<int, double>> oneLine = needsAt(100);
+        for (int zoom = readable; zoom < 100; ++zoom) {
+            std::vector<std::map<int, double>> needs = needsAt(zoom);
+            if (needs == oneLine)
+                break;
+            needs_[zoom] = std::move(needs);
+        }
+        needs_[100] = oneLine;
     }
-    return texts;
-}
 
-// What the choice of the packed grid's columns measures on the sheet as it stands: a grid cell's
-// columns and rows (those of a seat line as high as its texts need at the readable scale) and the
-// head blocks', and the pages the chart may take.
-PackingRoom packingRoom(xl::Worksheet& sheet, const PrintBook& book, const ChartInputs& inputs,
-                        const BuildOptions& options, const std::vector<PrintTable>& tables,
-                        const xl::Rect& head) {
+    double gridHeight(const std::map<int, seatblocks::GridPlace>& places, int zoom,
+                      bool lowered) const {
+        const auto at = needs_.lower_bound(zoom);
+        const std::vector<std::map<int, double>>& needs =
+            at != needs_.end() ? at->second : needs_.rbegin()->second;
+        std::map<int, double> rows; // from the grid's top: the height its texts need, or 0
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            const auto place = places.find(blocks_[b].number);
+            if (place == places.end())
+                continue;
+            const int base = rowOf(place->second.row) - top_;
+            for (int r = 0; r < blocks_[b].rows; ++r)
+                rows.try_emplace(base + r, 0.0);
+            for (const auto& [row, height] : needs[b])
+                raise(rows, base + row, height);
+        }
+        double total = 0;
+        for (const auto& [row, need] : rows) {
+            const double height = std::max(sheet_.rowHeight(top_ + row), need);
+            total += lowered && need == 0 ? std::min(height, kLoweredRow) : height;
+        }
+        return total;
+    }
+
+private:
+    // A seat line's text, its row from its block's top.
+    struct LineText {
+        int row = 0;
+        ShownText text;
+        bool name = false;
+    };
+    struct Block {
+        int number = 0;
+        int rows = 0;
+        // From the block's top: the rows of its seat lines and name, as high as their fonts need.
+        std::map<int, double> lineRows;
+    };
+
+    static void raise(std::map<int, double>& rows, int row, double height) {
+        double& h = rows[row];
+        h = std::max(h, height);
+    }
+    int rowOf(int gridRow) const {
+        return inputs_.geometry.blockOrigin({gridRow, 1, false}, 1, false, inputs_.placement).row;
+    }
+
+    xl::Worksheet& sheet_;
+    const ChartInputs& inputs_;
+    int top_;
+    std::vector<Block> blocks_;
+    std::map<int, std::vector<std::map<int, double>>> needs_;
+};
+
+// What the choice of the packed grid's columns measures on the sheet as it stands, but for the
+// grid's rows (PackedRows): a grid cell's width, the head blocks' size, the readable scale and
+// the pages the chart may take.
+PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
+                        const BuildOptions& options, const xl::Rect& head) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
     const seatblocks::Placement& at = inputs.placement;
     PackingRoom room;
@@ -503,48 +596,6 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const PrintBook& book, const Chart
                         floor(FontGroup::Name, seatblocks::kSmallestNamePoints)}) -
         1e-9));
     room.readableScale = readable / 100.0;
-    const ChartTable sample = chartTable(inputs, PrintTable{0, {1, 1, false}, 1, 1});
-    // A grid cell's rows: its print block's and the one empty row the sheet keeps below it (a
-    // seat-input block of more rows a pair leaves more, which the sheet hides).
-    const int top = sample.parts.empty() ? at.firstRow : sample.parts.front().origin.row;
-    const int last = sample.parts.empty() ? top + g.gridRowPitch() - 1
-                                          : std::min(top + g.gridRowPitch() - 1,
-                                                     sample.parts.front().area.bottom + 1);
-    const std::vector<std::pair<const SeatLine*, ShownText>> texts =
-        seatLineTexts(book, inputs, options, tables, sample);
-    // A grid cell's height at a scale, its rows as high as their texts need there.
-    const auto cellHeights = [&](int zoom) {
-        std::map<int, double> needed;
-        for (const ChartPart& part : sample.parts) {
-            needed[part.heading.cell.row] = lineHeight(options, LineFont::Name);
-            for (const SeatLine& line : part.lines)
-                needed[line.cell.row] =
-                    std::max(needed[line.cell.row], lineHeight(options, line.font));
-        }
-        for (const auto& [line, text] : texts) {
-            double& h = needed[line->cell.row];
-            h = std::max(h, rowHeightAt(sheet, text, line->font == LineFont::Name, zoom));
-        }
-        std::pair<double, double> cell{0, 0}; // as they stand, and lowered
-        for (int r = top; r <= last; ++r) {
-            const auto text = needed.find(r);
-            const double height =
-                std::max(sheet.rowHeight(r), text != needed.end() ? text->second : 0);
-            cell.first += height;
-            cell.second += text != needed.end() ? height : std::min(height, kLoweredRow);
-        }
-        return cell;
-    };
-    // From the readable scale up to the one at which every text reads on one line.
-    const std::pair<double, double> oneLine = cellHeights(100);
-    room.cellHeight = oneLine.first;
-    for (int zoom = readable; zoom <= 100; ++zoom) {
-        const std::pair<double, double> cell = zoom < 100 ? cellHeights(zoom) : oneLine;
-        room.cellHeights[zoom] = cell.first;
-        room.loweredCellHeights[zoom] = cell.second;
-        if (cell == oneLine)
-            break;
-    }
     for (int c = head.left; c <= head.right; ++c)
         room.headWidth += seatblocks::printedColumnWidth(sheet, c);
     for (int r = head.top; r < at.firstRow; ++r)
@@ -588,8 +639,13 @@ void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& ar
               ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
     int columns = 1;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
-        columns = packedColumns(arrangement.tables, packingRoom(sheet, book, inputs, options,
-                                                                arrangement.tables, head));
+        const PackingRoom room = packingRoom(sheet, inputs, options, head);
+        const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
+                              int(std::lround(room.readableScale * 100)));
+        columns =
+            packedColumns(arrangement.tables, room,
+                          [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
+                              bool lowered) { return rows.gridHeight(places, zoom, lowered); });
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())

@@ -529,6 +529,46 @@ TEST(PackedGrid, TheColumnsAreThoseOfTheFirstPageThatHoldsTheGridReadably) {
     EXPECT_EQ(packedColumns(eight, smaller), 8);
 }
 
+// A grid that no page holds at the readable scale prints on several pages of the planner's paper:
+// the grid that takes the fewest of them is taken, not the one that prints largest. Three tables
+// of 100 × 150 on a page of 100 × 125 at 100 %: two columns (200 × 300, at 0.42 on one page) take
+// six pages either way up, one column (100 × 450, at 0.28) four.
+TEST(PackedGrid, AGridThatNoPageHoldsTakesTheFewestPages) {
+    const std::vector<PrintTable> three{tableAt(1, 1, 1), tableAt(2, 1, 2), tableAt(3, 1, 3)};
+    const PackingRoom room{100, 150, 0, 0, 100, 125, {}, 1.0, {}, {}};
+    EXPECT_EQ(packedColumns(three, room), 1);
+}
+
+// A table linked down pairs its seat lines on rows where the single tables beside it hold other
+// lines, and those rows grow to the larger of their texts: one cell's height does not tell such a
+// grid's. Six tables, the first linked down over three, each grid row beside it twice as high as
+// a cell: as cells of one height, three columns print largest (3 × 3 cells at 1.0); measured as
+// the blocks stand, four do (rows 1 and 2 beside the linked table, 400 × 500 at 0.6), where three
+// (300 × 600) print at 0.5.
+TEST(PackedGrid, TheColumnsAreChosenForTheGridsHeightAsItsBlocksStand) {
+    std::vector<PrintTable> six{tableAt(1, 1, 1, 3, 3)};
+    for (int t = 2; t <= 6; ++t)
+        six.push_back(tableAt(t, 4, t));
+    const PackingRoom room{100, 100, 0, 0, 300, 300, {}, 0, {}, {}};
+    ASSERT_EQ(packedColumns(six, room), 3);
+    const auto asTheyStand = [](const std::map<int, GridPlace>& places, int, bool) {
+        const GridPlace linked = places.at(1);
+        int rows = linked.row + 2;
+        for (const auto& [number, place] : places)
+            rows = std::max(rows, place.row);
+        double height = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const bool beside = r >= linked.row && r <= linked.row + 2 &&
+                                std::any_of(places.begin(), places.end(), [&](const auto& p) {
+                                    return p.first != 1 && p.second.row == r;
+                                });
+            height += beside ? 200 : 100;
+        }
+        return height;
+    };
+    EXPECT_EQ(packedColumns(six, room, asTheyStand), 4);
+}
+
 // A packed table's print block stands at its printed place while its seat lines read its own
 // seat-input block.
 TEST(PackedGrid, APackedBlockReadsTheCellsOfItsSeatInputBlock) {
