@@ -65,7 +65,8 @@ struct PagePlan {
 // A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a
-// quarter used.
+// quarter used. A page then carrying under a quarter of a page's length or width joins another
+// where the two fit one page and the page holding both cuts no block and prints none twice.
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
