@@ -359,6 +359,7 @@ public:
             PageInputs at = in;
             at.rowHeights = heightsAt(in, zoom);
             at.readableZoom = zoom;
+            at.joinsPages = false;
             const std::size_t pages = planPages(at).pages.size();
             if (pages < fewest) {
                 fewest = pages;
@@ -816,7 +817,8 @@ PagePlan planPages(const PageInputs& in) {
     const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
         return p.size == parted.plan.paper && p.turned == parted.plan.turned;
     });
-    joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
+    if (in.joinsPages)
+        joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
     return parted.plan;
 }
 

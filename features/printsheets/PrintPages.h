@@ -43,6 +43,10 @@ struct PageInputs {
     // The planner's paper first, then the larger papers a sheet of one page may take.
     std::vector<PrintablePaper> papers;
     int readableZoom = 100; // below this percent a word or a name prints too small
+    // Whether a page carrying little joins another (planPages): not while a sheet's scale is
+    // chosen, before its drawings are placed, so that the joins take pages off the scale chosen
+    // and never choose another.
+    bool joinsPages = true;
 };
 
 struct PagePlan {
@@ -66,7 +70,8 @@ struct PagePlan {
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a
 // quarter used. A page then carrying under a quarter of a page's length or width joins another
-// where the two fit one page and the page holding both cuts no block and prints none twice.
+// where the two fit one page and the page holding both cuts no block and prints none twice
+// (unless `joinsPages` is off).
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
