@@ -349,18 +349,25 @@ public:
     }
 
     // The scale, from the one every text reads at on one line down to the smallest, whose pages
-    // of the planner's paper are the fewest (the largest of those).
-    int fewestPages(PageInputs in) const {
+    // of the planner's paper are the fewest (the largest of those). With `joinsCounted` the
+    // pages are counted as planPages joins those carrying little; else before the joins (the
+    // chart's drawings, placed after, may part them again), and of scales of as many pages the
+    // one whose joins leave the fewest.
+    int fewestPages(PageInputs in, bool joinsCounted) const {
         const std::vector<PrintablePaper> papers = in.papers;
         in.papers = {papers.front()};
         int best = oneLine_;
-        std::size_t fewest = SIZE_MAX;
+        std::pair<std::size_t, std::size_t> fewest{SIZE_MAX, SIZE_MAX};
         for (int zoom = oneLine_; zoom >= lowest_; --zoom) {
             PageInputs at = in;
             at.rowHeights = heightsAt(in, zoom);
             at.readableZoom = zoom;
             at.joinsPages = false;
-            const std::size_t pages = planPages(at).pages.size();
+            const std::size_t parted = joinsCounted ? 0 : planPages(at).pages.size();
+            if (parted > fewest.first)
+                continue;
+            at.joinsPages = true;
+            const std::pair pages{parted, planPages(at).pages.size()};
             if (pages < fewest) {
                 fewest = pages;
                 best = zoom;
@@ -1003,7 +1010,7 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
-                    bool mayTurn) {
+                    bool mayTurn, bool joinsCounted) {
     const xl::Rect area = boundsOf(blocks);
     hideEmptyColumns(sheet, area, blocks);
     const TextFitting fitting(sheet, texts, names);
@@ -1015,7 +1022,7 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         in = pageInputs(sheet, area, blocks, mayTurn);
         zoom = fitting.onePage(in);
     }
-    const int chosen = zoom ? *zoom : fitting.fewestPages(in);
+    const int chosen = zoom ? *zoom : fitting.fewestPages(in, joinsCounted);
 
     // The texts that take more lines at the chosen scale, and their rows.
     std::map<int, double> grown;

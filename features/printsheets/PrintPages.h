@@ -43,9 +43,8 @@ struct PageInputs {
     // The planner's paper first, then the larger papers a sheet of one page may take.
     std::vector<PrintablePaper> papers;
     int readableZoom = 100; // below this percent a word or a name prints too small
-    // Whether a page carrying little joins another (planPages): not while a sheet's scale is
-    // chosen, before its drawings are placed, so that the joins take pages off the scale chosen
-    // and never choose another.
+    // Whether a page carrying little joins another (planPages); fitTextsToPaper may count a
+    // scale's pages without the joins.
     bool joinsPages = true;
 };
 
@@ -123,10 +122,12 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // the columns no block reaches are hidden first (columnsToHide). Called after fitRowsToText, with
 // the blocks and texts that layOnPaper is given next.
 // With `mayTurn`, a sheet that no page of its orientation holds may take one of the papers turned
-// (layOnPaper's).
+// (layOnPaper's). With `joinsCounted`, a sheet of several pages counts each scale's pages as
+// planPages joins those carrying little (a sheet that places nothing over its blocks after);
+// else before the joins, which then decide only between scales of as many pages.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
-                    bool mayTurn = false);
+                    bool mayTurn = false, bool joinsCounted = false);
 
 // The height the row of `text` takes where the sheet prints at `zoom`: its line's, or, where one
 // line of the text that shrinks prints too small there, the lines fitTextsToPaper gives it
