@@ -349,17 +349,25 @@ public:
     }
 
     // The scale, from the one every text reads at on one line down to the smallest, whose pages
-    // of the planner's paper are the fewest (the largest of those).
-    int fewestPages(PageInputs in) const {
+    // of the planner's paper are the fewest (the largest of those). With `joinsCounted` the
+    // pages are counted as planPages joins those carrying little; else before the joins (the
+    // chart's drawings, placed after, may part them again), and of scales of as many pages the
+    // one whose joins leave the fewest.
+    int fewestPages(PageInputs in, bool joinsCounted) const {
         const std::vector<PrintablePaper> papers = in.papers;
         in.papers = {papers.front()};
         int best = oneLine_;
-        std::size_t fewest = SIZE_MAX;
+        std::pair<std::size_t, std::size_t> fewest{SIZE_MAX, SIZE_MAX};
         for (int zoom = oneLine_; zoom >= lowest_; --zoom) {
             PageInputs at = in;
             at.rowHeights = heightsAt(in, zoom);
             at.readableZoom = zoom;
-            const std::size_t pages = planPages(at).pages.size();
+            at.joinsPages = false;
+            const std::size_t parted = joinsCounted ? 0 : planPages(at).pages.size();
+            if (parted > fewest.first)
+                continue;
+            at.joinsPages = true;
+            const std::pair pages{parted, planPages(at).pages.size()};
             if (pages < fewest) {
                 fewest = pages;
                 best = zoom;
@@ -692,6 +700,88 @@ PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even
     return Parting(in, paper, even, fillShort).pages(paper);
 }
 
+// A page that carries little (under a quarter of a page's length or width), joined with another
+// into one page where the two fit one together: a drawing reaching a row past its table's band,
+// a total or a heading left on a page of its own. The joined page is the smallest area holding
+// both; it is taken only where every block it meets lies whole in it and prints on no third page,
+// or is one an edge of the two pages already cuts and prints no more of it, so that no block is
+// cut or printed twice. The smallest join first, the joined page in the place of the earlier of
+// the two, until no page joins another.
+void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const PrintablePaper& paper,
+                    int zoom) {
+    const xl::Rect& area = in.area;
+    const double pageWidth = paper.width * 100 / zoom;
+    const double pageHeight = paper.height * 100 / zoom;
+    // The rows' and columns' lengths summed from the area's start, for the lengths of pages.
+    const auto runningSums = [](const std::vector<double>& sizes) {
+        std::vector<double> sums{0};
+        for (double size : sizes)
+            sums.push_back(sums.back() + size);
+        return sums;
+    };
+    const std::vector<double> rowSums = runningSums(in.rowHeights);
+    const std::vector<double> columnSums = runningSums(in.columnWidths);
+    const auto height = [&](const xl::Rect& r) {
+        return rowSums[std::size_t(r.bottom - area.top + 1)] -
+               rowSums[std::size_t(r.top - area.top)];
+    };
+    const auto width = [&](const xl::Rect& r) {
+        return columnSums[std::size_t(r.right - area.left + 1)] -
+               columnSums[std::size_t(r.left - area.left)];
+    };
+    const auto small = [&](const xl::Rect& r) {
+        return height(r) < kLeastPageShare * pageHeight || width(r) < kLeastPageShare * pageWidth;
+    };
+    // The part of a block within a page.
+    const auto within = [](const xl::Rect& block, const xl::Rect& page) {
+        return xl::Rect{std::max(block.top, page.top), std::max(block.left, page.left),
+                        std::min(block.bottom, page.bottom), std::min(block.right, page.right)};
+    };
+    const auto joinable = [&](std::size_t a, std::size_t b, const xl::Rect& joined) {
+        for (const xl::Rect& block : in.blocks) {
+            if (!block.intersects(joined))
+                continue;
+            // A block an edge of the two pages already cuts (one taller or wider than a page)
+            // keeps the part it prints on one of them.
+            if (!joined.contains(block)) {
+                const xl::Rect part = within(block, joined);
+                if ((block.intersects(pages[a]) && part == within(block, pages[a])) ||
+                    (block.intersects(pages[b]) && part == within(block, pages[b])))
+                    continue;
+                return false;
+            }
+            for (std::size_t i = 0; i < pages.size(); ++i)
+                if (i != a && i != b && pages[i].intersects(block))
+                    return false;
+        }
+        return true;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        // The joins that fit one page, smallest first.
+        std::vector<std::tuple<double, std::size_t, std::size_t>> fitting;
+        for (std::size_t a = 0; a < pages.size(); ++a) {
+            if (!small(pages[a]))
+                continue;
+            for (std::size_t b = 0; b < pages.size(); ++b) {
+                const xl::Rect both = boundsOf({pages[a], pages[b]});
+                if (b != a && width(both) <= pageWidth && height(both) <= pageHeight)
+                    fitting.emplace_back(width(both) * height(both), a, b);
+            }
+        }
+        std::sort(fitting.begin(), fitting.end());
+        for (const auto& [size, a, b] : fitting) {
+            const xl::Rect both = boundsOf({pages[a], pages[b]});
+            if (!joinable(a, b, both))
+                continue;
+            pages[std::min(a, b)] = both;
+            pages.erase(pages.begin() + std::ptrdiff_t(std::max(a, b)));
+            joined = true;
+            break;
+        }
+    }
+}
+
 } // namespace
 
 PagePlan planPages(const PageInputs& in) {
@@ -731,6 +821,11 @@ PagePlan planPages(const PageInputs& in) {
             other.plan.pages.size() <= parted.plan.pages.size())
             parted = std::move(other);
     }
+    const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+        return p.size == parted.plan.paper && p.turned == parted.plan.turned;
+    });
+    if (in.joinsPages)
+        joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
     return parted.plan;
 }
 
@@ -915,7 +1010,7 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
-                    bool mayTurn) {
+                    bool mayTurn, bool joinsCounted) {
     const xl::Rect area = boundsOf(blocks);
     hideEmptyColumns(sheet, area, blocks);
     const TextFitting fitting(sheet, texts, names);
@@ -927,7 +1022,7 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         in = pageInputs(sheet, area, blocks, mayTurn);
         zoom = fitting.onePage(in);
     }
-    const int chosen = zoom ? *zoom : fitting.fewestPages(in);
+    const int chosen = zoom ? *zoom : fitting.fewestPages(in, joinsCounted);
 
     // The texts that take more lines at the chosen scale, and their rows.
     std::map<int, double> grown;

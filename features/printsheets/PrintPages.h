@@ -43,6 +43,9 @@ struct PageInputs {
     // The planner's paper first, then the larger papers a sheet of one page may take.
     std::vector<PrintablePaper> papers;
     int readableZoom = 100; // below this percent a word or a name prints too small
+    // Whether a page carrying little joins another (planPages); fitTextsToPaper may count a
+    // scale's pages without the joins.
+    bool joinsPages = true;
 };
 
 struct PagePlan {
@@ -65,7 +68,9 @@ struct PagePlan {
 // A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a
-// quarter used.
+// quarter used. A page then carrying under a quarter of a page's length or width joins another
+// where the two fit one page and the page holding both cuts no block and prints none twice
+// (unless `joinsPages` is off).
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
@@ -117,10 +122,12 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // the columns no block reaches are hidden first (columnsToHide). Called after fitRowsToText, with
 // the blocks and texts that layOnPaper is given next.
 // With `mayTurn`, a sheet that no page of its orientation holds may take one of the papers turned
-// (layOnPaper's).
+// (layOnPaper's). With `joinsCounted`, a sheet of several pages counts each scale's pages as
+// planPages joins those carrying little (a sheet that places nothing over its blocks after);
+// else before the joins, which then decide only between scales of as many pages.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
-                    bool mayTurn = false);
+                    bool mayTurn = false, bool joinsCounted = false);
 
 // The height the row of `text` takes where the sheet prints at `zoom`: its line's, or, where one
 // line of the text that shrinks prints too small there, the lines fitTextsToPaper gives it

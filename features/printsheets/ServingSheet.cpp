@@ -505,8 +505,10 @@ struct LaidOut {
 LaidOut layOut(const ServingBuild& build) {
     xl::Worksheet& sheet = build.fresh->sheet();
     fitRowsToText(sheet, build.texts);
-    const int zoom = std::max(fitTextsToPaper(sheet, build.printed, build.texts, build.names),
-                              wholeNamesZoom(build));
+    // Nothing is placed over the blocks after: the scale counts the pages as they print.
+    const int zoom =
+        std::max(fitTextsToPaper(sheet, build.printed, build.texts, build.names, false, true),
+                 wholeNamesZoom(build));
     keepNamesWhole(build, zoom);
     keepHeadingsReadable(build, zoom);
     narrowGapsToPage(build, zoom);

@@ -240,6 +240,39 @@ TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
     EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
 }
 
+// Bands of tables, each wider than a page, the second table's drawing reaching two rows past its
+// band, into the first row of the band below, and a table of the third band across the columns
+// where the first band's pages part: the clean cuts leave the drawing alone on a page of the band
+// below, beside that band's table. It joins the page above where the two fit one page and the
+// joined page cuts no block; where they do not fit, it keeps its page.
+TEST(PlanPages, APageCarryingLittleJoinsAnotherWhereTheyFitOnePage) {
+    const struct {
+        const char* what;
+        int firstBandRows; // the tables of the first band, from row 1
+        std::vector<xl::Rect> pages;
+    } cases[] = {
+        {"the drawing joins the page above",
+         8,
+         {{1, 1, 8, 10}, {1, 12, 10, 21}, {10, 1, 18, 10}, {20, 6, 22, 16}}},
+        {"the page above has no room for it",
+         10,
+         {{1, 1, 10, 10}, {1, 12, 10, 21}, {12, 1, 20, 10}, {11, 15, 12, 17}, {22, 6, 24, 16}}},
+    };
+    for (const auto& c : cases) {
+        const int rows = c.firstBandRows;
+        const std::vector<xl::Rect> blocks{{1, 1, rows, 10},
+                                           {1, 12, rows, 21},
+                                           {rows + 1, 15, rows + 2, 17}, // the drawing
+                                           {rows + 2, 1, rows + 10, 10},
+                                           {rows + 12, 6, rows + 14, 16}};
+        PageInputs in = grid(rows + 14, 21, blocks, 100);
+        in.papers = {{xl::paper::kA4, 1600, 550}};
+        const PagePlan plan = planPages(in);
+        EXPECT_EQ(plan.pages, c.pages) << c.what;
+        EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << c.what;
+    }
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
