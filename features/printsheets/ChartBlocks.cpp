@@ -19,6 +19,9 @@ using seatblocks::Side;
 // line.
 constexpr int kDrawingColumnOffset = 10;
 constexpr int kDrawingColumns = 5;
+// The seat lines' columns from the block's first: the left seats' and the right seats'.
+constexpr int kLeftLineColumn = 1;
+constexpr int kRightLineColumn = kDrawingColumnOffset + kDrawingColumns;
 
 QString quotedSheet(const QString& sheet) {
     QString quoted = sheet;
@@ -44,8 +47,11 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::Cel
         const int seatPairRow = seat.row + g.pairRowOffset(i);
         for (Side side : {Side::Left, Side::Right}) {
             const seatblocks::SeatCells cells = g.seatCells(side);
-            const int column = side == Side::Left ? print.column + cells.title.column - 2
-                                                  : print.column + cells.title.column + 1;
+            // The block's second and sixteenth columns, whatever the design: design 0's right
+            // seats stand further left on the seat-input sheet, and a line there would run under
+            // the drawing (columns 11 to 15).
+            const int column =
+                print.column + (side == Side::Left ? kLeftLineColumn : kRightLineColumn);
             // The left seat's line reaches up to the drawing, the right seat's to the block's
             // edge.
             const int lastColumn = side == Side::Left ? print.column + kDrawingColumnOffset - 1

@@ -248,6 +248,9 @@ TEST(ChartSeatLines, OneRowDesignReadsTheTitleAndNameLinesOfTheSameRow) {
 TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
     for (const ChartCase& c :
          {ChartCase{"design 1", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
+          // Design 0's right seats stand three columns further left on the seat-input sheet;
+          // their lines stand in the sixteenth column all the same.
+          ChartCase{"design 0", 0, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
           ChartCase{"design 11, reading row, shifted",
                     11,
                     10,
