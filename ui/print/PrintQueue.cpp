@@ -40,6 +40,17 @@ std::optional<cups_job_t> jobOf(const QString& printer, int number) {
     return found;
 }
 
+// Whether the queue itself answers that it is not there: its jobs asked of it directly.
+bool queueIsGone(const QString& printer) {
+    cups_job_t* list = nullptr;
+    const QByteArray name = printer.section(u'/', 0, 0).toLocal8Bit();
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, name.constData(), 1, CUPS_WHICHJOBS_ALL);
+    if (count > 0)
+        cupsFreeJobs(count, list);
+    return count < 0 && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 // Whether the printer's queue is stopped (printer-state 5, IPP's "stopped").
 bool stopped(const cups_dest_t& dest) {
     const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
@@ -64,22 +75,27 @@ int lastJobNumber(const QString& printer) {
 JobProgress progressOf(const SentJob& job) {
     const Dest dest = destOf(job.printer);
     if (!dest) {
-        // A queue the scheduler no longer lists has gone; a scheduler that did not answer in
-        // time (a busy machine) is asked again at the next look.
-        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? JobProgress::Failed
-                                                             : JobProgress::Waiting;
+        // A scheduler that did not answer in time (a busy machine) is asked again at the next
+        // look. One that says "not found" may still hold the queue: a busy scheduler leaves
+        // destinations out of its list. The queue has gone only when it says so itself.
+        if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+            return JobProgress::Waiting;
+        if (queueIsGone(job.printer))
+            return JobProgress::Failed;
     }
+    // Without the destination the queue's state is unknown: its jobs tell how the job stands.
+    const bool queueStopped = dest && stopped(*dest);
     const std::optional<cups_job_t> found = jobOf(job.printer, job.number);
     if (!found) // a queue that keeps no history forgets a job once it ends
         return JobProgress::Forgotten;
     switch (found->state) {
     case IPP_JSTATE_PENDING:
-        return stopped(*dest) ? JobProgress::Failed : JobProgress::Waiting;
+        return queueStopped ? JobProgress::Failed : JobProgress::Waiting;
     case IPP_JSTATE_HELD:
         // Held once begun: the queue holds a job its printer could not take.
         return found->processing_time != 0 ? JobProgress::Failed : JobProgress::Waiting;
     case IPP_JSTATE_PROCESSING:
-        return stopped(*dest) ? JobProgress::Failed : JobProgress::Waiting;
+        return queueStopped ? JobProgress::Failed : JobProgress::Waiting;
     case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_ABORTED:
         return JobProgress::Failed;
