@@ -1,7 +1,7 @@
 #include "features/layout/LayoutPrint.h"
 
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/DrawingPrint.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Worksheet.h"
 
@@ -13,7 +13,8 @@ void fitLayoutPrint(xl::Worksheet& layout) {
     using namespace seatblocks;
     const std::optional<double> smallest = smallestShapeText(layout);
     // A layout without a text reads at any scale.
-    const int readable = smallest ? scaleToPrintAt(*smallest, kSmallestPrintedPoints) : 10;
+    const int readable =
+        smallest ? printing::scaleToPrintAt(*smallest, printing::kSmallestPrintedPoints) : 10;
     fitDrawingPrint(layout, shapePieces(layout), readable);
     // A layout on more than one page: its cells, which hold nothing, are laid out along the
     // tables, so that the pages part between them.

@@ -6,9 +6,9 @@
 #include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PrincipalNames.h"
 #include "workbook/seatblocks/PrintTemplates.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -584,29 +584,29 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
     PackingRoom room;
     room.cellWidth = 0;
     for (int c = at.firstColumn; c < at.firstColumn + g.columnPitch(); ++c)
-        room.cellWidth += seatblocks::printedColumnWidth(sheet, c);
+        room.cellWidth += printing::printedColumnWidth(sheet, c);
     // The scale below which a text that keeps its size, or takes more lines at its size, prints
     // too small: the guidance, the titles and readings and the tables' names at their fonts.
     const auto floor = [&](FontGroup group, double smallest) {
         return kSizeMargin * smallest / sizePoints(group, options.fonts[int(group)].size);
     };
     const int readable = int(std::ceil(
-        100 * std::max({floor(FontGroup::Guidance, seatblocks::kSmallestPrintedPoints),
-                        floor(FontGroup::TitleAndReading, seatblocks::kSmallestPrintedPoints),
-                        floor(FontGroup::Name, seatblocks::kSmallestNamePoints)}) -
+        100 * std::max({floor(FontGroup::Guidance, printing::kSmallestPrintedPoints),
+                        floor(FontGroup::TitleAndReading, printing::kSmallestPrintedPoints),
+                        floor(FontGroup::Name, printing::kSmallestNamePoints)}) -
         1e-9));
     room.readableScale = readable / 100.0;
     for (int c = head.left; c <= head.right; ++c)
-        room.headWidth += seatblocks::printedColumnWidth(sheet, c);
+        room.headWidth += printing::printedColumnWidth(sheet, c);
     for (int r = head.top; r < at.firstRow; ++r)
         room.headHeight += sheet.rowHeight(r);
     room.headHeight +=
         lineHeight(options, LineFont::Name) +
         textLineHeight(sizePoints(FontGroup::Title, options.fonts[int(FontGroup::Title)].size));
     const xl::PageSetup setup = sheet.pageSetup();
-    const std::optional<seatblocks::PaperSides> paper = seatblocks::paperSides(setup.paperSize());
-    const seatblocks::PrintedPage page =
-        seatblocks::printedPage(setup, paper ? *paper : *seatblocks::paperSides(xl::paper::kA4));
+    const std::optional<printing::PaperSides> paper = printing::paperSides(setup.paperSize());
+    const printing::PrintedPage page =
+        printing::printedPage(setup, paper ? *paper : *printing::paperSides(xl::paper::kA4));
     room.pageWidth = page.width;
     room.pageHeight = page.height;
     // The larger papers, then all of them turned, as the chart takes them where the planner's
@@ -617,8 +617,8 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
         own = std::begin(kOnePagePapers);
     std::vector<PageRoom> turned;
     for (const int* p = own; p != std::end(kOnePagePapers); ++p) {
-        const seatblocks::PrintedPage larger =
-            seatblocks::printedPage(setup, *seatblocks::paperSides(*p));
+        const printing::PrintedPage larger =
+            printing::printedPage(setup, *printing::paperSides(*p));
         if (p != own)
             room.otherPages.push_back({larger.width, larger.height});
         turned.push_back({larger.height + (setup.topMargin() + setup.bottomMargin()) -
@@ -961,7 +961,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         const xl::drawing::Shape shape = sheet.shapes().item(i);
         if (shape.name().startsWith(texts::kDrawingPrefix))
             raiseDrawingTexts(shape,
-                              kSizeMargin * seatblocks::kSmallestPrintedPoints * 100 / pages.zoom);
+                              kSizeMargin * printing::kSmallestPrintedPoints * 100 / pages.zoom);
     }
     if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);

@@ -3,8 +3,8 @@
 #include "features/printsheets/PrintTexts.h"
 #include "workbook/binding/HistoryLine.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/GeometryRecord.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/seatblocks/SeatSheetCopy.h"
 #include "workbook/tables/PageColumns.h"
 #include "workbook/tables/StoreColumns.h"
@@ -159,7 +159,7 @@ FreshSheet::FreshSheet(const PrintBook& book, const QString& finalName, const Bu
         // a sheet rebuilt in place keeps its page setup; a first build has the seat-input sheet's.
         if (previous_) {
             xl::PageSetup setup = sheet_->pageSetup();
-            seatblocks::copyPaperAndMargins(previous_->pageSetup(), setup);
+            printing::copyPaperAndMargins(previous_->pageSetup(), setup);
         }
     } catch (...) {
         sheet_->deleteSheet();

@@ -1,6 +1,6 @@
 #include "features/printsheets/PrintPages.h"
 
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
 #include "xl/model/PageBreaks.h"
@@ -244,7 +244,7 @@ PageInputs pageInputs(xl::Worksheet& sheet, const xl::Rect& area,
     PageInputs in;
     in.area = area;
     for (int c = area.left; c <= area.right; ++c)
-        in.columnWidths.push_back(seatblocks::printedColumnWidth(sheet, c));
+        in.columnWidths.push_back(printing::printedColumnWidth(sheet, c));
     for (int r = area.top; r <= area.bottom; ++r)
         in.rowHeights.push_back(printedHeight(sheet, r));
     in.blocks = blocks;
@@ -252,8 +252,7 @@ PageInputs pageInputs(xl::Worksheet& sheet, const xl::Rect& area,
     if (own == std::end(kPapers))
         own = std::begin(kPapers);
     for (const int* p = own; p != std::end(kPapers); ++p) {
-        const seatblocks::PrintedPage page =
-            seatblocks::printedPage(setup, *seatblocks::paperSides(*p));
+        const printing::PrintedPage page = printing::printedPage(setup, *printing::paperSides(*p));
         in.papers.push_back({*p, page.width, page.height, false});
     }
     if (!turning)
@@ -315,10 +314,10 @@ public:
             for (int c = t.area.left; c <= t.area.right; ++c)
                 f.width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
             f.width = std::max(1.0, f.width - kCellPadding);
-            f.ems = std::max(0.5, seatblocks::textEms(t.text));
+            f.ems = std::max(0.5, printing::textEms(t.text));
             const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
-            f.minimum = kSizeMargin * (name ? seatblocks::kSmallestNamePoints
-                                            : seatblocks::kSmallestPrintedPoints);
+            f.minimum = kSizeMargin *
+                        (name ? printing::kSmallestNamePoints : printing::kSmallestPrintedPoints);
             f.singleLine = t.shrinks ? std::min(t.size, f.width / (f.ems * t.shrinkSlack)) : t.size;
             f.mayWrap = t.shrinks && !t.downwards && t.area.rowCount() == 1;
             keeping = std::max(keeping, 100 * f.minimum / (f.mayWrap ? t.size : f.singleLine));
@@ -899,15 +898,13 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
         if (t.shrinks) {
             double width = 0;
             for (int c = t.area.left; c <= t.area.right; ++c)
-                width += seatblocks::printedColumnWidth(sheet, c);
-            size =
-                std::min(size, std::max(1.0, width - kCellPadding) / seatblocks::textEms(t.text));
+                width += printing::printedColumnWidth(sheet, c);
+            size = std::min(size, std::max(1.0, width - kCellPadding) / printing::textEms(t.text));
         }
         const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
         zoom = std::max(
             zoom,
-            100 * (name ? seatblocks::kSmallestNamePoints : seatblocks::kSmallestPrintedPoints) /
-                size);
+            100 * (name ? printing::kSmallestNamePoints : printing::kSmallestPrintedPoints) / size);
     }
     return int(std::ceil(zoom - 1e-9));
 }
@@ -1005,7 +1002,7 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
     double width = 0;
     for (int c = area.left; c <= area.right; ++c)
         width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
-    return std::max(1.0, width - kCellPadding) / std::max(0.5, seatblocks::textEms(text));
+    return std::max(1.0, width - kCellPadding) / std::max(0.5, printing::textEms(text));
 }
 
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,

@@ -6,8 +6,8 @@
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ServingBlocks.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PrintTemplates.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Constants.h"
 #include "xl/model/PageSetup.h"
@@ -188,15 +188,15 @@ void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInput
 // (an unknown paper counts as A4); one at least.
 int columnsAcrossPage(xl::Worksheet& sheet, int zoom) {
     const xl::PageSetup setup = sheet.pageSetup();
-    const seatblocks::PrintedPage page = seatblocks::printedPage(setup).value_or(
-        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4)));
+    const printing::PrintedPage page = printing::printedPage(setup).value_or(
+        printing::printedPage(setup, *printing::paperSides(xl::paper::kA4)));
     const double room = page.width * 100 / std::clamp(zoom, 10, 100);
     int across = 1;
     double width = 0;
     int through = 0;
     for (int columns = 1;; ++columns) {
         for (const int last = servingColumnsThrough(columns); through < last;)
-            width += seatblocks::printedColumnWidth(sheet, ++through);
+            width += printing::printedColumnWidth(sheet, ++through);
         if (width > room)
             return across;
         across = columns;
@@ -263,7 +263,7 @@ int wholeNamesZoom(const ServingBuild& build) {
     double zoom = 10;
     for (const ShownText& t : build.texts)
         if (isName(build, t))
-            zoom = std::max(zoom, 100 * kSizeMargin * seatblocks::kSmallestNamePoints /
+            zoom = std::max(zoom, 100 * kSizeMargin * printing::kSmallestNamePoints /
                                       wholeNameSize(sheet, t));
     return std::min(100, int(std::ceil(zoom - 1e-9)));
 }
@@ -279,7 +279,7 @@ int lowestZoom(const ServingBuild& build) {
 // the name on the first, where the name alone reads larger so.
 void keepNamesWhole(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
-    const double least = kSizeMargin * seatblocks::kSmallestNamePoints * 100 / zoom;
+    const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
     for (const ShownText& t : build.texts) {
         if (!isName(build, t))
             continue;
@@ -337,7 +337,7 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
 // half an em a digit gave 6.3).
 void keepHeadingsReadable(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
-    const double least = kSizeMargin * seatblocks::kSmallestPrintedPoints * 100 / zoom;
+    const double least = kSizeMargin * printing::kSmallestPrintedPoints * 100 / zoom;
     CellSet headings; // the middle cell of each block's first row
     for (auto b = build.printed.begin() + 1; b < build.printed.end(); ++b)
         headings.insert(b->top, b->left + 2);
@@ -407,15 +407,15 @@ void narrowHeaderToPage(const ServingBuild& build, int zoom) {
     if (first > kHeaderArea.right)
         return;
     const xl::PageSetup setup = sheet.pageSetup();
-    const seatblocks::PrintedPage page = seatblocks::printedPage(setup).value_or(
-        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4)));
+    const printing::PrintedPage page = printing::printedPage(setup).value_or(
+        printing::printedPage(setup, *printing::paperSides(xl::paper::kA4)));
     const double pageWidth = page.width * 100 / std::clamp(zoom, 10, 100);
     double kept = 0;
     double whole = 0;
     std::vector<std::pair<int, double>> showing; // the columns narrowed and their needs
     std::vector<int> empty;
     for (int c = kHeaderArea.left; c <= kHeaderArea.right; ++c) {
-        const double width = seatblocks::printedColumnWidth(sheet, c);
+        const double width = printing::printedColumnWidth(sheet, c);
         whole += width;
         const std::optional<double> need = c < first ? std::nullopt : headerColumnNeed(sheet, c);
         if (!need)
@@ -432,7 +432,7 @@ void narrowHeaderToPage(const ServingBuild& build, int zoom) {
     const double share = (pageWidth - kept) / double(std::max<std::size_t>(1, showing.size()));
     // Whole pixels: a need rounded up, the page's share down.
     const auto pixels = [](double printed, double (*round)(double)) {
-        return int(round(printed / seatblocks::kWiderColumns / xl::kPointsPerPixel));
+        return int(round(printed / printing::kWiderColumns / xl::kPointsPerPixel));
     };
     for (const auto& [c, need] : showing) {
         const int wanted = std::max(pixels(need, std::ceil), pixels(share, std::floor));
@@ -453,13 +453,13 @@ constexpr int kLeastGapPixels = 12;
 void narrowGapsToPage(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const xl::PageSetup setup = sheet.pageSetup();
-    const seatblocks::PrintedPage page = seatblocks::printedPage(setup).value_or(
-        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4)));
+    const printing::PrintedPage page = printing::printedPage(setup).value_or(
+        printing::printedPage(setup, *printing::paperSides(xl::paper::kA4)));
     const double pageWidth = page.width * 100 / std::clamp(zoom, 10, 100);
     const auto printedWidth = [&](const xl::Rect& block) {
         double width = 0;
         for (int c = block.left; c <= block.right; ++c)
-            width += seatblocks::printedColumnWidth(sheet, c);
+            width += printing::printedColumnWidth(sheet, c);
         return width;
     };
     const auto isGap = [&](int column) {
@@ -480,9 +480,8 @@ void narrowGapsToPage(const ServingBuild& build, int zoom) {
             c <= kHeaderArea.right ? headerColumnNeed(sheet, c) : std::optional<double>(0);
         if (!need)
             continue;
-        const int wanted =
-            std::max(kLeastGapPixels,
-                     int(std::ceil(*need / seatblocks::kWiderColumns / xl::kPointsPerPixel)));
+        const int wanted = std::max(
+            kLeastGapPixels, int(std::ceil(*need / printing::kWiderColumns / xl::kPointsPerPixel)));
         if (wanted < xl::columnWidthPixels(sheet.columnWidth(c)))
             sheet.columns(u"%1:%1"_s.arg(xl::columnLetters(c)))
                 .setColumnWidth(xl::columnCharactersFromPixels(wanted));

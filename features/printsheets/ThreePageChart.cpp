@@ -1,8 +1,8 @@
 #include "features/printsheets/ThreePageChart.h"
 
 #include "features/printsheets/GridPlaces.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PrintTemplates.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/Worksheet.h"
 
@@ -67,8 +67,8 @@ JoinedChartHeader joinedChartHeader(const Arrangement& arrangement) {
 
 PackingRoom joinedPackingRoom(const seatblocks::BlockGeometry& geometry) {
     const double column =
-        xl::columnWidthPixels(kJoinedColumnWidth) * xl::kPointsPerPixel * seatblocks::kWiderColumns;
-    const seatblocks::PaperSides a4 = *seatblocks::paperSides(xl::paper::kA4);
+        xl::columnWidthPixels(kJoinedColumnWidth) * xl::kPointsPerPixel * printing::kWiderColumns;
+    const printing::PaperSides a4 = *printing::paperSides(xl::paper::kA4);
     const double margins = 2 * kMarginInches * 72;
     PackingRoom room;
     room.cellWidth = kGridColumnWidth * column;

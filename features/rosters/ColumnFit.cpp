@@ -1,6 +1,6 @@
 #include "features/rosters/ColumnFit.h"
 
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
 #include "xl/model/PageLayout.h"
@@ -35,11 +35,11 @@ double printScale(xl::Worksheet& sheet, int right) {
     const xl::PageSetup setup = sheet.pageSetup();
     if (const std::optional<int> zoom = setup.zoom())
         return *zoom / 100.0;
-    const seatblocks::PrintedPage page = seatblocks::printedPage(setup).value_or(
-        seatblocks::printedPage(setup, *seatblocks::paperSides(xl::paper::kA4)));
+    const printing::PrintedPage page = printing::printedPage(setup).value_or(
+        printing::printedPage(setup, *printing::paperSides(xl::paper::kA4)));
     double width = 0;
     for (int column = 1; column <= right; ++column)
-        width += seatblocks::printedColumnWidth(sheet, column);
+        width += printing::printedColumnWidth(sheet, column);
     return width > page.width ? page.width / width : 1.0;
 }
 
@@ -74,8 +74,7 @@ void shrinkOverwideTexts(xl::Worksheet& sheet, const RosterLayout& layout) {
     const xl::Range used = sheet.usedRange();
     const int bottom = used.row() + used.rowCount() - 1;
     const int right = used.column() + used.columnCount() - 1;
-    const double least =
-        seatblocks::kSmallestPrintedPoints * kSizeMargin / printScale(sheet, right);
+    const double least = printing::kSmallestPrintedPoints * kSizeMargin / printScale(sheet, right);
     for (int column = used.column(); column <= right; ++column) {
         const double room = sheet.columnWidth(column) - kCellPadding;
         for (int row = layout.firstEntryRow; row <= bottom; ++row) {

@@ -5,8 +5,8 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestColumns.h"
 #include "workbook/guests/GuestOrder.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/EmptyRows.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
@@ -77,8 +77,8 @@ constexpr int kCalligraphyZoom = 85;
 int fittingZoom(const xl::Worksheet& sheet, const xl::PageSetup& page, int columns, int zoom) {
     double width = 0;
     for (int column = 1; column <= columns; ++column)
-        width += seatblocks::printedColumnWidth(sheet, column);
-    const std::optional<seatblocks::PrintedPage> paper = seatblocks::printedPage(page);
+        width += printing::printedColumnWidth(sheet, column);
+    const std::optional<printing::PrintedPage> paper = printing::printedPage(page);
     if (!paper || width <= 0)
         return zoom;
     return std::clamp(int(std::floor(100 * paper->width / width)), 10, zoom);
@@ -140,7 +140,7 @@ void copyValuesAndFormats(xl::Worksheet& source, xl::Worksheet& target) {
 void copyPrintedPages(xl::Worksheet& source, xl::Worksheet& target) {
     const xl::PageSetup from = source.pageSetup();
     xl::PageSetup to = target.pageSetup();
-    seatblocks::copyPaperAndMargins(from, to);
+    printing::copyPaperAndMargins(from, to);
     to.setCenterHorizontally(from.centerHorizontally());
     to.setPrintArea(from.printArea());
     to.setZoom(from.zoom());

@@ -4,10 +4,10 @@
 #include "features/seatnamedlayout/SeatNamedTexts.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/numbers/PanelNumbers.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/BlockGeometry.h"
 #include "workbook/seatblocks/DrawingPrint.h"
 #include "workbook/seatblocks/GeometryRecord.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/tables/DrawnGroups.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
@@ -427,9 +427,10 @@ void SeatNamedDrawing::fitPrint() {
     std::vector<xl::Rect> pieces = shapePieces(target_);
     int readable = 10;
     if (const std::optional<double> smallest = smallestShapeText(target_))
-        readable = scaleToPrintAt(*smallest, kSmallestPrintedPoints);
+        readable = printing::scaleToPrintAt(*smallest, printing::kSmallestPrintedPoints);
     if (smallestNames_)
-        readable = std::max(readable, scaleToPrintAt(*smallestNames_, kSmallestNamePoints));
+        readable = std::max(
+            readable, printing::scaleToPrintAt(*smallestNames_, printing::kSmallestNamePoints));
     // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
     if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
         const xl::Rect panel = area->rect();
@@ -439,7 +440,8 @@ void SeatNamedDrawing::fitPrint() {
                 const xl::Range cell = target_.cells(row, column);
                 if (!cell.value().isEmpty())
                     readable = std::max(readable,
-                                        scaleToPrintAt(cell.font().size(), kSmallestPrintedPoints));
+                                        printing::scaleToPrintAt(cell.font().size(),
+                                                                 printing::kSmallestPrintedPoints));
             }
     }
     fitDrawingPrint(target_, pieces, readable);

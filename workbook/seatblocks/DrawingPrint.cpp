@@ -1,7 +1,7 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PagePacking.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/ShapeData.h"
 #include "xl/drawing/Shapes.h"
@@ -26,7 +26,6 @@ namespace {
 
 // A little of each page down kept free for an application's rounding of the rows' heights.
 constexpr double kDrawingUsableShare = 0.99;
-constexpr int kLeastScale = 10;
 // How far beyond its edges a shape prints: half the widest outline the drawings give a shape.
 constexpr double kStrokeReach = 1;
 // The longest print area a name's formula holds in the spreadsheet application, kept short of.
@@ -225,7 +224,7 @@ std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& piece
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
-              const std::vector<xl::Rect>& pieces, const PrintedPage& page) {
+              const std::vector<xl::Rect>& pieces, const printing::PrintedPage& page) {
     const double pageWidth = page.width * 100 / scale;
     std::vector<Extent> down;
     for (const xl::Rect& p : pieces)
@@ -455,12 +454,6 @@ std::optional<double> smallestShapeText(const xl::Worksheet& sheet) {
     return smallest;
 }
 
-int scaleToPrintAt(double points, double printed) {
-    if (points <= 0)
-        return 100;
-    return std::clamp(int(std::ceil(100 * printed / points - 1e-9)), kLeastScale, 100);
-}
-
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale) {
     xl::PageSetup setup = sheet.pageSetup();
     removeBreaks(sheet.hPageBreaks());
@@ -476,15 +469,16 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         lastColumn = std::max(lastColumn, p.right);
     }
     setup.setPrintArea(sheet.range(sheet.cells(1, 1), sheet.cells(lastRow, lastColumn)).address());
-    const std::optional<PaperSides> paper = paperSides(setup.paperSize());
+    const std::optional<printing::PaperSides> paper = printing::paperSides(setup.paperSize());
     if (!paper) {
         printOnOnePage(setup);
         return;
     }
-    const CellLine columns(lastColumn, [&](int c) { return printedColumnWidth(sheet, c); });
+    const CellLine columns(lastColumn,
+                           [&](int c) { return printing::printedColumnWidth(sheet, c); });
     const CellLine rows(lastRow,
                         [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
-    const int readable = std::clamp(readableScale, kLeastScale, 100);
+    const int readable = std::clamp(readableScale, printing::kLeastScale, printing::kLargestScale);
     // The sheet's own orientation first, the other one where it prints on fewer pages: a floor
     // plan taller than wide takes half the landscape pages in portrait.
     const xl::PageOrientation own = setup.orientation();
@@ -493,10 +487,11 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
                                           : xl::PageOrientation::Landscape;
     // The sides of the paper swapped print the page in the other orientation.
     const auto pageIn = [&](xl::PageOrientation orientation) {
-        return printedPage(
-            setup, orientation == own ? *paper : PaperSides{paper->longSide, paper->shortSide});
+        return printing::printedPage(
+            setup,
+            orientation == own ? *paper : printing::PaperSides{paper->longSide, paper->shortSide});
     };
-    const auto fitsOnOnePage = [&](const PrintedPage& page) {
+    const auto fitsOnOnePage = [&](const printing::PrintedPage& page) {
         return std::min(100 * page.width / std::max(1.0, columns.span(1, lastColumn)),
                         100 * page.height * kDrawingUsableShare /
                             std::max(1.0, rows.span(1, lastRow))) >= readable;
@@ -507,7 +502,7 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
             printOnOnePage(setup);
             return;
         }
-    const auto fewestPages = [&](const PrintedPage& page) {
+    const auto fewestPages = [&](const printing::PrintedPage& page) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {
             Pages pages = pagesAt(scale, columns, rows, pieces, page);

@@ -29,10 +29,6 @@ std::vector<xl::Rect> shapePieces(const xl::Worksheet& sheet);
 // when no shape shows a text.
 std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
 
-// The scale in per cent (rounded up, 10 to 100) at which a text of `points` prints at `printed`
-// points.
-int scaleToPrintAt(double points, double printed);
-
 // Lays the sheet's print out over `pieces`, its print area from A1 to the last of their cells, on
 // the paper the sheet has (A3, A4, B4 or Letter), in its orientation or the other one where that
 // reads on one page or takes fewer pages:

@@ -1,9 +1,9 @@
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PagePacking.h"
-#include "workbook/seatblocks/PrintedPage.h"
 #include "workbook/seatblocks/ShrunkTexts.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/Format.h"
@@ -353,8 +353,8 @@ std::vector<Piece> partedForPages(const std::vector<Piece>& pieces, const RowHei
 // What the sheet's print is laid out from.
 struct Content {
     xl::Rect bounds;
-    PrintedPage page;
-    PrintedPage paper; // the whole paper by the page's orientation
+    printing::PrintedPage page;
+    printing::PrintedPage paper; // the whole paper by the page's orientation
     double topMargin = 0;
     HeadBlocks head;
     int headTop = 0;
@@ -363,13 +363,13 @@ struct Content {
 
 std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const std::optional<xl::Rect> bounds = printBounds(sheet);
-    const std::optional<PrintedPage> page = printedPage(sheet.pageSetup());
+    const std::optional<printing::PrintedPage> page = printing::printedPage(sheet.pageSetup());
     if (!bounds || !page)
         return std::nullopt;
-    const PaperSides sides = *paperSides(sheet.pageSetup().paperSize());
+    const printing::PaperSides sides = *printing::paperSides(sheet.pageSetup().paperSize());
     const bool landscape = sheet.pageSetup().orientation() == xl::PageOrientation::Landscape;
-    const PrintedPage paper{landscape ? sides.longSide : sides.shortSide,
-                            landscape ? sides.shortSide : sides.longSide};
+    const printing::PrintedPage paper{landscape ? sides.longSide : sides.shortSide,
+                                      landscape ? sides.shortSide : sides.longSide};
     Content content{*bounds, *page, paper, sheet.pageSetup().topMargin(), {}, bounds->top, {}};
     const std::vector<Piece> blocks = blocksOf(sheet, *bounds);
     int firstBlockRow = bounds->bottom + 1;
@@ -426,7 +426,7 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
     Print print;
     print.scale = scale;
     // The columns a page holds at the scale where they print the widest, and the rows.
-    const double capacity = content.page.width * 100 / (scale * kWiderColumns);
+    const double capacity = content.page.width * 100 / (scale * printing::kWiderColumns);
     const double pageRows = content.page.height * kUsableShare * 100 / scale;
     std::vector<Piece> pieces;
     for (const BlockRow& row : content.rows)
@@ -438,8 +438,9 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
         return widths.of({r.left, r.right}) <= capacity && heights.of(r.top, r.bottom) <= pageRows;
     };
     const auto paperUse = [&](const xl::Rect& page) {
-        const double width = std::min(
-            widths.of({page.left, page.right}) * scale * kWiderColumns / 100, content.page.width);
+        const double width =
+            std::min(widths.of({page.left, page.right}) * scale * printing::kWiderColumns / 100,
+                     content.page.width);
         const double height =
             std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
         const double top = content.topMargin / content.paper.height;
@@ -533,9 +534,10 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     const ColumnWidths widths(sheet, content->bounds.left, content->bounds.right);
     const RowHeights heights(sheet, content->bounds.top, content->bounds.bottom);
     const double widest = widestUnparted(*content, widths);
-    const int fitting = std::clamp(
-        int(std::floor(content->page.width * 100 / (std::max(widest, 1.0) * kWiderColumns))), 10,
-        100);
+    const int fitting =
+        std::clamp(int(std::floor(content->page.width * 100 /
+                                  (std::max(widest, 1.0) * printing::kWiderColumns))),
+                   10, 100);
     std::vector<Print> prints;
     for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
         prints.push_back(printAt(sheet, *content, widths, heights, scale));

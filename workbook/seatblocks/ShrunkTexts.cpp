@@ -1,6 +1,6 @@
 #include "workbook/seatblocks/ShrunkTexts.h"
 
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/model/Format.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -32,7 +32,7 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
         if (m.intersects(area))
             merged.insert(std::int64_t(m.top) << 20 | m.left, m);
     const double least =
-        std::ceil(2 * kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
+        std::ceil(2 * printing::kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
     for (int row = area.top; row <= area.bottom; ++row) {
         if (sheet.rowHidden(row))
             continue;
@@ -57,9 +57,9 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
                 merged.value(std::int64_t(row) << 20 | column, xl::Rect{row, column, row, column});
             double width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
-                width += printedColumnWidth(sheet, c);
-            const double fitting =
-                std::max(1.0, width - kCellPadding) / textEms(value.text()) / kFurtherShrink;
+                width += printing::printedColumnWidth(sheet, c);
+            const double fitting = std::max(1.0, width - kCellPadding) /
+                                   printing::textEms(value.text()) / kFurtherShrink;
             // A text that does not shrink is taken only where it prints too small and its cells
             // cut it: one that a layout at a larger scale stopped shrinking.
             const bool readable = alignment.shrinkToFit ? std::min(fitting, size) >= least

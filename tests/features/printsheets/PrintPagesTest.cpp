@@ -4,7 +4,7 @@
 
 #include "features/printsheets/PrintPages.h"
 
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/model/Application.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -314,7 +314,7 @@ TEST_F(LongTextOnPaper, TheTextTakesMoreLinesAtAReadableSizeAndTheScaleFitsThePa
     EXPECT_TRUE(title.wrapText());
     EXPECT_FALSE(title.shrinkToFit());
     const double size = title.font().size();
-    EXPECT_GE(size * zoom / 100, seatblocks::kSmallestPrintedPoints);
+    EXPECT_GE(size * zoom / 100, printing::kSmallestPrintedPoints);
     // Its lines, at about its size each, fit the row.
     const double width = 5 * sheet->columnWidthPoints(2);
     const int lines = int(std::ceil(24 * size / width));
@@ -338,7 +338,7 @@ TEST_F(LongTextOnPaper, ANameAllowingForANarrowerFitTakesTwoLinesWhereOneWouldPr
     // The page fitting gives a text that shrinks its cells 15 % wider than the engine measures,
     // less 4 points.
     const double room = 5 * sheet->columnWidthPoints(2) * 1.15 - 4;
-    const double least = kSizeMargin * seatblocks::kSmallestNamePoints * 100 / zoom;
+    const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
     const int characters = int(std::floor(room / least));
     ASSERT_LT(room / characters / 1.12, least) << "the fixture's name reads on one line";
     for (const double slack : {1.0, 1.12}) {
@@ -359,7 +359,7 @@ TEST_F(LongTextOnPaper, ANameAllowingForANarrowerFitTakesTwoLinesWhereOneWouldPr
         } else {
             EXPECT_TRUE(cell.wrapText());
             EXPECT_FALSE(cell.shrinkToFit());
-            EXPECT_GE(cell.font().size() * chosen / 100, seatblocks::kSmallestNamePoints);
+            EXPECT_GE(cell.font().size() * chosen / 100, printing::kSmallestNamePoints);
             // Its row holds as many lines as the narrower fit breaks it into.
             const double size = cell.font().size();
             const int lines = int(std::ceil(characters * 1.15 * slack * size / room));

@@ -2,7 +2,7 @@
 #include "features/rosters/ReportWorkbooks.h"
 #include "support/LibreOffice.h"
 #include "workbook/binding/SheetNames.h"
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Names.h"
@@ -113,7 +113,7 @@ TEST_F(ReportFilesTest, CalligraphyColumnsFitAcrossThePage) {
     double width = 0;
     for (int column = 1; column <= 7; ++column)
         width += bride.columnWidthPoints(column) * 1.2;
-    const std::optional<seatblocks::PrintedPage> page = seatblocks::printedPage(bride.pageSetup());
+    const std::optional<printing::PrintedPage> page = printing::printedPage(bride.pageSetup());
     ASSERT_TRUE(page);
     EXPECT_GT(page->width, page->height) << "landscape";
     EXPECT_LE(width * zoom / 100, page->width);

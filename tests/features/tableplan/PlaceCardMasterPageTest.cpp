@@ -3,7 +3,7 @@
 
 #include "features/tableplan/PlaceCardPage.h"
 #include "support/InstalledWorkbooks.h"
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/core/Error.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
@@ -36,13 +36,13 @@ protected:
     double cardsWidthAt(int zoom) const {
         double width = 0;
         for (int column = 1; column <= 13; ++column)
-            width += seatblocks::printedColumnWidth(cards, column);
+            width += printing::printedColumnWidth(cards, column);
         return width * zoom / 100;
     }
 
     double pageWidth() const {
         const xl::PageSetup setup = cards.pageSetup();
-        return seatblocks::printedPage(setup, *seatblocks::paperSides(setup.paperSize())).width;
+        return printing::printedPage(setup, *printing::paperSides(setup.paperSize())).width;
     }
 
     std::unique_ptr<xl::Application> app;

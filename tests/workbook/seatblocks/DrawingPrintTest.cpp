@@ -1,6 +1,6 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
-#include "workbook/seatblocks/PrintedPage.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/drawing/Constants.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shape.h"
@@ -48,7 +48,7 @@ protected:
                 table.textFrame().characters().font().setSize(16);
             }
     }
-    void fit() { fitDrawingPrint(*sheet, shapePieces(*sheet), scaleToPrintAt(16, 6)); }
+    void fit() { fitDrawingPrint(*sheet, shapePieces(*sheet), printing::scaleToPrintAt(16, 6)); }
 
     // The areas of the print area, in order.
     std::vector<xl::Rect> printedPages() const {
@@ -63,11 +63,11 @@ protected:
 };
 
 TEST(ScaleToPrintAt, IsTheScaleRoundedUpAtWhichATextPrintsAtItsSizeNeverAbove100) {
-    EXPECT_EQ(scaleToPrintAt(16, 6), 38);
-    EXPECT_EQ(scaleToPrintAt(12, 6), 50);
-    EXPECT_EQ(scaleToPrintAt(18, 8), 45);
-    EXPECT_EQ(scaleToPrintAt(5, 6), 100);
-    EXPECT_EQ(scaleToPrintAt(200, 6), 10);
+    EXPECT_EQ(printing::scaleToPrintAt(16, 6), 38);
+    EXPECT_EQ(printing::scaleToPrintAt(12, 6), 50);
+    EXPECT_EQ(printing::scaleToPrintAt(18, 8), 45);
+    EXPECT_EQ(printing::scaleToPrintAt(5, 6), 100);
+    EXPECT_EQ(printing::scaleToPrintAt(200, 6), 10);
 }
 
 TEST_F(DrawingPrintTest, TheSmallestTextLeavesBlankTextsOutAndReadsTheMembersOfGroups) {
@@ -127,12 +127,12 @@ TEST_F(DrawingPrintTest, ALargeLayoutPrintsOnPagesOfWholeTablesAtAReadableScale)
             << "the table at row " << table.top << ", column " << table.left;
     // Every page holds its columns, counted as another application prints them wider, and its
     // rows; each page follows the one before across, or begins the next row of pages.
-    const PrintedPage page = *printedPage(setup);
+    const printing::PrintedPage page = *printing::printedPage(setup);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const xl::Rect& p = pages[i];
         double width = 0, height = 0;
         for (int c = p.left; c <= p.right; ++c)
-            width += sheet->columnWidthPoints(c) * kWiderColumns;
+            width += sheet->columnWidthPoints(c) * printing::kWiderColumns;
         for (int r = p.top; r <= p.bottom; ++r)
             height += sheet->rowHeight(r);
         EXPECT_LE(width * scale / 100, page.width) << "page " << i + 1;
