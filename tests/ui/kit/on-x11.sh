@@ -4,7 +4,10 @@
 # window only after the program asked), and ends both with it; with --bare, without one.
 # Usage: tests/ui/kit/on-x11.sh [--bare] WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 # Xvfb takes the first free display itself (-displayfd), so that tests started at the same moment
-# never race for one; every wait is for its condition, bounded only against a hang.
+# never race for one. A display counts as started once a client can open it: a server that was
+# just stopped on the same number can still remove the socket of the one that follows it, so a
+# start that fails is tried again on a fresh display. Every wait is for its condition, bounded
+# only against a hang.
 set -u
 manager=openbox
 if [ "$1" = "--bare" ]; then
@@ -13,49 +16,81 @@ if [ "$1" = "--bare" ]; then
 fi
 size=$1
 shift
+command -v openbox >/dev/null 2>&1 || manager=""
 folder=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
-xvfb=$!
+xvfb=""
 wm=""
-finish() {
+stop_display() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
+    wm=""
+    xvfb=""
+}
+finish() {
+    stop_display
     rm -rf "$folder"
 }
 trap finish EXIT
-# Xvfb writes its display's number once it takes connections.
-waited=0
-until [ -s "$folder/display" ]; do
-    if ! kill -0 "$xvfb" 2>/dev/null || [ "$waited" -ge 12000 ]; then
+
+# Waits until "$@" succeeds while process $pid lives: 0 once it does, 1 if the process ended or
+# 60 seconds passed.
+wait_for() {
+    pid=$1
+    shift
+    waited=0
+    until "$@" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ "$waited" -ge 600 ] && return 1
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 0
+}
+
+display_answers() { xprop -root -display "$DISPLAY" _NET_SUPPORTING_WM_CHECK; }
+manager_runs() { xprop -root -display "$DISPLAY" _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
+# Starts Xvfb and the window manager; 0 once both answer, otherwise 1 with the logs printed.
+start_display() {
+    : >"$folder/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" \
+        >"$folder/xvfb.log" 2>&1 &
+    xvfb=$!
+    # Xvfb writes its display's number once it takes connections.
+    if ! wait_for "$xvfb" test -s "$folder/display"; then
         echo "Xvfb did not start:" >&2
         cat "$folder/xvfb.log" >&2
-        exit 1
+        return 1
     fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
-DISPLAY=:$(head -n 1 "$folder/display")
-export DISPLAY
-if [ -n "$manager" ] && command -v openbox >/dev/null 2>&1; then
+    DISPLAY=:$(head -n 1 "$folder/display")
+    export DISPLAY
+    if ! wait_for "$xvfb" display_answers; then
+        echo "display $DISPLAY does not answer:" >&2
+        cat "$folder/xvfb.log" >&2
+        return 1
+    fi
+    [ -n "$manager" ] || return 0
     openbox >"$folder/openbox.log" 2>&1 &
     wm=$!
     # Running once it names itself on the root window.
-    if command -v xprop >/dev/null 2>&1; then
-        waited=0
-        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-            if ! kill -0 "$wm" 2>/dev/null || [ "$waited" -ge 12000 ]; then
-                echo "openbox did not start:" >&2
-                cat "$folder/openbox.log" >&2
-                exit 1
-            fi
-            sleep 0.1
-            waited=$((waited + 1))
-        done
-    else
-        sleep 1
+    if ! wait_for "$wm" manager_runs; then
+        echo "openbox did not start on $DISPLAY:" >&2
+        cat "$folder/openbox.log" >&2
+        return 1
     fi
-fi
+    return 0
+}
+
+attempt=1
+until start_display; do
+    stop_display
+    if [ "$attempt" -ge 3 ]; then
+        exit 1
+    fi
+    attempt=$((attempt + 1))
+    echo "starting the display again (attempt $attempt)" >&2
+done
 "$@"
 status=$?
 exit $status
