@@ -624,6 +624,7 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     }
     setup.setPrintArea(print->printArea(sheet.name()));
     setup.setZoom(print->scale);
+    SeatSheetFitsRemembered::remember(sheet, print->scale, print->printArea(sheet.name()));
     keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
     for (int row : print->useStrips(sheet.name()) ? print->stripBreaks : print->breaks)
         breaks.add(sheet.cells(row, 1));
@@ -632,6 +633,12 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
 SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)
     : sheet_(sheet)
     , fitted_(false) {
+    // The print a memo remembers is the one bestPrint gave when the sheet was laid out.
+    const xl::PageSetup shown = sheet.pageSetup();
+    if (SeatSheetFitsRemembered::laidOutIn(sheet, shown.zoom(), shown.printArea())) {
+        fitted_ = true;
+        return;
+    }
     // Laid out by fitSeatSheetPrintScale where the print is the one it lays out now, not an area
     // and scale that the page-setup command set.
     const std::optional<Print> print = bestPrint(sheet);
@@ -648,6 +655,36 @@ SeatSheetScaleKept::~SeatSheetScaleKept() {
     } catch (const std::exception&) {
         // the sizes stand; the print stays as it was
     }
+}
+
+namespace {
+thread_local SeatSheetFitsRemembered* innermostMemo = nullptr;
+} // namespace
+
+SeatSheetFitsRemembered::SeatSheetFitsRemembered()
+    : outer_(std::exchange(innermostMemo, this)) {}
+
+SeatSheetFitsRemembered::~SeatSheetFitsRemembered() {
+    // Memos end innermost first.
+    innermostMemo = outer_;
+}
+
+void SeatSheetFitsRemembered::remember(const xl::Worksheet& sheet, int scale,
+                                       const QString& printArea) {
+    for (SeatSheetFitsRemembered* memo = innermostMemo; memo; memo = memo->outer_) {
+        std::erase_if(memo->prints_, [&](const Print& p) { return p.sheet == &sheet; });
+        memo->prints_.push_back({&sheet, scale, printArea});
+    }
+}
+
+bool SeatSheetFitsRemembered::laidOutIn(const xl::Worksheet& sheet, std::optional<int> scale,
+                                        const QString& printArea) {
+    if (!innermostMemo)
+        return false;
+    return std::any_of(innermostMemo->prints_.begin(), innermostMemo->prints_.end(),
+                       [&](const Print& p) {
+                           return p.sheet == &sheet && scale == p.scale && printArea == p.printArea;
+                       });
 }
 
 } // namespace seatblocks

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+#include <vector>
+
 namespace xl {
 class Worksheet;
-}
+} // namespace xl
 
 namespace seatblocks {
 
@@ -54,6 +58,33 @@ public:
 private:
     xl::Worksheet& sheet_;
     bool fitted_;
+};
+
+// While it lives (on this thread), fitSeatSheetPrintScale remembers the print it lays each sheet
+// out in, and SeatSheetScaleKept takes a sheet whose page setup shows that print as laid out by
+// it, instead of laying the sheet out once more to tell. A command that lays its sheets out and
+// then changes their sizes pays one layout for each, not two.
+class SeatSheetFitsRemembered {
+public:
+    SeatSheetFitsRemembered();
+    ~SeatSheetFitsRemembered();
+    SeatSheetFitsRemembered(const SeatSheetFitsRemembered&) = delete;
+    SeatSheetFitsRemembered& operator=(const SeatSheetFitsRemembered&) = delete;
+
+    // Remembers the print the sheet was laid out in, in every memo of this thread.
+    static void remember(const xl::Worksheet& sheet, int scale, const QString& printArea);
+    // Whether the innermost memo of this thread remembers the sheet laid out in the print given.
+    static bool laidOutIn(const xl::Worksheet& sheet, std::optional<int> scale,
+                          const QString& printArea);
+
+private:
+    struct Print {
+        const xl::Worksheet* sheet;
+        int scale;
+        QString printArea;
+    };
+    std::vector<Print> prints_;
+    SeatSheetFitsRemembered* outer_;
 };
 
 } // namespace seatblocks

@@ -13,6 +13,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -357,6 +358,38 @@ TEST_F(SeatSheetPrintScaleTest, ASizeChangeLaysOutAgainOnlyTheSheetsOwnPrint) {
     }
     EXPECT_EQ(seats->pageSetup().zoom(), 86);
     EXPECT_EQ(seats->pageSetup().printArea(), u"$B$2:$BD$76"_s);
+}
+
+// With the layouts remembered, a kept scale tells a sheet laid out from one whose print the
+// page-setup command set as it does without: the first is laid out again after its change of
+// sizes, the second keeps its area and scale, and so does one whose print was set after its
+// layout.
+TEST_F(SeatSheetPrintScaleTest, RememberedLayoutsKeepTheScaleAsLayingOutAgainTells) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 18}, {u"TblArea2"_s, 19, 29, 18}});
+    const SeatSheetFitsRemembered layouts;
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$36"_s, u"$AC$19:$BA$36"_s}));
+    {
+        const SeatSheetScaleKept kept(*seats);
+        seats->columns(u"B:IV"_s).setColumnWidth(1.5);
+    }
+    EXPECT_EQ(areas(), QStringList{u"$C$19:$BA$36"_s}) << "the narrower blocks on one page";
+    seats->pageSetup().setZoom(86);
+    seats->pageSetup().setPrintArea(u"$B$2:$BD$76"_s);
+    {
+        const SeatSheetScaleKept kept(*seats);
+        seats->columns(u"B:IV"_s).setColumnWidth(3.5);
+    }
+    EXPECT_EQ(seats->pageSetup().zoom(), 86);
+    EXPECT_EQ(seats->pageSetup().printArea(), u"$B$2:$BD$76"_s);
+    fitSeatSheetPrintScale(*seats);
+    seats->pageSetup().setZoom(90); // the page-setup command after the layout
+    {
+        const SeatSheetScaleKept kept(*seats);
+        seats->columns(u"B:IV"_s).setColumnWidth(1.5);
+    }
+    EXPECT_EQ(seats->pageSetup().zoom(), 90);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$36"_s, u"$AC$19:$BA$36"_s}));
 }
 
 // Rows where no block stands and nothing prints, across the whole sheet (an empty grid row), are
