@@ -10,6 +10,7 @@
 #include "ui/kit/Services.h"
 #include "workbook/binding/Bindings.h"
 #include "workbook/installation/SheetPasswords.h"
+#include "workbook/seatblocks/SeatSheetPrintScale.h"
 #include "workbook/tables/ArrangementGrid.h"
 #include "workbook/tables/SharedArrangement.h"
 #include "workbook/tables/TableStore.h"
@@ -264,6 +265,9 @@ void SeatSheetCommand::build(tableplan::Arrangement& dialog, const SeatSheetSett
         else
             app.setScreenUpdating(true);
     };
+    // The print the generator lays out is remembered: the head rows' change below lays it out
+    // again for their height without laying it out first to tell whether it was laid out.
+    const seatblocks::SeatSheetFitsRemembered layouts;
     const SheetPlan plan = threePages
                                ? buildPages(dialog, tables, settings, sheets, templates, choices)
                                : generator.generate(tables, settings);
