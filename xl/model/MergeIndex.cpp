@@ -1,6 +1,7 @@
 #include "xl/model/MergeIndex.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace xl {
 
@@ -14,21 +15,19 @@ int bandOf(int row) {
     return (row - 1) / kBandRows;
 }
 
-const Rect* firstIn(const std::vector<Rect>& areas, const Rect& area) {
+const MergeIndex::Entry* firstIn(const std::vector<MergeIndex::Entry>& entries, const Rect& area) {
     const auto found =
-        std::find_if(areas.begin(), areas.end(), [&](const Rect& m) { return m.intersects(area); });
-    return found == areas.end() ? nullptr : &*found;
+        std::find_if(entries.begin(), entries.end(),
+                     [&](const MergeIndex::Entry& e) { return e.area.intersects(area); });
+    return found == entries.end() ? nullptr : &*found;
 }
 
 // Of two areas found, the one earlier in the list (the areas of a sheet meet none other, so
 // that only one is ever found; the order keeps the answer the list's own if they did).
-const Rect* earlier(const std::vector<Rect>& merges, const Rect* a, const Rect* b) {
+const MergeIndex::Entry* earlier(const MergeIndex::Entry* a, const MergeIndex::Entry* b) {
     if (!a || !b)
         return a ? a : b;
-    const auto indexOf = [&](const Rect* m) {
-        return std::find(merges.begin(), merges.end(), *m) - merges.begin();
-    };
-    return indexOf(a) <= indexOf(b) ? a : b;
+    return a->position <= b->position ? a : b;
 }
 
 } // namespace
@@ -52,42 +51,77 @@ std::optional<Rect> MergeIndex::containing(const std::vector<Rect>& merges, Cell
     return std::nullopt;
 }
 
-const Rect* MergeIndex::firstMeeting(const std::vector<Rect>& merges, const Rect& area) {
-    const int first = bandOf(area.top), last = bandOf(area.bottom);
+bool MergeIndex::useIndex(const std::vector<Rect>& merges, const Rect& area) {
     // A question over many rows reads the list as it is.
-    if (last - first > kMostBands || (!built_ && !askedSinceChange_)) {
+    if (bandOf(area.bottom) - bandOf(area.top) > kMostBands || (!built_ && !askedSinceChange_)) {
         askedSinceChange_ = true;
-        return firstIn(merges, area);
+        return false;
     }
     if (!built_) {
-        for (const Rect& m : merges)
-            insert(m);
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            insert({merges[i], i});
         built_ = true;
     }
-    const Rect* found = firstIn(tall_, area);
+    return true;
+}
+
+const Rect* MergeIndex::firstMeeting(const std::vector<Rect>& merges, const Rect& area) {
+    if (!useIndex(merges, area)) {
+        const auto found = std::find_if(merges.begin(), merges.end(),
+                                        [&](const Rect& m) { return m.intersects(area); });
+        return found == merges.end() ? nullptr : &*found;
+    }
+    const int first = bandOf(area.top), last = bandOf(area.bottom);
+    const Entry* found = firstIn(tall_, area);
     for (int band = first; band <= last && band < int(bands_.size()); ++band)
-        if (const Rect* inBand = firstIn(bands_[std::size_t(band)], area)) {
-            found = earlier(merges, found, inBand);
+        if (const Entry* inBand = firstIn(bands_[std::size_t(band)], area)) {
+            found = earlier(found, inBand);
             break;
         }
-    return found;
+    return found ? &found->area : nullptr;
 }
 
-void MergeIndex::add(const Rect& area) {
-    if (built_)
-        insert(area);
-}
-
-void MergeIndex::insert(const Rect& area) {
+std::vector<Rect> MergeIndex::inside(const std::vector<Rect>& merges, const Rect& area) {
+    std::vector<Rect> within;
+    if (!useIndex(merges, area)) {
+        std::copy_if(merges.begin(), merges.end(), std::back_inserter(within),
+                     [&](const Rect& m) { return area.contains(m); });
+        return within;
+    }
+    std::vector<Entry> found;
+    for (const Entry& e : tall_)
+        if (area.contains(e.area))
+            found.push_back(e);
+    // An area inside lies in the bands of `area`, listed in each band it spans: it is taken in
+    // the band of its top row.
     const int first = bandOf(area.top), last = bandOf(area.bottom);
+    for (int band = first; band <= last && band < int(bands_.size()); ++band)
+        for (const Entry& e : bands_[std::size_t(band)])
+            if (bandOf(e.area.top) == band && area.contains(e.area))
+                found.push_back(e);
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    within.reserve(found.size());
+    for (const Entry& e : found)
+        within.push_back(e.area);
+    return within;
+}
+
+void MergeIndex::add(const Rect& area, std::size_t position) {
+    if (built_)
+        insert({area, position});
+}
+
+void MergeIndex::insert(const Entry& entry) {
+    const int first = bandOf(entry.area.top), last = bandOf(entry.area.bottom);
     if (last - first > kMostBands) {
-        tall_.push_back(area);
+        tall_.push_back(entry);
         return;
     }
     if (bands_.size() <= std::size_t(last))
         bands_.resize(std::size_t(last) + 1);
     for (int band = first; band <= last; ++band)
-        bands_[std::size_t(band)].push_back(area);
+        bands_[std::size_t(band)].push_back(entry);
 }
 
 } // namespace xl

@@ -2,6 +2,7 @@
 
 #include "xl/core/CellAddress.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,19 +22,30 @@ public:
     bool meets(const std::vector<Rect>& merges, const Rect& area);
     // The area of `merges` that holds the cell, if one does (the first in the list's order).
     std::optional<Rect> containing(const std::vector<Rect>& merges, CellPos cell);
-    // Adds an area appended to the list; an index not built yet stays so.
-    void add(const Rect& area);
+    // The areas of `merges` that lie inside `area`, in the list's order.
+    std::vector<Rect> inside(const std::vector<Rect>& merges, const Rect& area);
+    // Adds the area appended to the list at `position`; an index not built yet stays so.
+    void add(const Rect& area, std::size_t position);
+
+    // An area of the list with its place in it.
+    struct Entry {
+        Rect area;
+        std::size_t position;
+    };
 
 private:
     // The first area of `merges` (through the index once it is built) that meets `area`: the
     // list's own or the index's copy, valid until the list changes.
     const Rect* firstMeeting(const std::vector<Rect>& merges, const Rect& area);
-    void insert(const Rect& area);
+    // Whether a question over the rows of `area` goes through the index (built now if need be)
+    // rather than the list.
+    bool useIndex(const std::vector<Rect>& merges, const Rect& area);
+    void insert(const Entry& entry);
 
     bool built_ = false;
     bool askedSinceChange_ = false;
-    std::vector<std::vector<Rect>> bands_;
-    std::vector<Rect> tall_;
+    std::vector<std::vector<Entry>> bands_;
+    std::vector<Entry> tall_;
 };
 
 } // namespace xl

@@ -99,9 +99,9 @@ CopiedBlock snapshot(Worksheet& sheet, const Rect& rect, TakenParts taken = {}) 
     for (const CellPos& cell : formulaCells)
         b.items[std::size_t((cell.row - rect.top) * rect.columnCount() + cell.column - rect.left)]
             .value = sheet.cellValue(cell.row, cell.column);
-    for (const Rect& m : std::as_const(sheet).merges())
-        if (rect.contains(m))
-            b.merges.push_back(m);
+    // Through the sheet's index: a template sheet holds thousands of areas, and a generator
+    // copies its blocks thousands of times.
+    b.merges = sheet.mergesInside(rect);
     for (int c = rect.left; c <= rect.right; ++c)
         b.columnWidths.push_back(sheet.columnProps(c).width);
     return b;

@@ -187,10 +187,12 @@ public:
     // Adds a merged area that meets no other.
     void addMerge(const Rect& area) {
         merges_.push_back(area);
-        mergeIndex_.add(area);
+        mergeIndex_.add(area, merges_.size() - 1);
     }
     // Whether a merged area meets `area`.
     bool mergeMeets(const Rect& area) { return mergeIndex_.meets(merges_, area); }
+    // The merged areas inside `area`, in the list's order.
+    std::vector<Rect> mergesInside(const Rect& area) { return mergeIndex_.inside(merges_, area); }
     // The merged area that holds the cell, if one does.
     std::optional<Rect> mergeHolding(CellPos cell) { return mergeIndex_.containing(merges_, cell); }
     SheetView& view() { return view_; }

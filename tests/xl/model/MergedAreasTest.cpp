@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <iterator>
 
 using namespace xl;
 
@@ -35,7 +36,8 @@ std::vector<Rect> sorted(std::vector<Rect> areas) {
 // through merges and rebuilt after other changes of the list: thousands of random merges and
 // unmerges of small, wide and tall areas, with whole rows inserted and deleted between them (which
 // move the areas by the list itself), leave the areas the rules give; the merge area of a cell,
-// found through the same index, is the one area that holds it.
+// found through the same index, is the one area that holds it, and the areas inside a block are
+// those of the list, in its order.
 TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
     QRandomGenerator random(20261219);
     MergeModel model;
@@ -83,6 +85,15 @@ TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
             ASSERT_EQ(sheet->cells(cell.row, cell.column).mergeArea().rect(), expected)
                 << "step " << step << ", cell " << cell.row << "," << cell.column;
         }
+        // The areas inside a block (as a copy takes them), in the list's order: a block of
+        // tables, a band of rows, or one across thousands of rows that the list answers.
+        const Rect block = someRect();
+        const Rect probe{block.top, block.left, block.bottom + int(random.bounded(80)),
+                         block.right + int(random.bounded(30))};
+        std::vector<Rect> inside;
+        std::copy_if(std::as_const(*sheet).merges().begin(), std::as_const(*sheet).merges().end(),
+                     std::back_inserter(inside), [&](const Rect& m) { return probe.contains(m); });
+        ASSERT_EQ(sheet->mergesInside(probe), inside) << "step " << step;
     }
     EXPECT_GT(model.areas.size(), 300u) << "the index held many areas at once";
 }
