@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringEncoder>
+#include <algorithm>
 #include <atomic>
 #include <openssl/crypto.h>
 #include <optional>
@@ -128,6 +129,14 @@ public:
             return std::nullopt;
         return found.value();
     }
+    // Whether `record` is kept (for the one password it matches).
+    bool holds(const ProtectionPassword& record) {
+        const QMutexLocker lock(&mutex_);
+        return std::any_of(records_.cbegin(), records_.cend(), [&](const ProtectionPassword& r) {
+            return r.hashValue == record.hashValue && r.saltValue == record.saltValue &&
+                   r.algorithmName == record.algorithmName && r.spinCount == record.spinCount;
+        });
+    }
     // Keeps `record` for `password` unless one is kept already.
     void keep(QStringView password, const ProtectionPassword& record) {
         const QByteArray key = keyOf(password);
@@ -189,8 +198,10 @@ bool passwordMatches(const ProtectionPassword& record, QStringView password) {
             const bool matches = actual.size() == stored.decoded.size() &&
                                  CRYPTO_memcmp(actual.constData(), stored.decoded.constData(),
                                                size_t(actual.size())) == 0;
-            // The sheet unprotected now is most often protected again with the same password.
-            if (matches && isStandardRecord(record))
+            // The sheet unprotected now is most often protected again with the same password. A
+            // record kept already needs no digest of the password to be kept: a program that
+            // protects a sheet again before each copy from it checks the same record each time.
+            if (matches && isStandardRecord(record) && !reusableRecords().holds(record))
                 reusableRecords().keep(password, record);
             return matches;
         } catch (const Error&) {
