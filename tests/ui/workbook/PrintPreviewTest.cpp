@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -773,6 +774,36 @@ cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf"
     QFile options(received.filePath(u"options"_s));
     ASSERT_TRUE(options.open(QIODevice::ReadOnly));
     EXPECT_FALSE(options.readAll().contains("page-ranges"));
+}
+
+// A second click on PDF保存 given while the first one's PDF is written waits in the queue: it is
+// dropped with the work, not answered by a second PDF once the first is done (docs/decisions.md,
+// "Printing shows the hourglass and answers no click meanwhile").
+TEST_F(PrintPreviewTest, AClickGivenWhileAPdfIsWrittenIsNotAnsweredAfterIt) {
+    WorkbookWindows windows{app};
+    windows.setArea({0, 0, 1000, 700});
+    windows.show();
+    QApplication::processEvents();
+    WorkbookWindow* window = windows.activeWidget();
+    ASSERT_NE(window, nullptr);
+    auto* pdfButton = window->findChild<QToolButton*>(u"SavePdfButton"_s);
+    ASSERT_NE(pdfButton, nullptr);
+    QTemporaryDir dir;
+    prompt.answerText(dir.filePath(u"saved.pdf"_s));
+    // The second click, in the queue before the first is answered.
+    const QPointF centre = QPointF(pdfButton->rect().center());
+    const QPointF global = QPointF(pdfButton->mapToGlobal(pdfButton->rect().center()));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            pdfButton,
+            new QMouseEvent(type, centre, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+    pdfButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.records().size(), 1u) << "PDF保存 was answered twice";
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"saved.pdf"_s)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
 }
 
 } // namespace ui::testing
