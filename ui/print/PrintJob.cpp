@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
@@ -38,6 +39,20 @@ int pageCount(const std::vector<std::shared_ptr<xl::Worksheet>>& sheets) {
     for (const auto& sheet : sheets)
         pages += static_cast<int>(SheetPrint(*sheet, printedColumnScale(*sheet)).pages().size());
     return pages;
+}
+
+PageRange PageRange::of(const QPageRanges& pages) {
+    if (pages.isEmpty())
+        return {};
+    PageRange range(pages.firstPage(), pages.lastPage());
+    range.pages = pages;
+    return range;
+}
+
+PageRange pagesChosen(const QPrinter& printer) {
+    if (printer.printRange() != QPrinter::PageRange)
+        return {};
+    return PageRange::of(printer.pageRanges());
 }
 
 int printResolution() {
@@ -158,6 +173,30 @@ PdfFailure writePdf(const QString& path, const std::vector<std::shared_ptr<xl::W
     return writeWholePdf(path, sheets, occasion, {}, QFileInfo(path).completeBaseName());
 }
 
+namespace {
+
+// The options Qt's printer of the system's queues hands the queue with the job: its print
+// engine's property 0xfe00 (Qt's PPK_CupsOptions), names and values one after another.
+constexpr auto kQueueOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+// Takes out the choice of pages the print dialog hands the queue along with the printer's own
+// (its page list, as "page-ranges").
+void leavePageChoiceToTheJob(QPrinter& printer) {
+    QPrintEngine* engine = printer.printEngine();
+    if (!engine)
+        return;
+    const QStringList options = engine->property(kQueueOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] != u"page-ranges")
+            kept << options[i] << options[i + 1];
+    }
+    if (kept.size() != options.size())
+        engine->setProperty(kQueueOptions, kept);
+}
+
+} // namespace
+
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                             const PrintOccasion& occasion, PageRange range, SentJob* sent) {
@@ -178,6 +217,7 @@ PrintOutcome printOnPrinter(QPrinter& printer,
         printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
     if (!queue.isEmpty() && !queueTakesJobs(queue))
         return PrintOutcome::DeviceFailed;
+    leavePageChoiceToTheJob(printer);
     const int lastJob = queue.isEmpty() ? 0 : lastJobNumber(queue);
     const PrintOutcome outcome = printSheets(printer, sheets, occasion, range);
     if (outcome != PrintOutcome::Printed)

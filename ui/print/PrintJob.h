@@ -3,6 +3,7 @@
 #include "ui/print/PagePainter.h"
 #include "ui/print/PrintQueue.h"
 
+#include <QPageRanges>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -34,12 +35,28 @@ int printResolution();
 // How many pages the sheets print, all together.
 int pageCount(const std::vector<std::shared_ptr<xl::Worksheet>>& sheets);
 
-// Which pages of a job print: from and to, counted from 1 over the whole job; all by default.
+// Which pages of a job print, counted from 1 over the whole job: from and to, or a list of pages
+// and ranges ("1-3,5"); all by default.
 struct PageRange {
-    int from = 0; // 0: from the first
-    int to = 0;   // 0: to the last
-    bool holds(int page) const { return (from == 0 || page >= from) && (to == 0 || page <= to); }
+    PageRange() = default;
+    PageRange(int first, int last)
+        : from(first)
+        , to(last) {}
+    static PageRange of(const QPageRanges& pages);
+
+    int from = 0;      // 0: from the first
+    int to = 0;        // 0: to the last
+    QPageRanges pages; // when not empty, only these; from and to are then its first and last
+    bool chosen() const { return from != 0 || to != 0; }
+    bool holds(int page) const {
+        if (!pages.isEmpty())
+            return pages.contains(page);
+        return (from == 0 || page >= from) && (to == 0 || page <= to);
+    }
 };
+
+// The pages the print dialog chose on `printer`: its page list or its range, or all.
+PageRange pagesChosen(const QPrinter& printer);
 
 // How a job ended.
 enum class PrintOutcome {
@@ -60,7 +77,9 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
 // file writes it as writePdf does, whole or not at all, so that a write that fails part way is
 // told and leaves no half-written file; a printer that ends in its error state has failed, and so
 // has one of the system's queues that is gone or does not take the job. The job a queue took is
-// given in `sent`, to be followed while the queue prints it (progressOf).
+// given in `sent`, to be followed while the queue prints it (progressOf). The job holds only the
+// pages of `range`, so that a choice of pages the dialog left to the queue as well is taken out
+// of the job's options: the queue would choose again among the pages already chosen.
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                             const PrintOccasion& occasion, PageRange range = {},

@@ -1,18 +1,20 @@
 #include "ui/workbook/PrintCommands.h"
 
+#include "ui/kit/BusyWork.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "ui/print/PrintJob.h"
 #include "ui/print/QueuedJobWatch.h"
 #include "ui/workbook/PrintPreview.h"
 #include "ui/workbook/PrintTexts.h"
+#include "ui/workbook/SystemPrintDialog.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace ui::printing {
 
@@ -29,8 +31,13 @@ PrintOccasion occasionOfSheets(const Sheets& sheets) {
 } // namespace
 
 void preview(QWidget* parent, const Sheets& sheets) {
-    PrintPreview window(sheets, parent);
-    window.exec();
+    // Laying the sheets out in pages and painting the first takes seconds on a large event.
+    std::unique_ptr<PrintPreview> window;
+    {
+        const BusyWork busy;
+        window = std::make_unique<PrintPreview>(sheets, parent);
+    }
+    window->exec();
 }
 
 void previewMadeSheet(QWidget* parent, std::shared_ptr<xl::Worksheet> sheet,
@@ -48,27 +55,26 @@ void print(QWidget* parent, const Sheets& sheets) {
     printer.setResolution(printResolution());
     if (!sheets.empty())
         printer.setDocName(sheets.front()->parent().name());
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    SystemPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PageRange range;
-    if (printer.printRange() == QPrinter::PageRange) {
-        range.from = printer.fromPage();
-        range.to = printer.toPage();
-    }
+    const PageRange range = pagesChosen(printer);
     // The dialog may have chosen another resolution for the printer.
     printer.setResolution(printResolution());
     SentJob sent;
-    switch (printOnPrinter(printer, sheets, occasionOfSheets(sheets), range, &sent)) {
+    PrintOutcome outcome;
+    {
+        const BusyWork busy;
+        outcome = printOnPrinter(printer, sheets, occasionOfSheets(sheets), range, &sent);
+    }
+    switch (outcome) {
     case PrintOutcome::Printed:
         if (sent.number != 0)
             QueuedJobWatch::follow(sent, [] { tell(kPrintJobFailed); });
         return;
     case PrintOutcome::NothingToPrint:
         // Pages chosen in the dialog beyond the job's last one: the sheets do print.
-        if (range.from != 0 || range.to != 0) {
+        if (range.chosen()) {
             if (const int pages = pageCount(sheets); pages > 0) {
                 tell(kNoPageInRange.toString().arg(range.from).arg(range.to).arg(pages));
                 return;
@@ -109,7 +115,12 @@ void savePdf(QWidget* parent, const Sheets& sheets) {
                 Answer::Yes)
             return;
     }
-    switch (writePdf(path, sheets, occasionOf(book))) {
+    PdfFailure failure;
+    {
+        const BusyWork busy;
+        failure = writePdf(path, sheets, occasionOf(book));
+    }
+    switch (failure) {
     case PdfFailure::None:
         return;
     case PdfFailure::NothingToPrint:

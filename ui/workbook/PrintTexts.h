@@ -22,6 +22,9 @@ inline constexpr QStringView kNoPageInRange =
     u"選んだページ（%1～%2 ページ）はありません。この印刷は全部で %3 "
     u"ページです。何も印刷していません。"
     u"印刷するページを選び直してください。";
+inline constexpr QStringView kPageListUnreadable =
+    u"「%1」は印刷するページとして読めません。ページ番号をコンマで区切り、続くページは最初と最後を"
+    u"ハイフンでつないでください（例: 1-3,5）。";
 inline constexpr QStringView kPdfReplaceQuestion = u"「%1」は既にあります。置き換えますか？";
 inline constexpr QStringView kPdfCannotCreate =
     u"PDF ファイルを作成できません。保存先のフォルダーが読み取り専用か、書き込む権限がありません。"

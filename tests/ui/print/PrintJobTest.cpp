@@ -143,6 +143,35 @@ TEST_F(PrintJobTest, APrinterPrintsThePagesOfItsRange) {
               PrintOutcome::NothingToPrint);
 }
 
+// The pages the print dialog leaves on the printer: its page list ("1-3,5") prints those pages
+// and no page between; a range from and to; all pages when it chose all, whatever list the
+// printer held before.
+TEST(PagesChosen, ThePrintersListRangeOrAllPages) {
+    const struct {
+        const char* what;
+        QPrinter::PrintRange range;
+        QString list;
+        std::vector<int> held; // of pages 1 to 6
+    } cases[] = {
+        {"a list", QPrinter::PageRange, u"1-3,5"_s, {1, 2, 3, 5}},
+        {"a range", QPrinter::PageRange, u"2-4"_s, {2, 3, 4}},
+        {"all pages", QPrinter::AllPages, u"2"_s, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer;
+        printer.setPageRanges(QPageRanges::fromString(c.list));
+        printer.setPrintRange(c.range);
+        const PageRange chosen = pagesChosen(printer);
+        std::vector<int> held;
+        for (int page = 1; page <= 6; ++page)
+            if (chosen.holds(page))
+                held.push_back(page);
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(chosen.chosen(), c.range == QPrinter::PageRange);
+    }
+}
+
 TEST_F(PrintJobTest, TitleRowsPrintAtTheTopOfEveryLaterPageAndTheFooterAtTheBottom) {
     if (!testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "poppler's tools are not installed";

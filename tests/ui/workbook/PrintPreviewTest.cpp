@@ -8,6 +8,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/Patience.h"
 #include "support/PdfMeasures.h"
+#include "ui/print/CupsScheduler.h"
+#include "ui/print/PrintJob.h"
 #include "ui/workbook/PrintCommands.h"
 #include "ui/workbook/PrintTexts.h"
 #include "ui/workbook/SheetGrid.h"
@@ -16,10 +18,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -32,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -517,6 +526,284 @@ TEST_F(PrintPreviewTest, TheWindowPreviewsTheSheetInViewAndPrintsTheVisibleSheet
     pdfButton->click();
     EXPECT_EQ(firstWords(saved), visibleSheets);
     EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+}
+
+} // namespace ui::testing
+
+namespace ui::testing {
+namespace {
+
+// Drives the print dialog, once it shows, as the planner does: the printer to a PDF file named
+// `pdf`, its options shown, "Pages" chosen and `list` typed into its field, then 印刷. On a window
+// system the clicks and keys are the X server's (xdotool). How the dialog answered is kept: shut
+// as it prints, kept open (the program's message told why), or refused with Qt's own message.
+class PageListAnswer {
+public:
+    PageListAnswer(QString list, QString pdf, const ScriptedPrompt& prompt)
+        : list_(std::move(list))
+        , pdf_(std::move(pdf))
+        , prompt_(prompt) {
+        QObject::connect(&choose_, &QTimer::timeout, [this] { chooseInDialog(); });
+        QObject::connect(&watch_, &QTimer::timeout, [this] { watchAnswer(); });
+        choose_.start(10);
+    }
+    // The same with the system's queue `queue` as the printer.
+    static std::unique_ptr<PageListAnswer> onQueue(QString list, QString queue,
+                                                   const ScriptedPrompt& prompt) {
+        auto answer = std::make_unique<PageListAnswer>(std::move(list), QString(), prompt);
+        answer->queue_ = std::move(queue);
+        return answer;
+    }
+    PageListAnswer(const PageListAnswer&) = delete;
+    PageListAnswer& operator=(const PageListAnswer&) = delete;
+
+    bool answered = false;
+    bool keptOpen = false;
+    bool refusedByQt = false;
+    QString typed; // what the field held once the list was typed
+
+private:
+    static bool onWindowSystem() {
+        return QGuiApplication::platformName() == u"xcb" &&
+               !QStandardPaths::findExecutable(u"xdotool"_s).isEmpty();
+    }
+
+    void click(QAbstractButton* button) {
+        if (onWindowSystem())
+            clickOn(button);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void chooseInDialog() {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() ||
+            (onWindowSystem() && QApplication::activeWindow() != dialog))
+            return;
+        choose_.stop();
+        dialog_ = dialog;
+        auto* printers = dialog->findChild<QComboBox*>(u"printers"_s);
+        auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        auto* choice = dialog->findChild<QRadioButton*>(u"pagesRadioButton"_s);
+        auto* field = dialog->findChild<QLineEdit*>(u"pagesLineEdit"_s);
+        if (!printers || !name || !buttons || !choice || !field) {
+            dialog->reject();
+            return;
+        }
+        if (queue_.isEmpty()) {
+            printers->setCurrentIndex(printers->count() - 1); // the printer to a PDF file
+            name->setText(pdf_);
+        } else {
+            printers->setCurrentIndex(printers->findText(queue_));
+            if (printers->currentText() != queue_) {
+                dialog->reject();
+                return;
+            }
+        }
+        // The options, folded away at first: the button beside 印刷 and キャンセル.
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+                click(button);
+        if (!testsupport::spinUntil([&] { return choice->isVisible(); }) || !choice->isEnabled()) {
+            dialog->reject();
+            return;
+        }
+        // The window manager may still move the dialog it has just made taller: clicked again
+        // where it stands until the choice takes the click.
+        const QDeadlineTimer hang(testsupport::kHangGuardMs);
+        while (!choice->isChecked() && !hang.hasExpired()) {
+            click(choice);
+            QGuiApplication::sync();
+            QCoreApplication::processEvents();
+        }
+        const bool ascii =
+            std::all_of(list_.begin(), list_.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            // Text of a Japanese input method comes as the text it commits, not as keys.
+            field->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(list_);
+            QCoreApplication::sendEvent(field, &commit);
+        } else if (onWindowSystem()) {
+            // What the X server sent for the tool's clicks and keys has reached the field once
+            // the program and the server are in step.
+            clickOn(field);
+            QGuiApplication::sync();
+            QCoreApplication::processEvents();
+            xInput({u"type"_s, u"--delay"_s, u"20"_s, list_});
+            QGuiApplication::sync();
+            QCoreApplication::processEvents();
+        } else {
+            field->setFocus();
+            QTest::keyClicks(field, list_);
+        }
+        typed = field->text();
+        answered = true;
+        watch_.start(10);
+        click(buttons->button(QDialogButtonBox::Ok));
+    }
+
+    void watchAnswer() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watch_.stop();
+            refusedByQt = true;
+            box->reject();
+            QTimer::singleShot(0, dialog_, [dialog = dialog_] { dialog->reject(); });
+            return;
+        }
+        if (!dialog_)
+            return;
+        if (!dialog_->isVisible()) {
+            watch_.stop();
+            return;
+        }
+        // Still open once the program's message was given: the list was refused.
+        if (!prompt_.messageTexts().isEmpty()) {
+            watch_.stop();
+            keptOpen = true;
+            dialog_->reject();
+        }
+    }
+
+    QString list_;
+    QString pdf_;
+    QString queue_;
+    const ScriptedPrompt& prompt_;
+    QTimer choose_;
+    QTimer watch_;
+    QPointer<QPrintDialog> dialog_;
+};
+
+// The first word of each page of a PDF.
+QStringList firstWordsOf(const QString& pdf) {
+    QStringList words;
+    for (const testsupport::PdfPage& page : testsupport::measurePdf(pdf))
+        words << (page.words.isEmpty()
+                      ? QString()
+                      : page.words.front().text.normalized(QString::NormalizationForm_KC));
+    return words;
+}
+
+} // namespace
+
+// The print dialog's "Pages" list, typed as the planner types it (ui_workbook_print_preview_on_x11
+// types it with the X server's keys): the pages listed print, in order, and no other; a list
+// that names no pages keeps the dialog open with a message that says how to write one, and
+// prints nothing. Qt's dialog alone refuses every list and offers none for a PDF file
+// (SystemPrintDialog).
+TEST_F(PrintPreviewTest, ThePrintDialogsPageListPrintsThePagesListed) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    for (int row = 1; row <= 260; ++row)
+        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(u"whole.pdf"_s);
+    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
+    const QStringList pages = firstWordsOf(whole);
+    ASSERT_GE(pages.size(), 5);
+
+    const struct {
+        QString list;
+        QStringList printed; // empty: refused
+    } cases[] = {
+        {u"1-2,4"_s, {pages[0], pages[1], pages[3]}},
+        {u"５，１"_s, {pages[0], pages[4]}}, // full-width, from a Japanese input method
+        {u"3-1"_s, {}},
+        {u"二"_s, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.toStdString());
+        prompt.clear();
+        if (c.printed.isEmpty())
+            prompt.answer(Answer::Ok);
+        const QString pdf = dir.filePath(u"listed.pdf"_s);
+        QFile::remove(pdf);
+        PageListAnswer answer(c.list, pdf, prompt);
+        printing::print(nullptr, {guests});
+        ASSERT_TRUE(answer.answered) << "the dialog offered its page list";
+        EXPECT_EQ(answer.typed, c.list);
+        EXPECT_FALSE(answer.refusedByQt) << "Qt's dialog refused the list";
+        if (c.printed.isEmpty()) {
+            EXPECT_TRUE(answer.keptOpen);
+            EXPECT_EQ(prompt.messageTexts(),
+                      QStringList{kPageListUnreadable.toString().arg(c.list)});
+            EXPECT_FALSE(QFile::exists(pdf));
+        } else {
+            EXPECT_TRUE(prompt.messageTexts().isEmpty())
+                << prompt.messageTexts().join(u'\n').toStdString();
+            EXPECT_EQ(firstWordsOf(pdf), c.printed);
+        }
+    }
+}
+
+// The page list on a printer of the system's queues (a CUPS scheduler of the test's own): the
+// queue gets the pages listed, once. Qt's dialog hands the queue its list besides the printer's
+// (as "page-ranges"): the queue would choose again among the pages the program chose.
+TEST_F(PrintPreviewTest, ThePageListOnAQueuePrintsThePagesListedOnce) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    if (!testsupport::CupsScheduler::installed())
+        GTEST_SKIP() << "CUPS's scheduler is not installed (scripts/deps.sh installs it)";
+    for (int row = 1; row <= 260; ++row)
+        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(u"whole.pdf"_s);
+    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
+    const QStringList pages = firstWordsOf(whole);
+    ASSERT_GE(pages.size(), 4);
+
+    testsupport::CupsScheduler scheduler;
+    ASSERT_TRUE(scheduler.running()) << scheduler.failure().toStdString();
+    // The backend keeps the job's options (its fifth argument) and the job.
+    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, uR"(job="${6:-/dev/stdin}"
+printf '%s' "$5" > "$RECEIVED/options"
+cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf")"_s))
+        << scheduler.failure().toStdString();
+    const QDir received(scheduler.received());
+
+    const auto answer = PageListAnswer::onQueue(u"2,4"_s, u"Office"_s, prompt);
+    printing::print(nullptr, {guests});
+    ASSERT_TRUE(answer->answered) << "the dialog offered its page list for the queue";
+    ASSERT_FALSE(answer->refusedByQt) << "Qt's dialog refused the list";
+    EXPECT_TRUE(prompt.messageTexts().isEmpty()) << prompt.messageTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(testsupport::spinUntil([&] {
+        return QFile::exists(received.filePath(u"job.pdf"_s));
+    })) << "the queue printed the job";
+    EXPECT_EQ(firstWordsOf(received.filePath(u"job.pdf"_s)), (QStringList{pages[1], pages[3]}));
+    QFile options(received.filePath(u"options"_s));
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(options.readAll().contains("page-ranges"));
+}
+
+// A second click on PDF保存 given while the first one's PDF is written waits in the queue: it is
+// dropped with the work, not answered by a second PDF once the first is done (docs/decisions.md,
+// "Printing shows the hourglass and answers no click meanwhile").
+TEST_F(PrintPreviewTest, AClickGivenWhileAPdfIsWrittenIsNotAnsweredAfterIt) {
+    WorkbookWindows windows{app};
+    windows.setArea({0, 0, 1000, 700});
+    windows.show();
+    QApplication::processEvents();
+    WorkbookWindow* window = windows.activeWidget();
+    ASSERT_NE(window, nullptr);
+    auto* pdfButton = window->findChild<QToolButton*>(u"SavePdfButton"_s);
+    ASSERT_NE(pdfButton, nullptr);
+    QTemporaryDir dir;
+    prompt.answerText(dir.filePath(u"saved.pdf"_s));
+    // The second click, in the queue before the first is answered.
+    const QPointF centre = QPointF(pdfButton->rect().center());
+    const QPointF global = QPointF(pdfButton->mapToGlobal(pdfButton->rect().center()));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            pdfButton,
+            new QMouseEvent(type, centre, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+    pdfButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.records().size(), 1u) << "PDF保存 was answered twice";
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"saved.pdf"_s)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
 }
 
 } // namespace ui::testing
