@@ -61,7 +61,7 @@ private:
 };
 
 constexpr qsizetype kMaxCompiledTexts = 100'000;
-constexpr std::size_t kMaxShapes = 100'000;
+constexpr std::size_t kMaxShapes = 25'000; // layout hashes, of four shapes each
 // A layout keeps its text's tokens (some kilobytes); a generated sheet writes tens of layouts.
 constexpr std::size_t kMaxLayouts = 1'024;
 
@@ -122,14 +122,22 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     const std::size_t laidOut = layoutHash(text); // the shape's and the layout's key
     // A1 text laid out as one compiled before, most often the same formula with its references
     // moved along: its key without splitting it, and the record of that key.
-    formula::FormulaShape* shape = nullptr;
+    formula::FormulaShape* shape = nullptr; // the one the text takes once split
     if (!r1c1) {
         if (shapes_.size() >= kMaxShapes)
             shapes_.clear();
-        shape = &shapes_[laidOut];
-        if (formula::keyByShape(text, *shape, host, hostFreeKey_))
-            if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
-                return before->id;
+        RecentShapes& recent = shapes_[laidOut];
+        for (formula::FormulaShape& tried : recent.shapes)
+            if (formula::keyByShape(text, tried, host, hostFreeKey_)) {
+                if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
+                    return before->id;
+                shape = &tried; // a key not compiled yet: the text keeps this shape
+                break;
+            }
+        if (!shape) {
+            shape = &recent.shapes[recent.next];
+            recent.next = std::uint8_t((recent.next + 1) % recent.shapes.size());
+        }
     }
     // Text laid out as one parsed before, with other numbers, names and references in its
     // places: that record with them, not parsed (R1C1 text not split either).
