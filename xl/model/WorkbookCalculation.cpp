@@ -140,15 +140,19 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
         }
     }
     // Text laid out as one parsed before, with other numbers, names and references in its
-    // places: that record with them, not parsed (R1C1 text not split either).
+    // places: that record with them, not parsed (R1C1 text not split either). A1 text is read
+    // so only where the layout holds no cells: a file's blocks write their formulas with each
+    // block's own name and numbers, which no key finds again, while a text with cells is most
+    // often one compiled before with its cells moved along, found by its key once split.
     ParsedLayouts& layouts = r1c1 ? layouts_ : layoutsA1_;
     if (layouts.size() >= kMaxLayouts)
         layouts.clear();
     ParsedLayout* layout = &layouts[laidOut];
-    if (r1c1 && sheetsUnchanged(layout->sheets))
+    if ((r1c1 || layout->layout.own.areas.empty()) && sheetsUnchanged(layout->sheets))
         if (std::optional<formula::Formula> alike =
-                formula::recordByText(text, layout->layout, host))
-            return rememberR1C1(text, std::move(*alike), layout->sheets);
+                formula::recordByText(text, layout->layout, host, notation))
+            return r1c1 ? rememberR1C1(text, std::move(*alike), layout->sheets)
+                        : rememberA1(false, std::move(*alike), layout->sheets);
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
