@@ -68,10 +68,20 @@ constexpr std::size_t kMaxLayouts = 1'024;
 // A hash of the text without its digits, capitals and "$": texts of one layout whose references
 // differ mostly share it. Only a guess at a shape: formula::keyByShape checks the layout.
 std::size_t layoutHash(QStringView text) {
+    // The characters left out, by their ASCII codes: a look-up rather than three comparisons.
+    static constexpr auto kLeftOut = [] {
+        std::array<bool, 128> out{};
+        for (char16_t u = u'0'; u <= u'9'; ++u)
+            out[u] = true;
+        for (char16_t u = u'A'; u <= u'Z'; ++u)
+            out[u] = true;
+        out[u'$'] = true;
+        return out;
+    }();
     std::uint64_t h = 0xcbf29ce484222325u;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u'$')
+        if (u < kLeftOut.size() && kLeftOut[u])
             continue;
         h = (h ^ u) * 0x100000001b3u;
     }
