@@ -1,6 +1,7 @@
 #include "xl/formula/Formula.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -261,6 +262,50 @@ Formula asArrayMaster(Formula formula, int rows, int columns) {
     return formula;
 }
 
+bool Formula::sameLeaf(const Node& a, const Node& b) const {
+    switch (a.kind) {
+    case NodeKind::Number:
+        return a.number == b.number;
+    case NodeKind::Name:
+        return text(a) == text(b);
+    default:
+        return area(a) == area(b);
+    }
+}
+
+namespace {
+
+// Leaves looked at pair by pair at most: beyond, finding the repeated calls costs less.
+constexpr std::size_t kMostLeavesCompared = 16;
+
+// Whether the leaves of `copy`, `formula` with other leaves (withLeaves), equal one another
+// exactly where those of `formula` do: its calls then repeat one another as those of `formula`
+// (sameTree meets its leaves nowhere else). False also where there are too many to tell cheaply.
+bool leavesRepeatAlike(const Formula& formula, const Formula& copy,
+                       bool (*sameLeaf)(const Formula&, const Node&, const Node&)) {
+    std::array<int, kMostLeavesCompared> leaves{};
+    std::size_t count = 0;
+    for (int i = 0; i < formula.nodeCount(); ++i) {
+        const NodeKind kind = formula.node(i).kind;
+        if (kind != NodeKind::Number && kind != NodeKind::Name && kind != NodeKind::Reference)
+            continue;
+        if (count == leaves.size())
+            return false;
+        leaves[count++] = i;
+    }
+    for (std::size_t j = 1; j < count; ++j)
+        for (std::size_t i = 0; i < j; ++i) {
+            const Node& a = formula.node(leaves[i]);
+            const Node& b = formula.node(leaves[j]);
+            if (a.kind == b.kind && sameLeaf(formula, a, b) !=
+                                        sameLeaf(copy, copy.node(leaves[i]), copy.node(leaves[j])))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
 Formula withLeaves(const Formula& formula, std::span<const double> numbers,
                    std::span<const QStringView> names, std::span<const AreaRef> areas) {
     Formula copy = formula;
@@ -289,7 +334,12 @@ Formula withLeaves(const Formula& formula, std::span<const double> numbers,
             break;
         }
     }
-    copy.findRepeatedCalls();
+    // The copy's calls repeat one another as the record's do where its leaves repeat alike (a
+    // block's formulas with another block's name and numbers).
+    if (!leavesRepeatAlike(formula, copy, [](const Formula& f, const Node& a, const Node& b) {
+            return f.sameLeaf(a, b);
+        }))
+        copy.findRepeatedCalls();
     return copy;
 }
 

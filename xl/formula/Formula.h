@@ -152,6 +152,8 @@ private:
     // Numbers the calls that repeat one another (see repeatedCall), after the leaves are set.
     void findRepeatedCalls();
     bool sameTree(int a, int b) const;
+    // Whether two of the record's leaves of one kind (numbers, names, references) are equal.
+    bool sameLeaf(const Node& a, const Node& b) const;
     std::vector<Node> nodes_;
     std::vector<int> children_;
     std::vector<QString> texts_;

@@ -581,10 +581,11 @@ void slotsOf(RecordLayout& layout) {
     }
 }
 
-// The length of the token the split reads at the start of `rest` when it is of `kind` (a slot's),
-// 0 when it reads another: the split tries an operator, a function's name, a reference, a number
-// and a name, in this order.
-qsizetype slotTokenLength(QStringView rest, TokenKind kind) {
+// The length of the token the split in `notation` reads at the start of `rest` when it is of
+// `kind` (a slot's), 0 when it reads another: the split tries an operator, a function's name, a
+// reference, a number and a name, in this order. An A1 reference's cells go to `area`.
+qsizetype slotTokenLength(QStringView rest, TokenKind kind, Notation notation,
+                          std::optional<AreaReference>& area) {
     if (rest.isEmpty())
         return 0;
     const QChar c = rest[0];
@@ -596,7 +597,9 @@ qsizetype slotTokenLength(QStringView rest, TokenKind kind) {
         if (word < rest.size() && rest[word] == u'(')
             return 0; // a function's name
     }
-    const qsizetype reference = scanR1C1Reference(rest);
+    const qsizetype reference = notation == Notation::R1C1  ? scanR1C1Reference(rest)
+                                : mayStartA1Reference(rest) ? scanA1Reference(rest, area)
+                                                            : 0;
     switch (kind) {
     case TokenKind::Reference:
         return reference;
@@ -708,8 +711,17 @@ std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayou
     return withLeaves(*layout.record, leaves.numbers, leaves.names, leaves.areas);
 }
 
-std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host) {
+std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host,
+                                    Notation notation) {
     if (layout.tokens.empty() || !layout.record || text.size() > kMaxLength)
+        return std::nullopt;
+    // An A1 reference kept as written (one with its sheet) reads other cells from another host:
+    // A1 text is made so only where every reference is in a slot, read anew.
+    if (notation == Notation::A1 &&
+        std::size_t(std::count_if(layout.slots.begin(), layout.slots.end(),
+                                  [](const RecordLayout::Slot& slot) {
+                                      return slot.kind == TokenKind::Reference;
+                                  })) != layout.own.areas.size())
         return std::nullopt;
     const QStringView model = layout.text;
     RecordLayout::Leaves& leaves = layout.leaves;
@@ -728,10 +740,10 @@ std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, Cell
         // looks no further than its first character.
         if (rest.isEmpty() || startClass(rest[0]) != startClass(model[slot.at]))
             return std::nullopt;
-        const qsizetype length = slotTokenLength(rest, slot.kind);
+        Token t;
+        const qsizetype length = slotTokenLength(rest, slot.kind, notation, t.area);
         if (length == 0)
             return std::nullopt;
-        Token t;
         t.kind = slot.kind;
         t.text = rest.first(length);
         switch (slot.kind) {
@@ -746,7 +758,7 @@ std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, Cell
             leaves.names[slot.leaf] = t.text;
             break;
         default: {
-            const auto ref = referenceOf(t, Notation::R1C1, host);
+            const auto ref = referenceOf(t, notation, host);
             if (!ref)
                 return std::nullopt;
             leaves.areas[slot.leaf] = *ref;

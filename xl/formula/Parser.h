@@ -110,9 +110,11 @@ void keepLayout(const QString& text, std::vector<Token>& tokens, FormulaPtr reco
 // layout's parse looked up must still be the same.
 std::optional<Formula> recordByLayout(std::span<const Token> tokens, RecordLayout& layout,
                                       CellPos host, Notation notation = Notation::R1C1);
-// The same without splitting `text` (R1C1, written at `host`): when it is the layout's text with
-// other numbers, names and references in its slots, each read as the split reads one there, the
-// record that parsing it gives. Nullopt otherwise: the text is then to be split.
-std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host);
+// The same without splitting `text` (written at `host` in `notation`, the layout's): when it is
+// the layout's text with other numbers, names and references in its slots, each read as the split
+// reads one there, the record that parsing it gives. Nullopt otherwise: the text is then to be
+// split.
+std::optional<Formula> recordByText(QStringView text, RecordLayout& layout, CellPos host,
+                                    Notation notation = Notation::R1C1);
 
 } // namespace xl::formula

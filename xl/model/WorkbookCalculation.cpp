@@ -61,17 +61,27 @@ private:
 };
 
 constexpr qsizetype kMaxCompiledTexts = 100'000;
-constexpr std::size_t kMaxShapes = 100'000;
+constexpr std::size_t kMaxShapes = 25'000; // layout hashes, of four shapes each
 // A layout keeps its text's tokens (some kilobytes); a generated sheet writes tens of layouts.
 constexpr std::size_t kMaxLayouts = 1'024;
 
 // A hash of the text without its digits, capitals and "$": texts of one layout whose references
 // differ mostly share it. Only a guess at a shape: formula::keyByShape checks the layout.
 std::size_t layoutHash(QStringView text) {
+    // The characters left out, by their ASCII codes: a look-up rather than three comparisons.
+    static constexpr auto kLeftOut = [] {
+        std::array<bool, 128> out{};
+        for (char16_t u = u'0'; u <= u'9'; ++u)
+            out[u] = true;
+        for (char16_t u = u'A'; u <= u'Z'; ++u)
+            out[u] = true;
+        out[u'$'] = true;
+        return out;
+    }();
     std::uint64_t h = 0xcbf29ce484222325u;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u'$')
+        if (u < kLeftOut.size() && kLeftOut[u])
             continue;
         h = (h ^ u) * 0x100000001b3u;
     }
@@ -122,25 +132,37 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     const std::size_t laidOut = layoutHash(text); // the shape's and the layout's key
     // A1 text laid out as one compiled before, most often the same formula with its references
     // moved along: its key without splitting it, and the record of that key.
-    formula::FormulaShape* shape = nullptr;
+    formula::FormulaShape* shape = nullptr; // the one the text takes once split
     if (!r1c1) {
         if (shapes_.size() >= kMaxShapes)
             shapes_.clear();
-        shape = &shapes_[laidOut];
-        if (formula::keyByShape(text, *shape, host, hostFreeKey_))
-            if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
-                return before->id;
+        RecentShapes& recent = shapes_[laidOut];
+        for (formula::FormulaShape& tried : recent.shapes)
+            if (formula::keyByShape(text, tried, host, hostFreeKey_)) {
+                if (const CompiledText* before = compiledBefore(compiledA1_, hostFreeKey_))
+                    return before->id;
+                shape = &tried; // a key not compiled yet: the text keeps this shape
+                break;
+            }
+        if (!shape) {
+            shape = &recent.shapes[recent.next];
+            recent.next = std::uint8_t((recent.next + 1) % recent.shapes.size());
+        }
     }
     // Text laid out as one parsed before, with other numbers, names and references in its
-    // places: that record with them, not parsed (R1C1 text not split either).
+    // places: that record with them, not parsed (R1C1 text not split either). A1 text is read
+    // so only where the layout holds no cells: a file's blocks write their formulas with each
+    // block's own name and numbers, which no key finds again, while a text with cells is most
+    // often one compiled before with its cells moved along, found by its key once split.
     ParsedLayouts& layouts = r1c1 ? layouts_ : layoutsA1_;
     if (layouts.size() >= kMaxLayouts)
         layouts.clear();
     ParsedLayout* layout = &layouts[laidOut];
-    if (r1c1 && sheetsUnchanged(layout->sheets))
+    if ((r1c1 || layout->layout.own.areas.empty()) && sheetsUnchanged(layout->sheets))
         if (std::optional<formula::Formula> alike =
-                formula::recordByText(text, layout->layout, host))
-            return rememberR1C1(text, std::move(*alike), layout->sheets);
+                formula::recordByText(text, layout->layout, host, notation))
+            return r1c1 ? rememberR1C1(text, std::move(*alike), layout->sheets)
+                        : rememberA1(false, std::move(*alike), layout->sheets);
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -194,8 +195,14 @@ private:
     std::vector<formula::Token> tokens_;
     // The host-free key of the A1 formula being compiled, its room kept likewise.
     QString hostFreeKey_;
-    // The shapes of A1 formulas compiled before (formula::keyByShape), by a hash of their layout.
-    std::unordered_map<std::size_t, formula::FormulaShape> shapes_;
+    // The shapes of A1 formulas compiled before (formula::keyByShape), by a hash of their layout:
+    // the last few of each hash, since a file's row passes through the blocks of a line of
+    // tables, whose formulas of one hash take turns (each block's own names, its cells).
+    struct RecentShapes {
+        std::array<formula::FormulaShape, 4> shapes;
+        std::uint8_t next = 0; // the one the next shape replaces
+    };
+    std::unordered_map<std::size_t, RecentShapes> shapes_;
     // The layouts of formulas parsed before (formula::recordByLayout), by a hash of their text
     // likewise, with the sheets their parse looked up: a generated sheet writes each block's
     // formulas again with the block's own name and numbers, and a file holds them so (A1).

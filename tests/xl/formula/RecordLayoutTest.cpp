@@ -245,13 +245,16 @@ const std::vector<QString>& a1LayoutTexts() {
 
 // The A1 record of `text` at `host` made from the layout of `model` parsed at `modelHost`.
 std::optional<Formula> a1RecordByLayoutOf(const QString& model, CellPos modelHost,
-                                          const QString& text, CellPos host) {
+                                          const QString& text, CellPos host,
+                                          Route route = Route::Tokens) {
     std::vector<Token> split;
     const auto record = parsedA1(model, modelHost);
     if (!record || !tokenizeFormula(model, Notation::A1, split))
         return std::nullopt;
     RecordLayout layout;
     keepLayout(model, split, std::make_shared<const Formula>(*record), layout);
+    if (route == Route::Text)
+        return recordByText(text, layout, host, Notation::A1);
     std::vector<Token> own;
     if (!tokenizeFormula(text, Notation::A1, own))
         return std::nullopt;
@@ -261,21 +264,25 @@ std::optional<Formula> a1RecordByLayoutOf(const QString& model, CellPos modelHos
 // A file's formulas compiled by the layout of one parsed before: each record that of its own
 // parse, a repeated call found where the leaves repeat and not where they differ.
 TEST(RecordLayout, AnA1RecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
-    int alike = 0;
-    for (const QString& model : a1LayoutTexts())
-        for (const QString& text : a1LayoutTexts())
-            for (const CellPos host : {CellPos{3, 4}, CellPos{600, 40}}) {
-                SCOPED_TRACE(model.toStdString() + " / " + text.toStdString());
-                const CellPos modelHost{host.row + 7, host.column + 2};
-                if (const auto record = a1RecordByLayoutOf(model, modelHost, text, host)) {
-                    const auto own = parsedA1(text, host);
-                    ASSERT_TRUE(own);
-                    EXPECT_TRUE(*record == *own);
-                    EXPECT_EQ(record->repeatedCallCount(), own->repeatedCallCount());
-                    ++alike;
+    for (const Route route : {Route::Tokens, Route::Text}) {
+        int alike = 0;
+        for (const QString& model : a1LayoutTexts())
+            for (const QString& text : a1LayoutTexts())
+                for (const CellPos host : {CellPos{3, 4}, CellPos{600, 40}}) {
+                    SCOPED_TRACE(model.toStdString() + " / " + text.toStdString() +
+                                 (route == Route::Text ? " (text)" : " (tokens)"));
+                    const CellPos modelHost{host.row + 7, host.column + 2};
+                    if (const auto record =
+                            a1RecordByLayoutOf(model, modelHost, text, host, route)) {
+                        const auto own = parsedA1(text, host);
+                        ASSERT_TRUE(own);
+                        EXPECT_TRUE(*record == *own);
+                        EXPECT_EQ(record->repeatedCallCount(), own->repeatedCallCount());
+                        ++alike;
+                    }
                 }
-            }
-    EXPECT_GT(alike, 40); // each text by its own layout, and the pairs alike
+        EXPECT_GT(alike, 40); // each text by its own layout, and the pairs alike
+    }
     // The blocks' formulas are made so; a cell where a name stood is not.
     const std::vector<LayoutCase> cases = {
         {a1LayoutTexts()[0], a1LayoutTexts()[1], true},
@@ -288,6 +295,49 @@ TEST(RecordLayout, AnA1RecordMadeByAnothersLayoutIsTheRecordOfItsOwnParse) {
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
         EXPECT_EQ(a1RecordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}).has_value(), c.alike);
+    }
+}
+
+// Which A1 texts are made by a layout without being split: the blocks' formulas with their own
+// names, numbers and cells; not a word the split reads as another kind of token there (TBL1 and
+// ND24 are cells, TRUE a boolean), nor a reference that reads on into a range or a sheet.
+TEST(RecordLayout, AnA1TextIsMadeFromItsCharactersOnlyWhereTheyReadAlike) {
+    const QString block = u"=IF(ISERROR(INDEX(TblArea20,25,4)),\"\",INDEX(TblArea20,25,4))"_s;
+    const QString lookup = u"=IF(ND24<>\"\",LEFT(VLOOKUP(ND24,招待者ﾘｽﾄ,31,FALSE),2),\"\")"_s;
+    const struct {
+        QString model;
+        QString text;
+        bool alike;
+    } cases[] = {
+        {block, u"=IF(ISERROR(INDEX(TblArea401,3,2)),\"\",INDEX(TblArea401,3,2))"_s, true},
+        {block, u"=IF(ISERROR(INDEX(TblArea401,3,2)),\"\",INDEX(TblArea401,3,3))"_s, true},
+        {block, u"=IF(ISERROR(INDEX(TBL1,3,2)),\"\",INDEX(TBL1,3,2))"_s, false},
+        {block, u"=IF(ISERROR(INDEX(TRUE,3,2)),\"\",INDEX(TblArea1,3,2))"_s, false},
+        {block, u"=IF(ISERROR(INDEX(LN(1),3,2)),\"\",INDEX(TblArea1,3,2))"_s, false},
+        {block, u"=IF(ISERROR(INDEX(TblArea1,3:4,2)),\"\",INDEX(TblArea1,3,2))"_s, false},
+        {block, u"=IF(ISERROR(INDEX(TblArea1,3.5,2)),\"\",INDEX(TblArea1,3,2))"_s, false},
+        {lookup, u"=IF(WY154<>\"\",LEFT(VLOOKUP(WY154,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s, true},
+        {lookup, u"=IF(A$546<>\"\",LEFT(VLOOKUP($A546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s, false},
+        {lookup, u"=IF(A$546<>\"\",LEFT(VLOOKUP(A$546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s, true},
+        {lookup, u"=IF(A546<>\"\",LEFT(VLOOKUP(A546:A547,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s, true},
+        {lookup, u"=IF(A546<>\"\",LEFT(VLOOKUP(Sheet2!A546,招待者ﾘｽﾄ,5,FALSE),1),\"\")"_s, false},
+        {lookup, u"=IF(A546<>\"\",LEFT(VLOOKUP(A546,TblArea1,5,FALSE),1),\"\")"_s, true},
+        {lookup, u"=IF(A546<>\"\",LEFT(VLOOKUP(A546,ABC12,5,FALSE),1),\"\")"_s, false},
+        {lookup, u"=IF(A546<>\"\",LEFT(VLOOKUP(A546,招待者ﾘｽﾄ,5,TRUE),1),\"\")"_s, false},
+        {u"=SUM(A:A)-B3"_s, u"=SUM(C:D)-B$3"_s, true},
+        {u"=SUM(A:A)-Sheet2!B3"_s, u"=SUM(C:D)-Sheet2!B3"_s, false}, // B3 of another host
+        {u"=SUM(A:A)-B3"_s, u"=SUM(1:3)-B3"_s, false},
+        {u"=SUM(A1:B2)-C3"_s, u"=SUM(B2:A1)-C3"_s, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.toStdString() + " / " + c.text.toStdString());
+        const auto record = a1RecordByLayoutOf(c.model, {20, 20}, c.text, {30, 15}, Route::Text);
+        EXPECT_EQ(record.has_value(), c.alike);
+        if (record) {
+            const auto own = parsedA1(c.text, {30, 15});
+            ASSERT_TRUE(own);
+            EXPECT_TRUE(*record == *own);
+        }
     }
 }
 
