@@ -129,10 +129,11 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
     QList<SheetToPrint> ofEvent;
     for (const QString& sheet : sheets) {
         ofEvent.append({sheet, sheet});
-        printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}});
+        printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}, {}});
     }
     const QTemporaryDir copies;
-    QStringList toPrint = oneSheetCopies(printed.eventFile, ofEvent, copies.path());
+    QList<std::optional<AreaPages>> areas;
+    QStringList toPrint = oneSheetCopies(printed.eventFile, ofEvent, copies.path(), &areas);
     // The report workbooks ④ saved beside the event.
     const QStringList reports =
         withReports ? QDir(pdfFolder).entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)
@@ -149,10 +150,12 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
         QList<SheetToPrint> ofReport;
         for (const QString& sheet : visible) {
             ofReport.append({sheet, reportTag(report) + sheet});
-            printed.pdfs.append({report, sheet, std::nullopt, {}});
+            printed.pdfs.append({report, sheet, std::nullopt, {}, {}});
         }
-        toPrint << oneSheetCopies(path, ofReport, copies.path());
+        toPrint << oneSheetCopies(path, ofReport, copies.path(), &areas);
     }
+    for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i)
+        printed.pdfs[i].areas = areas[i];
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =
             QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);

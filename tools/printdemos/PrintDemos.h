@@ -7,6 +7,7 @@
 
 #include "sessions/LargeGridEvent.h"
 #include "support/PdfMeasures.h"
+#include "tools/printdemos/AreaPages.h"
 #include "tools/printdemos/PrintedSheets.h"
 #include "tools/printdemos/SheetCommands.h"
 
@@ -47,6 +48,7 @@ struct PrintedPdf {
     QString sheet;                 // the sheet's name in it
     std::optional<SheetKind> kind; // the event's printed sheets have one
     QString pdf;
+    std::optional<AreaPages> areas; // where the sheet prints a list of areas, a page each
 };
 
 struct PrintedEvent {
