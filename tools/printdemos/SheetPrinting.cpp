@@ -3,6 +3,7 @@
 #include "support/LibreOffice.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -49,11 +50,23 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
         return std::nullopt;
     AreaPages pages;
     int right = 0, bottom = 0;
+    // The rows that start a page: an area taller than a page prints down, parted at them.
+    std::vector<int> breaks;
+    xl::PageBreaks rowBreaks = sheet.hPageBreaks();
     try {
+        for (int i = 1; i <= rowBreaks.count(); ++i)
+            breaks.push_back(rowBreaks.location(i).row());
+        std::sort(breaks.begin(), breaks.end());
         for (const QString& part : parts) {
-            pages.areas.push_back(sheet.range(part).rect());
-            right = std::max(right, pages.areas.back().right);
-            bottom = std::max(bottom, pages.areas.back().bottom);
+            xl::Rect area = sheet.range(part).rect();
+            right = std::max(right, area.right);
+            bottom = std::max(bottom, area.bottom);
+            for (const int row : breaks)
+                if (row > area.top && row <= area.bottom) {
+                    pages.areas.push_back({area.top, area.left, row - 1, area.right});
+                    area.top = row;
+                }
+            pages.areas.push_back(area);
         }
     } catch (const std::exception&) {
         return std::nullopt; // an area the engine does not read

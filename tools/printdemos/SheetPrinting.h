@@ -30,9 +30,10 @@ QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint
                            const QString& copyFolder,
                            QList<std::optional<AreaPages>>* areas = nullptr);
 
-// The areas of the sheet's print area and what its columns and rows measure on paper at its
-// scale, where it prints a list of two areas or more at a fixed scale, each area on a page of its
-// own (where one area takes several pages, the verdicts see as many pages as areas no more).
+// The pages of the sheet's print area, and what its columns and rows measure on paper at its
+// scale, where it prints a list of two areas or more at a fixed scale: each area a page, or the
+// pages its manual breaks part it into (the verdicts read them only where the PDF has as many
+// pages).
 std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet);
 
 // Prints every copy into `pdfFolder` as "<copy's base name>.pdf", in up to `jobs` soffice runs at
