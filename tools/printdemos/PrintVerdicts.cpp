@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -151,11 +152,12 @@ double inkWidth(const PdfPage& page) {
 
 // The page before `i` whose content one page could print with page i's, by the pages' areas: the
 // nearest whose areas' rectangle takes in no part of another page's area and prints on one page
-// with both pages' smallest words still at 6 pt type once shrunk to it. The columns print as wide
-// as the two pages' ink shows them (the printing application's font may print them wider than the
-// cells measure). None where no page before can.
+// with the sheet's smallest words (`smallest` points of type: one scale prints every page of a
+// sheet) still at 6 pt once shrunk to it. The columns print as wide as the two pages' ink shows
+// them (the printing application's font may print them wider than the cells measure). None where
+// no page before can.
 std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
-                                      const AreaPages& areas) {
+                                      const AreaPages& areas, double smallest) {
     const auto widening = [&](qsizetype k) {
         const double cells = areas.widthOf(areas.areas[std::size_t(k)]);
         return cells > 0 ? inkWidth(pages[k]) / cells : 1.0;
@@ -174,7 +176,6 @@ std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
         const double shrink =
             std::min({1.0, width > 0 ? pages[i].width * kPrintedShare / width : 1.0,
                       height > 0 ? pages[i].height * kPrintedShare / height : 1.0});
-        const double smallest = std::min(pages[i].smallestTypeSize(), pages[j].smallestTypeSize());
         if (smallest * shrink >= kLeastType)
             return j;
     }
@@ -190,9 +191,13 @@ QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPage
     // Where the sheet's pages end: the lowest any page inks, nine tenths of the page at least
     // (the bottom margin below), however little every page holds.
     double lowest = kPrintedShare;
+    // The sheet's smallest type, which a page holding two pages' cells would shrink.
+    double smallest = std::numeric_limits<double>::max();
     for (const PdfPage& page : pages) {
         fullest = std::max(fullest, page.inkSpan);
         lowest = std::max(lowest, page.inkBottom);
+        if (!page.words.isEmpty())
+            smallest = std::min(smallest, page.smallestTypeSize());
     }
     // One page an area: the pages' cells tell which page before could hold a page's content.
     const bool byAreas = areas && areas->areas.size() == std::size_t(pages.size());
@@ -202,7 +207,7 @@ QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPage
         if (page.blank() || page.inkSpan >= kLeastPageUse)
             continue;
         const std::optional<qsizetype> before =
-            byAreas ? pageBeforeOf(i, pages, *areas) : std::optional<qsizetype>(i - 1);
+            byAreas ? pageBeforeOf(i, pages, *areas, smallest) : std::optional<qsizetype>(i - 1);
         if (!before)
             continue;
         // The page's ink fits below the page before's, down to where the pages end: a narrow

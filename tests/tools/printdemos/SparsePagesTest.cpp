@@ -147,6 +147,13 @@ TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) 
         // Without the areas, the page before is the one printed before it, and has room.
         EXPECT_EQ(printdemos::sparsePages(pages).size(), pages.size() - 1) << c.what;
     }
+    // One scale prints every page of a sheet: words of 11 points at 60 % read, but a third page's
+    // words of 9 points would not.
+    QList<PdfPage> pages = landscapePages(3, 11);
+    pages[2].words.front().yMax = 9 * testsupport::kWordBoxPerTypePoint;
+    EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells({first, beside, farBelow})),
+              QList<int>{})
+        << "the sheet's smallest words decide how far a page may shrink";
 }
 
 // A chart's page that prints only its title and date box, the tables on the next, is a page of a
