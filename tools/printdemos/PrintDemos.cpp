@@ -154,8 +154,12 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
         }
         toPrint << oneSheetCopies(path, ofReport, copies.path(), &areas);
     }
+    // The seat-input sheet's cells stand where the formulas and the program read them, so that its
+    // pages are rectangles of cells no print can move: its verdicts read them. Every other sheet's
+    // print lays its cells out itself and could move a page's content onto the page before.
     for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i)
-        printed.pdfs[i].areas = areas[i];
+        if (printedKind(printed.pdfs[i].sheet) == SheetKind::SeatInput)
+            printed.pdfs[i].areas = areas[i];
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =
             QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);

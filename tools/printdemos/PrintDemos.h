@@ -48,7 +48,8 @@ struct PrintedPdf {
     QString sheet;                 // the sheet's name in it
     std::optional<SheetKind> kind; // the event's printed sheets have one
     QString pdf;
-    std::optional<AreaPages> areas; // where the sheet prints a list of areas, a page each
+    // The seat-input sheet's (and its copies') pages, where it prints a list of areas a page each.
+    std::optional<AreaPages> areas;
 };
 
 struct PrintedEvent {
