@@ -129,10 +129,11 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
     QList<SheetToPrint> ofEvent;
     for (const QString& sheet : sheets) {
         ofEvent.append({sheet, sheet});
-        printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}});
+        printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}, {}});
     }
     const QTemporaryDir copies;
-    QStringList toPrint = oneSheetCopies(printed.eventFile, ofEvent, copies.path());
+    QList<std::optional<AreaPages>> areas;
+    QStringList toPrint = oneSheetCopies(printed.eventFile, ofEvent, copies.path(), &areas);
     // The report workbooks ④ saved beside the event.
     const QStringList reports =
         withReports ? QDir(pdfFolder).entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)
@@ -149,10 +150,16 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
         QList<SheetToPrint> ofReport;
         for (const QString& sheet : visible) {
             ofReport.append({sheet, reportTag(report) + sheet});
-            printed.pdfs.append({report, sheet, std::nullopt, {}});
+            printed.pdfs.append({report, sheet, std::nullopt, {}, {}});
         }
-        toPrint << oneSheetCopies(path, ofReport, copies.path());
+        toPrint << oneSheetCopies(path, ofReport, copies.path(), &areas);
     }
+    // The seat-input sheet's cells stand where the formulas and the program read them, so that its
+    // pages are rectangles of cells no print can move: its verdicts read them. Every other sheet's
+    // print lays its cells out itself and could move a page's content onto the page before.
+    for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i)
+        if (printedKind(printed.pdfs[i].sheet) == SheetKind::SeatInput)
+            printed.pdfs[i].areas = areas[i];
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =
             QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);

@@ -7,6 +7,7 @@
 
 #include "sessions/LargeGridEvent.h"
 #include "support/PdfMeasures.h"
+#include "tools/printdemos/AreaPages.h"
 #include "tools/printdemos/PrintedSheets.h"
 #include "tools/printdemos/SheetCommands.h"
 
@@ -47,6 +48,8 @@ struct PrintedPdf {
     QString sheet;                 // the sheet's name in it
     std::optional<SheetKind> kind; // the event's printed sheets have one
     QString pdf;
+    // The seat-input sheet's (and its copies') pages, where it prints a list of areas a page each.
+    std::optional<AreaPages> areas;
 };
 
 struct PrintedEvent {

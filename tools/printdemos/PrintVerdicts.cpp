@@ -5,6 +5,8 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -137,32 +139,90 @@ QList<int> headingOnlyPages(const QStringList& names, const QList<PdfPage>& page
     return anyWith && pages.size() > 1 ? without : QList<int>{};
 }
 
-QList<int> sparsePages(const QList<PdfPage>& pages) {
+namespace {
+
+// The share of the paper each way that a page prints on, its margins left out.
+constexpr double kPrintedShare = 0.9;
+
+// The width of the page's ink, in points.
+double inkWidth(const PdfPage& page) {
+    const double down = page.inkBottom - page.inkTop;
+    return down > 0 ? page.inkSpan / down * page.width : 0;
+}
+
+// The page before `i` whose content one page could print with page i's, by the pages' areas: the
+// nearest whose areas' rectangle takes in no part of another page's area and prints on one page
+// with the sheet's smallest words (`smallest` points of type: one scale prints every page of a
+// sheet) still at 6 pt once shrunk to it. The columns print as wide as the two pages' ink shows
+// them (the printing application's font may print them wider than the cells measure). None where
+// no page before can.
+std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
+                                      const AreaPages& areas, double smallest) {
+    const auto widening = [&](qsizetype k) {
+        const double cells = areas.widthOf(areas.areas[std::size_t(k)]);
+        return cells > 0 ? inkWidth(pages[k]) / cells : 1.0;
+    };
+    const xl::Rect& area = areas.areas[std::size_t(i)];
+    for (qsizetype j = i - 1; j >= 0; --j) {
+        const xl::Rect both = area.united(areas.areas[std::size_t(j)]);
+        bool takesAnother = false;
+        for (std::size_t k = 0; k < areas.areas.size(); ++k)
+            takesAnother = takesAnother || (k != std::size_t(i) && k != std::size_t(j) &&
+                                            areas.areas[k].intersects(both));
+        if (takesAnother)
+            continue;
+        const double width = areas.widthOf(both) * std::max({1.0, widening(i), widening(j)});
+        const double height = areas.heightOf(both);
+        const double shrink =
+            std::min({1.0, width > 0 ? pages[i].width * kPrintedShare / width : 1.0,
+                      height > 0 ? pages[i].height * kPrintedShare / height : 1.0});
+        if (smallest * shrink >= kLeastType)
+            return j;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPages>& areas) {
     // However little every page holds, two pages that together use less than half a page could
     // have been one.
     double fullest = 0.5;
     // Where the sheet's pages end: the lowest any page inks, nine tenths of the page at least
     // (the bottom margin below), however little every page holds.
-    double lowest = 0.9;
+    double lowest = kPrintedShare;
+    // The sheet's smallest type, which a page holding two pages' cells would shrink.
+    double smallest = std::numeric_limits<double>::max();
     for (const PdfPage& page : pages) {
         fullest = std::max(fullest, page.inkSpan);
         lowest = std::max(lowest, page.inkBottom);
+        if (!page.words.isEmpty())
+            smallest = std::min(smallest, page.smallestTypeSize());
     }
+    // One page an area: the pages' cells tell which page before could hold a page's content.
+    const bool byAreas = areas && areas->areas.size() == std::size_t(pages.size());
     QList<int> sparse;
     for (qsizetype i = 1; i < pages.size(); ++i) {
         const PdfPage& page = pages[i];
+        if (page.blank() || page.inkSpan >= kLeastPageUse)
+            continue;
+        const std::optional<qsizetype> before =
+            byAreas ? pageBeforeOf(i, pages, *areas, smallest) : std::optional<qsizetype>(i - 1);
+        if (!before)
+            continue;
         // The page's ink fits below the page before's, down to where the pages end: a narrow
         // sheet's full page covers little of the paper and leaves no room all the same.
-        const bool fitsBelow = page.inkBottom - page.inkTop <= lowest - pages[i - 1].inkBottom;
-        const bool fitsBefore = pages[i - 1].inkSpan + page.inkSpan <= fullest && fitsBelow;
-        if (!page.blank() && page.inkSpan < kLeastPageUse && fitsBefore)
+        const PdfPage& previous = pages[*before];
+        const bool fitsBelow = page.inkBottom - page.inkTop <= lowest - previous.inkBottom;
+        if (previous.inkSpan + page.inkSpan <= fullest && fitsBelow)
             sparse << page.number;
     }
     return sparse;
 }
 
 std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sheet,
-                                std::optional<SheetKind> kind, const QList<PdfPage>& pages) {
+                                std::optional<SheetKind> kind, const QList<PdfPage>& pages,
+                                const std::optional<AreaPages>& areas) {
     Verdicts verdicts(sheet);
     smallWords(verdicts, faults::kSmallType, pages, kLeastType,
                [](const PdfWord&) { return true; });
@@ -196,7 +256,7 @@ std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sh
     verdicts.add(faults::kHashes, hashes, hashPages, {});
     verdicts.add(faults::kBlankPages, blank, blankPages, {});
     verdicts.add(faults::kUninkedHead, uninked, uninkedPages, uninkedWords);
-    const QList<int> sparse = sparsePages(pages);
+    const QList<int> sparse = sparsePages(pages, areas);
     verdicts.add(faults::kSparsePages, int(sparse.size()), sparse, {});
     if (kind == SheetKind::Chart && contents.tables <= kTablesOnOnePage && pages.size() > 1)
         verdicts.add(faults::kChartPages, int(pages.size()), {},

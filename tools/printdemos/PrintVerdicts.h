@@ -10,6 +10,7 @@
 // goal a sheet misses is one verdict.
 
 #include "support/PdfMeasures.h"
+#include "tools/printdemos/AreaPages.h"
 #include "tools/printdemos/PrintDemos.h"
 
 #include <QList>
@@ -45,7 +46,13 @@ struct Verdict {
 // of a full page, and below the page before's ink down to where the pages end: a roster's short
 // last page after full pages is not sparse (a narrow list's full page too, which covers a third of
 // the paper), a chart's row left alone on a page of its own after a half-empty page is.
-QList<int> sparsePages(const QList<testsupport::PdfPage>& pages);
+// Where the pages print from `areas`, a page is one rectangle of cells: the page before is the
+// nearest earlier page whose area and the page's together print on one page (nine tenths of the
+// paper each way) with the two pages' smallest words still at 6 pt type, shrunk where they must;
+// a page whose content no page before can take so (a block of another band of columns, where a
+// page holds one band across) is not sparse.
+QList<int> sparsePages(const QList<testsupport::PdfPage>& pages,
+                       const std::optional<AreaPages>& areas = std::nullopt);
 
 // The pages, of a sheet of several, that print none of `names` whole (the people seated at the
 // tables) while another page prints one: a page of a sheet's heading alone, or of its empty
@@ -53,9 +60,11 @@ QList<int> sparsePages(const QList<testsupport::PdfPage>& pages);
 QList<int> headingOnlyPages(const QStringList& names, const QList<testsupport::PdfPage>& pages);
 
 // The verdicts on one printed sheet of the event `contents` describes: none when the sheet meets
-// every goal. `kind` is the sheet's kind (none for a report workbook's sheet).
+// every goal. `kind` is the sheet's kind (none for a report workbook's sheet); `areas` the areas
+// its pages print, where it prints a list of areas a page each.
 std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sheet,
                                 std::optional<SheetKind> kind,
-                                const QList<testsupport::PdfPage>& pages);
+                                const QList<testsupport::PdfPage>& pages,
+                                const std::optional<AreaPages>& areas = std::nullopt);
 
 } // namespace printdemos

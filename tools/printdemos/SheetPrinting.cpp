@@ -3,6 +3,7 @@
 #include "support/LibreOffice.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -38,14 +41,60 @@ void showAndPrint(xl::Worksheet& sheet, const SheetPrint& print) {
 
 } // namespace
 
+std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
+    const xl::PageSetup page = sheet.pageSetup();
+    const QStringList parts = page.printArea().split(u',', Qt::SkipEmptyParts);
+    const std::optional<int> zoom = page.zoom();
+    // Fitted to pages (no zoom), the pages are the printing application's.
+    if (parts.size() < 2 || !zoom)
+        return std::nullopt;
+    AreaPages pages;
+    int right = 0, bottom = 0;
+    // The rows that start a page: an area taller than a page prints down, parted at them.
+    std::vector<int> breaks;
+    xl::PageBreaks rowBreaks = sheet.hPageBreaks();
+    try {
+        for (int i = 1; i <= rowBreaks.count(); ++i)
+            breaks.push_back(rowBreaks.location(i).row());
+        std::sort(breaks.begin(), breaks.end());
+        for (const QString& part : parts) {
+            xl::Rect area = sheet.range(part).rect();
+            right = std::max(right, area.right);
+            bottom = std::max(bottom, area.bottom);
+            for (const int row : breaks)
+                if (row > area.top && row <= area.bottom) {
+                    pages.areas.push_back({area.top, area.left, row - 1, area.right});
+                    area.top = row;
+                }
+            pages.areas.push_back(area);
+        }
+    } catch (const std::exception&) {
+        return std::nullopt; // an area the engine does not read
+    }
+    const double scale = *zoom / 100.0;
+    pages.columnEnds.push_back(0);
+    for (int column = 1; column <= right; ++column)
+        pages.columnEnds.push_back(
+            pages.columnEnds.back() +
+            (sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * scale));
+    pages.rowEnds.push_back(0);
+    for (int row = 1; row <= bottom; ++row)
+        pages.rowEnds.push_back(pages.rowEnds.back() +
+                                (sheet.rowHidden(row) ? 0 : sheet.rowHeight(row) * scale));
+    return pages;
+}
+
 QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint>& sheets,
-                           const QString& copyFolder) {
+                           const QString& copyFolder, QList<std::optional<AreaPages>>* areas) {
     QDir().mkpath(copyFolder);
     const auto engine = xl::io::makeApplication();
     const auto book = engine->open(workbookPath);
     std::vector<SheetPrint> prints;
     for (int i = 1; i <= book->sheetCount(); ++i)
         prints.push_back(printOf(*book->sheet(i)));
+    if (areas)
+        for (const SheetToPrint& printed : sheets)
+            *areas << areaPagesOf(*book->sheet(printed.sheet));
     QStringList copies;
     for (const SheetToPrint& printed : sheets) {
         for (int i = 1; i <= book->sheetCount(); ++i) {

@@ -4,9 +4,16 @@
 // locale: LibreOffice prints every visible sheet of a workbook (and the print areas of hidden
 // ones), so each sheet is printed from a copy of the workbook in which it alone shows and prints.
 
+#include "tools/printdemos/AreaPages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+namespace xl {
+class Worksheet;
+}
 
 namespace printdemos {
 
@@ -17,9 +24,17 @@ struct SheetToPrint {
 
 // Saves into `copyFolder` one copy of the workbook at `workbookPath` for each of `sheets`, named
 // after its `fileName` (with ".xlsx"), in which that sheet alone is visible and active and every
-// other sheet is hidden without a print area or print titles. Returns the copies' paths.
+// other sheet is hidden without a print area or print titles. Returns the copies' paths; with
+// `areas`, appends for each sheet the areas its pages print (areaPagesOf).
 QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint>& sheets,
-                           const QString& copyFolder);
+                           const QString& copyFolder,
+                           QList<std::optional<AreaPages>>* areas = nullptr);
+
+// The pages of the sheet's print area, and what its columns and rows measure on paper at its
+// scale, where it prints a list of two areas or more at a fixed scale: each area a page, or the
+// pages its manual breaks part it into (the verdicts read them only where the PDF has as many
+// pages).
+std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet);
 
 // Prints every copy into `pdfFolder` as "<copy's base name>.pdf", in up to `jobs` soffice runs at
 // once. Returns the copies that printed no PDF, with soffice's output after them.

@@ -106,8 +106,8 @@ QStringList verdictLines(const printdemos::PrintDemo& demo, const printdemos::Pr
     QStringList tsv{u"event\tsheet\tfault\tcount\tdetail"_s};
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i) {
         const printdemos::PrintedPdf& pdf = printed.pdfs[i];
-        for (const printdemos::Verdict& v :
-             printdemos::verdictsOf(contents, sheetOf(pdf), pdf.kind, pages[std::size_t(i)])) {
+        for (const printdemos::Verdict& v : printdemos::verdictsOf(
+                 contents, sheetOf(pdf), pdf.kind, pages[std::size_t(i)], pdf.areas)) {
             shown << u"   fault: %1: %2 (%3) %4"_s.arg(v.sheet, v.fault).arg(v.count).arg(v.detail);
             tsv << QStringList{demo.name, v.sheet, v.fault, QString::number(v.count),
                                QString(v.detail).replace(u'\t', u' ')}

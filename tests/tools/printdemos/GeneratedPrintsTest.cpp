@@ -51,16 +51,6 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
     *os << c.label << " (gen-" << c.seed << "-" << c.number << ")";
 }
 
-// The faults of the printed sheets being mended now, each goal marked with the fault that keeps
-// it from holding.
-constexpr const char* kOneTableSeatInputPanels =
-    "a one-table wedding's seat-input sheet prints its guidance and dish summary, which stand "
-    "beside each other across the sheet, on a page of their own that they ink to 24.8 %; the empty "
-    "rows the sheet's print hides between its blocks saved it a fourth page";
-constexpr const char* kSeatInputPages =
-    "the seat-input sheet's head panels (guidance, title, summaries) stand too far apart across "
-    "the sheet for one page to print two of them, each on a page of its own";
-
 constexpr QStringView kChart = u"3.1席次表(印刷用)";
 constexpr QStringView kServing = u"3.2配膳表";
 constexpr QStringView kPlaceCards = u"4.席札";
@@ -104,7 +94,7 @@ TEST_P(GeneratedEventPrint, EveryPrintedSheetMeetsThePrintGoals) {
                 << faults.mid(0, 20).join(u'\n').toStdString();
         }
         for (const printdemos::Verdict& v :
-             printdemos::verdictsOf(contents, pdf.sheet, pdf.kind, pages))
+             printdemos::verdictsOf(contents, pdf.sheet, pdf.kind, pages, pdf.areas))
             missed[{v.fault, v.sheet}] = u"%1 (%2)"_s.arg(v.detail).arg(v.count);
     }
     for (const KnownFault& known : c.known) {
@@ -134,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"OneTableWedding",
                   1,
                   2,
-                  {{faults::kSparsePages, u"3.席次入力", kOneTableSeatInputPanels}},
+                  {},
                   {{kChart, u"由美"},
                    {kChart, u"子"},
                    {kChart, u"くん"},
@@ -158,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"FormalDinnerOfThreeTables",
                   1,
                   10,
-                  {{faults::kSparsePages, u"3.席次入力", kSeatInputPages}},
+                  {},
                   {{kChart, u"第二営業"},
                    {kChart, u"第二営業部部長代理"},
                    {kChart, u"兼務大学時"},

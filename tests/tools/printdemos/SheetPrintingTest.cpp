@@ -9,6 +9,7 @@
 #include "tools/printdemos/PrintedSheets.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -68,6 +69,48 @@ TEST(OneSheetCopies, EachCopyShowsAndPrintsItsSheetAloneWithItsPrintArea) {
         }
         book->close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A sheet printed from a list of areas at a fixed scale tells the verdicts each page's cells (an
+// area parted by its manual breaks) and what they measure on paper; a sheet of one area, or fitted
+// to pages, tells nothing, as its pages are the printing application's.
+TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
+    xl::Application app;
+    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    sheet.columns(u"A:H"_s).setColumnWidth(3.5);
+    sheet.rows(u"1:20"_s).setRowHeight(20);
+    sheet.rows(u"5:9"_s).setHidden(true);
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setZoom(50);
+    setup.setPrintArea(u"$A$1:$C$4,$F$10:$H$12"_s);
+    const std::optional<printdemos::AreaPages> pages = printdemos::areaPagesOf(sheet);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->areas.size(), 2U);
+    EXPECT_EQ(pages->areas[1].top, 10);
+    EXPECT_EQ(pages->areas[1].left, 6);
+    const xl::Rect both = pages->areas[0].united(pages->areas[1]);
+    EXPECT_DOUBLE_EQ(pages->widthOf(both), 8 * sheet.columnWidthPoints(1) / 2);
+    EXPECT_DOUBLE_EQ(pages->heightOf(both), (12 - 5) * 20 / 2.0) << "the hidden rows print none";
+
+    // An area parted by a manual break prints on two pages.
+    sheet.hPageBreaks().add(sheet.cells(3, 1));
+    const std::optional<printdemos::AreaPages> parted = printdemos::areaPagesOf(sheet);
+    ASSERT_TRUE(parted);
+    ASSERT_EQ(parted->areas.size(), 3U);
+    EXPECT_EQ(parted->areas[0].bottom, 2);
+    EXPECT_EQ(parted->areas[1].top, 3);
+    EXPECT_EQ(parted->areas[1].bottom, 4);
+
+    setup.setPrintArea(u"$A$1:$C$4"_s);
+    EXPECT_FALSE(printdemos::areaPagesOf(sheet));
+    setup.setPrintArea(u"$A$1:$C$4,$F$10:$H$12"_s);
+    setup.setZoom(std::nullopt); // fitted to pages
+    EXPECT_FALSE(printdemos::areaPagesOf(sheet));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using printdemos::AreaPages;
 using testsupport::PdfPage;
 using testsupport::PdfWord;
 
@@ -69,6 +70,90 @@ TEST(SparsePages, ABlankPageIsNotCountedAsSparse) {
     pages[1].words.clear();
     pages[1].ink = 0;
     EXPECT_TRUE(printdemos::sparsePages(pages).isEmpty());
+}
+
+// A sheet printed from a list of areas, a page each, whose columns are 25 points wide and rows 20
+// points high on paper: a page is one rectangle of cells, so a page's content fits the page before
+// only where the rectangle around both pages' areas prints on one page with their words readable.
+AreaPages areasOfUniformCells(std::vector<xl::Rect> areas) {
+    AreaPages pages{std::move(areas), {0}, {0}};
+    for (int c = 1; c <= 300; ++c)
+        pages.columnEnds.push_back(pages.columnEnds.back() + 25);
+    for (int r = 1; r <= 300; ++r)
+        pages.rowEnds.push_back(pages.rowEnds.back() + 20);
+    return pages;
+}
+
+// Landscape A4 pages whose ink stands at the top, 625 points wide (the width of a block's cells),
+// the first covering 30 % of the paper and the others 10 %, each page's words at `type` points.
+QList<PdfPage> landscapePages(std::size_t count, double type) {
+    QList<PdfPage> pages;
+    for (std::size_t i = 0; i < count; ++i) {
+        PdfPage page;
+        page.number = int(i) + 1;
+        page.width = 842;
+        page.height = 595;
+        page.inkSpan = i == 0 ? 0.3 : 0.1;
+        page.ink = page.inkSpan / 10;
+        page.inkTop = 0.05;
+        page.inkBottom = 0.05 + page.inkSpan * page.width / 625;
+        page.words << PdfWord{u"席"_s, 0, 0, 10, type * testsupport::kWordBoxPerTypePoint};
+        pages << page;
+    }
+    return pages;
+}
+
+TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) {
+    // Blocks 25 columns wide (625 points on paper): a page holds one across.
+    const xl::Rect first{1, 1, 10, 25}, below{13, 1, 16, 25}, beside{13, 27, 16, 51},
+        lower{20, 1, 23, 25}, farBelow{40, 1, 43, 25};
+    struct AreaCase {
+        const char* what;
+        std::vector<xl::Rect> areas;
+        double type;
+        double inkWider; // how much wider than the cells measure the ink prints them
+        QList<int> sparse;
+    };
+    const AreaCase cases[] = {
+        {"the block below the page before's, in its columns", {first, below}, 7, 1, {2}},
+        {"a block of the next columns: both need a page twice as wide", {first, beside}, 7, 1, {}},
+        {"... unless the words still read at 60 % of their size", {first, beside}, 11, 1, {2}},
+        {"... but not where the columns print a fifth wider than the cells measure",
+         {first, beside},
+         11,
+         1.2,
+         {}},
+        {"the page before in the same columns is an earlier one",
+         {first, beside, lower},
+         7,
+         1,
+         {3}},
+        {"a page of the block below would print part of the block beside it",
+         {first, {13, 20, 16, 44}, below},
+         7,
+         1,
+         {}},
+        {"a block far below: the rows between take more than the page's height",
+         {first, farBelow},
+         7,
+         1,
+         {}},
+    };
+    for (const AreaCase& c : cases) {
+        QList<PdfPage> pages = landscapePages(c.areas.size(), c.type);
+        for (PdfPage& page : pages)
+            page.inkSpan *= c.inkWider;
+        EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells(c.areas)), c.sparse) << c.what;
+        // Without the areas, the page before is the one printed before it, and has room.
+        EXPECT_EQ(printdemos::sparsePages(pages).size(), pages.size() - 1) << c.what;
+    }
+    // One scale prints every page of a sheet: words of 11 points at 60 % read, but a third page's
+    // words of 9 points would not.
+    QList<PdfPage> pages = landscapePages(3, 11);
+    pages[2].words.front().yMax = 9 * testsupport::kWordBoxPerTypePoint;
+    EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells({first, beside, farBelow})),
+              QList<int>{})
+        << "the sheet's smallest words decide how far a page may shrink";
 }
 
 // A chart's page that prints only its title and date box, the tables on the next, is a page of a

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "xl/core/CellAddress.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace printdemos {
+
+// Where a sheet prints from a list of areas, each on a page of its own (the seat-input sheet): the
+// area of each page, and what the sheet's columns and rows measure on paper at its scale, so that
+// the rectangle of cells one page would print for two pages' areas can be measured.
+struct AreaPages {
+    std::vector<xl::Rect> areas;    // the area of each page, in print order
+    std::vector<double> columnEnds; // [c]: the points columns 1 to c print across ([0] is 0)
+    std::vector<double> rowEnds;    // [r]: the points rows 1 to r print down
+
+    double widthOf(const xl::Rect& r) const {
+        return columnEnds[std::size_t(r.right)] - columnEnds[std::size_t(r.left - 1)];
+    }
+    double heightOf(const xl::Rect& r) const {
+        return rowEnds[std::size_t(r.bottom)] - rowEnds[std::size_t(r.top - 1)];
+    }
+};
+
+} // namespace printdemos
