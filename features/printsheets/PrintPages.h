@@ -125,6 +125,10 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // (layOnPaper's). With `joinsCounted`, a sheet of several pages counts each scale's pages as
 // planPages joins those carrying little (a sheet that places nothing over its blocks after);
 // else before the joins, which then decide only between scales of as many pages.
+// Where the first page of a sheet of several then holds a short band of rows alone (a heading
+// above blocks that fill the next page), the rows of that band that hold no text are lowered, and
+// then those of the blocks too, where the sheet so takes fewer pages at a readable scale (the
+// largest such): the heading shares the page of the first blocks.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn = false, bool joinsCounted = false);
