@@ -1032,10 +1032,11 @@ bool firstPageAlone(const PageInputs& in, const PagePlan& plan) {
 }
 
 // Where the sheet's first page at `chosen` holds a heading alone (firstPageAlone), the rows of
-// the heading that hold no text lowered to kHeadingEmptyRow, and the scale, from `chosen` down
-// to the smallest readable, the largest at which the sheet then takes fewer pages (as they join,
-// and no more before the joins); else the rows of the blocks too. Where neither takes fewer
-// pages, the rows keep their heights and the scale stays `chosen`.
+// the heading that hold no text lowered to kHeadingEmptyRow where the sheet then takes fewer
+// pages at `chosen` (as they join, and no more before the joins); else the rows of the blocks
+// too. Where neither takes fewer pages, the rows keep their heights. The scale stays `chosen`
+// (a smaller one took as many pages as the sheet's drawings part them, the last ones carrying
+// little), unless one page then holds the sheet.
 int headingWithFirstBlocks(xl::Worksheet& sheet, const TextFitting& fitting,
                            const std::vector<ShownText>& texts, const std::vector<xl::Rect>& blocks,
                            bool mayTurn, int chosen) {
@@ -1058,10 +1059,9 @@ int headingWithFirstBlocks(xl::Worksheet& sheet, const TextFitting& fitting,
         in = pageInputs(sheet, area, blocks, mayTurn);
         if (std::optional<int> one = fitting.onePage(in))
             return *one;
-        for (int zoom = chosen; zoom >= fitting.lowest(); --zoom)
-            if (pagesAt(zoom, true).pages.size() < before.pages.size() &&
-                pagesAt(zoom, false).pages.size() <= parted)
-                return zoom;
+        if (pagesAt(chosen, true).pages.size() < before.pages.size() &&
+            pagesAt(chosen, false).pages.size() <= parted)
+            return chosen;
     }
     for (const auto& [row, height] : lowered)
         sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);

@@ -127,8 +127,8 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // else before the joins, which then decide only between scales of as many pages.
 // Where the first page of a sheet of several then holds a short band of rows alone (a heading
 // above blocks that fill the next page), the rows of that band that hold no text are lowered, and
-// then those of the blocks too, where the sheet so takes fewer pages at a readable scale (the
-// largest such): the heading shares the page of the first blocks.
+// then those of the blocks too, where the sheet so takes fewer pages at the scale chosen: the
+// heading shares the page of the first blocks.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn = false, bool joinsCounted = false);
