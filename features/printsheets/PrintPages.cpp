@@ -1031,41 +1031,51 @@ bool firstPageAlone(const PageInputs& in, const PagePlan& plan) {
                kLeastPageShare * paper->height * 100 / plan.zoom;
 }
 
-// Where the sheet's first page at `chosen` holds a heading alone (firstPageAlone), the rows of
-// the heading that hold no text lowered to kHeadingEmptyRow where the sheet then takes fewer
-// pages at `chosen` (as they join, and no more before the joins); else the rows of the blocks
-// too. Where neither takes fewer pages, the rows keep their heights. The scale stays `chosen`
-// (a smaller one took as many pages as the sheet's drawings part them, the last ones carrying
-// little), unless one page then holds the sheet.
-int headingWithFirstBlocks(xl::Worksheet& sheet, const TextFitting& fitting,
-                           const std::vector<ShownText>& texts, const std::vector<xl::Rect>& blocks,
-                           bool mayTurn, int chosen) {
+// Where the sheet's first page at `zoom` holds a heading alone (firstPageAlone), the rows of the
+// heading and of the row below it that hold no text lowered to kHeadingEmptyRow where the sheet
+// then takes fewer pages at `zoom` (as they join, and no more before the joins); else the rows of
+// the blocks too. Where neither takes fewer pages, the rows keep their heights. `rowsAt` gives the
+// inputs' rows as they print at the scale. Returns whether rows were lowered.
+template <typename RowsAt>
+bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                      const std::vector<ShownText>& texts, bool mayTurn, int zoom,
+                      const RowsAt& rowsAt) {
     const xl::Rect area = boundsOf(blocks);
-    PageInputs in = pageInputs(sheet, area, blocks, mayTurn);
-    const auto pagesAt = [&](int zoom, bool joins) {
-        PageInputs at = fitting.atZoom(in, zoom);
+    const auto pages = [&](bool joins) {
+        PageInputs at = rowsAt(pageInputs(sheet, area, blocks, mayTurn));
+        at.readableZoom = zoom;
         at.joinsPages = joins;
         return planPages(at);
     };
-    const PagePlan before = pagesAt(chosen, true);
-    if (!firstPageAlone(fitting.atZoom(in, chosen), before))
-        return chosen;
-    const std::size_t parted = pagesAt(chosen, false).pages.size();
+    const PagePlan before = pages(true);
+    if (!firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), before))
+        return false;
+    const std::size_t parted = pages(false).pages.size();
     std::vector<std::pair<int, double>> lowered;
     for (const int last : {before.pages[1].top - 1, area.bottom}) {
         const std::vector<std::pair<int, double>> more =
             lowerTextlessRows(sheet, area.top, last, texts, kHeadingEmptyRow);
         lowered.insert(lowered.end(), more.begin(), more.end());
-        in = pageInputs(sheet, area, blocks, mayTurn);
-        if (std::optional<int> one = fitting.onePage(in))
-            return *one;
-        if (pagesAt(chosen, true).pages.size() < before.pages.size() &&
-            pagesAt(chosen, false).pages.size() <= parted)
-            return chosen;
+        if (pages(true).pages.size() < before.pages.size() && pages(false).pages.size() <= parted)
+            return true;
     }
     for (const auto& [row, height] : lowered)
         sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
-    return chosen;
+    return false;
+}
+
+// The scale chosen for the sheet, `chosen`, with the heading's rows lowered where it holds the
+// first page alone (lowerHeadingRows): the larger one at which one page then holds the sheet,
+// if any.
+int headingWithFirstBlocks(xl::Worksheet& sheet, const TextFitting& fitting,
+                           const std::vector<ShownText>& texts, const std::vector<xl::Rect>& blocks,
+                           bool mayTurn, int chosen) {
+    const auto rowsAt = [&](const PageInputs& in) {
+        return fitting.atZoom(in, chosen);
+    };
+    if (!lowerHeadingRows(sheet, blocks, texts, mayTurn, chosen, rowsAt))
+        return chosen;
+    return fitting.onePage(pageInputs(sheet, boundsOf(blocks), blocks, mayTurn)).value_or(chosen);
 }
 
 } // namespace
@@ -1105,6 +1115,13 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         if (height > sheet.rowHeight(row))
             sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
     return chosen;
+}
+
+bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                              const std::vector<ShownText>& texts, int zoom) {
+    hideEmptyColumns(sheet, boundsOf(blocks), blocks);
+    return lowerHeadingRows(sheet, blocks, texts, false, zoom,
+                            [](const PageInputs& in) { return in; });
 }
 
 PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,

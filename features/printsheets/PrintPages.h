@@ -133,6 +133,14 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn = false, bool joinsCounted = false);
 
+// Where the sheet laid on paper at `zoom` as it stands holds a short band of rows alone on its
+// first page (a heading above blocks that fill the page after it), the rows of the band and the
+// row below it that hold no text lowered, then those of the blocks too, where the sheet so takes
+// fewer pages at `zoom`; else every row keeps its height. Returns whether rows were lowered. For a
+// sheet whose scale is settled after fitTextsToPaper.
+bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                              const std::vector<ShownText>& texts, int zoom);
+
 // The height the row of `text` takes where the sheet prints at `zoom`: its line's, or, where one
 // line of the text that shrinks prints too small there, the lines fitTextsToPaper gives it
 // (`name`: it is a guest's name).
