@@ -1033,7 +1033,8 @@ bool firstPageAlone(const PageInputs& in, const PagePlan& plan) {
 
 // Where the sheet's first page at `zoom` holds a heading alone (firstPageAlone), the rows of the
 // heading and of the row below it that hold no text lowered to kHeadingEmptyRow where the sheet
-// then takes fewer pages at `zoom` (as they join, and no more before the joins); else the rows of
+// then takes fewer pages at `zoom` (as they join, and no more before the joins) of the same paper
+// in the same orientation, the heading no longer alone on its page; else the rows of
 // the blocks too. Where neither takes fewer pages, the rows keep their heights. `rowsAt` gives the
 // inputs' rows as they print at the scale. Returns whether rows were lowered.
 template <typename RowsAt>
@@ -1056,7 +1057,11 @@ bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         const std::vector<std::pair<int, double>> more =
             lowerTextlessRows(sheet, area.top, last, texts, kHeadingEmptyRow);
         lowered.insert(lowered.end(), more.begin(), more.end());
-        if (pages(true).pages.size() < before.pages.size() && pages(false).pages.size() <= parted)
+        const PagePlan after = pages(true);
+        if (after.pages.size() < before.pages.size() && after.paper == before.paper &&
+            after.turned == before.turned &&
+            !firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), after) &&
+            pages(false).pages.size() <= parted)
             return true;
     }
     for (const auto& [row, height] : lowered)
