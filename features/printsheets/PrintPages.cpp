@@ -85,6 +85,8 @@ int sparingEnd(const std::vector<double>& sizes, const std::vector<int>& crossed
 
 // A page that carries less than this share of its length is one the measures call sparse.
 constexpr double kLeastPageShare = 0.25;
+// A row that holds no text, lowered to let a heading share a page with the blocks below it.
+constexpr double kHeadingEmptyRow = 4.5;
 
 // The last place from `start` within `capacity` where no span crosses (-1 where none does), and
 // the last place the capacity reaches.
@@ -330,6 +332,14 @@ public:
 
     const std::vector<FittedText>& texts() const { return fitted_; }
     int lowest() const { return lowest_; }
+
+    // The inputs as the sheet prints at `zoom`: the rows of the texts that take more lines there
+    // grown.
+    PageInputs atZoom(PageInputs in, int zoom) const {
+        in.rowHeights = heightsAt(in, zoom);
+        in.readableZoom = zoom;
+        return in;
+    }
 
     // The largest scale at which the blocks fit one page of the first paper that holds them.
     std::optional<int> onePage(const PageInputs& in) const {
@@ -1005,6 +1015,76 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
     return std::max(1.0, width - kCellPadding) / std::max(0.5, printing::textEms(text));
 }
 
+namespace {
+
+// Whether the first page of `plan` is a band of rows on its own (no page beside it) carrying
+// under a quarter of a page's length: a heading above blocks that fill the page after it.
+bool firstPageAlone(const PageInputs& in, const PagePlan& plan) {
+    if (plan.pages.size() < 2 || plan.pages[1].top <= plan.pages[0].bottom)
+        return false;
+    const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+        return p.size == plan.paper && p.turned == plan.turned;
+    });
+    const xl::Rect& first = plan.pages.front();
+    return paper != in.papers.end() &&
+           sum(in.rowHeights, first.top - in.area.top, first.bottom - in.area.top) <
+               kLeastPageShare * paper->height * 100 / plan.zoom;
+}
+
+// Where the sheet's first page at `zoom` holds a heading alone (firstPageAlone), the rows of the
+// heading and of the row below it that hold no text lowered to kHeadingEmptyRow where the sheet
+// then takes fewer pages at `zoom` (as they join, and no more before the joins) of the same paper
+// in the same orientation, the heading no longer alone on its page; else the rows of
+// the blocks too. Where neither takes fewer pages, the rows keep their heights. `rowsAt` gives the
+// inputs' rows as they print at the scale. Returns whether rows were lowered.
+template <typename RowsAt>
+bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                      const std::vector<ShownText>& texts, bool mayTurn, int zoom,
+                      const RowsAt& rowsAt) {
+    const xl::Rect area = boundsOf(blocks);
+    const auto pages = [&](bool joins) {
+        PageInputs at = rowsAt(pageInputs(sheet, area, blocks, mayTurn));
+        at.readableZoom = zoom;
+        at.joinsPages = joins;
+        return planPages(at);
+    };
+    const PagePlan before = pages(true);
+    if (!firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), before))
+        return false;
+    const std::size_t parted = pages(false).pages.size();
+    std::vector<std::pair<int, double>> lowered;
+    for (const int last : {before.pages[1].top - 1, area.bottom}) {
+        const std::vector<std::pair<int, double>> more =
+            lowerTextlessRows(sheet, area.top, last, texts, kHeadingEmptyRow);
+        lowered.insert(lowered.end(), more.begin(), more.end());
+        const PagePlan after = pages(true);
+        if (after.pages.size() < before.pages.size() && after.paper == before.paper &&
+            after.turned == before.turned &&
+            !firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), after) &&
+            pages(false).pages.size() <= parted)
+            return true;
+    }
+    for (const auto& [row, height] : lowered)
+        sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
+    return false;
+}
+
+// The scale chosen for the sheet, `chosen`, with the heading's rows lowered where it holds the
+// first page alone (lowerHeadingRows): the larger one at which one page then holds the sheet,
+// if any.
+int headingWithFirstBlocks(xl::Worksheet& sheet, const TextFitting& fitting,
+                           const std::vector<ShownText>& texts, const std::vector<xl::Rect>& blocks,
+                           bool mayTurn, int chosen) {
+    const auto rowsAt = [&](const PageInputs& in) {
+        return fitting.atZoom(in, chosen);
+    };
+    if (!lowerHeadingRows(sheet, blocks, texts, mayTurn, chosen, rowsAt))
+        return chosen;
+    return fitting.onePage(pageInputs(sheet, boundsOf(blocks), blocks, mayTurn)).value_or(chosen);
+}
+
+} // namespace
+
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn, bool joinsCounted) {
@@ -1019,7 +1099,9 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         in = pageInputs(sheet, area, blocks, mayTurn);
         zoom = fitting.onePage(in);
     }
-    const int chosen = zoom ? *zoom : fitting.fewestPages(in, joinsCounted);
+    const int chosen = zoom ? *zoom
+                            : headingWithFirstBlocks(sheet, fitting, texts, blocks, mayTurn,
+                                                     fitting.fewestPages(in, joinsCounted));
 
     // The texts that take more lines at the chosen scale, and their rows.
     std::map<int, double> grown;
@@ -1038,6 +1120,13 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         if (height > sheet.rowHeight(row))
             sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
     return chosen;
+}
+
+bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                              const std::vector<ShownText>& texts, int zoom) {
+    hideEmptyColumns(sheet, boundsOf(blocks), blocks);
+    return lowerHeadingRows(sheet, blocks, texts, false, zoom,
+                            [](const PageInputs& in) { return in; });
 }
 
 PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,

@@ -125,9 +125,21 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // (layOnPaper's). With `joinsCounted`, a sheet of several pages counts each scale's pages as
 // planPages joins those carrying little (a sheet that places nothing over its blocks after);
 // else before the joins, which then decide only between scales of as many pages.
+// Where the first page of a sheet of several then holds a short band of rows alone (a heading
+// above blocks that fill the next page), the rows of that band that hold no text are lowered, and
+// then those of the blocks too, where the sheet so takes fewer pages at the scale chosen: the
+// heading shares the page of the first blocks.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     const std::vector<ShownText>& texts, const std::vector<xl::Rect>& names,
                     bool mayTurn = false, bool joinsCounted = false);
+
+// Where the sheet laid on paper at `zoom` as it stands holds a short band of rows alone on its
+// first page (a heading above blocks that fill the page after it), the rows of the band and the
+// row below it that hold no text lowered, then those of the blocks too, where the sheet so takes
+// fewer pages at `zoom`; else every row keeps its height. Returns whether rows were lowered. For a
+// sheet whose scale is settled after fitTextsToPaper.
+bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
+                              const std::vector<ShownText>& texts, int zoom);
 
 // The height the row of `text` takes where the sheet prints at `zoom`: its line's, or, where one
 // line of the text that shrinks prints too small there, the lines fitTextsToPaper gives it

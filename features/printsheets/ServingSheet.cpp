@@ -512,6 +512,7 @@ LaidOut layOut(const ServingBuild& build) {
     keepHeadingsReadable(build, zoom);
     narrowGapsToPage(build, zoom);
     narrowHeaderToPage(build, zoom);
+    headingOnFirstBlocksPage(sheet, build.printed, build.texts, zoom);
     const PagePlan plan = layOnPaper(sheet, build.printed, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });

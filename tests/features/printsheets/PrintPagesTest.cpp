@@ -6,6 +6,7 @@
 
 #include "workbook/printing/PrintedPage.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -279,6 +280,72 @@ TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     EXPECT_EQ(columnsToHide({1, 3, 22, 22}, blocks), (std::vector<std::pair<int, int>>{{11, 14}}));
     EXPECT_EQ(columnsToHide({1, 3, 22, 24}, {{1, 3, 2, 3}, {1, 24, 2, 24}}),
               (std::vector<std::pair<int, int>>{{5, 23}}));
+}
+
+// A heading (rows 1-6: two lines of text between rows that hold none, 35 points each) above two
+// tables, each a page's length less `room` (rows of text 50 points high), a 20-point row apart:
+// at the one readable scale (its texts at 6.2 points) the heading and the first table exceed a
+// page as the rows stand. Where lowering the heading's empty rows makes room, the heading shares
+// the first table's page; else the rows stay and the heading keeps its page. The same whether
+// the scale is chosen by the page fitting or settled before (headingOnFirstBlocksPage).
+TEST(HeadingOnPaper, TheHeadingSharesTheFirstTablesPageWhereItsEmptyRowsLowerMakeRoom) {
+    const struct {
+        const char* what;
+        double room; // the page's length less a table's
+        std::size_t pages;
+        double emptyRow; // the heading's rows without text after
+    } cases[] = {
+        {"room for the lowered heading", 70, 2, 4.5},
+        {"no room even so", 30, 3, 35},
+    };
+    for (const auto& c : cases)
+        for (const bool settled : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(settled ? "scale settled" : "scale fitted");
+            xl::Application app;
+            const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+            xl::Worksheet& sheet = *book->sheet(1);
+            const double page = printing::printedPage(sheet.pageSetup())->height;
+            const int tableRows = int((page - c.room) / 50);
+            const double lastRow = page - c.room - 50 * (tableRows - 1);
+            const auto text = [&](int row, const QString& value) {
+                sheet.cells(row, 1).setValue(value);
+                sheet.cells(row, 1).font().setSize(6.2);
+            };
+            sheet.rows(u"1:6"_s).setRowHeight(35);
+            for (const int row : {1, 4}) {
+                sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(12);
+                text(row, u"挙式日"_s);
+            }
+            sheet.rows(u"7:7"_s).setRowHeight(20);
+            const int firstTable = 8;
+            const int secondTable = firstTable + tableRows + 1;
+            sheet.rows(u"%1:%1"_s.arg(secondTable - 1)).setRowHeight(20);
+            for (const int top : {firstTable, secondTable})
+                for (int row = top; row < top + tableRows; ++row) {
+                    sheet.rows(u"%1:%1"_s.arg(row))
+                        .setRowHeight(row == top + tableRows - 1 ? lastRow : 50);
+                    text(row, u"山田 様"_s);
+                }
+            const std::vector<xl::Rect> blocks{{1, 1, 6, 4},
+                                               {firstTable, 1, firstTable + tableRows - 1, 4},
+                                               {secondTable, 1, secondTable + tableRows - 1, 4}};
+            const std::vector<ShownText> texts = shownTexts(sheet, blocks);
+            int zoom = 100;
+            if (settled)
+                EXPECT_EQ(headingOnFirstBlocksPage(sheet, blocks, texts, zoom), c.pages == 2);
+            else
+                zoom = fitTextsToPaper(sheet, blocks, texts, {});
+            EXPECT_EQ(zoom, 100);
+            const PagePlan plan = layOnPaper(sheet, blocks, zoom);
+            ASSERT_EQ(plan.pages.size(), c.pages);
+            EXPECT_EQ(plan.pages.front().contains(blocks[1]), c.pages == 2);
+            for (const int row : {2, 3, 5, 6})
+                EXPECT_DOUBLE_EQ(sheet.rowHeight(row), c.emptyRow) << row;
+            // The rows that hold text keep their heights.
+            EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 12);
+            EXPECT_DOUBLE_EQ(sheet.rowHeight(firstTable), 50);
+        }
 }
 
 // A sheet of one block, 30 columns by 30 rows, whose cell B2 (over B2:F2) shows a title of 24
