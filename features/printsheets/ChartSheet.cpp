@@ -272,7 +272,8 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositio
 }
 
 // A table's chart parts: each template pasted without its borders, named, its heading in the
-// name font and its seat lines, each merged over the columns its seat has, in the chosen fonts.
+// name font and its seat lines, each merged over the columns its seat has, in the chosen fonts,
+// shrinking to fit.
 void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
                      const BuildOptions& options) {
     for (const ChartPart& part : plan.parts) {
@@ -292,6 +293,14 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
                     .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
             cell.setFormulaR1C1(line.formulaR1C1);
+            // Every line shrinks to its cells from the left, as the template's own seat lines do:
+            // a line that stands in another of the template's cells (design 0's right seats) took
+            // that cell's format, which neither shrinks nor wraps, and printed cut at the block's
+            // edge.
+            cell.setHorizontalAlignment(xl::HAlign::Left);
+            cell.setVerticalAlignment(xl::VAlign::Center);
+            cell.setWrapText(false);
+            cell.setShrinkToFit(true);
             const FontGroup group =
                 line.font == LineFont::Name ? FontGroup::Name : FontGroup::TitleAndReading;
             applyFont(cell, options.fonts[int(group)], group);
@@ -352,7 +361,8 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
 }
 
 // A single table's drawing fills the columns between its seat lines (as far as the block's rows
-// reach below it), its labels with it, so that the table and its name read beside the names. The
+// reach below it), its labels with it, so that the table and its name read beside the names; one
+// wider than those columns shrinks to them. The
 // drawing of a table linked across stands below its parts and keeps its size.
 void fitDrawingToItsColumns(xl::Worksheet& sheet, const SheetPositions& at,
                             const ChartTable& plan) {
@@ -361,10 +371,13 @@ void fitDrawingToItsColumns(xl::Worksheet& sheet, const SheetPositions& at,
     xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
     const xl::Rect& free = plan.markArea;
+    const double across = at.width(free) * kDrawingShare / drawing.width();
+    // One wider than its strip shrinks to it, clear of the right seats' lines.
     const double factor =
-        std::min(at.width(free) * kDrawingShare / drawing.width(),
-                 (at.top(free) + at.height(free) - drawing.top()) / drawing.height());
-    if (factor <= 1)
+        across < 1
+            ? across
+            : std::min(across, (at.top(free) + at.height(free) - drawing.top()) / drawing.height());
+    if (factor <= 1 && across >= 1)
         return;
     drawing.setWidth(drawing.width() * factor);
     drawing.setHeight(drawing.height() * factor);
