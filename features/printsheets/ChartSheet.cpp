@@ -1,6 +1,7 @@
 #include "features/printsheets/ChartSheet.h"
 
 #include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/SheetPositions.h"
@@ -65,11 +66,11 @@ constexpr int kClosedUpTables = 15;
 constexpr double kLoweredRow = 4.5;
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
-// LibreOffice fits a shrinking line into up to this much less width than the page fitting
-// estimates (a ten-column name printed 7.9 points where 8.5 were estimated). Allowed for on
-// charts of more tables than one page is meant for: on a chart of one page's tables, the names
-// it moves to two lines took the chart from one page to four or five.
-constexpr double kShrinkingSlack = 1.12;
+// LibreOffice fits a shrinking line into up to kNarrowerFitSlack less width than the page fitting
+// estimates. Allowed for in the choice of the scale on charts of more tables than one page is
+// meant for: on a chart of one page's tables, the names it moved to two lines took the chart from
+// one page to four or five; that chart allows for it once its scale is chosen
+// (allowForNarrowerFit), where that costs no page.
 
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
@@ -885,7 +886,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     std::vector<ShownText> texts = shownTexts(sheet, printed);
     if (int(arrangement.tables.size()) > kClosedUpTables)
         for (ShownText& t : texts)
-            t.shrinkSlack = kShrinkingSlack;
+            t.shrinkSlack = kNarrowerFitSlack;
     fitRowsToText(sheet, texts);
     // A principal's long name, stacked down its rows, shrinks from the planner's size until it
     // fits them: LibreOffice cuts stacked text at both ends rather than shrink it.
@@ -911,6 +912,13 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                 sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
         }
     }
+    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables)
+        readable = allowForNarrowerFit(
+            sheet, texts, names, readable,
+            [&](int zoom) { return planOnPaper(sheet, textBlocks, zoom, mayTurn).pages.size(); },
+            [&](const std::vector<ShownText>& allowing) {
+                return fitTextsToPaper(sheet, printed, allowing, names, mayTurn);
+            });
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
     std::vector<MarkBox> markBoxes;
