@@ -899,13 +899,18 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const std::vector<xl::Rect> textBlocks = printed;
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
-    // lines where one page then holds it, and its scale is chosen again.
-    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty() &&
-        planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() > 1) {
+    // lines where one page then holds it, or where it then takes fewer pages at its readable
+    // scale, and its scale is chosen again.
+    const bool mayLower =
+        !joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty();
+    if (const std::size_t pagesBefore =
+            mayLower ? planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() : 1;
+        pagesBefore > 1) {
         const xl::Rect tables = boundsOf(tableAreas);
         const std::vector<std::pair<int, double>> lowered =
             lowerTextlessRows(sheet, tables.top, tables.bottom, texts, kLoweredRow);
-        if (onePageZoom(sheet, printed, texts, names, mayTurn)) {
+        if (onePageZoom(sheet, printed, texts, names, mayTurn) ||
+            planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() < pagesBefore) {
             readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
         } else {
             for (const auto& [row, height] : lowered)

@@ -608,6 +608,38 @@ INSTANTIATE_TEST_SUITE_P(
                                        false, true}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });
 
+// Nine tables of forty seats in the design of five rows a seat pair: no page up to A3 holds them,
+// lowered or not. Their empty rows between the seat lines stood as high as before where lowering
+// them took the chart onto fewer pages but not one; they are lowered where they save pages
+// (docs/decisions.md, "A chart that no page holds lowers the room between its seat lines").
+class ManySeatsOnSeveralPages : public PrintFixture {
+protected:
+    ManySeatsOnSeveralPages()
+        : PrintFixture(event()) {}
+
+    static FixtureEvent event() {
+        FixtureEvent shape = packedEvent(9, 3, 40);
+        shape.designCode = 12;
+        return shape;
+    }
+};
+
+TEST_F(ManySeatsOnSeveralPages, TheRoomBetweenTheSeatLinesIsLoweredWhereThatSavesPages) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    const QStringList pages = chart.pageSetup().printArea().split(u',');
+    ASSERT_GT(pages.size(), 1) << "one page holds the chart";
+    EXPECT_LE(pages.size(), 6);
+    // Each pair's rows from the block's third: title, empty, name, empty, empty.
+    const xl::Rect block = chart.range(u"PrintTblArea1"_s).rect();
+    int lowered = 0;
+    for (int row = block.top + 2; row <= block.bottom; ++row)
+        if (chart.rowHeight(row) < 5)
+            ++lowered;
+    EXPECT_GE(lowered, 2 * 20) << "the empty rows of the table's twenty pairs lowered";
+}
+
 // Design 0's block is 21 columns wide: its right seats' lines stood under the drawing in a cell of
 // the template that neither shrinks nor wraps (long names cut at the block's edge), then in six
 // columns right of the drawing's five (long names broken inside the name). Every seat line with a
