@@ -362,8 +362,7 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
 }
 
 // A single table's drawing fills the columns between its seat lines (as far as the block's rows
-// reach below it), its labels with it, so that the table and its name read beside the names; one
-// wider than those columns shrinks to them. The
+// reach below it), its labels with it, so that the table and its name read beside the names. The
 // drawing of a table linked across stands below its parts and keeps its size.
 void fitDrawingToItsColumns(xl::Worksheet& sheet, const SheetPositions& at,
                             const ChartTable& plan) {
@@ -372,13 +371,10 @@ void fitDrawingToItsColumns(xl::Worksheet& sheet, const SheetPositions& at,
     xl::drawing::Shape drawing =
         sheet.shapes().item(texts::kDrawingPrefix.toString() + QString::number(plan.number));
     const xl::Rect& free = plan.markArea;
-    const double across = at.width(free) * kDrawingShare / drawing.width();
-    // One wider than its strip shrinks to it, clear of the right seats' lines.
     const double factor =
-        across < 1
-            ? across
-            : std::min(across, (at.top(free) + at.height(free) - drawing.top()) / drawing.height());
-    if (factor <= 1 && across >= 1)
+        std::min(at.width(free) * kDrawingShare / drawing.width(),
+                 (at.top(free) + at.height(free) - drawing.top()) / drawing.height());
+    if (factor <= 1)
         return;
     drawing.setWidth(drawing.width() * factor);
     drawing.setHeight(drawing.height() * factor);
