@@ -66,12 +66,6 @@ constexpr int kClosedUpTables = 15;
 constexpr double kLoweredRow = 4.5;
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
-// LibreOffice fits a shrinking line into up to kNarrowerFitSlack less width than the page fitting
-// estimates. Allowed for in the choice of the scale on charts of more tables than one page is
-// meant for: on a chart of one page's tables, the names it moved to two lines took the chart from
-// one page to four or five; that chart allows for it once its scale is chosen
-// (allowForNarrowerFit), where that costs no page.
-
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
     book.edited->names().addR1C1(name, areaReference(sheet.name(), rect));
@@ -880,6 +874,11 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
     std::vector<ShownText> texts = shownTexts(sheet, printed);
+    // LibreOffice fits a shrinking line into up to kNarrowerFitSlack less width than the page
+    // fitting estimates. Allowed for in the choice of the scale on charts of more tables than one
+    // page is meant for: on a chart of one page's tables, the names it moved to two lines took the
+    // chart from one page to four or five; that chart allows for it once its scale is chosen
+    // (allowForNarrowerFit, below), where that costs no page.
     if (int(arrangement.tables.size()) > kClosedUpTables)
         for (ShownText& t : texts)
             t.shrinkSlack = kNarrowerFitSlack;
