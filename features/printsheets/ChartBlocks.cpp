@@ -15,13 +15,27 @@ namespace {
 using seatblocks::BlockGeometry;
 using seatblocks::Side;
 
-// The drawing's column from the block's first, and the columns it has before the right seat's
-// line.
-constexpr int kDrawingColumnOffset = 10;
-constexpr int kDrawingColumns = 5;
-// The seat lines' columns from the block's first: the left seats' and the right seats'.
-constexpr int kLeftLineColumn = 1;
-constexpr int kRightLineColumn = kDrawingColumnOffset + kDrawingColumns;
+// The columns of a print block, from its first: the left seats' lines, then the drawing's strip,
+// then the right seats' lines up to the block's edge. The 25-column blocks keep five columns for
+// the drawing and give the right seats ten; design 0's block is four columns narrower, and its
+// strip of three columns leaves the right seats eight, as wide as the left seats' nine less one
+// (a strip of five left them six, and their long names broke inside the name).
+struct BlockColumns {
+    int leftLine = 1;
+    int drawing = 10;
+    int drawingColumns = 5;
+    int rightLine() const { return drawing + drawingColumns; }
+};
+
+BlockColumns blockColumns(const BlockGeometry& g) {
+    BlockColumns columns;
+    constexpr int kLeftLineColumns = 9;
+    constexpr int kNarrowestRightLine = kLeftLineColumns - 1;
+    columns.drawing = columns.leftLine + kLeftLineColumns;
+    columns.drawingColumns =
+        std::min(5, g.templateColumns() - columns.drawing - kNarrowestRightLine);
+    return columns;
+}
 
 QString quotedSheet(const QString& sheet) {
     QString quoted = sheet;
@@ -39,6 +53,7 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::Cel
     // The print template's pairs are apart as far as the seat-input sheet's, or the formulas
     // carry each pair's row offset.
     const bool explicitRow = printRows != g.pairRows();
+    const BlockColumns columns = blockColumns(g);
     std::vector<SeatLine> lines;
     lines.reserve(std::size_t(pairs) * 4);
     for (int i = 1; i <= pairs; ++i) {
@@ -47,14 +62,13 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::Cel
         const int seatPairRow = seat.row + g.pairRowOffset(i);
         for (Side side : {Side::Left, Side::Right}) {
             const seatblocks::SeatCells cells = g.seatCells(side);
-            // The block's second and sixteenth columns, whatever the design: design 0's right
-            // seats stand further left on the seat-input sheet, and a line there would run under
-            // the drawing (columns 11 to 15).
+            // The columns of blockColumns, whatever the design: design 0's right seats stand
+            // further left on the seat-input sheet, and a line there would run under the
+            // drawing. The left seat's line reaches up to the drawing, the right seat's to the
+            // block's edge.
             const int column =
-                print.column + (side == Side::Left ? kLeftLineColumn : kRightLineColumn);
-            // The left seat's line reaches up to the drawing, the right seat's to the block's
-            // edge.
-            const int lastColumn = side == Side::Left ? print.column + kDrawingColumnOffset - 1
+                print.column + (side == Side::Left ? columns.leftLine : columns.rightLine());
+            const int lastColumn = side == Side::Left ? print.column + columns.drawing - 1
                                                       : print.column + g.templateColumns() - 1;
             const auto line = [&](int row, const seatblocks::BlockOffset& source, LineFont font) {
                 lines.push_back({{row, column},
@@ -120,10 +134,11 @@ int drawingRow(int designCode, int seats, double r) {
 }
 
 // The drawing's columns of a block, up to the right seat's line, over the seat lines' rows.
-xl::Rect markArea(const ChartPart& part) {
+xl::Rect markArea(const BlockGeometry& g, const ChartPart& part) {
     const xl::Rect& block = part.area;
-    const int column = part.origin.column + kDrawingColumnOffset;
-    return {block.top + 2, column, block.bottom, column + kDrawingColumns - 1};
+    const BlockColumns columns = blockColumns(g);
+    const int column = part.origin.column + columns.drawing;
+    return {block.top + 2, column, block.bottom, column + columns.drawingColumns - 1};
 }
 
 } // namespace
@@ -346,8 +361,9 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
     if (link.type != seatblocks::LinkType::Across) {
         t.parts.push_back(part(in, table, 1, false));
         const xl::CellPos o = t.parts.front().origin;
-        t.drawingCell = {drawingRow(g.designCode(), seats, o.row), o.column + kDrawingColumnOffset};
-        t.markArea = markArea(t.parts.front());
+        t.drawingCell = {drawingRow(g.designCode(), seats, o.row),
+                         o.column + blockColumns(g).drawing};
+        t.markArea = markArea(g, t.parts.front());
         return t;
     }
     for (int k = 1; k <= link.count; ++k)
@@ -360,10 +376,10 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
                                    ? o.row + 3 + 3.0 * seats / 4
                                    : o.row + 3 + double(g.pairRows()) * seats / 2 - 5.0 * seats / 4;
     const int r = roundHalfEven(rowArgument);
-    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + kDrawingColumnOffset};
+    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + blockColumns(g).drawing};
     // The link's drawing stands below its parts; its copy mark takes the first part's free
     // columns between the seat lines, as wide as a single table's.
-    t.markArea = markArea(t.parts.front());
+    t.markArea = markArea(g, t.parts.front());
     return t;
 }
 

@@ -59,9 +59,10 @@ struct ChartTable {
     int number = 0;
     std::vector<ChartPart> parts;
     xl::CellPos drawingCell; // the copied drawing's top-left cell
-    // Where the table's copy mark may lie: the drawing's five columns between the seat lines, over
-    // the rows of the seat lines, which no seat line reaches into; for a table linked across, whose
-    // drawing stands below its parts, those of its first part.
+    // Where the table's copy mark may lie: the drawing's columns between the seat lines (five,
+    // three in design 0's narrower block), over the rows of the seat lines, which no seat line
+    // reaches into; for a table linked across, whose drawing stands below its parts, those of its
+    // first part.
     xl::Rect markArea{0, 0, 0, 0};
 };
 

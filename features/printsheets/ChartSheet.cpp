@@ -1,6 +1,7 @@
 #include "features/printsheets/ChartSheet.h"
 
 #include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/SheetPositions.h"
@@ -65,12 +66,6 @@ constexpr int kClosedUpTables = 15;
 constexpr double kLoweredRow = 4.5;
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
-// LibreOffice fits a shrinking line into up to this much less width than the page fitting
-// estimates (a ten-column name printed 7.9 points where 8.5 were estimated). Allowed for on
-// charts of more tables than one page is meant for: on a chart of one page's tables, the names
-// it moves to two lines took the chart from one page to four or five.
-constexpr double kShrinkingSlack = 1.12;
-
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
              const xl::Rect& rect) {
     book.edited->names().addR1C1(name, areaReference(sheet.name(), rect));
@@ -272,7 +267,8 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositio
 }
 
 // A table's chart parts: each template pasted without its borders, named, its heading in the
-// name font and its seat lines, each merged over the columns its seat has, in the chosen fonts.
+// name font and its seat lines, each merged over the columns its seat has, in the chosen fonts,
+// shrinking to fit.
 void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
                      const BuildOptions& options) {
     for (const ChartPart& part : plan.parts) {
@@ -292,6 +288,14 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
                     .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
             cell.setFormulaR1C1(line.formulaR1C1);
+            // Every line shrinks to its cells from the left, as the template's own seat lines do:
+            // a line that stands in another of the template's cells (design 0's right seats) took
+            // that cell's format, which neither shrinks nor wraps, and printed cut at the block's
+            // edge.
+            cell.setHorizontalAlignment(xl::HAlign::Left);
+            cell.setVerticalAlignment(xl::VAlign::Center);
+            cell.setWrapText(false);
+            cell.setShrinkToFit(true);
             const FontGroup group =
                 line.font == LineFont::Name ? FontGroup::Name : FontGroup::TitleAndReading;
             applyFont(cell, options.fonts[int(group)], group);
@@ -870,9 +874,14 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
     std::vector<ShownText> texts = shownTexts(sheet, printed);
+    // LibreOffice fits a shrinking line into up to kNarrowerFitSlack less width than the page
+    // fitting estimates. Allowed for in the choice of the scale on charts of more tables than one
+    // page is meant for: on a chart of one page's tables, the names it moved to two lines took the
+    // chart from one page to four or five; that chart allows for it once its scale is chosen
+    // (allowForNarrowerFit, below), where that costs no page.
     if (int(arrangement.tables.size()) > kClosedUpTables)
         for (ShownText& t : texts)
-            t.shrinkSlack = kShrinkingSlack;
+            t.shrinkSlack = kNarrowerFitSlack;
     fitRowsToText(sheet, texts);
     // A principal's long name, stacked down its rows, shrinks from the planner's size until it
     // fits them: LibreOffice cuts stacked text at both ends rather than shrink it.
@@ -885,19 +894,31 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const std::vector<xl::Rect> textBlocks = printed;
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
-    // lines where one page then holds it, and its scale is chosen again.
-    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty() &&
-        planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() > 1) {
+    // lines where one page then holds it, or where it then takes fewer pages at its readable
+    // scale, and its scale is chosen again.
+    const bool mayLower =
+        !joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty();
+    if (const std::size_t pagesBefore =
+            mayLower ? planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() : 1;
+        pagesBefore > 1) {
         const xl::Rect tables = boundsOf(tableAreas);
         const std::vector<std::pair<int, double>> lowered =
             lowerTextlessRows(sheet, tables.top, tables.bottom, texts, kLoweredRow);
-        if (onePageZoom(sheet, printed, texts, names, mayTurn)) {
+        if (onePageZoom(sheet, printed, texts, names, mayTurn) ||
+            planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() < pagesBefore) {
             readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
         } else {
             for (const auto& [row, height] : lowered)
                 sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
         }
     }
+    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables)
+        readable = allowForNarrowerFit(
+            sheet, texts, names, readable,
+            [&](int zoom) { return planOnPaper(sheet, textBlocks, zoom, mayTurn).pages.size(); },
+            [&](const std::vector<ShownText>& allowing) {
+                return fitTextsToPaper(sheet, printed, allowing, names, mayTurn);
+            });
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
     std::vector<MarkBox> markBoxes;

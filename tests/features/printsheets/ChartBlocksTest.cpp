@@ -241,15 +241,16 @@ TEST(ChartSeatLines, OneRowDesignReadsTheTitleAndNameLinesOfTheSameRow) {
     EXPECT_EQ(lines[19].cell, (xl::CellPos{34, 18}));
 }
 
-// The copy mark keeps to the drawing's five columns, between the seat lines, over the seat lines'
-// rows; a table linked across, whose drawing stands below its parts, to its first part's (a mark
-// kept to that drawing printed its words under 6 points: decisions.md, "A table linked across
-// takes its copy mark between its first part's seat lines").
+// The copy mark keeps to the drawing's columns (five, three in design 0), between the seat lines,
+// over the seat lines' rows; a table linked across, whose drawing stands below its parts, to its
+// first part's (a mark kept to that drawing printed its words under 6 points: decisions.md, "A
+// table linked across takes its copy mark between its first part's seat lines").
 TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
     for (const ChartCase& c :
          {ChartCase{"design 1", 1, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
           // Design 0's right seats stand three columns further left on the seat-input sheet;
-          // their lines stand in the sixteenth column all the same.
+          // their lines stand right of the drawing all the same, which keeps three columns of
+          // the narrower block (the checks below).
           ChartCase{"design 0", 0, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}},
           ChartCase{"design 11, reading row, shifted",
                     11,
@@ -270,7 +271,7 @@ TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
         const xl::Rect& mark = t.markArea;
         const xl::Rect& block = t.parts.front().area;
         EXPECT_EQ(mark.left, t.drawingCell.column) << c.what;
-        EXPECT_EQ(mark.columnCount(), 5) << c.what;
+        EXPECT_EQ(mark.columnCount(), c.design == 0 ? 3 : 5) << c.what;
         EXPECT_EQ(mark.top, block.top + 2) << c.what;
         EXPECT_EQ(mark.bottom, block.bottom) << c.what;
         for (const SeatLine& line : t.parts.front().lines) {
@@ -297,6 +298,42 @@ TEST(ChartCopyMark, ItsColumnsLieBetweenTheSeatLines) {
                                     line.lastColumn};
                 EXPECT_FALSE(span.intersects(mark)) << c.what;
             }
+    }
+}
+
+// Both seats' lines are wide enough for a long name: the right seat's at most a column narrower
+// than the left seat's nine. Design 0's block is four columns narrower than the others; with the
+// drawing's five columns its right seats kept six and broke their long names inside the name
+// (decisions.md, "Design 0's right seats' lines are as wide as the left seats' and shrink like
+// them").
+TEST(ChartSeatLines, EachSideHasTheColumnsOfALongName) {
+    struct WidthCase {
+        const char* what;
+        int design;
+        int rightFirst, rightLast; // from the block's first column
+        const char* rightFormula;  // the right seat's name line of pair 1
+    };
+    for (const WidthCase& c : {WidthCase{"design 0", 0, 13, 20, "='3.席次入力'!RC[-1]"},
+                               WidthCase{"design 1", 1, 15, 24, "='3.席次入力'!RC[-1]"},
+                               WidthCase{"design 14", 14, 15, 24, "='3.席次入力'!RC[-1]"}}) {
+        const ChartTable t =
+            planOf({"", c.design, 10, false, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
+        const ChartPart& part = t.parts.front();
+        const int first = part.origin.column;
+        const std::vector<SeatLine>& lines = part.lines;
+        ASSERT_EQ(lines.size(), 20U) << c.what;
+        const SeatLine& left = lines[1];
+        const SeatLine& right = lines[3];
+        ASSERT_EQ(left.font, LineFont::Name) << c.what;
+        ASSERT_EQ(right.font, LineFont::Name) << c.what;
+        EXPECT_EQ(left.cell.column - first, 1) << c.what;
+        EXPECT_EQ(left.lastColumn - first, 9) << c.what;
+        EXPECT_EQ(right.cell.column - first, c.rightFirst) << c.what;
+        EXPECT_EQ(right.lastColumn - first, c.rightLast) << c.what;
+        EXPECT_EQ(right.lastColumn, part.area.right) << c.what;
+        EXPECT_GE(right.lastColumn - right.cell.column, left.lastColumn - left.cell.column - 1)
+            << c.what;
+        EXPECT_EQ(chartText(right.formulaR1C1), c.rightFormula) << c.what;
     }
 }
 

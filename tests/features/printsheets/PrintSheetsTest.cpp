@@ -608,6 +608,95 @@ INSTANTIATE_TEST_SUITE_P(
                                        false, true}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });
 
+// Nine tables of forty seats in the design of five rows a seat pair: no page up to A3 holds them,
+// lowered or not. Their empty rows between the seat lines stood as high as before where lowering
+// them took the chart onto fewer pages but not one; they are lowered where they save pages
+// (docs/decisions.md, "A chart that no page holds lowers the room between its seat lines").
+class ManySeatsOnSeveralPages : public PrintFixture {
+protected:
+    ManySeatsOnSeveralPages()
+        : PrintFixture(event()) {}
+
+    static FixtureEvent event() {
+        FixtureEvent shape = packedEvent(9, 3, 40);
+        shape.designCode = 12;
+        return shape;
+    }
+};
+
+TEST_F(ManySeatsOnSeveralPages, TheRoomBetweenTheSeatLinesIsLoweredWhereThatSavesPages) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    const QStringList pages = chart.pageSetup().printArea().split(u',');
+    ASSERT_GT(pages.size(), 1) << "one page holds the chart";
+    EXPECT_LE(pages.size(), 6);
+    // Each pair's rows from the block's third: title, empty, name, empty, empty.
+    const xl::Rect block = chart.range(u"PrintTblArea1"_s).rect();
+    int lowered = 0;
+    for (int row = block.top + 2; row <= block.bottom; ++row)
+        if (chart.rowHeight(row) < 5)
+            ++lowered;
+    EXPECT_GE(lowered, 2 * 20) << "the empty rows of the table's twenty pairs lowered";
+}
+
+// Design 0's block is 21 columns wide: its right seats' lines stood under the drawing in a cell of
+// the template that neither shrinks nor wraps (long names cut at the block's edge), then in six
+// columns right of the drawing's five (long names broken inside the name). Every seat line with a
+// long name has eight columns at least, shrinks or wraps, and lies clear of every drawing
+// (docs/decisions.md, "Design 0's right seats' lines are as wide as the left seats' and shrink like
+// them").
+class DesignZeroChart : public PrintFixture {
+protected:
+    DesignZeroChart()
+        : PrintFixture(event()) {}
+
+    static FixtureEvent event() {
+        FixtureEvent shape = packedEvent(6, 3, 10);
+        shape.designCode = 0;
+        for (install::DemoGuest& g : shape.event.guests) {
+            g.name.surname = u"長宗我部"_s;
+            g.name.givenName = u"宗一郎"_s;
+        }
+        return shape;
+    }
+};
+
+TEST_F(DesignZeroChart, EverySeatLineHoldsItsLongNameClearOfTheDrawings) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    std::vector<QRectF> drawings;
+    for (int i = 1; i <= chart.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = chart.shapes().item(i);
+        if (shape.name().startsWith(texts::kDrawingPrefix))
+            drawings.push_back({shape.left(), shape.top(), shape.width(), shape.height()});
+    }
+    ASSERT_EQ(drawings.size(), 6U);
+    int lines = 0;
+    int rightOfADrawing = 0;
+    for (int row = 1; row <= 150; ++row) {
+        for (int column = 1; column <= 90; ++column) {
+            xl::Range cell = chart.cells(row, column);
+            if (!cell.hasFormula() || !cell.text().startsWith(u"長宗我部"_s))
+                continue;
+            ++lines;
+            const xl::Range merged = cell.mergeArea();
+            const QRectF box(merged.left(), merged.top(), merged.width(), merged.height());
+            const std::string at = cell.address().toStdString();
+            EXPECT_GE(merged.columnCount(), 8) << at;
+            EXPECT_TRUE(cell.shrinkToFit() || cell.wrapText()) << at;
+            for (const QRectF& d : drawings) {
+                EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(d)) << at;
+                if (d.top() < box.bottom() && box.top() < d.bottom() && d.right() <= box.left())
+                    ++rightOfADrawing;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 60);
+    EXPECT_GT(rightOfADrawing, 0) << "the right seats' lines stand right of their drawings";
+}
+
 } // namespace
 } // namespace printsheets::testing
 

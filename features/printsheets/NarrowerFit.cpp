@@ -1,0 +1,142 @@
+#include "features/printsheets/NarrowerFit.h"
+
+#include "workbook/printing/PrintedPage.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+// A wrapped text takes this much more width than its characters, for the places a line may not
+// break at (as the page fitting counts it).
+constexpr double kWrappedLineSlack = 1.15;
+
+// The cells of the texts and their rows as they stand, to put back.
+class TextCells {
+public:
+    TextCells(xl::Worksheet& sheet, const std::vector<ShownText>& texts)
+        : sheet_(sheet) {
+        for (const ShownText& t : texts) {
+            xl::Range cell = sheet.cells(t.area.top, t.area.left);
+            cells_.push_back(
+                {t.area.top, t.area.left, cell.wrapText(), cell.shrinkToFit(), cell.font().size()});
+            rows_.try_emplace(t.area.top, sheet.rowHeight(t.area.top));
+        }
+    }
+    void putBack() const {
+        for (const Cell& c : cells_) {
+            xl::Range cell = sheet_.cells(c.row, c.column);
+            cell.setWrapText(c.wraps);
+            cell.setShrinkToFit(c.shrinks);
+            cell.font().setSize(c.size);
+        }
+        for (const auto& [row, height] : rows_)
+            sheet_.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
+    }
+
+private:
+    struct Cell {
+        int row = 0;
+        int column = 0;
+        bool wraps = false;
+        bool shrinks = false;
+        double size = 0;
+    };
+    xl::Worksheet& sheet_;
+    std::vector<Cell> cells_;
+    std::map<int, double> rows_;
+};
+
+struct NarrowLine {
+    std::size_t text = 0; // its index in the texts
+    double size = 0;      // its least size, before the scale
+    int lines = 2;
+};
+
+// The texts that shrink to one line and read at `zoom` by the estimate but not in the narrower
+// room, with the size and the lines each takes.
+std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                                    const std::vector<xl::Rect>& names, int zoom) {
+    std::set<std::pair<int, int>> nameCells;
+    for (const xl::Rect& n : names)
+        nameCells.insert({n.top, n.left});
+    std::vector<NarrowLine> found;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const ShownText& t = texts[i];
+        if (!t.shrinks || t.downwards || t.area.rowCount() != 1 || t.text.isEmpty())
+            continue;
+        const xl::Range cell = sheet.cells(t.area.top, t.area.left);
+        if (cell.wrapText() || !cell.shrinkToFit())
+            continue; // taken to more lines by the scale's choice already
+        const bool name = nameCells.contains({t.area.top, t.area.left});
+        const double least =
+            kSizeMargin *
+            (name ? printing::kSmallestNamePoints : printing::kSmallestPrintedPoints) * 100 / zoom;
+        const double estimated = oneLineSize(sheet, t.area, t.text);
+        const double oneLine = std::min(t.size, estimated);
+        if (oneLine < least || std::min(t.size, estimated / kNarrowerFitSlack) >= least)
+            continue;
+        const double size = std::ceil(least * 2) / 2;
+        if (size > t.size)
+            continue;
+        // A name broken inside the name reads worse than one a little small.
+        if (name && oneLineSize(sheet, t.area, namePartOf(t.text)) / kNarrowerFitSlack < size)
+            continue;
+        found.push_back({i, size,
+                         std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size /
+                                                   estimated)))});
+    }
+    return found;
+}
+
+} // namespace
+
+QString namePartOf(const QString& line) {
+    return line.section(u"  "_s, 0, 0).trimmed();
+}
+
+int allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                        const std::vector<xl::Rect>& names, int zoom, const PagesAt& pages,
+                        const Refit& refit) {
+    const std::vector<NarrowLine> lines = narrowLines(sheet, texts, names, zoom);
+    if (lines.empty())
+        return zoom;
+    // A chart of several pages places its drawings after, which may part its pages anew: its
+    // texts keep their lines.
+    const std::size_t before = pages(zoom);
+    if (before != 1)
+        return zoom;
+    const TextCells kept(sheet, texts);
+    for (const NarrowLine& l : lines) {
+        const ShownText& t = texts[l.text];
+        xl::Range cell = sheet.cells(t.area.top, t.area.left);
+        cell.setShrinkToFit(false);
+        cell.setWrapText(true);
+        cell.font().setSize(l.size);
+        const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
+        if (height > sheet.rowHeight(t.area.top))
+            sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
+    }
+    if (pages(zoom) <= before)
+        return zoom;
+    // The scale chosen again with those texts allowing for the narrower room.
+    kept.putBack();
+    std::vector<ShownText> allowing = texts;
+    for (const NarrowLine& l : lines)
+        allowing[l.text].shrinkSlack = kNarrowerFitSlack;
+    const int chosen = refit(allowing);
+    if (pages(chosen) <= before)
+        return chosen;
+    kept.putBack();
+    return zoom;
+}
+
+} // namespace printsheets

@@ -1,0 +1,42 @@
+#pragma once
+
+// A chart of one page's tables chooses its scale with its shrinking texts as wide as the page
+// fitting estimates them, where LibreOffice may fit a line into an eighth less room and print a
+// name under 8 points or a title under 6. Once the scale is chosen, those texts take more lines at
+// their least size, at that scale or at the one chosen again with them, where the chart's pages
+// stay as many.
+
+#include "features/printsheets/PrintPages.h"
+
+#include <functional>
+#include <vector>
+
+namespace xl {
+class Worksheet;
+}
+
+namespace printsheets {
+
+// How much narrower than estimated LibreOffice may fit the line of a text that shrinks (a
+// ten-column name printed 7.9 points where 8.5 were estimated).
+inline constexpr double kNarrowerFitSlack = 1.12;
+
+// The part of a name line (the name, two blanks and the honorific) that a line must hold whole.
+QString namePartOf(const QString& line);
+
+// The pages a sheet takes at a scale, and the scale its texts choose (fitTextsToPaper).
+using PagesAt = std::function<std::size_t(int zoom)>;
+using Refit = std::function<int(const std::vector<ShownText>& texts)>;
+
+// Every text of `texts` that shrinks to one line of its cells and reads at `zoom` by the estimate,
+// but would print under its least size (a name's in `names`: 8 points; else 6) in an eighth less
+// room, set to wrap at its least size, its row as high as its lines need; a name only where its
+// name part fills its first line whole so; on a sheet of one page only. Where the sheet then takes
+// more pages at `zoom`, the scale is chosen again (`refit`) with those texts allowing for the
+// narrower room; where that takes more pages too, every change is put back. Returns the scale the
+// sheet then prints at.
+int allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                        const std::vector<xl::Rect>& names, int zoom, const PagesAt& pages,
+                        const Refit& refit);
+
+} // namespace printsheets

@@ -1,0 +1,163 @@
+// A chart of one page's tables allows for LibreOffice's narrower fit of its shrinking texts once
+// its scale is chosen: a text that reads at its least size only by the page fitting's estimate
+// takes more lines at that size, where the pages stay as many (decisions.md, "A chart of one
+// page's tables allows for the narrower fit once its scale is chosen").
+
+#include "features/printsheets/NarrowerFit.h"
+
+#include "workbook/printing/PrintedPage.h"
+#include "xl/model/Application.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+// A sheet whose B2:F2 shows a text that shrinks to fit, at 36 points, as a chart's seat line.
+class NarrowerFit : public ::testing::Test {
+protected:
+    NarrowerFit() {
+        book = app.addWorkbook();
+        sheet = book->sheet(1);
+        sheet->columns(u"A:AD"_s).setColumnWidth(4);
+        sheet->rows(u"1:30"_s).setRowHeight(20);
+        xl::Range line = sheet->range(u"B2:F2"_s);
+        line.merge();
+        line.setShrinkToFit(true);
+        sheet->range(u"B2"_s).font().setSize(36);
+    }
+
+    // The least size a text prints at, before the scale, at kZoom.
+    static double least(bool name) {
+        return kSizeMargin *
+               (name ? printing::kSmallestNamePoints : printing::kSmallestPrintedPoints) * 100 /
+               kZoom;
+    }
+
+    // The one-line size of `text` in B2:F2 as the page fitting estimates it, over `least`.
+    double fitOver(const QString& text, bool name) const {
+        return oneLineSize(*sheet, kLine, text) / least(name);
+    }
+
+    static constexpr int kZoom = 25;
+    static constexpr xl::Rect kLine{2, 2, 2, 6};
+    xl::Application app;
+    std::shared_ptr<xl::Workbook> book;
+    std::shared_ptr<xl::Worksheet> sheet;
+    const std::vector<xl::Rect> blocks{{1, 1, 30, 30}};
+};
+
+TEST_F(NarrowerFit, ATextReadingOnlyByTheEstimateTakesMoreLinesAtItsLeastSize) {
+    struct Case {
+        const char* what;
+        QString text;
+        bool name;
+        double over; // the estimate's one-line size over the least size, the columns made so
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"a name that reads only by the estimate, its name whole on its first line",
+         u"山田 山田  様"_s, true, 1.05, true},
+        {"a name whose line reads in the narrower room", u"山田 山田  様"_s, true, 1.2, false},
+        {"a name that fills its line: it would break inside the name, and keeps its line",
+         u"山田山田山田 山田"_s, true, 1.05, false},
+        {"a title that reads only by the estimate", u"営業部長代理兼務"_s, false, 1.05, true},
+        {"a title the estimate puts under its least size: the scale's choice wraps it",
+         u"営業部長代理兼務"_s, false, 0.9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        xl::Range cell = sheet->range(u"B2"_s);
+        cell.setValue(c.text);
+        cell.setShrinkToFit(true);
+        cell.setWrapText(false);
+        cell.font().setSize(36);
+        sheet->rows(u"2:2"_s).setRowHeight(20);
+        double width = 4;
+        for (int i = 0; i < 4; ++i) {
+            sheet->columns(u"B:F"_s).setColumnWidth(width);
+            width *= c.over / fitOver(c.text, c.name);
+        }
+        sheet->columns(u"B:F"_s).setColumnWidth(width);
+        ASSERT_NEAR(fitOver(c.text, c.name), c.over, 0.02);
+        const std::vector<xl::Rect> names =
+            c.name ? std::vector<xl::Rect>{kLine} : std::vector<xl::Rect>{};
+        int refits = 0;
+        const int zoom = allowForNarrowerFit(
+            *sheet, shownTexts(*sheet, blocks), names, kZoom, [](int) { return std::size_t(1); },
+            [&](const std::vector<ShownText>&) { return ++refits, kZoom; });
+        EXPECT_EQ(zoom, kZoom);
+        EXPECT_EQ(refits, 0);
+        EXPECT_EQ(cell.wrapText(), c.wraps);
+        EXPECT_EQ(cell.shrinkToFit(), !c.wraps);
+        if (!c.wraps) {
+            EXPECT_EQ(cell.font().size(), 36);
+            continue;
+        }
+        const double size = cell.font().size();
+        EXPECT_GE(size, least(c.name));
+        EXPECT_LT(size, least(c.name) + 0.5);
+        EXPECT_GE(sheet->rowHeight(2), 2 * size) << "the row holds two lines";
+    }
+}
+
+// Where the lines cost a page at the scale chosen, the scale is chosen again with the texts that
+// need them allowing for the narrower room (and only those); where that costs a page too, nothing
+// changes.
+TEST_F(NarrowerFit, WhereTheLinesCostAPageTheScaleIsChosenAgainOrNothingChanges) {
+    xl::Range cell = sheet->range(u"B2"_s);
+    cell.setValue(u"山田 山田  様"_s);
+    sheet->range(u"B10"_s).setValue(u"山"_s);
+    sheet->columns(u"B:F"_s).setColumnWidth(4 * 1.05 / fitOver(cell.text(), true));
+    ASSERT_GE(fitOver(cell.text(), true), 1.0);
+    ASSERT_LT(fitOver(cell.text(), true), kNarrowerFitSlack);
+    const std::vector<ShownText> texts = shownTexts(*sheet, blocks);
+    ASSERT_EQ(texts.size(), 2U);
+    for (const bool refitHolds : {true, false}) {
+        SCOPED_TRACE(refitHolds);
+        std::vector<double> slacks;
+        // The texts' rows grown cost a page at the scale chosen; the scale chosen again, 20,
+        // holds the sheet on one page, or not.
+        const auto pages = [&](int zoom) {
+            const bool grown = sheet->rowHeight(2) > 20;
+            return std::size_t(zoom == kZoom ? (grown ? 2 : 1) : (refitHolds ? 1 : 2));
+        };
+        const int zoom = allowForNarrowerFit(
+            *sheet, texts, {kLine}, kZoom, pages, [&](const std::vector<ShownText>& allowing) {
+                for (const ShownText& t : allowing)
+                    slacks.push_back(t.shrinkSlack);
+                EXPECT_FALSE(cell.wrapText()) << "chosen again from the cells as they stood";
+                return 20;
+            });
+        EXPECT_EQ(slacks, (std::vector<double>{kNarrowerFitSlack, 1.0}));
+        EXPECT_EQ(zoom, refitHolds ? 20 : kZoom);
+        EXPECT_TRUE(cell.shrinkToFit());
+        EXPECT_FALSE(cell.wrapText());
+        EXPECT_EQ(cell.font().size(), 36);
+        EXPECT_EQ(sheet->rowHeight(2), 20);
+    }
+}
+
+// A sheet of several pages places its drawings after, which may part its pages anew: its texts
+// keep their lines.
+TEST_F(NarrowerFit, ASheetOfSeveralPagesKeepsItsLines) {
+    xl::Range cell = sheet->range(u"B2"_s);
+    cell.setValue(u"山田 山田  様"_s);
+    sheet->columns(u"B:F"_s).setColumnWidth(4 * 1.05 / fitOver(cell.text(), true));
+    const int zoom = allowForNarrowerFit(
+        *sheet, shownTexts(*sheet, blocks), {kLine}, kZoom, [](int) { return std::size_t(3); },
+        [](const std::vector<ShownText>&) { return 10; });
+    EXPECT_EQ(zoom, kZoom);
+    EXPECT_TRUE(cell.shrinkToFit());
+    EXPECT_EQ(cell.font().size(), 36);
+}
+
+} // namespace
+} // namespace printsheets
