@@ -444,7 +444,7 @@ void SeatNamedDrawing::fitPrint() {
                                                                  printing::kSmallestPrintedPoints));
             }
     }
-    fitDrawingPrint(target_, pieces, readable);
+    fitDrawingPrint(target_, pieces, readable, onePagePapers());
 }
 
 void SeatNamedDrawing::frameGuidance() {
