@@ -20,11 +20,15 @@ struct LabelCase {
 
 TEST(LabelFit, TheLabelTakesOneLineOfItsShapeAtTheLargestSizeThatFits) {
     const LabelCase cases[] = {
-        // A round table of 1.2 m at 1:100 (34 points): three digits fit at the full 16 points,
-        // which broke as "10/1" inside the shape's default insets.
-        {"three digits, 1.2 m round", u"100", TableShape::Round, 34, 34, 16},
-        {"three digits, small round", u"625", TableShape::Round, 24, 24, 11},
-        {"octagon as round", u"625", TableShape::Octagon, 24, 24, 11},
+        // A round table of 1.2 m at 1:100 (34 points): three digits print 30 points wide at 16
+        // points, which broke as "10/1" inside the 24 points of its text area; they take 11.5
+        // (decisions: "A table's label is fitted at the width its digits print at").
+        {"three digits, 1.2 m round", u"100", TableShape::Round, 34, 34, 11.5},
+        {"three digits, small round", u"625", TableShape::Round, 24, 24, 8},
+        {"octagon as round", u"625", TableShape::Octagon, 24, 24, 8},
+        // "竹11" printed 36 points wide at 16 points and broke after "竹" in a table whose text
+        // area holds 35.
+        {"a kanji and two digits", u"竹11", TableShape::Round, 50, 50, 14.5},
         {"a name in a rectangle", u"松", TableShape::Rectangle, 100, 50, 16},
         {"a flat rectangle", u"12", TableShape::Rectangle, 100, 12, 10},
         {"a long name, at the smallest", u"カーネーション10", TableShape::Round, 34, 34, 6},
@@ -66,11 +70,14 @@ TEST(LabelFit, AStackedLabelTakesALineACharacterDownTheTablesLength) {
     EXPECT_DOUBLE_EQ(stackedLabelEms(u"牡丹10"), 2 * 1.45 + 2 * 1.2);
 }
 
-TEST(LabelFit, HalfWidthCharactersTakeHalfAnEm) {
-    EXPECT_EQ(labelEms(u"100"), 1.5);
-    EXPECT_EQ(labelEms(u"桜1"), 1.5);
-    EXPECT_EQ(labelEms(u"ｶｰﾈｰｼｮﾝ"), 3.5);
-    EXPECT_EQ(labelEms(u"カーネーション"), 7);
+// Digits and Latin letters print at 0.63 of an em in the application's font for the drawings,
+// half-width kana at half an em (decisions: "A table's label is fitted at the width its digits
+// print at").
+TEST(LabelFit, CharactersTakeTheWidthsTheyPrintAt) {
+    EXPECT_DOUBLE_EQ(labelEms(u"100"), 1.95);
+    EXPECT_DOUBLE_EQ(labelEms(u"桜1"), 1.65);
+    EXPECT_DOUBLE_EQ(labelEms(u"ｶｰﾈｰｼｮﾝ"), 3.5);
+    EXPECT_DOUBLE_EQ(labelEms(u"カーネーション"), 7);
 }
 
 } // namespace
