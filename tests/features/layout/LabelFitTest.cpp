@@ -45,6 +45,35 @@ TEST(LabelFit, TheLabelTakesOneLineOfItsShapeAtTheLargestSizeThatFits) {
     }
 }
 
+// A long name that one line prints at 6 points set the scale of the whole layout's print (100 %
+// where every other text read at 38 %): where one line prints a name of four characters or more
+// under 8 points, it takes two lines where they print it larger, the first with a character's
+// room to spare; a number stays on one line (decisions: "A table's label is fitted at the width
+// its digits print at").
+TEST(LabelFit, ALongNameThatOneLinePrintsSmallTakesTwoLines) {
+    const LabelCase cases[] = {
+        {"six kana in a round table of 50 points", u"カサブランカ", TableShape::Round, 50, 50, 9.5},
+        {"nine kanji", u"椿藤萩梅蘭蓮蓮蓮茜", TableShape::Round, 50, 50, 6.5},
+        {"a name one line prints at 9 points stays on it", u"竹1菫桜", TableShape::Round, 50, 50,
+         9},
+        {"five digits stay on one line", u"10000", TableShape::Round, 34, 34, 7},
+        {"two lines too small, at the smallest", u"カーネーション10", TableShape::Round, 34, 34, 6},
+    };
+    for (const LabelCase& c : cases) {
+        const QStringView label(c.label);
+        const double size = labelFontSize(label, c.shape, c.width, c.depth, 16);
+        EXPECT_EQ(size, c.size) << c.name;
+        const double share = isRoundFamily(c.shape) ? 0.7071 : 1.0;
+        if (size > kSmallestLabelSize) {
+            // One line, or two that its depth holds.
+            const bool oneLine = labelEms(label) * 1.05 * size <= share * c.width;
+            EXPECT_TRUE(oneLine || (labelEms(label) * size <= 2 * share * c.width &&
+                                    2 * 1.2 * size <= share * c.depth))
+                << c.name;
+        }
+    }
+}
+
 // A quarter-turned table's name stands upright down its length, a character a line of 1.45 ems
 // (1.2 for a half-width one), as the spreadsheet application prints it: "牡丹10萩菫萩竹" at 16
 // points ran 40 points past both ends of a linked table 116 points long, its first character

@@ -83,7 +83,9 @@ TEST(LayoutInLibreOffice, TablesOnNeighbouringGridPlacesPrintWholeOnTheirPages) 
         leads += QChar(char16_t(0x4E00 + 37 * k));
     for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 9; ++column) {
-            const QString name = leads.at((row - 1) * 9 + column - 1) + u"カーネーション"_s;
+            // Too long for two lines over 6 points.
+            const QString name =
+                leads.at((row - 1) * 9 + column - 1) + u"カーネーションカーネーション"_s;
             chart.arrangement.tables.push_back({name, row, column});
             TableAttributes table;
             table.shapeText = u"1.丸テーブル"_s;
