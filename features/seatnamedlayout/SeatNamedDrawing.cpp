@@ -13,6 +13,7 @@
 #include "workbook/tables/TableStore.h"
 #include "xl/core/Error.h"
 #include "xl/drawing/Constants.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/ShapeRange.h"
 #include "xl/drawing/Shapes.h"
@@ -20,6 +21,7 @@
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Constants.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -27,6 +29,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -431,6 +434,8 @@ void SeatNamedDrawing::fitPrint() {
     if (smallestNames_)
         readable = std::max(
             readable, printing::scaleToPrintAt(*smallestNames_, printing::kSmallestNamePoints));
+    narrowTitleToPage(readable);
+    pieces = shapePieces(target_);
     // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
     if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
         const xl::Rect panel = area->rect();
@@ -444,7 +449,26 @@ void SeatNamedDrawing::fitPrint() {
                                                                  printing::kSmallestPrintedPoints));
             }
     }
-    fitDrawingPrint(target_, pieces, readable);
+    fitDrawingPrint(target_, pieces, readable, onePagePapers());
+}
+
+void SeatNamedDrawing::narrowTitleToPage(int readableScale) {
+    std::optional<d::Shape> title = target_.shapes().find(kMainTitle);
+    const std::optional<printing::PrintedPage> page = printing::printedPage(target_.pageSetup());
+    if (!title || !page || readableScale <= 0)
+        return;
+    // The widest page the print may take, landscape, at the smallest scale it may print at, less
+    // a column at each side for the cells the box begins and ends in.
+    const int column = std::max(1, target_.geometry().columnAt(std::max(0.0, title->left())).index);
+    const double room =
+        std::max(page->width, page->height) * 100 / readableScale / printing::kWiderColumns -
+        2 * target_.columnWidthPoints(column);
+    if (title->width() <= room || room <= 0)
+        return;
+    d::Font font = title->textFrame().characters().font();
+    font.setSize(std::max(printing::kSmallestPrintedPoints,
+                          std::floor(font.size() * room / title->width() * 2) / 2));
+    title->setWidth(room);
 }
 
 void SeatNamedDrawing::frameGuidance() {

@@ -65,6 +65,9 @@ private:
     // The smallest name font of the boxes drawn, for the print.
     void noteNameFont(const Settings& settings);
     void fitPrint();
+    // The title box, 750 points wide at 26 points, made as narrow as the widest page holds it at
+    // `readableScale`, its type in proportion (6 points at least), so that one page prints it.
+    void narrowTitleToPage(int readableScale);
 
     const SeatNamedBook& book_;
     xl::Worksheet& target_;

@@ -120,7 +120,7 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
         if (demo.seatSheetDesign)
             benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
         phaseDone(u"opened"_s);
-        printed.told = makePrintedSheets(*session, demo.road, pdfFolder);
+        printed.told = makePrintedSheets(*session, demo.road, pdfFolder, demo.seatNamedLayout);
         phaseDone(u"commands run"_s);
         session->edited().save();
         sheets = printedSheetsOf(session->edited());

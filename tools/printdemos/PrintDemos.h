@@ -28,6 +28,8 @@ struct PrintDemo {
     std::function<benchmarks::LargeGridEvent()> plan;
     // The seat-input sheet's design chosen before the commands run; none: the installation's.
     std::optional<int> seatSheetDesign;
+    // The seat-named layout drawn too, so that its sheet prints.
+    bool seatNamedLayout = false;
 };
 
 // What the event holds: its people, guests and arrangement (an installed demo's, or the plan's),

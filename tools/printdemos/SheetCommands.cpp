@@ -12,6 +12,7 @@
 #include "features/printsheets/PrintBook.h"
 #include "features/printsheets/PrintSheets.h"
 #include "features/rosters/Rosters.h"
+#include "features/seatnamedlayout/SeatNamedLayout.h"
 #include "features/simulation/SimulationWizard.h"
 #include "features/tableplan/Arrangement.h"
 #include "features/tableplan/FormalDinner.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -131,6 +133,16 @@ void guestCheck(ProgramSession& session) {
     guestcheck::runCheckCommand(guestcheck::CheckSheets::fromBound(book),
                                 app::wiring::guestCheckSettings(session.state, headTable),
                                 session.planner, {});
+}
+
+// The seat-named layout window opened, 描画開始 confirmed with the window's settings, then
+// 保存・終了.
+void seatNamedLayout(ProgramSession& session) {
+    const binding::EditedFileScope edited(session.state.bindings);
+    seatnamedlayout::SeatNamedLayout layout(session.seatNamedBook(), session.planner);
+    if (!layout.load() || !layout.draw())
+        throw std::runtime_error("the seat-named layout was not drawn");
+    layout.storeAndClose();
 }
 
 // Why ⑧ refuses the event, as its command checks it; empty when it opens its dialog.
@@ -241,7 +253,8 @@ void rostersAndReports(ProgramSession& session, const QString& reportFolder, Com
 
 } // namespace
 
-CommandsTold makePrintedSheets(ProgramSession& session, Road road, const QString& reportFolder) {
+CommandsTold makePrintedSheets(ProgramSession& session, Road road, const QString& reportFolder,
+                               bool withSeatNamedLayout) {
     CommandLog log(session);
     switch (road) {
     case Road::Standard:
@@ -263,6 +276,8 @@ CommandsTold makePrintedSheets(ProgramSession& session, Road road, const QString
     }
     if (road != Road::Simulation)
         log.run(u"⑥ 集計＆チェック"_s, [&] { guestCheck(session); });
+    if (withSeatNamedLayout)
+        log.run(u"⑤ 席次付レイアウト 描画開始"_s, [&] { seatNamedLayout(session); });
     const QString refusal = printSheetsRefusal(session);
     if (refusal.isEmpty())
         printSheets(session, log);

@@ -37,8 +37,9 @@ struct CommandsTold {
 // guest-information check, ⑧ the chart, the serving table and the gift order (where the event has a
 // seat-input layout and drawn tables), and ④: the relatives, reception and lodging rosters, the
 // running order's set-up, the place-card output and, where the event's form allows them, the
-// calligraphy and printing workbooks saved into `reportFolder`.
+// calligraphy and printing workbooks saved into `reportFolder`; `withSeatNamedLayout`, the
+// seat-named layout drawn after ⑥ as well.
 CommandsTold makePrintedSheets(benchmarks::ProgramSession& session, Road road,
-                               const QString& reportFolder);
+                               const QString& reportFolder, bool withSeatNamedLayout = false);
 
 } // namespace printdemos

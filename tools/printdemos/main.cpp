@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
     parser.addOption(seed);
     parser.addOption(only);
     parser.addOption(describe);
+    const QCommandLineOption seatNamed(
+        u"seat-named"_s, u"Draws each event's seat-named layout too, so that it prints."_s);
+    parser.addOption(seatNamed);
     parser.addPositionalArgument(u"OUT"_s, u"The folder of the saved events and their PDFs."_s);
     parser.addPositionalArgument(u"EVENT"_s, u"The events to print (default: all)."_s,
                                  u"[EVENT...]"_s);
@@ -197,6 +200,8 @@ int main(int argc, char** argv) {
     if (demos.empty())
         for (const printdemos::PrintDemo& demo : printdemos::printDemos())
             demos.emplace_back(demo, QString());
+    for (auto& [demo, description] : demos)
+        demo.seatNamedLayout = parser.isSet(seatNamed);
     int failed = 0;
     for (const auto& [demo, description] : demos) {
         out << "== " << demo.name << '\n';

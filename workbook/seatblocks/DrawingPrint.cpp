@@ -454,7 +454,12 @@ std::optional<double> smallestShapeText(const xl::Worksheet& sheet) {
     return smallest;
 }
 
-void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale) {
+std::vector<int> onePagePapers() {
+    return {xl::paper::kB4, xl::paper::kA3};
+}
+
+void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale,
+                     const std::vector<int>& largerPapers) {
     xl::PageSetup setup = sheet.pageSetup();
     removeBreaks(sheet.hPageBreaks());
     removeBreaks(sheet.vPageBreaks());
@@ -502,6 +507,23 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
             printOnOnePage(setup);
             return;
         }
+    // A plan a little larger than its paper reads whole on one page of a larger one, before it
+    // is parted over pages of its own.
+    for (const int larger : largerPapers) {
+        const std::optional<printing::PaperSides> sides = printing::paperSides(larger);
+        if (!sides || sides->longSide <= paper->longSide)
+            continue;
+        for (const xl::PageOrientation orientation : {own, other})
+            if (fitsOnOnePage(printing::printedPage(
+                    setup, orientation == own
+                               ? *sides
+                               : printing::PaperSides{sides->longSide, sides->shortSide}))) {
+                setup.setPaperSize(larger);
+                setup.setOrientation(orientation);
+                printOnOnePage(setup);
+                return;
+            }
+    }
     const auto fewestPages = [&](const printing::PrintedPage& page) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {

@@ -33,6 +33,8 @@ std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
 // the paper the sheet has (A3, A4, B4 or Letter), in its orientation or the other one where that
 // reads on one page or takes fewer pages:
 // - on one page fitted to it, where that page prints at `readableScale` or more;
+// - else on one page of the first of `largerPapers` (smallest first, those larger than the
+//   sheet's alone) that holds it so in either orientation, the sheet taking that paper;
 // - otherwise on as many pages as it takes at the scale from `readableScale` to 100 % that prints
 //   every piece whole where any does, then takes the fewest pages (the largest scale of those):
 //   the pages parted between rows and then between columns that no piece crosses wherever a page
@@ -44,6 +46,11 @@ std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
 //   area broken into its pages by manual breaks).
 // Columns are counted kWiderColumns wider, as another application prints them. Without pieces the
 // sheet prints its used area on one page.
-void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale);
+void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale,
+                     const std::vector<int>& largerPapers = {});
+
+// The papers larger than A4 that a drawing printed on A4 takes where one page of them holds it
+// at its readable scale, as the seating chart does.
+std::vector<int> onePagePapers();
 
 } // namespace seatblocks

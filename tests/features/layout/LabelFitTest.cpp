@@ -20,11 +20,15 @@ struct LabelCase {
 
 TEST(LabelFit, TheLabelTakesOneLineOfItsShapeAtTheLargestSizeThatFits) {
     const LabelCase cases[] = {
-        // A round table of 1.2 m at 1:100 (34 points): three digits fit at the full 16 points,
-        // which broke as "10/1" inside the shape's default insets.
-        {"three digits, 1.2 m round", u"100", TableShape::Round, 34, 34, 16},
-        {"three digits, small round", u"625", TableShape::Round, 24, 24, 11},
-        {"octagon as round", u"625", TableShape::Octagon, 24, 24, 11},
+        // A round table of 1.2 m at 1:100 (34 points): three digits print 30 points wide at 16
+        // points, which broke as "10/1" inside the 24 points of its text area; they take 11.5
+        // (decisions: "A table's label is fitted at the width its digits print at").
+        {"three digits, 1.2 m round", u"100", TableShape::Round, 34, 34, 11.5},
+        {"three digits, small round", u"625", TableShape::Round, 24, 24, 8},
+        {"octagon as round", u"625", TableShape::Octagon, 24, 24, 8},
+        // "竹11" printed 36 points wide at 16 points and broke after "竹" in a table whose text
+        // area holds 35.
+        {"a kanji and two digits", u"竹11", TableShape::Round, 50, 50, 14.5},
         {"a name in a rectangle", u"松", TableShape::Rectangle, 100, 50, 16},
         {"a flat rectangle", u"12", TableShape::Rectangle, 100, 12, 10},
         {"a long name, at the smallest", u"カーネーション10", TableShape::Round, 34, 34, 6},
@@ -37,6 +41,35 @@ TEST(LabelFit, TheLabelTakesOneLineOfItsShapeAtTheLargestSizeThatFits) {
         const double share = isRoundFamily(c.shape) ? 0.7071 : 1.0;
         if (size > kSmallestLabelSize) {
             EXPECT_LE(labelEms(label) * size, share * c.width) << c.name;
+        }
+    }
+}
+
+// A long name that one line prints at 6 points set the scale of the whole layout's print (100 %
+// where every other text read at 38 %): where one line prints a name of four characters or more
+// under 8 points, it takes two lines where they print it larger, the first with a character's
+// room to spare; a number stays on one line (decisions: "A table's label is fitted at the width
+// its digits print at").
+TEST(LabelFit, ALongNameThatOneLinePrintsSmallTakesTwoLines) {
+    const LabelCase cases[] = {
+        {"six kana in a round table of 50 points", u"カサブランカ", TableShape::Round, 50, 50, 9.5},
+        {"nine kanji", u"椿藤萩梅蘭蓮蓮蓮茜", TableShape::Round, 50, 50, 6.5},
+        {"a name one line prints at 9 points stays on it", u"竹1菫桜", TableShape::Round, 50, 50,
+         9},
+        {"five digits stay on one line", u"10000", TableShape::Round, 34, 34, 7},
+        {"two lines too small, at the smallest", u"カーネーション10", TableShape::Round, 34, 34, 6},
+    };
+    for (const LabelCase& c : cases) {
+        const QStringView label(c.label);
+        const double size = labelFontSize(label, c.shape, c.width, c.depth, 16);
+        EXPECT_EQ(size, c.size) << c.name;
+        const double share = isRoundFamily(c.shape) ? 0.7071 : 1.0;
+        if (size > kSmallestLabelSize) {
+            // One line, or two that its depth holds.
+            const bool oneLine = labelEms(label) * 1.05 * size <= share * c.width;
+            EXPECT_TRUE(oneLine || (labelEms(label) * size <= 2 * share * c.width &&
+                                    2 * 1.2 * size <= share * c.depth))
+                << c.name;
         }
     }
 }
@@ -66,11 +99,14 @@ TEST(LabelFit, AStackedLabelTakesALineACharacterDownTheTablesLength) {
     EXPECT_DOUBLE_EQ(stackedLabelEms(u"牡丹10"), 2 * 1.45 + 2 * 1.2);
 }
 
-TEST(LabelFit, HalfWidthCharactersTakeHalfAnEm) {
-    EXPECT_EQ(labelEms(u"100"), 1.5);
-    EXPECT_EQ(labelEms(u"桜1"), 1.5);
-    EXPECT_EQ(labelEms(u"ｶｰﾈｰｼｮﾝ"), 3.5);
-    EXPECT_EQ(labelEms(u"カーネーション"), 7);
+// Digits and Latin letters print at 0.63 of an em in the application's font for the drawings,
+// half-width kana at half an em (decisions: "A table's label is fitted at the width its digits
+// print at").
+TEST(LabelFit, CharactersTakeTheWidthsTheyPrintAt) {
+    EXPECT_DOUBLE_EQ(labelEms(u"100"), 1.95);
+    EXPECT_DOUBLE_EQ(labelEms(u"桜1"), 1.65);
+    EXPECT_DOUBLE_EQ(labelEms(u"ｶｰﾈｰｼｮﾝ"), 3.5);
+    EXPECT_DOUBLE_EQ(labelEms(u"カーネーション"), 7);
 }
 
 } // namespace

@@ -60,11 +60,13 @@ TEST(LayoutInLibreOffice, DrawnSeatingChartPrintsWithItsShapes) {
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
 }
 
-// Four rows of nine tables on neighbouring grid places, their long names at 6 points, print at
-// 100 % on several pages. The tables stand a few points apart, inside one row or column of the
-// sheet's cells: the pages cut the neighbours of their tables at their edges, whose names,
-// clipped, printed without ink at a page's head and showed once more on the page beside. Each
-// table's name now prints once, and every word at a page's head prints its ink.
+// The fifteen rows of nine tables of the whole grid on neighbouring places, their long names at
+// 6 points, print at 100 % on several pages (four rows printed on several A4 pages before; one A3
+// page now holds eight; decisions: "A layout that one larger page holds prints on it"). The tables
+// stand a few points apart, inside one row or column of the sheet's cells: the pages cut the
+// neighbours of their tables at their edges, whose names, clipped, printed without ink at a page's
+// head and showed once more on the page beside. Each table's name now prints once, and every word
+// at a page's head prints its ink.
 TEST(LayoutInLibreOffice, TablesOnNeighbouringGridPlacesPrintWholeOnTheirPages) {
     if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "LibreOffice or poppler's tools are not installed";
@@ -75,12 +77,15 @@ TEST(LayoutInLibreOffice, TablesOnNeighbouringGridPlacesPrintWholeOnTheirPages) 
     const DrawingSettings settings = testSettings();
     DrawingPages pages;
     SeatingChart chart;
-    // A character of its own leads each table's name.
-    const QString leads =
-        u"春夏秋冬東西南北松竹梅桜菊蘭椿萩藤桐楓柊杏藍茜菫葵蓮薔薇椛梓樫楠杉檜欅柳"_s;
-    for (int row = 1; row <= 4; ++row)
+    // A character of its own leads each table's name: kanji 37 code points apart.
+    QString leads;
+    for (int k = 0; k < 15 * 9; ++k)
+        leads += QChar(char16_t(0x4E00 + 37 * k));
+    for (int row = 1; row <= 15; ++row)
         for (int column = 1; column <= 9; ++column) {
-            const QString name = leads.at((row - 1) * 9 + column - 1) + u"カーネーション"_s;
+            // Too long for two lines over 6 points.
+            const QString name =
+                leads.at((row - 1) * 9 + column - 1) + u"カーネーションカーネーション"_s;
             chart.arrangement.tables.push_back({name, row, column});
             TableAttributes table;
             table.shapeText = u"1.丸テーブル"_s;

@@ -7,6 +7,7 @@
 #include "features/seatnamedlayout/NameBoxes.h"
 #include "features/seatnamedlayout/SeatNamedTexts.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/DrawingPrint.h"
 #include "xl/core/Value.h"
 #include "xl/drawing/Color.h"
@@ -353,6 +354,24 @@ TEST_F(DrawingTest, TheDrawnSheetPrintsEveryBoxAndThePanelWhole) {
     if (const std::optional<int> zoom = setup.zoom()) {
         EXPECT_GE(*zoom * fontAt(leftBoxName(2), 1).size(), 600);
     }
+}
+
+// The title box, 750 points wide, printed over two pages where the names at 8 points print the
+// sheet at 100 %: its cells, as another application prints them, are wider than a landscape A4
+// page. The box takes the width the widest page holds at that scale, its type in proportion
+// (decisions: "The seat-named layout's title fits the page it prints on").
+TEST_F(DrawingTest, TheTitleFitsThePageItsSheetPrintsOnAtTheNamesScale) {
+    makeEvent({});
+    loaded().settings().nameFont.size = u"8"_s;
+    ASSERT_TRUE(drawConfirmed());
+    xl::Worksheet& drawn = seatNamed();
+    const std::optional<d::Shape> title = drawn.shapes().find(u"MainTitle"_s);
+    ASSERT_TRUE(title);
+    const printing::PrintedPage page = *printing::printedPage(drawn.pageSetup());
+    EXPECT_LE(title->width() * printing::kWiderColumns, std::max(page.width, page.height));
+    const double size = title->textFrame().characters().font().size();
+    EXPECT_LT(size, 26);
+    EXPECT_GE(size, 6);
 }
 
 } // namespace

@@ -172,6 +172,48 @@ TEST_F(DrawingPrintTest, ATallLayoutTurnsToPortraitWhereThatTakesFewerPages) {
     EXPECT_EQ(sheet->pageSetup().orientation(), xl::PageOrientation::Landscape);
 }
 
+// A plan a little larger than its A4 page printed a table or two alone on a second page: where
+// one page of a larger paper up to A3 holds it at the readable scale, in either orientation, it
+// prints on that one page, the sheet taking that paper; a plan that no such page holds stays on
+// its own paper, parted over pages (decisions: "A layout that one larger page holds prints on
+// it").
+TEST_F(DrawingPrintTest, APlanALittleLargerThanItsPaperPrintsOnOnePageOfALargerOne) {
+    struct Case {
+        const char* what;
+        int across, down;
+        int paper; // the paper it prints on
+        bool onePage;
+    };
+    const Case cases[] = {
+        {"9 across: 907 points wide with the wider columns", 9, 1, xl::paper::kB4, true},
+        {"10 across: 1,037 points", 10, 1, xl::paper::kA3, true},
+        {"2 across, 12 down: 1,005 points high, upright", 2, 12, xl::paper::kA3, true},
+        {"16 across: wider than A3", 16, 1, xl::paper::kA4, false},
+    };
+    for (const Case& c : cases) {
+        for (int i = sheet->shapes().count(); i >= 1; --i)
+            sheet->shapes().item(i).remove();
+        xl::PageSetup setup = sheet->pageSetup();
+        setup.setPaperSize(xl::paper::kA4);
+        setup.setOrientation(xl::PageOrientation::Landscape);
+        drawTables(c.across, c.down);
+        fitDrawingPrint(*sheet, shapePieces(*sheet), 100, onePagePapers());
+        EXPECT_EQ(setup.paperSize(), c.paper) << c.what;
+        EXPECT_EQ(!setup.zoom() && setup.fitToPagesTall() == 1, c.onePage) << c.what;
+        if (c.down > c.across) {
+            EXPECT_EQ(setup.orientation(), xl::PageOrientation::Portrait) << c.what;
+        }
+    }
+    // Without larger papers the sheet's own paper is parted, as before.
+    for (int i = sheet->shapes().count(); i >= 1; --i)
+        sheet->shapes().item(i).remove();
+    drawTables(9, 1);
+    sheet->pageSetup().setPaperSize(xl::paper::kA4);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100);
+    EXPECT_EQ(sheet->pageSetup().paperSize(), xl::paper::kA4);
+    EXPECT_EQ(printedPages().size(), 2u);
+}
+
 // The rows between two pages that no table stands in print on no page: a page starts at the
 // next table down, not where the page before ended. Three rows of tables 490 points apart take
 // two pages at 100 %, not three (the second page from row 42, not 41; decisions: "A layout
