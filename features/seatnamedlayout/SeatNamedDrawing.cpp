@@ -427,19 +427,16 @@ void SeatNamedDrawing::noteNameFont(const Settings& settings) {
 
 void SeatNamedDrawing::fitPrint() {
     using namespace seatblocks;
-    std::vector<xl::Rect> pieces = shapePieces(target_);
     int readable = 10;
     if (const std::optional<double> smallest = smallestShapeText(target_))
         readable = printing::scaleToPrintAt(*smallest, printing::kSmallestPrintedPoints);
     if (smallestNames_)
         readable = std::max(
             readable, printing::scaleToPrintAt(*smallestNames_, printing::kSmallestNamePoints));
-    narrowTitleToPage(readable);
-    pieces = shapePieces(target_);
     // The guidance panel's cells, pasted at the address they have on the seat-input sheet.
-    if (const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea)) {
+    const std::optional<xl::Range> area = namedArea(book_, kGuidanceArea);
+    if (area) {
         const xl::Rect panel = area->rect();
-        pieces.push_back(panel);
         for (int row = panel.top; row <= panel.bottom; ++row)
             for (int column = panel.left; column <= panel.right; ++column) {
                 const xl::Range cell = target_.cells(row, column);
@@ -449,26 +446,47 @@ void SeatNamedDrawing::fitPrint() {
                                                                  printing::kSmallestPrintedPoints));
             }
     }
-    fitDrawingPrint(target_, pieces, readable, onePagePapers());
+    const auto fit = [&] {
+        std::vector<xl::Rect> pieces = shapePieces(target_);
+        if (area)
+            pieces.push_back(area->rect());
+        fitDrawingPrint(target_, pieces, readable, onePagePapers());
+    };
+    // The widest page at the smallest scale first; then, as long as the title is wider than the
+    // page the print took at the scale it took (a larger scale, the other orientation), that page.
+    const std::optional<printing::PrintedPage> paper = printing::printedPage(target_.pageSetup());
+    if (paper)
+        narrowTitle(std::max(paper->width, paper->height) * 100 / readable);
+    fit();
+    while (narrowTitle(printedTitleRoom()))
+        fit();
 }
 
-void SeatNamedDrawing::narrowTitleToPage(int readableScale) {
+double SeatNamedDrawing::printedTitleRoom() const {
+    const xl::PageSetup setup = target_.pageSetup();
+    const std::optional<printing::PrintedPage> page = printing::printedPage(setup);
+    // A print fitted to one page holds every piece whole, the title too.
+    if (!page || !setup.zoom())
+        return 0;
+    return page->width * 100 / *setup.zoom();
+}
+
+bool SeatNamedDrawing::narrowTitle(double pagePoints) {
     std::optional<d::Shape> title = target_.shapes().find(kMainTitle);
-    const std::optional<printing::PrintedPage> page = printing::printedPage(target_.pageSetup());
-    if (!title || !page || readableScale <= 0)
-        return;
-    // The widest page the print may take, landscape, at the smallest scale it may print at, less
-    // a column at each side for the cells the box begins and ends in.
+    if (!title || pagePoints <= 0)
+        return false;
+    // The page's width as another application prints the columns, less a column at each side for
+    // the cells the box begins and ends in.
     const int column = std::max(1, target_.geometry().columnAt(std::max(0.0, title->left())).index);
     const double room =
-        std::max(page->width, page->height) * 100 / readableScale / printing::kWiderColumns -
-        2 * target_.columnWidthPoints(column);
+        pagePoints / printing::kWiderColumns - 2 * target_.columnWidthPoints(column);
     if (title->width() <= room || room <= 0)
-        return;
+        return false;
     d::Font font = title->textFrame().characters().font();
     font.setSize(std::max(printing::kSmallestPrintedPoints,
                           std::floor(font.size() * room / title->width() * 2) / 2));
     title->setWidth(room);
+    return true;
 }
 
 void SeatNamedDrawing::frameGuidance() {

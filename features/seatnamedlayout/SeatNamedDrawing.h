@@ -65,9 +65,13 @@ private:
     // The smallest name font of the boxes drawn, for the print.
     void noteNameFont(const Settings& settings);
     void fitPrint();
-    // The title box, 750 points wide at 26 points, made as narrow as the widest page holds it at
-    // `readableScale`, its type in proportion (6 points at least), so that one page prints it.
-    void narrowTitleToPage(int readableScale);
+    // The title box, 750 points wide at 26 points, made as narrow as a page `pagePoints` wide (at
+    // 100 %) holds its cells, its type in proportion (6 points at least), so that one page prints
+    // it; whether it was narrowed.
+    bool narrowTitle(double pagePoints);
+    // The width at 100 % of the page the sheet's print takes at its scale; 0 where it is fitted
+    // to one page, which holds the title whole.
+    double printedTitleRoom() const;
 
     const SeatNamedBook& book_;
     xl::Worksheet& target_;

@@ -11,6 +11,7 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 #include "xl/core/Value.h"
 #include "xl/drawing/Color.h"
+#include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/ShapeRange.h"
 #include "xl/drawing/Shapes.h"
@@ -373,6 +374,34 @@ TEST_F(DrawingTest, TheTitleFitsThePageItsSheetPrintsOnAtTheNamesScale) {
     EXPECT_LT(size, 26);
     EXPECT_GE(size, 6);
 }
+
+// Names larger than 8 points let the print scale down to where they still print at 8 points,
+// but the print takes the largest scale up to 100 % that needs no more pages: the title's cells
+// must fit a page at the scale the sheet prints at, not at the smallest one it may take (its words
+// printed without ink on the next page; decisions: "The seat-named layout's title fits the page
+// it prints on").
+class TitleByNameSize : public DrawingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleByNameSize, TheTitlesCellsFitAPageAtTheScaleTheSheetPrintsAt) {
+    makeEvent({});
+    loaded().settings().nameFont.size = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(drawConfirmed());
+    xl::Worksheet& drawn = seatNamed();
+    const std::optional<d::Shape> title = drawn.shapes().find(u"MainTitle"_s);
+    ASSERT_TRUE(title);
+    const xl::PageSetup setup = drawn.pageSetup();
+    const printing::PrintedPage page = *printing::printedPage(setup);
+    const int scale = setup.zoom().value_or(printing::kLargestScale);
+    const int first = drawn.geometry().columnAt(title->left()).index;
+    const int last = drawn.geometry().columnAt(title->left() + title->width()).index;
+    double width = 0;
+    for (int column = first; column <= last; ++column)
+        width += printing::printedColumnWidth(drawn, column);
+    EXPECT_LE(width * scale / 100, page.width) << "at " << scale << " %";
+    EXPECT_GE(title->textFrame().characters().font().size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameSizes, TitleByNameSize, ::testing::Values("8", "10", "12"));
 
 } // namespace
 } // namespace seatnamedlayout::testing
