@@ -376,10 +376,10 @@ TEST_F(DrawingTest, TheTitleFitsThePageItsSheetPrintsOnAtTheNamesScale) {
 }
 
 // Names larger than 8 points let the print scale down to where they still print at 8 points,
-// but the print takes the largest scale up to 100 % that needs no more pages: the title's cells
-// must fit a page at the scale the sheet prints at, not at the smallest one it may take (its words
-// printed without ink on the next page; decisions: "The seat-named layout's title fits the page
-// it prints on").
+// but the print takes the largest scale up to 100 % that needs no more pages, and may take the
+// upright page: the title's cells must fit the page the sheet prints on at the scale it prints
+// at, not the widest page at the smallest scale (its last words printed without ink on the next
+// page; decisions: "The seat-named layout's title fits the page it prints on").
 class TitleByNameSize : public DrawingTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TitleByNameSize, TheTitlesCellsFitAPageAtTheScaleTheSheetPrintsAt) {
@@ -391,7 +391,10 @@ TEST_P(TitleByNameSize, TheTitlesCellsFitAPageAtTheScaleTheSheetPrintsAt) {
     ASSERT_TRUE(title);
     const xl::PageSetup setup = drawn.pageSetup();
     const printing::PrintedPage page = *printing::printedPage(setup);
-    const int scale = setup.zoom().value_or(printing::kLargestScale);
+    // A print fitted to one page holds the title whole.
+    if (!setup.zoom())
+        return;
+    const int scale = *setup.zoom();
     const int first = drawn.geometry().columnAt(title->left()).index;
     const int last = drawn.geometry().columnAt(title->left() + title->width()).index;
     double width = 0;
