@@ -1,6 +1,7 @@
 #include "features/printsheets/ChartSheet.h"
 
 #include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/DrawingLabels.h"
 #include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
@@ -335,7 +336,8 @@ bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositi
 }
 
 // Every text of a drawing, the texts of its groups' shapes included, `factor` times as large and
-// at `points` at least.
+// at `points` at least. A label that its shape no longer holds at its new size hangs from the
+// shape's top, its lines running down the strip below the table, clear of the heading above it.
 void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1) {
     namespace d = xl::drawing;
     if (shape.type() == d::ShapeType::Group) {
@@ -349,7 +351,10 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
         if (text.count() == 0)
             return;
         d::Font font = text.font();
-        font.setSize(std::max(points, font.size() * factor));
+        const double size = std::max(points, font.size() * factor);
+        font.setSize(size);
+        if (labelOverflowsItsShape(text.text(), size, shape.width(), shape.height()))
+            shape.textFrame().setVerticalAlignment(d::Align::Top);
     } catch (const xl::Error&) {
         // a line or a picture has no text
     }
