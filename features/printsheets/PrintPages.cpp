@@ -141,6 +141,30 @@ int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<
     return forced;
 }
 
+// The strips of `strips` (`best`), as many, on the smallest capacity down to half the given one
+// that parts the sizes into no more strips and cuts no more spans, each cut sparing the spans
+// beside a span longer than the capacity (sparingEnd).
+std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& sizes,
+                                                 const std::vector<int>& crossed, double capacity,
+                                                 std::vector<std::pair<int, int>> best,
+                                                 bool fillShort) {
+    const int forced = forcedCuts(best, crossed);
+    const std::size_t count = best.size();
+    double low = capacity / 2;
+    double high = capacity;
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (low + high) / 2;
+        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
+        if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
+            best = std::move(tried);
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return best;
+}
+
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
 // half the given one, that parts the sizes into no more strips and cuts no more spans. The last
 // strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
@@ -162,20 +186,7 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
     if (forced > 0 &&
         sum(sizes, best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
-    const std::size_t count = best.size();
-    double low = capacity / 2;
-    double high = capacity;
-    for (int step = 0; step < 24; ++step) {
-        const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
-        if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
-            best = std::move(tried);
-            high = middle;
-        } else {
-            low = middle;
-        }
-    }
-    return best;
+    return narrowestStrips(sizes, crossed, capacity, std::move(best), fillShort);
 }
 
 double printedHeight(const xl::Worksheet& sheet, int row) {
@@ -571,6 +582,16 @@ private:
         const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
         b.columns = stripsOf(in_.columnWidths, crossed, pageWidth_);
         b.forced = forcedCuts(b.columns, crossed);
+        // A block wider than a page, cut where the page ends, may leave its last columns on a
+        // page holding no block whole (a heading's summary beside no table): the pages across
+        // are then made as narrow as they go on as many, the cut where the fewest blocks cross.
+        if (b.forced > 0 && wholeLess(b.columns, b.blocks) > 0) {
+            std::vector<std::pair<int, int>> narrowest =
+                narrowestStrips(in_.columnWidths, crossed, pageWidth_, b.columns, false);
+            if (forcedCuts(narrowest, crossed) <= b.forced &&
+                wholeLess(narrowest, b.blocks) < wholeLess(b.columns, b.blocks))
+                b.columns = std::move(narrowest);
+        }
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
             const int edge = area_.left + b.columns[i].first;
             for (const xl::Rect& block : b.blocks)
@@ -579,6 +600,25 @@ private:
                                     block.right - area_.left) <= pageWidth_;
         }
         return b;
+    }
+
+    // How many of the pages across, `columns`, holding a part of `blocks`, hold none of them
+    // whole.
+    int wholeLess(const std::vector<std::pair<int, int>>& columns,
+                  const std::vector<xl::Rect>& blocks) const {
+        int count = 0;
+        for (const auto& [first, last] : columns) {
+            const int left = area_.left + first;
+            const int right = area_.left + last;
+            bool some = false;
+            bool whole = false;
+            for (const xl::Rect& block : blocks) {
+                some |= block.left <= right && block.right >= left;
+                whole |= block.left >= left && block.right <= right;
+            }
+            count += some && !whole ? 1 : 0;
+        }
+        return count;
     }
 
     // The page of `tile`: its blocks' parts within it, none where it holds none.

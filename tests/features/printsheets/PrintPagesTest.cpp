@@ -241,6 +241,37 @@ TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
     EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
 }
 
+// A heading wider than a page above a band of tables a page holds across, and a table in a later
+// band in the columns past that page: parting the columns first cut the heading where the page
+// ends and left its last columns alone on a page (a heading's summary lines beside no table). The
+// heading's cut stands where its first band's pages part, each of them holding tables, on no more
+// pages.
+TEST(PlanPages, AHeadingWiderThanAPageLeavesNoPageHoldingOnlyItsColumns) {
+    std::vector<xl::Rect> blocks{{1, 1, 3, 11}};
+    for (const int top : {5, 14})
+        for (const int left : {1, 4, 7})
+            blocks.push_back({top, left, top + 7, left + 2});
+    blocks.push_back({23, 1, 30, 3});
+    blocks.push_back({23, 10, 30, 12});
+    PageInputs in = grid(30, 12, blocks, 100);
+    in.papers = {{xl::paper::kA4, 950, 1100}};
+    const PagePlan plan = planPages(in);
+    for (const xl::Rect& page : plan.pages) {
+        EXPECT_TRUE(std::any_of(blocks.begin() + 1, blocks.end(),
+                                [&](const xl::Rect& b) { return page.contains(b); }))
+            << "page from row " << page.top << " column " << page.left << " to " << page.bottom
+            << "," << page.right;
+    }
+    EXPECT_LE(plan.pages.size(), 4u);
+    // The tables print whole, each once; the heading, wider than a page, on two pages, cut
+    // between the first band's second and third columns of tables.
+    std::vector<int> holding(blocks.size(), 1);
+    holding.front() = 0;
+    EXPECT_EQ(pagesHolding(plan, blocks), holding);
+    EXPECT_EQ(plan.pages[0], (xl::Rect{1, 1, 12, 6}));
+    EXPECT_EQ(plan.pages[1], (xl::Rect{1, 7, 12, 11}));
+}
+
 // Bands of tables, each wider than a page, the second table's drawing reaching two rows past its
 // band, into the first row of the band below, and a table of the third band across the columns
 // where the first band's pages part: the clean cuts leave the drawing alone on a page of the band
