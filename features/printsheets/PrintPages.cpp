@@ -492,8 +492,9 @@ namespace {
 struct PartedPages {
     PagePlan plan;
     int cutBlocks = 0;
-    int cut = 0;    // blocks a page edge cuts
-    int sparse = 0; // pages under a quarter used
+    int cut = 0;       // blocks a page edge cuts
+    int sparse = 0;    // pages under a quarter used
+    int partsOnly = 0; // pages holding no block across its whole width
 };
 
 // The sheet parted into pages of one paper: bands of rows, each parted across between columns no
@@ -527,18 +528,20 @@ public:
         result.cutBlocks = parted.cutEdges;
         result.cut = parted.cut;
         result.sparse = parted.sparse;
+        result.partsOnly = parted.partsOnly;
         return result;
     }
 
 private:
     struct Pages {
         std::vector<xl::Rect> rects;
-        int cut = 0;      // blocks a page edge cuts
-        int cutEdges = 0; // pages' lower edges that cut a block
-        int sparse = 0;   // pages under a quarter used
+        int cut = 0;       // blocks a page edge cuts
+        int cutEdges = 0;  // pages' lower edges that cut a block
+        int sparse = 0;    // pages under a quarter used
+        int partsOnly = 0; // pages holding no block across its whole width
         bool operator<(const Pages& other) const {
-            return std::tuple(cut, rects.size(), sparse) <
-                   std::tuple(other.cut, other.rects.size(), other.sparse);
+            return std::tuple(cut, rects.size(), partsOnly, sparse) <
+                   std::tuple(other.cut, other.rects.size(), other.partsOnly, other.sparse);
         }
     };
 
@@ -624,16 +627,20 @@ private:
     // The page of `tile`: its blocks' parts within it, none where it holds none.
     void addPage(Pages& pages, const xl::Rect& tile, const std::vector<xl::Rect>& blocks) const {
         std::vector<xl::Rect> onPage;
+        bool wholeAcross = false;
         for (const xl::Rect& b : blocks) {
             if (!b.intersects(tile))
                 continue;
             onPage.push_back({std::max(b.top, tile.top), std::max(b.left, tile.left),
                               std::min(b.bottom, tile.bottom), std::min(b.right, tile.right)});
+            wholeAcross |= tile.left <= b.left && b.right <= tile.right;
         }
         if (onPage.empty())
             return;
         const xl::Rect page = boundsOf(onPage);
         pages.rects.push_back(page);
+        if (!wholeAcross)
+            ++pages.partsOnly;
         if (sum(in_.rowHeights, page.top - area_.top, page.bottom - area_.top) <
             kLeastPageShare * pageHeight_)
             ++pages.sparse;
@@ -682,6 +689,7 @@ private:
                     pages.cut += rest.cut;
                     pages.cutEdges += rest.cutEdges;
                     pages.sparse += rest.sparse;
+                    pages.partsOnly += rest.partsOnly;
                     return pages;
                 }
             }
@@ -843,14 +851,18 @@ PagePlan planPages(const PageInputs& in) {
         if (fit >= in.readableZoom)
             return {paper.size, paper.turned, fit, {area}};
     }
-    // The even parting, unless its bands, parted across, take more pages than the greedy one;
+    // The even parting, unless its bands, parted across, take more pages than the greedy one, or
+    // as many with more holding no block across its whole width (a heading's last columns);
     // the same with short bands above blocks taller than a page filling their pages, where that
     // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
     const auto parting = [&](const PrintablePaper& paper) {
         const auto chosen = [&](bool fillShort) {
             PartedPages even = pagesOn(in, paper, true, fillShort);
             PartedPages greedy = pagesOn(in, paper, false, fillShort);
-            return even.plan.pages.size() <= greedy.plan.pages.size() ? even : greedy;
+            const auto rank = [](const PartedPages& p) {
+                return std::pair(p.plan.pages.size(), p.partsOnly);
+            };
+            return rank(even) <= rank(greedy) ? even : greedy;
         };
         PartedPages plain = chosen(false);
         PartedPages filled = chosen(true);
