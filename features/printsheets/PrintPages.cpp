@@ -141,6 +141,30 @@ int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<
     return forced;
 }
 
+// The strips of `strips` (`best`), as many, on the smallest capacity down to half the given one
+// that parts the sizes into no more strips and cuts no more spans, each cut sparing the spans
+// beside a span longer than the capacity (sparingEnd).
+std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& sizes,
+                                                 const std::vector<int>& crossed, double capacity,
+                                                 std::vector<std::pair<int, int>> best,
+                                                 bool fillShort) {
+    const int forced = forcedCuts(best, crossed);
+    const std::size_t count = best.size();
+    double low = capacity / 2;
+    double high = capacity;
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (low + high) / 2;
+        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
+        if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
+            best = std::move(tried);
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return best;
+}
+
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
 // half the given one, that parts the sizes into no more strips and cuts no more spans. The last
 // strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
@@ -162,20 +186,7 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
     if (forced > 0 &&
         sum(sizes, best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
-    const std::size_t count = best.size();
-    double low = capacity / 2;
-    double high = capacity;
-    for (int step = 0; step < 24; ++step) {
-        const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
-        if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
-            best = std::move(tried);
-            high = middle;
-        } else {
-            low = middle;
-        }
-    }
-    return best;
+    return narrowestStrips(sizes, crossed, capacity, std::move(best), fillShort);
 }
 
 double printedHeight(const xl::Worksheet& sheet, int row) {
@@ -481,8 +492,9 @@ namespace {
 struct PartedPages {
     PagePlan plan;
     int cutBlocks = 0;
-    int cut = 0;    // blocks a page edge cuts
-    int sparse = 0; // pages under a quarter used
+    int cut = 0;       // blocks a page edge cuts
+    int sparse = 0;    // pages under a quarter used
+    int partsOnly = 0; // pages holding no block across its whole width
 };
 
 // The sheet parted into pages of one paper: bands of rows, each parted across between columns no
@@ -516,18 +528,20 @@ public:
         result.cutBlocks = parted.cutEdges;
         result.cut = parted.cut;
         result.sparse = parted.sparse;
+        result.partsOnly = parted.partsOnly;
         return result;
     }
 
 private:
     struct Pages {
         std::vector<xl::Rect> rects;
-        int cut = 0;      // blocks a page edge cuts
-        int cutEdges = 0; // pages' lower edges that cut a block
-        int sparse = 0;   // pages under a quarter used
+        int cut = 0;       // blocks a page edge cuts
+        int cutEdges = 0;  // pages' lower edges that cut a block
+        int sparse = 0;    // pages under a quarter used
+        int partsOnly = 0; // pages holding no block across its whole width
         bool operator<(const Pages& other) const {
-            return std::tuple(cut, rects.size(), sparse) <
-                   std::tuple(other.cut, other.rects.size(), other.sparse);
+            return std::tuple(cut, rects.size(), partsOnly, sparse) <
+                   std::tuple(other.cut, other.rects.size(), other.partsOnly, other.sparse);
         }
     };
 
@@ -571,6 +585,16 @@ private:
         const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
         b.columns = stripsOf(in_.columnWidths, crossed, pageWidth_);
         b.forced = forcedCuts(b.columns, crossed);
+        // A block wider than a page, cut where the page ends, may leave its last columns on a
+        // page holding no block whole (a heading's summary beside no table): the pages across
+        // are then made as narrow as they go on as many, the cut where the fewest blocks cross.
+        if (b.forced > 0 && wholeLess(b.columns, b.blocks) > 0) {
+            std::vector<std::pair<int, int>> narrowest =
+                narrowestStrips(in_.columnWidths, crossed, pageWidth_, b.columns, false);
+            if (forcedCuts(narrowest, crossed) <= b.forced &&
+                wholeLess(narrowest, b.blocks) < wholeLess(b.columns, b.blocks))
+                b.columns = std::move(narrowest);
+        }
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
             const int edge = area_.left + b.columns[i].first;
             for (const xl::Rect& block : b.blocks)
@@ -581,19 +605,42 @@ private:
         return b;
     }
 
+    // How many of the pages across, `columns`, holding a part of `blocks`, hold none of them
+    // whole.
+    int wholeLess(const std::vector<std::pair<int, int>>& columns,
+                  const std::vector<xl::Rect>& blocks) const {
+        int count = 0;
+        for (const auto& [first, last] : columns) {
+            const int left = area_.left + first;
+            const int right = area_.left + last;
+            bool some = false;
+            bool whole = false;
+            for (const xl::Rect& block : blocks) {
+                some |= block.left <= right && block.right >= left;
+                whole |= block.left >= left && block.right <= right;
+            }
+            count += some && !whole ? 1 : 0;
+        }
+        return count;
+    }
+
     // The page of `tile`: its blocks' parts within it, none where it holds none.
     void addPage(Pages& pages, const xl::Rect& tile, const std::vector<xl::Rect>& blocks) const {
         std::vector<xl::Rect> onPage;
+        bool wholeAcross = false;
         for (const xl::Rect& b : blocks) {
             if (!b.intersects(tile))
                 continue;
             onPage.push_back({std::max(b.top, tile.top), std::max(b.left, tile.left),
                               std::min(b.bottom, tile.bottom), std::min(b.right, tile.right)});
+            wholeAcross |= tile.left <= b.left && b.right <= tile.right;
         }
         if (onPage.empty())
             return;
         const xl::Rect page = boundsOf(onPage);
         pages.rects.push_back(page);
+        if (!wholeAcross)
+            ++pages.partsOnly;
         if (sum(in_.rowHeights, page.top - area_.top, page.bottom - area_.top) <
             kLeastPageShare * pageHeight_)
             ++pages.sparse;
@@ -642,6 +689,7 @@ private:
                     pages.cut += rest.cut;
                     pages.cutEdges += rest.cutEdges;
                     pages.sparse += rest.sparse;
+                    pages.partsOnly += rest.partsOnly;
                     return pages;
                 }
             }
@@ -803,14 +851,18 @@ PagePlan planPages(const PageInputs& in) {
         if (fit >= in.readableZoom)
             return {paper.size, paper.turned, fit, {area}};
     }
-    // The even parting, unless its bands, parted across, take more pages than the greedy one;
+    // The even parting, unless its bands, parted across, take more pages than the greedy one, or
+    // as many with more holding no block across its whole width (a heading's last columns);
     // the same with short bands above blocks taller than a page filling their pages, where that
     // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
     const auto parting = [&](const PrintablePaper& paper) {
         const auto chosen = [&](bool fillShort) {
             PartedPages even = pagesOn(in, paper, true, fillShort);
             PartedPages greedy = pagesOn(in, paper, false, fillShort);
-            return even.plan.pages.size() <= greedy.plan.pages.size() ? even : greedy;
+            const auto rank = [](const PartedPages& p) {
+                return std::pair(p.plan.pages.size(), p.partsOnly);
+            };
+            return rank(even) <= rank(greedy) ? even : greedy;
         };
         PartedPages plain = chosen(false);
         PartedPages filled = chosen(true);

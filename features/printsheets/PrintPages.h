@@ -65,6 +65,9 @@ struct PagePlan {
 // later half where the fewest other blocks cross, where that takes no more pages; and evenly
 // where the last page would be under a quarter used), unless the first paper turned (when it is
 // among the papers) cuts fewer blocks on no more pages: then the pages are of the paper turned.
+// A block wider than a page (a heading) is cut where each of the band's pages across still holds a
+// block whole, where that takes no more pages and cuts no more blocks: no page holds only a part
+// of it.
 // A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a

@@ -488,6 +488,18 @@ void narrowGapsToPage(const ServingBuild& build, int zoom) {
     }
 }
 
+// The title's line (A1) as far as its text reaches in print: a block of its own for the pages, so
+// that a page edge through the header, wider than a page, parts it past the title's words.
+xl::Rect titleLine(xl::Worksheet& sheet) {
+    const xl::Range cell = sheet.cells(kHeaderArea.top, kHeaderArea.left);
+    const double need = printedEms(cell.text().trimmed()) * cell.font().size();
+    int right = kHeaderArea.left;
+    for (double reached = printing::printedColumnWidth(sheet, right);
+         reached < need && right < kHeaderArea.right;)
+        reached += printing::printedColumnWidth(sheet, ++right);
+    return {kHeaderArea.top, kHeaderArea.left, kHeaderArea.top, right};
+}
+
 // A sheet laid on paper: its pages and the scale they print at.
 struct LaidOut {
     std::size_t pages = 0;
@@ -512,8 +524,10 @@ LaidOut layOut(const ServingBuild& build) {
     keepHeadingsReadable(build, zoom);
     narrowGapsToPage(build, zoom);
     narrowHeaderToPage(build, zoom);
-    headingOnFirstBlocksPage(sheet, build.printed, build.texts, zoom);
-    const PagePlan plan = layOnPaper(sheet, build.printed, zoom);
+    std::vector<xl::Rect> blocks = build.printed;
+    blocks.push_back(titleLine(sheet));
+    headingOnFirstBlocksPage(sheet, blocks, build.texts, zoom);
+    const PagePlan plan = layOnPaper(sheet, blocks, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
     return {plan.pages.size(), whole, plan.zoom};

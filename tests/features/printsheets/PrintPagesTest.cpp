@@ -241,6 +241,81 @@ TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
     EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
 }
 
+// A heading wider than a page above a band of tables a page holds across, and a table in a later
+// band in the columns past that page: parting the columns first cut the heading where the page
+// ends and left its last columns alone on a page (a heading's summary lines beside no table). The
+// heading's cut stands where its first band's pages part, each of them holding tables, on no more
+// pages.
+TEST(PlanPages, AHeadingWiderThanAPageLeavesNoPageHoldingOnlyItsColumns) {
+    std::vector<xl::Rect> blocks{{1, 1, 3, 11}};
+    for (const int top : {5, 14})
+        for (const int left : {1, 4, 7})
+            blocks.push_back({top, left, top + 7, left + 2});
+    blocks.push_back({23, 1, 30, 3});
+    blocks.push_back({23, 10, 30, 12});
+    PageInputs in = grid(30, 12, blocks, 100);
+    in.papers = {{xl::paper::kA4, 950, 1100}};
+    const PagePlan plan = planPages(in);
+    for (const xl::Rect& page : plan.pages) {
+        EXPECT_TRUE(std::any_of(blocks.begin() + 1, blocks.end(),
+                                [&](const xl::Rect& b) { return page.contains(b); }))
+            << "page from row " << page.top << " column " << page.left << " to " << page.bottom
+            << "," << page.right;
+    }
+    EXPECT_LE(plan.pages.size(), 4u);
+    // The tables print whole, each once; the heading, wider than a page, on two pages, cut
+    // between the first band's second and third columns of tables.
+    std::vector<int> holding(blocks.size(), 1);
+    holding.front() = 0;
+    EXPECT_EQ(pagesHolding(plan, blocks), holding);
+    EXPECT_EQ(plan.pages[0], (xl::Rect{1, 1, 12, 6}));
+    EXPECT_EQ(plan.pages[1], (xl::Rect{1, 7, 12, 11}));
+}
+
+// A serving table's page inputs at 69 % on landscape A4: its heading (A1:W9) wider than a page
+// above two tables, and a table linked across below, as wide. The even parting parted the columns
+// first, cutting the heading and the linked table where the first page ends, and left the
+// heading's last columns (S1:W9) alone on page 2; the greedy one parts the rows first, on as many
+// pages, the heading sharing each of its pages with a table.
+TEST(PlanPages, AHeadingWiderThanAPageSharesEachOfItsPagesWithATable) {
+    PageInputs in;
+    in.area = {1, 1, 90, 24};
+    for (int half = 0; half < 2; ++half) {
+        for (const double width : {26.1, 62.1, 62.1, 62.1, 62.1, 62.1, 10.8})
+            in.columnWidths.push_back(width);
+        for (int c = 0; c < 5; ++c)
+            in.columnWidths.push_back(62.1);
+    }
+    in.rowHeights = {
+        25.25, 17.25, 19.75, 19.75, 19.75, 19.75, 19.75, 17.25, 19.75, 19.75, 19.75, 50.5,  19.75,
+        50.5,  19.75, 50.5,  19.75, 50.5,  19.75, 50.5,  17.25, 59,    19.75, 50.5,  19.75, 50.5,
+        19.75, 25.25, 19.75, 50.5,  19.75, 50.5,  17.25, 19.75, 17.25, 25.25, 17.25, 17.25, 17.25,
+        17.25, 17.25, 17.25, 17.25, 17.25, 17.25, 39.25, 19.75, 50.5,  19.75, 50.5,  19.75, 50.5,
+        19.75, 50.5,  19.75, 50.5,  17.25, 59,    19.75, 50.5,  19.75, 50.5,  19.75, 50.5,  19.75,
+        50.5,  19.75, 50.5,  17.25, 39.25, 19.75, 50.5,  19.75, 50.5,  19.75, 50.5,  19.75, 50.5,
+        19.75, 50.5,  19.75, 50.5,  19.75, 50.5,  19.75, 50.5,  19.75, 25.25, 19.75, 25.25};
+    in.blocks = {{1, 1, 9, 23},   {58, 8, 68, 18},  {58, 2, 68, 6},  {34, 2, 44, 24},
+                 {22, 2, 32, 6},  {70, 14, 80, 18}, {70, 8, 80, 12}, {10, 14, 20, 18},
+                 {10, 2, 20, 12}, {46, 14, 56, 18}, {70, 2, 90, 6},  {46, 8, 56, 12},
+                 {46, 2, 56, 6}};
+    in.papers = {{xl::paper::kA4, 798.69, 552.08}};
+    in.readableZoom = 69;
+    const PagePlan plan = planPages(in);
+    EXPECT_EQ(plan.pages.size(), 7u);
+    // The pages of the heading's rows: each holds a table whole.
+    for (const xl::Rect& page : plan.pages) {
+        if (page.top != 1)
+            continue;
+        EXPECT_TRUE(std::any_of(in.blocks.begin() + 1, in.blocks.end(),
+                                [&](const xl::Rect& b) {
+                                    return page.left <= b.left && b.right <= page.right &&
+                                           page.intersects(b);
+                                }))
+            << "page from row " << page.top << " column " << page.left << " to " << page.bottom
+            << "," << page.right;
+    }
+}
+
 // Bands of tables, each wider than a page, the second table's drawing reaching two rows past its
 // band, into the first row of the band below, and a table of the third band across the columns
 // where the first band's pages part: the clean cuts leave the drawing alone on a page of the band
