@@ -1,5 +1,7 @@
 #include "features/layout/LabelFit.h"
 
+#include "workbook/printing/DrawingTextWidth.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +16,6 @@ constexpr double kLineHeight = 1.2;
 constexpr double kStackedWholeLine = 1.45;
 constexpr double kStackedHalfLine = 1.2;
 
-// The spreadsheet application prints digits and Latin letters in the drawings' font at about
-// 0.63 of an em ("竹11" at 16 points takes 36 points, not 32), a half-width kana at half an em, a
-// full-width character at a whole one.
-constexpr double kNarrowEms = 0.65;
-constexpr double kHalfWidthKanaEms = 0.5;
 // A line fitted to the width it is measured at wrapped in the application all the same: the
 // label keeps this share of room beside its characters.
 constexpr double kLineSlack = 1.05;
@@ -39,20 +36,10 @@ bool halfWidth(QChar c) {
     return u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F);
 }
 
-double emsOf(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x2E80)
-        return kNarrowEms;
-    return u >= 0xFF61 && u <= 0xFF9F ? kHalfWidthKanaEms : 1.0;
-}
-
 } // namespace
 
 double labelEms(QStringView text) {
-    double ems = 0;
-    for (QChar c : text)
-        ems += emsOf(c);
-    return ems;
+    return printing::drawingTextEms(text);
 }
 
 double labelFontSize(QStringView label, TableShape shape, double width, double depth,

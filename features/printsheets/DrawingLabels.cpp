@@ -1,5 +1,7 @@
 #include "features/printsheets/DrawingLabels.h"
 
+#include "workbook/printing/DrawingTextWidth.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,16 +11,6 @@ namespace {
 // The square inside a round outline, 1/√2 of its width: the label's area whatever the shape.
 constexpr double kLabelAreaShare = 0.7071;
 constexpr double kLabelLineHeight = 1.2;
-// A digit or a Latin letter prints about 0.65 of an em, a half-width kana half an em.
-constexpr double kLabelNarrowEms = 0.65;
-constexpr double kLabelHalfKanaEms = 0.5;
-
-double labelCharEms(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x2E80)
-        return kLabelNarrowEms;
-    return u >= 0xFF61 && u <= 0xFF9F ? kLabelHalfKanaEms : 1.0;
-}
 
 } // namespace
 
@@ -27,7 +19,7 @@ int labelLines(QStringView label, double points, double width) {
     int lines = 1;
     double used = 0;
     for (QChar c : label) {
-        const double w = labelCharEms(c) * points;
+        const double w = printing::drawingTextEms(c) * points;
         if (used > 0 && used + w > across) {
             ++lines;
             used = 0;
