@@ -107,6 +107,25 @@ std::vector<Rect> MergeIndex::inside(const std::vector<Rect>& merges, const Rect
     return within;
 }
 
+bool MergeIndex::straddles(const std::vector<Rect>& merges, const Rect& area) {
+    const auto partly = [&](const Rect& m) {
+        return m.intersects(area) && !area.contains(m);
+    };
+    if (!useIndex(merges, area))
+        return std::any_of(merges.begin(), merges.end(), partly);
+    const auto partlyEntry = [&](const Entry& e) {
+        return partly(e.area);
+    };
+    if (std::any_of(tall_.begin(), tall_.end(), partlyEntry))
+        return true;
+    const int first = bandOf(area.top), last = bandOf(area.bottom);
+    for (int band = first; band <= last && band < int(bands_.size()); ++band)
+        if (const auto& entries = bands_[std::size_t(band)];
+            std::any_of(entries.begin(), entries.end(), partlyEntry))
+            return true;
+    return false;
+}
+
 void MergeIndex::add(const Rect& area, std::size_t position) {
     if (built_)
         insert({area, position});

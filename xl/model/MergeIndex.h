@@ -24,6 +24,8 @@ public:
     std::optional<Rect> containing(const std::vector<Rect>& merges, CellPos cell);
     // The areas of `merges` that lie inside `area`, in the list's order.
     std::vector<Rect> inside(const std::vector<Rect>& merges, const Rect& area);
+    // Whether an area of `merges` meets `area` without lying inside it.
+    bool straddles(const std::vector<Rect>& merges, const Rect& area);
     // Adds the area appended to the list at `position`; an index not built yet stays so.
     void add(const Rect& area, std::size_t position);
 

@@ -328,9 +328,8 @@ void Range::clear() {
 void Range::clearContents() {
     for (const Rect& r : areas_) {
         sheet_->checkEdit(EditKind::Contents, r);
-        for (const Rect& m : std::as_const(*sheet_).merges())
-            if (m.intersects(r) && !r.contains(m))
-                fail(ErrorNumber::ApplicationDefined, u"Cannot change part of a merged cell."_s);
+        if (sheet_->mergeStraddles(r))
+            fail(ErrorNumber::ApplicationDefined, u"Cannot change part of a merged cell."_s);
         clearCells(*sheet_, r, true, false);
     }
 }

@@ -191,6 +191,8 @@ public:
     }
     // Whether a merged area meets `area`.
     bool mergeMeets(const Rect& area) { return mergeIndex_.meets(merges_, area); }
+    // Whether a merged area meets `area` without lying inside it.
+    bool mergeStraddles(const Rect& area) { return mergeIndex_.straddles(merges_, area); }
     // The merged areas inside `area`, in the list's order.
     std::vector<Rect> mergesInside(const Rect& area) { return mergeIndex_.inside(merges_, area); }
     // The merged area that holds the cell, if one does.

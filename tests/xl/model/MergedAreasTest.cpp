@@ -37,7 +37,7 @@ std::vector<Rect> sorted(std::vector<Rect> areas) {
 // unmerges of small, wide and tall areas, with whole rows inserted and deleted between them (which
 // move the areas by the list itself), leave the areas the rules give; the merge area of a cell,
 // found through the same index, is the one area that holds it, and the areas inside a block are
-// those of the list, in its order.
+// those of the list, in its order, and an area meets a block partly where one of the list does.
 TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
     QRandomGenerator random(20261219);
     MergeModel model;
@@ -94,6 +94,12 @@ TEST_F(ModelTest, MergesAndUnmergesThroughTheIndexLeaveTheAreasTheRulesGive) {
         std::copy_if(std::as_const(*sheet).merges().begin(), std::as_const(*sheet).merges().end(),
                      std::back_inserter(inside), [&](const Rect& m) { return probe.contains(m); });
         ASSERT_EQ(sheet->mergesInside(probe), inside) << "step " << step;
+        // Whether an area meets the block without lying inside it (as a clearing of contents
+        // asks), through the same index.
+        const bool straddled =
+            std::any_of(model.areas.begin(), model.areas.end(),
+                        [&](const Rect& m) { return m.intersects(probe) && !probe.contains(m); });
+        ASSERT_EQ(sheet->mergeStraddles(probe), straddled) << "step " << step;
     }
     EXPECT_GT(model.areas.size(), 300u) << "the index held many areas at once";
 }
