@@ -86,6 +86,10 @@ public:
     QByteArray take();
     // What has been written and not yet handed to the sink.
     const QByteArray& bytes();
+    // How many bytes bytes() holds.
+    qsizetype size() const { return used_; }
+    // Forgets what bytes() holds, keeping its room for what is written next.
+    void clear() { used_ = 0; }
 
 private:
     void escaped(QStringView text, bool inAttribute);

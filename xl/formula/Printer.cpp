@@ -72,6 +72,7 @@ public:
         return *this;
     }
     QString text() const { return QString(reinterpret_cast<const QChar*>(begin_), at_ - begin_); }
+    qsizetype size() const { return at_ - begin_; }
 
     static char16_t* copy(const char16_t* from, qsizetype n, char16_t* to) {
         if (n > 16) {
@@ -171,6 +172,23 @@ void appendArray(TextOut& out, const ValueArray& array) {
     out.append(u'}');
 }
 
+} // namespace
+
+char16_t* writeAreaA1(char16_t* out, const AreaRef& area, CellPos host) {
+    const AreaReference written = area.at(host);
+    char16_t* end = writeA1(out, written);
+    // An area written with both ends that resolves to one cell keeps both ("A1:A1").
+    if (area.twoEnded && written.kind == AreaReference::Kind::Cells &&
+        written.first == written.last) {
+        const qsizetype size = end - out;
+        *end++ = u':';
+        end = TextOut::copy(out, size, end);
+    }
+    return end;
+}
+
+namespace {
+
 // Prints into one string: each token is appended where it goes, with no string of its own, as
 // a workbook's save prints every formula cell.
 class Printer {
@@ -190,6 +208,20 @@ public:
         print(f_.root());
         appendSpacing(ordinal_);
         return out_.text();
+    }
+
+    // The A1 text without its "=" and its references left out, where they stand noted.
+    A1Pieces runPieces() {
+        A1Pieces pieces;
+        if (!f_.keptText().isEmpty()) {
+            pieces.text = f_.keptText();
+            return pieces;
+        }
+        slots_ = &pieces.slots;
+        print(f_.root());
+        appendSpacing(ordinal_);
+        pieces.text = out_.text();
+        return pieces;
     }
 
 private:
@@ -255,20 +287,17 @@ private:
 
     // An area written with both ends that resolves to one cell keeps both ("A1:A1").
     void appendArea(const AreaRef& area) {
+        if (slots_) {
+            slots_->push_back({out_.size(), area});
+            return;
+        }
+        if (notation_ == Notation::A1) {
+            out_.advance(writeAreaA1(out_.room(2 * kMaxA1Length + 1), area, host_));
+            return;
+        }
         const AreaReference written = area.at(host_);
         const bool repeated = area.twoEnded && written.kind == AreaReference::Kind::Cells &&
                               written.first == written.last;
-        if (notation_ == Notation::A1) {
-            char16_t* const start = out_.room(2 * kMaxA1Length + 1);
-            char16_t* end = writeA1(start, written);
-            if (repeated) {
-                const qsizetype size = end - start;
-                *end++ = u':';
-                end = TextOut::copy(start, size, end);
-            }
-            out_.advance(end);
-            return;
-        }
         const QString text = formatR1C1(written, host_);
         out_.append(text);
         if (repeated) {
@@ -396,6 +425,7 @@ private:
     std::size_t spacingIndex_ = 0;
     int nextSpaced_ = kNoToken; // no token before this one has spacing left to print
     std::vector<std::pair<SheetId, QString>> prefixes_;
+    std::vector<A1Pieces::Slot>* slots_ = nullptr; // where the references go, when split
 };
 
 } // namespace
@@ -403,6 +433,10 @@ private:
 QString printFormula(const Formula& formula, Notation notation, CellPos host,
                      const SheetDirectory* sheets) {
     return Printer(formula, notation, host, sheets).run();
+}
+
+A1Pieces printA1Pieces(const Formula& formula, const SheetDirectory* sheets) {
+    return Printer(formula, Notation::A1, CellPos{1, 1}, sheets).runPieces();
 }
 
 } // namespace xl::formula

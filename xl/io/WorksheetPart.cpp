@@ -5,6 +5,7 @@
 #include "xl/core/XmlReader.h"
 #include "xl/core/XmlWriter.h"
 #include "xl/format/SerialDate.h"
+#include "xl/formula/Printer.h"
 #include "xl/formula/TextScan.h"
 #include "xl/formula/ValueArray.h"
 #include "xl/io/InternedTexts.h"
@@ -27,6 +28,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -254,10 +256,76 @@ void writeColumns(XmlWriter& w, const Worksheet& sheet) {
         w.raw("</cols>");
 }
 
+// The formulas of one sheet's cells as <f> elements: each record printed and escaped once, in
+// pieces that read the same at every host (formula::printA1Pieces), and its references written
+// at each cell. A record whose text holds "_" is printed whole at each cell, since its escaping
+// ("_x0041_") reads across the pieces.
+class FormulaElements {
+public:
+    // False where the formula is to be printed whole: the sheet's formulas wait to be linked,
+    // or the record's text is so.
+    bool write(XmlWriter& w, const Worksheet& sheet, std::uint32_t id, CellPos host) {
+        if (sheet.formulasPending())
+            return false;
+        auto [it, added] = printed_.try_emplace(id);
+        Printed& p = it->second;
+        if (added)
+            p = print(sheet.parent().calculation(), id, escaped_);
+        if (!p.split)
+            return false;
+        qsizetype from = 0;
+        char16_t reference[2 * kMaxA1Length + 1];
+        char bytes[2 * kMaxA1Length + 1];
+        for (const auto& [at, area] : p.slots) {
+            w.append(p.bytes.constData() + from, at - from);
+            from = at;
+            const char16_t* end = formula::writeAreaA1(reference, area, host);
+            const qsizetype size = end - reference;
+            for (qsizetype i = 0; i < size; ++i)
+                bytes[i] = char(reference[i]); // letters, digits, "$", ":" and "#REF!"
+            w.append(bytes, size);
+        }
+        w.append(p.bytes.constData() + from, p.bytes.size() - from);
+        return true;
+    }
+
+private:
+    struct Printed {
+        bool split = false;
+        QByteArray bytes; // "<f>", the escaped pieces, "</f>"
+        std::vector<std::pair<qsizetype, formula::AreaRef>> slots; // where in bytes each goes
+    };
+
+    // `escaped` is the room the pieces are escaped in, one record after another.
+    static Printed print(WorkbookCalculation& calc, std::uint32_t id, XmlWriter& escaped) {
+        Printed p;
+        const formula::A1Pieces pieces = formula::printA1Pieces(*calc.formulas().at(id), &calc);
+        if (pieces.text.contains(u'_'))
+            return p;
+        escaped.clear();
+        escaped.append("<f>", 3);
+        qsizetype from = 0;
+        for (const formula::A1Pieces::Slot& slot : pieces.slots) {
+            escaped.text(QStringView(pieces.text).sliced(from, slot.at - from));
+            from = slot.at;
+            p.slots.emplace_back(escaped.size(), slot.area);
+        }
+        escaped.text(QStringView(pieces.text).sliced(from));
+        escaped.append("</f>", 4);
+        p.bytes = QByteArray(escaped.bytes().constData(), escaped.size()); // a copy of its own
+        p.split = true;
+        return p;
+    }
+
+    std::unordered_map<std::uint32_t, Printed> printed_;
+    XmlWriter escaped_;
+};
+
 // The cell's formula, or its part in a run of shared formulas.
 struct SharedFormulaCounter {
     SharedFormulaRuns runs;
     int next = 0;
+    FormulaElements elements;
 };
 
 // A formula's text as the file holds it, after its "=".
@@ -300,6 +368,9 @@ void writeCellFormula(XmlWriter& w, const Worksheet& sheet, int row, const Cell&
         w.endEmpty();
         return;
     }
+    if (!run && !record.isVolatile() &&
+        shared.elements.write(w, sheet, cell.formula, CellPos{row, cell.column}))
+        return;
     const QString text = sheet.formulaText(row, cell.column, false);
     const QStringView formula = withoutEquals(text);
     if (!run && !record.isVolatile()) {
@@ -417,7 +488,7 @@ void writeCell(XmlWriter& w, const Worksheet& sheet, int row, const Cell& cell,
 
 void writeSheetData(XmlWriter& w, const Worksheet& sheet, SharedStringsWriter& strings) {
     const CellStore& cells = sheet.cellStore();
-    SharedFormulaCounter shared{SharedFormulaRuns(sheet)};
+    SharedFormulaCounter shared{SharedFormulaRuns(sheet), 0, {}};
     const bool hiddenByDefault = sheet.rowsHiddenByDefault();
     w.raw("<sheetData>");
     for (int r = cells.nextRow(1); r != 0; r = r < kMaxRows ? cells.nextRow(r + 1) : 0) {

@@ -169,6 +169,7 @@ public:
     const CellStore& storedCells() const { return cells_; }
     // Whether the workbook's formulas wait to be linked: set by the reading, cleared by linking.
     void setFormulasPending(bool pending) { formulasPending_ = pending; }
+    bool formulasPending() const { return formulasPending_; }
     // Puts the record compiled for a pending formula into its cell, which keeps the value it
     // stored and counts as unchanged.
     void linkPendingFormula(int row, int column, std::uint32_t id);

@@ -123,6 +123,23 @@ TEST(XmlWriter, GrowsAndHandsOnEveryByteInOrder) {
     EXPECT_EQ(received, expected);
 }
 
+// A writer used as a room for escaping, one text after another: clear() forgets what it holds,
+// also after bytes() was asked and after it grew, and size() counts what bytes() gives.
+TEST(XmlWriter, ClearedWriterHoldsOnlyWhatIsWrittenAfter) {
+    XmlWriter w;
+    w.text(u"a<b"_s);
+    EXPECT_EQ(w.size(), 6);
+    EXPECT_EQ(w.bytes(), QByteArray("a&lt;b"));
+    w.clear();
+    EXPECT_EQ(w.size(), 0);
+    w.text(QString(100000, u'&'));
+    EXPECT_EQ(w.size(), 500000);
+    w.clear();
+    w.text(u"\"日本\""_s);
+    EXPECT_EQ(w.bytes(), QByteArray("&quot;\xe6\x97\xa5\xe6\x9c\xac&quot;"));
+    EXPECT_EQ(w.size(), w.bytes().size());
+}
+
 TEST(XmlWriter, NumbersReadBackExactly) {
     for (double d : {0.0, 1.0, -0.125, 0.1 + 0.2, 1e-12, 123456789012345.0, 1.7976931348623157e308})
         EXPECT_EQ(formatDouble(d).toDouble(), d);

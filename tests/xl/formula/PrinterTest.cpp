@@ -568,6 +568,59 @@ TEST(FormulaPrinting, PrintsGeneratedFormulasBackToTheirOwnText) {
     }
 }
 
+namespace {
+
+// The A1 pieces of a record joined with its references written at `host`.
+QString joinedPieces(const A1Pieces& pieces, CellPos host) {
+    QString joined;
+    qsizetype from = 0;
+    char16_t reference[2 * kMaxA1Length + 1];
+    for (const A1Pieces::Slot& slot : pieces.slots) {
+        joined += QStringView(pieces.text).sliced(from, slot.at - from);
+        from = slot.at;
+        const char16_t* end = writeAreaA1(reference, slot.area, host);
+        joined += QStringView(reference, end - reference);
+    }
+    joined += QStringView(pieces.text).sliced(from);
+    return joined;
+}
+
+} // namespace
+
+// A record printed once in pieces and its references written at a host reads as the whole text
+// printed at that host, wherever the host lies: at the hosts of the settled texts and of the
+// generated formulas, and at hosts whose references fall off the sheet (#REF!).
+TEST(FormulaPrinting, PrintsPiecesThatJoinToTheWholeTextAtEveryHost) {
+    const CellPos hosts[] = {{1, 1}, {5, 3}, {1048576, 16384}, {600, 40}};
+    const auto expectJoined = [&](const Formula& f, CellPos readAt) {
+        const A1Pieces pieces = printA1Pieces(f, &printedSheets());
+        for (const CellPos host : {readAt, hosts[0], hosts[1], hosts[2], hosts[3]})
+            ASSERT_EQ(utf8(u'=' + joinedPieces(pieces, host)),
+                      utf8(printFormula(f, Notation::A1, host, &printedSheets())))
+                << "at " << host.row << "," << host.column;
+    };
+    for (const Printed& c : kPrinted) {
+        SCOPED_TRACE(utf8(c.written));
+        const auto f = parseFormula(c.written, {c.notation, c.host, &printedSheets()});
+        ASSERT_TRUE(f);
+        expectJoined(*f, c.host);
+    }
+    std::mt19937 random(20261228);
+    for (int i = 0; i < 1000; ++i) {
+        const GeneratedFormula g(random);
+        SCOPED_TRACE(utf8(g.a1()));
+        const auto f = parseFormula(g.a1(), {Notation::A1, g.host(), &printedSheets()});
+        ASSERT_TRUE(f);
+        expectJoined(*f, g.host());
+    }
+    FormulaBuilder kept;
+    kept.addMissing();
+    kept.keepText(u"SUM(Table1[Field 2], [1]Sheet1!A1)"_s);
+    const A1Pieces keptPieces = printA1Pieces(std::move(kept).build(), &printedSheets());
+    EXPECT_EQ(utf8(keptPieces.text), "SUM(Table1[Field 2], [1]Sheet1!A1)");
+    EXPECT_TRUE(keptPieces.slots.empty()) << "a kept text has no references of its own";
+}
+
 // A formula the engine cannot compile prints as the text it was kept with, in either notation;
 // a reference to a sheet deleted since prints as #REF!, spans included.
 TEST(FormulaPrinting, PrintsKeptTextsAndDeletedSheetsAsTheyStand) {

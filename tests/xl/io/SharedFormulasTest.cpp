@@ -111,6 +111,38 @@ TEST(SharedFormulas, ARunDownAColumnIsWrittenOnceAndReadBackCellByCell) {
     EXPECT_EQ(cells.find(6, 3)->formula, cells.find(2, 3)->formula);
 }
 
+// One record across a row (no run: each cell its own <f>) is written with each cell's own
+// references, its other text escaped as any text is: quotes, comparisons and "&", a two-ended
+// single cell, another sheet's name in quotes, a reference that passes the sheet's top, and a
+// name whose "_" would read as an escape beside a reference ("_x" + "A1" + "_").
+TEST(SharedFormulas, OneRecordAlongARowIsWrittenWithEachCellsOwnReferences) {
+    Application app;
+    auto book = app.addWorkbook();
+    auto sheet = book->sheet(1);
+    auto data = book->addSheet(nullptr, sheet.get(), u"Data Sheet"_s);
+    book->names().add(u"_x"_s, u"=1"_s);
+    sheet->range(u"B1:F1"_s)
+        .setFormulaR1C1(u"=IF(RC[-1]<>\"\",RC[-1]:RC[-1]&\"<&>\",'Data Sheet'!R1C)&R[-1]C"_s);
+    sheet->range(u"B2:D2"_s).setFormulaR1C1(u"=_x+RC[-1]&\"_\""_s);
+    const QByteArray part = packagePart(io::writeXlsx(*book), u"xl/worksheets/sheet1.xml"_s);
+    EXPECT_EQ(formulaElements(part, u"C"_s).value(0),
+              u"1 <f>IF(B1&lt;&gt;&quot;&quot;,B1:B1&amp;&quot;&lt;&amp;&gt;&quot;,'Data "
+              u"Sheet'!C$1)&amp;C1048576</f>"_s);
+    EXPECT_EQ(formulaElements(part, u"F"_s).value(0),
+              u"1 <f>IF(E1&lt;&gt;&quot;&quot;,E1:E1&amp;&quot;&lt;&amp;&gt;&quot;,'Data "
+              u"Sheet'!F$1)&amp;F1048576</f>"_s);
+    EXPECT_EQ(formulaElements(part, u"D"_s).value(1), u"2 <f>_x+C2&amp;&quot;_&quot;</f>"_s);
+
+    auto back = io::readXlsx(app, io::writeXlsx(*book));
+    auto read = back->sheet(1);
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 2; column <= 6; ++column)
+            EXPECT_EQ(read->formulaText(row, column, false).toStdString(),
+                      sheet->formulaText(row, column, false).toStdString())
+                << row << "," << column;
+    (void)data;
+}
+
 // At the sheet's foot a run is shared while its last cell's reference stays on the sheet.
 TEST(SharedFormulas, ARunReadingBelowTheLastRowIsWrittenCellByCell) {
     Application app;
