@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -69,27 +70,34 @@ void keepSessionEvent(const ProgramSession& session) {
     QFile::copy(session.eventPath(), target);
 }
 
-// `counted` reads what a done run reports beside its time.
+// `counted` reads what a done run reports beside its time. An exception out of the session or
+// the command fails the case with its message (uncaught, it would end the process with no more
+// than std::terminate's abort).
 template <typename Case>
 void runCase(benchmark::State& state, const std::function<void(const Case&)>& counted = {}) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
         bool done = false;
-        {
-            Case command(*session);
-            state.ResumeTiming();
-            command.run();
-            state.PauseTiming();
-            done = command.done();
-            if (!done)
-                reportFailure(state, command.failure(), session.get());
-            else if (counted)
-                counted(command);
+        try {
+            auto session = std::make_unique<ProgramSession>(LargestEvent::instance().path());
+            {
+                Case command(*session);
+                state.ResumeTiming();
+                command.run();
+                state.PauseTiming();
+                done = command.done();
+                if (!done)
+                    reportFailure(state, command.failure(), session.get());
+                else if (counted)
+                    counted(command);
+            }
+            if (done)
+                keepSessionEvent(*session);
+        } catch (const std::exception& e) {
+            reportFailure(state,
+                          u"the case ended with an exception: "_s + QString::fromUtf8(e.what()),
+                          nullptr);
         }
-        if (done)
-            keepSessionEvent(*session);
-        session.reset();
         if (!done)
             break; // a failed run's timer stays stopped
         state.ResumeTiming();

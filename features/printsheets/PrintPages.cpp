@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -497,6 +498,57 @@ struct PartedPages {
     int partsOnly = 0; // pages holding no block across its whole width
 };
 
+// The even strips of sizes already parted once by a parting, found again: the bands of a sheet
+// whose blocks repeat (tables of one size in rows and columns) ask for the strips of the same
+// sizes, crossings and capacity many times, each a search of 24 partings (narrowestStrips).
+// A strip is found again only for the same numbers bit for bit, so that it is the one made.
+class RememberedStrips {
+public:
+    using Strips = std::vector<std::pair<int, int>>;
+
+    template <typename Make>
+    Strips find(const std::vector<double>& sizes, const std::vector<int>& crossed, double capacity,
+                bool fillShort, Make make) {
+        Key key{sizes, crossed, std::bit_cast<std::uint64_t>(capacity), fillShort};
+        if (const auto it = made_.find(key); it != made_.end())
+            return it->second;
+        Strips made = make();
+        made_.emplace(std::move(key), made);
+        return made;
+    }
+
+private:
+    struct Key {
+        std::vector<double> sizes;
+        std::vector<int> crossed;
+        std::uint64_t capacity = 0;
+        bool fillShort = false;
+        bool operator==(const Key& other) const {
+            return capacity == other.capacity && fillShort == other.fillShort &&
+                   crossed == other.crossed &&
+                   std::equal(sizes.begin(), sizes.end(), other.sizes.begin(), other.sizes.end(),
+                              [](double a, double b) {
+                                  return std::bit_cast<std::uint64_t>(a) ==
+                                         std::bit_cast<std::uint64_t>(b);
+                              });
+        }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::uint64_t h = key.capacity ^ (key.fillShort ? 0x9E3779B97F4A7C15u : 0);
+            const auto mix = [&h](std::uint64_t v) {
+                h = (h ^ v) * 0x100000001B3u;
+            };
+            for (const double size : key.sizes)
+                mix(std::bit_cast<std::uint64_t>(size));
+            for (const int n : key.crossed)
+                mix(std::uint64_t(std::uint32_t(n)));
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+    std::unordered_map<Key, Strips, KeyHash> made_;
+};
+
 // The sheet parted into pages of one paper: bands of rows, each parted across between columns no
 // block of it crosses (rows first), or, where that leaves more pages or more pages under a quarter
 // used, columns no block crosses, each parted down on its own (columns first).
@@ -557,8 +609,10 @@ private:
     std::vector<std::pair<int, int>> stripsOf(const std::vector<double>& sizes,
                                               const std::vector<int>& crossed, double capacity,
                                               bool fillShort = false) const {
-        return even_ ? evenStrips(sizes, crossed, capacity, fillShort)
-                     : strips(sizes, crossed, capacity, false, fillShort);
+        if (!even_)
+            return strips(sizes, crossed, capacity, false, fillShort);
+        return remembered_.find(sizes, crossed, capacity, fillShort,
+                                [&] { return evenStrips(sizes, crossed, capacity, fillShort); });
     }
 
     // The strips of the rows from `first` to `last`, as indices of the area's rows.
@@ -750,6 +804,7 @@ private:
     double pageWidth_ = 0;
     double pageHeight_ = 0;
     std::vector<int> rowCrossed_;
+    mutable RememberedStrips remembered_;
 };
 
 PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
