@@ -813,21 +813,33 @@ cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf"
     const QDir received(scheduler.received());
 
     const struct {
+        QString list;
         int pageSet;
-        QStringList printed;
+        QStringList printed; // none: told that the pages chosen hold none of the set
     } cases[] = {
-        {1, {pages[4]}},           // odd
-        {2, {pages[1], pages[3]}}, // even
+        {u"2,4,5"_s, 1, {pages[4]}},           // odd
+        {u"2,4,5"_s, 2, {pages[1], pages[3]}}, // even
+        {u"5"_s, 2, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pageSet);
+        SCOPED_TRACE(c.list.toStdString() + " " + std::to_string(c.pageSet));
         prompt.clear();
         QFile::remove(received.filePath(u"job.pdf"_s));
         QFile::remove(received.filePath(u"options"_s));
-        const auto answer = PageListAnswer::onQueue(u"2,4,5"_s, u"Office"_s, prompt, c.pageSet);
+        if (c.printed.isEmpty())
+            prompt.answer(Answer::Ok);
+        const auto answer = PageListAnswer::onQueue(c.list, u"Office"_s, prompt, c.pageSet);
         printing::print(nullptr, {guests});
         ASSERT_TRUE(answer->answered) << "the dialog offered its page list and page set";
         ASSERT_FALSE(answer->refusedByQt) << "Qt's dialog refused the list";
+        if (c.printed.isEmpty()) {
+            EXPECT_EQ(prompt.messageTexts(),
+                      QStringList{kNoPageInSet.toString()
+                                      .arg(kPagesOfRange.toString().arg(5).arg(5).arg(kEvenPages))
+                                      .arg(pages.size())});
+            EXPECT_FALSE(QFile::exists(received.filePath(u"job.pdf"_s)));
+            continue;
+        }
         EXPECT_TRUE(prompt.messageTexts().isEmpty())
             << prompt.messageTexts().join(u'\n').toStdString();
         ASSERT_TRUE(testsupport::spinUntil([&] {
