@@ -95,7 +95,10 @@ std::optional<PrintDemo> printDemoNamed(const QString& name) {
     return std::nullopt;
 }
 
-PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, bool withReports) {
+namespace {
+
+PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int jobs,
+                              bool withReports, const std::function<bool(const QString&)>& prints) {
     PrintedEvent printed;
     printed.eventFile = QDir(folder).filePath(demo.name + u".xlsx"_s);
     const QString pdfFolder = QDir(folder).filePath(demo.name);
@@ -128,6 +131,8 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
     phaseDone(u"saved"_s);
     QList<SheetToPrint> ofEvent;
     for (const QString& sheet : sheets) {
+        if (prints && !prints(sheet))
+            continue;
         ofEvent.append({sheet, sheet});
         printed.pdfs.append({demo.name, sheet, printedKind(sheet), {}, {}});
     }
@@ -167,6 +172,17 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
     printed.failures = printCopies(toPrint, pdfFolder, jobs);
     phaseDone(u"printed"_s);
     return printed;
+}
+
+} // namespace
+
+PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, bool withReports) {
+    return printEventSheets(demo, folder, jobs, withReports, {});
+}
+
+PrintedEvent printDemoSheets(const PrintDemo& demo, const QString& folder, int jobs,
+                             const std::function<bool(const QString& sheet)>& prints) {
+    return printEventSheets(demo, folder, jobs, false, prints);
 }
 
 SheetMeasures measuresOf(const QList<testsupport::PdfPage>& pages) {

@@ -70,6 +70,10 @@ struct PrintedEvent {
 // event cannot be made.
 PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs,
                        bool withReports = true);
+// The same, printing only the event's printed sheets that `prints` takes (and no report
+// workbook): the event is made and saved whole all the same.
+PrintedEvent printDemoSheets(const PrintDemo& demo, const QString& folder, int jobs,
+                             const std::function<bool(const QString& sheet)>& prints);
 
 // One line of measures for a sheet's PDF; sizes are type sizes in points.
 struct SheetMeasures {

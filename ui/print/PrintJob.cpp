@@ -1,6 +1,7 @@
 #include "ui/print/PrintJob.h"
 
 #include "ui/print/PrintQueue.h"
+#include "ui/print/QueueOptions.h"
 #include "ui/print/SheetPrint.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
@@ -49,10 +49,25 @@ PageRange PageRange::of(const QPageRanges& pages) {
     return range;
 }
 
+PageRange pagesChosen(const QPrinter& printer, PageSet set) {
+    PageRange range = printer.printRange() == QPrinter::PageRange
+                          ? PageRange::of(printer.pageRanges())
+                          : PageRange();
+    range.set = set;
+    return range;
+}
+
 PageRange pagesChosen(const QPrinter& printer) {
-    if (printer.printRange() != QPrinter::PageRange)
-        return {};
-    return PageRange::of(printer.pageRanges());
+    return pagesChosen(printer, pageSetOf(printer));
+}
+
+PageSet pageSetOf(const QPrinter& printer) {
+    const QString set = queueOption(printer, QStringLiteral("page-set"));
+    if (set == u"odd")
+        return PageSet::Odd;
+    if (set == u"even")
+        return PageSet::Even;
+    return PageSet::All;
 }
 
 int printResolution() {
@@ -173,30 +188,6 @@ PdfFailure writePdf(const QString& path, const std::vector<std::shared_ptr<xl::W
     return writeWholePdf(path, sheets, occasion, {}, QFileInfo(path).completeBaseName());
 }
 
-namespace {
-
-// The options Qt's printer of the system's queues hands the queue with the job: its print
-// engine's property 0xfe00 (Qt's PPK_CupsOptions), names and values one after another.
-constexpr auto kQueueOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
-
-// Takes out the choice of pages the print dialog hands the queue along with the printer's own
-// (its page list, as "page-ranges").
-void leavePageChoiceToTheJob(QPrinter& printer) {
-    QPrintEngine* engine = printer.printEngine();
-    if (!engine)
-        return;
-    const QStringList options = engine->property(kQueueOptions).toStringList();
-    QStringList kept;
-    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
-        if (options[i] != u"page-ranges")
-            kept << options[i] << options[i + 1];
-    }
-    if (kept.size() != options.size())
-        engine->setProperty(kQueueOptions, kept);
-}
-
-} // namespace
-
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                             const PrintOccasion& occasion, PageRange range, SentJob* sent) {
@@ -217,7 +208,8 @@ PrintOutcome printOnPrinter(QPrinter& printer,
         printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
     if (!queue.isEmpty() && !queueTakesJobs(queue))
         return PrintOutcome::DeviceFailed;
-    leavePageChoiceToTheJob(printer);
+    // The job holds the pages chosen alone.
+    removeQueueOptions(printer, {QStringLiteral("page-ranges"), QStringLiteral("page-set")});
     const int lastJob = queue.isEmpty() ? 0 : lastJobNumber(queue);
     const PrintOutcome outcome = printSheets(printer, sheets, occasion, range);
     if (outcome != PrintOutcome::Printed)

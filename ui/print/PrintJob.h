@@ -35,8 +35,12 @@ int printResolution();
 // How many pages the sheets print, all together.
 int pageCount(const std::vector<std::shared_ptr<xl::Worksheet>>& sheets);
 
+// Odd or even pages alone, or all.
+enum class PageSet { All, Odd, Even };
+
 // Which pages of a job print, counted from 1 over the whole job: from and to, or a list of pages
-// and ranges ("1-3,5"); all by default.
+// and ranges ("1-3,5"); all by default. Of those, the odd or the even pages alone, by the same
+// numbers: odd of pages 2 to 5 are 3 and 5, as the system's queues count them.
 struct PageRange {
     PageRange() = default;
     PageRange(int first, int last)
@@ -47,16 +51,23 @@ struct PageRange {
     int from = 0;      // 0: from the first
     int to = 0;        // 0: to the last
     QPageRanges pages; // when not empty, only these; from and to are then its first and last
+    PageSet set = PageSet::All;
     bool chosen() const { return from != 0 || to != 0; }
     bool holds(int page) const {
+        if ((set == PageSet::Odd && page % 2 == 0) || (set == PageSet::Even && page % 2 != 0))
+            return false;
         if (!pages.isEmpty())
             return pages.contains(page);
         return (from == 0 || page >= from) && (to == 0 || page <= to);
     }
 };
 
-// The pages the print dialog chose on `printer`: its page list or its range, or all.
+// The pages the print dialog chose on `printer`: its page list or its range, or all; of them the
+// pages of `set`, which is by default the page set the dialog left for the queue (pageSetOf).
+PageRange pagesChosen(const QPrinter& printer, PageSet set);
 PageRange pagesChosen(const QPrinter& printer);
+// The odd or even pages the print dialog chose for a printer of the system's queues ("page-set").
+PageSet pageSetOf(const QPrinter& printer);
 
 // How a job ended.
 enum class PrintOutcome {
@@ -78,8 +89,9 @@ PrintOutcome printSheets(QPagedPaintDevice& device,
 // told and leaves no half-written file; a printer that ends in its error state has failed, and so
 // has one of the system's queues that is gone or does not take the job. The job a queue took is
 // given in `sent`, to be followed while the queue prints it (progressOf). The job holds only the
-// pages of `range`, so that a choice of pages the dialog left to the queue as well is taken out
-// of the job's options: the queue would choose again among the pages already chosen.
+// pages of `range`, so that a choice of pages the dialog left to the queue as well (its list, its
+// odd or even pages) is taken out of the job's options: the queue would choose again among the
+// pages already chosen, and count odd and even over the job's pages.
 PrintOutcome printOnPrinter(QPrinter& printer,
                             const std::vector<std::shared_ptr<xl::Worksheet>>& sheets,
                             const PrintOccasion& occasion, PageRange range = {},

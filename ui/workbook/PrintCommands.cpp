@@ -24,6 +24,16 @@ void tell(QStringView text) {
     prompt().message({text.toString(), Buttons::Ok, Icon::Exclamation});
 }
 
+// Why a job of `pages` pages printed none of the pages chosen.
+QString noPageChosenText(const PageRange& range, int pages) {
+    if (range.set == PageSet::All)
+        return kNoPageInRange.toString().arg(range.from).arg(range.to).arg(pages);
+    const QString set = (range.set == PageSet::Odd ? kOddPages : kEvenPages).toString();
+    const QString chosen =
+        range.chosen() ? kPagesOfRange.toString().arg(range.from).arg(range.to).arg(set) : set;
+    return kNoPageInSet.toString().arg(chosen).arg(pages);
+}
+
 PrintOccasion occasionOfSheets(const Sheets& sheets) {
     return sheets.empty() ? PrintOccasion{} : occasionOf(sheets.front()->parent());
 }
@@ -73,10 +83,11 @@ void print(QWidget* parent, const Sheets& sheets) {
             QueuedJobWatch::follow(sent, [] { tell(kPrintJobFailed); });
         return;
     case PrintOutcome::NothingToPrint:
-        // Pages chosen in the dialog beyond the job's last one: the sheets do print.
-        if (range.chosen()) {
+        // Pages chosen in the dialog beyond the job's last one, or an even page of one: the
+        // sheets do print.
+        if (range.chosen() || range.set != PageSet::All) {
             if (const int pages = pageCount(sheets); pages > 0) {
-                tell(kNoPageInRange.toString().arg(range.from).arg(range.to).arg(pages));
+                tell(noPageChosenText(range, pages));
                 return;
             }
         }

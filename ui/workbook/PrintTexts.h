@@ -22,6 +22,13 @@ inline constexpr QStringView kNoPageInRange =
     u"選んだページ（%1～%2 ページ）はありません。この印刷は全部で %3 "
     u"ページです。何も印刷していません。"
     u"印刷するページを選び直してください。";
+// The odd or even pages chosen, of all pages (%1) or of a range: "2～2 ページの偶数ページ".
+inline constexpr QStringView kNoPageInSet =
+    u"選んだページ（%1）はありません。この印刷は全部で %2 ページです。何も印刷していません。"
+    u"印刷するページを選び直してください。";
+inline constexpr QStringView kOddPages = u"奇数ページ";
+inline constexpr QStringView kEvenPages = u"偶数ページ";
+inline constexpr QStringView kPagesOfRange = u"%1～%2 ページの%3";
 inline constexpr QStringView kPageListUnreadable =
     u"「%1」は印刷するページとして読めません。ページ番号をコンマで区切り、続くページは最初と最後を"
     u"ハイフンでつないでください（例: 1-3,5）。";

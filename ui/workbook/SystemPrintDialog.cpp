@@ -2,6 +2,7 @@
 
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
+#include "ui/print/QueueOptions.h"
 #include "ui/workbook/PrintTexts.h"
 
 #include <QComboBox>
@@ -21,6 +22,10 @@ QRadioButton* pageListChoice(const QPrintDialog& dialog) {
 
 QLineEdit* pageList(const QPrintDialog& dialog) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+}
+
+QComboBox* pageSetChoice(const QPrintDialog& dialog) {
+    return dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
 }
 
 // The list as Qt reads it: full-width digits and signs, as a Japanese input method types them,
@@ -72,6 +77,23 @@ void SystemPrintDialog::accept() {
         printer()->setPageRanges(pages);
     }
     QPrintDialog::accept();
+    if (result() == QDialog::Accepted)
+        keepPageSetAsChosen();
+}
+
+void SystemPrintDialog::keepPageSetAsChosen() {
+    // Qt's dialog hands the queue the other set where a range starts on an even page, so that a
+    // queue counting the job's own pages prints the pages the planner means; the program prints
+    // the pages chosen itself (pagesChosen), counted by their numbers.
+    QComboBox* set = pageSetChoice(*this);
+    if (!set || !set->isVisibleTo(this) || !set->isEnabled())
+        return;
+    // Qt lists all pages, the odd and the even pages, in that order.
+    static const QString kSets[] = {QStringLiteral("all"), QStringLiteral("odd"),
+                                    QStringLiteral("even")};
+    const int chosen = set->currentIndex();
+    if (chosen >= 0 && chosen < 3)
+        setQueueOption(*printer(), QStringLiteral("page-set"), kSets[chosen]);
 }
 
 } // namespace ui::printing

@@ -10,7 +10,8 @@ namespace ui::printing {
 // every list typed; and it offers the list only for the system's queues, which it leaves to
 // choose the pages. Here the list is read when the planner prints, refused with a message that
 // says how to write one, and offered for the printer to a PDF file as well: the program prints
-// the pages chosen itself (pagesChosen), whatever the printer.
+// the pages chosen itself (pagesChosen), whatever the printer, and of them the odd or even pages
+// chosen (its "Page Set", for a queue) by their numbers in the job.
 class SystemPrintDialog : public QPrintDialog {
 public:
     SystemPrintDialog(QPrinter* printer, QWidget* parent);
@@ -20,6 +21,7 @@ public:
 
 private:
     void offerPageList();
+    void keepPageSetAsChosen();
 };
 
 } // namespace ui::printing

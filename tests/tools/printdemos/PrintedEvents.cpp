@@ -55,7 +55,12 @@ bool printEvent(const QString& event) {
         const auto demo = printdemos::printDemoNamed(event);
         if (!demo)
             throw std::runtime_error("no such event");
-        const printdemos::PrintedEvent printed = printdemos::printDemo(*demo, folder(), 2, false);
+        const printdemos::PrintedEvent printed =
+            event == kLargestWedding
+                ? printdemos::printDemoSheets(
+                      *demo, folder(), 2,
+                      [](const QString& sheet) { return largestWeddingSheets().contains(sheet); })
+                : printdemos::printDemo(*demo, folder(), 2, false);
         QStringList sheets;
         for (const printdemos::PrintedPdf& pdf : printed.pdfs)
             sheets << pdf.sheet;
@@ -70,14 +75,18 @@ bool printEvent(const QString& event) {
 
 } // namespace
 
+QStringList largestWeddingSheets() {
+    return {QStringLiteral("3.1席次表(印刷用)"), QStringLiteral("3.3引出物注文表")};
+}
+
 bool toolsAvailable() {
     return testsupport::libreOfficeAvailable() && testsupport::pdfMeasuringToolsAvailable();
 }
 
 bool printEvents() {
     bool printed = true;
-    for (const QString& event :
-         {kWedding, kBanquet, kLinkedWedding, kSimulatedWedding, kGoldenWedding, kCeremony})
+    for (const QString& event : {kWedding, kBanquet, kLinkedWedding, kSimulatedWedding,
+                                 kGoldenWedding, kCeremony, kLargestWedding})
         printed = printEvent(event) && printed;
     return printed;
 }

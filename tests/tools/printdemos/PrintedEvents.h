@@ -24,11 +24,16 @@ inline const QString kLinkedWedding = QStringLiteral("Demo-婚礼-連結サン�
 inline const QString kSimulatedWedding = QStringLiteral("Demo-シミュレート-招待者設定済");
 inline const QString kGoldenWedding = QStringLiteral("Demo-宴会-金婚式");
 inline const QString kCeremony = QStringLiteral("Demo-宴会-.記念式典");
+// The largest event (625 tables on the large grid), of which only the sheets of
+// largestWeddingSheets() print: LibreOffice takes half a minute to open it for each sheet, and
+// twenty minutes for them all.
+inline const QString kLargestWedding = QStringLiteral("最大の婚礼");
+QStringList largestWeddingSheets();
 
 // Whether LibreOffice and poppler's tools are installed.
 bool toolsAvailable();
 
-// Prints the six events afresh; false when one could not be made or printed (told on stderr).
+// Prints the seven events afresh; false when one could not be made or printed (told on stderr).
 bool printEvents();
 
 struct PrintedSheet {

@@ -1,5 +1,6 @@
-// Every printed sheet of the installed demos and of the banquet of 200 tables, as LibreOffice
-// printed it for the tests (the fixture printed_sheets), against the program's own print of the
+// Every printed sheet of the installed demos and of the banquet of 200 tables, and the chart and
+// the gift order of the largest event, as LibreOffice printed them for the tests
+// (the fixture printed_sheets), against the program's own print of the
 // same sheet of the same saved event: the same number of pages, every word on the same page, within
 // 3 mm of where LibreOffice puts it and at a type size within 10 % of LibreOffice's.
 
@@ -69,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     testing_printed::kGoldenWedding,
                                     {{u"3.1席次表(印刷用)", u"レストラン"},
                                      {u"3.1席次表(印刷用)", u"ル・シエル"}}},
-                      ComparedEvent{"Ceremony", testing_printed::kCeremony}),
+                      ComparedEvent{"Ceremony", testing_printed::kCeremony},
+                      // Its chart and gift order alone
+                      // (testing_printed::largestWeddingSheets; docs/decisions.md, "Printing:
+                      // where the program's pages and LibreOffice's differ").
+                      ComparedEvent{"LargestWedding", testing_printed::kLargestWedding}),
     [](const ::testing::TestParamInfo<ComparedEvent>& event) {
         return std::string(event.param.label);
     });

@@ -172,6 +172,39 @@ TEST(PagesChosen, ThePrintersListRangeOrAllPages) {
     }
 }
 
+// The odd or even pages of the pages chosen are those of odd or even numbers in the job, as the
+// system's queues count them over the pages listed: odd of 2 to 5 are 3 and 5, not the first and
+// third printed (docs/decisions.md, "Odd and even pages are counted by their numbers").
+TEST(PagesChosen, OddAndEvenPagesByTheirNumbers) {
+    const struct {
+        const char* what;
+        QPrinter::PrintRange range;
+        QString list;
+        PageSet set;
+        std::vector<int> held; // of pages 1 to 7
+    } cases[] = {
+        {"odd of all", QPrinter::AllPages, QString(), PageSet::Odd, {1, 3, 5, 7}},
+        {"even of all", QPrinter::AllPages, QString(), PageSet::Even, {2, 4, 6}},
+        {"odd of a range from an even page", QPrinter::PageRange, u"2-5"_s, PageSet::Odd, {3, 5}},
+        {"even of a range from an even page", QPrinter::PageRange, u"2-5"_s, PageSet::Even, {2, 4}},
+        {"odd of a list", QPrinter::PageRange, u"2,4-5,7"_s, PageSet::Odd, {5, 7}},
+        {"even of a list", QPrinter::PageRange, u"2,4-5,7"_s, PageSet::Even, {2, 4}},
+        {"all of a list", QPrinter::PageRange, u"2,4-5"_s, PageSet::All, {2, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer;
+        printer.setPageRanges(QPageRanges::fromString(c.list));
+        printer.setPrintRange(c.range);
+        const PageRange chosen = pagesChosen(printer, c.set);
+        std::vector<int> held;
+        for (int page = 1; page <= 7; ++page)
+            if (chosen.holds(page))
+                held.push_back(page);
+        EXPECT_EQ(held, c.held);
+    }
+}
+
 TEST_F(PrintJobTest, TitleRowsPrintAtTheTopOfEveryLaterPageAndTheFooterAtTheBottom) {
     if (!testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "poppler's tools are not installed";

@@ -547,11 +547,13 @@ public:
         QObject::connect(&watch_, &QTimer::timeout, [this] { watchAnswer(); });
         choose_.start(10);
     }
-    // The same with the system's queue `queue` as the printer.
+    // The same with the system's queue `queue` as the printer, and of the pages listed those of
+    // the dialog's "Page Set" at `pageSet` (0 all, 1 odd, 2 even).
     static std::unique_ptr<PageListAnswer> onQueue(QString list, QString queue,
-                                                   const ScriptedPrompt& prompt) {
+                                                   const ScriptedPrompt& prompt, int pageSet = 0) {
         auto answer = std::make_unique<PageListAnswer>(std::move(list), QString(), prompt);
         answer->queue_ = std::move(queue);
+        answer->pageSet_ = pageSet;
         return answer;
     }
     PageListAnswer(const PageListAnswer&) = delete;
@@ -638,6 +640,14 @@ private:
             field->setFocus();
             QTest::keyClicks(field, list_);
         }
+        if (pageSet_ != 0) {
+            auto* set = dialog->findChild<QComboBox*>(u"pageSetCombo"_s);
+            if (!set || !set->isVisible() || !set->isEnabled()) {
+                dialog->reject();
+                return;
+            }
+            set->setCurrentIndex(pageSet_);
+        }
         typed = field->text();
         answered = true;
         watch_.start(10);
@@ -669,6 +679,7 @@ private:
     QString list_;
     QString pdf_;
     QString queue_;
+    int pageSet_ = 0;
     const ScriptedPrompt& prompt_;
     QTimer choose_;
     QTimer watch_;
@@ -774,6 +785,73 @@ cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf"
     QFile options(received.filePath(u"options"_s));
     ASSERT_TRUE(options.open(QIODevice::ReadOnly));
     EXPECT_FALSE(options.readAll().contains("page-ranges"));
+}
+
+// The odd or even pages of a page list on a queue are those of odd or even numbers among the
+// pages listed, and the queue gets them alone: of "2,4,5" the odd page is 5. Qt's dialog hands the
+// queue its page set to count over the job's pages, and the other set where the list starts on an
+// even page (docs/decisions.md, "Odd and even pages are counted by their numbers").
+TEST_F(PrintPreviewTest, TheOddOrEvenPagesOfAPageListAreThoseOfTheirNumbers) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    if (!testsupport::CupsScheduler::installed())
+        GTEST_SKIP() << "CUPS's scheduler is not installed (scripts/deps.sh installs it)";
+    for (int row = 1; row <= 260; ++row)
+        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(u"whole.pdf"_s);
+    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
+    const QStringList pages = firstWordsOf(whole);
+    ASSERT_GE(pages.size(), 5);
+
+    testsupport::CupsScheduler scheduler;
+    ASSERT_TRUE(scheduler.running()) << scheduler.failure().toStdString();
+    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, uR"(job="${6:-/dev/stdin}"
+printf '%s' "$5" > "$RECEIVED/options.part" && mv "$RECEIVED/options.part" "$RECEIVED/options"
+cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf")"_s))
+        << scheduler.failure().toStdString();
+    const QDir received(scheduler.received());
+
+    const struct {
+        QString list;
+        int pageSet;
+        QStringList printed; // none: told that the pages chosen hold none of the set
+    } cases[] = {
+        {u"2,4,5"_s, 1, {pages[4]}},           // odd
+        {u"2,4,5"_s, 2, {pages[1], pages[3]}}, // even
+        {u"5"_s, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.toStdString() + " " + std::to_string(c.pageSet));
+        prompt.clear();
+        QFile::remove(received.filePath(u"job.pdf"_s));
+        QFile::remove(received.filePath(u"options"_s));
+        if (c.printed.isEmpty())
+            prompt.answer(Answer::Ok);
+        const auto answer = PageListAnswer::onQueue(c.list, u"Office"_s, prompt, c.pageSet);
+        printing::print(nullptr, {guests});
+        ASSERT_TRUE(answer->answered) << "the dialog offered its page list and page set";
+        ASSERT_FALSE(answer->refusedByQt) << "Qt's dialog refused the list";
+        if (c.printed.isEmpty()) {
+            EXPECT_EQ(prompt.messageTexts(),
+                      QStringList{kNoPageInSet.toString()
+                                      .arg(kPagesOfRange.toString().arg(5).arg(5).arg(kEvenPages))
+                                      .arg(pages.size())});
+            EXPECT_FALSE(QFile::exists(received.filePath(u"job.pdf"_s)));
+            continue;
+        }
+        EXPECT_TRUE(prompt.messageTexts().isEmpty())
+            << prompt.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(testsupport::spinUntil([&] {
+            return QFile::exists(received.filePath(u"job.pdf"_s));
+        })) << "the queue printed the job";
+        EXPECT_EQ(firstWordsOf(received.filePath(u"job.pdf"_s)), c.printed);
+        QFile options(received.filePath(u"options"_s));
+        ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+        const QByteArray given = options.readAll();
+        EXPECT_FALSE(given.contains("page-set=odd") || given.contains("page-set=even"))
+            << given.toStdString();
+    }
 }
 
 // A second click on PDF保存 given while the first one's PDF is written waits in the queue: it is
