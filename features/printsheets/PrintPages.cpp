@@ -1125,29 +1125,50 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 namespace {
 
 // Whether the first page of `plan` is a band of rows on its own (no page beside it) carrying
-// under a quarter of a page's length: a heading above blocks that fill the page after it.
-bool firstPageAlone(const PageInputs& in, const PagePlan& plan) {
+// under a quarter of a page's length once its rows that hold no text are lowered to
+// kHeadingEmptyRow (`holdsText`: one a row of the inputs' area): a heading above blocks that fill
+// the page after it, however much room its lines leave between them.
+bool firstPageAlone(const PageInputs& in, const PagePlan& plan,
+                    const std::vector<bool>& holdsText) {
     if (plan.pages.size() < 2 || plan.pages[1].top <= plan.pages[0].bottom)
         return false;
     const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
         return p.size == plan.paper && p.turned == plan.turned;
     });
     const xl::Rect& first = plan.pages.front();
-    return paper != in.papers.end() &&
-           sum(in.rowHeights, first.top - in.area.top, first.bottom - in.area.top) <
+    double lowered = 0;
+    for (int r = first.top - in.area.top; r <= first.bottom - in.area.top; ++r) {
+        const double height = in.rowHeights[std::size_t(r)];
+        lowered += holdsText[std::size_t(r)] ? height : std::min(height, kHeadingEmptyRow);
+    }
+    return paper != in.papers.end() && lowered < kLeastPageShare * paper->height * 100 / plan.zoom;
+}
+
+// Whether a page of `plan` carries under a quarter of a page's length.
+bool carriesLittle(const PageInputs& in, const PagePlan& plan) {
+    const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+        return p.size == plan.paper && p.turned == plan.turned;
+    });
+    if (paper == in.papers.end() || plan.pages.size() < 2)
+        return false;
+    return std::any_of(plan.pages.begin(), plan.pages.end(), [&](const xl::Rect& page) {
+        return sum(in.rowHeights, page.top - in.area.top, page.bottom - in.area.top) <
                kLeastPageShare * paper->height * 100 / plan.zoom;
+    });
 }
 
 // Where the sheet's first page at `zoom` holds a heading alone (firstPageAlone), the rows of the
 // heading and of the row below it that hold no text lowered to kHeadingEmptyRow where the sheet
 // then takes fewer pages at `zoom` (as they join, and no more before the joins) of the same paper
 // in the same orientation, the heading no longer alone on its page; else the rows of
-// the blocks too. Where neither takes fewer pages, the rows keep their heights. `rowsAt` gives the
-// inputs' rows as they print at the scale. Returns whether rows were lowered.
+// the blocks too. With `littlePages`, a sheet with a page carrying under a quarter of a page's
+// length lowers the rows of its blocks on the same condition (the little page then joins another).
+// Where none takes fewer pages, the rows keep their heights. `rowsAt` gives the inputs' rows as
+// they print at the scale. Returns whether rows were lowered.
 template <typename RowsAt>
 bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                       const std::vector<ShownText>& texts, bool mayTurn, int zoom,
-                      const RowsAt& rowsAt) {
+                      const RowsAt& rowsAt, bool littlePages = false) {
     const xl::Rect area = boundsOf(blocks);
     const auto pages = [&](bool joins) {
         PageInputs at = rowsAt(pageInputs(sheet, area, blocks, mayTurn));
@@ -1155,20 +1176,30 @@ bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         at.joinsPages = joins;
         return planPages(at);
     };
+    std::vector<bool> holdsText(std::size_t(area.rowCount()), false);
+    for (const ShownText& t : texts)
+        for (int r = std::max(area.top, t.area.top); r <= std::min(area.bottom, t.area.bottom); ++r)
+            holdsText[std::size_t(r - area.top)] = true;
+    const auto alone = [&](const PagePlan& plan) {
+        return firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), plan, holdsText);
+    };
     const PagePlan before = pages(true);
-    if (!firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), before))
+    const bool headingAlone = alone(before);
+    if (!headingAlone &&
+        !(littlePages && carriesLittle(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), before)))
         return false;
     const std::size_t parted = pages(false).pages.size();
     std::vector<std::pair<int, double>> lowered;
-    for (const int last : {before.pages[1].top - 1, area.bottom}) {
+    std::vector<int> lasts{area.bottom};
+    if (headingAlone)
+        lasts.insert(lasts.begin(), before.pages[1].top - 1);
+    for (const int last : lasts) {
         const std::vector<std::pair<int, double>> more =
             lowerTextlessRows(sheet, area.top, last, texts, kHeadingEmptyRow);
         lowered.insert(lowered.end(), more.begin(), more.end());
         const PagePlan after = pages(true);
         if (after.pages.size() < before.pages.size() && after.paper == before.paper &&
-            after.turned == before.turned &&
-            !firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), after) &&
-            pages(false).pages.size() <= parted)
+            after.turned == before.turned && !alone(after) && pages(false).pages.size() <= parted)
             return true;
     }
     for (const auto& [row, height] : lowered)
@@ -1232,8 +1263,8 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
 bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                               const std::vector<ShownText>& texts, int zoom) {
     hideEmptyColumns(sheet, boundsOf(blocks), blocks);
-    return lowerHeadingRows(sheet, blocks, texts, false, zoom,
-                            [](const PageInputs& in) { return in; });
+    return lowerHeadingRows(
+        sheet, blocks, texts, false, zoom, [](const PageInputs& in) { return in; }, true);
 }
 
 PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,

@@ -129,7 +129,8 @@ double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QStri
 // planPages joins those carrying little (a sheet that places nothing over its blocks after);
 // else before the joins, which then decide only between scales of as many pages.
 // Where the first page of a sheet of several then holds a short band of rows alone (a heading
-// above blocks that fill the next page), the rows of that band that hold no text are lowered, and
+// above blocks that fill the next page; short once its rows that hold no text are lowered), the
+// rows of that band that hold no text are lowered, and
 // then those of the blocks too, where the sheet so takes fewer pages at the scale chosen: the
 // heading shares the page of the first blocks.
 int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
@@ -137,10 +138,12 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                     bool mayTurn = false, bool joinsCounted = false);
 
 // Where the sheet laid on paper at `zoom` as it stands holds a short band of rows alone on its
-// first page (a heading above blocks that fill the page after it), the rows of the band and the
-// row below it that hold no text lowered, then those of the blocks too, where the sheet so takes
-// fewer pages at `zoom`; else every row keeps its height. Returns whether rows were lowered. For a
-// sheet whose scale is settled after fitTextsToPaper.
+// first page (a heading above blocks that fill the page after it; short once its rows that hold
+// no text are lowered), the rows of the band and the row below it that hold no text lowered, then
+// those of the blocks too, where the sheet so takes fewer pages at `zoom`; and where a page
+// carries under a quarter of a page's length, the rows of the blocks that hold no text lowered
+// where the sheet so takes fewer pages (the page joins another); else every row keeps its height.
+// Returns whether rows were lowered. For a sheet whose scale is settled after fitTextsToPaper.
 bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                               const std::vector<ShownText>& texts, int zoom);
 

@@ -357,21 +357,24 @@ TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
               (std::vector<std::pair<int, int>>{{5, 23}}));
 }
 
-// A heading (rows 1-6: two lines of text between rows that hold none, 35 points each) above two
-// tables, each a page's length less `room` (rows of text 50 points high), a 20-point row apart:
-// at the one readable scale (its texts at 6.2 points) the heading and the first table exceed a
-// page as the rows stand. Where lowering the heading's empty rows makes room, the heading shares
-// the first table's page; else the rows stay and the heading keeps its page. The same whether
-// the scale is chosen by the page fitting or settled before (headingOnFirstBlocksPage).
+// A heading (rows 1-6: two lines of text between rows that hold none, `emptyBefore` points each)
+// above two tables, each a page's length less `room` (rows of text 50 points high), a 20-point row
+// apart: at the one readable scale (its texts at 6.2 points) the heading and the first table
+// exceed a page as the rows stand. Where lowering the heading's empty rows makes room, the heading
+// shares the first table's page, also where those rows make the heading's page more than a
+// quarter of a page long; else the rows stay and the heading keeps its page. The same whether the
+// scale is chosen by the page fitting or settled before (headingOnFirstBlocksPage).
 TEST(HeadingOnPaper, TheHeadingSharesTheFirstTablesPageWhereItsEmptyRowsLowerMakeRoom) {
     const struct {
         const char* what;
         double room; // the page's length less a table's
         std::size_t pages;
-        double emptyRow; // the heading's rows without text after
+        double emptyRow;         // the heading's rows without text after
+        double emptyBefore = 35; // and before
     } cases[] = {
         {"room for the lowered heading", 70, 2, 4.5},
         {"no room even so", 30, 3, 35},
+        {"a heading over a quarter of a page in its empty rows", 70, 2, 4.5, 45},
     };
     for (const auto& c : cases)
         for (const bool settled : {false, true}) {
@@ -387,7 +390,7 @@ TEST(HeadingOnPaper, TheHeadingSharesTheFirstTablesPageWhereItsEmptyRowsLowerMak
                 sheet.cells(row, 1).setValue(value);
                 sheet.cells(row, 1).font().setSize(6.2);
             };
-            sheet.rows(u"1:6"_s).setRowHeight(35);
+            sheet.rows(u"1:6"_s).setRowHeight(c.emptyBefore);
             for (const int row : {1, 4}) {
                 sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(12);
                 text(row, u"挙式日"_s);
@@ -421,6 +424,55 @@ TEST(HeadingOnPaper, TheHeadingSharesTheFirstTablesPageWhereItsEmptyRowsLowerMak
             EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 12);
             EXPECT_DOUBLE_EQ(sheet.rowHeight(firstTable), 50);
         }
+}
+
+// A table of rows of text 50 points high and one row without text (20 points) above a small block
+// (two rows of text, 60 points), a 20-point row apart, `over` points more than an A3 page together:
+// the small block prints on a page of its own, under a quarter used. Where lowering the two rows
+// without text makes room, the sheet whose scale is settled (headingOnFirstBlocksPage) takes one
+// page; else the rows keep their heights and the small block its page.
+TEST(HeadingOnPaper, APageCarryingLittleJoinsAnotherWhereTheRowsWithoutTextLowerMakeRoom) {
+    const struct {
+        const char* what;
+        double over;
+        std::size_t pages;
+        double emptyRow; // the rows without text after
+    } cases[] = {
+        {"room once lowered", 20, 1, 4.5},
+        {"no room even so", 40, 2, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        xl::Application app;
+        const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+        xl::Worksheet& sheet = *book->sheet(1);
+        // On the largest paper, which no larger one replaces.
+        sheet.pageSetup().setPaperSize(xl::paper::kA3);
+        const double page = printing::printedPage(sheet.pageSetup())->height;
+        const double table = page + c.over - 20 - 60;
+        const int textRows = int((table - 20) / 50);
+        const double lastRow = table - 20 - 50 * (textRows - 1);
+        const auto text = [&](int row) {
+            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(row == textRows + 1 ? lastRow : 50);
+            sheet.cells(row, 1).setValue(u"山田 様"_s);
+        };
+        sheet.rows(u"1:1"_s).setRowHeight(20); // the table's row without text
+        for (int row = 2; row <= textRows + 1; ++row)
+            text(row);
+        const int gap = textRows + 2;
+        sheet.rows(u"%1:%1"_s.arg(gap)).setRowHeight(20);
+        for (const int row : {gap + 1, gap + 2}) {
+            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(30);
+            sheet.cells(row, 1).setValue(u"計"_s);
+        }
+        const std::vector<xl::Rect> blocks{{1, 1, textRows + 1, 4}, {gap + 1, 1, gap + 2, 4}};
+        const std::vector<ShownText> texts = shownTexts(sheet, blocks);
+        EXPECT_EQ(headingOnFirstBlocksPage(sheet, blocks, texts, 100), c.pages == 1);
+        EXPECT_EQ(layOnPaper(sheet, blocks, 100).pages.size(), c.pages);
+        for (const int row : {1, gap})
+            EXPECT_DOUBLE_EQ(sheet.rowHeight(row), c.emptyRow) << row;
+        EXPECT_DOUBLE_EQ(sheet.rowHeight(2), 50);
+    }
 }
 
 // A sheet of one block, 30 columns by 30 rows, whose cell B2 (over B2:F2) shows a title of 24
