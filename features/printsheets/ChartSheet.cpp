@@ -456,9 +456,10 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
 }
 
 // Each table's drawing that a page edge cuts (a table taller than a page, cut where the page
-// ends) moves wholly onto the page that holds the most of it, as far as its room (its blocks'
-// rows below their heading) lets it: its table and label printed in two, the label's lines past
-// the edge in the next page's head band, where the margin took their ink.
+// ends) moves wholly onto the page that holds the most of it, or where its room (its blocks' rows
+// below their heading) leaves it too little there, onto the other page it crosses: its table and
+// label printed in two, the label's lines past the edge in the next page's head band, where the
+// margin took their ink.
 void keepDrawingsOnTheirPages(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
                               const PagePlan& pages) {
     const SheetPositions at(sheet);
@@ -473,19 +474,31 @@ void keepDrawingsOnTheirPages(xl::Worksheet& sheet, const std::vector<ChartTable
         } catch (const xl::Error&) {
             continue; // drawn without its group
         }
-        const PageBox* page = pageHolding(boxes, drawing);
-        if (!page ||
-            (drawing.top() >= page->top && drawing.top() + drawing.height() <= page->bottom))
+        const PageBox* holding = pageHolding(boxes, drawing);
+        if (!holding ||
+            (drawing.top() >= holding->top && drawing.top() + drawing.height() <= holding->bottom))
             continue;
+        // The pages it crosses, the one holding the most of it first.
+        const double middle = drawing.left() + drawing.width() / 2;
+        const auto held = [&](const PageBox& page) {
+            return std::min(page.bottom, drawing.top() + drawing.height()) -
+                   std::max(page.top, drawing.top());
+        };
+        std::vector<const PageBox*> crossed;
+        for (const PageBox& page : boxes)
+            if (middle >= page.left && middle < page.right && held(page) > 0)
+                crossed.push_back(&page);
+        std::stable_sort(crossed.begin(), crossed.end(),
+                         [&](const PageBox* a, const PageBox* b) { return held(*a) > held(*b); });
         const LabelRoom room = labelRoom(at, plan);
-        const double top = std::max(page->top, room.top);
-        const double bottom = std::min(page->bottom, room.bottom);
-        if (drawing.height() > bottom - top)
-            continue;
-        if (drawing.top() < top)
-            drawing.setTop(top);
-        else if (drawing.top() + drawing.height() > bottom)
-            drawing.setTop(bottom - drawing.height());
+        for (const PageBox* page : crossed) {
+            const double top = std::max(page->top, room.top);
+            const double bottom = std::min(page->bottom, room.bottom);
+            if (drawing.height() > bottom - top)
+                continue;
+            drawing.setTop(std::clamp(drawing.top(), top, bottom - drawing.height()));
+            break;
+        }
     }
 }
 
