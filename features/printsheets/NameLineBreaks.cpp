@@ -13,19 +13,21 @@ namespace printsheets {
 namespace {
 
 // A wrapped line takes this much more width than its characters, for the places a line may not
-// break at (as the page fitting counts the lines of a wrapped text): the lines below a break are
-// counted so, so that the row holds them. The line above it fits as the application fits it, as
-// the page fitting estimates one line of a cell.
+// break at (as the page fitting counts the lines of a wrapped text): a part below a break that
+// takes more than one line is counted so, so that the row holds its lines. A part that fits one
+// line fits as the application fits it, as the page fitting estimates one line of a cell (a given
+// name and "ちゃん" that the application fitted below a name broken inside its given name).
 constexpr double kNameLineSlack = 1.15;
 
 const QString kHonorificBlanks = u"  "_s;
 const QString kSurnameBlank = u" "_s;
 
-int linesOf(const QString& text, double size, const OneLineSize& oneLineSize,
-            double slack = kNameLineSlack) {
+int linesOf(const QString& text, double size, const OneLineSize& oneLineSize) {
     if (text.trimmed().isEmpty())
         return 0;
-    return std::max(1, int(std::ceil(size * slack / oneLineSize(text) - 1e-9)));
+    if (oneLineSize(text) >= size)
+        return 1;
+    return std::max(2, int(std::ceil(size * kNameLineSlack / oneLineSize(text) - 1e-9)));
 }
 
 // The lines `line` takes broken once at `blanks` (the first place it holds them), or 0 where it
@@ -35,7 +37,7 @@ int linesBrokenAt(const QString& line, const QString& blanks, double size,
     const qsizetype at = line.indexOf(blanks);
     if (at <= 0)
         return 0;
-    if (linesOf(line.left(at), size, oneLineSize, 1) != 1)
+    if (linesOf(line.left(at), size, oneLineSize) != 1)
         return 0;
     return 1 + linesOf(line.mid(at + blanks.size()), size, oneLineSize);
 }
@@ -44,7 +46,7 @@ int linesBrokenAt(const QString& line, const QString& blanks, double size,
 
 NameBreak nameLineBreak(const QString& line, double size, int heldLines,
                         const OneLineSize& oneLineSize) {
-    if (linesOf(line, size, oneLineSize, 1) <= 1)
+    if (linesOf(line, size, oneLineSize) <= 1)
         return NameBreak::None;
     const QString name = line.section(kHonorificBlanks, 0, 0);
     if (const int lines = linesBrokenAt(line, kHonorificBlanks, size, oneLineSize);

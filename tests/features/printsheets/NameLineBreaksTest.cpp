@@ -20,7 +20,8 @@ namespace printsheets {
 namespace {
 
 // A cell 100 points wide at 14 points (a blank is 0.3 em): a line of up to 7.1 ems fits, as the
-// application fits a line; the lines below a break are counted 15 % wider, up to 6.2 ems a line.
+// application fits a line; a part below a break that does not is counted 15 % wider, up to 6.2
+// ems a line.
 TEST(NameLineBreaks, ANameLineBreaksAtItsBlanksWhereItsPartsFitTheLinesItsRowHolds) {
     struct Case {
         const char* what;
@@ -34,9 +35,9 @@ TEST(NameLineBreaks, ANameLineBreaksAtItsBlanksWhereItsPartsFitTheLinesItsRowHol
         // gen-23-50: "勘解由小路 喜三" printed, the rest cut.
         {"LongNameBreaksAfterItsSurname", u"勘解由小路 喜三郎  くん"_s, 2, NameBreak::AfterSurname},
         {"TheRowHoldsFewerLines", u"勘解由小路 喜三郎  くん"_s, 1, NameBreak::None},
-        {"GivenNameAndHonorificOnTwoLinesMore", u"勘解由小路 喜三郎  ちゃん"_s, 3,
+        {"GivenNameAndHonorificOnTwoLinesMore", u"勘解由小路 喜三郎兵衛  ちゃん"_s, 3,
          NameBreak::AfterSurname},
-        {"ThreeLinesInARowOfTwo", u"勘解由小路 喜三郎  ちゃん"_s, 2, NameBreak::None},
+        {"ThreeLinesInARowOfTwo", u"勘解由小路 喜三郎兵衛  ちゃん"_s, 2, NameBreak::None},
         {"SurnameWiderThanALine", u"左衛門三郎衛門尉 翔  様"_s, 2, NameBreak::None},
         {"NameWithoutABlank", u"八月一日宮美咲子  様"_s, 2, NameBreak::None},
     };
