@@ -1151,7 +1151,9 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     for (const ChartTable& plan : plans)
         collectNameLines(plan, nameLines);
     breakWrappedNameLines(sheet, nameLines);
-    keepDrawingsOnTheirPages(sheet, plans, pages);
+    // Kept drawings keep the places the planner gave them.
+    if (!options.keepTableDrawings)
+        keepDrawingsOnTheirPages(sheet, plans, pages);
     raiseLabelsToScale(sheet, plans, pages);
     keepMarksOnTheirPages(sheet, pages);
     if (titleInHeader)
