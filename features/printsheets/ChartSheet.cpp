@@ -2,6 +2,7 @@
 
 #include "features/printsheets/ChartBlocks.h"
 #include "features/printsheets/DrawingLabels.h"
+#include "features/printsheets/NameLineBreaks.h"
 #include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
@@ -335,15 +336,43 @@ bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositi
     return true;
 }
 
+// The rows at a print block's top that its heading takes, above its free strip.
+constexpr int kBlockHeadingRows = 2;
+
+// The room a table's drawing's label may run over: the rows of its blocks below their heading.
+LabelRoom labelRoom(const SheetPositions& at, const ChartTable& plan) {
+    xl::Rect rows = plan.parts.front().area;
+    for (const ChartPart& part : plan.parts) {
+        rows.top = std::min(rows.top, part.area.top);
+        rows.bottom = std::max(rows.bottom, part.area.bottom);
+    }
+    rows.top = std::min(rows.top + kBlockHeadingRows, rows.bottom);
+    return {at.top(rows), at.top(rows) + at.height(rows)};
+}
+
+int alignOf(LabelAnchor anchor) {
+    switch (anchor) {
+    case LabelAnchor::Top:
+        return xl::drawing::Align::Top;
+    case LabelAnchor::Bottom:
+        return xl::drawing::Align::Bottom;
+    case LabelAnchor::Middle:
+        break;
+    }
+    return xl::drawing::Align::Center;
+}
+
 // Every text of a drawing, the texts of its groups' shapes included, `factor` times as large and
-// at `points` at least. A label that its shape no longer holds at its new size hangs from the
-// shape's top, its lines running down the strip below the table, clear of the heading above it.
-void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1) {
+// at `points` at least. A label that its shape no longer holds at its new size stands where its
+// lines stay inside `room` (labelAnchor): centred, hanging from the shape's top down the strip
+// below the table, or standing on its bottom; without a room it hangs from the top.
+void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1,
+                       const std::optional<LabelRoom>& room = std::nullopt) {
     namespace d = xl::drawing;
     if (shape.type() == d::ShapeType::Group) {
         const d::ShapeRange items = shape.groupItems();
         for (int i = 1; i <= items.count(); ++i)
-            raiseDrawingTexts(items.item(i), points, factor);
+            raiseDrawingTexts(items.item(i), points, factor, room);
         return;
     }
     try {
@@ -353,10 +382,145 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
         d::Font font = text.font();
         const double size = std::max(points, font.size() * factor);
         font.setSize(size);
-        if (labelOverflowsItsShape(text.text(), size, shape.width(), shape.height()))
-            shape.textFrame().setVerticalAlignment(d::Align::Top);
+        if (!labelOverflowsItsShape(text.text(), size, shape.width(), shape.height()))
+            return;
+        const LabelAnchor anchor =
+            room ? labelAnchor(text.text(), size, shape.width(), shape.height(), shape.top(), *room)
+                 : LabelAnchor::Top;
+        shape.textFrame().setVerticalAlignment(alignOf(anchor));
     } catch (const xl::Error&) {
         // a line or a picture has no text
+    }
+}
+
+// A box down the sheet, in points.
+struct PageBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+std::vector<PageBox> pageBoxes(const SheetPositions& at, const std::vector<xl::Rect>& pages) {
+    std::vector<PageBox> boxes;
+    for (const xl::Rect& page : pages)
+        boxes.push_back({at.left(page), at.top(page), at.left(page) + at.width(page),
+                         at.top(page) + at.height(page)});
+    return boxes;
+}
+
+// The page that holds the most of the shape's height at its middle column, if any.
+const PageBox* pageHolding(const std::vector<PageBox>& pages, const xl::drawing::Shape& shape) {
+    const double middle = shape.left() + shape.width() / 2;
+    const PageBox* holding = nullptr;
+    double most = 0;
+    for (const PageBox& page : pages) {
+        if (middle < page.left || middle >= page.right)
+            continue;
+        const double held =
+            std::min(page.bottom, shape.top() + shape.height()) - std::max(page.top, shape.top());
+        if (held > most) {
+            most = held;
+            holding = &page;
+        }
+    }
+    return holding;
+}
+
+// The drawings' labels raised to read at the scale the chart prints at, each standing in its
+// table's room, as far as the page that holds its drawing reaches (a page edge cuts a table taller
+// than a page): the sheet's rows stand as they print on `pages`.
+void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
+                        const PagePlan& pages) {
+    const SheetPositions at(sheet);
+    const std::vector<PageBox> boxes = pageBoxes(at, pages.pages);
+    std::map<QString, LabelRoom> rooms;
+    for (const ChartTable& plan : plans)
+        if (!plan.parts.empty())
+            rooms.emplace(texts::kDrawingPrefix.toString() + QString::number(plan.number),
+                          labelRoom(at, plan));
+    const double least = kSizeMargin * printing::kSmallestPrintedPoints * 100 / pages.zoom;
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        if (!shape.name().startsWith(texts::kDrawingPrefix))
+            continue;
+        const auto found = rooms.find(shape.name());
+        if (found == rooms.end()) {
+            raiseDrawingTexts(shape, least);
+            continue;
+        }
+        LabelRoom room = found->second;
+        if (const PageBox* page = pageHolding(boxes, shape)) {
+            room.top = std::max(room.top, page->top);
+            room.bottom = std::min(room.bottom, page->bottom);
+        }
+        raiseDrawingTexts(shape, least, 1, room);
+    }
+}
+
+// Each table's drawing that a page edge cuts (a table taller than a page, cut where the page
+// ends) moves wholly onto the page that holds the most of it, or where its room (its blocks' rows
+// below their heading) leaves it too little there, onto the other page it crosses: its table and
+// label printed in two, the label's lines past the edge in the next page's head band, where the
+// margin took their ink.
+void keepDrawingsOnTheirPages(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
+                              const PagePlan& pages) {
+    const SheetPositions at(sheet);
+    const std::vector<PageBox> boxes = pageBoxes(at, pages.pages);
+    for (const ChartTable& plan : plans) {
+        if (plan.parts.empty())
+            continue;
+        xl::drawing::Shape drawing;
+        try {
+            drawing = sheet.shapes().item(texts::kDrawingPrefix.toString() +
+                                          QString::number(plan.number));
+        } catch (const xl::Error&) {
+            continue; // drawn without its group
+        }
+        const PageBox* holding = pageHolding(boxes, drawing);
+        if (!holding ||
+            (drawing.top() >= holding->top && drawing.top() + drawing.height() <= holding->bottom))
+            continue;
+        // The pages it crosses, the one holding the most of it first.
+        const double middle = drawing.left() + drawing.width() / 2;
+        const auto held = [&](const PageBox& page) {
+            return std::min(page.bottom, drawing.top() + drawing.height()) -
+                   std::max(page.top, drawing.top());
+        };
+        std::vector<const PageBox*> crossed;
+        for (const PageBox& page : boxes)
+            if (middle >= page.left && middle < page.right && held(page) > 0)
+                crossed.push_back(&page);
+        std::stable_sort(crossed.begin(), crossed.end(),
+                         [&](const PageBox* a, const PageBox* b) { return held(*a) > held(*b); });
+        const LabelRoom room = labelRoom(at, plan);
+        for (const PageBox* page : crossed) {
+            const double top = std::max(page->top, room.top);
+            const double bottom = std::min(page->bottom, room.bottom);
+            if (drawing.height() > bottom - top)
+                continue;
+            drawing.setTop(std::clamp(drawing.top(), top, bottom - drawing.height()));
+            break;
+        }
+    }
+}
+
+// Each copy mark that a page edge cuts (a table taller than a page, cut where the page ends) keeps
+// to the page that holds the most of it: its words, at its top, printed past the edge into the
+// next page's head band, where the margin took their ink.
+void keepMarksOnTheirPages(xl::Worksheet& sheet, const PagePlan& pages) {
+    const SheetPositions at(sheet);
+    const std::vector<PageBox> boxes = pageBoxes(at, pages.pages);
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        xl::drawing::Shape mark = sheet.shapes().item(i);
+        if (mark.name() != texts::kWatermarkName)
+            continue;
+        const PageBox* page = pageHolding(boxes, mark);
+        if (!page)
+            continue;
+        const double top = std::max(page->top, mark.top());
+        const double bottom = std::min(page->bottom, mark.top() + mark.height());
+        if (top > mark.top() || bottom < mark.top() + mark.height()) {
+            mark.setTop(top);
+            mark.setHeight(bottom - top);
+        }
     }
 }
 
@@ -982,13 +1146,16 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // Kept drawings stand where they stood: the sheet is laid out as the one it replaces.
     if (fresh.previous() && options.keepTableDrawings)
         keepDrawings(*fresh.previous(), sheet);
-    // The drawings' labels read at the scale the chart prints at.
-    for (int i = 1; i <= sheet.shapes().count(); ++i) {
-        const xl::drawing::Shape shape = sheet.shapes().item(i);
-        if (shape.name().startsWith(texts::kDrawingPrefix))
-            raiseDrawingTexts(shape,
-                              kSizeMargin * printing::kSmallestPrintedPoints * 100 / pages.zoom);
-    }
+    // The guests' names that their cells wrap break at their blanks, not inside the name.
+    std::vector<xl::Rect> nameLines;
+    for (const ChartTable& plan : plans)
+        collectNameLines(plan, nameLines);
+    breakWrappedNameLines(sheet, nameLines);
+    // Kept drawings keep the places the planner gave them.
+    if (!options.keepTableDrawings)
+        keepDrawingsOnTheirPages(sheet, plans, pages);
+    raiseLabelsToScale(sheet, plans, pages);
+    keepMarksOnTheirPages(sheet, pages);
     if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);
     // The three-page chart stays open to the planner's edits.

@@ -10,7 +10,8 @@ namespace {
 
 // The square inside a round outline, 1/√2 of its width: the label's area whatever the shape.
 constexpr double kLabelAreaShare = 0.7071;
-constexpr double kLabelLineHeight = 1.2;
+// A label's line as LibreOffice sets the drawings' fonts: 8.9 points a line at 6.2 points on paper.
+constexpr double kLabelLineHeight = 1.45;
 
 } // namespace
 
@@ -37,6 +38,34 @@ bool labelOverflowsItsShape(QStringView label, double points, double width, doub
     if (label.isEmpty() || points <= 0)
         return false;
     return labelLinesHeight(label, points, width) > kLabelAreaShare * height;
+}
+
+LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
+                        const LabelRoom& room) {
+    if (!labelOverflowsItsShape(label, points, width, height))
+        return LabelAnchor::Middle;
+    const double lines = labelLinesHeight(label, points, width);
+    const double middle = top + height / 2;
+    const double area = kLabelAreaShare * height;
+    struct Placed {
+        LabelAnchor anchor;
+        double top;
+    };
+    // In the order preferred: as the layout sheet draws them, then down the strip, then up it.
+    const Placed ways[] = {{LabelAnchor::Middle, middle - lines / 2},
+                           {LabelAnchor::Top, middle - area / 2},
+                           {LabelAnchor::Bottom, middle + area / 2 - lines}};
+    const auto outside = [&](const Placed& p) {
+        return std::max(0.0, room.top - p.top) + std::max(0.0, p.top + lines - room.bottom);
+    };
+    const Placed* best = &ways[0];
+    for (const Placed& p : ways) {
+        if (outside(p) <= 0)
+            return p.anchor;
+        if (outside(p) < outside(*best))
+            best = &p;
+    }
+    return best->anchor;
 }
 
 } // namespace printsheets

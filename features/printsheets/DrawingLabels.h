@@ -13,13 +13,33 @@ namespace printsheets {
 // holding as many whole characters as fit and one at least.
 int labelLines(QStringView label, double points, double width);
 
-// The height of those lines, each 1.2 times the size.
+// The height of those lines, each 1.45 times the size (LibreOffice's line of the drawings' fonts).
 double labelLinesHeight(QStringView label, double points, double width);
 
 // Whether `label` at `points` takes more lines than the text area of its shape, `width` by
 // `height` points, holds: the area is the square inside a round outline (the smaller share of
-// the two), every line 1.2 times the size, a line holding as many whole characters as fit and
+// the two), every line 1.45 times the size, a line holding as many whole characters as fit and
 // one at least.
 bool labelOverflowsItsShape(QStringView label, double points, double width, double height);
+
+// Where a label's lines stand in their shape: centred, hanging from the text area's top, or
+// standing on its bottom.
+enum class LabelAnchor { Middle, Top, Bottom };
+
+// The stretch down the sheet, in points, that a label's lines may run over: its table's free strip
+// between the seat lines, from below the table's heading to its block's last row. Past it they
+// print over the heading, or, at a page's foot, past the page's edge into the next page's head.
+struct LabelRoom {
+    double top = 0;
+    double bottom = 0;
+};
+
+// Where `label` at `points` stands in its shape, `width` by `height` points with its top at `top`:
+// centred where its lines stay inside the text area, or where, outgrowing it, they stay inside
+// `room`; else hanging from the text area's top where they so end inside the room, or else
+// standing on its bottom where they so begin inside it. Where no way keeps them inside, the way
+// that leaves the least of them outside, centred at a tie.
+LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
+                        const LabelRoom& room);
 
 } // namespace printsheets

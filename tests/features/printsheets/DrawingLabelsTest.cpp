@@ -16,7 +16,8 @@ struct LabelCase {
 };
 
 // A shape's text area is the square inside its round outline (0.7071 of each side); a line holds
-// the whole characters that fit and one at least.
+// the whole characters that fit and one at least; a line is 1.45 times the size, as LibreOffice
+// sets the drawings' fonts.
 TEST(DrawingLabels, ALabelTakesTheLinesItsShapeWidthLeavesAndOverflowsWhereTheyOutgrowIt) {
     const LabelCase cases[] = {
         {"ShortNameInAWideTable", u"竹松"_s, 10, 60, 40, 1, false},
@@ -24,13 +25,45 @@ TEST(DrawingLabels, ALabelTakesTheLinesItsShapeWidthLeavesAndOverflowsWhereTheyO
         {"FourCharactersTwoALine", u"牡丹6萩"_s, 10, 30, 60, 2, false},
         // A two-seat table in design 0's three-column strip at the chart's least label size.
         {"OneCharacterALineInANarrowTable", u"スイートピー椿"_s, 14, 22, 22, 7, true},
-        {"HalfWidthKanaTwiceAsManyALine", u"ｶﾄﾚｱ"_s, 10, 15, 40, 2, false},
+        {"HalfWidthKanaTwiceAsManyALine", u"ｶﾄﾚｱ"_s, 10, 15, 44, 2, false},
         {"EmptyLabelNeverOverflows", u""_s, 14, 5, 5, 1, false},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(labelLines(c.text, c.points, c.width), c.lines);
         EXPECT_EQ(labelOverflowsItsShape(c.text, c.points, c.width, c.height), c.overflows);
+    }
+}
+
+// A label its shape no longer holds stands where its lines stay in its table's room, the strip from
+// below the heading to the block's last row: centred as the layout draws it where they stay inside,
+// hanging down the strip from a table near the heading, standing on the table at the block's foot,
+// where past the room they print over the heading or past a page's edge into the next page's head.
+// The table: a shape 20 points wide and 60 high whose top is at 100 (its text area 42.4 points high
+// from 108.8, a character a line at 10 points).
+TEST(DrawingLabels, ALabelOutgrowingItsShapeStandsWhereItsLinesStayInItsTablesRoom) {
+    struct Case {
+        const char* what;
+        QString text;
+        double points;
+        LabelRoom room;
+        LabelAnchor anchor;
+    };
+    // Seven lines of 14.5 points: 79.25 to 180.75 centred, 108.8 to 210.3 hanging, 49.7 to 151.2
+    // standing.
+    const QString longName = u"カーネーション"_s;
+    const Case cases[] = {
+        {"FitsItsShape", u"竹"_s, 10, {95, 170}, LabelAnchor::Middle},
+        {"CentredInsideTheRoom", longName, 10, {70, 200}, LabelAnchor::Middle},
+        {"NearTheHeadingHangsDownTheStrip", longName, 10, {95, 230}, LabelAnchor::Top},
+        // gen-23-120's table at a page's foot: hanging, its lines ran into the next page's head.
+        {"AtTheBlocksFootStandsOnTheTable", longName, 10, {40, 170}, LabelAnchor::Bottom},
+        {"NoWayInsideLeavesTheLeastOutside", longName, 10, {105, 200}, LabelAnchor::Top},
+        {"NoWayInsideCentredAtATie", longName, 10, {120, 140}, LabelAnchor::Middle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(labelAnchor(c.text, c.points, 20, 60, 100, c.room), c.anchor);
     }
 }
 

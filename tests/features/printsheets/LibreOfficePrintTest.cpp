@@ -2,12 +2,17 @@
 // seating chart prints with its copy watermark.
 
 #include "PrintFixture.h"
+#include "features/printsheets/NameLineBreaks.h"
+#include "features/printsheets/PrintPages.h"
 #include "support/ComputedValues.h"
 #include "support/LibreOffice.h"
 #include "support/Patience.h"
+#include "support/PdfMeasures.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/CellStore.h"
+#include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -16,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +37,70 @@ QString pdfText(const QString& path) {
 }
 
 class LibreOfficePrintTest : public PrintFixture {};
+
+// A long name's seat line, wrapped at 36 points in a cell too narrow for the whole line, breaks at
+// its blanks on paper: LibreOffice computes the broken line's formula and takes its line feed,
+// the name (or, in a narrower cell, the surname) on the first line and the rest whole at the
+// start of the next (docs/decisions.md, "A guest's name that takes two lines of its cell breaks at
+// its blanks").
+TEST(NameLinesPrinted, AWrappedNameLinePrintsBrokenAtItsBlanks) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    struct Case {
+        const char* what;
+        int lastColumn;    // the line's cells: B2 to this column of row 2
+        QString firstLine; // the words of the first line
+        QString below;     // the first word of the second line
+    };
+    const Case cases[] = {
+        {"BeforeTheHonorific", 11, u"勘解由小路 喜三郎"_s, u"くん"_s},
+        {"AfterTheSurname", 9, u"勘解由小路"_s, u"喜三郎"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = xl::io::makeApplication();
+        std::shared_ptr<xl::Workbook> book = app->addWorkbook();
+        xl::Worksheet& sheet = *book->sheet(1);
+        sheet.columns(u"A:K"_s).setColumnWidth(4);
+        sheet.range(u"A2"_s).setValue(u"勘解由小路 喜三郎  くん"_s);
+        const xl::Rect area{2, 2, 2, c.lastColumn};
+        xl::Range(sheet.cells(2, 2).sheetHandle(), area).merge();
+        xl::Range cell = sheet.range(u"B2"_s);
+        cell.setFormulaR1C1(u"=RC[-1]"_s);
+        cell.setWrapText(true);
+        cell.font().setSize(36);
+        sheet.rows(u"2:2"_s).setRowHeight(2 * textLineHeight(36));
+        breakWrappedNameLines(sheet, {area});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"line.xlsx"_s);
+        book->saveAs(file);
+        const QString log = testsupport::convertWithLibreOffice({file}, u"pdf"_s, dir.path());
+        const QList<testsupport::PdfPage> pages =
+            testsupport::measurePdf(dir.filePath(u"line.pdf"_s));
+        ASSERT_FALSE(pages.isEmpty()) << log.toStdString();
+        const QList<testsupport::PdfWord>& words = pages.front().words;
+        const auto found = [&](const QString& text) {
+            return std::find_if(words.begin(), words.end(),
+                                [&](const testsupport::PdfWord& w) { return w.text == text; });
+        };
+        QStringList printed;
+        for (const testsupport::PdfWord& w : words)
+            printed << w.text;
+        SCOPED_TRACE(printed.join(u' ').toStdString() + " / " + cell.text().toStdString());
+        const QStringList first = c.firstLine.split(u' ');
+        const auto start = found(first.front());
+        const auto below = found(c.below);
+        ASSERT_NE(start, words.end());
+        ASSERT_NE(below, words.end());
+        for (const QString& word : first) {
+            const auto w = found(word);
+            ASSERT_NE(w, words.end()) << word.toStdString();
+            EXPECT_NEAR(w->yMin, start->yMin, 1.0) << word.toStdString();
+        }
+        EXPECT_NEAR(below->xMin, start->xMin, 1.0);
+        EXPECT_GT(below->yMin, start->yMax - 1.0);
+    }
+}
 
 TEST_F(LibreOfficePrintTest, PrintSheetsComputeAsLibreOfficeAndTheChartPrintsItsWatermark) {
     if (!testsupport::libreOfficeAvailable())
