@@ -104,15 +104,48 @@ QStringList joinedPageTexts(const QList<PdfPage>& pages) {
     return texts;
 }
 
+} // namespace
+
+bool printsBrokenAtItsBlank(const QString& name, const PdfPage& page) {
+    const qsizetype blank = std::max(name.indexOf(u' '), name.indexOf(u'　'));
+    if (blank <= 0)
+        return false;
+    const QString surname = withoutBlanks(name.left(blank));
+    const QString given = withoutBlanks(name.mid(blank + 1));
+    if (surname.isEmpty() || given.isEmpty())
+        return false;
+    for (const PdfWord& first : page.words) {
+        if (!withoutBlanks(first.text).endsWith(surname))
+            continue;
+        for (const PdfWord& second : page.words) {
+            const bool below = second.yMin >= first.yMin + first.height() / 2 &&
+                               second.yMin <= first.yMax + first.height();
+            const bool under = second.xMin < first.xMax && first.xMin < second.xMax;
+            if (below && under && withoutBlanks(second.text).startsWith(given))
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Whether the page prints the name whole: on one line, its words following each other in the
+// page's reading order (`joined`: the page's text without blanks), or broken at its blank.
+bool printsWhole(const QString& name, const PdfPage& page, const QString& joined) {
+    return joined.contains(withoutBlanks(name)) || printsBrokenAtItsBlank(name, page);
+}
+
 // The seated names that no page prints whole: a name cut by its cell or by a page edge, or not
 // printed at all.
 QStringList namesNotWhole(const QStringList& names, const QList<PdfPage>& pages) {
     const QStringList texts = joinedPageTexts(pages);
     QStringList missing;
     for (const QString& name : names) {
-        const QString whole = withoutBlanks(name);
-        if (std::none_of(texts.begin(), texts.end(),
-                         [&](const QString& text) { return text.contains(whole); }))
+        bool whole = false;
+        for (qsizetype i = 0; i < pages.size() && !whole; ++i)
+            whole = printsWhole(name, pages[i], texts[i]);
+        if (!whole)
             missing << name;
     }
     return missing;
@@ -130,7 +163,7 @@ QList<int> headingOnlyPages(const QStringList& names, const QList<PdfPage>& page
     bool anyWith = false;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const bool holds = std::any_of(names.begin(), names.end(), [&](const QString& name) {
-            return texts[i].contains(withoutBlanks(name));
+            return printsWhole(name, pages[i], texts[i]);
         });
         anyWith = anyWith || holds;
         if (!holds && !pages[i].blank())

@@ -54,6 +54,11 @@ struct Verdict {
 QList<int> sparsePages(const QList<testsupport::PdfPage>& pages,
                        const std::optional<AreaPages>& areas = std::nullopt);
 
+// Whether the page prints the name (surname, blank, given name) broken at its blank over two lines
+// of one cell, as a seat line too narrow for the whole name breaks it: a word ending in the surname
+// and, on the line below and under it, a word beginning with the given name.
+bool printsBrokenAtItsBlank(const QString& name, const testsupport::PdfPage& page);
+
 // The pages, of a sheet of several, that print none of `names` whole (the people seated at the
 // tables) while another page prints one: a page of a sheet's heading alone, or of its empty
 // tables' blocks.

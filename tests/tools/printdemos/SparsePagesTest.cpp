@@ -186,4 +186,47 @@ TEST(HeadingOnlyPages, APageWithoutASeatedGuestsNameAmongPagesWithNames) {
     EXPECT_TRUE(printdemos::headingOnlyPages(seated, pages).isEmpty());
 }
 
+// A seat line too narrow for a long name breaks it at its blank: the surname on one line, the
+// given name (and the honorific) on the line below, under it. Broken anywhere else, or with the
+// given name on another cell's line, the name does not print whole.
+TEST(NamesPrintedWhole, ANameBrokenAtItsBlankOverTwoLinesOfItsCell) {
+    const QString name = u"勘解由小路 喜三郎"_s;
+    struct BreakCase {
+        const char* what;
+        PdfWord first, second;
+        bool whole;
+    };
+    // Lines of 10 points a line; the first at the top of its cell.
+    const PdfWord surname{u"勘解由小路"_s, 100, 200, 150, 210};
+    const BreakCase cases[] = {
+        {"the given name on the next line, from the surname's left",
+         surname,
+         {u"喜三郎"_s, 100, 211, 130, 221},
+         true},
+        {"centred under the surname, the honorific with it",
+         surname,
+         {u"喜三郎くん"_s, 110, 211, 160, 221},
+         true},
+        {"a title before the surname in one word",
+         {u"部長勘解由小路"_s, 80, 200, 150, 210},
+         {u"喜三郎"_s, 100, 211, 130, 221},
+         true},
+        {"on the line below in the next column", surname, {u"喜三郎"_s, 160, 211, 190, 221}, false},
+        {"two lines below", surname, {u"喜三郎"_s, 100, 223, 130, 233}, false},
+        {"on the same line", surname, {u"喜三郎"_s, 120, 200, 150, 210}, false},
+        {"broken inside the surname",
+         {u"勘解由小"_s, 100, 200, 140, 210},
+         {u"路喜三郎"_s, 100, 211, 140, 221},
+         false},
+        {"the given name cut", surname, {u"喜三"_s, 100, 211, 120, 221}, false},
+    };
+    for (const BreakCase& c : cases) {
+        PdfPage page;
+        page.words << c.first << c.second;
+        EXPECT_EQ(printdemos::printsBrokenAtItsBlank(name, page), c.whole) << c.what;
+    }
+    EXPECT_FALSE(printdemos::printsBrokenAtItsBlank(u"勘解由小路"_s, PdfPage{}))
+        << "a name without a blank has nowhere to break";
+}
+
 } // namespace
