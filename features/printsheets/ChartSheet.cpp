@@ -669,21 +669,20 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
 // whole grid columns and rows. The three-page chart keeps its places.
 void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
               ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
-    int columns = 1;
+    PackedGrid grid;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
         const PackingRoom room = packingRoom(sheet, inputs, options, head);
         const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
                               int(std::lround(room.readableScale * 100)));
-        columns =
-            packedColumns(arrangement.tables, room,
+        grid = packedGrid(arrangement.tables, room,
                           [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
                               bool lowered) { return rows.gridHeight(places, zoom, lowered); });
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())
-                columns = std::max(columns, t.place.column + t.link().partsAcross() - 1);
+                grid.columns = std::max(grid.columns, t.place.column + t.link().partsAcross() - 1);
     }
-    inputs.printedPlaces = packedPlaces(arrangement.tables, columns);
+    inputs.printedPlaces = packedPlaces(arrangement.tables, grid.columns, grid.fillsHoles);
 }
 
 // The packed grid of a chart of one page closed up (closedUpShifts): first its columns, then, with

@@ -4,7 +4,7 @@
 // scale was chosen for one A3 page without the rows a drawing of a table linked across reaches
 // below its parts and chosen again from texts that no longer allowed for the narrower fit, so
 // that the chart printed on 4 A4 pages (docs/decisions.md, "The chart's scale counts its
-// drawings").
+// drawings"); and one whose tables linked down left holes in the packed grid.
 
 #include "PrintedPages.h"
 #include "sessions/MasterEvent.h"
@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Nine tables of 24 seats, the last in reading order linked across two grid columns.
         ChartCase{"NineTablesOf24SeatsTheLastLinkedAcross", 23, 62},
         // A banquet's five tables of 30 seats, one linked across.
-        ChartCase{"FiveBanquetTablesOf30SeatsOneLinkedAcross", 23, 128}),
+        ChartCase{"FiveBanquetTablesOf30SeatsOneLinkedAcross", 23, 128},
+        // Fourteen tables of twelve seats, two linked down over two grid rows and one across
+        // four, which leaves places beside a linked table free in reading order: its grid fills
+        // them ("A chart of up to 15 tables prints its tables packed, in reading order").
+        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79}),
     [](const ::testing::TestParamInfo<ChartCase>& c) { return std::string(c.param.label); });
 
 } // namespace
