@@ -188,7 +188,7 @@ seatblocks::GridPlace printedPlace(const ChartInputs& inputs, const PrintTable& 
 }
 
 std::map<int, seatblocks::GridPlace> packedPlaces(const std::vector<PrintTable>& tables,
-                                                  int columns) {
+                                                  int columns, bool fillsHoles) {
     std::vector<const PrintTable*> order;
     for (const PrintTable& t : tables)
         if (t.isBuilt())
@@ -214,6 +214,8 @@ std::map<int, seatblocks::GridPlace> packedPlaces(const std::vector<PrintTable>&
         const int across = link.partsAcross();
         const int down = link.tablesStacked();
         const int width = std::max(columns, across);
+        if (fillsHoles)
+            row = column = 0;
         while (column + across > width || !free(row, column, across, down)) {
             if (++column + across > width) {
                 column = 0;
@@ -248,8 +250,9 @@ struct PackedFit {
 };
 
 PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& room,
-                    const PackedGridHeight& gridHeight, bool lowered, int columns) {
-    const std::map<int, seatblocks::GridPlace> places = packedPlaces(tables, columns);
+                    const PackedGridHeight& gridHeight, bool lowered, int columns,
+                    bool fillsHoles) {
+    const std::map<int, seatblocks::GridPlace> places = packedPlaces(tables, columns, fillsHoles);
     int rows = 0;
     int used = 0;
     for (const auto& [number, place] : places) {
@@ -296,10 +299,11 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
     return fit;
 }
 
-} // namespace
-
-int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
-                  const PackedGridHeight& gridHeight) {
+// The columns packedColumns chooses for the grid packed so, and the page (in the room's order)
+// that holds it at the readable scale: the room's page count where none does.
+std::pair<int, std::size_t> chosenColumns(const std::vector<PrintTable>& tables,
+                                          const PackingRoom& room,
+                                          const PackedGridHeight& gridHeight, bool fillsHoles) {
     int widest = 1;
     int sideBySide = 0;
     for (const PrintTable& t : tables) {
@@ -312,7 +316,7 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
         int chosen = widest;
         PackedFit bestFit{SIZE_MAX, 0, 0};
         for (int columns = widest; columns <= std::max(widest, sideBySide); ++columns) {
-            const PackedFit fit = packedFit(tables, room, gridHeight, lowered, columns);
+            const PackedFit fit = packedFit(tables, room, gridHeight, lowered, columns, fillsHoles);
             const bool fewerSheets = fit.page == bestFit.page && fit.sheets < bestFit.sheets;
             const bool asMany = fit.page == bestFit.page && fit.sheets == bestFit.sheets;
             if (fit.page < bestFit.page || fewerSheets ||
@@ -326,9 +330,29 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
     const std::size_t pages = 1 + (room.readableScale > 0 ? room.otherPages.size() : 0);
     const auto [columns, fit] = best(false);
     if (fit.page < pages || (room.loweredCellHeights.empty() && !gridHeight))
-        return columns;
+        return {columns, std::min(fit.page, pages)};
     const auto [lowered, loweredFit] = best(true);
-    return loweredFit.page < pages ? lowered : columns;
+    return loweredFit.page < pages ? std::pair(lowered, loweredFit.page)
+                                   : std::pair(columns, pages);
+}
+
+} // namespace
+
+int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                  const PackedGridHeight& gridHeight) {
+    return chosenColumns(tables, room, gridHeight, false).first;
+}
+
+PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                      const PackedGridHeight& gridHeight) {
+    const auto [columns, page] = chosenColumns(tables, room, gridHeight, false);
+    bool linkedDown = false;
+    for (const PrintTable& t : tables)
+        linkedDown = linkedDown || (t.isBuilt() && t.link().tablesStacked() > 1);
+    if (!linkedDown)
+        return {columns, false};
+    const auto [filled, filledPage] = chosenColumns(tables, room, gridHeight, true);
+    return filledPage < page ? PackedGrid{filled, true} : PackedGrid{columns, false};
 }
 
 int printPairRows(int designCode) {

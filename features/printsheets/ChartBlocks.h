@@ -109,9 +109,11 @@ std::vector<int> closedUpShifts(const std::vector<GridSpan>& tables, int pitch);
 // number. In the tables' reading order on the grid (by row, then column), each takes the first
 // place after the one before it, left to right and then down, where every grid cell it covers
 // (its parts across, its tables stacked) is free: the grid keeps no empty row or column and its
-// tables their order. A table wider than `columns` starts a row of its own.
+// tables their order. A table wider than `columns` starts a row of its own. With `fillsHoles`,
+// each takes the first such place from the grid's top-left instead, so that a table fills the
+// places a table linked down left free beside it, earlier in the grid than its order.
 std::map<int, seatblocks::GridPlace> packedPlaces(const std::vector<PrintTable>& tables,
-                                                  int columns);
+                                                  int columns, bool fillsHoles = false);
 
 // A page's printable width and height, in points.
 struct PageRoom {
@@ -157,6 +159,17 @@ using PackedGridHeight = std::function<double(const std::map<int, seatblocks::Gr
                                               int zoom, bool lowered)>;
 int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room,
                   const PackedGridHeight& gridHeight = {});
+
+// The packed grid a chart of up to one page's tables takes: its columns (packedColumns) and
+// whether its tables fill the holes that tables linked down leave (packedPlaces). The tables keep
+// their order but where filling the holes lets an earlier page of the room's (one of the planner's
+// paper, then the larger ones and the papers turned) hold the grid at the readable scale.
+struct PackedGrid {
+    int columns = 1;
+    bool fillsHoles = false;
+};
+PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                      const PackedGridHeight& gridHeight = {});
 
 // The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.
 int printPairRows(int designCode);

@@ -255,11 +255,34 @@ std::vector<xl::Rect> headTableBlock(const PrintBook& book, xl::Worksheet& sheet
     return names;
 }
 
+// The layout sheet's drawn group of a table, which the chart copies as the table's drawing.
+xl::drawing::Shape drawnGroup(const PrintBook& book, int table, bool headTable) {
+    return book.sheet(binding::names::kLayout)
+        .shapes()
+        .item(tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable)));
+}
+
+// The cells a table's drawing covers where it is pasted at its size, as the rows stand before the
+// texts grow them (no fewer than it covers after): the drawing of a table linked across stands
+// below its parts, so that the choice of the scale counts the rows it reaches. None where the
+// table has no drawing.
+std::optional<xl::Rect> drawingReach(const PrintBook& book, const SheetPositions& at,
+                                     const SheetGrid& grid, const ChartTable& plan,
+                                     bool headTable) {
+    if (plan.parts.empty())
+        return std::nullopt;
+    try {
+        const xl::drawing::Shape group = drawnGroup(book, plan.number, headTable);
+        const xl::Rect cell = xl::Rect::cell(plan.drawingCell);
+        return grid.cellsUnder(at.left(cell), at.top(cell), group.width(), group.height());
+    } catch (const xl::Error&) {
+        return std::nullopt; // drawn without its group: tableDrawing tells the planner
+    }
+}
+
 void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositions& at, int table,
                  bool headTable, xl::CellPos cell) {
-    xl::Worksheet& layout = book.sheet(binding::names::kLayout);
-    const QString source = tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable));
-    const xl::drawing::Shape group = layout.shapes().item(source);
+    const xl::drawing::Shape group = drawnGroup(book, table, headTable);
     const xl::Rect place = xl::Rect::cell(cell);
     xl::drawing::ShapeRange copy =
         sheet.shapes().paste(group.copy(), at.left(place), at.top(place));
@@ -810,21 +833,20 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
 // whole grid columns and rows. The three-page chart keeps its places.
 void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
               ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
-    int columns = 1;
+    PackedGrid grid;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
         const PackingRoom room = packingRoom(sheet, inputs, options, head);
         const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
                               int(std::lround(room.readableScale * 100)));
-        columns =
-            packedColumns(arrangement.tables, room,
+        grid = packedGrid(arrangement.tables, room,
                           [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
                               bool lowered) { return rows.gridHeight(places, zoom, lowered); });
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())
-                columns = std::max(columns, t.place.column + t.link().partsAcross() - 1);
+                grid.columns = std::max(grid.columns, t.place.column + t.link().partsAcross() - 1);
     }
-    inputs.printedPlaces = packedPlaces(arrangement.tables, columns);
+    inputs.printedPlaces = packedPlaces(arrangement.tables, grid.columns, grid.fillsHoles);
 }
 
 // The packed grid of a chart of one page closed up (closedUpShifts): first its columns, then, with
@@ -1060,6 +1082,17 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // A chart that no page of the planner's orientation holds, or whose blocks are taller than
     // its pages, may take the other orientation.
     const bool mayTurn = !joined;
+    // A chart of one page's tables chooses its scale with the rows its tables' drawings reach,
+    // placed after, counted: a drawing below its parts took a chart chosen for one page onto
+    // several.
+    if (!joined && !options.keepTableDrawings &&
+        int(arrangement.tables.size()) <= kClosedUpTables) {
+        const SheetPositions at(sheet);
+        const SheetGrid grid(sheet);
+        for (const ChartTable& plan : plans)
+            if (const std::optional<xl::Rect> reach = drawingReach(book, at, grid, plan, headTable))
+                printed.push_back(*reach);
+    }
     const std::vector<xl::Rect> textBlocks = printed;
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
@@ -1081,13 +1114,16 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                 sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
         }
     }
-    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables)
-        readable = allowForNarrowerFit(
+    if (!joined && int(arrangement.tables.size()) <= kClosedUpTables) {
+        NarrowerFitResult narrower = allowForNarrowerFit(
             sheet, texts, names, readable,
             [&](int zoom) { return planOnPaper(sheet, textBlocks, zoom, mayTurn).pages.size(); },
             [&](const std::vector<ShownText>& allowing) {
                 return fitTextsToPaper(sheet, printed, allowing, names, mayTurn);
             });
+        readable = narrower.zoom;
+        texts = std::move(narrower.texts);
+    }
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
     std::vector<MarkBox> markBoxes;

@@ -103,17 +103,20 @@ QString namePartOf(const QString& line) {
     return line.section(u"  "_s, 0, 0).trimmed();
 }
 
-int allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
-                        const std::vector<xl::Rect>& names, int zoom, const PagesAt& pages,
-                        const Refit& refit) {
+NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                                      const std::vector<xl::Rect>& names, int zoom,
+                                      const PagesAt& pages, const Refit& refit) {
     const std::vector<NarrowLine> lines = narrowLines(sheet, texts, names, zoom);
     if (lines.empty())
-        return zoom;
+        return {zoom, texts};
     // A chart of several pages places its drawings after, which may part its pages anew: its
     // texts keep their lines.
     const std::size_t before = pages(zoom);
     if (before != 1)
-        return zoom;
+        return {zoom, texts};
+    std::vector<ShownText> allowing = texts;
+    for (const NarrowLine& l : lines)
+        allowing[l.text].shrinkSlack = kNarrowerFitSlack;
     const TextCells kept(sheet, texts);
     for (const NarrowLine& l : lines) {
         const ShownText& t = texts[l.text];
@@ -126,17 +129,14 @@ int allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& text
             sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
     }
     if (pages(zoom) <= before)
-        return zoom;
+        return {zoom, allowing};
     // The scale chosen again with those texts allowing for the narrower room.
     kept.putBack();
-    std::vector<ShownText> allowing = texts;
-    for (const NarrowLine& l : lines)
-        allowing[l.text].shrinkSlack = kNarrowerFitSlack;
     const int chosen = refit(allowing);
     if (pages(chosen) <= before)
-        return chosen;
+        return {chosen, allowing};
     kept.putBack();
-    return zoom;
+    return {zoom, texts};
 }
 
 } // namespace printsheets

@@ -34,9 +34,14 @@ using Refit = std::function<int(const std::vector<ShownText>& texts)>;
 // name part fills its first line whole so; on a sheet of one page only. Where the sheet then takes
 // more pages at `zoom`, the scale is chosen again (`refit`) with those texts allowing for the
 // narrower room; where that takes more pages too, every change is put back. Returns the scale the
-// sheet then prints at.
-int allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
-                        const std::vector<xl::Rect>& names, int zoom, const PagesAt& pages,
-                        const Refit& refit);
+// sheet then prints at and the texts as a later choice of its scale takes them: those that took
+// more lines allowing for the narrower room, so that the choice keeps their lines.
+struct NarrowerFitResult {
+    int zoom = 100;
+    std::vector<ShownText> texts;
+};
+NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
+                                      const std::vector<xl::Rect>& names, int zoom,
+                                      const PagesAt& pages, const Refit& refit);
 
 } // namespace printsheets

@@ -533,6 +533,52 @@ TEST(PackedGrid, TablesTakeTheFirstFreePlaceAfterTheOneBeforeInReadingOrder) {
     }
 }
 
+// A table linked across that finds no room beside a table linked down starts a row further down,
+// leaving a hole: the tables after it keep their order, or, filling the holes, take the first
+// free place from the grid's top.
+TEST(PackedGrid, FillingTheHolesATableTakesTheFirstFreePlaceFromTheTop) {
+    const std::vector<PrintTable> tables{tableAt(1, 1, 1), tableAt(2, 1, 2, 3, 2),
+                                         tableAt(3, 2, 1, 2, 2), tableAt(4, 3, 1)};
+    for (const bool fills : {false, true}) {
+        SCOPED_TRACE(fills ? "filling the holes" : "in reading order");
+        const Places places = packedPlaces(tables, 2, fills);
+        const Places expected{{1, {1, 1}}, {2, {1, 2}}, {3, {3, 1}}, {4, {fills ? 2 : 4, 1}}};
+        ASSERT_EQ(places.size(), expected.size());
+        for (const auto& [number, place] : expected) {
+            EXPECT_EQ(places.at(number).row, place.row) << "table " << number;
+            EXPECT_EQ(places.at(number).column, place.column) << "table " << number;
+        }
+    }
+}
+
+// The packed grid fills its holes only where a page then holds it at the readable scale that holds
+// the grid in reading order at none (or only a later one): the same four tables of 100 × 100
+// cells take 200 × 400 in reading order on two columns and 200 × 300 filling the hole; on three
+// columns 300 × 300 either way.
+TEST(PackedGrid, TheGridFillsItsHolesOnlyWhereAnEarlierPageThenHoldsIt) {
+    const std::vector<PrintTable> tables{tableAt(1, 1, 1), tableAt(2, 1, 2, 3, 2),
+                                         tableAt(3, 2, 1, 2, 2), tableAt(4, 3, 1)};
+    struct Case {
+        const char* what;
+        double pageHeight;
+        PackedGrid grid;
+    };
+    const Case cases[] = {
+        {"a page only the grid filling its hole fits", 300, {2, true}},
+        {"a page the grid in reading order fits", 400, {2, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PackingRoom room{100, 100, 0, 0, 200, c.pageHeight, {}, 1.0, {}, {}};
+        const PackedGrid grid = packedGrid(tables, room);
+        EXPECT_EQ(grid.columns, c.grid.columns);
+        EXPECT_EQ(grid.fillsHoles, c.grid.fillsHoles);
+    }
+    // Without a table linked down there is no hole to fill.
+    const std::vector<PrintTable> single{tableAt(1, 1, 1), tableAt(2, 1, 2)};
+    EXPECT_FALSE(packedGrid(single, {100, 100, 0, 0, 200, 100, {}, 1.0, {}, {}}).fillsHoles);
+}
+
 // The columns follow the page's proportions: tables of wide blocks stand fewer a row on an upright
 // page than on one lying on its side, and the widest table sets the fewest columns.
 TEST(PackedGrid, TheColumnsAreThoseThatPrintTheGridLargest) {

@@ -90,11 +90,14 @@ TEST_F(NarrowerFit, ATextReadingOnlyByTheEstimateTakesMoreLinesAtItsLeastSize) {
         const std::vector<xl::Rect> names =
             c.name ? std::vector<xl::Rect>{kLine} : std::vector<xl::Rect>{};
         int refits = 0;
-        const int zoom = allowForNarrowerFit(
+        const NarrowerFitResult fit = allowForNarrowerFit(
             *sheet, shownTexts(*sheet, blocks), names, kZoom, [](int) { return std::size_t(1); },
             [&](const std::vector<ShownText>&) { return ++refits, kZoom; });
-        EXPECT_EQ(zoom, kZoom);
+        EXPECT_EQ(fit.zoom, kZoom);
         EXPECT_EQ(refits, 0);
+        // A later choice of the scale (the chart's, once its drawings stand) keeps the lines.
+        ASSERT_EQ(fit.texts.size(), 1U);
+        EXPECT_EQ(fit.texts.front().shrinkSlack, c.wraps ? kNarrowerFitSlack : 1.0);
         EXPECT_EQ(cell.wrapText(), c.wraps);
         EXPECT_EQ(cell.shrinkToFit(), !c.wraps);
         if (!c.wraps) {
@@ -129,7 +132,7 @@ TEST_F(NarrowerFit, WhereTheLinesCostAPageTheScaleIsChosenAgainOrNothingChanges)
             const bool grown = sheet->rowHeight(2) > 20;
             return std::size_t(zoom == kZoom ? (grown ? 2 : 1) : (refitHolds ? 1 : 2));
         };
-        const int zoom = allowForNarrowerFit(
+        const NarrowerFitResult fit = allowForNarrowerFit(
             *sheet, texts, {kLine}, kZoom, pages, [&](const std::vector<ShownText>& allowing) {
                 for (const ShownText& t : allowing)
                     slacks.push_back(t.shrinkSlack);
@@ -137,7 +140,13 @@ TEST_F(NarrowerFit, WhereTheLinesCostAPageTheScaleIsChosenAgainOrNothingChanges)
                 return 20;
             });
         EXPECT_EQ(slacks, (std::vector<double>{kNarrowerFitSlack, 1.0}));
-        EXPECT_EQ(zoom, refitHolds ? 20 : kZoom);
+        EXPECT_EQ(fit.zoom, refitHolds ? 20 : kZoom);
+        // The texts a later choice of the scale takes: those chosen with, or as they were.
+        std::vector<double> returned;
+        for (const ShownText& t : fit.texts)
+            returned.push_back(t.shrinkSlack);
+        EXPECT_EQ(returned, refitHolds ? (std::vector<double>{kNarrowerFitSlack, 1.0})
+                                       : (std::vector<double>{1.0, 1.0}));
         EXPECT_TRUE(cell.shrinkToFit());
         EXPECT_FALSE(cell.wrapText());
         EXPECT_EQ(cell.font().size(), 36);
@@ -151,10 +160,11 @@ TEST_F(NarrowerFit, ASheetOfSeveralPagesKeepsItsLines) {
     xl::Range cell = sheet->range(u"B2"_s);
     cell.setValue(u"山田 山田  様"_s);
     sheet->columns(u"B:F"_s).setColumnWidth(4 * 1.05 / fitOver(cell.text(), true));
-    const int zoom = allowForNarrowerFit(
+    const NarrowerFitResult fit = allowForNarrowerFit(
         *sheet, shownTexts(*sheet, blocks), {kLine}, kZoom, [](int) { return std::size_t(3); },
         [](const std::vector<ShownText>&) { return 10; });
-    EXPECT_EQ(zoom, kZoom);
+    EXPECT_EQ(fit.zoom, kZoom);
+    EXPECT_EQ(fit.texts.front().shrinkSlack, 1.0);
     EXPECT_TRUE(cell.shrinkToFit());
     EXPECT_EQ(cell.font().size(), 36);
 }

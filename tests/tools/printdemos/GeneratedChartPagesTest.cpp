@@ -1,0 +1,83 @@
+// The chart's page plan on generated events of up to 15 tables whose tables' drawings reach below
+// their print blocks: the events made and their sheets built through the program's commands, as
+// festeria-print-demos makes them, and the chart's page setup read (no LibreOffice run). Their
+// scale was chosen for one A3 page without the rows a drawing of a table linked across reaches
+// below its parts and chosen again from texts that no longer allowed for the narrower fit, so
+// that the chart printed on 4 A4 pages (docs/decisions.md, "The chart's scale counts its
+// drawings"); and one whose tables linked down left holes in the packed grid.
+
+#include "PrintedPages.h"
+#include "sessions/MasterEvent.h"
+#include "tools/printdemos/GeneratedEvents.h"
+#include "workbook/binding/SheetNames.h"
+#include "xl/model/PageSetup.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/Worksheet.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace testing_pages {
+namespace {
+
+struct ChartCase {
+    const char* label;
+    unsigned seed;
+    int number;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    *os << c.label << " (gen-" << c.seed << "-" << c.number << ")";
+}
+
+class GeneratedChartPages : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(GeneratedChartPages, TheChartOfUpTo15TablesTakesOnePageUpToA3) {
+    const printdemos::GeneratedEvent generated =
+        printdemos::generatedEvent(GetParam().seed, GetParam().number);
+    SCOPED_TRACE(generated.description.toStdString());
+    const printdemos::PrintDemo& demo = generated.demo;
+    ASSERT_TRUE(demo.plan);
+    const benchmarks::LargeGridEvent plan = demo.plan();
+    ASSERT_EQ(plan.tables, 0) << "an event on the standard grid";
+    ASSERT_LE(int(plan.event.tables.size()), 15);
+
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(u"event.xlsx"_s);
+    benchmarks::writeEventFromMaster(plan.event, file)->edited().save();
+    const auto session = sessionOn(file);
+    if (demo.seatSheetDesign)
+        benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
+    const QString reports = QDir(folder.path()).filePath(u"reports"_s);
+    QDir().mkpath(reports);
+    const printdemos::CommandsTold told =
+        printdemos::makePrintedSheets(*session, demo.road, reports);
+    EXPECT_TRUE(told.warnings.isEmpty()) << told.warnings.join(u'\n').toStdString();
+
+    xl::Worksheet& chart = *session->edited().sheet(binding::names::kPrintSekiji.toString());
+    const xl::PageSetup setup = chart.pageSetup();
+    const QString area = setup.printArea();
+    EXPECT_FALSE(area.isEmpty());
+    EXPECT_FALSE(area.contains(u',')) << "pages " << area.toStdString();
+    EXPECT_TRUE(setup.paperSize() == xl::paper::kA4 || setup.paperSize() == xl::paper::kB4 ||
+                setup.paperSize() == xl::paper::kA3)
+        << setup.paperSize();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, GeneratedChartPages,
+    ::testing::Values(
+        // Nine tables of 24 seats, the last in reading order linked across two grid columns.
+        ChartCase{"NineTablesOf24SeatsTheLastLinkedAcross", 23, 62},
+        // A banquet's five tables of 30 seats, one linked across.
+        ChartCase{"FiveBanquetTablesOf30SeatsOneLinkedAcross", 23, 128},
+        // Fourteen tables of twelve seats, two linked down over two grid rows and one across
+        // four, which leaves places beside a linked table free in reading order: its grid fills
+        // them ("A chart of up to 15 tables prints its tables packed, in reading order").
+        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79}),
+    [](const ::testing::TestParamInfo<ChartCase>& c) { return std::string(c.param.label); });
+
+} // namespace
+} // namespace testing_pages
