@@ -498,16 +498,60 @@ void breakPages(Print& print, const Content& content, const ColumnWidths& widths
     const double pageRows = content.page.height * kUsableShare * 100 / print.scale;
     // Where the list of pages is too long: each band of a run printed down, its pages broken
     // between the rows of blocks where a page is full, alike for every band of the run.
-    for (const Run& run : runsOf(content.rows, widths, capacity)) {
+    std::vector<Run> runs = runsOf(content.rows, widths, capacity);
+    // The head rows' panels that a run of their own would print on pages of their own where a
+    // panel stands across two bands of the blocks below (a gift summary over two grid columns):
+    // those that a band below holds print atop it, from the head rows down, the others alone.
+    std::vector<Span> headHeld;
+    if (!content.head.pieces.empty() && runs.size() > 1 && runs.front().rows.size() == 1) {
+        const BlockRow& head = runs.front().rows.front();
+        Run& below = runs[1];
+        BlockRow rest{head.top, head.bottom, {}, {}};
+        for (const Span& span : head.spans) {
+            const bool held =
+                std::any_of(below.spans.begin(), below.spans.end(), [&](const Span& b) {
+                    return b.left <= span.left && span.right <= b.right;
+                });
+            (held ? headHeld : rest.spans).push_back(span);
+        }
+        if (!headHeld.empty()) {
+            below.rows.insert(below.rows.begin(), head);
+            // The panels no band holds print after the bands that print the others.
+            runs.front() = {{rest}, rest.spans};
+            std::swap(runs[0], runs[1]);
+            if (rest.spans.empty())
+                runs.erase(runs.begin() + 1);
+        }
+    }
+    for (const Run& run : runs) {
         int pageTop = run.rows.front().top;
         for (const BlockRow& row : run.rows)
             if (row.top > pageTop && heights.of(pageTop, row.bottom) > pageRows) {
                 print.stripBreaks.push_back(row.top);
                 pageTop = row.top;
             }
-        for (const Span& band : bands(run.spans, widths, capacity))
-            print.strips.push_back(
-                {run.rows.front().top, band.left, run.rows.back().bottom, band.right});
+        const bool withHead = !headHeld.empty() && run.rows.size() > 1 &&
+                              run.rows.front().top == content.rows.front().top;
+        for (const Span& band : bands(run.spans, widths, capacity)) {
+            // A band of the blocks below the head rows prints from them only where it holds a
+            // panel of theirs.
+            const bool holdsHead =
+                !withHead || std::any_of(headHeld.begin(), headHeld.end(), [&](const Span& h) {
+                    return band.left <= h.left && h.right <= band.right;
+                });
+            const int top = holdsHead ? run.rows.front().top : run.rows[1].top;
+            print.strips.push_back({top, band.left, run.rows.back().bottom, band.right});
+        }
+    }
+    // The band with the title prints first, as the page with the title does.
+    if (const std::optional<Span>& title = content.head.title) {
+        const auto titleBand =
+            std::find_if(print.strips.begin(), print.strips.end(), [&](const xl::Rect& strip) {
+                return strip.top == content.headTop && strip.left <= title->left &&
+                       title->right <= strip.right;
+            });
+        if (titleBand != print.strips.end())
+            std::rotate(print.strips.begin(), titleBand, titleBand + 1);
     }
     // The pages' first rows that no other page prints across, breaking pages where an
     // application prints the areas in one: a row that no page begins above and ends on or below.
