@@ -14,6 +14,15 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
     });
     std::vector<bool> printed(pieces.size(), false);
     std::vector<xl::Rect> pages;
+    // The first piece that can reach down into a rectangle from `top`: none before it is as tall.
+    int tallest = 0;
+    for (const xl::Rect& p : pieces)
+        tallest = std::max(tallest, p.bottom - p.top);
+    const auto firstReaching = [&](int top) {
+        return std::size_t(std::lower_bound(pieces.begin(), pieces.end(), top - tallest,
+                                            [](const xl::Rect& p, int t) { return p.top < t; }) -
+                           pieces.begin());
+    };
     const auto has = [](const std::vector<std::size_t>& list, std::size_t i) {
         return std::find(list.begin(), list.end(), i) != list.end();
     };
@@ -46,8 +55,8 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
             bool holds = fits(grown);
             for (bool growing = holds; growing && holds;) {
                 growing = false;
-                for (std::size_t i = 0; i < pieces.size() && holds && pieces[i].top <= grown.bottom;
-                     ++i) {
+                for (std::size_t i = firstReaching(grown.top);
+                     i < pieces.size() && holds && pieces[i].top <= grown.bottom; ++i) {
                     if (has(with, i) || !pieces[i].intersects(grown))
                         continue;
                     if (printed[i]) {
@@ -97,11 +106,22 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
                                     const std::vector<xl::Rect>& pieces,
                                     const std::function<bool(const xl::Rect&)>& fits,
                                     const std::function<double(const xl::Rect&)>& paperShare) {
+    // Each piece is on the one page that holds it (a page of whole pieces holds no other page's
+    // piece); pieces in a row are mostly on the same page, which is asked first.
     std::vector<std::vector<std::size_t>> on(pages.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i)
+    std::size_t lastFound = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (lastFound < pages.size() && pages[lastFound].contains(pieces[i])) {
+            on[lastFound].push_back(i);
+            continue;
+        }
         for (std::size_t page = 0; page < pages.size(); ++page)
-            if (pages[page].contains(pieces[i]))
+            if (pages[page].contains(pieces[i])) {
                 on[page].push_back(i);
+                lastFound = page;
+                break;
+            }
+    }
     const auto little = [&](const xl::Rect& page) {
         return paperShare(page) < kLeastPaperUse;
     };

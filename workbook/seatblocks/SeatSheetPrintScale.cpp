@@ -318,11 +318,6 @@ private:
     std::vector<double> starts_;
 };
 
-QString areaAddress(xl::Worksheet& sheet, int top, const Span& columns, int bottom) {
-    return sheet.range(sheet.cells(top, columns.left), sheet.cells(bottom, columns.right))
-        .address();
-}
-
 // The pieces, each taller than a page parted into pieces a page holds: between two of its seat
 // pairs where a page holds the pairs before, else (a pair taller than a page) where the page ends.
 // `cost` grows by what the partings cost.
@@ -393,11 +388,12 @@ std::optional<Content> contentOf(xl::Worksheet& sheet) {
 }
 
 // The print at one scale: its areas in print order, the first rows of its pages down, and how
-// many pages print something.
+// many pages print something. The areas are kept as rectangles: only the print chosen among the
+// scales tried is written as addresses.
 struct Print {
     int scale = 100;
-    QStringList pageAreas; // every page, the one with the title first, then over and down
-    QStringList strips;    // or the bands, each printed down
+    std::vector<xl::Rect> pageAreas; // every page, the one with the title first, then over and down
+    std::vector<xl::Rect> strips;    // or the bands, each printed down
     std::vector<int> breaks;
     std::vector<int> stripBreaks;
     int pages = 0;
@@ -405,24 +401,40 @@ struct Print {
     int sparse = 0;      // pages little used whose content the page before has room for
     int packedPages = 0; // the pages and spare pages as packed, before they are shared anew
     int packedSparse = 0;
-
-    bool useStrips(const QString& sheetName) const {
-        const qsizetype perArea = sheetName.size() + 3;
-        qsizetype length = 0;
-        for (const QString& a : pageAreas)
-            length += a.size() + perArea + 1;
-        return length > kLongestPrintArea;
-    }
-    // The print area: a page an area, unless their list would pass the length of a name's
-    // formula the spreadsheet application reads (8192 characters, each area with the sheet's
-    // name), where each band prints its pages down.
-    QString printArea(const QString& sheetName) const {
-        return (useStrips(sheetName) ? strips : pageAreas).join(u',');
-    }
 };
 
-Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& widths,
-              const RowHeights& heights, int scale) {
+QString areaAddress(xl::Worksheet& sheet, const xl::Rect& area) {
+    return sheet.range(sheet.cells(area.top, area.left), sheet.cells(area.bottom, area.right))
+        .address();
+}
+
+// The print's areas written out, and whether they are its bands.
+struct PrintAreas {
+    QString printArea;
+    bool strips = false;
+};
+
+// The print area: a page an area, unless their list would pass the length of a name's formula
+// the spreadsheet application reads (8192 characters, each area with the sheet's name), where
+// each band prints its pages down.
+PrintAreas printAreasOf(xl::Worksheet& sheet, const Print& print) {
+    const qsizetype perArea = sheet.name().size() + 3;
+    QStringList pages;
+    qsizetype length = 0;
+    for (const xl::Rect& area : print.pageAreas) {
+        pages << areaAddress(sheet, area);
+        length += pages.back().size() + perArea + 1;
+    }
+    if (length <= kLongestPrintArea)
+        return {pages.join(u','), false};
+    QStringList strips;
+    for (const xl::Rect& area : print.strips)
+        strips << areaAddress(sheet, area);
+    return {strips.join(u','), true};
+}
+
+Print printAt(const Content& content, const ColumnWidths& widths, const RowHeights& heights,
+              int scale) {
     Print print;
     print.scale = scale;
     // The columns a page holds at the scale where they print the widest, and the rows.
@@ -470,40 +482,100 @@ Print printAt(xl::Worksheet& sheet, const Content& content, const ColumnWidths& 
     const std::vector<xl::Rect> pages = balancedPages(
         packed, rects, fits, [&](const xl::Rect& page) { return paperUse(page).span; });
     const std::optional<qsizetype> titlePage = titlePageOf(pages);
-    std::vector<std::pair<int, int>> pageRanges;
-    for (const xl::Rect& page : pages) {
-        print.pageAreas << areaAddress(sheet, page.top, {page.left, page.right}, page.bottom);
-        pageRanges.emplace_back(page.top, page.bottom);
-    }
+    print.pageAreas = pages;
+    print.pages = int(print.pageAreas.size());
+    if (titlePage && *titlePage > 0)
+        std::rotate(print.pageAreas.begin(), print.pageAreas.begin() + *titlePage,
+                    print.pageAreas.begin() + *titlePage + 1);
+    print.sparse = spareOf(pages);
+    return print;
+}
+
+// The page breaks of the print chosen, and its bands where the list of its pages is too long.
+void breakPages(Print& print, const Content& content, const ColumnWidths& widths,
+                const RowHeights& heights) {
+    const double capacity = content.page.width * 100 / (print.scale * printing::kWiderColumns);
+    const double pageRows = content.page.height * kUsableShare * 100 / print.scale;
     // Where the list of pages is too long: each band of a run printed down, its pages broken
     // between the rows of blocks where a page is full, alike for every band of the run.
-    for (const Run& run : runsOf(content.rows, widths, capacity)) {
+    std::vector<Run> runs = runsOf(content.rows, widths, capacity);
+    // The head rows' panels that a run of their own would print on pages of their own where a
+    // panel stands across two bands of the blocks below (a gift summary over two grid columns):
+    // those that a band below holds print atop it, from the head rows down, the others alone.
+    std::vector<Span> headHeld;
+    if (!content.head.pieces.empty() && runs.size() > 1 && runs.front().rows.size() == 1) {
+        const BlockRow& head = runs.front().rows.front();
+        Run& below = runs[1];
+        BlockRow rest{head.top, head.bottom, {}, {}};
+        for (const Span& span : head.spans) {
+            const bool held =
+                std::any_of(below.spans.begin(), below.spans.end(), [&](const Span& b) {
+                    return b.left <= span.left && span.right <= b.right;
+                });
+            (held ? headHeld : rest.spans).push_back(span);
+        }
+        if (!headHeld.empty()) {
+            below.rows.insert(below.rows.begin(), head);
+            // The panels no band holds print after the bands that print the others.
+            runs.front() = {{rest}, rest.spans};
+            std::swap(runs[0], runs[1]);
+            if (rest.spans.empty())
+                runs.erase(runs.begin() + 1);
+        }
+    }
+    for (const Run& run : runs) {
         int pageTop = run.rows.front().top;
         for (const BlockRow& row : run.rows)
             if (row.top > pageTop && heights.of(pageTop, row.bottom) > pageRows) {
                 print.stripBreaks.push_back(row.top);
                 pageTop = row.top;
             }
-        for (const Span& band : bands(run.spans, widths, capacity))
-            print.strips << areaAddress(sheet, run.rows.front().top, band, run.rows.back().bottom);
+        const bool withHead = !headHeld.empty() && run.rows.size() > 1 &&
+                              run.rows.front().top == content.rows.front().top;
+        for (const Span& band : bands(run.spans, widths, capacity)) {
+            // A band of the blocks below the head rows prints from them only where it holds a
+            // panel of theirs.
+            const bool holdsHead =
+                !withHead || std::any_of(headHeld.begin(), headHeld.end(), [&](const Span& h) {
+                    return band.left <= h.left && h.right <= band.right;
+                });
+            const int top = holdsHead ? run.rows.front().top : run.rows[1].top;
+            print.strips.push_back({top, band.left, run.rows.back().bottom, band.right});
+        }
     }
-    print.pages = int(print.pageAreas.size());
-    if (titlePage && *titlePage > 0)
-        print.pageAreas.move(*titlePage, 0);
-    print.sparse = spareOf(pages);
+    // The band with the title prints first, as the page with the title does.
+    if (const std::optional<Span>& title = content.head.title) {
+        const auto titleBand =
+            std::find_if(print.strips.begin(), print.strips.end(), [&](const xl::Rect& strip) {
+                return strip.top == content.headTop && strip.left <= title->left &&
+                       title->right <= strip.right;
+            });
+        if (titleBand != print.strips.end())
+            std::rotate(print.strips.begin(), titleBand, titleBand + 1);
+    }
     // The pages' first rows that no other page prints across, breaking pages where an
-    // application prints the areas in one.
-    int firstTop = content.bounds.bottom;
-    for (const auto& range : pageRanges)
-        firstTop = std::min(firstTop, range.first);
-    for (const auto& [top, bottom] : pageRanges)
-        if (top > firstTop &&
-            std::none_of(pageRanges.begin(), pageRanges.end(),
-                         [&, t = top](const auto& r) { return r.first < t && t <= r.second; }) &&
-            std::find(print.breaks.begin(), print.breaks.end(), top) == print.breaks.end())
+    // application prints the areas in one: a row that no page begins above and ends on or below.
+    std::vector<std::pair<int, int>> ranges;
+    for (const xl::Rect& page : print.pageAreas)
+        ranges.emplace_back(page.top, page.bottom);
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<int> lowestBefore; // the lowest bottom of the ranges before each
+    int lowest = std::numeric_limits<int>::min();
+    for (const auto& range : ranges) {
+        lowestBefore.push_back(lowest);
+        lowest = std::max(lowest, range.second);
+    }
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const int top = ranges[i].first;
+        // The ranges beginning above `top` are those before the first that begins at it.
+        const std::size_t above =
+            std::size_t(std::lower_bound(ranges.begin(), ranges.end(),
+                                         std::pair(top, std::numeric_limits<int>::min())) -
+                        ranges.begin());
+        if (above > 0 && lowestBefore[above] < top)
             print.breaks.push_back(top);
-    std::sort(print.breaks.begin(), print.breaks.end());
-    return print;
+    }
+    print.breaks.erase(std::unique(print.breaks.begin(), print.breaks.end()), print.breaks.end());
 }
 
 // The widest that a page must hold whole: a head panel (the panels side by side under the title
@@ -540,7 +612,7 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
                    10, 100);
     std::vector<Print> prints;
     for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
-        prints.push_back(printAt(sheet, *content, widths, heights, scale));
+        prints.push_back(printAt(*content, widths, heights, scale));
     // The first of the least, the largest scale of those.
     const auto least = [&](const auto& score, int mostPages) -> const Print* {
         const Print* found = nullptr;
@@ -559,9 +631,11 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     const Print* best =
         least([](const Print& p) { return std::tuple(p.cost, p.pages + p.sparse, p.pages); },
               packed->packedPages);
-    if (best->pageAreas.isEmpty())
+    if (best->pageAreas.empty())
         return std::nullopt;
-    return *best;
+    Print chosen = *best;
+    breakPages(chosen, *content, widths, heights);
+    return chosen;
 }
 
 // Hides the rows below the head rows where no block stands and nothing prints (an empty grid row
@@ -622,11 +696,12 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
         setup.setZoom(kSeatSheetPrintScale);
         return;
     }
-    setup.setPrintArea(print->printArea(sheet.name()));
+    const PrintAreas areas = printAreasOf(sheet, *print);
+    setup.setPrintArea(areas.printArea);
     setup.setZoom(print->scale);
-    SeatSheetFitsRemembered::remember(sheet, print->scale, print->printArea(sheet.name()));
+    SeatSheetFitsRemembered::remember(sheet, print->scale, areas.printArea);
     keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
-    for (int row : print->useStrips(sheet.name()) ? print->stripBreaks : print->breaks)
+    for (int row : areas.strips ? print->stripBreaks : print->breaks)
         breaks.add(sheet.cells(row, 1));
 }
 
@@ -644,7 +719,7 @@ SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)
     const std::optional<Print> print = bestPrint(sheet);
     const xl::PageSetup setup = sheet.pageSetup();
     fitted_ = print && setup.zoom() == print->scale &&
-              setup.printArea() == print->printArea(sheet.name());
+              setup.printArea() == printAreasOf(sheet, *print).printArea;
 }
 
 SeatSheetScaleKept::~SeatSheetScaleKept() {

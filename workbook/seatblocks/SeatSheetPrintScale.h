@@ -41,8 +41,9 @@ inline constexpr int kReadableScale = 67;
 // long for a name's formula, the sheet prints in bands instead: the rows of blocks in runs (a run
 // ending where a shifted grid row would make two rows' blocks overlap into a span wider than a
 // page), each run's blocks gathered in bands of columns that hold whole blocks, each band one area
-// printed down and broken between the rows of blocks. A sheet without print area or on other
-// paper prints at kSeatSheetPrintScale. Called after its print area changes.
+// printed down and broken between the rows of blocks; head rows that make a run of their own print
+// each panel that a band below holds atop that band, the others alone. A sheet without print area
+// or on other paper prints at kSeatSheetPrintScale. Called after its print area changes.
 void fitSeatSheetPrintScale(xl::Worksheet& sheet);
 
 // The sheet's print laid out again after a change of its column widths or row heights made while

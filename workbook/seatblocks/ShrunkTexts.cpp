@@ -10,6 +10,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace seatblocks {
 
@@ -31,6 +32,13 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
     for (const xl::Rect& m : sheet.merges())
         if (m.intersects(area))
             merged.insert(std::int64_t(m.top) << 20 | m.left, m);
+    // The columns' printed widths, each read once: from the area's left to its merges' right.
+    int right = area.right;
+    for (const xl::Rect& m : merged)
+        right = std::max(right, m.right);
+    std::vector<double> printedWidths;
+    for (int column = area.left; column <= right; ++column)
+        printedWidths.push_back(printing::printedColumnWidth(sheet, column));
     const double least =
         std::ceil(2 * printing::kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
     for (int row = area.top; row <= area.bottom; ++row) {
@@ -57,7 +65,7 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
                 merged.value(std::int64_t(row) << 20 | column, xl::Rect{row, column, row, column});
             double width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
-                width += printing::printedColumnWidth(sheet, c);
+                width += printedWidths[std::size_t(c - area.left)];
             const double fitting = std::max(1.0, width - kCellPadding) /
                                    printing::textEms(value.text()) / kFurtherShrink;
             // A text that does not shrink is taken only where it prints too small and its cells

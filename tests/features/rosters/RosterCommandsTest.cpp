@@ -3,6 +3,7 @@
 #include "workbook/binding/SheetNames.h"
 #include "workbook/guests/GuestListNames.h"
 #include "workbook/guests/RosterFormulas.h"
+#include "workbook/printing/PrintedPage.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
@@ -208,6 +209,79 @@ TEST_F(RosterTest, AnEntryTextWiderThanItsCellShrinksToFitIt) {
     EXPECT_FALSE(roster.cells(centred, readingColumn + 1).shrinkToFit()) << "a centred text";
     EXPECT_FALSE(roster.cells(merged, readingColumn + 1).shrinkToFit()) << "a merged text";
     EXPECT_FALSE(roster.cells(first, layout.idColumn + 1).shrinkToFit()) << "a number";
+}
+
+// A reading too long to shrink readably in its cell ("ヒガシサンジョウイン キサブロウ4" printed cut
+// at 4.4 points on a large event's lodging roster) widens its column as far as it then shrinks to
+// the least printed size; the roster, fitted to its page's width, prints a little smaller, every
+// entry still at that size or more. A reading that even so would not read (thirty kana) keeps
+// its column's width and is cut as before, whether or not another one widens it (decisions.md:
+// "A roster's entry text too long to shrink readably widens its column").
+TEST_F(RosterTest, AReadingTooLongToShrinkReadablyWidensItsColumnAsFarAsItNeeds) {
+    const RosterLayout layout = rosterLayout(Roster::Lodging, u"1"_s);
+    xl::Worksheet& roster = sheet(kSyukuhaku);
+    const int first = layout.firstEntryRow;
+    const int readingColumn = layout.idColumn + 2;
+    // The installed roster's columns and page: A4 portrait with 0.3-inch margins, fitted to one
+    // page's width (78 %).
+    const std::vector<double> installed{4.625, 5.625,  18.625, 16.625, 16.625,
+                                        8.625, 12.625, 8.625,  8.625};
+    for (std::size_t c = 0; c < installed.size(); ++c)
+        roster.columns(int(c) + 1).setColumnWidth(installed[c]);
+    xl::PageSetup setup = roster.pageSetup();
+    setup.setPaperSize(xl::paper::kA4);
+    setup.setOrientation(xl::PageOrientation::Portrait);
+    setup.setZoom(std::nullopt);
+    setup.setFitToPagesWide(1);
+    setup.setFitToPagesTall(std::nullopt);
+    setup.setLeftMargin(21.6);
+    setup.setRightMargin(21.6);
+    struct Case {
+        const char* what;
+        QString readings; // the formula's readings of guests 1 and 2
+        bool widens;
+    };
+    const std::vector<Case> cases{
+        {"eleven kana", u"IF(RC[-2]=1,\"ヒガシサンジョウイン キサブロウ4\",\"モリ オサム\")"_s,
+         true},
+        {"thirty kana", u"IF(RC[-2]=1,REPT(\"カ\",30),\"モリ オサム\")"_s, false},
+        {"both", u"IF(RC[-2]=1,\"ヒガシサンジョウイン キサブロウ4\",REPT(\"カ\",30))"_s, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unprotectAll();
+        roster.columns(readingColumn).setColumnWidth(installed[std::size_t(readingColumn - 1)]);
+        for (int r = first; r < first + layout.entriesPerPage; ++r) {
+            roster.cells(r, readingColumn)
+                .setFormulaR1C1(u"=IF(RC[-2]<>\"\","_s + c.readings + u",\"\")"_s);
+            roster.cells(r, readingColumn).setShrinkToFit(false);
+            roster.cells(r, readingColumn + 1).setFormulaR1C1(u"=IF(RC[-3]<>\"\",\"兼務\",\"\")"_s);
+        }
+        sheet(kSyoutai).range(u"A4:AJ300").clear();
+        guestCount = 0;
+        addSide(1, 2, u"新郎側"_s, u"宿泊"_s);
+        controller().lodgingRoster();
+        ASSERT_EQ(roster.cellValue(first, layout.idColumn).number(), 1);
+        const double width = roster.columnWidth(readingColumn);
+        if (!c.widens) {
+            EXPECT_EQ(width, installed[std::size_t(readingColumn - 1)]);
+            EXPECT_FALSE(roster.cells(first, readingColumn).shrinkToFit());
+            continue;
+        }
+        EXPECT_GT(width, installed[std::size_t(readingColumn - 1)]);
+        EXPECT_TRUE(roster.cells(first, readingColumn).shrinkToFit());
+        // Shrunk into its widened cell at the roster's scale, the reading prints at 6 points or
+        // more: 32 character widths of 11 points into the cell's width less its margins.
+        const xl::Range used = roster.usedRange();
+        double columns = 0;
+        for (int col = 1; col < used.column() + used.columnCount(); ++col)
+            columns += printing::printedColumnWidth(roster, col);
+        const double scale =
+            std::min(1.0, printing::printedPage(roster.pageSetup())->width / columns);
+        EXPECT_GE(11.0 * (width - 0.25) / 32 * scale, 6.0) << width;
+        EXPECT_GE(11.0 * scale, 6.0) << "every entry still reads";
+        EXPECT_FALSE(roster.cells(first + 1, readingColumn).shrinkToFit()) << "thirty kana";
+    }
 }
 
 // A roster that lists nobody (guests on both sides, none of them lodging) keeps page 1 alone,

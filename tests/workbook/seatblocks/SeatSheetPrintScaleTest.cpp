@@ -340,6 +340,47 @@ TEST_F(SeatSheetPrintScaleTest, AVeryLargeSheetPrintsEachBandDown) {
     EXPECT_EQ(seats->pageSetup().zoom(), 72);
 }
 
+// Printed in bands, the head rows' panels that a band of blocks holds print atop it, from the
+// head rows down (the guidance over the first grid column, the title's middle over the twelfth,
+// whose band prints first as the page with the title does);
+// a panel that stands across two bands (the gift summary over the 24th and 25th) prints alone,
+// after the bands. Before, the head rows made a run of their own, each panel a page of its own
+// (decisions.md: "The seat-input sheet's bands take the head rows' panels they hold").
+TEST_F(SeatSheetPrintScaleTest, PrintedInBandsTheHeadPanelsPrintAtopTheBandsThatHoldThem) {
+    std::vector<Block> blocks;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 25; ++column)
+            blocks.push_back(
+                {u"TblArea%1"_s.arg(row * 25 + column + 1), 19 + row * 19, 3 + column * 26, 18});
+    makeSheet(blocks);
+    const auto box = [&](int left, int right) {
+        xl::Range r = seats->range(seats->cells(6, left), seats->cells(17, right));
+        r.cells(1, 1).setValue(1);
+        r.borders(xl::BorderIndex::EdgeBottom).setLineStyle(xl::LineStyle::Continuous);
+    };
+    const auto address = [&](int top, int left, int bottom, int right) {
+        return seats->range(seats->cells(top, left), seats->cells(bottom, right)).address();
+    };
+    box(3, 17);    // the guidance, C:Q
+    box(620, 645); // the gift summary, across the 24th grid column's end and the 25th's start
+    // The title, 43 columns, its middle 290:312 within the twelfth grid column (289:313).
+    seats->range(seats->cells(3, 280), seats->cells(4, 322)).merge();
+    seats->cells(3, 280).setValue(u"御両家結婚披露宴"_s);
+    fitSeatSheetPrintScale(*seats);
+    const QStringList printed = areas();
+    ASSERT_EQ(printed.size(), 26);
+    EXPECT_EQ(printed.front(), address(2, 289, 777, 313)) << "the title atop its band, first";
+    EXPECT_EQ(printed[1], address(2, 3, 777, 27)) << "the guidance atop the first band";
+    EXPECT_EQ(printed[2], address(19, 29, 777, 53));
+    EXPECT_EQ(printed[24], address(19, 627, 777, 651));
+    EXPECT_EQ(printed.back(), address(2, 620, 17, 645)) << "the gift summary alone";
+    // The pages down still break between the rows of blocks.
+    const xl::PageBreaks breaks = seats->hPageBreaks();
+    ASSERT_GT(breaks.count(), 0);
+    for (int i = 1; i <= breaks.count(); ++i)
+        EXPECT_EQ((breaks.location(i).row() - 19) % 19, 0) << breaks.location(i).row();
+}
+
 // The page-setup command's area and scale are kept through a change of sizes; a sheet laid out
 // by fitSeatSheetPrintScale is laid out again.
 TEST_F(SeatSheetPrintScaleTest, ASizeChangeLaysOutAgainOnlyTheSheetsOwnPrint) {
