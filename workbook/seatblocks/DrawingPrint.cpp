@@ -117,19 +117,27 @@ struct Pages {
     std::vector<int> columnStarts;  // over all the rows, for pages broken by manual breaks
     std::vector<xl::Rect> printing; // the pages that print a piece, across, then down
     bool whole = false;             // every piece printed whole on one page
-    int littleUsed = 0;             // pages little used where the page before has room for them
+    int spare = 0;                  // pages little used where the page before has room for them
 
-    // Better: every piece whole before a piece cut, then fewer pages counting each little-used
-    // page twice, then fewer pages (a larger scale on a tie, as the scales are tried upwards).
+    // Better: every piece whole before a piece cut, then fewer pages (never more paper for a
+    // fuller page), then fewer little-used pages, then a larger scale on a tie (as the scales are
+    // tried upwards).
     bool atLeastAsGoodAs(const Pages& other) const {
         if (whole != other.whole)
             return whole;
-        const std::size_t weighed = printing.size() + std::size_t(littleUsed);
-        const std::size_t otherWeighed = other.printing.size() + std::size_t(other.littleUsed);
-        if (weighed != otherWeighed)
-            return weighed < otherWeighed;
-        return printing.size() <= other.printing.size();
+        if (printing.size() != other.printing.size())
+            return printing.size() < other.printing.size();
+        return spare <= other.spare;
     }
+};
+
+// A page of the print: the part inside the margins and the paper around it, in points, in the
+// orientation it prints in.
+struct PrintedPaper {
+    printing::PrintedPage page;
+    double width = 0;
+    double height = 0;
+    double topMargin = 0;
 };
 
 std::vector<Extent> acrossOf(const std::vector<xl::Rect>& pieces) {
@@ -224,7 +232,8 @@ std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& piece
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
-              const std::vector<xl::Rect>& pieces, const printing::PrintedPage& page) {
+              const std::vector<xl::Rect>& pieces, const PrintedPaper& paper) {
+    const printing::PrintedPage& page = paper.page;
     const double pageWidth = page.width * 100 / scale;
     std::vector<Extent> down;
     for (const xl::Rect& p : pieces)
@@ -279,12 +288,34 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
             gathered = true;
         }
     }
+    // Where a page's cells take a little of its paper, it is shared with a page near it where
+    // one page holds both, or the two are parted anew (PagePacking.h): a last row or column of
+    // tables does not stand alone on a page the one before had room for.
+    const auto onPaper = [&](const xl::Rect& r) {
+        const double wide = columns.span(r.left, r.right) * scale / 100 / paper.width;
+        const double high = rows.span(r.top, r.bottom) * scale / 100 / paper.height;
+        const double top = paper.topMargin / paper.height;
+        return PaperUse{wide * high, top, top + high};
+    };
+    const auto spareOf = [&](const std::vector<xl::Rect>& printed) {
+        std::vector<PaperUse> uses;
+        for (const xl::Rect& r : printed)
+            uses.push_back(onPaper(r));
+        return sparePages(uses);
+    };
+    pages.spare = spareOf(pages.printing);
+    if (pages.spare > 0 && printsEveryPieceWholeOnce(pages.printing, pieces)) {
+        std::vector<xl::Rect> balanced = balancedPages(
+            pages.printing, pieces, fits, [&](const xl::Rect& r) { return onPaper(r).span; });
+        const int spare = spareOf(balanced);
+        if (printsEveryPieceWholeOnce(balanced, pieces) &&
+            (balanced.size() < pages.printing.size() ||
+             (balanced.size() == pages.printing.size() && spare < pages.spare))) {
+            pages.printing = std::move(balanced);
+            pages.spare = spare;
+        }
+    }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
-    std::vector<PageUse> uses;
-    for (const xl::Rect& r : pages.printing)
-        uses.push_back(
-            {columns.span(r.left, r.right) / pageWidth, rows.span(r.top, r.bottom) / pageHeight});
-    pages.littleUsed = littleUsedPages(uses);
     return pages;
 }
 
@@ -524,17 +555,23 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
                 return;
             }
     }
-    const auto fewestPages = [&](const printing::PrintedPage& page) {
+    const auto paperIn = [&](xl::PageOrientation orientation) {
+        const printing::PrintedPage page = pageIn(orientation);
+        return PrintedPaper{page, page.width + setup.leftMargin() + setup.rightMargin(),
+                            page.height + setup.topMargin() + setup.bottomMargin(),
+                            setup.topMargin()};
+    };
+    const auto fewestPages = [&](const PrintedPaper& printed) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {
-            Pages pages = pagesAt(scale, columns, rows, pieces, page);
+            Pages pages = pagesAt(scale, columns, rows, pieces, printed);
             if (best.printing.empty() || pages.atLeastAsGoodAs(best))
                 best = std::move(pages);
         }
         return best;
     };
-    Pages best = fewestPages(pageIn(own));
-    if (Pages turned = fewestPages(pageIn(other)); !best.atLeastAsGoodAs(turned)) {
+    Pages best = fewestPages(paperIn(own));
+    if (Pages turned = fewestPages(paperIn(other)); !best.atLeastAsGoodAs(turned)) {
         best = std::move(turned);
         setup.setOrientation(other);
     }
