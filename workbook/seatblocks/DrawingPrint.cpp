@@ -101,15 +101,17 @@ struct Pages {
     bool whole = false;             // every piece printed whole on one page
     int spare = 0;                  // pages little used where the page before has room for them
 
-    // Better: every piece whole before a piece cut, then fewer pages (never more paper for a
-    // fuller page), then fewer little-used pages, then a larger scale on a tie (as the scales are
-    // tried upwards).
+    // Better: every piece whole before a piece cut, then fewer pages counting each little-used
+    // page twice (a page saved that leaves two pages little used reads no better), then fewer
+    // pages, then a larger scale on a tie (as the scales are tried upwards).
     bool atLeastAsGoodAs(const Pages& other) const {
         if (whole != other.whole)
             return whole;
-        if (printing.size() != other.printing.size())
-            return printing.size() < other.printing.size();
-        return spare <= other.spare;
+        const std::size_t weighed = printing.size() + std::size_t(spare);
+        const std::size_t otherWeighed = other.printing.size() + std::size_t(other.spare);
+        if (weighed != otherWeighed)
+            return weighed < otherWeighed;
+        return printing.size() <= other.printing.size();
     }
 };
 
