@@ -1,11 +1,13 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
+#include "workbook/printing/CellLine.h"
+#include "workbook/printing/PagePartition.h"
+#include "workbook/printing/PrintArea.h"
 #include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PagePacking.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/ShapeData.h"
 #include "xl/drawing/Shapes.h"
-#include "xl/model/PageBreaks.h"
 #include "xl/model/PageLayout.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
@@ -24,12 +26,8 @@ namespace seatblocks {
 
 namespace {
 
-// A little of each page down kept free for an application's rounding of the rows' heights.
-constexpr double kDrawingUsableShare = 0.99;
 // How far beyond its edges a shape prints: half the widest outline the drawings give a shape.
 constexpr double kStrokeReach = 1;
-// The longest print area a name's formula holds in the spreadsheet application, kept short of.
-constexpr qsizetype kLongestDrawingPrintArea = 8000;
 // How far beside a shape's ink its cell lines pass, so that another application's rounding of
 // the cells' sizes keeps the line off the ink.
 constexpr double kCellLineGap = 0.75;
@@ -38,23 +36,7 @@ constexpr double kNarrowestCell = 1.5;
 // The longest cell laid out between two shapes' edges, well within a row's and a column's limits.
 constexpr double kTallestCell = 96;
 
-// The cells of one direction of the sheet, from 1 to `last`, with the points each takes.
-class CellLine {
-public:
-    CellLine(int last, const std::function<double(int)>& size)
-        : starts_(std::size_t(last) + 1, 0) {
-        for (int i = 1; i <= last; ++i)
-            starts_[std::size_t(i)] = starts_[std::size_t(i) - 1] + size(i);
-    }
-    int last() const { return int(starts_.size()) - 1; }
-    // The points of cells `from` to `to`.
-    double span(int from, int to) const {
-        return starts_[std::size_t(to)] - starts_[std::size_t(from) - 1];
-    }
-
-private:
-    std::vector<double> starts_;
-};
+using printing::CellLine;
 
 // Cells `first` to `last` of a piece in one direction.
 struct Extent {
@@ -62,14 +44,9 @@ struct Extent {
     int last;
 };
 
-// The first cell of every page after the first along a line of cells, each page holding as many
-// cells as `capacity` points take and ending before a cell that no piece reaches across to, where
-// the page holds one, else before the cell the fewest pieces reach across to.
-// With `skipEmpty`, a page after the first starts at the first cell from there that a piece
-// covers, the cells between that none covers printing on no page.
-std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pieces,
-                            double capacity, bool skipEmpty = false) {
-    const int last = line.last();
+// What a page that starts at a cell of a line `last` cells long cuts: the pieces that reach
+// across to the cell from the one before.
+printing::CutRule piecesCutAt(const std::vector<Extent>& pieces, int last) {
     // across[k]: the pieces that a page starting at cell k would cut.
     std::vector<int> across(std::size_t(last) + 2, 0);
     for (const Extent& e : pieces) {
@@ -80,30 +57,35 @@ std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pie
     }
     for (std::size_t k = 1; k < across.size(); ++k)
         across[k] += across[k - 1];
+    return [across = std::move(across)](int place) -> std::optional<int> {
+        return across[std::size_t(place)];
+    };
+}
+
+// The first cell of every page after the first along a line of cells, each page holding as many
+// cells as `capacity` points take and ending before a cell that no piece reaches across to, where
+// the page holds one, else before the cell the fewest pieces reach across to.
+// With `skipEmpty`, a page after the first starts at the first cell from there that a piece
+// covers, the cells between that none covers printing on no page.
+std::vector<int> pageStarts(const CellLine& line, const std::vector<Extent>& pieces,
+                            double capacity, bool skipEmpty = false) {
+    const int last = line.last();
+    const printing::PageFit fits = printing::fitsIn(line, capacity);
+    const printing::CutRule cut = piecesCutAt(pieces, last);
+    if (!skipEmpty)
+        return printing::pageStarts(1, last, fits, cut);
     std::vector<int> starts;
-    int start = 1;
-    while (true) {
-        int end = start + 1; // the first cell after the page
-        while (end <= last && line.span(start, end) <= capacity)
-            ++end;
-        if (end > last)
-            return starts;
-        int chosen = end;
-        for (int k = end; k > start; --k)
-            if (across[std::size_t(k)] < across[std::size_t(chosen)])
-                chosen = k;
-        if (skipEmpty) {
-            int next = last + 1;
-            for (const Extent& e : pieces)
-                if (e.last >= chosen)
-                    next = std::min(next, std::max(chosen, e.first));
-            if (next > last)
-                return starts;
-            chosen = next;
-        }
-        starts.push_back(chosen);
-        start = chosen;
+    for (std::optional<int> next = printing::nextPageStart(1, last, fits, cut); next;
+         next = printing::nextPageStart(starts.back(), last, fits, cut)) {
+        int covered = last + 1;
+        for (const Extent& e : pieces)
+            if (e.last >= *next)
+                covered = std::min(covered, std::max(*next, e.first));
+        if (covered > last)
+            break;
+        starts.push_back(covered);
     }
+    return starts;
 }
 
 // The band (0 for the first page) that cell `cell` prints on.
@@ -117,19 +99,29 @@ struct Pages {
     std::vector<int> columnStarts;  // over all the rows, for pages broken by manual breaks
     std::vector<xl::Rect> printing; // the pages that print a piece, across, then down
     bool whole = false;             // every piece printed whole on one page
-    int littleUsed = 0;             // pages little used where the page before has room for them
+    int spare = 0;                  // pages little used where the page before has room for them
 
     // Better: every piece whole before a piece cut, then fewer pages counting each little-used
-    // page twice, then fewer pages (a larger scale on a tie, as the scales are tried upwards).
+    // page twice (a page saved that leaves two pages little used reads no better), then fewer
+    // pages, then a larger scale on a tie (as the scales are tried upwards).
     bool atLeastAsGoodAs(const Pages& other) const {
         if (whole != other.whole)
             return whole;
-        const std::size_t weighed = printing.size() + std::size_t(littleUsed);
-        const std::size_t otherWeighed = other.printing.size() + std::size_t(other.littleUsed);
+        const std::size_t weighed = printing.size() + std::size_t(spare);
+        const std::size_t otherWeighed = other.printing.size() + std::size_t(other.spare);
         if (weighed != otherWeighed)
             return weighed < otherWeighed;
         return printing.size() <= other.printing.size();
     }
+};
+
+// A page of the print: the part inside the margins and the paper around it, in points, in the
+// orientation it prints in.
+struct PrintedPaper {
+    printing::PrintedPage page;
+    double width = 0;
+    double height = 0;
+    double topMargin = 0;
 };
 
 std::vector<Extent> acrossOf(const std::vector<xl::Rect>& pieces) {
@@ -224,14 +216,15 @@ std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& piece
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
-              const std::vector<xl::Rect>& pieces, const printing::PrintedPage& page) {
+              const std::vector<xl::Rect>& pieces, const PrintedPaper& paper) {
+    const printing::PrintedPage& page = paper.page;
     const double pageWidth = page.width * 100 / scale;
     std::vector<Extent> down;
     for (const xl::Rect& p : pieces)
         down.push_back({p.top, p.bottom});
     Pages pages;
     pages.scale = scale;
-    const double pageHeight = page.height * kDrawingUsableShare * 100 / scale;
+    const double pageHeight = printing::rowsPerPage(page.height, scale);
     pages.rowStarts = pageStarts(rows, down, pageHeight);
     pages.columnStarts = pageStarts(columns, acrossOf(pieces), pageWidth);
     // The pages that print: rows without a piece between two pages left out.
@@ -279,18 +272,35 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
             gathered = true;
         }
     }
+    // Where a page's cells take a little of its paper, it is shared with a page near it where
+    // one page holds both, or the two are parted anew (PagePacking.h): a last row or column of
+    // tables does not stand alone on a page the one before had room for.
+    const auto onPaper = [&](const xl::Rect& r) {
+        const double wide = columns.span(r.left, r.right) * scale / 100 / paper.width;
+        const double high = rows.span(r.top, r.bottom) * scale / 100 / paper.height;
+        const double top = paper.topMargin / paper.height;
+        return PaperUse{wide * high, top, top + high};
+    };
+    const auto spareOf = [&](const std::vector<xl::Rect>& printed) {
+        std::vector<PaperUse> uses;
+        for (const xl::Rect& r : printed)
+            uses.push_back(onPaper(r));
+        return sparePages(uses);
+    };
+    pages.spare = spareOf(pages.printing);
+    if (pages.spare > 0 && printsEveryPieceWholeOnce(pages.printing, pieces)) {
+        std::vector<xl::Rect> balanced = balancedPages(
+            pages.printing, pieces, fits, [&](const xl::Rect& r) { return onPaper(r).span; });
+        const int spare = spareOf(balanced);
+        if (printsEveryPieceWholeOnce(balanced, pieces) &&
+            (balanced.size() < pages.printing.size() ||
+             (balanced.size() == pages.printing.size() && spare < pages.spare))) {
+            pages.printing = std::move(balanced);
+            pages.spare = spare;
+        }
+    }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
-    std::vector<PageUse> uses;
-    for (const xl::Rect& r : pages.printing)
-        uses.push_back(
-            {columns.span(r.left, r.right) / pageWidth, rows.span(r.top, r.bottom) / pageHeight});
-    pages.littleUsed = littleUsedPages(uses);
     return pages;
-}
-
-void removeBreaks(xl::PageBreaks breaks) {
-    while (breaks.count() > 0)
-        breaks.remove(1);
 }
 
 // Whether a shape puts ink on the paper: a fill, an outline, a picture or a text that is not
@@ -461,8 +471,7 @@ std::vector<int> onePagePapers() {
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale,
                      const std::vector<int>& largerPapers) {
     xl::PageSetup setup = sheet.pageSetup();
-    removeBreaks(sheet.hPageBreaks());
-    removeBreaks(sheet.vPageBreaks());
+    printing::removeAllBreaks(sheet);
     if (pieces.empty()) {
         setup.setPrintArea(QString());
         printOnOnePage(setup);
@@ -479,10 +488,8 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
         printOnOnePage(setup);
         return;
     }
-    const CellLine columns(lastColumn,
-                           [&](int c) { return printing::printedColumnWidth(sheet, c); });
-    const CellLine rows(lastRow,
-                        [&](int r) { return sheet.rowHidden(r) ? 0 : sheet.rowHeight(r); });
+    const CellLine columns = printing::printedColumns(sheet, 1, lastColumn);
+    const CellLine rows = printing::printedRows(sheet, 1, lastRow);
     const int readable = std::clamp(readableScale, printing::kLeastScale, printing::kLargestScale);
     // The sheet's own orientation first, the other one where it prints on fewer pages: a floor
     // plan taller than wide takes half the landscape pages in portrait.
@@ -498,7 +505,7 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
     };
     const auto fitsOnOnePage = [&](const printing::PrintedPage& page) {
         return std::min(100 * page.width / std::max(1.0, columns.span(1, lastColumn)),
-                        100 * page.height * kDrawingUsableShare /
+                        100 * page.height * printing::kUsableShare /
                             std::max(1.0, rows.span(1, lastRow))) >= readable;
     };
     for (const xl::PageOrientation orientation : {own, other})
@@ -524,17 +531,23 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
                 return;
             }
     }
-    const auto fewestPages = [&](const printing::PrintedPage& page) {
+    const auto paperIn = [&](xl::PageOrientation orientation) {
+        const printing::PrintedPage page = pageIn(orientation);
+        return PrintedPaper{page, page.width + setup.leftMargin() + setup.rightMargin(),
+                            page.height + setup.topMargin() + setup.bottomMargin(),
+                            setup.topMargin()};
+    };
+    const auto fewestPages = [&](const PrintedPaper& printed) {
         Pages best;
         for (int scale = readable; scale <= 100; ++scale) {
-            Pages pages = pagesAt(scale, columns, rows, pieces, page);
+            Pages pages = pagesAt(scale, columns, rows, pieces, printed);
             if (best.printing.empty() || pages.atLeastAsGoodAs(best))
                 best = std::move(pages);
         }
         return best;
     };
-    Pages best = fewestPages(pageIn(own));
-    if (Pages turned = fewestPages(pageIn(other)); !best.atLeastAsGoodAs(turned)) {
+    Pages best = fewestPages(paperIn(own));
+    if (Pages turned = fewestPages(paperIn(other)); !best.atLeastAsGoodAs(turned)) {
         best = std::move(turned);
         setup.setOrientation(other);
     }
@@ -543,22 +556,10 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
     // A page an area, so that no page without a piece prints, in reading order; where the list
     // would pass the length of a name's formula the spreadsheet application reads, one area
     // broken into its pages.
-    QStringList areas;
-    qsizetype length = 0;
-    for (const xl::Rect& r : best.printing) {
-        areas << sheet.range(sheet.cells(r.top, r.left), sheet.cells(r.bottom, r.right)).address();
-        length += areas.back().size() + sheet.name().size() + 4;
-    }
-    if (length <= kLongestDrawingPrintArea) {
-        setup.setPrintArea(areas.join(u','));
+    if (printing::setPageAreas(sheet, printing::areaAddresses(sheet, best.printing)))
         return;
-    }
-    xl::PageBreaks across = sheet.vPageBreaks();
-    for (int column : best.columnStarts)
-        across.add(sheet.cells(1, column));
-    xl::PageBreaks down = sheet.hPageBreaks();
-    for (int row : best.rowStarts)
-        down.add(sheet.cells(row, 1));
+    printing::breakBeforeColumns(sheet, best.columnStarts);
+    printing::breakBeforeRows(sheet, best.rowStarts);
 }
 
 } // namespace seatblocks

@@ -1,6 +1,7 @@
 #include "workbook/seatblocks/DrawingPrint.h"
 
 #include "workbook/printing/PrintedPage.h"
+#include "workbook/seatblocks/PagePacking.h"
 #include "xl/drawing/Constants.h"
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shape.h"
@@ -381,6 +382,56 @@ TEST(DrawingPrint, APlanWhosePagesStartAtItsLeftTakesFewerPagesThanFromItsHead) 
                                 [&](const xl::Rect& p) { return p.intersects(table); }),
                   1);
     EXPECT_EQ(pages.size(), 2u);
+}
+
+// A formal dinner's 32 tables on a grid nine places wide and thirteen deep, read at 100 % only
+// (names at 6 points): parted from its top and its left, the plan printed tables 4, 8 and 12 of
+// its last rows on a fourth page a tenth used that the page above had room for. Such a page is
+// shared with the page near it (the two parted anew) where that prints on no more pages: every
+// table whole on one page of four, none little used where the page before has room (decisions:
+// "A drawing's little-used page is shared with a page near it").
+TEST_F(DrawingPrintTest, ALastRowOfTablesDoesNotStandAloneOnAPageThePageBeforeHadRoomFor) {
+    const int places[][2] = {{11, 3}, {1, 9}, {10, 9}, {13, 9}, {10, 2}, {3, 6}, {2, 9},
+                             {13, 6}, {6, 2}, {4, 5},  {6, 8},  {11, 9}, {9, 6}, {9, 8},
+                             {8, 5},  {8, 4}, {12, 2}, {2, 6},  {12, 4}, {3, 7}, {7, 5},
+                             {9, 7},  {3, 4}, {6, 7},  {8, 8},  {11, 5}, {6, 9}, {9, 1},
+                             {13, 3}, {5, 9}, {10, 5}, {8, 6}}; // {row, column} from 1
+    int number = 0;
+    for (const auto& [row, column] : places) {
+        d::Shape table = sheet->shapes().addShape(d::AutoShape::Rectangle, 20 + (column - 1) * 100,
+                                                  20 + (row - 1) * 100, 50, 50);
+        table.textFrame().characters().setText(QString::number(++number));
+        table.textFrame().characters().font().setSize(6);
+    }
+    alignCellLinesWithShapes(*sheet);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100, onePagePapers());
+    const xl::PageSetup setup = sheet->pageSetup();
+    ASSERT_TRUE(setup.zoom());
+    const std::vector<xl::Rect> pages = printedPages();
+    EXPECT_LE(pages.size(), 4u);
+    for (const xl::Rect& table : shapePieces(*sheet))
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.intersects(table); }),
+                  1)
+            << "the table at row " << table.top << ", column " << table.left;
+    // Each page's cells on its paper, the columns as wide as another application prints them.
+    const std::optional<printing::PaperSides> paper = printing::paperSides(setup.paperSize());
+    ASSERT_TRUE(paper);
+    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
+    const double paperWidth = landscape ? paper->longSide : paper->shortSide;
+    const double paperHeight = landscape ? paper->shortSide : paper->longSide;
+    std::vector<PaperUse> uses;
+    for (const xl::Rect& p : pages) {
+        double width = 0, height = 0;
+        for (int c = p.left; c <= p.right; ++c)
+            width += printing::printedColumnWidth(*sheet, c);
+        for (int r = p.top; r <= p.bottom; ++r)
+            height += sheet->rowHeight(r);
+        const double down = height * *setup.zoom() / 100 / paperHeight;
+        const double top = setup.topMargin() / paperHeight;
+        uses.push_back({width * *setup.zoom() / 100 / paperWidth * down, top, top + down});
+    }
+    EXPECT_EQ(sparePages(uses), 0) << setup.printArea().toStdString();
 }
 
 // The fewest pages first, then the largest scale that prints on them.
