@@ -1,15 +1,15 @@
 #include "features/printsheets/PrintPages.h"
 
+#include "workbook/printing/CellLine.h"
+#include "workbook/printing/PrintArea.h"
 #include "workbook/printing/PrintedPage.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Constants.h"
-#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,11 +48,22 @@ constexpr double kNarrowColumns = 1.15;
 // The papers a one-page sheet may take, smallest first.
 constexpr int kPapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 
-double sum(const std::vector<double>& values, int first, int last) {
-    double total = 0;
-    for (int i = first; i <= last; ++i)
-        total += values[std::size_t(i)];
-    return total;
+// The print sheets' pages take the page's whole height, the seat-input sheet's and the drawings'
+// 99 % of it (printing::kUsableShare): see decisions.md, "The place cards keep 3 % of a page free,
+// the other prints 1 %".
+constexpr double kWholePage = 1.0;
+
+// The points of rows and of columns one page of `paper` holds at `zoom` per cent.
+double pageHeightAt(const PrintablePaper& paper, int zoom) {
+    return printing::rowsPerPage(paper.height, zoom, kWholePage);
+}
+double pageWidthAt(const PrintablePaper& paper, int zoom) {
+    return printing::columnsPerPage(paper.width, zoom);
+}
+
+// The points of all of `sizes`.
+double lengthOf(const std::vector<double>& sizes) {
+    return printing::cellsOfSizes(0, sizes).span(0, int(sizes.size()) - 1);
 }
 
 // How many spans [a, b] hold both i − 1 and i, before each index i (0 … count): a strip is cut
@@ -118,12 +130,13 @@ std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
                                         const std::vector<int>& crossed, double capacity,
                                         bool sparing = false, bool fillShort = false) {
     const int count = int(sizes.size());
+    const printing::CellLine line = printing::cellsOfSizes(0, sizes);
     std::vector<std::pair<int, int>> result;
     int start = 0;
     while (start < count) {
         auto [best, full] = stripEnds(sizes, crossed, capacity, start);
         if (fillShort && best > 0 && best < full &&
-            sum(sizes, start, best - 1) < kLeastPageShare * capacity &&
+            line.span(start, best - 1) < kLeastPageShare * capacity &&
             stripEnds(sizes, crossed, capacity, best).first < 0)
             best = -1;
         if (best < 0)
@@ -184,14 +197,10 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
             best = std::move(spared);
     }
     const int forced = forcedCuts(best, crossed);
-    if (forced > 0 &&
-        sum(sizes, best.back().first, best.back().second) >= kLeastPageShare * capacity)
+    if (forced > 0 && printing::cellsOfSizes(0, sizes).span(
+                          best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
     return narrowestStrips(sizes, crossed, capacity, std::move(best), fillShort);
-}
-
-double printedHeight(const xl::Worksheet& sheet, int row) {
-    return sheet.rowHidden(row) ? 0 : sheet.rowHeight(row);
 }
 
 std::int64_t cellKey(int row, int column) {
@@ -202,13 +211,11 @@ std::int64_t cellKey(int row, int column) {
 // kMostStretch, so that it spreads over the page at the same scale.
 void fillThePage(xl::Worksheet& sheet, const xl::Rect& area, const PageInputs& in,
                  const PagePlan& plan) {
-    double height = 0;
-    for (double h : in.rowHeights)
-        height += h;
+    const double height = lengthOf(in.rowHeights);
     double pageHeight = 0;
     for (const PrintablePaper& p : in.papers)
         if (p.size == plan.paper && p.turned == plan.turned)
-            pageHeight = p.height * 100 / plan.zoom;
+            pageHeight = pageHeightAt(p, plan.zoom);
     const double stretch = std::min(kMostStretch, pageHeight * kFilledShare / height);
     if (stretch <= 1.01)
         return;
@@ -260,7 +267,7 @@ PageInputs pageInputs(xl::Worksheet& sheet, const xl::Rect& area,
     for (int c = area.left; c <= area.right; ++c)
         in.columnWidths.push_back(printing::printedColumnWidth(sheet, c));
     for (int r = area.top; r <= area.bottom; ++r)
-        in.rowHeights.push_back(printedHeight(sheet, r));
+        in.rowHeights.push_back(printing::printedRowHeight(sheet, r));
     in.blocks = blocks;
     const int* own = std::find(std::begin(kPapers), std::end(kPapers), setup.paperSize());
     if (own == std::end(kPapers))
@@ -355,7 +362,7 @@ public:
 
     // The largest scale at which the blocks fit one page of the first paper that holds them.
     std::optional<int> onePage(const PageInputs& in) const {
-        const double width = std::max(1.0, sum(in.columnWidths, 0, in.area.columnCount() - 1));
+        const double width = std::max(1.0, lengthOf(in.columnWidths));
         HeightsByZoom heights(*this, in);
         for (const PrintablePaper& paper : in.papers)
             for (int zoom = 100; zoom >= lowest_; --zoom) {
@@ -408,8 +415,7 @@ private:
         double at(int zoom) {
             double& height = heights_[std::size_t(zoom)];
             if (height < 0)
-                height =
-                    std::max(1.0, sum(fitting_.heightsAt(in_, zoom), 0, in_.area.rowCount() - 1));
+                height = std::max(1.0, lengthOf(fitting_.heightsAt(in_, zoom)));
             return height;
         }
 
@@ -560,10 +566,12 @@ public:
         : in_(in)
         , area_(in.area)
         , even_(even)
-        , fillShort_(fillShort) {
+        , fillShort_(fillShort)
+        , rows_(printing::cellsOfSizes(0, in.rowHeights))
+        , columns_(printing::cellsOfSizes(0, in.columnWidths)) {
         zoom_ = std::clamp(in.readableZoom, 10, 100);
-        pageWidth_ = paper.width * 100 / zoom_;
-        pageHeight_ = paper.height * 100 / zoom_;
+        pageWidth_ = pageWidthAt(paper, zoom_);
+        pageHeight_ = pageHeightAt(paper, zoom_);
         std::vector<std::pair<int, int>> rowSpans;
         for (const xl::Rect& b : in.blocks)
             rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
@@ -652,9 +660,9 @@ private:
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
             const int edge = area_.left + b.columns[i].first;
             for (const xl::Rect& block : b.blocks)
-                b.cutsABlock |= block.left < edge && block.right >= edge &&
-                                sum(in_.columnWidths, block.left - area_.left,
-                                    block.right - area_.left) <= pageWidth_;
+                b.cutsABlock |=
+                    block.left < edge && block.right >= edge &&
+                    columns_.span(block.left - area_.left, block.right - area_.left) <= pageWidth_;
         }
         return b;
     }
@@ -695,7 +703,7 @@ private:
         pages.rects.push_back(page);
         if (!wholeAcross)
             ++pages.partsOnly;
-        if (sum(in_.rowHeights, page.top - area_.top, page.bottom - area_.top) <
+        if (rows_.span(page.top - area_.top, page.bottom - area_.top) <
             kLeastPageShare * pageHeight_)
             ++pages.sparse;
     }
@@ -756,7 +764,7 @@ private:
     // run of columns then parted between its own blocks' rows; none where a page edge would cut a
     // block that a page holds whole, or where the rows take one page's height.
     std::optional<Pages> columnsFirst(int first, int last) const {
-        if (sum(in_.rowHeights, first, last) <= pageHeight_)
+        if (rows_.span(first, last) <= pageHeight_)
             return std::nullopt;
         const Band across = band(first, last);
         if (across.cutsABlock || across.columns.size() < 2)
@@ -803,6 +811,8 @@ private:
     int zoom_ = 100;
     double pageWidth_ = 0;
     double pageHeight_ = 0;
+    printing::CellLine rows_;    // the area's rows, from its first (0)
+    printing::CellLine columns_; // its columns likewise
     std::vector<int> rowCrossed_;
     mutable RememberedStrips remembered_;
 };
@@ -822,24 +832,15 @@ PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even
 void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const PrintablePaper& paper,
                     int zoom) {
     const xl::Rect& area = in.area;
-    const double pageWidth = paper.width * 100 / zoom;
-    const double pageHeight = paper.height * 100 / zoom;
-    // The rows' and columns' lengths summed from the area's start, for the lengths of pages.
-    const auto runningSums = [](const std::vector<double>& sizes) {
-        std::vector<double> sums{0};
-        for (double size : sizes)
-            sums.push_back(sums.back() + size);
-        return sums;
-    };
-    const std::vector<double> rowSums = runningSums(in.rowHeights);
-    const std::vector<double> columnSums = runningSums(in.columnWidths);
+    const double pageWidth = pageWidthAt(paper, zoom);
+    const double pageHeight = pageHeightAt(paper, zoom);
+    const printing::CellLine rows = printing::cellsOfSizes(area.top, in.rowHeights);
+    const printing::CellLine columns = printing::cellsOfSizes(area.left, in.columnWidths);
     const auto height = [&](const xl::Rect& r) {
-        return rowSums[std::size_t(r.bottom - area.top + 1)] -
-               rowSums[std::size_t(r.top - area.top)];
+        return rows.span(r.top, r.bottom);
     };
     const auto width = [&](const xl::Rect& r) {
-        return columnSums[std::size_t(r.right - area.left + 1)] -
-               columnSums[std::size_t(r.left - area.left)];
+        return columns.span(r.left, r.right);
     };
     const auto small = [&](const xl::Rect& r) {
         return height(r) < kLeastPageShare * pageHeight || width(r) < kLeastPageShare * pageWidth;
@@ -898,8 +899,8 @@ void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const Pr
 
 PagePlan planPages(const PageInputs& in) {
     const xl::Rect& area = in.area;
-    const double width = std::max(1.0, sum(in.columnWidths, 0, area.columnCount() - 1));
-    const double height = std::max(1.0, sum(in.rowHeights, 0, area.rowCount() - 1));
+    const double width = std::max(1.0, lengthOf(in.columnWidths));
+    const double height = std::max(1.0, lengthOf(in.rowHeights));
     for (const PrintablePaper& paper : in.papers) {
         const int fit = std::min(
             100, int(std::floor(100 * std::min(paper.width / width, paper.height / height))));
@@ -1141,7 +1142,7 @@ bool firstPageAlone(const PageInputs& in, const PagePlan& plan,
         const double height = in.rowHeights[std::size_t(r)];
         lowered += holdsText[std::size_t(r)] ? height : std::min(height, kHeadingEmptyRow);
     }
-    return paper != in.papers.end() && lowered < kLeastPageShare * paper->height * 100 / plan.zoom;
+    return paper != in.papers.end() && lowered < kLeastPageShare * pageHeightAt(*paper, plan.zoom);
 }
 
 // Whether a page of `plan` carries under a quarter of a page's length.
@@ -1151,9 +1152,9 @@ bool carriesLittle(const PageInputs& in, const PagePlan& plan) {
     });
     if (paper == in.papers.end() || plan.pages.size() < 2)
         return false;
+    const printing::CellLine rows = printing::cellsOfSizes(in.area.top, in.rowHeights);
     return std::any_of(plan.pages.begin(), plan.pages.end(), [&](const xl::Rect& page) {
-        return sum(in.rowHeights, page.top - in.area.top, page.bottom - in.area.top) <
-               kLeastPageShare * paper->height * 100 / plan.zoom;
+        return rows.span(page.top, page.bottom) < kLeastPageShare * pageHeightAt(*paper, plan.zoom);
     });
 }
 
@@ -1276,6 +1277,28 @@ PagePlan planOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, 
     return planPages(in);
 }
 
+namespace {
+
+// The pages as one print area, their bounds, with a manual break before each row and each column
+// a page begins at: a print area of an area a page holds too many to name (printing::setPageAreas).
+// Every page's cells print, a page the plan made perhaps parted further by the breaks of others.
+void printPagesInOneArea(xl::Worksheet& sheet, const std::vector<xl::Rect>& pages) {
+    const xl::Rect bounds = boundsOf(pages);
+    std::set<int> rows;
+    std::set<int> columns;
+    for (const xl::Rect& page : pages) {
+        if (page.top > bounds.top)
+            rows.insert(page.top);
+        if (page.left > bounds.left)
+            columns.insert(page.left);
+    }
+    printing::setPageAreas(sheet, printing::areaAddresses(sheet, {bounds}));
+    printing::breakBeforeRows(sheet, {rows.begin(), rows.end()});
+    printing::breakBeforeColumns(sheet, {columns.begin(), columns.end()});
+}
+
+} // namespace
+
 PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,
                     bool fillPage, bool mayTurn) {
     xl::PageSetup setup = sheet.pageSetup();
@@ -1297,13 +1320,9 @@ PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, i
     setup.setOrder(xl::PageOrder::OverThenDown);
     setup.setPrintTitleRows(QString());
     setup.setPrintTitleColumns(QString());
-    for (xl::PageBreaks breaks : {sheet.hPageBreaks(), sheet.vPageBreaks()})
-        while (breaks.count() > 0)
-            breaks.remove(1);
-    QStringList pages;
-    for (const xl::Rect& page : plan.pages)
-        pages << xl::Range(sheet.shared_from_this(), page).address();
-    setup.setPrintArea(pages.join(u','));
+    printing::removeAllBreaks(sheet);
+    if (!printing::setPageAreas(sheet, printing::areaAddresses(sheet, plan.pages)))
+        printPagesInOneArea(sheet, plan.pages);
     return plan;
 }
 

@@ -27,6 +27,13 @@ void CellLine::measureFrom(int from) {
     }
 }
 
+CellLine cellsOfSizes(int first, std::vector<double> sizes) {
+    const int last = first + int(sizes.size()) - 1;
+    return CellLine(first, last, [first, sizes = std::move(sizes)](int cell) {
+        return sizes[std::size_t(cell - first)];
+    });
+}
+
 CellLine printedRows(const xl::Worksheet& sheet, int first, int last) {
     return CellLine(first, last, [&sheet](int row) { return printedRowHeight(sheet, row); });
 }

@@ -30,6 +30,9 @@ private:
     std::vector<double> ends_; // ends_[i]: the points of the cells before first_ + i
 };
 
+// The cells from `first` on, one a size of `sizes` (the sizes a page plan is given, say).
+CellLine cellsOfSizes(int first, std::vector<double> sizes);
+
 // The sheet's rows from `first` to `last` as they print at 100 % (a hidden one takes none).
 CellLine printedRows(const xl::Worksheet& sheet, int first, int last);
 // The sheet's columns likewise, as wide as another application prints them (printedColumnWidth).

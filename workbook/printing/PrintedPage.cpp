@@ -54,6 +54,10 @@ double rowsPerPage(double pageHeight, double scale, double usableShare) {
     return pageHeight * usableShare * 100 / scale;
 }
 
+double columnsPerPage(double pageWidth, double scale) {
+    return pageWidth * 100 / scale;
+}
+
 double printedColumnWidth(const xl::Worksheet& sheet, int column) {
     return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column) * kWiderColumns;
 }

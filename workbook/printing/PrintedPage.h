@@ -43,6 +43,8 @@ inline constexpr double kUsableShare = 0.99;
 // The points of rows one page holds at `scale` per cent, of a page `pageHeight` points high of
 // which `usableShare` is filled.
 double rowsPerPage(double pageHeight, double scale, double usableShare = kUsableShare);
+// The points of columns one page `pageWidth` points wide holds at `scale` per cent.
+double columnsPerPage(double pageWidth, double scale);
 
 // The columns printed a fifth wider than the engine measures them: LibreOffice, with the font it
 // finds for the sheets' own, prints them about a sixth wider, and the pages keep a little more

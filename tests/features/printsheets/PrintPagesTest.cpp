@@ -4,8 +4,10 @@
 
 #include "features/printsheets/PrintPages.h"
 
+#include "workbook/printing/PrintArea.h"
 #include "workbook/printing/PrintedPage.h"
 #include "xl/model/Application.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -472,6 +474,40 @@ TEST(HeadingOnPaper, APageCarryingLittleJoinsAnotherWhereTheRowsWithoutTextLower
         for (const int row : {1, gap})
             EXPECT_DOUBLE_EQ(sheet.rowHeight(row), c.emptyRow) << row;
         EXPECT_DOUBLE_EQ(sheet.rowHeight(2), 50);
+    }
+}
+
+// Blocks of one row as high as a row goes, one empty row apart, each on a page of its own: a print
+// area a page keeps within the longest one the spreadsheet application reads; beyond it the pages
+// print as one area parted by a manual break before each page's first row (decisions.md, "The
+// print sheets' pages as one area with breaks where their areas pass 8,000 characters").
+TEST(LayOnPaper, PagesPastTheLongestPrintAreaPrintAsOneAreaWithABreakBeforeEachPage) {
+    const struct {
+        int blocks;
+        bool ownAreas; // each page an area of its own
+    } cases[] = {{100, true}, {450, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocks);
+        xl::Application app;
+        const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+        xl::Worksheet& sheet = *book->sheet(1);
+        std::vector<xl::Rect> blocks;
+        for (int i = 0; i < c.blocks; ++i) {
+            const int row = 2 * i + 1;
+            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(409);
+            sheet.cells(row, 1).setValue(u"卓"_s);
+            blocks.push_back({row, 1, row, 4});
+        }
+        const PagePlan plan = layOnPaper(sheet, blocks, 100);
+        ASSERT_EQ(plan.pages.size(), std::size_t(c.blocks));
+        const QString area = sheet.pageSetup().printArea();
+        EXPECT_TRUE(printing::printAreaHolds(area.split(u','), sheet.name()));
+        EXPECT_EQ(area.count(u','), c.ownAreas ? c.blocks - 1 : 0);
+        if (!c.ownAreas) {
+            EXPECT_EQ(area, u"$A$1:$D$%1"_s.arg(2 * c.blocks - 1));
+        }
+        EXPECT_EQ(sheet.hPageBreaks().count(), c.ownAreas ? 0 : c.blocks - 1);
+        EXPECT_EQ(sheet.vPageBreaks().count(), 0);
     }
 }
 
