@@ -130,15 +130,18 @@ std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
                                         const std::vector<int>& crossed, double capacity,
                                         bool sparing = false, bool fillShort = false) {
     const int count = int(sizes.size());
-    const printing::CellLine line = printing::cellsOfSizes(0, sizes);
+    std::optional<printing::CellLine> line; // measured once a short strip is weighed
     std::vector<std::pair<int, int>> result;
     int start = 0;
     while (start < count) {
         auto [best, full] = stripEnds(sizes, crossed, capacity, start);
-        if (fillShort && best > 0 && best < full &&
-            line.span(start, best - 1) < kLeastPageShare * capacity &&
-            stripEnds(sizes, crossed, capacity, best).first < 0)
-            best = -1;
+        if (fillShort && best > 0 && best < full) {
+            if (!line)
+                line.emplace(printing::cellsOfSizes(0, sizes));
+            if (line->span(start, best - 1) < kLeastPageShare * capacity &&
+                stripEnds(sizes, crossed, capacity, best).first < 0)
+                best = -1;
+        }
         if (best < 0)
             best = sparing ? sparingEnd(sizes, crossed, capacity, start, full) : full;
         result.push_back({start, best - 1});
