@@ -379,3 +379,41 @@ TEST(ShapePainter, TurnedTextRunsBetweenTheMarginsOfItsShapesSides) {
         EXPECT_EQ(inkedRowRuns(renderImage(shapes, options)), c.lines);
     }
 }
+
+// The margins are the shape's own sides whichever way its text turns: a line of upward text
+// starts at the shape's bottom margin, one of downward text at its top margin (a single
+// character set at the start of its line, 60 points in from that side).
+TEST(ShapePainter, ATurnedLineStartsAtTheMarginOfTheShapesSideItStartsFrom) {
+    const struct {
+        int orientation;
+        double top, bottom;    // margins
+        double inkFrom, inkTo; // where the character's ink starts, points from the shape's top
+    } cases[] = {
+        {TextOrientation::Upward, 0, 60, 29, 40},
+        {TextOrientation::Downward, 60, 0, 60, 71},
+    };
+    constexpr double kPixelsPerPoint = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        Shapes shapes;
+        Shape box = shapes.addTextbox(1, 0, 0, 40, 100);
+        box.fill().setVisible(false);
+        box.line().setVisible(false);
+        TextFrame frame = box.textFrame();
+        frame.setOrientation(c.orientation);
+        frame.setMarginLeft(0);
+        frame.setMarginRight(0);
+        frame.setMarginTop(c.top);
+        frame.setMarginBottom(c.bottom);
+        frame.setHorizontalAlignment(Align::Left);
+        frame.setVerticalAlignment(Align::Top);
+        frame.characters().setText(u"国"_s);
+        frame.characters().font().setSize(10);
+        RenderOptions options;
+        options.pixelsPerPoint = kPixelsPerPoint;
+        const std::vector<int> tops = inkedRowRunStarts(renderImage(shapes, options));
+        ASSERT_EQ(tops.size(), 1u);
+        EXPECT_GE(tops[0] / kPixelsPerPoint, c.inkFrom);
+        EXPECT_LE(tops[0] / kPixelsPerPoint, c.inkTo);
+    }
+}
