@@ -31,8 +31,11 @@ double stackedLabelEms(QStringView text);
 
 // The size, at most `largest` points, at which `label` stands upright down the length of a
 // quarter-turned table of `shape`, `width` (its length) by `depth` points, one character a line:
-// the characters' lines within the width, one whole-width character within the depth; never
-// under kSmallestLabelSize, in steps of half a point.
+// the characters' lines within the width, one whole-width character within the depth; a name of
+// four characters or more that this prints under 8 points takes as many characters a line as
+// the depth holds inside the text's insets where its lines then print it larger (a number stays
+// one character a line);
+// never under kSmallestLabelSize, in steps of half a point.
 double stackedLabelFontSize(QStringView label, TableShape shape, double width, double depth,
                             double largest);
 

@@ -63,6 +63,31 @@ QTransform frameTransform(const Box& box, double rotation, bool flipH, bool flip
     return t;
 }
 
+// The body with its margins on the sides of the text's own box: the margins are the shape's
+// (left, top, right, bottom of its unturned box), and text turned by `orientation` inside the
+// shape has them turned the other way. Upward text's lines run up the shape, from its bottom
+// margin to its top one; downward and vertical text's run down, from top to bottom.
+TextBody withMarginsOnTextSides(const TextBody& body) {
+    TextBody turned = body;
+    switch (body.orientation) {
+    case TextOrientation::Horizontal:
+        break;
+    case TextOrientation::Upward:
+        turned.marginLeft = body.marginBottom;
+        turned.marginTop = body.marginLeft;
+        turned.marginRight = body.marginTop;
+        turned.marginBottom = body.marginRight;
+        break;
+    default:
+        turned.marginLeft = body.marginTop;
+        turned.marginTop = body.marginRight;
+        turned.marginRight = body.marginBottom;
+        turned.marginBottom = body.marginLeft;
+        break;
+    }
+    return turned;
+}
+
 bool shownOnSheet(const ShapeNode& node) {
     for (const ShapeNode* n = &node; n; n = n->parent)
         if (!n->visible)
@@ -121,7 +146,7 @@ void paintLeaf(QPainter& painter, const ShapeNode& node) {
         frameTransform({textBox.left(), textBox.top(), textBox.width(), textBox.height()}, turn,
                        false, false),
         true);
-    drawText(painter, body, textBox);
+    drawText(painter, across ? withMarginsOnTextSides(body) : body, textBox);
     painter.restore();
 }
 

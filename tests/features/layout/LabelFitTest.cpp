@@ -84,7 +84,7 @@ TEST(LabelFit, AStackedLabelTakesALineACharacterDownTheTablesLength) {
         {"a short name at the full size", u"松", TableShape::Rectangle, 116, 30, 16},
         {"the depth holds one character", u"松", TableShape::Rectangle, 116, 12, 12},
         {"three digits down a round table", u"100", TableShape::Round, 34, 34, 6.5},
-        {"a name too long, at the smallest", u"カーネーション10", TableShape::Rectangle, 60, 30, 6},
+        {"a name too long, at the smallest", u"カーネーション10", TableShape::Rectangle, 60, 12, 6},
     };
     for (const LabelCase& c : cases) {
         const QStringView label(c.label);
@@ -97,6 +97,39 @@ TEST(LabelFit, AStackedLabelTakesALineACharacterDownTheTablesLength) {
         }
     }
     EXPECT_DOUBLE_EQ(stackedLabelEms(u"牡丹10"), 2 * 1.45 + 2 * 1.2);
+}
+
+// A long name that one character a line prints at 6 points on a quarter-turned table of the
+// large grid (51 by 26 points) kept its whole layout at 100 %, four pages of a strip of tables
+// where three do at 71 %: where its depth holds two or three characters a line, the name takes
+// them at the size their lines fit the table's length at, a number whole on its line and "ー"
+// or a small kana never starting one (decisions: "A quarter-turned table's long name takes as
+// many characters a line as its depth holds").
+TEST(LabelFit, ALongStackedLabelTakesSeveralCharactersALineWhereItsDepthHoldsThem) {
+    struct StackedCase {
+        const char* name;
+        const char16_t* label;
+        double width, depth;
+        double size;
+        double lineEms; // its longest line
+        double downEms; // its lines, a whole-width one 1.45 ems down, a half-width one 1.2
+    };
+    const StackedCase cases[] = {
+        {"six kanji, two a line", u"椿楓藤蘭菫楓", 51, 26, 8.5, 2, 3 * 1.45},
+        {"five kanji, two a line", u"桜柊萩藍藍", 51, 26, 8.5, 2, 3 * 1.45},
+        {"a number whole on a line of its own", u"カサブラ14", 51, 26, 8.5, 2, 2 * 1.45 + 1.2},
+        {"ー stays with the character before", u"カーネーション10", 60, 30, 9, 2.3, 4 * 1.45},
+    };
+    for (const StackedCase& c : cases) {
+        const double size =
+            stackedLabelFontSize(QStringView(c.label), TableShape::Rectangle, c.width, c.depth, 16);
+        EXPECT_EQ(size, c.size) << c.name;
+        EXPECT_LE(c.downEms * size, c.width) << c.name;
+        // The lines run across the depth inside the text's insets of 3.6 points.
+        EXPECT_LE(c.lineEms * 1.05 * size, c.depth - 7.2) << c.name;
+    }
+    // A number stays a character a line: it is not a name that wraps.
+    EXPECT_EQ(stackedLabelFontSize(u"1000", TableShape::Rectangle, 30, 26, 16), 6);
 }
 
 // Digits and Latin letters print at 0.63 of an em in the application's font for the drawings,

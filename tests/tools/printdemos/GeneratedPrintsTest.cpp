@@ -206,7 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                    // (docs/decisions.md, "A shape's lines are spaced by
                    // their type's size").
                    {kLayout, u"梅柊菫"},
-                   {kLayout, u"松桜"}}}),
+                   {kLayout, u"松桜"},
+                   // The chart's quarter-turned names, in groups drawn 2.18 times
+                   // their size: three a line across the table's depth in
+                   // LibreOffice's print, which its insets leave room for two
+                   // (docs/decisions.md, "A turned text's margins stay on its
+                   // shape's sides").
+                   {kChart, u"ア萩藍"},
+                   {kChart, u"ラ杏杏"}}}),
     [](const ::testing::TestParamInfo<PrintCase>& c) { return std::string(c.param.label); });
 
 } // namespace

@@ -340,3 +340,80 @@ TEST(ShapePainter, LinesStandAsFarApartAsTheFilesLineSpacingAsks) {
         EXPECT_NEAR((tops[2] - tops[0]) / 2.0 / kPixelsPerPoint, c.pitch, 0.25);
     }
 }
+
+// A table of the layout turned by a quarter turn, 51 points long and 26 deep, shows its name
+// upright across the sheet in text turned back by the other quarter: its lines run across the
+// table's depth inside the shape's top and bottom margins (3.6 points each), which stay on the
+// shape's sides as the file sets them, not its left and right ones (7.2 each) that a turned box
+// would put there. "桜柊萩藍藍" at 8.5 points takes two characters a line in the 18.8 points
+// left, three lines; a depth of 16 points holds one a line, five lines (docs/decisions.md, "A
+// turned text's margins stay on its shape's sides").
+TEST(ShapePainter, TurnedTextRunsBetweenTheMarginsOfItsShapesSides) {
+    const struct {
+        double rotation;
+        int orientation;
+        double depth;
+        int lines;
+    } cases[] = {
+        {90, TextOrientation::Upward, 26, 3},
+        {270, TextOrientation::Downward, 26, 3},
+        {90, TextOrientation::Upward, 16, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.depth));
+        Shapes shapes;
+        Shape table = shapes.addShape(AutoShape::Rectangle, 100, 100, 51, c.depth);
+        table.fill().setVisible(false);
+        table.line().setVisible(false);
+        table.setRotation(c.rotation);
+        TextFrame frame = table.textFrame();
+        frame.setOrientation(c.orientation);
+        frame.setHorizontalAlignment(Align::Center);
+        frame.setVerticalAlignment(Align::Center);
+        frame.characters().setText(u"桜柊萩藍藍"_s);
+        Font font = frame.characters().font();
+        font.setName(u"ＭＳ 明朝"_s);
+        font.setSize(8.5);
+        RenderOptions options;
+        options.pixelsPerPoint = 8;
+        EXPECT_EQ(inkedRowRuns(renderImage(shapes, options)), c.lines);
+    }
+}
+
+// The margins are the shape's own sides whichever way its text turns: a line of upward text
+// starts at the shape's bottom margin, one of downward text at its top margin (a single
+// character set at the start of its line, 60 points in from that side).
+TEST(ShapePainter, ATurnedLineStartsAtTheMarginOfTheShapesSideItStartsFrom) {
+    const struct {
+        int orientation;
+        double top, bottom;    // margins
+        double inkFrom, inkTo; // where the character's ink starts, points from the shape's top
+    } cases[] = {
+        {TextOrientation::Upward, 0, 60, 29, 40},
+        {TextOrientation::Downward, 60, 0, 60, 71},
+    };
+    constexpr double kPixelsPerPoint = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        Shapes shapes;
+        Shape box = shapes.addTextbox(1, 0, 0, 40, 100);
+        box.fill().setVisible(false);
+        box.line().setVisible(false);
+        TextFrame frame = box.textFrame();
+        frame.setOrientation(c.orientation);
+        frame.setMarginLeft(0);
+        frame.setMarginRight(0);
+        frame.setMarginTop(c.top);
+        frame.setMarginBottom(c.bottom);
+        frame.setHorizontalAlignment(Align::Left);
+        frame.setVerticalAlignment(Align::Top);
+        frame.characters().setText(u"国"_s);
+        frame.characters().font().setSize(10);
+        RenderOptions options;
+        options.pixelsPerPoint = kPixelsPerPoint;
+        const std::vector<int> tops = inkedRowRunStarts(renderImage(shapes, options));
+        ASSERT_EQ(tops.size(), 1u);
+        EXPECT_GE(tops[0] / kPixelsPerPoint, c.inkFrom);
+        EXPECT_LE(tops[0] / kPixelsPerPoint, c.inkTo);
+    }
+}
