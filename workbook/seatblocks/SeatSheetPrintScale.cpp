@@ -295,6 +295,11 @@ std::vector<Piece> partedForPages(const std::vector<Piece>& pieces, const CellLi
     const printing::PageFit fits = printing::fitsIn(rows, pageRows);
     std::vector<Piece> parted;
     for (const Piece& p : pieces) {
+        // Most pieces fit a page whole: their rows are not walked one by one.
+        if (rows.span(p.rect.top, p.rect.bottom) <= pageRows) {
+            parted.push_back(p);
+            continue;
+        }
         Piece part = p;
         const printing::CutRule cut = [&p](int row) -> std::optional<int> {
             return p.cutAt(row);
