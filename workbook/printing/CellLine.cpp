@@ -1,6 +1,7 @@
 #include "workbook/printing/CellLine.h"
 
 #include "workbook/printing/PrintedPage.h"
+#include "xl/model/Worksheet.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,12 +13,6 @@ CellLine::CellLine(int first, int last, Size size)
     , size_(std::move(size))
     , ends_(std::size_t(std::max(0, last - first + 1)) + 1, 0) {
     measureFrom(first);
-}
-
-double CellLine::span(int from, int to) const {
-    if (to < from)
-        return 0;
-    return ends_[std::size_t(to - first_ + 1)] - ends_[std::size_t(from - first_)];
 }
 
 void CellLine::measureFrom(int from) {
@@ -41,6 +36,12 @@ CellLine printedRows(const xl::Worksheet& sheet, int first, int last) {
 CellLine printedColumns(const xl::Worksheet& sheet, int first, int last) {
     return CellLine(first, last,
                     [&sheet](int column) { return printedColumnWidth(sheet, column); });
+}
+
+CellLine measuredColumns(const xl::Worksheet& sheet, int first, int last) {
+    return CellLine(first, last, [&sheet](int column) {
+        return sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column);
+    });
 }
 
 } // namespace printing

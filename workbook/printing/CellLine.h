@@ -20,7 +20,11 @@ public:
     int first() const { return first_; }
     int last() const { return first_ + int(ends_.size()) - 2; }
     // The points of cells `from` to `to` (0 where `to` is before `from`).
-    double span(int from, int to) const;
+    double span(int from, int to) const {
+        if (to < from)
+            return 0;
+        return ends_[std::size_t(to - first_ + 1)] - ends_[std::size_t(from - first_)];
+    }
     // The cells from `from` on measured again, after their sizes changed (the sums before stay).
     void measureFrom(int from);
 
@@ -37,5 +41,8 @@ CellLine cellsOfSizes(int first, std::vector<double> sizes);
 CellLine printedRows(const xl::Worksheet& sheet, int first, int last);
 // The sheet's columns likewise, as wide as another application prints them (printedColumnWidth).
 CellLine printedColumns(const xl::Worksheet& sheet, int first, int last);
+// The sheet's columns as wide as the engine measures them (a hidden one takes none), for a print
+// that counts them kWiderColumns wider where it weighs them against a page.
+CellLine measuredColumns(const xl::Worksheet& sheet, int first, int last);
 
 } // namespace printing

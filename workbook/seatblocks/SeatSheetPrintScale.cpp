@@ -1,5 +1,8 @@
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
 
+#include "workbook/printing/CellLine.h"
+#include "workbook/printing/PagePartition.h"
+#include "workbook/printing/PrintArea.h"
 #include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
@@ -32,15 +35,10 @@ namespace seatblocks {
 
 namespace {
 
-// A little of each page down kept free for an application's rounding of the rows' heights (every
-// row of the sheet has a height of its own).
-constexpr double kUsableShare = 0.99;
 // A merged area of the head rows at least this wide is the title, whose text stands centred in
 // it: only its middle kTitleCore columns must not be cut.
 constexpr int kTitleColumns = 30;
 constexpr int kTitleCore = 23;
-// The longest print area a name's formula holds in the spreadsheet application, kept short of.
-constexpr qsizetype kLongestPrintArea = 8000;
 // The share of a page's areas that the box around their ink covers: a block's outer columns and
 // rows print none, and another application prints the columns narrower than kWiderColumns counts.
 constexpr double kInkOfArea = 0.88;
@@ -82,21 +80,15 @@ std::vector<Span> joined(std::vector<Span> spans) {
     return result;
 }
 
-// The widths of the sheet's columns from `first`, in points as the engine measures them.
+using printing::CellLine;
+
+// The widths of the sheet's columns, in points as the engine measures them: a page's capacity
+// across counts them printing::kWiderColumns wider.
 class ColumnWidths {
 public:
     ColumnWidths(const xl::Worksheet& sheet, int first, int last)
-        : first_(first) {
-        double x = 0;
-        starts_.push_back(0);
-        for (int column = first; column <= last; ++column) {
-            x += sheet.columnHidden(column) ? 0 : sheet.columnWidthPoints(column);
-            starts_.push_back(x);
-        }
-    }
-    double of(const Span& s) const {
-        return starts_[std::size_t(s.right - first_ + 1)] - starts_[std::size_t(s.left - first_)];
-    }
+        : line_(printing::measuredColumns(sheet, first, last)) {}
+    double of(const Span& s) const { return line_.span(s.left, s.right); }
     double widest(const std::vector<Span>& spans) const {
         double widest = 0;
         for (const Span& s : spans)
@@ -105,8 +97,7 @@ public:
     }
 
 private:
-    int first_;
-    std::vector<double> starts_;
+    CellLine line_;
 };
 
 // Bands of columns, each gathering the spans left to right as far as `capacity` points hold
@@ -296,51 +287,31 @@ std::vector<Run> runsOf(const std::vector<BlockRow>& rows, const ColumnWidths& w
     return runs;
 }
 
-// The heights of the sheet's rows, summed from the first row of the print.
-class RowHeights {
-public:
-    RowHeights(const xl::Worksheet& sheet, int first, int last)
-        : first_(first) {
-        double y = 0;
-        starts_.push_back(0);
-        for (int row = first; row <= last; ++row) {
-            y += sheet.rowHidden(row) ? 0 : sheet.rowHeight(row);
-            starts_.push_back(y);
-        }
-    }
-    // The points of rows `from` to `to`.
-    double of(int from, int to) const {
-        return starts_[std::size_t(to - first_ + 1)] - starts_[std::size_t(from - first_)];
-    }
-
-private:
-    int first_;
-    std::vector<double> starts_;
-};
-
 // The pieces, each taller than a page parted into pieces a page holds: between two of its seat
 // pairs where a page holds the pairs before, else (a pair taller than a page) where the page ends.
 // `cost` grows by what the partings cost.
-std::vector<Piece> partedForPages(const std::vector<Piece>& pieces, const RowHeights& rows,
+std::vector<Piece> partedForPages(const std::vector<Piece>& pieces, const CellLine& rows,
                                   double pageRows, int& cost) {
+    const printing::PageFit fits = printing::fitsIn(rows, pageRows);
     std::vector<Piece> parted;
     for (const Piece& p : pieces) {
-        Piece rest = p;
-        while (rows.of(rest.rect.top, rest.rect.bottom) > pageRows) {
-            int end = rest.rect.top; // the last row a page holds
-            while (rows.of(rest.rect.top, end + 1) <= pageRows)
-                ++end;
-            int next = end + 1, least = rest.cutAt(next);
-            for (int k = end; k > rest.rect.top && least > Piece::kPartedBlock; --k)
-                if (const int c = rest.cutAt(k); c < least)
-                    next = k, least = c;
-            cost += least;
-            Piece head = rest;
-            head.rect.bottom = next - 1;
-            parted.push_back(head);
-            rest.rect.top = next;
+        // Most pieces fit a page whole: their rows are not walked one by one.
+        if (rows.span(p.rect.top, p.rect.bottom) <= pageRows) {
+            parted.push_back(p);
+            continue;
         }
-        parted.push_back(rest);
+        Piece part = p;
+        const printing::CutRule cut = [&p](int row) -> std::optional<int> {
+            return p.cutAt(row);
+        };
+        for (int start : printing::pageStarts(p.rect.top, p.rect.bottom, fits, cut)) {
+            cost += p.cutAt(start);
+            part.rect.bottom = start - 1;
+            parted.push_back(part);
+            part.rect.top = start;
+        }
+        part.rect.bottom = p.rect.bottom;
+        parted.push_back(part);
     }
     return parted;
 }
@@ -403,43 +374,28 @@ struct Print {
     int packedSparse = 0;
 };
 
-QString areaAddress(xl::Worksheet& sheet, const xl::Rect& area) {
-    return sheet.range(sheet.cells(area.top, area.left), sheet.cells(area.bottom, area.right))
-        .address();
-}
-
 // The print's areas written out, and whether they are its bands.
 struct PrintAreas {
     QString printArea;
     bool strips = false;
 };
 
-// The print area: a page an area, unless their list would pass the length of a name's formula
-// the spreadsheet application reads (8192 characters, each area with the sheet's name), where
-// each band prints its pages down.
+// The print area: a page an area, unless a print area cannot hold their list
+// (printing::printAreaHolds), where each band prints its pages down.
 PrintAreas printAreasOf(xl::Worksheet& sheet, const Print& print) {
-    const qsizetype perArea = sheet.name().size() + 3;
-    QStringList pages;
-    qsizetype length = 0;
-    for (const xl::Rect& area : print.pageAreas) {
-        pages << areaAddress(sheet, area);
-        length += pages.back().size() + perArea + 1;
-    }
-    if (length <= kLongestPrintArea)
+    const QStringList pages = printing::areaAddresses(sheet, print.pageAreas);
+    if (printing::printAreaHolds(pages, sheet.name()))
         return {pages.join(u','), false};
-    QStringList strips;
-    for (const xl::Rect& area : print.strips)
-        strips << areaAddress(sheet, area);
-    return {strips.join(u','), true};
+    return {printing::areaAddresses(sheet, print.strips).join(u','), true};
 }
 
-Print printAt(const Content& content, const ColumnWidths& widths, const RowHeights& heights,
+Print printAt(const Content& content, const ColumnWidths& widths, const CellLine& heights,
               int scale) {
     Print print;
     print.scale = scale;
     // The columns a page holds at the scale where they print the widest, and the rows.
     const double capacity = content.page.width * 100 / (scale * printing::kWiderColumns);
-    const double pageRows = content.page.height * kUsableShare * 100 / scale;
+    const double pageRows = printing::rowsPerPage(content.page.height, scale);
     std::vector<Piece> pieces;
     for (const BlockRow& row : content.rows)
         pieces.insert(pieces.end(), row.pieces.begin(), row.pieces.end());
@@ -447,14 +403,15 @@ Print printAt(const Content& content, const ColumnWidths& widths, const RowHeigh
     for (const Piece& p : partedForPages(pieces, heights, pageRows, print.cost))
         rects.push_back(p.rect);
     const auto fits = [&](const xl::Rect& r) {
-        return widths.of({r.left, r.right}) <= capacity && heights.of(r.top, r.bottom) <= pageRows;
+        return widths.of({r.left, r.right}) <= capacity &&
+               heights.span(r.top, r.bottom) <= pageRows;
     };
     const auto paperUse = [&](const xl::Rect& page) {
         const double width =
             std::min(widths.of({page.left, page.right}) * scale * printing::kWiderColumns / 100,
                      content.page.width);
         const double height =
-            std::min(heights.of(page.top, page.bottom) * scale / 100, content.page.height);
+            std::min(heights.span(page.top, page.bottom) * scale / 100, content.page.height);
         const double top = content.topMargin / content.paper.height;
         return PaperUse{width * height * kInkOfArea / (content.paper.width * content.paper.height),
                         top, top + height / content.paper.height};
@@ -493,9 +450,9 @@ Print printAt(const Content& content, const ColumnWidths& widths, const RowHeigh
 
 // The page breaks of the print chosen, and its bands where the list of its pages is too long.
 void breakPages(Print& print, const Content& content, const ColumnWidths& widths,
-                const RowHeights& heights) {
+                const CellLine& heights) {
     const double capacity = content.page.width * 100 / (print.scale * printing::kWiderColumns);
-    const double pageRows = content.page.height * kUsableShare * 100 / print.scale;
+    const double pageRows = printing::rowsPerPage(content.page.height, print.scale);
     // Where the list of pages is too long: each band of a run printed down, its pages broken
     // between the rows of blocks where a page is full, alike for every band of the run.
     std::vector<Run> runs = runsOf(content.rows, widths, capacity);
@@ -526,7 +483,7 @@ void breakPages(Print& print, const Content& content, const ColumnWidths& widths
     for (const Run& run : runs) {
         int pageTop = run.rows.front().top;
         for (const BlockRow& row : run.rows)
-            if (row.top > pageTop && heights.of(pageTop, row.bottom) > pageRows) {
+            if (row.top > pageTop && heights.span(pageTop, row.bottom) > pageRows) {
                 print.stripBreaks.push_back(row.top);
                 pageTop = row.top;
             }
@@ -604,7 +561,8 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     if (!content)
         return std::nullopt;
     const ColumnWidths widths(sheet, content->bounds.left, content->bounds.right);
-    const RowHeights heights(sheet, content->bounds.top, content->bounds.bottom);
+    const CellLine heights =
+        printing::printedRows(sheet, content->bounds.top, content->bounds.bottom);
     const double widest = widestUnparted(*content, widths);
     const int fitting =
         std::clamp(int(std::floor(content->page.width * 100 /
@@ -689,9 +647,7 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     hideEmptyRowsBetweenBlocks(sheet);
     const std::optional<Print> print = bestPrint(sheet);
     xl::PageSetup setup = sheet.pageSetup();
-    xl::PageBreaks breaks = sheet.hPageBreaks();
-    while (breaks.count() > 0)
-        breaks.remove(1);
+    printing::removeBreaks(sheet.hPageBreaks());
     if (!print) {
         setup.setZoom(kSeatSheetPrintScale);
         return;
@@ -701,8 +657,7 @@ void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
     setup.setZoom(print->scale);
     SeatSheetFitsRemembered::remember(sheet, print->scale, areas.printArea);
     keepShrunkTextsReadable(sheet, *printBounds(sheet), print->scale);
-    for (int row : areas.strips ? print->stripBreaks : print->breaks)
-        breaks.add(sheet.cells(row, 1));
+    printing::breakBeforeRows(sheet, areas.strips ? print->stripBreaks : print->breaks);
 }
 
 SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)

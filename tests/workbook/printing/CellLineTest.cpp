@@ -49,6 +49,10 @@ TEST(CellLine, ASheetsHiddenRowsAndColumnsPrintNothing) {
     const CellLine columns = printedColumns(*sheet, 1, 3);
     EXPECT_EQ(columns.span(2, 2), 0);
     EXPECT_DOUBLE_EQ(columns.span(1, 3), 2 * 1.2 * sheet->columnWidthPoints(1));
+    // As the engine measures them: the widths the sheet gives, without the printed widening.
+    const CellLine measured = measuredColumns(*sheet, 1, 3);
+    EXPECT_EQ(measured.span(2, 2), 0);
+    EXPECT_DOUBLE_EQ(measured.span(1, 3), 2 * sheet->columnWidthPoints(1));
 }
 
 } // namespace
