@@ -56,6 +56,15 @@ protected:
         guests->range(u"A100"_s).setValue(xl::Value(u"最後の行"_s)); // a second page
     }
 
+    // The guest list filled down several pages and printed whole to a PDF in `dir`: the PDF's path.
+    QString guestsOverPagesPrintedIn(const QTemporaryDir& dir) {
+        for (int row = 1; row <= 260; ++row)
+            guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
+        const QString whole = dir.filePath(u"whole.pdf"_s);
+        EXPECT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
+        return whole;
+    }
+
     // The share of a picture's pixels that are not white.
     static double ink(const QImage& picture) {
         qint64 inked = 0;
@@ -686,6 +695,12 @@ private:
     QPointer<QPrintDialog> dialog_;
 };
 
+// A queue's backend that keeps the job's options (its fifth argument) and the job, each written
+// whole before it appears.
+const QString kKeepingBackend = uR"(job="${6:-/dev/stdin}"
+printf '%s' "$5" > "$RECEIVED/options.part" && mv "$RECEIVED/options.part" "$RECEIVED/options"
+cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf")"_s;
+
 // The first word of each page of a PDF.
 QStringList firstWordsOf(const QString& pdf) {
     QStringList words;
@@ -706,12 +721,8 @@ QStringList firstWordsOf(const QString& pdf) {
 TEST_F(PrintPreviewTest, ThePrintDialogsPageListPrintsThePagesListed) {
     if (!testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "poppler's tools are not installed";
-    for (int row = 1; row <= 260; ++row)
-        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
     QTemporaryDir dir;
-    const QString whole = dir.filePath(u"whole.pdf"_s);
-    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
-    const QStringList pages = firstWordsOf(whole);
+    const QStringList pages = firstWordsOf(guestsOverPagesPrintedIn(dir));
     ASSERT_GE(pages.size(), 5);
 
     const struct {
@@ -756,20 +767,13 @@ TEST_F(PrintPreviewTest, ThePageListOnAQueuePrintsThePagesListedOnce) {
         GTEST_SKIP() << "poppler's tools are not installed";
     if (!testsupport::CupsScheduler::installed())
         GTEST_SKIP() << "CUPS's scheduler is not installed (scripts/deps.sh installs it)";
-    for (int row = 1; row <= 260; ++row)
-        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
     QTemporaryDir dir;
-    const QString whole = dir.filePath(u"whole.pdf"_s);
-    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
-    const QStringList pages = firstWordsOf(whole);
+    const QStringList pages = firstWordsOf(guestsOverPagesPrintedIn(dir));
     ASSERT_GE(pages.size(), 4);
 
     testsupport::CupsScheduler scheduler;
     ASSERT_TRUE(scheduler.running()) << scheduler.failure().toStdString();
-    // The backend keeps the job's options (its fifth argument) and the job.
-    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, uR"(job="${6:-/dev/stdin}"
-printf '%s' "$5" > "$RECEIVED/options"
-cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf")"_s))
+    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, kKeepingBackend))
         << scheduler.failure().toStdString();
     const QDir received(scheduler.received());
 
@@ -796,19 +800,13 @@ TEST_F(PrintPreviewTest, TheOddOrEvenPagesOfAPageListAreThoseOfTheirNumbers) {
         GTEST_SKIP() << "poppler's tools are not installed";
     if (!testsupport::CupsScheduler::installed())
         GTEST_SKIP() << "CUPS's scheduler is not installed (scripts/deps.sh installs it)";
-    for (int row = 1; row <= 260; ++row)
-        guests->range(u"A%1"_s.arg(row)).setValue(xl::Value(u"行%1"_s.arg(row)));
     QTemporaryDir dir;
-    const QString whole = dir.filePath(u"whole.pdf"_s);
-    ASSERT_EQ(writePdf(whole, {guests}, occasionOf(*book)), PdfFailure::None);
-    const QStringList pages = firstWordsOf(whole);
+    const QStringList pages = firstWordsOf(guestsOverPagesPrintedIn(dir));
     ASSERT_GE(pages.size(), 5);
 
     testsupport::CupsScheduler scheduler;
     ASSERT_TRUE(scheduler.running()) << scheduler.failure().toStdString();
-    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, uR"(job="${6:-/dev/stdin}"
-printf '%s' "$5" > "$RECEIVED/options.part" && mv "$RECEIVED/options.part" "$RECEIVED/options"
-cat "$job" > "$RECEIVED/job.part" && mv "$RECEIVED/job.part" "$RECEIVED/job.pdf")"_s))
+    ASSERT_TRUE(scheduler.addQueue(u"Office"_s, kKeepingBackend))
         << scheduler.failure().toStdString();
     const QDir received(scheduler.received());
 
