@@ -31,6 +31,16 @@ protected:
         int top, left, rows;
     };
 
+    // 40 rows of 25 blocks, each 18 rows high, a row and a column between them.
+    static std::vector<Block> fortyRowsOfTwentyFiveBlocks() {
+        std::vector<Block> blocks;
+        for (int row = 0; row < 40; ++row)
+            for (int column = 0; column < 25; ++column)
+                blocks.push_back({u"TblArea%1"_s.arg(row * 25 + column + 1), 19 + row * 19,
+                                  3 + column * 26, 18});
+        return blocks;
+    }
+
     void makeSheet(const std::vector<Block>& blocks, double rowHeight = 13.5) {
         seats->setName(u"3.席次入力"_s);
         xl::PageSetup setup = seats->pageSetup();
@@ -327,12 +337,7 @@ TEST_F(SeatSheetPrintScaleTest, APrintAreaEndingInsideABlockIsLaidOutWithinItsBo
 // Where the areas of its pages would pass the length of a name's formula, each band prints its
 // pages down: 25 × 40 tables make 350 pages, three rows of blocks a page at 72 %.
 TEST_F(SeatSheetPrintScaleTest, AVeryLargeSheetPrintsEachBandDown) {
-    std::vector<Block> blocks;
-    for (int row = 0; row < 40; ++row)
-        for (int column = 0; column < 25; ++column)
-            blocks.push_back(
-                {u"TblArea%1"_s.arg(row * 25 + column + 1), 19 + row * 19, 3 + column * 26, 18});
-    makeSheet(blocks);
+    makeSheet(fortyRowsOfTwentyFiveBlocks());
     fitSeatSheetPrintScale(*seats);
     EXPECT_EQ(areas().size(), 25);
     EXPECT_EQ(areas().front(), u"$C$19:$AA$777"_s);
@@ -347,12 +352,7 @@ TEST_F(SeatSheetPrintScaleTest, AVeryLargeSheetPrintsEachBandDown) {
 // after the bands. Before, the head rows made a run of their own, each panel a page of its own
 // (decisions.md: "The seat-input sheet's bands take the head rows' panels they hold").
 TEST_F(SeatSheetPrintScaleTest, PrintedInBandsTheHeadPanelsPrintAtopTheBandsThatHoldThem) {
-    std::vector<Block> blocks;
-    for (int row = 0; row < 40; ++row)
-        for (int column = 0; column < 25; ++column)
-            blocks.push_back(
-                {u"TblArea%1"_s.arg(row * 25 + column + 1), 19 + row * 19, 3 + column * 26, 18});
-    makeSheet(blocks);
+    makeSheet(fortyRowsOfTwentyFiveBlocks());
     const auto box = [&](int left, int right) {
         xl::Range r = seats->range(seats->cells(6, left), seats->cells(17, right));
         r.cells(1, 1).setValue(1);
