@@ -28,37 +28,70 @@ std::vector<int> cutsAcross(int count, std::span<const std::pair<int, int>> span
     return cuts;
 }
 
+namespace {
+
+// Where a page that begins at `start` may end: the first cell it does not hold, and the latest
+// place up to it where it cuts nothing (none where it cuts at each), found in one walk.
+struct PageEnds {
+    int full;
+    int clean; // -1 where none
+};
+
+PageEnds pageEnds(const CellLine& line, double capacity, std::span<const int> cuts, int start) {
+    const int first = line.first();
+    const int lineEnd = line.last() + 1;
+    const double before = line.before(start); // span(start, end − 1), as CellLine::span takes it
+    PageEnds ends{start + 1, cuts[std::size_t(start + 1 - first)] == 0 ? start + 1 : -1};
+    for (int end = start + 2; end <= lineEnd && line.before(end) - before <= capacity; ++end) {
+        ends.full = end;
+        if (cuts[std::size_t(end - first)] == 0)
+            ends.clean = end;
+    }
+    return ends;
+}
+
+// The first place from start + 1 to `full` where the page from `start` holds `least` points
+// (`full` where none does): the page's lengths only grow along it.
+int firstPlacePast(const CellLine& line, int start, int full, double least) {
+    int low = start + 1;
+    int high = full;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (line.span(start, middle - 1) >= least)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
 std::vector<int> pageStarts(const CellLine& line, double capacity, const CutsOfLine& rules) {
     const int first = line.first();
     const int last = line.last();
-    const FitsIn fits(line, capacity);
     const auto cutAt = [&](int place) {
         return rules.cuts[std::size_t(place - first)];
     };
-    // A cut that costs nothing beats every other; the others are alike (the latest wins).
-    const auto cleanFirst = [&](int place) -> std::optional<int> {
-        return cutAt(place) == 0 ? 0 : 1;
-    };
-    // The latest place up to `full` where the page from `start` ends cutting nothing.
-    const auto cleanEnd = [&](int start, int full) -> std::optional<int> {
-        const int place = *cheapestStart(start, full, full, cleanFirst);
-        return cutAt(place) == 0 ? std::optional<int>(place) : std::nullopt;
-    };
     std::vector<int> starts;
     for (int start = first; start <= last;) {
-        const int full = pageEnd(start, last, fits);
-        std::optional<int> clean = cleanEnd(start, full);
-        if (clean && *clean < full && line.span(start, *clean - 1) < rules.leastShare * capacity &&
-            !cleanEnd(*clean, pageEnd(*clean, last, fits)))
+        const PageEnds ends = pageEnds(line, capacity, rules.cuts, start);
+        std::optional<int> clean;
+        if (ends.clean >= 0)
+            clean = ends.clean;
+        if (clean && *clean < ends.full &&
+            line.span(start, *clean - 1) < rules.leastShare * capacity &&
+            pageEnds(line, capacity, rules.cuts, *clean).clean < 0)
             clean.reset();
-        int end = clean.value_or(full);
+        int end = clean.value_or(ends.full);
         if (!clean && rules.weighedPast) {
-            const double least = *rules.weighedPast * capacity;
-            end = *cheapestStart(start, full, full, [&](int place) -> std::optional<int> {
-                if (place != full && line.span(start, place - 1) < least)
-                    return std::nullopt;
-                return cutAt(place);
-            });
+            // The latest of the places from the first past the share to the full end that cut
+            // the fewest.
+            const int lowest =
+                firstPlacePast(line, start, ends.full, *rules.weighedPast * capacity);
+            for (int place = ends.full - 1; place >= lowest; --place)
+                if (cutAt(place) < cutAt(end))
+                    end = place;
         }
         if (end > last)
             break;
