@@ -96,9 +96,11 @@ std::vector<std::pair<int, int>> strips(const printing::CellLine& line,
     if (sparing)
         rules.weighedPast = kSparedCutsPast;
     rules.leastShare = fillShort ? kLeastPageShare : 0;
+    const std::vector<int> starts = printing::pageStarts(line, capacity, rules);
     std::vector<std::pair<int, int>> result;
+    result.reserve(starts.size() + 1);
     int first = 0;
-    for (const int start : printing::pageStarts(line, capacity, rules)) {
+    for (const int start : starts) {
         result.push_back({first, start - 1});
         first = start;
     }
