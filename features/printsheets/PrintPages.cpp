@@ -1,6 +1,7 @@
 #include "features/printsheets/PrintPages.h"
 
 #include "workbook/printing/CellLine.h"
+#include "workbook/printing/PagePartition.h"
 #include "workbook/printing/PrintArea.h"
 #include "workbook/printing/PrintedPage.h"
 #include "xl/model/CellStore.h"
@@ -69,85 +70,49 @@ double lengthOf(const std::vector<double>& sizes) {
 // How many spans [a, b] hold both i − 1 and i, before each index i (0 … count): a strip is cut
 // cleanly before i where none does.
 std::vector<int> crossings(int count, const std::vector<std::pair<int, int>>& spans) {
-    std::vector<int> crossed(std::size_t(count) + 1, 0);
-    for (const auto& [a, b] : spans)
-        for (int i = std::max(a + 1, 1); i <= std::min(b, count - 1); ++i)
-            ++crossed[std::size_t(i)];
-    return crossed;
-}
-
-// Where a strip from `start` that no clean cut ends by `full` is cut sparing the spans beside the
-// long one: in its later half where the fewest spans cross, the lowest such place.
-int sparingEnd(const std::vector<double>& sizes, const std::vector<int>& crossed, double capacity,
-               int start, int full) {
-    int best = full;
-    int fewest = crossed[std::size_t(full)];
-    double reached = 0;
-    for (int end = start + 1; end < full; ++end) {
-        reached += sizes[std::size_t(end - 1)];
-        if (reached >= capacity / 2 && crossed[std::size_t(end)] < fewest) {
-            fewest = crossed[std::size_t(end)];
-            best = end;
-        }
-    }
-    for (int end = full - 1; end > best; --end)
-        if (crossed[std::size_t(end)] == fewest)
-            return end;
-    return best;
+    return printing::cutsAcross(count, spans);
 }
 
 // A page that carries less than this share of its length is one the measures call sparse.
 constexpr double kLeastPageShare = 0.25;
 // A row that holds no text, lowered to let a heading share a page with the blocks below it.
 constexpr double kHeadingEmptyRow = 4.5;
+// A strip that cannot end where no span crosses, cut sparing the spans beside the long one, is
+// cut in its later half, where the fewest spans cross.
+constexpr double kSparedCutsPast = 0.5;
 
-// The last place from `start` within `capacity` where no span crosses (-1 where none does), and
-// the last place the capacity reaches.
-std::pair<int, int> stripEnds(const std::vector<double>& sizes, const std::vector<int>& crossed,
-                              double capacity, int start) {
-    const int count = int(sizes.size());
-    int best = -1;
-    int full = start + 1;
-    double used = 0;
-    for (int end = start + 1; end <= count; ++end) {
-        used += sizes[std::size_t(end - 1)];
-        if (used > capacity && end > start + 1)
-            break;
-        full = end;
-        if (crossed[std::size_t(end)] == 0)
-            best = end;
+// The strips of the cells of `line` (0 … count − 1): each as long as fits `capacity` and ends where
+// no span crosses (`crossed`, one place more than the cells); a span longer than the capacity is
+// cut where the strip is full, or, `sparing` the spans beside it, in the strip's later half where
+// the fewest spans cross, the latest such place. With `fillShort`, a strip whose clean end leaves
+// it under a quarter of the capacity, before spans that no strip holds whole (they are cut
+// wherever the strip after it ends), takes its full length instead: a heading above tables taller
+// than a page shares its page with their first rows.
+std::vector<std::pair<int, int>> strips(const printing::CellLine& line,
+                                        const std::vector<int>& crossed, double capacity,
+                                        bool sparing, bool fillShort) {
+    printing::CutsOfLine rules;
+    rules.cuts = crossed;
+    if (sparing)
+        rules.weighedPast = kSparedCutsPast;
+    rules.leastShare = fillShort ? kLeastPageShare : 0;
+    const std::vector<int> starts = printing::pageStarts(line, capacity, rules);
+    std::vector<std::pair<int, int>> result;
+    result.reserve(starts.size() + 1);
+    int first = 0;
+    for (const int start : starts) {
+        result.push_back({first, start - 1});
+        first = start;
     }
-    return {best, full};
+    if (first <= line.last())
+        result.push_back({first, line.last()});
+    return result;
 }
 
-// The strips of `sizes`: each as long as fits `capacity` and ends where no span crosses; a span
-// longer than the capacity is cut where the strip is full, or, `sparing` the spans beside it,
-// where sparingEnd says. With `fillShort`, a strip whose clean end leaves it under a quarter of
-// the capacity, before spans that no strip holds whole (they are cut wherever the strip after it
-// ends), takes its full length instead: a heading above tables taller than a page shares its page
-// with their first rows.
 std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
                                         const std::vector<int>& crossed, double capacity,
                                         bool sparing = false, bool fillShort = false) {
-    const int count = int(sizes.size());
-    std::optional<printing::CellLine> line; // measured once a short strip is weighed
-    std::vector<std::pair<int, int>> result;
-    int start = 0;
-    while (start < count) {
-        auto [best, full] = stripEnds(sizes, crossed, capacity, start);
-        if (fillShort && best > 0 && best < full) {
-            if (!line)
-                line.emplace(printing::cellsOfSizes(0, sizes));
-            if (line->span(start, best - 1) < kLeastPageShare * capacity &&
-                stripEnds(sizes, crossed, capacity, best).first < 0)
-                best = -1;
-        }
-        if (best < 0)
-            best = sparing ? sparingEnd(sizes, crossed, capacity, start, full) : full;
-        result.push_back({start, best - 1});
-        start = best;
-    }
-    return result;
+    return strips(printing::cellsOfSizes(0, sizes), crossed, capacity, sparing, fillShort);
 }
 
 // How many spans the ends of the strips cut: those longer than the capacity.
@@ -159,9 +124,9 @@ int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<
 }
 
 // The strips of `strips` (`best`), as many, on the smallest capacity down to half the given one
-// that parts the sizes into no more strips and cuts no more spans, each cut sparing the spans
-// beside a span longer than the capacity (sparingEnd).
-std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& sizes,
+// that parts the cells into no more strips and cuts no more spans, each cut sparing the spans
+// beside a span longer than the capacity.
+std::vector<std::pair<int, int>> narrowestStrips(const printing::CellLine& line,
                                                  const std::vector<int>& crossed, double capacity,
                                                  std::vector<std::pair<int, int>> best,
                                                  bool fillShort) {
@@ -171,7 +136,7 @@ std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& size
     double high = capacity;
     for (int step = 0; step < 24; ++step) {
         const double middle = (low + high) / 2;
-        std::vector<std::pair<int, int>> tried = strips(sizes, crossed, middle, true, fillShort);
+        std::vector<std::pair<int, int>> tried = strips(line, crossed, middle, true, fillShort);
         if (tried.size() <= count && forcedCuts(tried, crossed) <= forced) {
             best = std::move(tried);
             high = middle;
@@ -180,6 +145,14 @@ std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& size
         }
     }
     return best;
+}
+
+std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& sizes,
+                                                 const std::vector<int>& crossed, double capacity,
+                                                 std::vector<std::pair<int, int>> best,
+                                                 bool fillShort) {
+    return narrowestStrips(printing::cellsOfSizes(0, sizes), crossed, capacity, std::move(best),
+                           fillShort);
 }
 
 // The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
@@ -191,19 +164,20 @@ std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& size
 std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
                                             const std::vector<int>& crossed, double capacity,
                                             bool fillShort = false) {
-    std::vector<std::pair<int, int>> best = strips(sizes, crossed, capacity, false, fillShort);
+    const printing::CellLine line = printing::cellsOfSizes(0, sizes);
+    std::vector<std::pair<int, int>> best = strips(line, crossed, capacity, false, fillShort);
     if (best.size() < 2)
         return best;
     if (forcedCuts(best, crossed) > 0) {
-        std::vector<std::pair<int, int>> spared = strips(sizes, crossed, capacity, true, fillShort);
+        std::vector<std::pair<int, int>> spared = strips(line, crossed, capacity, true, fillShort);
         if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
             best = std::move(spared);
     }
     const int forced = forcedCuts(best, crossed);
-    if (forced > 0 && printing::cellsOfSizes(0, sizes).span(
-                          best.back().first, best.back().second) >= kLeastPageShare * capacity)
+    if (forced > 0 &&
+        line.span(best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
-    return narrowestStrips(sizes, crossed, capacity, std::move(best), fillShort);
+    return narrowestStrips(line, crossed, capacity, std::move(best), fillShort);
 }
 
 std::int64_t cellKey(int row, int column) {

@@ -15,7 +15,20 @@ CellLine::CellLine(int first, int last, Size size)
     measureFrom(first);
 }
 
+CellLine::CellLine(int first, std::vector<double> sizes)
+    : first_(first)
+    , sizes_(std::move(sizes))
+    , ends_(sizes_.size() + 1, 0) {
+    measureFrom(first);
+}
+
 void CellLine::measureFrom(int from) {
+    const std::size_t end = ends_.size() - 1;
+    if (!size_) {
+        for (std::size_t i = std::size_t(std::max(from - first_, 0)); i < end; ++i)
+            ends_[i + 1] = ends_[i] + sizes_[i];
+        return;
+    }
     for (int cell = std::max(from, first_); cell <= last(); ++cell) {
         const std::size_t i = std::size_t(cell - first_);
         ends_[i + 1] = ends_[i] + size_(cell);
@@ -23,10 +36,7 @@ void CellLine::measureFrom(int from) {
 }
 
 CellLine cellsOfSizes(int first, std::vector<double> sizes) {
-    const int last = first + int(sizes.size()) - 1;
-    return CellLine(first, last, [first, sizes = std::move(sizes)](int cell) {
-        return sizes[std::size_t(cell - first)];
-    });
+    return CellLine(first, std::move(sizes));
 }
 
 CellLine printedRows(const xl::Worksheet& sheet, int first, int last) {

@@ -16,6 +16,8 @@ public:
     using Size = std::function<double(int cell)>;
 
     CellLine(int first, int last, Size size);
+    // The cells from `first` on, one a size of `sizes`, summed without a call for each.
+    CellLine(int first, std::vector<double> sizes);
 
     int first() const { return first_; }
     int last() const { return first_ + int(ends_.size()) - 2; }
@@ -25,13 +27,17 @@ public:
             return 0;
         return ends_[std::size_t(to - first_ + 1)] - ends_[std::size_t(from - first_)];
     }
+    // The points of the cells from first() to the one before `cell` (first() … last() + 1): a
+    // run's span is the difference of two, for a walk that holds its first.
+    double before(int cell) const { return ends_[std::size_t(cell - first_)]; }
     // The cells from `from` on measured again, after their sizes changed (the sums before stay).
     void measureFrom(int from);
 
 private:
     int first_;
-    Size size_;
-    std::vector<double> ends_; // ends_[i]: the points of the cells before first_ + i
+    Size size_;                 // empty where the sizes are given (sizes_)
+    std::vector<double> sizes_; // sizes_[i]: the points of cell first_ + i
+    std::vector<double> ends_;  // ends_[i]: the points of the cells before first_ + i
 };
 
 // The cells from `first` on, one a size of `sizes` (the sizes a page plan is given, say).

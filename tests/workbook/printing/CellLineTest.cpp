@@ -39,6 +39,23 @@ TEST(CellLine, MeasuredAgainFromACellTakesTheNewSizesFromThere) {
     EXPECT_EQ(line.span(1, 4), 25);
 }
 
+// A line of given sizes sums them as a line measured through a size for each cell does, bit for
+// bit (sizes that round), so that a page plan parts the same cells either way; an empty one
+// measures nothing.
+TEST(CellLine, ALineOfGivenSizesMeasuresAsOneMeasuredCellByCell) {
+    const std::vector<double> sizes{0.1, 13.7, 0.3, 1e-3, 21.05, 0, 7.77};
+    const CellLine given = cellsOfSizes(4, sizes);
+    const CellLine measured(4, 10, [&](int cell) { return sizes[std::size_t(cell - 4)]; });
+    EXPECT_EQ(given.first(), 4);
+    EXPECT_EQ(given.last(), 10);
+    for (int from = 4; from <= 10; ++from)
+        for (int to = from; to <= 10; ++to)
+            EXPECT_EQ(given.span(from, to), measured.span(from, to)) << from << "–" << to;
+    const CellLine empty = cellsOfSizes(1, {});
+    EXPECT_EQ(empty.last(), 0);
+    EXPECT_EQ(empty.span(1, 0), 0);
+}
+
 TEST(CellLine, ASheetsHiddenRowsAndColumnsPrintNothing) {
     xl::Application app;
     std::shared_ptr<xl::Worksheet> sheet = app.addWorkbook()->sheet(1);

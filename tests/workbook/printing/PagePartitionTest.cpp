@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace printing {
 namespace {
@@ -111,6 +114,169 @@ TEST(PartitionOfALine, NextPageStartIsNothingWhereThePageReachesTheEnd) {
     EXPECT_EQ(nextPageStart(5, 8, fitsIn(line, 20), cutAnywhere), 7);
     EXPECT_EQ(nextPageStart(7, 8, fitsIn(line, 20), cutAnywhere), std::nullopt);
 }
+
+// The partition takes its rules inline as they are given (a lambda, FitsIn) as well as through
+// std::function: both part alike.
+TEST(PartitionOfALine, TakesItsRulesInlineAsThroughFunctions) {
+    const CellLine line(1, 10, [](int) { return 10.0; });
+    const auto atEven = [](int place) -> std::optional<int> {
+        return place % 2 == 0 ? 0 : 1;
+    };
+    const std::vector<int> direct = pageStarts(1, 10, fitsIn(line, 35), atEven);
+    EXPECT_EQ(direct, (std::vector<int>{4, 6, 8}));
+    EXPECT_EQ(pageStarts(1, 10, PageFit(fitsIn(line, 35)), CutRule(atEven)), direct);
+}
+
+// What a page that begins at each place cuts: the spans that hold the cells on both sides.
+struct CutsCase {
+    const char* name;
+    int count;
+    std::vector<std::pair<int, int>> spans;
+    std::vector<int> cuts;
+};
+
+class CutsAcrossALine : public ::testing::TestWithParam<CutsCase> {};
+
+TEST_P(CutsAcrossALine, CountsTheSpansThatHoldBothSidesOfEachPlace) {
+    const CutsCase& c = GetParam();
+    EXPECT_EQ(cutsAcross(c.count, c.spans), c.cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutsAcrossALine,
+    ::testing::Values(
+        CutsCase{"NoSpans", 3, {}, {0, 0, 0, 0}},
+        // A span of one cell holds no place; spans side by side cut nothing between them.
+        CutsCase{
+            "SpansOfOneCellAndSpansSideBySide", 6, {{0, 0}, {1, 2}, {3, 5}}, {0, 0, 1, 0, 1, 1, 0}},
+        CutsCase{"OverlappingSpansAddUp", 5, {{0, 3}, {2, 4}}, {0, 1, 1, 2, 1, 0}},
+        // Spans reaching past the line count on it alone: its ends cut nothing.
+        CutsCase{"SpansClippedToTheLine", 4, {{-2, 1}, {2, 9}, {7, 9}}, {0, 1, 0, 1, 0}},
+        CutsCase{"AnEmptyLine", 0, {{0, 3}}, {0}}),
+    [](const ::testing::TestParamInfo<CutsCase>& each) { return std::string(each.param.name); });
+
+// A line of cells 0, 1, … of the given sizes, parted into pages of `capacity` points where what a
+// page that begins at each place cuts is known (`cuts`, one place more than the cells).
+struct CutsPartitionCase {
+    const char* name;
+    std::vector<double> sizes;
+    double capacity;
+    std::vector<int> cuts;
+    std::optional<double> weighedPast;
+    double leastShare;
+    std::vector<int> starts;
+};
+
+class PartitionByCuts : public ::testing::TestWithParam<CutsPartitionCase> {};
+
+TEST_P(PartitionByCuts, EndsEachPageWhereItCutsNothingOrAsTheRulesWeighTheCuts) {
+    const CutsPartitionCase& c = GetParam();
+    CutsOfLine rules;
+    rules.cuts = c.cuts;
+    rules.weighedPast = c.weighedPast;
+    rules.leastShare = c.leastShare;
+    EXPECT_EQ(pageStarts(cellsOfSizes(0, c.sizes), c.capacity, rules), c.starts);
+}
+
+const std::vector<double> kTenOfTen(10, 10);
+const std::vector<double> kHeadingAndFiveRows = {10, 30, 30, 30, 30, 30};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartitionByCuts,
+    ::testing::Values(
+        // Blocks over cells 1–3 and 5–8: each page ends at the latest place that cuts nothing.
+        CutsPartitionCase{"EndsAtTheLatestCleanPlace",
+                          kTenOfTen,
+                          45,
+                          cutsAcross(10, std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}),
+                          std::nullopt,
+                          0,
+                          {4, 5, 9}},
+        // A block over cells 0–7 is cut where each page is full, then ends cleanly after it.
+        CutsPartitionCase{"ABlockLongerThanAPageIsCutWhereThePageIsFull",
+                          kTenOfTen,
+                          30,
+                          {0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
+                          std::nullopt,
+                          0,
+                          {3, 6, 9}},
+        // Weighed past half the page, the cut of fewest blocks, the latest such (3, not 2), is
+        // taken over the full end (4); place 1 cuts fewer yet but lies in the page's first half.
+        CutsPartitionCase{"WeighedTheCutOfFewestBlocksInThePagesLaterHalf",
+                          kTenOfTen,
+                          40,
+                          {0, 1, 2, 2, 3, 0, 0, 0, 0, 0, 0},
+                          0.5,
+                          0,
+                          {3, 7}},
+        CutsPartitionCase{"UnweighedTheSameCutWhereThePageIsFull",
+                          kTenOfTen,
+                          40,
+                          {0, 1, 2, 2, 3, 0, 0, 0, 0, 0, 0},
+                          std::nullopt,
+                          0,
+                          {4, 8}},
+        // A cell larger than a page after a short one: the full end, in the page's first half,
+        // is still a place the weighed cut may take.
+        CutsPartitionCase{"WeighedThePageMayEndWhereItIsFullInItsFirstHalf",
+                          {10, 50, 10},
+                          40,
+                          {0, 1, 1, 0},
+                          0.5,
+                          0,
+                          {1, 2}},
+        // The line's end inside a block (a band of a longer one): its last page ends cleanly
+        // before the block where it can, the block then cut nowhere but at the line's end.
+        CutsPartitionCase{"TheLinesEndInsideABlockEndsTheLastPageBeforeIt",
+                          {10, 10, 10, 10},
+                          100,
+                          {0, 0, 1, 1, 1},
+                          std::nullopt,
+                          0,
+                          {1}},
+        CutsPartitionCase{"TheLinesEndOutsideBlocksTakesEveryCellThatFits",
+                          {10, 10, 10, 10},
+                          100,
+                          {0, 0, 1, 1, 0},
+                          std::nullopt,
+                          0,
+                          {}},
+        // A heading (cell 0, a tenth of the page) above a block longer than a page: alone on its
+        // page without the least share, sharing the block's page with it.
+        CutsPartitionCase{"AShortPageBeforeABlockLongerThanAPageAlone",
+                          kHeadingAndFiveRows,
+                          100,
+                          {0, 0, 1, 1, 1, 1, 0},
+                          std::nullopt,
+                          0,
+                          {1, 4}},
+        CutsPartitionCase{"AShortPageBeforeABlockLongerThanAPageTakesItsFullLength",
+                          kHeadingAndFiveRows,
+                          100,
+                          {0, 0, 1, 1, 1, 1, 0},
+                          std::nullopt,
+                          0.25,
+                          {4}},
+        // The heading at 30 % of the page is no short page; nor is one before a block that a page
+        // holds whole (cells 1–3, the next page ending cleanly at 4).
+        CutsPartitionCase{"APageOverTheLeastShareEndsCleanly",
+                          {30, 30, 30, 30, 30, 30},
+                          100,
+                          {0, 0, 1, 1, 1, 1, 0},
+                          std::nullopt,
+                          0.25,
+                          {1, 4}},
+        CutsPartitionCase{"AShortPageBeforeABlockThatFitsAPageEndsCleanly",
+                          kHeadingAndFiveRows,
+                          90,
+                          {0, 0, 1, 1, 0, 1, 0},
+                          std::nullopt,
+                          0.25,
+                          {1, 4}},
+        CutsPartitionCase{"AnEmptyLineHasOnePage", {}, 100, {0}, 0.5, 0.25, {}}),
+    [](const ::testing::TestParamInfo<CutsPartitionCase>& each) {
+        return std::string(each.param.name);
+    });
 
 } // namespace
 } // namespace printing
