@@ -222,7 +222,7 @@ void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
 }
 
 void DependencyGraph::nameChanged(QStringView name) {
-    patterns_.clear();
+    patterns_.nameChanged(name);
     const std::uint32_t number = nameIds_.find(nameKey(name));
     if (number >= nameReaders_.size())
         return;
@@ -235,7 +235,8 @@ void DependencyGraph::nameChanged(QStringView name) {
 // A formula that reads several of the names is linked once, to what they all are now, instead
 // of once for each name.
 void DependencyGraph::namesChanged(const std::vector<QString>& names) {
-    patterns_.clear();
+    for (const QString& name : names)
+        patterns_.nameChanged(name);
     std::vector<std::uint32_t> ids;
     for (const QString& name : names)
         if (const std::uint32_t number = nameIds_.find(nameKey(name)); number < nameReaders_.size())
@@ -247,7 +248,8 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
 }
 
 void DependencyGraph::localNamesChanged(SheetId scope, const std::vector<QString>& names) {
-    patterns_.clear();
+    for (const QString& name : names)
+        patterns_.nameChanged(name);
     std::vector<std::uint32_t> ids;
     for (const QString& name : names)
         if (const std::uint32_t number = nameIds_.find(nameKey(name)); number < nameReaders_.size())

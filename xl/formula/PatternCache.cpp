@@ -112,6 +112,11 @@ PatternCache::View PatternCache::collectAndKeep(const FormulaPtr& formula, Sheet
     return viewOf(kept_.back());
 }
 
+void PatternCache::nameChanged(QStringView name) {
+    if (definitions_.asked(nameKey(name)))
+        clear();
+}
+
 // The tables' room is given back too: a few large blocks.
 void PatternCache::clear() {
     slots_ = {};

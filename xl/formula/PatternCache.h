@@ -8,7 +8,8 @@
 //
 //   PatternCache::View p = cache.get(record, hostSheet, names, nameIds);
 //                                                  // collected when new
-//   cache.clear();                                 // after the names or the tab order changed
+//   cache.nameChanged(name);                       // after a name's definition changed
+//   cache.clear();                                 // after the tab order changed
 
 #include "xl/formula/Dependencies.h"
 #include "xl/formula/NameIds.h"
@@ -36,6 +37,10 @@ public:
     View get(const FormulaPtr& formula, SheetId sheet, const NameResolver& names, NameIds& nameIds);
     bool empty() const { return kept_.empty(); }
     void clear();
+    // Clears the patterns if one of them may read the definition of `name`: a pattern reads only
+    // names its collecting asked for (those its record reads and those their definitions read),
+    // so a name none asked for (a print area, a block's new name) leaves them as they are.
+    void nameChanged(QStringView name);
 
 private:
     struct Slot {

@@ -4,11 +4,13 @@
 // it was told, for as long as the definitions cannot change: the pattern cache collects thousands
 // of records reading the same few names while a workbook is read, and finding a name in the
 // workbook costs far more than finding it here. Forgotten with forget(), which the cache calls
-// whenever it forgets its patterns (the names or the tab order changed).
+// whenever it forgets its patterns (a name it asked or the tab order changed).
 
+#include "xl/formula/Dependencies.h"
 #include "xl/formula/EvaluationContext.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <unordered_map>
 
@@ -18,7 +20,13 @@ class RememberedNames final : public NameResolver {
 public:
     // `names` answers what is not remembered; it must outlive the calls until forget().
     void use(const NameResolver& names) { names_ = &names; }
-    void forget() { definitions_.clear(); }
+    void forget() {
+        definitions_.clear();
+        askedKeys_.clear();
+    }
+    // Whether a name of this key (nameKey) was asked since forget(): what was collected since
+    // then may read its definition only if so.
+    bool asked(const QString& key) const { return askedKeys_.contains(key); }
 
     FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override {
         const UseView use{name, qualifier, hostSheet};
@@ -26,6 +34,7 @@ public:
             return it->second;
         FormulaPtr definition = names_->definedName(name, qualifier, hostSheet);
         definitions_.emplace(Use{name.toString(), qualifier, hostSheet}, definition);
+        askedKeys_.insert(nameKey(name));
         return definition;
     }
     std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const override {
@@ -66,6 +75,7 @@ private:
 
     const NameResolver* names_ = nullptr;
     mutable std::unordered_map<Use, FormulaPtr, Hash, Equal> definitions_;
+    mutable QSet<QString> askedKeys_;
 };
 
 } // namespace xl::formula

@@ -4,6 +4,11 @@
 
 #include <QString>
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace xl::formula {
 
@@ -52,18 +57,46 @@ const FunctionInfo* functionNamed(QStringView name) {
     return slot.function;
 }
 
+// The first of the characters the scan stops at ('"', '\'', '(', '[' and '#') from `p`, or `end`.
+// Every other character only ends or continues a name, which the scan reads backwards from a
+// '(' instead: eight characters are looked at at once where the processor can.
+const char16_t* nextStop(const char16_t* p, const char16_t* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"'), apostrophe = _mm_set1_epi16(u'\''),
+                  open = _mm_set1_epi16(u'('), bracket = _mm_set1_epi16(u'['),
+                  hash = _mm_set1_epi16(u'#');
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, apostrophe));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, open));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, bracket));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, hash));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(stop)))
+            return p + std::countr_zero(mask) / 2;
+    }
+#endif
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c < 128 && kClasses[c] != NameChar && kClasses[c] != EndsName)
+            return p;
+    }
+    return end;
+}
+
+bool continuesName(char16_t c) {
+    return c >= 128 || kClasses[c] == NameChar;
+}
+
 } // namespace
 
 TextScan scanFormulaText(QStringView text) {
     TextScan scan;
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
-    const char16_t* nameStart = begin; // where the run of name characters before p began
-    for (const char16_t* p = begin; p < end; ++p) {
+    const char16_t* floor = begin; // no name reaches back past a stop before it
+    for (const char16_t* p = nextStop(begin, end); p < end; p = nextStop(p + 1, end)) {
         const char16_t c = *p;
-        const unsigned char kind = c < 128 ? kClasses[c] : static_cast<unsigned char>(NameChar);
-        if (kind == NameChar)
-            continue;
+        const unsigned char kind = kClasses[c];
         if (kind == Quote) {
             // A text or a quoted sheet name, its quote doubled inside it.
             for (++p; p < end; ++p)
@@ -73,15 +106,22 @@ TextScan scanFormulaText(QStringView text) {
                     else
                         break;
                 }
+            if (p >= end)
+                break;
         } else if (kind == Stops) {
             return scan;
-        } else if (kind == Parenthesis && p > nameStart) {
-            const FunctionInfo* f = functionNamed(QStringView(nameStart, p - nameStart));
-            if (!f || f->id == FunctionId::Unknown)
-                return scan;
-            scan.callsVolatile = scan.callsVolatile || f->isVolatile;
+        } else { // a parenthesis, after a function's name or none
+            const char16_t* nameStart = p;
+            while (nameStart > floor && continuesName(nameStart[-1]))
+                --nameStart;
+            if (p > nameStart) {
+                const FunctionInfo* f = functionNamed(QStringView(nameStart, p - nameStart));
+                if (!f || f->id == FunctionId::Unknown)
+                    return scan;
+                scan.callsVolatile = scan.callsVolatile || f->isVolatile;
+            }
         }
-        nameStart = p + 1;
+        floor = p + 1;
     }
     scan.canWait = true;
     return scan;

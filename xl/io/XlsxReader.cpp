@@ -260,12 +260,13 @@ struct SheetReadKeep {
 };
 
 // A sheet's part up to kWholeUpTo is inflated at once (libdeflate's inflater takes a third of
-// the instructions of zlib's); a larger one is parsed as it is inflated and never held whole,
-// the inflating done on a thread of its own a few chunks ahead of the parser.
+// the instructions of zlib's; the largest event's seat sheet, 27.5 MB, is read so); a larger one
+// is parsed as it is inflated and never held whole, the inflating done on a thread of its own a
+// few chunks ahead of the parser.
 void readSheetPart(ZipReader& zip, const QString& part, Worksheet& sheet,
                    const SharedStringsRead& strings, const std::vector<std::uint32_t>& formats,
                    QStringList& warnings, SheetReadKeep* keep) {
-    constexpr qint64 kWholeUpTo = 16 << 20;
+    constexpr qint64 kWholeUpTo = 48 << 20;
     const auto stream = zip.stream(part);
     SharedStringsWriter::Use* use = keep ? &keep->strings : nullptr;
     if (stream->size() <= kWholeUpTo) {

@@ -7,75 +7,20 @@ namespace xl {
 
 namespace {
 int pageIndex(int row) {
-    return (row - 1) >> CellStore::kPageBits;
+    return CellStore::pageIndexOf(row);
 }
 int slot(int row) {
-    return (row - 1) & (CellStore::kPageRows - 1);
+    return CellStore::slotOf(row);
 }
 int firstRowOf(int page) {
     return page * CellStore::kPageRows + 1;
 }
 } // namespace
 
-const Cell* Row::find(int column) const {
-    auto it = CellStore::lowerBound(*this, column);
-    return it != cells.end() && it->column == column ? &*it : nullptr;
-}
-
-Cell* Row::find(int column) {
-    auto it = CellStore::lowerBound(*this, column);
-    return it != cells.end() && it->column == column ? &*it : nullptr;
-}
-
 CellStore::CellStore() = default;
 CellStore::~CellStore() = default;
 CellStore::CellStore(CellStore&&) noexcept = default;
 CellStore& CellStore::operator=(CellStore&&) noexcept = default;
-
-namespace {
-
-// Where `column` is or would go among a row's cells. A row whose cells run without a gap from its
-// first (a block of formatted cells, as a sheet's unlocked area is) holds it at its distance from
-// the first: that place is tried before the binary search, which in a row of hundreds of cells
-// reads another part of memory at each step.
-template <typename Cells> auto lowerBoundIn(Cells& cells, int column) {
-    if (!cells.empty()) {
-        const std::ptrdiff_t offset = column - int(cells.front().column);
-        if (offset >= 0 && offset < std::ptrdiff_t(cells.size()) &&
-            cells[std::size_t(offset)].column == column)
-            return cells.begin() + offset;
-    }
-    return std::lower_bound(cells.begin(), cells.end(), column,
-                            [](const Cell& c, int col) { return c.column < col; });
-}
-
-} // namespace
-
-std::vector<Cell>::const_iterator CellStore::lowerBound(const Row& row, int column) {
-    return lowerBoundIn(row.cells, column);
-}
-
-std::vector<Cell>::iterator CellStore::lowerBound(Row& row, int column) {
-    return lowerBoundIn(row.cells, column);
-}
-
-CellStore::Page* CellStore::page(int row) const {
-    if (row < 1 || row > kMaxRows)
-        return nullptr;
-    const auto index = static_cast<std::size_t>(pageIndex(row));
-    return index < pages_.size() ? pages_[index].get() : nullptr;
-}
-
-const Row* CellStore::row(int r) const {
-    const Page* p = page(r);
-    return p ? &p->rows[static_cast<std::size_t>(slot(r))] : nullptr;
-}
-
-Row* CellStore::row(int r) {
-    mark_.touch();
-    Page* p = page(r);
-    return p ? &p->rows[static_cast<std::size_t>(slot(r))] : nullptr;
-}
 
 void CellStore::markUnused(int r) {
     auto& slotPage = pages_[static_cast<std::size_t>(pageIndex(r))];
@@ -124,17 +69,6 @@ void CellStore::compactRow(int r) {
         shrinkFrom(r, 0);
         markUnused(r);
     }
-}
-
-const Cell* CellStore::find(int r, int column) const {
-    const Row* rw = row(r);
-    return rw ? rw->find(column) : nullptr;
-}
-
-Cell* CellStore::find(int r, int column) {
-    mark_.touch();
-    Row* rw = row(r);
-    return rw ? rw->find(column) : nullptr;
 }
 
 Cell& CellStore::ensure(int r, int column) {

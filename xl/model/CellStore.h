@@ -4,7 +4,9 @@
 #include "xl/core/ChangeMark.h"
 #include "xl/core/Value.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,7 +129,25 @@ public:
     static std::vector<Cell>::const_iterator lowerBound(const Row& row, int column);
     static std::vector<Cell>::iterator lowerBound(Row& row, int column);
 
+    static constexpr int pageIndexOf(int row) { return (row - 1) >> kPageBits; }
+    static constexpr int slotOf(int row) { return (row - 1) & (kPageRows - 1); }
+
 private:
+    // Where `column` is or would go among a row's cells. A row whose cells run without a gap from
+    // its first (a block of formatted cells, as a sheet's unlocked area is) holds it at its
+    // distance from the first: that place is tried before the binary search, which in a row of
+    // hundreds of cells reads another part of memory at each step.
+    template <typename Cells> static auto lowerBoundIn(Cells& cells, int column) {
+        if (!cells.empty()) {
+            const std::ptrdiff_t offset = column - int(cells.front().column);
+            if (offset >= 0 && offset < std::ptrdiff_t(cells.size()) &&
+                cells[std::size_t(offset)].column == column)
+                return cells.begin() + offset;
+        }
+        return std::lower_bound(cells.begin(), cells.end(), column,
+                                [](const Cell& c, int col) { return c.column < col; });
+    }
+
     struct Page {
         std::array<Row, kPageRows> rows;
         std::array<std::uint64_t, kPageRows / 64> used{}; // a bit per row that has a record
@@ -145,5 +165,55 @@ private:
     mutable bool extentValid_ = true;
     ChangeMark mark_;
 };
+
+// Finding a cell is most of what reading and writing cells cost: defined here, so that every
+// caller has it inline.
+
+inline std::vector<Cell>::const_iterator CellStore::lowerBound(const Row& row, int column) {
+    return lowerBoundIn(row.cells, column);
+}
+
+inline std::vector<Cell>::iterator CellStore::lowerBound(Row& row, int column) {
+    return lowerBoundIn(row.cells, column);
+}
+
+inline const Cell* Row::find(int column) const {
+    auto it = CellStore::lowerBound(*this, column);
+    return it != cells.end() && it->column == column ? &*it : nullptr;
+}
+
+inline Cell* Row::find(int column) {
+    auto it = CellStore::lowerBound(*this, column);
+    return it != cells.end() && it->column == column ? &*it : nullptr;
+}
+
+inline CellStore::Page* CellStore::page(int row) const {
+    if (row < 1 || row > kMaxRows)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(pageIndexOf(row));
+    return index < pages_.size() ? pages_[index].get() : nullptr;
+}
+
+inline const Row* CellStore::row(int r) const {
+    const Page* p = page(r);
+    return p ? &p->rows[static_cast<std::size_t>(slotOf(r))] : nullptr;
+}
+
+inline Row* CellStore::row(int r) {
+    mark_.touch();
+    Page* p = page(r);
+    return p ? &p->rows[static_cast<std::size_t>(slotOf(r))] : nullptr;
+}
+
+inline const Cell* CellStore::find(int r, int column) const {
+    const Row* rw = row(r);
+    return rw ? rw->find(column) : nullptr;
+}
+
+inline Cell* CellStore::find(int r, int column) {
+    mark_.touch();
+    Row* rw = row(r);
+    return rw ? rw->find(column) : nullptr;
+}
 
 } // namespace xl

@@ -394,6 +394,58 @@ TEST_F(DependencyTracking, CellsLinkedAfterANameChangesFollowItsNewDefinition) {
     EXPECT_EQ(dirty(), keys({u"B1", u"B2", u"B3"}));
 }
 
+// The patterns kept for records no cell holds any longer (a block cleared and written again) stay
+// while names they never read change, and are dropped when one they read does, however it is
+// spelled, through another name or before it was defined; through each of the three calls.
+TEST_F(DependencyTracking, AFormulaWrittenAgainAfterANameItReadsChangedFollowsTheNewDefinition) {
+    enum class Call { One, Several, Local };
+    struct Case {
+        const char* what;
+        QString formula;
+        QString changed; // the name redefined while the formula is away, as the change names it
+        Call call;
+    };
+    const Case cases[] = {
+        {"read directly", u"=Target+1"_s, u"Target"_s, Call::One},
+        {"spelled otherwise", u"=target+1"_s, u"TARGET"_s, Call::Several},
+        {"through another name", u"=Outer+1"_s, u"Target"_s, Call::Local},
+        {"undefined when read", u"=Later+1"_s, u"Later"_s, Call::One},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph.clear();
+        names = Names{};
+        names.define(u"Target"_s, compile(u"=Sheet1!$A$5"_s, {1, 1}));
+        names.define(u"Outer"_s, compile(u"=Target*2"_s, {1, 1}));
+        names.define(u"Unread"_s, compile(u"=Sheet1!$A$9"_s, {1, 1}));
+        const FormulaPtr record = compile(c.formula, at(u"B1"));
+        graph.setFormula(key(u"B1"), record);
+        graph.removeFormula(key(u"B1"));
+        // A name no pattern read: the kept patterns stay, and must still be right.
+        names.define(u"Unread"_s, compile(u"=Sheet1!$A$8"_s, {1, 1}));
+        graph.nameChanged(u"Unread");
+        names.define(c.changed, compile(u"=Sheet1!$A$6"_s, {1, 1}));
+        switch (c.call) {
+        case Call::One:
+            graph.nameChanged(c.changed);
+            break;
+        case Call::Several:
+            graph.namesChanged({u"Unread"_s, c.changed});
+            break;
+        case Call::Local:
+            graph.localNamesChanged(kSheet, {c.changed});
+            break;
+        }
+        graph.setFormula(key(u"B1"), record);
+        cleanAll();
+        graph.cellChanged(key(u"A6"));
+        EXPECT_EQ(dirty(), keys({u"B1"})) << "the new definition's cell must reach it";
+        cleanAll();
+        graph.cellChanged(key(u"A5"));
+        EXPECT_TRUE(dirty().empty()) << "the old definition's cell must not";
+    }
+}
+
 TEST_F(DependencyTracking, FormulasSetWhileAllAreDirtyAreReachedAsWhenSetOneByOne) {
     // A workbook being read sets every formula while all are dirty, readers before and after
     // what they read; then its values are taken as current. Every later change must reach what
