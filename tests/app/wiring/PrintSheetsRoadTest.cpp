@@ -93,7 +93,8 @@ TEST(PrintSheetsRoad, AnArrangementOfOnePagePrintsWithTheStandardSheets) {
 // The program binds the event and the environment before the print sheets' window opens, which
 // checks each sheet's password once in the session. The commands then protect and unprotect the
 // sheets and "管理" with the records the binding checked: a build that made a new record would
-// spin a password's hash (a tenth of a second and more) in every command.
+// spin a password's hash (100,000 rounds, some 30 ms) in every command. The serving table is
+// built twice, the second replacing the first.
 TEST(PrintSheetsRoad, TheSheetsOfABoundSessionAreBuiltWithoutHashingAPasswordAgain) {
     QTemporaryDir folder;
     const auto session = arrangedEvent(QDir(folder.path()).filePath(u"保護.xlsx"_s),
