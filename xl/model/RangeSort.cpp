@@ -306,20 +306,23 @@ void Range::sort(const SortOptions& options) const {
 
     const bool byReading = options.method == SortMethod::PinYin;
     const SortComparison comparison(options);
-    std::vector<std::vector<SortValue>> values(std::size_t(lines.count()));
+    // The keys' values line by line in one table: line i's key k at i * keys.size() + k.
+    const std::size_t width = keys.size();
+    std::vector<SortValue> values;
+    values.reserve(std::size_t(lines.count()) * width);
     for (int i = 0; i < lines.count(); ++i)
         for (const SortKey& k : keys) {
-            values[std::size_t(i)].push_back(
-                sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
-            comparison.prepare(values[std::size_t(i)].back());
+            values.push_back(sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
+            comparison.prepare(values.back());
         }
     std::vector<int> order(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
         order[std::size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            if (const int c = comparison.compare(values[std::size_t(a)][k],
-                                                 values[std::size_t(b)][k], keys[k].order))
+        const SortValue* aKeys = &values[std::size_t(a) * width];
+        const SortValue* bKeys = &values[std::size_t(b) * width];
+        for (std::size_t k = 0; k < width; ++k)
+            if (const int c = comparison.compare(aKeys[k], bKeys[k], keys[k].order))
                 return c < 0;
         return false;
     });
