@@ -302,10 +302,18 @@ struct Layout {
 };
 
 // ⑥ the guest-information check, as the main window's command runs it on the bound event.
+// With FESTERIA_LARGEST_EVENT_SAVED the event is saved after the check (untimed), so that what
+// the check left can be compared part by part.
 struct GuestCheck {
     explicit GuestCheck(ProgramSession& s)
         : session(s)
         , edited(s.state.bindings) {}
+    ~GuestCheck() {
+        if (report && !qEnvironmentVariable("FESTERIA_LARGEST_EVENT_SAVED").isEmpty())
+            session.edited().save();
+    }
+    GuestCheck(const GuestCheck&) = delete;
+    GuestCheck& operator=(const GuestCheck&) = delete;
     void run() {
         report = guestcheck::runCheckCommand(
             guestcheck::CheckSheets::fromBound(session.state.bindings.edited),

@@ -14,8 +14,12 @@
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/RangePhonetics.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using guests::GuestColumns;
@@ -25,12 +29,19 @@ namespace {
 
 constexpr int kHeaderRow = 4; // "ID1", "ID2" … over the seat columns
 
+// What the seats give a guest row: the table and seat of its first seat, the marks of the
+// further ones.
+struct RowSeats {
+    xl::Value table, seat;
+    QString furtherSeats;
+};
+using SeatsByRow = std::map<int, RowSeats>;
+
 class Collector {
 public:
     Collector(const CheckSheets& sheets, const GuestColumns& columns, tables::TableStore& store,
               const SeatLocator& locator)
-        : sheets_(sheets)
-        , columns_(columns)
+        : columns_(columns)
         , store_(store)
         , locator_(locator)
         , index_(*sheets.guests, columns) {}
@@ -61,6 +72,7 @@ public:
     }
 
     CollectionResult result;
+    SeatsByRow seatsByRow; // the guest rows' cells, written once every table is read
 
 private:
     void collectSeat(int table, int seat, const SeatCell& cell) {
@@ -91,15 +103,14 @@ private:
         }
         // Rows that share a number all take the seat: the check then finds two guests on it.
         bool further = false;
-        xl::Worksheet& guests = *sheets_.guests;
         for (int row : rows) {
-            if (guests.cellValue(row, columns_.table()).isEmpty()) {
-                guests.cells(row, columns_.table()).setValue(table);
-                guests.cells(row, columns_.seat()).setValue(seat);
+            RowSeats& given = seatsByRow[row];
+            if (given.table.isEmpty()) {
+                given.table = xl::Value(table);
+                given.seat = xl::Value(seat);
                 continue;
             }
-            xl::Range mark = guests.cells(row, columns_.duplicateMark());
-            mark.setLiteral(tables::textOf(mark.value()) + u"▲(%1-%2)"_s.arg(table).arg(seat));
+            given.furtherSeats += u"▲(%1-%2)"_s.arg(table).arg(seat);
             further = true;
         }
         if (further) {
@@ -113,12 +124,62 @@ private:
                QString::number(cell.row);
     }
 
-    const CheckSheets& sheets_;
     const GuestColumns& columns_;
     tables::TableStore& store_;
     const SeatLocator& locator_;
     GuestIndex index_;
 };
+
+// Empties the table, seat and check-mark columns of the rows from the first guest row to `last`
+// but for what `seats` gives them. A cell that holds its value already is not written, so that
+// a check over an unchanged arrangement leaves the list's tables and seats as they were.
+void writeSeats(xl::Worksheet& guests, const GuestColumns& columns, int last,
+                const SeatsByRow& seats) {
+    const int first = columns.firstRow();
+    if (last < first)
+        return;
+    const int given[] = {columns.table(), columns.seat(), columns.duplicateMark()};
+    const auto isGiven = [&](int column) {
+        return std::find(std::begin(given), std::end(given), column) != std::end(given);
+    };
+    const int left = std::min(columns.table(), columns.fieldMarks());
+    const int right = std::max(columns.table(), columns.fieldMarks());
+    for (int column = left; column <= right;) {
+        if (isGiven(column)) {
+            ++column;
+            continue;
+        }
+        int end = column;
+        while (end < right && !isGiven(end + 1))
+            ++end;
+        guests.range(guests.cells(first, column), guests.cells(last, end)).clearContents();
+        column = end + 1;
+    }
+    static const RowSeats kNone;
+    for (int row = first; row <= last; ++row) {
+        const auto found = seats.find(row);
+        const RowSeats& wanted = found == seats.end() ? kNone : found->second;
+        const xl::Value mark =
+            wanted.furtherSeats.isEmpty() ? xl::Value() : xl::Value(wanted.furtherSeats);
+        const std::pair<int, const xl::Value*> cells[] = {{columns.table(), &wanted.table},
+                                                          {columns.seat(), &wanted.seat},
+                                                          {columns.duplicateMark(), &mark}};
+        for (const auto& [column, value] : cells) {
+            xl::Range cell = guests.cells(row, column);
+            const xl::Value held = guests.cellValue(row, column);
+            if (held.isEmpty() && value->isEmpty())
+                continue;
+            if (held == *value && !cell.hasFormula() &&
+                !(held.isText() && !cell.phonetics().text().isEmpty()))
+                continue;
+            cell.clearContents();
+            if (value->isText())
+                cell.setLiteral(value->text());
+            else if (!value->isEmpty())
+                cell.setValue(*value);
+        }
+    }
+}
 
 } // namespace
 
@@ -147,16 +208,14 @@ CollectionResult collectSeatIds(const CheckSheets& sheets, const GuestColumns& c
     xl::Worksheet& guests = *sheets.guests;
     sortByNumber(guests, columns);
     const int last = lastListRow(guests, columns);
-    if (last >= columns.firstRow())
-        guests
-            .range(guests.cells(columns.firstRow(), columns.table()),
-                   guests.cells(last, columns.fieldMarks()))
-            .clearContents();
-    if (!locator)
-        return {}; // no seat layout: no seat to read
+    if (!locator) {
+        writeSeats(guests, columns, last, {}); // no seat layout: no seat to read
+        return {};
+    }
     Collector collector(sheets, columns, store, *locator);
     for (int table = 1; table <= tables; ++table)
         collector.collectTable(table);
+    writeSeats(guests, columns, last, collector.seatsByRow);
     return collector.result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace xl {
 
@@ -140,6 +141,36 @@ void CellStore::putCells(int r, std::vector<Cell> cells) {
     }
     rw.cells.insert(lowerBound(rw, cells.front().column), std::make_move_iterator(cells.begin()),
                     std::make_move_iterator(cells.end()));
+}
+
+bool CellStore::permuteRows(int top, const std::vector<int>& order, int left, int right) {
+    const int count = static_cast<int>(order.size());
+    if (count == 0)
+        return true;
+    const int bottom = top + count - 1;
+    for (int r = nextRow(top, bottom); r != 0; r = r < bottom ? nextRow(r + 1, bottom) : 0)
+        if (const Row& rw = *std::as_const(*this).row(r);
+            !rw.cells.empty() && (rw.cells.front().column < left || rw.cells.back().column > right))
+            return false;
+    mark_.touch();
+    std::vector<std::vector<Cell>> taken(static_cast<std::size_t>(count));
+    for (int r = nextRow(top, bottom); r != 0; r = r < bottom ? nextRow(r + 1, bottom) : 0)
+        taken[static_cast<std::size_t>(r - top)].swap(row(r)->cells);
+    for (int i = 0; i < count; ++i) {
+        std::vector<Cell>& cells =
+            taken[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+        const int r = top + i;
+        if (!cells.empty())
+            ensureRow(r).cells.swap(cells);
+        else if (const Row* rw = row(r); rw && rw->isEmpty())
+            markUnused(r);
+    }
+    // The same cells in the same columns: only the first or last row holding any can move.
+    if (extentValid_ && extent_ &&
+        ((extent_->top >= top && extent_->top <= bottom) ||
+         (extent_->bottom >= top && extent_->bottom <= bottom)))
+        extentValid_ = false;
+    return true;
 }
 
 void CellStore::eraseBlanks(const Rect& rect) {

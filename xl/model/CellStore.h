@@ -79,6 +79,11 @@ public:
     std::vector<Cell> takeCells(int row, int left, int right);
     // Puts cells in column order into a row that holds none of their columns nor any between.
     void putCells(int row, std::vector<Cell> cells);
+    // Puts the rows from `top` into the order `order` (order[i]: the row, counted from `top`,
+    // whose cells row top + i takes), each row's cells moving as one record, where every cell of
+    // those rows lies in the columns `left` … `right` (a sort of whole rows). False, and nothing
+    // moved, where a cell of them lies outside.
+    bool permuteRows(int top, const std::vector<int>& order, int left, int right);
     // Drops the blank records inside `rect`, each row's in one pass.
     void eraseBlanks(const Rect& rect);
 

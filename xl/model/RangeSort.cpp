@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -186,36 +187,34 @@ void dropStalePhonetics(Worksheet& sheet, const Rect& block) {
 }
 
 // Moves whole row segments: each row's cells of the block leave and enter its record at once,
-// not one search and shift per cell.
+// not one search and shift per cell; rows whose every cell lies in the block move as records.
 void permuteRows(Worksheet& sheet, const Rect& block, const std::vector<int>& order) {
     CellStore& cells = sheet.cellStore();
     PhoneticTexts& phonetics = sheet.features().phonetics;
-    struct TakenRow {
-        std::vector<Cell> cells;
-        std::vector<std::pair<int, PhoneticText>> phonetics; // by column
-    };
     const int count = block.rowCount();
-    std::vector<TakenRow> taken(static_cast<std::size_t>(count));
+    std::vector<std::vector<std::pair<int, PhoneticText>>> taken(
+        static_cast<std::size_t>(count)); // by column
     for (int i = 0; i < count; ++i) {
         const int row = block.top + i;
-        TakenRow& out = taken[std::size_t(i)];
-        if (const Row* record = cells.row(row))
+        if (const Row* record = std::as_const(cells).row(row))
             for (auto it = CellStore::lowerBound(*record, block.left);
                  it != record->cells.end() && it->column <= block.right; ++it)
                 if (it->flags & Cell::HasPhonetic)
                     if (const PhoneticText* t = phoneticTextOf(sheet, row, it->column)) {
-                        out.phonetics.emplace_back(it->column, *t);
+                        taken[std::size_t(i)].emplace_back(it->column, *t);
                         phonetics.erase(row, it->column);
                     }
-        out.cells = cells.takeCells(row, block.left, block.right);
     }
-    for (int i = 0; i < count; ++i) {
-        const int row = block.top + i;
-        TakenRow& in = taken[std::size_t(order[std::size_t(i)])];
-        cells.putCells(row, std::move(in.cells));
-        for (auto& [column, text] : in.phonetics)
-            phonetics.set(row, column, std::move(text));
+    if (!cells.permuteRows(block.top, order, block.left, block.right)) {
+        std::vector<std::vector<Cell>> segments(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            segments[std::size_t(i)] = cells.takeCells(block.top + i, block.left, block.right);
+        for (int i = 0; i < count; ++i)
+            cells.putCells(block.top + i, std::move(segments[std::size_t(order[std::size_t(i)])]));
     }
+    for (int i = 0; i < count; ++i)
+        for (auto& [column, text] : taken[std::size_t(order[std::size_t(i)])])
+            phonetics.set(block.top + i, column, std::move(text));
 }
 
 // Moves the cells of the columns one by one (a column's cells lie in many row records).
@@ -307,20 +306,23 @@ void Range::sort(const SortOptions& options) const {
 
     const bool byReading = options.method == SortMethod::PinYin;
     const SortComparison comparison(options);
-    std::vector<std::vector<SortValue>> values(std::size_t(lines.count()));
+    // The keys' values line by line in one table: line i's key k at i * keys.size() + k.
+    const std::size_t width = keys.size();
+    std::vector<SortValue> values;
+    values.reserve(std::size_t(lines.count()) * width);
     for (int i = 0; i < lines.count(); ++i)
         for (const SortKey& k : keys) {
-            values[std::size_t(i)].push_back(
-                sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
-            comparison.prepare(values[std::size_t(i)].back());
+            values.push_back(sortValue(sheet, lines.at(lines.first() + i, k.across), byReading));
+            comparison.prepare(values.back());
         }
     std::vector<int> order(std::size_t(lines.count()));
     for (int i = 0; i < lines.count(); ++i)
         order[std::size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            if (const int c = comparison.compare(values[std::size_t(a)][k],
-                                                 values[std::size_t(b)][k], keys[k].order))
+        const SortValue* aKeys = &values[std::size_t(a) * width];
+        const SortValue* bKeys = &values[std::size_t(b) * width];
+        for (std::size_t k = 0; k < width; ++k)
+            if (const int c = comparison.compare(aKeys[k], bKeys[k], keys[k].order))
                 return c < 0;
         return false;
     });

@@ -27,6 +27,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
+#include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -61,6 +62,13 @@ public:
         return ui::Answer::Ok;
     }
 };
+
+void bindForCommands(xl::Worksheet& sheet, const QString& password) {
+    xl::ProtectOptions options;
+    options.password = password;
+    options.userInterfaceOnly = true;
+    sheet.protect(options);
+}
 
 // An event whose seat-input sheet holds a block for every table: its name, and for every seat the
 // guest number, a title, the guest's name read from the guest list, a dish and a gift.
@@ -147,8 +155,13 @@ struct Event {
         event->calculate();
         book.edited = event;
         book.kanri = kanri;
-        book.seatInputPassword = u"bench"_s;
-        book.templatesPassword = u"bench"_s;
+        book.seatInputPassword = u"bench-seats"_s;
+        book.templatesPassword = u"bench-templates"_s;
+        // As the program's binders leave the sheets before a command: "管理" and the seat-input
+        // sheet protected for the user interface only with their passwords, each checked once in
+        // the session, which the commands' protections then reuse.
+        bindForCommands(*kanri, book.templatesPassword);
+        bindForCommands(*seats, book.seatInputPassword);
         if (threePages)
             book.layout = printsheets::PrintLayout::threePages();
         // The arrangement as the three-page window reads it between its opening, which joins the

@@ -12,6 +12,7 @@
 #include "support/InstalledWorkbooks.h"
 #include "workbook/binding/EditedFileScope.h"
 #include "workbook/binding/SheetNames.h"
+#include "xl/crypto/ProtectionHash.h"
 #include "xl/model/Names.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
@@ -87,4 +88,28 @@ TEST(PrintSheetsRoad, AnArrangementOfOnePagePrintsWithTheStandardSheets) {
     const binding::EditedFileScope edited(session->state.bindings);
     session->state.bindings.iniFileSet();
     EXPECT_FALSE(app::wiring::printSheetsBook(session->state).layout.joinsPages);
+}
+
+// The program binds the event and the environment before the print sheets' window opens, which
+// checks each sheet's password once in the session. The commands then protect and unprotect the
+// sheets and "管理" with the records the binding checked: a build that made a new record would
+// spin a password's hash (100,000 rounds, some 30 ms) in every command. The serving table is
+// built twice, the second replacing the first.
+TEST(PrintSheetsRoad, TheSheetsOfABoundSessionAreBuiltWithoutHashingAPasswordAgain) {
+    QTemporaryDir folder;
+    const auto session = arrangedEvent(QDir(folder.path()).filePath(u"保護.xlsx"_s),
+                                       tableplan::standardPlan(), {3, 5});
+    ASSERT_TRUE(session->edited().names().find(u"TblArea2"_s));
+    const binding::EditedFileScope edited(session->state.bindings);
+    session->state.bindings.iniFileSet();
+    printsheets::PrintSheets dialog(app::wiring::printSheetsBook(session->state), session->planner);
+    dialog.load();
+    for (const printsheets::PrintSheet which :
+         {printsheets::PrintSheet::Chart, printsheets::PrintSheet::Serving,
+          printsheets::PrintSheet::GiftOrder, printsheets::PrintSheet::Serving}) {
+        const quint64 before = xl::crypto::saltedHashesComputed();
+        session->planner.answer(ui::Answer::Ok);
+        ASSERT_TRUE(dialog.build(which)) << session->planner.texts.join(u" / "_s).toStdString();
+        EXPECT_EQ(xl::crypto::saltedHashesComputed(), before) << int(which);
+    }
 }

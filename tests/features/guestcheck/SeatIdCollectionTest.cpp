@@ -5,6 +5,7 @@
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace guestcheck;
@@ -89,6 +90,61 @@ TEST_F(SeatIdCollectionTest, TheFirstSeatInReadingOrderKeepsTheGuestAndFurtherSe
     const CollectionResult again = collectSeatIds(book.sheets, book.columns);
     EXPECT_EQ(again.furtherSeats, 3);
     EXPECT_EQ(book.guestField(5, book.columns.duplicateMark()), xl::Value(u"▲(1-2)▲(1-5)"_s));
+}
+
+// The guest list's cells are written only where the seats change them: a collection over the
+// arrangement it wrote before leaves the list's cells unmarked (the save copies its part), and
+// what differs is written whatever the cell held.
+TEST_F(SeatIdCollectionTest, OnlyTheGuestCellsTheSeatsChangeAreWritten) {
+    book.type(1, u"D12", 5);
+    book.type(1, u"D15", 5); // a further seat: "▲(1-2)"
+    book.type(1, u"D18", 6);
+    collectSeatIds(book.sheets, book.columns);
+    const auto revision = [&] {
+        return book.sheets.guests->storedCells().revision();
+    };
+    const std::uint64_t collected = revision();
+    collectSeatIds(book.sheets, book.columns);
+    EXPECT_EQ(revision(), collected) << "nothing changed";
+    EXPECT_EQ(book.guestField(5, book.columns.duplicateMark()), xl::Value(u"▲(1-2)"_s));
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int guest, column;
+        xl::Value after;
+    } cases[] = {
+        {"a guest moved to another seat",
+         [&] {
+             book.type(1, u"D18", xl::Value());
+             book.type(1, u"D21", 6);
+         },
+         6, book.columns.seat(), xl::Value(4)},
+        {"a formula giving the seat's number",
+         [&] {
+             book.sheets.guests->cells(book.rowOf(5), book.columns.table()).setFormula(u"=1"_s);
+         },
+         5, book.columns.table(), xl::Value(1)},
+        {"a seat held as text",
+         [&] { book.sheets.guests->cells(book.rowOf(5), book.columns.seat()).setLiteral(u"1"_s); },
+         5, book.columns.seat(), xl::Value(1)},
+        {"a guest without a seat", [&] { book.setGuestField(7, book.columns.table(), 2); }, 7,
+         book.columns.table(), xl::Value()},
+        {"a further seat gone", [&] { book.type(1, u"D15", xl::Value()); }, 5,
+         book.columns.duplicateMark(), xl::Value()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const std::uint64_t before = revision();
+        collectSeatIds(book.sheets, book.columns);
+        EXPECT_NE(revision(), before);
+        EXPECT_EQ(book.guestField(c.guest, c.column), c.after);
+        EXPECT_FALSE(book.sheets.guests->cells(book.rowOf(c.guest), c.column).hasFormula());
+        EXPECT_EQ(book.guestField(5, book.columns.table()), xl::Value(1));
+        EXPECT_EQ(book.guestField(5, book.columns.seat()), xl::Value(1));
+        EXPECT_EQ(book.guestField(6, book.columns.table()), xl::Value(1));
+    }
 }
 
 TEST_F(SeatIdCollectionTest, AGuestNumberWithoutAGuestIsListedAndWritesNothingIntoTheList) {

@@ -120,6 +120,58 @@ TEST(CellStore, ASegmentOfARowLeavesAndEntersAtOnce) {
     EXPECT_EQ(store.find(5, 6)->value, Value(6));
 }
 
+// A sort of whole rows moves each row's record at once: rows emptied lose their records, the
+// extent follows the first and last rows holding cells, and rows with a cell beside the block
+// are refused untouched (the sort then moves their segments).
+TEST(CellStore, WholeRowsMoveAsRecords) {
+    const auto columnsOf = [](const CellStore& store, int row) {
+        std::vector<int> columns;
+        if (const Row* record = store.row(row))
+            for (const Cell& c : record->cells)
+                columns.push_back(c.column);
+        return columns;
+    };
+    CellStore store;
+    store.ensure(3, 2).value = Value(32);
+    store.ensure(3, 4).value = Value(34);
+    store.ensure(5, 1).value = Value(51);
+    store.ensure(6, 3).value = Value(63);
+    store.ensureRow(4).props.height = 20; // a record of no cells keeps its own props
+    ASSERT_EQ(store.extent(), (Rect{3, 1, 6, 4}));
+    const std::uint64_t before = store.revision();
+
+    // Rows 3…6 take the cells of rows 6, 4, 3 and 5.
+    ASSERT_TRUE(store.permuteRows(3, {3, 1, 0, 2}, 1, 4));
+    EXPECT_NE(store.revision(), before);
+    EXPECT_EQ(columnsOf(store, 3), (std::vector<int>{3}));
+    EXPECT_TRUE(store.row(4)->cells.empty());
+    EXPECT_EQ(store.row(4)->props.height, 20.0f);
+    EXPECT_EQ(columnsOf(store, 5), (std::vector<int>{2, 4}));
+    EXPECT_EQ(store.find(5, 4)->value, Value(34));
+    EXPECT_EQ(columnsOf(store, 6), (std::vector<int>{1}));
+    EXPECT_EQ(store.extent(), (Rect{3, 1, 6, 4}));
+
+    // The last row's cells go up into an empty row: its record goes, the extent shrinks.
+    ASSERT_TRUE(store.permuteRows(6, {1, 0}, 1, 4));
+    EXPECT_EQ(columnsOf(store, 7), (std::vector<int>{1}));
+    ASSERT_TRUE(store.permuteRows(7, {1, 0}, 1, 4));
+    EXPECT_EQ(store.nextRow(7), 8) << "row 7 emptied has no record";
+    ASSERT_TRUE(store.permuteRows(5, {3, 0, 1, 2}, 1, 4));
+    EXPECT_EQ(columnsOf(store, 5), (std::vector<int>{1}));
+    EXPECT_EQ(columnsOf(store, 6), (std::vector<int>{2, 4}));
+    EXPECT_EQ(store.nextRow(7), 0);
+    EXPECT_EQ(store.extent(), (Rect{3, 1, 6, 4}));
+    EXPECT_EQ(store.cellCount(), 4u);
+
+    // A cell beside the block: nothing moves, nothing is marked.
+    store.ensure(3, 9).value = Value(39);
+    const std::uint64_t refused = store.revision();
+    EXPECT_FALSE(store.permuteRows(3, {2, 1, 0}, 1, 4));
+    EXPECT_EQ(store.revision(), refused);
+    EXPECT_EQ(columnsOf(store, 3), (std::vector<int>{3, 9}));
+    EXPECT_EQ(columnsOf(store, 5), (std::vector<int>{1}));
+}
+
 TEST(CellStore, BlankRecordsOfABlockAreDroppedAtOnce) {
     CellStore store;
     for (int c = 1; c <= 6; ++c) {
