@@ -1,8 +1,8 @@
 // The chart's first page on a generated event of more than 15 tables: the event made and its
 // sheets built through the program's commands, as festeria-print-demos makes them, and the chart's
-// page setup read (no LibreOffice run). A banquet of 17 tables whose pages hold two grid columns
-// each: the title's block (Q3:BG4) and the head mark under it reached past the first tables' page
-// (C:BA), so page 1 held the title and the date box alone and the tables began on page 2. The
+// page setup read (no LibreOffice run). Charts whose pages hold two grid columns each: the title's
+// block (Q3:BG4) and the head mark under it reached past the first tables' page (C:BA), so page 1
+// held the title, the date box (and the head table) alone and the tables began on page 2. The
 // title now ends within that page (docs/decisions.md, "A chart's title ends within the first
 // tables' page").
 
@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A banquet of 17 tables of eight seats in design 14, one linked across three tables and
         // three linked down, on pages of two grid columns.
-        HeadingCase{"SeventeenBanquetTablesOnPagesOfTwoGridColumns", 23, 102}),
+        HeadingCase{"SeventeenBanquetTablesOnPagesOfTwoGridColumns", 23, 102},
+        // A wedding of 69 tables of eight seats in design 14 with its head table, 13 linked.
+        HeadingCase{"SixtyNineWeddingTablesWithTheHeadTable", 23, 183}),
     [](const ::testing::TestParamInfo<HeadingCase>& c) { return std::string(c.param.label); });
 
 } // namespace
