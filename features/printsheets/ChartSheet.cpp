@@ -588,6 +588,21 @@ MarkBox headMarkBox(xl::Worksheet& sheet, int first, int last) {
             std::min(kHeadMarkHeight, rows)};
 }
 
+// The title's block pasted with its top-left cell at row 3, `column`: its font, its formula, its
+// name. Returns the block.
+xl::Rect pasteTitle(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
+                    const HeadBlocks& blocks, int column) {
+    pasteTemplate(book, blocks.title, sheet, {3, column}, true);
+    xl::Range title = sheet.cells(3, column);
+    applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
+    title.setFormula(u"=タイトル３"_s);
+    // A title longer than its block shrinks in it rather than being cut at both ends.
+    title.setShrinkToFit(true);
+    const xl::Rect block = placed(blocks.title, {3, column});
+    addName(book, u"式名タイトル３．１"_s, sheet, block);
+    return block;
+}
+
 // The blocks a chart prints, its heading's first (the title's block, then the guidance and the head
 // table's), and what the scale's choice reads of them.
 struct ChartPrinted {
@@ -1088,15 +1103,8 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     const HeadBlocks blocks = headBlocks(book.layout);
     progress.procNo = 6;
-    pasteTemplate(book, blocks.title, sheet, {3, header.titleColumn}, true);
+    xl::Rect titleBlock = pasteTitle(book, sheet, options, blocks, header.titleColumn);
     progress.procNo = 7;
-    xl::Range title = sheet.cells(3, header.titleColumn);
-    applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
-    title.setFormula(u"=タイトル３"_s);
-    // A title longer than its block shrinks in it rather than being cut at both ends.
-    title.setShrinkToFit(true);
-    xl::Rect titleBlock = placed(blocks.title, {3, header.titleColumn});
-    addName(book, u"式名タイトル３．１"_s, sheet, titleBlock);
     progress.procNo = 8;
     progressBox(sheet, blocks);
     progress.procNo = 9;
@@ -1200,12 +1208,12 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const bool marks = options.copyGuard && !joined;
     // The head marks under a title's block: left and right of the principals' block, clear of
     // the guidance block.
-    const auto headMarks = [&](const xl::Rect& titleArea) {
+    const auto headMarks = [&](const xl::Rect& titleArea, int headColumn) {
         std::vector<MarkBox> boxes;
-        const int principalsRight = header.headColumn + blocks.principals.columnCount();
-        const int left = std::max(header.titleColumn, kGuidanceRightColumn + 1);
-        if (marks && left < header.headColumn)
-            boxes.push_back(headMarkBox(sheet, left, header.headColumn - 1));
+        const int principalsRight = headColumn + blocks.principals.columnCount();
+        const int left = std::max(titleArea.left, kGuidanceRightColumn + 1);
+        if (marks && left < headColumn)
+            boxes.push_back(headMarkBox(sheet, left, headColumn - 1));
         if (marks && principalsRight <= titleArea.right)
             boxes.push_back(headMarkBox(sheet, principalsRight, titleArea.right));
         return boxes;
@@ -1239,19 +1247,55 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     std::vector<xl::Rect> drawn = drawings;
     for (const MarkBox& box : markBoxes)
         drawn.push_back(cellsOf(box));
+    const auto headMarkCells = [&](const xl::Rect& titleArea, int headColumn) {
+        std::vector<xl::Rect> cells;
+        for (const MarkBox& box : headMarks(titleArea, headColumn))
+            cells.push_back(cellsOf(box));
+        return cells;
+    };
+    // A chart of several pages without a head table whose title, centred over its grid, stands
+    // on none of page 1 (a chart of up to 15 tables that no page holds) stands it over the grid's
+    // first columns, as a larger chart does, where it so takes no more pages.
+    if (!joined && !headTable) {
+        const ChartHeader left = chartHeader(2, 2, {});
+        const auto planWith = [&](const xl::Rect& titleArea, int headColumn) {
+            std::vector<xl::Rect> all = printed;
+            all.front() = titleArea;
+            const std::vector<xl::Rect> marked = headMarkCells(titleArea, headColumn);
+            all.insert(all.end(), marked.begin(), marked.end());
+            all.insert(all.end(), drawn.begin(), drawn.end());
+            return planOnPaper(sheet, all, readable, mayTurn);
+        };
+        const xl::Rect moved = placed(blocks.title, {3, left.titleColumn});
+        const PagePlan before = planWith(titleBlock, header.headColumn);
+        if (before.pages.size() > 1 && !before.pages.front().contains(titleBlock) &&
+            titleBlock.left != moved.left) {
+            const PagePlan after = planWith(moved, left.headColumn);
+            if (after.pages.size() <= before.pages.size() && after.pages.front().contains(moved)) {
+                xl::Range old = sheet.range(sheet.cells(titleBlock.top, titleBlock.left),
+                                            sheet.cells(titleBlock.bottom, titleBlock.right));
+                old.unmerge();
+                old.clear();
+                pasteTitle(book, sheet, options, blocks, moved.left);
+                header.titleColumn = left.titleColumn;
+                header.headColumn = left.headColumn;
+                printed.front() = moved;
+                textBlocks.front() = moved;
+                for (ShownText& t : texts)
+                    if (t.area == titleBlock)
+                        t.area = moved;
+                titleBlock = moved;
+            }
+        }
+    }
     // The title of a chart of several pages ends within the first tables' page where it would
     // otherwise hold the heading alone, the head marks beside the head table with it.
     if (!joined)
         titleBlock = titleOnFirstTablesPage(
             book, sheet, {printed, textBlocks, texts, headingBlocks}, drawn,
-            [&](const xl::Rect& titleArea) {
-                std::vector<xl::Rect> cells;
-                for (const MarkBox& box : headMarks(titleArea))
-                    cells.push_back(cellsOf(box));
-                return cells;
-            },
+            [&](const xl::Rect& titleArea) { return headMarkCells(titleArea, header.headColumn); },
             readable, mayTurn);
-    const std::vector<MarkBox> heads = headMarks(titleBlock);
+    const std::vector<MarkBox> heads = headMarks(titleBlock, header.headColumn);
     markBoxes.insert(markBoxes.begin(), heads.begin(), heads.end());
     for (const MarkBox& box : markBoxes) {
         drawWatermark(sheet, box);
