@@ -8,6 +8,7 @@
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
+#include "features/printsheets/TitleOnFirstPage.h"
 #include "workbook/binding/SheetNames.h"
 #include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/PrincipalNames.h"
@@ -587,6 +588,91 @@ MarkBox headMarkBox(xl::Worksheet& sheet, int first, int last) {
             std::min(kHeadMarkHeight, rows)};
 }
 
+// The title's block pasted with its top-left cell at row 3, `column`: its font, its formula, its
+// name. Returns the block.
+xl::Rect pasteTitle(const PrintBook& book, xl::Worksheet& sheet, const BuildOptions& options,
+                    const HeadBlocks& blocks, int column) {
+    pasteTemplate(book, blocks.title, sheet, {3, column}, true);
+    xl::Range title = sheet.cells(3, column);
+    applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
+    title.setFormula(u"=タイトル３"_s);
+    // A title longer than its block shrinks in it rather than being cut at both ends.
+    title.setShrinkToFit(true);
+    const xl::Rect block = placed(blocks.title, {3, column});
+    addName(book, u"式名タイトル３．１"_s, sheet, block);
+    return block;
+}
+
+// The blocks a chart prints, its heading's first (the title's block, then the guidance and the head
+// table's), and what the scale's choice reads of them.
+struct ChartPrinted {
+    std::vector<xl::Rect>& blocks;
+    std::vector<xl::Rect>& textBlocks; // the blocks before the drawings and marks
+    std::vector<ShownText>& texts;
+    std::size_t headingBlocks;
+};
+
+// Where page 1 at `zoom` would hold the heading alone because the title's block reaches past the
+// columns of the page holding the first tables (titleEndOnFirstBlocksPage), the title ends where
+// that page ends, its merged cells and name narrowed: where the chart so takes no more pages, page
+// 1 holds a table and the title, shrinking to fit, still reads there. `drawn` are the cells of the
+// tables' drawings and copy marks, `headMarks` those of the head marks under a title's block.
+// Returns the title's block.
+template <typename HeadMarks>
+xl::Rect titleOnFirstTablesPage(const PrintBook& book, xl::Worksheet& sheet,
+                                const ChartPrinted& printed, const std::vector<xl::Rect>& drawn,
+                                const HeadMarks& headMarks, int zoom, bool mayTurn) {
+    const xl::Rect title = printed.blocks.front();
+    const auto headingWith = [&](const xl::Rect& t) {
+        std::vector<xl::Rect> heading(printed.blocks.begin(),
+                                      printed.blocks.begin() + long(printed.headingBlocks));
+        heading.front() = t;
+        const std::vector<xl::Rect> marks = headMarks(t);
+        heading.insert(heading.end(), marks.begin(), marks.end());
+        return heading;
+    };
+    std::vector<xl::Rect> body(printed.blocks.begin() + long(printed.headingBlocks),
+                               printed.blocks.end());
+    body.insert(body.end(), drawn.begin(), drawn.end());
+    const auto plan = [&](const xl::Rect& t) {
+        std::vector<xl::Rect> all = headingWith(t);
+        all.insert(all.end(), body.begin(), body.end());
+        return planOnPaper(sheet, all, zoom, mayTurn);
+    };
+    const PagePlan before = plan(title);
+    // The head marks follow the title's end: the other blocks of the heading are to stand in the
+    // first tables' page.
+    const std::optional<int> end = titleEndOnFirstBlocksPage(
+        before, title,
+        {printed.blocks.begin(), printed.blocks.begin() + long(printed.headingBlocks)}, body);
+    if (!end)
+        return title;
+    const xl::Rect narrow{title.top, title.left, title.bottom, *end};
+    const QString text = sheet.cells(title.top, title.left).text().trimmed();
+    if (oneLineSize(sheet, narrow, text) * zoom / 100 <
+        kSizeMargin * printing::kSmallestPrintedPoints)
+        return title;
+    const PagePlan after = plan(narrow);
+    const xl::Rect& first = after.pages.front();
+    if (after.pages.size() > before.pages.size() ||
+        std::none_of(body.begin(), body.end(),
+                     [&](const xl::Rect& b) { return first.intersects(b); }))
+        return title;
+    const auto cells = [&](const xl::Rect& r) {
+        return sheet.range(sheet.cells(r.top, r.left), sheet.cells(r.bottom, r.right));
+    };
+    cells(title).unmerge();
+    cells({title.top, narrow.right + 1, title.bottom, title.right}).clearFormats();
+    cells(narrow).merge();
+    addName(book, u"式名タイトル３．１"_s, sheet, narrow);
+    printed.blocks.front() = narrow;
+    printed.textBlocks.front() = narrow;
+    for (ShownText& t : printed.texts)
+        if (t.area == title)
+            t.area = narrow;
+    return narrow;
+}
+
 // The header's font size for about kHeaderPoints on paper: LibreOffice scales the header with the
 // sheet.
 int headerSize(int zoom) {
@@ -1017,15 +1103,8 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     const HeadBlocks blocks = headBlocks(book.layout);
     progress.procNo = 6;
-    pasteTemplate(book, blocks.title, sheet, {3, header.titleColumn}, true);
+    xl::Rect titleBlock = pasteTitle(book, sheet, options, blocks, header.titleColumn);
     progress.procNo = 7;
-    xl::Range title = sheet.cells(3, header.titleColumn);
-    applyFont(title, options.fonts[int(FontGroup::Title)], FontGroup::Title);
-    title.setFormula(u"=タイトル３"_s);
-    // A title longer than its block shrinks in it rather than being cut at both ends.
-    title.setShrinkToFit(true);
-    const xl::Rect titleBlock = placed(blocks.title, {3, header.titleColumn});
-    addName(book, u"式名タイトル３．１"_s, sheet, titleBlock);
     progress.procNo = 8;
     progressBox(sheet, blocks);
     progress.procNo = 9;
@@ -1043,6 +1122,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         names = principals;
         printed.push_back(placed(blocks.principals, {6, header.headColumn}));
     }
+    const std::size_t headingBlocks = printed.size();
 
     // Tables: their blocks and seat lines first, then, with the rows as high as their texts need,
     // their drawings and copy marks.
@@ -1093,7 +1173,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
             if (const std::optional<xl::Rect> reach = drawingReach(book, at, grid, plan, headTable))
                 printed.push_back(*reach);
     }
-    const std::vector<xl::Rect> textBlocks = printed;
+    std::vector<xl::Rect> textBlocks = printed;
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
     // lines where one page then holds it, or where it then takes fewer pages at its readable
@@ -1126,16 +1206,19 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     }
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
+    // The head marks under a title's block: left and right of the principals' block, clear of
+    // the guidance block.
+    const auto headMarks = [&](const xl::Rect& titleArea, int headColumn) {
+        std::vector<MarkBox> boxes;
+        const int principalsRight = headColumn + blocks.principals.columnCount();
+        const int left = std::max(titleArea.left, kGuidanceRightColumn + 1);
+        if (marks && left < headColumn)
+            boxes.push_back(headMarkBox(sheet, left, headColumn - 1));
+        if (marks && principalsRight <= titleArea.right)
+            boxes.push_back(headMarkBox(sheet, principalsRight, titleArea.right));
+        return boxes;
+    };
     std::vector<MarkBox> markBoxes;
-    if (marks) {
-        // Left and right of the principals' block under the title, clear of the guidance block.
-        const int principalsRight = header.headColumn + blocks.principals.columnCount();
-        const int left = std::max(header.titleColumn, kGuidanceRightColumn + 1);
-        if (left < header.headColumn)
-            markBoxes.push_back(headMarkBox(sheet, left, header.headColumn - 1));
-        if (principalsRight <= titleBlock.right)
-            markBoxes.push_back(headMarkBox(sheet, principalsRight, titleBlock.right));
-    }
     // The drawings and marks change no row or column: the cells' places are measured once.
     const SheetPositions positions(sheet);
     for (const ChartTable& plan : plans) {
@@ -1150,20 +1233,77 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
             markBoxes.push_back(tableMarkBox(sheet, positions, plan));
     }
     const SheetGrid grid(sheet);
-    for (const MarkBox& box : markBoxes) {
-        drawWatermark(sheet, box);
-        printed.push_back(grid.cellsUnder(box.left, box.top, box.width, box.height));
-    }
-    progress.tableNo = arrangement.tableCount + 1;
-    sheet.range(QString::fromUtf16(blocks.progressBox)).clearContents();
-
+    const auto cellsOf = [&](const MarkBox& box) {
+        return grid.cellsUnder(box.left, box.top, box.width, box.height);
+    };
     // Every drawing prints whole with its block.
+    std::vector<xl::Rect> drawings;
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
         if (shape.name().startsWith(texts::kDrawingPrefix))
-            printed.push_back(
+            drawings.push_back(
                 grid.cellsUnder(shape.left(), shape.top(), shape.width(), shape.height()));
     }
+    std::vector<xl::Rect> drawn = drawings;
+    for (const MarkBox& box : markBoxes)
+        drawn.push_back(cellsOf(box));
+    const auto headMarkCells = [&](const xl::Rect& titleArea, int headColumn) {
+        std::vector<xl::Rect> cells;
+        for (const MarkBox& box : headMarks(titleArea, headColumn))
+            cells.push_back(cellsOf(box));
+        return cells;
+    };
+    // A chart of several pages without a head table whose title, centred over its grid, stands
+    // on none of page 1 (a chart of up to 15 tables that no page holds) stands it over the grid's
+    // first columns, as a larger chart does, where it so takes no more pages.
+    if (!joined && !headTable) {
+        const ChartHeader left = chartHeader(2, 2, {});
+        const auto planWith = [&](const xl::Rect& titleArea, int headColumn) {
+            std::vector<xl::Rect> all = printed;
+            all.front() = titleArea;
+            const std::vector<xl::Rect> marked = headMarkCells(titleArea, headColumn);
+            all.insert(all.end(), marked.begin(), marked.end());
+            all.insert(all.end(), drawn.begin(), drawn.end());
+            return planOnPaper(sheet, all, readable, mayTurn);
+        };
+        const xl::Rect moved = placed(blocks.title, {3, left.titleColumn});
+        const PagePlan before = planWith(titleBlock, header.headColumn);
+        if (before.pages.size() > 1 && !before.pages.front().contains(titleBlock) &&
+            titleBlock.left != moved.left) {
+            const PagePlan after = planWith(moved, left.headColumn);
+            if (after.pages.size() <= before.pages.size() && after.pages.front().contains(moved)) {
+                xl::Range old = sheet.range(sheet.cells(titleBlock.top, titleBlock.left),
+                                            sheet.cells(titleBlock.bottom, titleBlock.right));
+                old.unmerge();
+                old.clear();
+                pasteTitle(book, sheet, options, blocks, moved.left);
+                header.titleColumn = left.titleColumn;
+                header.headColumn = left.headColumn;
+                printed.front() = moved;
+                textBlocks.front() = moved;
+                for (ShownText& t : texts)
+                    if (t.area == titleBlock)
+                        t.area = moved;
+                titleBlock = moved;
+            }
+        }
+    }
+    // The title of a chart of several pages ends within the first tables' page where it would
+    // otherwise hold the heading alone, the head marks beside the head table with it.
+    if (!joined)
+        titleBlock = titleOnFirstTablesPage(
+            book, sheet, {printed, textBlocks, texts, headingBlocks}, drawn,
+            [&](const xl::Rect& titleArea) { return headMarkCells(titleArea, header.headColumn); },
+            readable, mayTurn);
+    const std::vector<MarkBox> heads = headMarks(titleBlock, header.headColumn);
+    markBoxes.insert(markBoxes.begin(), heads.begin(), heads.end());
+    for (const MarkBox& box : markBoxes) {
+        drawWatermark(sheet, box);
+        printed.push_back(cellsOf(box));
+    }
+    progress.tableNo = arrangement.tableCount + 1;
+    sheet.range(QString::fromUtf16(blocks.progressBox)).clearContents();
+    printed.insert(printed.end(), drawings.begin(), drawings.end());
     // The drawings and copy marks may reach past the blocks' rows: a chart whose blocks fit one
     // page chooses its scale again with them, so that they do not push it onto several pages at
     // the scale chosen for one.
