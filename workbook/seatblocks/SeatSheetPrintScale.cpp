@@ -101,15 +101,24 @@ private:
 };
 
 // Bands of columns, each gathering the spans left to right as far as `capacity` points hold
-// them; a span wider than that is a band of its own.
+// them, as pages part a line of cells (printing::pageStarts, the spans its cells); a span wider
+// than that is a band of its own.
 std::vector<Span> bands(const std::vector<Span>& spans, const ColumnWidths& widths,
                         double capacity) {
+    if (spans.empty())
+        return {};
+    const printing::PageFit fits = [&](int first, int last) {
+        return widths.of({spans[std::size_t(first)].left, spans[std::size_t(last)].right}) <=
+               capacity;
+    };
+    std::vector<int> starts =
+        printing::pageStarts(0, int(spans.size()) - 1, fits, printing::cutAnywhere);
+    starts.push_back(int(spans.size()));
     std::vector<Span> result;
-    for (const Span& s : spans) {
-        if (!result.empty() && widths.of({result.back().left, s.right}) <= capacity)
-            result.back().right = s.right;
-        else
-            result.push_back(s);
+    int first = 0;
+    for (int next : starts) {
+        result.push_back({spans[std::size_t(first)].left, spans[std::size_t(next - 1)].right});
+        first = next;
     }
     return result;
 }
@@ -481,12 +490,15 @@ void breakPages(Print& print, const Content& content, const ColumnWidths& widths
         }
     }
     for (const Run& run : runs) {
-        int pageTop = run.rows.front().top;
-        for (const BlockRow& row : run.rows)
-            if (row.top > pageTop && heights.span(pageTop, row.bottom) > pageRows) {
-                print.stripBreaks.push_back(row.top);
-                pageTop = row.top;
-            }
+        // The rows of blocks are the line of cells the pages part: a page holds whole rows of
+        // blocks, as far as their rows, from the first one's top down, fit on it.
+        const printing::PageFit fits = [&](int first, int last) {
+            return heights.span(run.rows[std::size_t(first)].top,
+                                run.rows[std::size_t(last)].bottom) <= pageRows;
+        };
+        for (int start :
+             printing::pageStarts(0, int(run.rows.size()) - 1, fits, printing::cutAnywhere))
+            print.stripBreaks.push_back(run.rows[std::size_t(start)].top);
         const bool withHead = !headHeld.empty() && run.rows.size() > 1 &&
                               run.rows.front().top == content.rows.front().top;
         for (const Span& band : bands(run.spans, widths, capacity)) {
