@@ -7,6 +7,7 @@
 #include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PagePacking.h"
+#include "workbook/seatblocks/ReadableScale.h"
 #include "workbook/seatblocks/ShrunkTexts.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/Format.h"
@@ -101,15 +102,24 @@ private:
 };
 
 // Bands of columns, each gathering the spans left to right as far as `capacity` points hold
-// them; a span wider than that is a band of its own.
+// them, as pages part a line of cells (printing::pageStarts, the spans its cells); a span wider
+// than that is a band of its own.
 std::vector<Span> bands(const std::vector<Span>& spans, const ColumnWidths& widths,
                         double capacity) {
+    if (spans.empty())
+        return {};
+    const printing::PageFit fits = [&](int first, int last) {
+        return widths.of({spans[std::size_t(first)].left, spans[std::size_t(last)].right}) <=
+               capacity;
+    };
+    std::vector<int> starts =
+        printing::pageStarts(0, int(spans.size()) - 1, fits, printing::cutAnywhere);
+    starts.push_back(int(spans.size()));
     std::vector<Span> result;
-    for (const Span& s : spans) {
-        if (!result.empty() && widths.of({result.back().left, s.right}) <= capacity)
-            result.back().right = s.right;
-        else
-            result.push_back(s);
+    int first = 0;
+    for (int next : starts) {
+        result.push_back({spans[std::size_t(first)].left, spans[std::size_t(next - 1)].right});
+        first = next;
     }
     return result;
 }
@@ -325,7 +335,15 @@ struct Content {
     HeadBlocks head;
     int headTop = 0;
     std::vector<BlockRow> rows; // the head rows' blocks first
+    int readableScale = kReadableScale;
 };
+
+// Whether the sheet's blocks are of a design its table attributes record (the generated sheet's).
+bool designRecorded(xl::Worksheet& sheet) {
+    const std::shared_ptr<xl::Worksheet> record =
+        sheet.parent().findSheet(record::kSheetName.toString());
+    return record && readRecordedGeometry(*record);
+}
 
 std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const std::optional<xl::Rect> bounds = printBounds(sheet);
@@ -355,6 +373,14 @@ std::optional<Content> contentOf(xl::Worksheet& sheet) {
     }
     for (BlockRow& row : blockRows(blocks))
         content.rows.push_back(std::move(row));
+    // Every block of a recorded design prints the same words at the same sizes: one block and the
+    // head rows tell the scale at which the sheet's words read.
+    if (!blocks.empty() && designRecorded(sheet)) {
+        std::vector<xl::Rect> design{blocks.front().rect};
+        if (firstBlockRow > bounds->top)
+            design.push_back({bounds->top, bounds->left, firstBlockRow - 1, bounds->right});
+        content.readableScale = readableScaleOf(sheet, design, kReadableScale);
+    }
     return content;
 }
 
@@ -481,12 +507,15 @@ void breakPages(Print& print, const Content& content, const ColumnWidths& widths
         }
     }
     for (const Run& run : runs) {
-        int pageTop = run.rows.front().top;
-        for (const BlockRow& row : run.rows)
-            if (row.top > pageTop && heights.span(pageTop, row.bottom) > pageRows) {
-                print.stripBreaks.push_back(row.top);
-                pageTop = row.top;
-            }
+        // The rows of blocks are the line of cells the pages part: a page holds whole rows of
+        // blocks, as far as their rows, from the first one's top down, fit on it.
+        const printing::PageFit fits = [&](int first, int last) {
+            return heights.span(run.rows[std::size_t(first)].top,
+                                run.rows[std::size_t(last)].bottom) <= pageRows;
+        };
+        for (int start :
+             printing::pageStarts(0, int(run.rows.size()) - 1, fits, printing::cutAnywhere))
+            print.stripBreaks.push_back(run.rows[std::size_t(start)].top);
         const bool withHead = !headHeld.empty() && run.rows.size() > 1 &&
                               run.rows.front().top == content.rows.front().top;
         for (const Span& band : bands(run.spans, widths, capacity)) {
@@ -569,7 +598,7 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
                                   (std::max(widest, 1.0) * printing::kWiderColumns))),
                    10, 100);
     std::vector<Print> prints;
-    for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
+    for (int scale = fitting; scale >= std::min(fitting, content->readableScale); --scale)
         prints.push_back(printAt(*content, widths, heights, scale));
     // The first of the least, the largest scale of those.
     const auto least = [&](const auto& score, int mostPages) -> const Print* {
