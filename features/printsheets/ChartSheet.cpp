@@ -65,7 +65,7 @@ constexpr double kHeaderLine = 1.5;
 // that print it largest and closes up.
 constexpr int kClosedUpTables = 15;
 // The height an empty row between a table's seat lines is lowered to where no page holds the chart.
-constexpr double kLoweredRow = 4.5;
+constexpr double kLoweredRow = 1.5;
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,

@@ -604,6 +604,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePageChartCase{"FourteenTablesTheLastLinkedAcross", 14, 16, 1, true},
                       OnePageChartCase{"NineTablesOf24SeatsFiveRowsAPair", 9, 24, 12, false},
                       OnePageChartCase{"FifteenTablesOf16SeatsFiveRowsAPair", 15, 16, 12, false},
+                      OnePageChartCase{"TwelveTablesOf30SeatsFiveRowsAPair", 12, 30, 12, false},
+                      OnePageChartCase{"TenTablesOf30SeatsInDesign11", 10, 30, 11, false},
                       OnePageChartCase{"ElevenTablesLinkedBothWaysWithTitlesOnTwoLines", 11, 10, 12,
                                        false, true}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });

@@ -76,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Fourteen tables of twelve seats, two linked down over two grid rows and one across
         // four, which leaves places beside a linked table free in reading order: its grid fills
         // them ("A chart of up to 15 tables prints its tables packed, in reading order").
-        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79}),
+        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79},
+        // A formal dinner's fifteen tables of 24 seats in the design of five rows a seat pair,
+        // which one page holds only with the empty rows between the seat lines lowered to little
+        // more than a hairline ("A chart that no page holds lowers the room between its seat
+        // lines").
+        ChartCase{"FifteenFormalDinnerTablesOf24SeatsFiveRowsAPair", 23, 100}),
     [](const ::testing::TestParamInfo<ChartCase>& c) { return std::string(c.param.label); });
 
 } // namespace
