@@ -81,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         // which one page holds only with the empty rows between the seat lines lowered to little
         // more than a hairline ("A chart that no page holds lowers the room between its seat
         // lines").
-        ChartCase{"FifteenFormalDinnerTablesOf24SeatsFiveRowsAPair", 23, 100}),
+        ChartCase{"FifteenFormalDinnerTablesOf24SeatsFiveRowsAPair", 23, 100},
+        // Seven tables of ten seats, two of them linked down over three grid rows, with titles of
+        // up to 24 characters that take three lines or more in their seat lines: no page holds
+        // the packed grid as the sheet's columns stand, one A3 page once they are a fifth wider
+        // ("A chart that no page holds widens its columns").
+        ChartCase{"SevenTablesTwoLinkedDownWithLongTitles", 23, 38}),
     [](const ::testing::TestParamInfo<ChartCase>& c) { return std::string(c.param.label); });
 
 } // namespace
