@@ -350,9 +350,10 @@ PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& 
     for (const PrintTable& t : tables)
         linkedDown = linkedDown || (t.isBuilt() && t.link().tablesStacked() > 1);
     if (!linkedDown)
-        return {columns, false};
+        return {columns, false, page};
     const auto [filled, filledPage] = chosenColumns(tables, room, gridHeight, true);
-    return filledPage < page ? PackedGrid{filled, true} : PackedGrid{columns, false};
+    return filledPage < page ? PackedGrid{filled, true, filledPage}
+                             : PackedGrid{columns, false, page};
 }
 
 int printPairRows(int designCode) {

@@ -10,6 +10,7 @@
 #include "xl/core/CellAddress.h"
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
@@ -167,6 +168,9 @@ int packedColumns(const std::vector<PrintTable>& tables, const PackingRoom& room
 struct PackedGrid {
     int columns = 1;
     bool fillsHoles = false;
+    // The first of the room's pages (the planner's, then the others in the room's order) that
+    // holds the grid at the readable scale; their count where none does.
+    std::size_t page = 0;
 };
 PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& room,
                       const PackedGridHeight& gridHeight = {});

@@ -40,6 +40,9 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +69,10 @@ constexpr double kHeaderLine = 1.5;
 // that print it largest and closes up.
 constexpr int kClosedUpTables = 15;
 // The height an empty row between a table's seat lines is lowered to where no page holds the chart.
-constexpr double kLoweredRow = 4.5;
+constexpr double kLoweredRow = 1.5;
+// How much wider a chart of one page's tables that no page holds may make its columns, in turn
+// (widenedWherePagesHoldIt).
+constexpr double kWiderColumns[] = {1.1, 1.2, 1.3, 1.4, 1.5};
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
@@ -912,6 +918,62 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
     return room;
 }
 
+// The sheet's columns from `first` to `last`, as runs of equal widths.
+struct ColumnRun {
+    int first = 1;
+    int last = 1;
+    double width = 0;
+};
+
+std::vector<ColumnRun> columnRuns(const xl::Worksheet& sheet, int first, int last) {
+    std::vector<ColumnRun> runs;
+    for (int c = first; c <= last; ++c) {
+        const double width = sheet.columnWidth(c);
+        if (!runs.empty() && runs.back().width == width && runs.back().last == c - 1)
+            runs.back().last = c;
+        else
+            runs.push_back({c, c, width});
+    }
+    return runs;
+}
+
+void setColumnRuns(xl::Worksheet& sheet, const std::vector<ColumnRun>& runs, double factor) {
+    for (const ColumnRun& run : runs)
+        sheet.columns(u"%1:%2"_s.arg(xl::columnLetters(run.first), xl::columnLetters(run.last)))
+            .setColumnWidth(run.width * factor);
+}
+
+// A chart of one page's tables whose packed grid no page holds at its readable sizes (tables of
+// many seats whose names or long titles take two lines or more in their seat lines, each line as
+// high as a name) widens the sheet's columns, by each of kWiderColumns in turn, and takes the
+// first widening at which a page holds the grid so packed: its lines then hold their texts on
+// fewer lines, and the page's width, which the grid's tall blocks left unused, carries them. The
+// columns stand as they did where no widening brings the grid onto a page.
+template <typename Packed>
+PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arrangement,
+                                   const ChartInputs& inputs, const xl::Rect& head,
+                                   const PackedGrid& asItStands, const Packed& packed) {
+    const seatblocks::BlockGeometry& g = inputs.geometry;
+    int sideBySide = 1;
+    for (const PrintTable& t : arrangement.tables)
+        if (t.isBuilt())
+            sideBySide += t.link().partsAcross();
+    const int last =
+        std::min(xl::kMaxColumns,
+                 std::max(head.right,
+                          g.blockOrigin({1, sideBySide, false}, 1, false, inputs.placement).column +
+                              g.columnPitch()));
+    const std::vector<ColumnRun> widths = columnRuns(sheet, head.left, last);
+    for (const double factor : kWiderColumns) {
+        setColumnRuns(sheet, widths, factor);
+        const auto [wider, pages] = packed();
+        if (wider.page < pages)
+            return wider;
+    }
+    setColumnRuns(sheet, widths, 1);
+    return asItStands;
+}
+
 // The chart prints its print blocks packed (packedPlaces), in their reading order: the printed
 // chart is a list of the tables, not the hall's floor, which the layout sheet draws. A chart of at
 // most the tables of one page packs them into the grid columns that print them largest; a larger
@@ -921,12 +983,21 @@ void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& ar
               ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
     PackedGrid grid;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
-        const PackingRoom room = packingRoom(sheet, inputs, options, head);
-        const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
-                              int(std::lround(room.readableScale * 100)));
-        grid = packedGrid(arrangement.tables, room,
-                          [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
-                              bool lowered) { return rows.gridHeight(places, zoom, lowered); });
+        // The grid packed as the sheet's columns stand, and the count of the pages it may take.
+        const auto packed = [&] {
+            const PackingRoom room = packingRoom(sheet, inputs, options, head);
+            const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
+                                  int(std::lround(room.readableScale * 100)));
+            const PackedGrid chosen =
+                packedGrid(arrangement.tables, room,
+                           [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
+                               bool lowered) { return rows.gridHeight(places, zoom, lowered); });
+            return std::pair(chosen, 1 + room.otherPages.size());
+        };
+        std::size_t pages = 0;
+        std::tie(grid, pages) = packed();
+        if (grid.page >= pages)
+            grid = widenedWherePagesHoldIt(sheet, arrangement, inputs, head, grid, packed);
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())

@@ -573,7 +573,15 @@ TEST(PackedGrid, TheGridFillsItsHolesOnlyWhereAnEarlierPageThenHoldsIt) {
         const PackedGrid grid = packedGrid(tables, room);
         EXPECT_EQ(grid.columns, c.grid.columns);
         EXPECT_EQ(grid.fillsHoles, c.grid.fillsHoles);
+        EXPECT_EQ(grid.page, 0U) << "the planner's page holds it";
     }
+    // The grid tells the first of the room's pages that holds it at the readable scale, or their
+    // count where none does (the grid then widens its columns, "A chart that no page holds widens
+    // its columns"): 200 × 300 at least, which a page of 150 × 150 does not hold.
+    const PackingRoom larger{100, 100, 0, 0, 200, 200, {{150, 150}, {400, 400}}, 1.0, {}, {}};
+    EXPECT_EQ(packedGrid(tables, larger).page, 2U);
+    const PackingRoom none{100, 100, 0, 0, 200, 200, {{150, 150}}, 1.0, {}, {}};
+    EXPECT_EQ(packedGrid(tables, none).page, 2U);
     // Without a table linked down there is no hole to fill.
     const std::vector<PrintTable> single{tableAt(1, 1, 1), tableAt(2, 1, 2)};
     EXPECT_FALSE(packedGrid(single, {100, 100, 0, 0, 200, 100, {}, 1.0, {}, {}}).fillsHoles);

@@ -604,6 +604,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePageChartCase{"FourteenTablesTheLastLinkedAcross", 14, 16, 1, true},
                       OnePageChartCase{"NineTablesOf24SeatsFiveRowsAPair", 9, 24, 12, false},
                       OnePageChartCase{"FifteenTablesOf16SeatsFiveRowsAPair", 15, 16, 12, false},
+                      OnePageChartCase{"TwelveTablesOf30SeatsFiveRowsAPair", 12, 30, 12, false},
+                      OnePageChartCase{"TenTablesOf30SeatsInDesign11", 10, 30, 11, false},
                       OnePageChartCase{"ElevenTablesLinkedBothWaysWithTitlesOnTwoLines", 11, 10, 12,
                                        false, true}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });
@@ -779,6 +781,67 @@ TEST_F(PrintSheetsTest, TheRunningOrderWindowWarnsOfAnEmptyFirstSlotAndOfThirtyE
     window.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+} // namespace
+} // namespace printsheets::testing
+namespace printsheets::testing {
+namespace {
+
+namespace n = binding::names;
+
+// Tables of many seats whose guests' names (four-kanji surnames) and titles (12 to 24 characters)
+// take two lines and more in their seat lines, a grid row holding `perRow` of them: no page up to
+// A3 holds the packed grid of the first two as the sheet's columns stand, and the columns widen
+// until one A3 page holds it; the eight tables of twelve seats one page holds as they stand keep
+// them (docs/decisions.md, "A chart that no page holds widens its columns").
+struct WideningCase {
+    const char* label;
+    int tables;
+    int seats;
+    int perRow;
+    bool widens;
+};
+
+void PrintTo(const WideningCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class LongTextsOnManyTables : public PrintFixture,
+                              public ::testing::WithParamInterface<WideningCase> {
+protected:
+    LongTextsOnManyTables()
+        : PrintFixture(event()) {}
+
+    static FixtureEvent event() {
+        std::vector<GridPlace> places;
+        for (int t = 0; t < GetParam().tables; ++t)
+            places.push_back({1 + 2 * (t / GetParam().perRow), 1 + 2 * (t % GetParam().perRow)});
+        return placedEvent(places, GetParam().seats, true);
+    }
+};
+
+TEST_P(LongTextsOnManyTables, TheColumnsWidenWhereOnlyThenOnePageHoldsTheChart) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    const QString area = chart.pageSetup().printArea();
+    EXPECT_FALSE(area.contains(u',')) << area.toStdString();
+    EXPECT_EQ(chart.pageSetup().paperSize(), xl::paper::kA3);
+    const double seatInput = sheet(n::kSekiji).columnWidth(3);
+    for (const int column : {3, 26, 80}) {
+        if (GetParam().widens)
+            EXPECT_GT(chart.columnWidth(column), seatInput * 1.05) << column;
+        else
+            EXPECT_DOUBLE_EQ(chart.columnWidth(column), seatInput) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, LongTextsOnManyTables,
+    ::testing::Values(WideningCase{"FifteenTablesOfTwelveSeatsFiveARow", 15, 12, 5, true},
+                      WideningCase{"TwelveTablesOfSixteenSeatsFourARow", 12, 16, 4, true},
+                      WideningCase{"EightTablesOfTwelveSeatsFourARow", 8, 12, 4, false}),
+    [](const ::testing::TestParamInfo<WideningCase>& c) { return std::string(c.param.label); });
 
 } // namespace
 } // namespace printsheets::testing

@@ -205,6 +205,27 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, 1}, {1, 3}, {1, 5}, {1, 7}, {1, 9}, {3, 2}, {3, 4}, {3, 6}, {3, 8}},
                      8,
                      false},
+        // Fifteen tables of long names and titles, five a grid row: one page holds them only
+        // once the sheet's columns widen (docs/decisions.md, "A chart that no page holds widens
+        // its columns"), where every name and word must still read.
+        OnePageChart{"FifteenTablesOfLongTextsOnWiderColumns",
+                     {{1, 1},
+                      {1, 3},
+                      {1, 5},
+                      {1, 7},
+                      {1, 9},
+                      {3, 1},
+                      {3, 3},
+                      {3, 5},
+                      {3, 7},
+                      {3, 9},
+                      {5, 1},
+                      {5, 3},
+                      {5, 5},
+                      {5, 7},
+                      {5, 9}},
+                     12,
+                     true},
         // Two pages: three tables far down and apart on the grid.
         OnePageChart{"ScatteredFarDownTheGrid", {{8, 5}, {11, 5}, {13, 7}}, 20, false},
         // Ten pages: tables of twelve seats one a row, down fourteen rows.

@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Fourteen tables of twelve seats, two linked down over two grid rows and one across
         // four, which leaves places beside a linked table free in reading order: its grid fills
         // them ("A chart of up to 15 tables prints its tables packed, in reading order").
-        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79}),
+        ChartCase{"FourteenTablesTwoLinkedDownOneAcrossFour", 23, 79},
+        // A formal dinner's fifteen tables of 24 seats in the design of five rows a seat pair,
+        // which one page holds only with the empty rows between the seat lines lowered to little
+        // more than a hairline ("A chart that no page holds lowers the room between its seat
+        // lines").
+        ChartCase{"FifteenFormalDinnerTablesOf24SeatsFiveRowsAPair", 23, 100},
+        // Seven tables of ten seats, two of them linked down over three grid rows, with titles of
+        // up to 24 characters that take three lines or more in their seat lines: no page holds
+        // the packed grid as the sheet's columns stand, one A3 page once they are a fifth wider
+        // ("A chart that no page holds widens its columns").
+        ChartCase{"SevenTablesTwoLinkedDownWithLongTitles", 23, 38}),
     [](const ::testing::TestParamInfo<ChartCase>& c) { return std::string(c.param.label); });
 
 } // namespace
