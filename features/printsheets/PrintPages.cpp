@@ -507,6 +507,60 @@ struct PartedPages {
     int partsOnly = 0; // pages holding no block across its whole width
 };
 
+// The strips of `made` (cut only where no span crosses) made as many strips cut where no span
+// crosses whose shortest is the longest such a parting allows: rows of blocks of one size that
+// leave one row to the last strip (3, 3, 3 and 1), which no shorter capacity shares out
+// (evenStrips), share it out (3, 3, 2, 2) instead; of partings as good, the one whose later strips
+// are the shorter. Strips that cut a span stay as they are.
+std::vector<std::pair<int, int>> balancedStrips(const std::vector<double>& sizes,
+                                                const std::vector<int>& crossed, double capacity,
+                                                std::vector<std::pair<int, int>> made) {
+    if (made.size() < 2 || forcedCuts(made, crossed) > 0)
+        return made;
+    const printing::CellLine line = printing::cellsOfSizes(0, sizes);
+    const auto lengthOfStrip = [&](const std::pair<int, int>& s) {
+        return line.span(s.first, s.second);
+    };
+    double shortest = capacity;
+    for (const auto& s : made)
+        shortest = std::min(shortest, lengthOfStrip(s));
+    // The places a strip may end before, and for each count of strips and each place, the longest
+    // shortest strip of the strips up to it (-1: none reaches it) and where the last of them began.
+    std::vector<int> cuts{0};
+    for (int i = 1; i < int(sizes.size()); ++i)
+        if (crossed[std::size_t(i)] == 0)
+            cuts.push_back(i);
+    cuts.push_back(int(sizes.size()));
+    const std::size_t places = cuts.size();
+    const std::size_t count = made.size();
+    std::vector<std::vector<double>> longest(count + 1, std::vector<double>(places, -1));
+    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(places, 0));
+    longest[0][0] = capacity;
+    for (std::size_t k = 1; k <= count; ++k)
+        for (std::size_t p = 1; p < places; ++p)
+            for (std::size_t q = p; q-- > 0;) {
+                const double length = line.span(cuts[q], cuts[p] - 1);
+                if (length > capacity)
+                    break;
+                if (longest[k - 1][q] < 0)
+                    continue;
+                const double shortestThere = std::min(longest[k - 1][q], length);
+                if (shortestThere > longest[k][p]) {
+                    longest[k][p] = shortestThere;
+                    from[k][p] = q;
+                }
+            }
+    if (longest[count][places - 1] <= shortest)
+        return made;
+    std::vector<std::pair<int, int>> balanced(count);
+    for (std::size_t k = count, p = places - 1; k > 0; --k) {
+        const std::size_t q = from[k][p];
+        balanced[k - 1] = {cuts[q], cuts[p] - 1};
+        p = q;
+    }
+    return balanced;
+}
+
 // The even strips of sizes already parted once by a parting, found again: the bands of a sheet
 // whose blocks repeat (tables of one size in rows and columns) ask for the strips of the same
 // sizes, crossings and capacity many times, each a search of 24 partings (narrowestStrips).
@@ -622,8 +676,10 @@ private:
                                               bool fillShort = false) const {
         if (!even_)
             return strips(sizes, crossed, capacity, false, fillShort);
-        return remembered_.find(sizes, crossed, capacity, fillShort,
-                                [&] { return evenStrips(sizes, crossed, capacity, fillShort); });
+        return remembered_.find(sizes, crossed, capacity, fillShort, [&] {
+            return balancedStrips(sizes, crossed, capacity,
+                                  evenStrips(sizes, crossed, capacity, fillShort));
+        });
     }
 
     // The strips of the rows from `first` to `last`, as indices of the area's rows.
@@ -723,12 +779,41 @@ private:
     }
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
-    // ways.
+    // ways; where a block across the cuts between their columns (a table linked across) keeps the
+    // columns from parting all the rows first, the rows from `first` to a band's first row, as far
+    // down as no such block stands in them, may part so, the rows below parted anew.
     Pages part(int first, int last) const {
-        Pages rows = rowsFirst(first, last);
-        if (std::optional<Pages> columns = columnsFirst(first, last); columns && *columns < rows)
-            return std::move(*columns);
-        return rows;
+        if (const auto it = parted_.find({first, last}); it != parted_.end())
+            return it->second;
+        Pages best = rowsFirst(first, last);
+        if (std::optional<Pages> columns = columnsFirst(first, last)) {
+            if (*columns < best)
+                best = std::move(*columns);
+        } else if (rows_.span(first, last) > pageHeight_ && band(first, last).cutsABlock) {
+            for (const auto& [bandTop, bandBottom] : rowStrips(first, last, rowCrossed_)) {
+                if (bandTop == first)
+                    continue;
+                if (band(first, bandTop - 1).cutsABlock)
+                    break;
+                std::optional<Pages> above = columnsFirst(first, bandTop - 1);
+                if (!above)
+                    continue;
+                append(*above, part(bandTop, last));
+                if (*above < best)
+                    best = std::move(*above);
+            }
+        }
+        parted_.emplace(std::pair(first, last), best);
+        return best;
+    }
+
+    // The pages of `below` after those of `pages`.
+    static void append(Pages& pages, const Pages& below) {
+        pages.rects.insert(pages.rects.end(), below.rects.begin(), below.rects.end());
+        pages.cut += below.cut;
+        pages.cutEdges += below.cutEdges;
+        pages.sparse += below.sparse;
+        pages.partsOnly += below.partsOnly;
     }
 
     // The bands of rows, each parted into pages between columns no block of it crosses. A band
@@ -749,12 +834,7 @@ private:
                         split = r;
                 if (split > 0) {
                     addBand(pages, firstRow, split - 1, band(firstRow, split - 1));
-                    Pages rest = part(split, last);
-                    pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
-                    pages.cut += rest.cut;
-                    pages.cutEdges += rest.cutEdges;
-                    pages.sparse += rest.sparse;
-                    pages.partsOnly += rest.partsOnly;
+                    append(pages, part(split, last));
                     return pages;
                 }
             }
@@ -818,6 +898,7 @@ private:
     printing::CellLine columns_; // its columns likewise
     std::vector<int> rowCrossed_;
     mutable RememberedStrips remembered_;
+    mutable std::map<std::pair<int, int>, Pages> parted_; // part's, by its first and last rows
 };
 
 PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,

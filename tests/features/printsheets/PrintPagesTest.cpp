@@ -162,6 +162,37 @@ std::vector<int> pagesHolding(const PagePlan& plan, const std::vector<xl::Rect>&
     return holding;
 }
 
+// 21 blocks of four rows (or columns) one after the other on pages of 20: filled one after the
+// other, and even at any shorter page that keeps them five, the pages held five blocks each and
+// the last one block, a fifth of a page. The pages, as many, share the blocks out (5, 4, 4, 4, 4).
+TEST(PlanPages, TheLastPageOfRowsOrColumnsOfBlocksIsNoSliver) {
+    std::vector<xl::Rect> down, across;
+    for (int k = 0; k < 21; ++k) {
+        down.push_back({1 + 4 * k, 1, 4 + 4 * k, 1});
+        across.push_back({1, 1 + 4 * k, 1, 4 + 4 * k});
+    }
+    const auto pagesOf = [](const std::vector<int>& blocks, bool columns) {
+        std::vector<xl::Rect> pages;
+        int first = 1;
+        for (const int n : blocks) {
+            const int last = first + 4 * n - 1;
+            pages.push_back(columns ? xl::Rect{1, first, 1, last} : xl::Rect{first, 1, last, 1});
+            first = last + 1;
+        }
+        return pages;
+    };
+    PageInputs rows = grid(84, 1, down, 100);
+    rows.papers = {{xl::paper::kA4, 100, 1000}};
+    PageInputs columns = grid(1, 84, across, 100);
+    columns.papers = {{xl::paper::kA4, 2000, 50}};
+    for (PageInputs* in : {&rows, &columns}) {
+        const bool byColumns = in == &columns;
+        const PagePlan plan = planPages(*in);
+        EXPECT_EQ(plan.pages, pagesOf({5, 4, 4, 4, 4}, byColumns)) << "by columns: " << byColumns;
+        EXPECT_EQ(pagesHolding(plan, in->blocks), std::vector<int>(21, 1));
+    }
+}
+
 // A grid of four columns of blocks, each of four rows of blocks five rows high a row apart, with a
 // drawing of two rows below the last block of the third column: 26 rows on pages of 24 rows and
 // three columns. Bands of rows put the drawing alone on a fifth page, two rows of 24; the runs of
