@@ -669,6 +669,7 @@ private:
         std::vector<std::pair<int, int>> columns;
         int forced = 0; // blocks wider than a page its pages cut
         bool cutsABlock = false;
+        std::optional<xl::Rect> firstCut; // the highest such block
     };
 
     std::vector<std::pair<int, int>> stripsOf(const std::vector<double>& sizes,
@@ -718,10 +719,14 @@ private:
         }
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
             const int edge = area_.left + b.columns[i].first;
-            for (const xl::Rect& block : b.blocks)
-                b.cutsABlock |=
-                    block.left < edge && block.right >= edge &&
-                    columns_.span(block.left - area_.left, block.right - area_.left) <= pageWidth_;
+            for (const xl::Rect& block : b.blocks) {
+                if (block.left >= edge || block.right < edge ||
+                    columns_.span(block.left - area_.left, block.right - area_.left) > pageWidth_)
+                    continue;
+                b.cutsABlock = true;
+                if (!b.firstCut || block.top < b.firstCut->top)
+                    b.firstCut = block;
+            }
         }
         return b;
     }
@@ -779,29 +784,38 @@ private:
     }
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
-    // ways; where a block across the cuts between their columns (a table linked across) keeps the
-    // columns from parting all the rows first, the rows from `first` to a band's first row, as far
-    // down as no such block stands in them, may part so, the rows below parted anew.
+    // ways. Where a block across the cuts between their columns (a table linked across) keeps the
+    // columns from parting all the rows first, the rows above the highest such block may still
+    // part so, and the rows from `first` down to the block's bottom may be parted on their own;
+    // the rows below each parted anew.
     Pages part(int first, int last) const {
         if (const auto it = parted_.find({first, last}); it != parted_.end())
             return it->second;
         Pages best = rowsFirst(first, last);
+        const auto consider = [&](Pages above, int below) {
+            append(above, part(below, last));
+            if (above < best)
+                best = std::move(above);
+        };
         if (std::optional<Pages> columns = columnsFirst(first, last)) {
             if (*columns < best)
                 best = std::move(*columns);
-        } else if (rows_.span(first, last) > pageHeight_ && band(first, last).cutsABlock) {
-            for (const auto& [bandTop, bandBottom] : rowStrips(first, last, rowCrossed_)) {
-                if (bandTop == first)
-                    continue;
-                if (band(first, bandTop - 1).cutsABlock)
-                    break;
-                std::optional<Pages> above = columnsFirst(first, bandTop - 1);
-                if (!above)
-                    continue;
-                append(*above, part(bandTop, last));
-                if (*above < best)
-                    best = std::move(*above);
-            }
+        } else if (const Band across = band(first, last);
+                   rows_.span(first, last) > pageHeight_ && across.firstCut) {
+            const int top = across.firstCut->top - area_.top;
+            const int bottom = across.firstCut->bottom - area_.top;
+            // The last clean cut above the block, and the first below it.
+            int upper = std::min(top, last);
+            while (upper > first && rowCrossed_[std::size_t(upper)] > 0)
+                --upper;
+            int lower = bottom + 1;
+            while (lower <= last && rowCrossed_[std::size_t(lower)] > 0)
+                ++lower;
+            if (upper > first)
+                if (std::optional<Pages> above = columnsFirst(first, upper - 1))
+                    consider(std::move(*above), upper);
+            if (lower <= last && lower > first)
+                consider(rowsFirst(first, lower - 1), lower);
         }
         parted_.emplace(std::pair(first, last), best);
         return best;

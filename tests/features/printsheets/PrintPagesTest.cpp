@@ -225,6 +225,26 @@ TEST(PlanPages, ColumnsPartedDownOnTheirOwnWhereBandsLeaveAPageUnderAQuarterUsed
     EXPECT_EQ(planPages(in).pages, columns);
 }
 
+// Two runs of columns (1-2 and 4-5) whose blocks stand at rows no cut between rows clears in both,
+// over a block across the gap between them (a table linked across, columns 2-4, rows 16-17), on
+// pages of ten rows and three columns. The block across keeps the columns from parting all the
+// rows first, and bands of rows cut a block of the runs; the rows above it part by columns, each
+// run down on its own, and no page edge cuts a block.
+TEST(PlanPages, RowsAboveABlockAcrossTheColumnCutsPartByColumnsFirst) {
+    const std::vector<xl::Rect> blocks{
+        {1, 1, 4, 2},   {6, 1, 9, 2},  {11, 1, 14, 2}, // the first run
+        {1, 4, 7, 5},   {9, 4, 14, 5},                 // the second
+        {16, 2, 17, 4},                                // the block across
+    };
+    PageInputs in = grid(17, 5, blocks, 100);
+    in.papers = {{xl::paper::kA4, 300, 500}};
+    const PagePlan plan = planPages(in);
+    EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1));
+    const std::vector<xl::Rect> expected{
+        {1, 1, 9, 2}, {1, 4, 7, 5}, {9, 4, 14, 5}, {11, 1, 14, 2}, {16, 2, 17, 4}};
+    EXPECT_EQ(plan.pages, expected);
+}
+
 // Blocks taller than a page: each page edge through them stands where no other block (a table's
 // drawing beside its seat lines) crosses, and the last page takes its share of the rows rather
 // than the few left over.
