@@ -785,9 +785,9 @@ private:
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
     // ways. Where a block across the cuts between their columns (a table linked across) keeps the
-    // columns from parting all the rows first, the rows above the highest such block may still
-    // part so, and the rows from `first` down to the block's bottom may be parted on their own;
-    // the rows below each parted anew.
+    // columns from parting all the rows first, the rows above the highest such block (or above the
+    // band of rows it stands in) may still part so, and the rows from `first` down to the block's
+    // bottom may be parted on their own; the rows below each parted anew.
     Pages part(int first, int last) const {
         if (const auto it = parted_.find({first, last}); it != parted_.end())
             return it->second;
@@ -811,9 +811,19 @@ private:
             int lower = bottom + 1;
             while (lower <= last && rowCrossed_[std::size_t(lower)] > 0)
                 ++lower;
-            if (upper > first)
-                if (std::optional<Pages> above = columnsFirst(first, upper - 1))
-                    consider(std::move(*above), upper);
+            // The first row of the band of rows that holds the block's first.
+            int bandTop = first;
+            for (const auto& [stripTop, stripBottom] : rowStrips(first, last, rowCrossed_))
+                if (stripTop <= top && rowCrossed_[std::size_t(stripTop)] == 0)
+                    bandTop = stripTop;
+            const auto columnsAbove = [&](int cut) {
+                if (cut > first)
+                    if (std::optional<Pages> above = columnsFirst(first, cut - 1))
+                        consider(std::move(*above), cut);
+            };
+            columnsAbove(upper);
+            if (bandTop < upper)
+                columnsAbove(bandTop);
             if (lower <= last && lower > first)
                 consider(rowsFirst(first, lower - 1), lower);
         }
