@@ -66,6 +66,33 @@ TEST_P(GeneratedChartPages, TheChartOfUpTo15TablesTakesOnePageUpToA3) {
         << setup.paperSize();
 }
 
+// A 39-table wedding whose six linked tables, in its last rows, cross the cuts between the runs of
+// columns: its rows above them are parted by columns, each run down on its own, and the chart
+// takes 11 pages, not the 13 of bands of rows across the whole sheet (two of them one grid row
+// beside the heading's page). Its chart's page plan only: no LibreOffice run.
+TEST(GeneratedChartPlan, RowsAboveTablesLinkedAcrossPartByColumnsFirst) {
+    const printdemos::GeneratedEvent generated = printdemos::generatedEvent(23, 20);
+    SCOPED_TRACE(generated.description.toStdString());
+    const printdemos::PrintDemo& demo = generated.demo;
+    ASSERT_TRUE(demo.plan);
+    const benchmarks::LargeGridEvent plan = demo.plan();
+    ASSERT_EQ(int(plan.event.tables.size()), 39);
+
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(u"event.xlsx"_s);
+    benchmarks::writeEventFromMaster(plan.event, file)->edited().save();
+    const auto session = sessionOn(file);
+    if (demo.seatSheetDesign)
+        benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
+    const QString reports = QDir(folder.path()).filePath(u"reports"_s);
+    QDir().mkpath(reports);
+    printdemos::makePrintedSheets(*session, demo.road, reports);
+
+    xl::Worksheet& chart = *session->edited().sheet(binding::names::kPrintSekiji.toString());
+    const QStringList pages = chart.pageSetup().printArea().split(u',', Qt::SkipEmptyParts);
+    EXPECT_LE(pages.size(), 11) << pages.join(u' ').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Events, GeneratedChartPages,
     ::testing::Values(
