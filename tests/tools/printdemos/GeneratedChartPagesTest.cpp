@@ -11,6 +11,7 @@
 #include "tools/printdemos/GeneratedEvents.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -69,7 +70,8 @@ TEST_P(GeneratedChartPages, TheChartOfUpTo15TablesTakesOnePageUpToA3) {
 // A 39-table wedding whose six linked tables, in its last rows, cross the cuts between the runs of
 // columns: its rows above them are parted by columns, each run down on its own, and the chart
 // takes 11 pages, not the 13 of bands of rows across the whole sheet (two of them one grid row
-// beside the heading's page). Its chart's page plan only: no LibreOffice run.
+// beside the heading's page), and the drawing of a table linked across shares its table's page.
+// Its chart's page plan only: no LibreOffice run.
 TEST(GeneratedChartPlan, RowsAboveTablesLinkedAcrossPartByColumnsFirst) {
     const printdemos::GeneratedEvent generated = printdemos::generatedEvent(23, 20);
     SCOPED_TRACE(generated.description.toStdString());
@@ -91,6 +93,10 @@ TEST(GeneratedChartPlan, RowsAboveTablesLinkedAcrossPartByColumnsFirst) {
     xl::Worksheet& chart = *session->edited().sheet(binding::names::kPrintSekiji.toString());
     const QStringList pages = chart.pageSetup().printArea().split(u',', Qt::SkipEmptyParts);
     EXPECT_LE(pages.size(), 11) << pages.join(u' ').toStdString();
+    // A table of eight seats takes 14 rows: a page of fewer would hold only the rows of a linked
+    // table's drawing, which stands below its parts and shares their page.
+    for (const QString& page : pages)
+        EXPECT_GE(chart.range(page).rect().rowCount(), 14) << page.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
