@@ -618,12 +618,16 @@ private:
 class Parting {
 public:
     // With `fillShort`, a band of rows under a quarter of a page above blocks taller than a page
-    // takes the page's full height (strips).
-    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort)
+    // takes the page's full height (strips). With `sharesOut`, even strips are shared out further
+    // (balancedStrips) and the rows above a block across the columns' cuts may part by columns
+    // (part).
+    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort,
+            bool sharesOut)
         : in_(in)
         , area_(in.area)
         , even_(even)
         , fillShort_(fillShort)
+        , sharesOut_(sharesOut)
         , rows_(printing::cellsOfSizes(0, in.rowHeights))
         , columns_(printing::cellsOfSizes(0, in.columnWidths)) {
         zoom_ = std::clamp(in.readableZoom, 10, 100);
@@ -678,8 +682,8 @@ private:
         if (!even_)
             return strips(sizes, crossed, capacity, false, fillShort);
         return remembered_.find(sizes, crossed, capacity, fillShort, [&] {
-            return balancedStrips(sizes, crossed, capacity,
-                                  evenStrips(sizes, crossed, capacity, fillShort));
+            std::vector<std::pair<int, int>> even = evenStrips(sizes, crossed, capacity, fillShort);
+            return sharesOut_ ? balancedStrips(sizes, crossed, capacity, std::move(even)) : even;
         });
     }
 
@@ -800,7 +804,7 @@ private:
         if (std::optional<Pages> columns = columnsFirst(first, last)) {
             if (*columns < best)
                 best = std::move(*columns);
-        } else if (const Band across = band(first, last);
+        } else if (const Band across = sharesOut_ ? band(first, last) : Band{};
                    rows_.span(first, last) > pageHeight_ && across.firstCut) {
             const int top = across.firstCut->top - area_.top;
             const int bottom = across.firstCut->bottom - area_.top;
@@ -915,6 +919,7 @@ private:
     const xl::Rect& area_;
     bool even_ = false;
     bool fillShort_ = false;
+    bool sharesOut_ = false;
     int zoom_ = 100;
     double pageWidth_ = 0;
     double pageHeight_ = 0;
@@ -925,9 +930,9 @@ private:
     mutable std::map<std::pair<int, int>, Pages> parted_; // part's, by its first and last rows
 };
 
-PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
-                    bool fillShort = false) {
-    return Parting(in, paper, even, fillShort).pages(paper);
+PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort,
+                    bool sharesOut) {
+    return Parting(in, paper, even, fillShort, sharesOut).pages(paper);
 }
 
 // A page that carries little (under a quarter of a page's length or width), joined with another
@@ -1019,39 +1024,48 @@ PagePlan planPages(const PageInputs& in) {
     // as many with more holding no block across its whole width (a heading's last columns);
     // the same with short bands above blocks taller than a page filling their pages, where that
     // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
-    const auto parting = [&](const PrintablePaper& paper) {
-        const auto chosen = [&](bool fillShort) {
-            PartedPages even = pagesOn(in, paper, true, fillShort);
-            PartedPages greedy = pagesOn(in, paper, false, fillShort);
-            const auto rank = [](const PartedPages& p) {
-                return std::pair(p.plan.pages.size(), p.partsOnly);
+    const auto planned = [&](bool sharesOut) {
+        const auto parting = [&](const PrintablePaper& paper) {
+            const auto chosen = [&](bool fillShort) {
+                PartedPages even = pagesOn(in, paper, true, fillShort, sharesOut);
+                PartedPages greedy = pagesOn(in, paper, false, fillShort, sharesOut);
+                const auto rank = [](const PartedPages& p) {
+                    return std::pair(p.plan.pages.size(), p.partsOnly);
+                };
+                return rank(even) <= rank(greedy) ? even : greedy;
             };
-            return rank(even) <= rank(greedy) ? even : greedy;
+            PartedPages plain = chosen(false);
+            PartedPages filled = chosen(true);
+            const bool better = filled.cut <= plain.cut &&
+                                filled.plan.pages.size() <= plain.plan.pages.size() &&
+                                filled.sparse < plain.sparse;
+            return better ? filled : plain;
         };
-        PartedPages plain = chosen(false);
-        PartedPages filled = chosen(true);
-        const bool better = filled.cut <= plain.cut &&
-                            filled.plan.pages.size() <= plain.plan.pages.size() &&
-                            filled.sparse < plain.sparse;
-        return better ? filled : plain;
+        PartedPages parted = parting(in.papers.front());
+        // Blocks taller than the planner's page print whole, where they can, on its paper turned.
+        const auto turned = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+            return p.turned && p.size == in.papers.front().size;
+        });
+        if (parted.cutBlocks > 0 && turned != in.papers.end()) {
+            PartedPages other = parting(*turned);
+            if (other.cutBlocks < parted.cutBlocks &&
+                other.plan.pages.size() <= parted.plan.pages.size())
+                parted = std::move(other);
+        }
+        const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+            return p.size == parted.plan.paper && p.turned == parted.plan.turned;
+        });
+        if (in.joinsPages)
+            joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
+        return parted;
     };
-    PartedPages parted = parting(in.papers.front());
-    // Blocks taller than the planner's page print whole, where they can, on its paper turned.
-    const auto turned = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
-        return p.turned && p.size == in.papers.front().size;
-    });
-    if (parted.cutBlocks > 0 && turned != in.papers.end()) {
-        PartedPages other = parting(*turned);
-        if (other.cutBlocks < parted.cutBlocks &&
-            other.plan.pages.size() <= parted.plan.pages.size())
-            parted = std::move(other);
-    }
-    const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
-        return p.size == parted.plan.paper && p.turned == parted.plan.turned;
-    });
-    if (in.joinsPages)
-        joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
-    return parted.plan;
+    // The strips shared out and the rows above a block across parted by columns, where that
+    // takes no more pages, once joined, and cuts no more blocks than the parting without them.
+    PartedPages sharedOut = planned(true);
+    PartedPages plain = planned(false);
+    if (sharedOut.cut <= plain.cut && sharedOut.plan.pages.size() <= plain.plan.pages.size())
+        return sharedOut.plan;
+    return plain.plan;
 }
 
 std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,
