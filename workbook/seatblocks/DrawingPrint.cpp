@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -213,6 +214,176 @@ std::vector<xl::Rect> columnsFirstPackedPages(const std::vector<xl::Rect>& piece
     return pages;
 }
 
+// A page under this share of its paper reads as little used.
+constexpr double kLeastPaperShare = 0.25;
+// The most parts of a drawing that cutPages weighs before it gives up (a part is the rectangle
+// around some of the pieces): a few thousand for the largest plans.
+constexpr std::size_t kMostCutParts = 20000;
+
+// The pages of `pieces` cut by lines that cross no piece, each part cut again until one page
+// holds it: of all such cuttings, the one of the fewest pages, then of the fewest pages under a
+// quarter of their paper (`paperShare`), then whose least-used page takes the most paper, so that
+// a wide drawing's last strip of columns does not hold one column of tables where the strips
+// could share them out. The pages in reading order (by their tops, then their lefts); nothing
+// where some part can be neither cut nor held by a page, or where there are too many parts to
+// weigh.
+class CutPlanner {
+public:
+    CutPlanner(const std::vector<xl::Rect>& pieces, std::function<bool(const xl::Rect&)> fits,
+               std::function<double(const xl::Rect&)> paperShare)
+        : pieces_(pieces)
+        , fits_(std::move(fits))
+        , paperShare_(std::move(paperShare)) {}
+
+    std::optional<std::vector<xl::Rect>> pages() {
+        std::vector<std::size_t> all(pieces_.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = i;
+        if (all.empty() || !solve(all).cost.held || tooMany_)
+            return std::nullopt;
+        std::vector<xl::Rect> pages;
+        collect(all, pages);
+        std::sort(pages.begin(), pages.end(), [](const xl::Rect& a, const xl::Rect& b) {
+            return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+        });
+        return pages;
+    }
+
+private:
+    struct Cost {
+        bool held = false; // every piece whole on a page
+        int pages = 0;
+        int littleUsed = 0;
+        double least = 0; // the share of its paper the least-used page takes
+
+        bool betterThan(const Cost& other) const {
+            if (held != other.held)
+                return held;
+            if (pages != other.pages)
+                return pages < other.pages;
+            if (littleUsed != other.littleUsed)
+                return littleUsed < other.littleUsed;
+            return least > other.least;
+        }
+        Cost with(const Cost& other) const {
+            return {held && other.held, pages + other.pages, littleUsed + other.littleUsed,
+                    std::min(least, other.least)};
+        }
+    };
+    enum class Cut { None, Rows, Columns };
+    struct Choice {
+        Cost cost;
+        Cut cut = Cut::None;
+        std::size_t after = 0; // how many of the part's pieces, sorted along the cut, go first
+    };
+
+    xl::Rect around(const std::vector<std::size_t>& part) const {
+        xl::Rect r = pieces_[part.front()];
+        for (std::size_t i : part)
+            r = r.united(pieces_[i]);
+        return r;
+    }
+    static std::array<int, 4> keyOf(const xl::Rect& r) {
+        return {r.top, r.left, r.bottom, r.right};
+    }
+    // The part's pieces in the order a cut across `cut` parts them.
+    std::vector<std::size_t> sortedFor(std::vector<std::size_t> part, Cut cut) const {
+        std::sort(part.begin(), part.end(), [&](std::size_t a, std::size_t b) {
+            return cut == Cut::Rows ? pieces_[a].top < pieces_[b].top
+                                    : pieces_[a].left < pieces_[b].left;
+        });
+        return part;
+    }
+
+    // The best way to print `part`: a page of its own where one holds it, else the best cut.
+    // A part cut by lines is the set of the pieces inside the rectangle around it, which names it.
+    Choice solve(const std::vector<std::size_t>& part) {
+        const xl::Rect box = around(part);
+        if (const auto known = choices_.find(keyOf(box)); known != choices_.end())
+            return known->second;
+        Choice best;
+        if (fits_(box)) {
+            const double share = paperShare_(box);
+            best.cost = {true, 1, share < kLeastPaperShare ? 1 : 0, share};
+        } else if (choices_.size() >= kMostCutParts) {
+            tooMany_ = true;
+        } else {
+            for (const Cut cut : {Cut::Rows, Cut::Columns}) {
+                const std::vector<std::size_t> sorted = sortedFor(part, cut);
+                int reach = 0; // the last cell the pieces before the next one reach
+                for (std::size_t k = 0; k + 1 < sorted.size() && !tooMany_; ++k) {
+                    const xl::Rect& p = pieces_[sorted[k]];
+                    reach = std::max(reach, cut == Cut::Rows ? p.bottom : p.right);
+                    const xl::Rect& next = pieces_[sorted[k + 1]];
+                    if (reach >= (cut == Cut::Rows ? next.top : next.left))
+                        continue;
+                    const Cost cost =
+                        solve({sorted.begin(), sorted.begin() + std::ptrdiff_t(k) + 1})
+                            .cost.with(
+                                solve({sorted.begin() + std::ptrdiff_t(k) + 1, sorted.end()}).cost);
+                    if (best.cut == Cut::None || cost.betterThan(best.cost))
+                        best = {cost, cut, k + 1};
+                }
+            }
+        }
+        choices_[keyOf(box)] = best;
+        return best;
+    }
+
+    void collect(const std::vector<std::size_t>& part, std::vector<xl::Rect>& pages) const {
+        const Choice& choice = choices_.at(keyOf(around(part)));
+        if (choice.cut == Cut::None) {
+            pages.push_back(around(part));
+            return;
+        }
+        const std::vector<std::size_t> sorted = sortedFor(part, choice.cut);
+        const auto middle = sorted.begin() + std::ptrdiff_t(choice.after);
+        collect({sorted.begin(), middle}, pages);
+        collect({middle, sorted.end()}, pages);
+    }
+
+    const std::vector<xl::Rect>& pieces_;
+    std::function<bool(const xl::Rect&)> fits_;
+    std::function<double(const xl::Rect&)> paperShare_;
+    std::map<std::array<int, 4>, Choice> choices_;
+    bool tooMany_ = false;
+};
+
+// How the pages of a print at `scale` take their paper.
+struct PaperMeasure {
+    const CellLine& columns;
+    const CellLine& rows;
+    const PrintedPaper& paper;
+    int scale;
+
+    // Whether one page holds the cells of `r`.
+    bool fits(const xl::Rect& r) const {
+        return columns.span(r.left, r.right) <= paper.page.width * 100 / scale &&
+               rows.span(r.top, r.bottom) <= printing::rowsPerPage(paper.page.height, scale);
+    }
+    // Where the cells of `r` stand on their paper.
+    PaperUse use(const xl::Rect& r) const {
+        const double wide = columns.span(r.left, r.right) * scale / 100 / paper.width;
+        const double high = rows.span(r.top, r.bottom) * scale / 100 / paper.height;
+        const double top = paper.topMargin / paper.height;
+        return PaperUse{wide * high, top, top + high};
+    }
+    // The pages of `printed` little used where the page before has room for them (sparePages).
+    int spare(const std::vector<xl::Rect>& printed) const {
+        std::vector<PaperUse> uses;
+        for (const xl::Rect& r : printed)
+            uses.push_back(use(r));
+        return sparePages(uses);
+    }
+    // The share of its paper that the least-used page of `printed` takes.
+    double least(const std::vector<xl::Rect>& printed) const {
+        double least = 1;
+        for (const xl::Rect& r : printed)
+            least = std::min(least, use(r).span);
+        return least;
+    }
+};
+
 // The pages down parted first; then each row of pages across by the pieces it holds, so that
 // the head rows and the rows of tables each part their own columns.
 Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
@@ -255,9 +426,9 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // Pages gathered around their pieces wherever these stand, where they print every piece
     // whole and take no more pages, or where the rows and columns parted one after the other cut
     // a piece.
+    const PaperMeasure measure{columns, rows, paper, scale};
     const auto fits = [&](const xl::Rect& r) {
-        return columns.span(r.left, r.right) <= pageWidth &&
-               rows.span(r.top, r.bottom) <= pageHeight;
+        return measure.fits(r);
     };
     // Gathered from the highest piece, and from the leftmost: a floor plan's tables may stand
     // nearer each other down its columns than across its rows.
@@ -275,23 +446,11 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     // Where a page's cells take a little of its paper, it is shared with a page near it where
     // one page holds both, or the two are parted anew (PagePacking.h): a last row or column of
     // tables does not stand alone on a page the one before had room for.
-    const auto onPaper = [&](const xl::Rect& r) {
-        const double wide = columns.span(r.left, r.right) * scale / 100 / paper.width;
-        const double high = rows.span(r.top, r.bottom) * scale / 100 / paper.height;
-        const double top = paper.topMargin / paper.height;
-        return PaperUse{wide * high, top, top + high};
-    };
-    const auto spareOf = [&](const std::vector<xl::Rect>& printed) {
-        std::vector<PaperUse> uses;
-        for (const xl::Rect& r : printed)
-            uses.push_back(onPaper(r));
-        return sparePages(uses);
-    };
-    pages.spare = spareOf(pages.printing);
+    pages.spare = measure.spare(pages.printing);
     if (pages.spare > 0 && printsEveryPieceWholeOnce(pages.printing, pieces)) {
         std::vector<xl::Rect> balanced = balancedPages(
-            pages.printing, pieces, fits, [&](const xl::Rect& r) { return onPaper(r).span; });
-        const int spare = spareOf(balanced);
+            pages.printing, pieces, fits, [&](const xl::Rect& r) { return measure.use(r).span; });
+        const int spare = measure.spare(balanced);
         if (printsEveryPieceWholeOnce(balanced, pieces) &&
             (balanced.size() < pages.printing.size() ||
              (balanced.size() == pages.printing.size() && spare < pages.spare))) {
@@ -301,6 +460,32 @@ Pages pagesAt(int scale, const CellLine& columns, const CellLine& rows,
     }
     pages.whole = printsEveryPieceWholeOnce(pages.printing, pieces);
     return pages;
+}
+
+// `pages` cut anew through the drawing by lines between its pieces (CutPlanner), where they are
+// still little used and the cut pages print every piece whole on no more pages, leaving fewer of
+// them little used, or as many whose least-used page takes more of its paper.
+void cutAnew(Pages& pages, const std::vector<xl::Rect>& pieces, const PaperMeasure& measure) {
+    if (pages.spare == 0 && measure.least(pages.printing) >= kLeastPaperShare)
+        return;
+    std::optional<std::vector<xl::Rect>> cut =
+        CutPlanner(
+            pieces, [&](const xl::Rect& r) { return measure.fits(r); },
+            [&](const xl::Rect& r) { return measure.use(r).span; })
+            .pages();
+    if (!cut || !printsEveryPieceWholeOnce(*cut, pieces))
+        return;
+    const int spare = measure.spare(*cut);
+    const bool better =
+        !pages.whole || cut->size() < pages.printing.size() ||
+        (cut->size() == pages.printing.size() &&
+         (spare < pages.spare ||
+          (spare == pages.spare && measure.least(*cut) > measure.least(pages.printing))));
+    if (better) {
+        pages.printing = std::move(*cut);
+        pages.spare = spare;
+        pages.whole = true;
+    }
 }
 
 // Whether a shape puts ink on the paper: a fill, an outline, a picture or a text that is not
@@ -544,6 +729,7 @@ void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, 
             if (best.printing.empty() || pages.atLeastAsGoodAs(best))
                 best = std::move(pages);
         }
+        cutAnew(best, pieces, {columns, rows, printed, best.scale});
         return best;
     };
     Pages best = fewestPages(paperIn(own));

@@ -41,9 +41,13 @@ std::optional<double> smallestShapeText(const xl::Worksheet& sheet);
 //   holds such a parting (else where the fewest pieces are crossed), a page down starting at the
 //   next piece, or, where they print every piece whole on no more pages or the partings cut one,
 //   the pages gathered around their pieces (PagePacking.h), from the highest piece or from the
-//   leftmost, whichever takes fewer pages; the print area becomes the list of
-//   the pages that print a piece (where that list would be too long for a name's formula, one
-//   area broken into its pages by manual breaks).
+//   leftmost, whichever takes fewer pages; where pages are still little used, the pages cut
+//   through the drawing by lines between its pieces (each part cut again until a page holds it)
+//   where they take no more pages and leave fewer little used, or as many whose least-used page
+//   takes more of its paper (a wide drawing's strips of columns sharing its tables out), at the
+//   scale so chosen; the print area becomes the list of the pages that print a piece (where that
+//   list would be too long for a name's formula, one area broken into its pages by manual
+//   breaks).
 // Columns are counted kWiderColumns wider, as another application prints them. Without pieces the
 // sheet prints its used area on one page.
 void fitDrawingPrint(xl::Worksheet& sheet, const std::vector<xl::Rect>& pieces, int readableScale,

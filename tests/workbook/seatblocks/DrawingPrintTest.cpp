@@ -434,6 +434,97 @@ TEST_F(DrawingPrintTest, ALastRowOfTablesDoesNotStandAloneOnAPageThePageBeforeHa
     EXPECT_EQ(sparePages(uses), 0) << setup.printArea().toStdString();
 }
 
+// How a test's print takes its paper: each page's cells (the columns as wide as another
+// application prints them) as shares of the paper, in print order.
+std::vector<PaperUse> paperUses(xl::Worksheet& sheet, const std::vector<xl::Rect>& pages) {
+    const xl::PageSetup setup = sheet.pageSetup();
+    const std::optional<printing::PaperSides> paper = printing::paperSides(setup.paperSize());
+    const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
+    const double paperWidth = landscape ? paper->longSide : paper->shortSide;
+    const double paperHeight = landscape ? paper->shortSide : paper->longSide;
+    const double scale = setup.zoom().value_or(100) / 100.0;
+    std::vector<PaperUse> uses;
+    for (const xl::Rect& p : pages) {
+        double width = 0, height = 0;
+        for (int c = p.left; c <= p.right; ++c)
+            width += printing::printedColumnWidth(sheet, c);
+        for (int r = p.top; r <= p.bottom; ++r)
+            height += sheet.rowHeight(r);
+        const double down = height * scale / paperHeight;
+        const double top = setup.topMargin() / paperHeight;
+        uses.push_back({width * scale / paperWidth * down, top, top + down});
+    }
+    return uses;
+}
+
+// Each of `pieces` printed whole on exactly one of `pages` and on no other in part.
+void expectEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
+                               const std::vector<xl::Rect>& pieces) {
+    for (const xl::Rect& piece : pieces) {
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.intersects(piece); }),
+                  1)
+            << "the piece at row " << piece.top << ", column " << piece.left;
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                [&](const xl::Rect& p) { return p.contains(piece); }),
+                  1)
+            << "the piece at row " << piece.top << ", column " << piece.left;
+    }
+}
+
+// A wide drawing whose text reads at 100 % alone: a row of 25 tables over a row of 11, eight
+// columns of tables a page across. The four strips of columns it takes share the tables out,
+// instead of the last one holding the last table alone.
+TEST_F(DrawingPrintTest, AWideDrawingsStripsShareItsColumnsOutOverTheFewestPages) {
+    for (const auto& [row, count] : {std::pair(0, 25), std::pair(1, 11)})
+        for (int column = 0; column < count; ++column) {
+            d::Shape table = sheet->shapes().addShape(d::AutoShape::Rectangle, 20 + column * 85,
+                                                      20 + row * 85, 50, 50);
+            table.textFrame().characters().setText(QString::number(row * 25 + column + 1));
+            table.textFrame().characters().font().setSize(6);
+        }
+    alignCellLinesWithShapes(*sheet);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100, onePagePapers());
+    ASSERT_EQ(sheet->pageSetup().zoom(), 100);
+    const std::vector<xl::Rect> pages = printedPages();
+    const std::vector<xl::Rect> pieces = shapePieces(*sheet);
+    EXPECT_EQ(pages.size(), 4u) << sheet->pageSetup().printArea().toStdString();
+    expectEveryPieceWholeOnce(pages, pieces);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_GE(std::count_if(pieces.begin(), pieces.end(),
+                                [&](const xl::Rect& p) { return pages[i].contains(p); }),
+                  5)
+            << "page " << i + 1 << " of " << sheet->pageSetup().printArea().toStdString();
+}
+
+// Tables and head tables scattered over a floor plan a little larger than two pages, whose text
+// reads at 100 % alone (a standard grid's plan of 18 tables): the pages cut between the tables
+// leave no page little used that the page before had room for, on no more pages.
+TEST_F(DrawingPrintTest, AScatteredPlansPagesCutBetweenItsTablesLeaveNoPageLittleUsed) {
+    const double boxes[][4] = {
+        {303.3, 2.8, 102.0, 41.1},  {28.3, 620.8, 56.7, 51.0},  {283.5, 65.2, 56.7, 51.0},
+        {538.6, 858.9, 56.7, 51.0}, {368.5, 700.2, 56.7, 51.0}, {197.8, 1093.6, 313.1, 57.9},
+        {113.4, 541.4, 56.7, 51.0}, {538.6, 700.2, 56.7, 51.0}, {453.1, 537.9, 227.7, 58.0},
+        {623.6, 779.5, 56.7, 51.0}, {283.5, 144.6, 56.7, 51.0}, {113.4, 462.0, 56.7, 51.0},
+        {198.4, 144.6, 56.7, 51.0}, {368.5, 462.0, 56.7, 51.0}, {28.3, 303.3, 56.7, 51.0},
+        {368.5, 65.2, 56.7, 51.0},  {113.4, 78.0, 56.7, 104.9}, {198.4, 1017.6, 56.7, 51.0}};
+    int number = 0;
+    for (const auto& [left, top, width, height] : boxes) {
+        d::Shape table =
+            sheet->shapes().addShape(d::AutoShape::Rectangle, left, top, width, height);
+        table.textFrame().characters().setText(QString::number(++number));
+        table.textFrame().characters().font().setSize(6);
+    }
+    alignCellLinesWithShapes(*sheet);
+    fitDrawingPrint(*sheet, shapePieces(*sheet), 100, onePagePapers());
+    ASSERT_EQ(sheet->pageSetup().zoom(), 100);
+    const std::vector<xl::Rect> pages = printedPages();
+    EXPECT_LE(pages.size(), 3u);
+    expectEveryPieceWholeOnce(pages, shapePieces(*sheet));
+    EXPECT_EQ(sparePages(paperUses(*sheet, pages)), 0)
+        << sheet->pageSetup().printArea().toStdString();
+}
+
 // The fewest pages first, then the largest scale that prints on them.
 TEST_F(DrawingPrintTest, ThePagesAreTheFewestAtTheLargestScaleThatKeepsThem) {
     drawTables(25, 3);
