@@ -721,6 +721,16 @@ public:
             needs_[zoom] = std::move(needs);
         }
         needs_[100] = oneLine;
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            Block& block = blocks_[b];
+            block.last = block.rows - 1;
+            for (const auto& [zoom, needs] : needs_) {
+                for (const auto& [row, height] : needs[b]) {
+                    block.first = std::min(block.first, row);
+                    block.last = std::max(block.last, row);
+                }
+            }
+        }
     }
 
     double gridHeight(const std::map<int, seatblocks::GridPlace>& places, int zoom,
@@ -728,20 +738,42 @@ public:
         const auto at = needs_.lower_bound(zoom);
         const std::vector<std::map<int, double>>& needs =
             at != needs_.end() ? at->second : needs_.rbegin()->second;
-        std::map<int, double> rows; // from the grid's top: the height its texts need, or 0
+        // The rows the placed blocks reach, from the grid's top: where each block lies, and the
+        // span of rows they reach together.
+        std::vector<std::pair<std::size_t, int>> placed;
+        int first = 0;
+        int last = -1;
         for (std::size_t b = 0; b < blocks_.size(); ++b) {
             const auto place = places.find(blocks_[b].number);
             if (place == places.end())
                 continue;
             const int base = rowOf(place->second.row) - top_;
+            first =
+                placed.empty() ? base + blocks_[b].first : std::min(first, base + blocks_[b].first);
+            last = std::max(last, base + blocks_[b].last);
+            placed.emplace_back(b, base);
+        }
+        if (placed.empty())
+            return 0;
+        // Each row's need: the height its texts need, 0 for a row of a block's that holds none,
+        // kNoRow for a row no block reaches.
+        needRows_.assign(std::size_t(last - first + 1), kNoRow);
+        const auto raiseRow = [&](int row, double height) {
+            double& need = needRows_[std::size_t(row - first)];
+            need = std::max(need == kNoRow ? 0.0 : need, height);
+        };
+        for (const auto& [b, base] : placed) {
             for (int r = 0; r < blocks_[b].rows; ++r)
-                rows.try_emplace(base + r, 0.0);
+                raiseRow(base + r, 0.0);
             for (const auto& [row, height] : needs[b])
-                raise(rows, base + row, height);
+                raiseRow(base + row, height);
         }
         double total = 0;
-        for (const auto& [row, need] : rows) {
-            const double height = std::max(sheet_.rowHeight(top_ + row), need);
+        for (int row = first; row <= last; ++row) {
+            const double need = needRows_[std::size_t(row - first)];
+            if (need == kNoRow)
+                continue;
+            const double height = std::max(sheetRowHeight(top_ + row), need);
             total += lowered && need == 0 ? std::min(height, kLoweredRow) : height;
         }
         return total;
@@ -759,7 +791,11 @@ private:
         int rows = 0;
         // From the block's top: the rows of its seat lines and name, as high as their fonts need.
         std::map<int, double> lineRows;
+        // From the block's top: the first and last rows it or its texts reach at any scale.
+        int first = 0;
+        int last = 0;
     };
+    static constexpr double kNoRow = -1;
 
     static void raise(std::map<int, double>& rows, int row, double height) {
         double& h = rows[row];
@@ -768,12 +804,27 @@ private:
     int rowOf(int gridRow) const {
         return inputs_.geometry.blockOrigin({gridRow, 1, false}, 1, false, inputs_.placement).row;
     }
+    // The sheet's height of `row`, read once: the packing measures the same rows many times, and
+    // the sheet's rows stand while it does.
+    double sheetRowHeight(int row) const {
+        if (row < 1)
+            return sheet_.rowHeight(row);
+        if (std::size_t(row) >= sheetRows_.size())
+            sheetRows_.resize(std::size_t(row) + 1, kNoRow);
+        double& height = sheetRows_[std::size_t(row)];
+        if (height == kNoRow)
+            height = sheet_.rowHeight(row);
+        return height;
+    }
 
     xl::Worksheet& sheet_;
     const ChartInputs& inputs_;
     int top_;
     std::vector<Block> blocks_;
     std::map<int, std::vector<std::map<int, double>>> needs_;
+    // Scratch and caches of gridHeight, which the packing calls many times.
+    mutable std::vector<double> needRows_;
+    mutable std::vector<double> sheetRows_;
 };
 
 // What the choice of the packed grid's columns measures on the sheet as it stands, but for the
