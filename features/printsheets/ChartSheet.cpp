@@ -714,18 +714,30 @@ public:
             return needs;
         };
         const std::vector<std::map<int, double>> oneLine = needsAt(100);
+        std::vector<std::map<int, double>> previous;
+        // Each scale's needs, as their level; scales in a row that need the same share one.
+        const auto addLevel = [&](int zoom, std::vector<std::map<int, double>> needs) {
+            if (levels_.empty() || needs != previous) {
+                Level level;
+                for (const std::map<int, double>& rows : needs)
+                    level.emplace_back(rows.begin(), rows.end());
+                levels_.push_back(std::move(level));
+                previous = std::move(needs);
+            }
+            needs_[zoom] = levels_.size() - 1;
+        };
         for (int zoom = readable; zoom < 100; ++zoom) {
             std::vector<std::map<int, double>> needs = needsAt(zoom);
             if (needs == oneLine)
                 break;
-            needs_[zoom] = std::move(needs);
+            addLevel(zoom, std::move(needs));
         }
-        needs_[100] = oneLine;
+        addLevel(100, oneLine);
         for (std::size_t b = 0; b < blocks_.size(); ++b) {
             Block& block = blocks_[b];
             block.last = block.rows - 1;
-            for (const auto& [zoom, needs] : needs_) {
-                for (const auto& [row, height] : needs[b]) {
+            for (const Level& level : levels_) {
+                for (const auto& [row, height] : level[b]) {
                     block.first = std::min(block.first, row);
                     block.last = std::max(block.last, row);
                 }
@@ -736,8 +748,27 @@ public:
     double gridHeight(const std::map<int, seatblocks::GridPlace>& places, int zoom,
                       bool lowered) const {
         const auto at = needs_.lower_bound(zoom);
-        const std::vector<std::map<int, double>>& needs =
-            at != needs_.end() ? at->second : needs_.rbegin()->second;
+        const std::size_t level = at != needs_.end() ? at->second : needs_.rbegin()->second;
+        // The packing asks the same grid's height at scale after scale, most of which need the
+        // same rows.
+        // The height tells only which blocks are placed on which grid rows.
+        std::vector<std::pair<int, int>> rows;
+        rows.reserve(places.size());
+        for (const auto& [number, place] : places)
+            rows.emplace_back(number, place.row);
+        if (last_ && last_->level == level && last_->lowered == lowered && last_->rows == rows)
+            return last_->height;
+        const double height = measuredHeight(places, levels_[level], lowered);
+        last_ = Measured{std::move(rows), level, lowered, height};
+        return height;
+    }
+
+private:
+    // Each block's rows from its top with the heights its texts need at a scale.
+    using Level = std::vector<std::vector<std::pair<int, double>>>;
+
+    double measuredHeight(const std::map<int, seatblocks::GridPlace>& places, const Level& needs,
+                          bool lowered) const {
         // The rows the placed blocks reach, from the grid's top: where each block lies, and the
         // span of rows they reach together.
         std::vector<std::pair<std::size_t, int>> placed;
@@ -779,7 +810,6 @@ public:
         return total;
     }
 
-private:
     // A seat line's text, its row from its block's top.
     struct LineText {
         int row = 0;
@@ -821,8 +851,17 @@ private:
     const ChartInputs& inputs_;
     int top_;
     std::vector<Block> blocks_;
-    std::map<int, std::vector<std::map<int, double>>> needs_;
+    std::vector<Level> levels_;
+    // From each scale on up to the next: its level.
+    std::map<int, std::size_t> needs_;
     // Scratch and caches of gridHeight, which the packing calls many times.
+    struct Measured {
+        std::vector<std::pair<int, int>> rows; // each placed table's number and grid row
+        std::size_t level = 0;
+        bool lowered = false;
+        double height = 0;
+    };
+    mutable std::optional<Measured> last_;
     mutable std::vector<double> needRows_;
     mutable std::vector<double> sheetRows_;
 };
