@@ -263,7 +263,7 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
     }
     const double width = std::max(room.headWidth, used * room.cellWidth);
     const std::map<int, double>& cellHeights = lowered ? room.loweredCellHeights : room.cellHeights;
-    const auto height = [&](int zoom) {
+    const auto measured = [&](int zoom) {
         if (gridHeight)
             return room.headHeight + gridHeight(places, zoom, lowered);
         if (cellHeights.empty())
@@ -271,6 +271,13 @@ PackedFit packedFit(const std::vector<PrintTable>& tables, const PackingRoom& ro
         const auto at = cellHeights.lower_bound(zoom);
         return room.headHeight +
                rows * (at != cellHeights.end() ? at->second : cellHeights.rbegin()->second);
+    };
+    // Every page asks the height at the same scales: each is measured once.
+    std::map<int, double> heights;
+    const auto height = [&](int zoom) {
+        const auto known = heights.find(zoom);
+        return known != heights.end() ? known->second
+                                      : heights.emplace(zoom, measured(zoom)).first->second;
     };
     const auto scaleOn = [&](const PageRoom& page, int zoom) {
         return std::min(page.width / width, page.height / height(zoom));

@@ -800,40 +800,102 @@ public:
             return needs;
         };
         const std::vector<std::map<int, double>> oneLine = needsAt(100);
+        std::vector<std::map<int, double>> previous;
+        // Each scale's needs, as their level; scales in a row that need the same share one.
+        const auto addLevel = [&](int zoom, std::vector<std::map<int, double>> needs) {
+            if (levels_.empty() || needs != previous) {
+                Level level;
+                for (const std::map<int, double>& rows : needs)
+                    level.emplace_back(rows.begin(), rows.end());
+                levels_.push_back(std::move(level));
+                previous = std::move(needs);
+            }
+            needs_[zoom] = levels_.size() - 1;
+        };
         for (int zoom = readable; zoom < 100; ++zoom) {
             std::vector<std::map<int, double>> needs = needsAt(zoom);
             if (needs == oneLine)
                 break;
-            needs_[zoom] = std::move(needs);
+            addLevel(zoom, std::move(needs));
         }
-        needs_[100] = oneLine;
+        addLevel(100, oneLine);
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            Block& block = blocks_[b];
+            block.last = block.rows - 1;
+            for (const Level& level : levels_) {
+                for (const auto& [row, height] : level[b]) {
+                    block.first = std::min(block.first, row);
+                    block.last = std::max(block.last, row);
+                }
+            }
+        }
     }
 
     double gridHeight(const std::map<int, seatblocks::GridPlace>& places, int zoom,
                       bool lowered) const {
         const auto at = needs_.lower_bound(zoom);
-        const std::vector<std::map<int, double>>& needs =
-            at != needs_.end() ? at->second : needs_.rbegin()->second;
-        std::map<int, double> rows; // from the grid's top: the height its texts need, or 0
+        const std::size_t level = at != needs_.end() ? at->second : needs_.rbegin()->second;
+        // The packing asks the same grid's height at scale after scale, most of which need the
+        // same rows.
+        // The height tells only which blocks are placed on which grid rows.
+        std::vector<std::pair<int, int>> rows;
+        rows.reserve(places.size());
+        for (const auto& [number, place] : places)
+            rows.emplace_back(number, place.row);
+        if (last_ && last_->level == level && last_->lowered == lowered && last_->rows == rows)
+            return last_->height;
+        const double height = measuredHeight(places, levels_[level], lowered);
+        last_ = Measured{std::move(rows), level, lowered, height};
+        return height;
+    }
+
+private:
+    // Each block's rows from its top with the heights its texts need at a scale.
+    using Level = std::vector<std::vector<std::pair<int, double>>>;
+
+    double measuredHeight(const std::map<int, seatblocks::GridPlace>& places, const Level& needs,
+                          bool lowered) const {
+        // The rows the placed blocks reach, from the grid's top: where each block lies, and the
+        // span of rows they reach together.
+        std::vector<std::pair<std::size_t, int>> placed;
+        int first = 0;
+        int last = -1;
         for (std::size_t b = 0; b < blocks_.size(); ++b) {
             const auto place = places.find(blocks_[b].number);
             if (place == places.end())
                 continue;
             const int base = rowOf(place->second.row) - top_;
+            first =
+                placed.empty() ? base + blocks_[b].first : std::min(first, base + blocks_[b].first);
+            last = std::max(last, base + blocks_[b].last);
+            placed.emplace_back(b, base);
+        }
+        if (placed.empty())
+            return 0;
+        // Each row's need: the height its texts need, 0 for a row of a block's that holds none,
+        // kNoRow for a row no block reaches.
+        needRows_.assign(std::size_t(last - first + 1), kNoRow);
+        const auto raiseRow = [&](int row, double height) {
+            double& need = needRows_[std::size_t(row - first)];
+            need = std::max(need == kNoRow ? 0.0 : need, height);
+        };
+        for (const auto& [b, base] : placed) {
             for (int r = 0; r < blocks_[b].rows; ++r)
-                rows.try_emplace(base + r, 0.0);
+                raiseRow(base + r, 0.0);
             for (const auto& [row, height] : needs[b])
-                raise(rows, base + row, height);
+                raiseRow(base + row, height);
         }
         double total = 0;
-        for (const auto& [row, need] : rows) {
-            const double height = std::max(sheet_.rowHeight(top_ + row), need);
+        for (int row = first; row <= last; ++row) {
+            const double need = needRows_[std::size_t(row - first)];
+            if (need == kNoRow)
+                continue;
+            const double height = std::max(sheetRowHeight(top_ + row), need);
             total += lowered && need == 0 ? std::min(height, kLoweredRow) : height;
         }
         return total;
     }
 
-private:
     // A seat line's text, its row from its block's top.
     struct LineText {
         int row = 0;
@@ -845,7 +907,11 @@ private:
         int rows = 0;
         // From the block's top: the rows of its seat lines and name, as high as their fonts need.
         std::map<int, double> lineRows;
+        // From the block's top: the first and last rows it or its texts reach at any scale.
+        int first = 0;
+        int last = 0;
     };
+    static constexpr double kNoRow = -1;
 
     static void raise(std::map<int, double>& rows, int row, double height) {
         double& h = rows[row];
@@ -854,12 +920,36 @@ private:
     int rowOf(int gridRow) const {
         return inputs_.geometry.blockOrigin({gridRow, 1, false}, 1, false, inputs_.placement).row;
     }
+    // The sheet's height of `row`, read once: the packing measures the same rows many times, and
+    // the sheet's rows stand while it does.
+    double sheetRowHeight(int row) const {
+        if (row < 1)
+            return sheet_.rowHeight(row);
+        if (std::size_t(row) >= sheetRows_.size())
+            sheetRows_.resize(std::size_t(row) + 1, kNoRow);
+        double& height = sheetRows_[std::size_t(row)];
+        if (height == kNoRow)
+            height = sheet_.rowHeight(row);
+        return height;
+    }
 
     xl::Worksheet& sheet_;
     const ChartInputs& inputs_;
     int top_;
     std::vector<Block> blocks_;
-    std::map<int, std::vector<std::map<int, double>>> needs_;
+    std::vector<Level> levels_;
+    // From each scale on up to the next: its level.
+    std::map<int, std::size_t> needs_;
+    // Scratch and caches of gridHeight, which the packing calls many times.
+    struct Measured {
+        std::vector<std::pair<int, int>> rows; // each placed table's number and grid row
+        std::size_t level = 0;
+        bool lowered = false;
+        double height = 0;
+    };
+    mutable std::optional<Measured> last_;
+    mutable std::vector<double> needRows_;
+    mutable std::vector<double> sheetRows_;
 };
 
 // What the choice of the packed grid's columns measures on the sheet as it stands, but for the
