@@ -7,7 +7,6 @@
 #include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PagePacking.h"
-#include "workbook/seatblocks/ReadableScale.h"
 #include "workbook/seatblocks/ShrunkTexts.h"
 #include "xl/core/CellAddress.h"
 #include "xl/model/Format.h"
@@ -335,15 +334,7 @@ struct Content {
     HeadBlocks head;
     int headTop = 0;
     std::vector<BlockRow> rows; // the head rows' blocks first
-    int readableScale = kReadableScale;
 };
-
-// Whether the sheet's blocks are of a design its table attributes record (the generated sheet's).
-bool designRecorded(xl::Worksheet& sheet) {
-    const std::shared_ptr<xl::Worksheet> record =
-        sheet.parent().findSheet(record::kSheetName.toString());
-    return record && readRecordedGeometry(*record);
-}
 
 std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const std::optional<xl::Rect> bounds = printBounds(sheet);
@@ -373,14 +364,6 @@ std::optional<Content> contentOf(xl::Worksheet& sheet) {
     }
     for (BlockRow& row : blockRows(blocks))
         content.rows.push_back(std::move(row));
-    // Every block of a recorded design prints the same words at the same sizes: one block and the
-    // head rows tell the scale at which the sheet's words read.
-    if (!blocks.empty() && designRecorded(sheet)) {
-        std::vector<xl::Rect> design{blocks.front().rect};
-        if (firstBlockRow > bounds->top)
-            design.push_back({bounds->top, bounds->left, firstBlockRow - 1, bounds->right});
-        content.readableScale = readableScaleOf(sheet, design, kReadableScale);
-    }
     return content;
 }
 
@@ -598,7 +581,7 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
                                   (std::max(widest, 1.0) * printing::kWiderColumns))),
                    10, 100);
     std::vector<Print> prints;
-    for (int scale = fitting; scale >= std::min(fitting, content->readableScale); --scale)
+    for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
         prints.push_back(printAt(*content, widths, heights, scale));
     // The first of the least, the largest scale of those.
     const auto least = [&](const auto& score, int mostPages) -> const Print* {

@@ -13,10 +13,8 @@ namespace seatblocks {
 // The scale of a seat-input sheet without blocks, as the master installs it.
 inline constexpr int kSeatSheetPrintScale = 65;
 
-// The smallest scale at which the blocks of every installed design read on paper: their smallest
-// words (9 points) print at 6 or more. A sheet whose design its table attributes record prints
-// down to the scale at which its own words do (readableScaleOf, read from one block and the head
-// rows), where that is smaller.
+// The smallest scale at which the sheet's blocks read on paper: the one-row designs' names of
+// 12 points print at 8, every other word of the blocks (9 points or more) at 6 or more.
 inline constexpr int kReadableScale = 67;
 
 // Lays the sheet's print out in pages that each hold whole blocks at a readable scale, on the
@@ -33,19 +31,19 @@ inline constexpr int kReadableScale = 67;
 //   page less than a quarter of its paper used shares its blocks with a page beside it as
 //   balancedPages shares them (a column's last block left alone takes the one above it along).
 // The page with the title comes first, the others in the order of their first blocks. The scale
-// is the one from the readable scale (kReadableScale, or the recorded design's) up to 100 % that
-// parts the fewest blocks, then takes the fewest pages counting twice each page little used where
-// the page before has room for it, then the fewest such pages, the largest of those (columns
-// counted kWiderColumns wider), or a smaller one where a block that cannot be parted is wider than
-// a page at it, as the pages packed from the top count them; the pages shared anew choose another
-// scale by the same counts only where it takes no more pages than that one. The whole of the
-// current print area is laid out anew: its bounds are the sheet's blocks'. Where the list of pages
-// would be too long for a name's formula, the sheet prints in bands instead: the rows of blocks in
-// runs (a run ending where a shifted grid row would make two rows' blocks overlap into a span wider
-// than a page), each run's blocks gathered in bands of columns that hold whole blocks, each band
-// one area printed down and broken between the rows of blocks; head rows that make a run of their
-// own print each panel that a band below holds atop that band, the others alone. A sheet without
-// print area or on other paper prints at kSeatSheetPrintScale. Called after its print area changes.
+// is the one from kReadableScale up to 100 % that parts the fewest blocks, then takes the fewest
+// pages counting twice each page little used where the page before has room for it, then the
+// fewest such pages, the largest of those (columns counted kWiderColumns wider), or a smaller one
+// where a block that cannot be parted is wider than a page at it, as the pages packed from the top
+// count them; the pages shared anew choose another scale by the same counts only where it takes
+// no more pages than that one. The whole of the current print
+// area is laid out anew: its bounds are the sheet's blocks'. Where the list of pages would be too
+// long for a name's formula, the sheet prints in bands instead: the rows of blocks in runs (a run
+// ending where a shifted grid row would make two rows' blocks overlap into a span wider than a
+// page), each run's blocks gathered in bands of columns that hold whole blocks, each band one area
+// printed down and broken between the rows of blocks; head rows that make a run of their own print
+// each panel that a band below holds atop that band, the others alone. A sheet without print area
+// or on other paper prints at kSeatSheetPrintScale. Called after its print area changes.
 void fitSeatSheetPrintScale(xl::Worksheet& sheet);
 
 // The sheet's print laid out again after a change of its column widths or row heights made while

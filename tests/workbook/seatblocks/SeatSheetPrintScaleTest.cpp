@@ -470,59 +470,5 @@ TEST_F(SeatSheetPrintScaleTest, EmptyRowsBetweenBlocksAreHiddenSoThatOnePageHold
         EXPECT_FALSE(seats->rowHidden(row)) << row;
 }
 
-// A sheet whose recorded design prints no word smaller than 12 points reads down to 50 %: a grid
-// column of four blocks (75 rows of 13.5 points) prints on one page at 53 %, where the scale of
-// every design (9-point words at 6) left two pages. A word of 9 points that keeps its size keeps
-// that scale, one that shrinks to fit its cells does not (it takes the size that reads at the
-// scale chosen), and a number that shrinks counts at the size its cells hold four digits at
-// (decisions: "The seat-input sheet reads down to its own design's readable scale").
-struct DesignWordsCase {
-    const char* name;
-    double size;  // a word in a block, in points
-    bool shrinks; // whether it shrinks to fit its cell
-    bool number;  // a number (a guest's) rather than a text
-    QStringList pages;
-    int zoom;
-};
-
-class DesignReadableScale : public SeatSheetPrintScaleTest,
-                            public ::testing::WithParamInterface<DesignWordsCase> {};
-
-TEST_P(DesignReadableScale, TheBlocksReadDownToTheScaleTheirDesignsWordsAllow) {
-    const DesignWordsCase& c = GetParam();
-    const std::shared_ptr<xl::Worksheet> attributes = book->addSheet();
-    attributes->setName(u"8.ﾃｰﾌﾞﾙ属性"_s);
-    recordGeometry(*attributes, BlockGeometry(2, 8, false));
-    attributes->cells(record::kRow, record::kSeatsColumn).setValue(8);
-    makeSheet({{u"TblArea1"_s, 19, 3, 18},
-               {u"TblArea2"_s, 38, 3, 18},
-               {u"TblArea3"_s, 57, 3, 18},
-               {u"TblArea4"_s, 76, 3, 18}});
-    seats->range(u"B2:AA93"_s).font().setSize(12);
-    xl::Range word = seats->range(u"E22"_s);
-    if (c.number)
-        word.setValue(1234);
-    else
-        word.setValue(u"ご来賓"_s);
-    word.font().setSize(c.size);
-    word.setShrinkToFit(c.shrinks);
-    fitSeatSheetPrintScale(*seats);
-    EXPECT_EQ(areas(), c.pages);
-    EXPECT_EQ(seats->pageSetup().zoom(), c.zoom);
-}
-
-const QStringList kOnePage{u"$C$19:$AA$93"_s};
-const QStringList kTwoPages{u"$C$19:$AA$55"_s, u"$C$57:$AA$93"_s};
-
-INSTANTIATE_TEST_SUITE_P(
-    Words, DesignReadableScale,
-    ::testing::Values(DesignWordsCase{"AllOfTwelvePoints", 12, false, false, kOnePage, 53},
-                      DesignWordsCase{"ALabelOfNinePoints", 9, false, false, kTwoPages, 100},
-                      DesignWordsCase{"AShrinkingLabel", 9, true, false, kOnePage, 53},
-                      DesignWordsCase{"ANumberShrunkInItsCell", 12, true, true, kTwoPages, 100}),
-    [](const ::testing::TestParamInfo<DesignWordsCase>& param) {
-        return std::string(param.param.name);
-    });
-
 } // namespace
 } // namespace seatblocks
