@@ -481,60 +481,6 @@ struct PartedPages {
     int partsOnly = 0; // pages holding no block across its whole width
 };
 
-// The strips of `made` (cut only where no span crosses) made as many strips cut where no span
-// crosses whose shortest is the longest such a parting allows: rows of blocks of one size that
-// leave one row to the last strip (3, 3, 3 and 1), which no shorter capacity shares out
-// (evenStrips), share it out (3, 3, 2, 2) instead; of partings as good, the one whose later strips
-// are the shorter. Strips that cut a span stay as they are.
-std::vector<std::pair<int, int>> balancedStrips(const std::vector<double>& sizes,
-                                                const std::vector<int>& crossed, double capacity,
-                                                std::vector<std::pair<int, int>> made) {
-    if (made.size() < 2 || forcedCuts(made, crossed) > 0)
-        return made;
-    const printing::CellLine line = printing::cellsOfSizes(0, sizes);
-    const auto lengthOfStrip = [&](const std::pair<int, int>& s) {
-        return line.span(s.first, s.second);
-    };
-    double shortest = capacity;
-    for (const auto& s : made)
-        shortest = std::min(shortest, lengthOfStrip(s));
-    // The places a strip may end before, and for each count of strips and each place, the longest
-    // shortest strip of the strips up to it (-1: none reaches it) and where the last of them began.
-    std::vector<int> cuts{0};
-    for (int i = 1; i < int(sizes.size()); ++i)
-        if (crossed[std::size_t(i)] == 0)
-            cuts.push_back(i);
-    cuts.push_back(int(sizes.size()));
-    const std::size_t places = cuts.size();
-    const std::size_t count = made.size();
-    std::vector<std::vector<double>> longest(count + 1, std::vector<double>(places, -1));
-    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(places, 0));
-    longest[0][0] = capacity;
-    for (std::size_t k = 1; k <= count; ++k)
-        for (std::size_t p = 1; p < places; ++p)
-            for (std::size_t q = p; q-- > 0;) {
-                const double length = line.span(cuts[q], cuts[p] - 1);
-                if (length > capacity)
-                    break;
-                if (longest[k - 1][q] < 0)
-                    continue;
-                const double shortestThere = std::min(longest[k - 1][q], length);
-                if (shortestThere > longest[k][p]) {
-                    longest[k][p] = shortestThere;
-                    from[k][p] = q;
-                }
-            }
-    if (longest[count][places - 1] <= shortest)
-        return made;
-    std::vector<std::pair<int, int>> balanced(count);
-    for (std::size_t k = count, p = places - 1; k > 0; --k) {
-        const std::size_t q = from[k][p];
-        balanced[k - 1] = {cuts[q], cuts[p] - 1};
-        p = q;
-    }
-    return balanced;
-}
-
 // The even strips of sizes already parted once by a parting, found again: the bands of a sheet
 // whose blocks repeat (tables of one size in rows and columns) ask for the strips of the same
 // sizes, crossings and capacity many times, each a search of 24 partings (narrowestStrips).
@@ -592,16 +538,12 @@ private:
 class Parting {
 public:
     // With `fillShort`, a band of rows under a quarter of a page above blocks taller than a page
-    // takes the page's full height (strips). With `sharesOut`, even strips are shared out further
-    // (balancedStrips) and the rows above a block across the columns' cuts may part by columns
-    // (part).
-    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort,
-            bool sharesOut)
+    // takes the page's full height (strips).
+    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort)
         : in_(in)
         , area_(in.area)
         , even_(even)
         , fillShort_(fillShort)
-        , sharesOut_(sharesOut)
         , rows_(printing::cellsOfSizes(0, in.rowHeights))
         , columns_(printing::cellsOfSizes(0, in.columnWidths)) {
         zoom_ = std::clamp(in.readableZoom, 10, 100);
@@ -647,7 +589,6 @@ private:
         std::vector<std::pair<int, int>> columns;
         int forced = 0; // blocks wider than a page its pages cut
         bool cutsABlock = false;
-        std::optional<xl::Rect> firstCut; // the highest such block
     };
 
     std::vector<std::pair<int, int>> stripsOf(const std::vector<double>& sizes,
@@ -655,10 +596,8 @@ private:
                                               bool fillShort = false) const {
         if (!even_)
             return strips(sizes, crossed, capacity, false, fillShort);
-        return remembered_.find(sizes, crossed, capacity, fillShort, [&] {
-            std::vector<std::pair<int, int>> even = evenStrips(sizes, crossed, capacity, fillShort);
-            return sharesOut_ ? balancedStrips(sizes, crossed, capacity, std::move(even)) : even;
-        });
+        return remembered_.find(sizes, crossed, capacity, fillShort,
+                                [&] { return evenStrips(sizes, crossed, capacity, fillShort); });
     }
 
     // The strips of the rows from `first` to `last`, as indices of the area's rows.
@@ -697,14 +636,10 @@ private:
         }
         for (std::size_t i = 1; i < b.columns.size(); ++i) {
             const int edge = area_.left + b.columns[i].first;
-            for (const xl::Rect& block : b.blocks) {
-                if (block.left >= edge || block.right < edge ||
-                    columns_.span(block.left - area_.left, block.right - area_.left) > pageWidth_)
-                    continue;
-                b.cutsABlock = true;
-                if (!b.firstCut || block.top < b.firstCut->top)
-                    b.firstCut = block;
-            }
+            for (const xl::Rect& block : b.blocks)
+                b.cutsABlock |=
+                    block.left < edge && block.right >= edge &&
+                    columns_.span(block.left - area_.left, block.right - area_.left) <= pageWidth_;
         }
         return b;
     }
@@ -762,60 +697,12 @@ private:
     }
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
-    // ways. Where a block across the cuts between their columns (a table linked across) keeps the
-    // columns from parting all the rows first, the rows above the highest such block (or above the
-    // band of rows it stands in) may still part so, and the rows from `first` down to the block's
-    // bottom may be parted on their own; the rows below each parted anew.
+    // ways.
     Pages part(int first, int last) const {
-        if (const auto it = parted_.find({first, last}); it != parted_.end())
-            return it->second;
-        Pages best = rowsFirst(first, last);
-        const auto consider = [&](Pages above, int below) {
-            append(above, part(below, last));
-            if (above < best)
-                best = std::move(above);
-        };
-        if (std::optional<Pages> columns = columnsFirst(first, last)) {
-            if (*columns < best)
-                best = std::move(*columns);
-        } else if (const Band across = sharesOut_ ? band(first, last) : Band{};
-                   rows_.span(first, last) > pageHeight_ && across.firstCut) {
-            const int top = across.firstCut->top - area_.top;
-            const int bottom = across.firstCut->bottom - area_.top;
-            // The last clean cut above the block, and the first below it.
-            int upper = std::min(top, last);
-            while (upper > first && rowCrossed_[std::size_t(upper)] > 0)
-                --upper;
-            int lower = bottom + 1;
-            while (lower <= last && rowCrossed_[std::size_t(lower)] > 0)
-                ++lower;
-            // The first row of the band of rows that holds the block's first.
-            int bandTop = first;
-            for (const auto& [stripTop, stripBottom] : rowStrips(first, last, rowCrossed_))
-                if (stripTop <= top && rowCrossed_[std::size_t(stripTop)] == 0)
-                    bandTop = stripTop;
-            const auto columnsAbove = [&](int cut) {
-                if (cut > first)
-                    if (std::optional<Pages> above = columnsFirst(first, cut - 1))
-                        consider(std::move(*above), cut);
-            };
-            columnsAbove(upper);
-            if (bandTop < upper)
-                columnsAbove(bandTop);
-            if (lower <= last && lower > first)
-                consider(rowsFirst(first, lower - 1), lower);
-        }
-        parted_.emplace(std::pair(first, last), best);
-        return best;
-    }
-
-    // The pages of `below` after those of `pages`.
-    static void append(Pages& pages, const Pages& below) {
-        pages.rects.insert(pages.rects.end(), below.rects.begin(), below.rects.end());
-        pages.cut += below.cut;
-        pages.cutEdges += below.cutEdges;
-        pages.sparse += below.sparse;
-        pages.partsOnly += below.partsOnly;
+        Pages rows = rowsFirst(first, last);
+        if (std::optional<Pages> columns = columnsFirst(first, last); columns && *columns < rows)
+            return std::move(*columns);
+        return rows;
     }
 
     // The bands of rows, each parted into pages between columns no block of it crosses. A band
@@ -836,7 +723,12 @@ private:
                         split = r;
                 if (split > 0) {
                     addBand(pages, firstRow, split - 1, band(firstRow, split - 1));
-                    append(pages, part(split, last));
+                    Pages rest = part(split, last);
+                    pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
+                    pages.cut += rest.cut;
+                    pages.cutEdges += rest.cutEdges;
+                    pages.sparse += rest.sparse;
+                    pages.partsOnly += rest.partsOnly;
                     return pages;
                 }
             }
@@ -893,7 +785,6 @@ private:
     const xl::Rect& area_;
     bool even_ = false;
     bool fillShort_ = false;
-    bool sharesOut_ = false;
     int zoom_ = 100;
     double pageWidth_ = 0;
     double pageHeight_ = 0;
@@ -901,12 +792,11 @@ private:
     printing::CellLine columns_; // its columns likewise
     std::vector<int> rowCrossed_;
     mutable RememberedStrips remembered_;
-    mutable std::map<std::pair<int, int>, Pages> parted_; // part's, by its first and last rows
 };
 
-PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort,
-                    bool sharesOut) {
-    return Parting(in, paper, even, fillShort, sharesOut).pages(paper);
+PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
+                    bool fillShort = false) {
+    return Parting(in, paper, even, fillShort).pages(paper);
 }
 
 // A page that carries little (under a quarter of a page's length or width), joined with another
@@ -998,48 +888,39 @@ PagePlan planPages(const PageInputs& in) {
     // as many with more holding no block across its whole width (a heading's last columns);
     // the same with short bands above blocks taller than a page filling their pages, where that
     // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
-    const auto planned = [&](bool sharesOut) {
-        const auto parting = [&](const PrintablePaper& paper) {
-            const auto chosen = [&](bool fillShort) {
-                PartedPages even = pagesOn(in, paper, true, fillShort, sharesOut);
-                PartedPages greedy = pagesOn(in, paper, false, fillShort, sharesOut);
-                const auto rank = [](const PartedPages& p) {
-                    return std::pair(p.plan.pages.size(), p.partsOnly);
-                };
-                return rank(even) <= rank(greedy) ? even : greedy;
+    const auto parting = [&](const PrintablePaper& paper) {
+        const auto chosen = [&](bool fillShort) {
+            PartedPages even = pagesOn(in, paper, true, fillShort);
+            PartedPages greedy = pagesOn(in, paper, false, fillShort);
+            const auto rank = [](const PartedPages& p) {
+                return std::pair(p.plan.pages.size(), p.partsOnly);
             };
-            PartedPages plain = chosen(false);
-            PartedPages filled = chosen(true);
-            const bool better = filled.cut <= plain.cut &&
-                                filled.plan.pages.size() <= plain.plan.pages.size() &&
-                                filled.sparse < plain.sparse;
-            return better ? filled : plain;
+            return rank(even) <= rank(greedy) ? even : greedy;
         };
-        PartedPages parted = parting(in.papers.front());
-        // Blocks taller than the planner's page print whole, where they can, on its paper turned.
-        const auto turned = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
-            return p.turned && p.size == in.papers.front().size;
-        });
-        if (parted.cutBlocks > 0 && turned != in.papers.end()) {
-            PartedPages other = parting(*turned);
-            if (other.cutBlocks < parted.cutBlocks &&
-                other.plan.pages.size() <= parted.plan.pages.size())
-                parted = std::move(other);
-        }
-        const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
-            return p.size == parted.plan.paper && p.turned == parted.plan.turned;
-        });
-        if (in.joinsPages)
-            joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
-        return parted;
+        PartedPages plain = chosen(false);
+        PartedPages filled = chosen(true);
+        const bool better = filled.cut <= plain.cut &&
+                            filled.plan.pages.size() <= plain.plan.pages.size() &&
+                            filled.sparse < plain.sparse;
+        return better ? filled : plain;
     };
-    // The strips shared out and the rows above a block across parted by columns, where that
-    // takes no more pages, once joined, and cuts no more blocks than the parting without them.
-    PartedPages sharedOut = planned(true);
-    PartedPages plain = planned(false);
-    if (sharedOut.cut <= plain.cut && sharedOut.plan.pages.size() <= plain.plan.pages.size())
-        return sharedOut.plan;
-    return plain.plan;
+    PartedPages parted = parting(in.papers.front());
+    // Blocks taller than the planner's page print whole, where they can, on its paper turned.
+    const auto turned = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+        return p.turned && p.size == in.papers.front().size;
+    });
+    if (parted.cutBlocks > 0 && turned != in.papers.end()) {
+        PartedPages other = parting(*turned);
+        if (other.cutBlocks < parted.cutBlocks &&
+            other.plan.pages.size() <= parted.plan.pages.size())
+            parted = std::move(other);
+    }
+    const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
+        return p.size == parted.plan.paper && p.turned == parted.plan.turned;
+    });
+    if (in.joinsPages)
+        joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
+    return parted.plan;
 }
 
 std::vector<std::pair<int, int>> columnsToHide(const xl::Rect& area,

@@ -162,37 +162,6 @@ std::vector<int> pagesHolding(const PagePlan& plan, const std::vector<xl::Rect>&
     return holding;
 }
 
-// 21 blocks of four rows (or columns) one after the other on pages of 20: filled one after the
-// other, and even at any shorter page that keeps them five, the pages held five blocks each and
-// the last one block, a fifth of a page. The pages, as many, share the blocks out (5, 4, 4, 4, 4).
-TEST(PlanPages, TheLastPageOfRowsOrColumnsOfBlocksIsNoSliver) {
-    std::vector<xl::Rect> down, across;
-    for (int k = 0; k < 21; ++k) {
-        down.push_back({1 + 4 * k, 1, 4 + 4 * k, 1});
-        across.push_back({1, 1 + 4 * k, 1, 4 + 4 * k});
-    }
-    const auto pagesOf = [](const std::vector<int>& blocks, bool columns) {
-        std::vector<xl::Rect> pages;
-        int first = 1;
-        for (const int n : blocks) {
-            const int last = first + 4 * n - 1;
-            pages.push_back(columns ? xl::Rect{1, first, 1, last} : xl::Rect{first, 1, last, 1});
-            first = last + 1;
-        }
-        return pages;
-    };
-    PageInputs rows = grid(84, 1, down, 100);
-    rows.papers = {{xl::paper::kA4, 100, 1000}};
-    PageInputs columns = grid(1, 84, across, 100);
-    columns.papers = {{xl::paper::kA4, 2000, 50}};
-    for (PageInputs* in : {&rows, &columns}) {
-        const bool byColumns = in == &columns;
-        const PagePlan plan = planPages(*in);
-        EXPECT_EQ(plan.pages, pagesOf({5, 4, 4, 4, 4}, byColumns)) << "by columns: " << byColumns;
-        EXPECT_EQ(pagesHolding(plan, in->blocks), std::vector<int>(21, 1));
-    }
-}
-
 // A grid of four columns of blocks, each of four rows of blocks five rows high a row apart, with a
 // drawing of two rows below the last block of the third column: 26 rows on pages of 24 rows and
 // three columns. Bands of rows put the drawing alone on a fifth page, two rows of 24; the runs of
@@ -223,26 +192,6 @@ TEST(PlanPages, ColumnsPartedDownOnTheirOwnWhereBandsLeaveAPageUnderAQuarterUsed
     const std::vector<xl::Rect> columns{
         {1, 1, 23, 2}, {1, 4, 23, 5}, {1, 7, 23, 8}, {1, 10, 23, 11}};
     EXPECT_EQ(planPages(in).pages, columns);
-}
-
-// Two runs of columns (1-2 and 4-5) whose blocks stand at rows no cut between rows clears in both,
-// over a block across the gap between them (a table linked across, columns 2-4, rows 16-17), on
-// pages of ten rows and three columns. The block across keeps the columns from parting all the
-// rows first, and bands of rows cut a block of the runs; the rows above it part by columns, each
-// run down on its own, and no page edge cuts a block.
-TEST(PlanPages, RowsAboveABlockAcrossTheColumnCutsPartByColumnsFirst) {
-    const std::vector<xl::Rect> blocks{
-        {1, 1, 4, 2},   {6, 1, 9, 2},  {11, 1, 14, 2}, // the first run
-        {1, 4, 7, 5},   {9, 4, 14, 5},                 // the second
-        {16, 2, 17, 4},                                // the block across
-    };
-    PageInputs in = grid(17, 5, blocks, 100);
-    in.papers = {{xl::paper::kA4, 300, 500}};
-    const PagePlan plan = planPages(in);
-    EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1));
-    const std::vector<xl::Rect> expected{
-        {1, 1, 9, 2}, {1, 4, 7, 5}, {9, 4, 14, 5}, {11, 1, 14, 2}, {16, 2, 17, 4}};
-    EXPECT_EQ(plan.pages, expected);
 }
 
 // Blocks taller than a page: each page edge through them stands where no other block (a table's

@@ -11,7 +11,6 @@
 #include "tools/printdemos/GeneratedEvents.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/PageSetup.h"
-#include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -65,38 +64,6 @@ TEST_P(GeneratedChartPages, TheChartOfUpTo15TablesTakesOnePageUpToA3) {
     EXPECT_TRUE(setup.paperSize() == xl::paper::kA4 || setup.paperSize() == xl::paper::kB4 ||
                 setup.paperSize() == xl::paper::kA3)
         << setup.paperSize();
-}
-
-// A 39-table wedding whose six linked tables, in its last rows, cross the cuts between the runs of
-// columns: its rows above them are parted by columns, each run down on its own, and the chart
-// takes 11 pages, not the 13 of bands of rows across the whole sheet (two of them one grid row
-// beside the heading's page), and the drawing of a table linked across shares its table's page.
-// Its chart's page plan only: no LibreOffice run.
-TEST(GeneratedChartPlan, RowsAboveTablesLinkedAcrossPartByColumnsFirst) {
-    const printdemos::GeneratedEvent generated = printdemos::generatedEvent(23, 20);
-    SCOPED_TRACE(generated.description.toStdString());
-    const printdemos::PrintDemo& demo = generated.demo;
-    ASSERT_TRUE(demo.plan);
-    const benchmarks::LargeGridEvent plan = demo.plan();
-    ASSERT_EQ(int(plan.event.tables.size()), 39);
-
-    const QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(u"event.xlsx"_s);
-    benchmarks::writeEventFromMaster(plan.event, file)->edited().save();
-    const auto session = sessionOn(file);
-    if (demo.seatSheetDesign)
-        benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
-    const QString reports = QDir(folder.path()).filePath(u"reports"_s);
-    QDir().mkpath(reports);
-    printdemos::makePrintedSheets(*session, demo.road, reports);
-
-    xl::Worksheet& chart = *session->edited().sheet(binding::names::kPrintSekiji.toString());
-    const QStringList pages = chart.pageSetup().printArea().split(u',', Qt::SkipEmptyParts);
-    EXPECT_LE(pages.size(), 11) << pages.join(u' ').toStdString();
-    // A table of eight seats takes 14 rows: a page of fewer would hold only the rows of a linked
-    // table's drawing, which stands below its parts and shares their page.
-    for (const QString& page : pages)
-        EXPECT_GE(chart.range(page).rect().rowCount(), 14) << page.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
