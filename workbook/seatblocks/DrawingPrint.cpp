@@ -48,17 +48,12 @@ struct Extent {
 // What a page that starts at a cell of a line `last` cells long cuts: the pieces that reach
 // across to the cell from the one before.
 printing::CutRule piecesCutAt(const std::vector<Extent>& pieces, int last) {
-    // across[k]: the pieces that a page starting at cell k would cut.
-    std::vector<int> across(std::size_t(last) + 2, 0);
-    for (const Extent& e : pieces) {
-        if (e.last <= e.first)
-            continue;
-        ++across[std::size_t(e.first) + 1];
-        --across[std::size_t(std::min(e.last, last)) + 1];
-    }
-    for (std::size_t k = 1; k < across.size(); ++k)
-        across[k] += across[k - 1];
-    return [across = std::move(across)](int place) -> std::optional<int> {
+    std::vector<std::pair<int, int>> spans;
+    spans.reserve(pieces.size());
+    for (const Extent& e : pieces)
+        spans.emplace_back(e.first, e.last);
+    // The line's cells are 1 … last; cutsAcross counts from cell 0, which no piece holds.
+    return [across = printing::cutsAcross(last + 1, spans)](int place) -> std::optional<int> {
         return across[std::size_t(place)];
     };
 }
