@@ -8,9 +8,7 @@
 // grid, stood on a page of its own: it now stands over the grid's first columns ("A chart of
 // several pages without a head table stands its title over the grid's first columns").
 
-#include "PrintedPages.h"
-#include "sessions/MasterEvent.h"
-#include "tools/printdemos/GeneratedEvents.h"
+#include "GeneratedSheets.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
@@ -18,8 +16,6 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
@@ -41,26 +37,13 @@ void PrintTo(const HeadingCase& c, std::ostream* os) {
 class GeneratedChartHeading : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(GeneratedChartHeading, PageOneHoldsTheTitleAndTheDateBoxWithTheFirstTables) {
-    const printdemos::GeneratedEvent generated =
-        printdemos::generatedEvent(GetParam().seed, GetParam().number);
-    SCOPED_TRACE(generated.description.toStdString());
-    const printdemos::PrintDemo& demo = generated.demo;
-    ASSERT_TRUE(demo.plan);
-    const benchmarks::LargeGridEvent plan = demo.plan();
+    const GeneratedSheets made = generatedSheets(GetParam().seed, GetParam().number);
+    SCOPED_TRACE(made.generated.description.toStdString());
+    ASSERT_TRUE(made.session);
+    EXPECT_TRUE(made.warnings.isEmpty()) << made.warnings.join(u'\n').toStdString();
+    const benchmarks::LargeGridEvent& plan = made.plan;
 
-    const QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(u"event.xlsx"_s);
-    benchmarks::writeEventFromMaster(plan.event, file)->edited().save();
-    const auto session = sessionOn(file);
-    if (demo.seatSheetDesign)
-        benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
-    const QString reports = QDir(folder.path()).filePath(u"reports"_s);
-    QDir().mkpath(reports);
-    const printdemos::CommandsTold told =
-        printdemos::makePrintedSheets(*session, demo.road, reports);
-    EXPECT_TRUE(told.warnings.isEmpty()) << told.warnings.join(u'\n').toStdString();
-
-    xl::Workbook& book = session->edited();
+    xl::Workbook& book = made.session->edited();
     xl::Worksheet& chart = *book.sheet(binding::names::kPrintSekiji.toString());
     const QStringList pages = chart.pageSetup().printArea().split(u',');
     ASSERT_GT(pages.size(), 1) << "one page holds the chart";

@@ -6,16 +6,11 @@
 // that the chart printed on 4 A4 pages (docs/decisions.md, "The chart's scale counts its
 // drawings"); and one whose tables linked down left holes in the packed grid.
 
-#include "PrintedPages.h"
-#include "sessions/MasterEvent.h"
-#include "tools/printdemos/GeneratedEvents.h"
+#include "GeneratedSheets.h"
 #include "workbook/binding/SheetNames.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -35,28 +30,14 @@ void PrintTo(const ChartCase& c, std::ostream* os) {
 class GeneratedChartPages : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(GeneratedChartPages, TheChartOfUpTo15TablesTakesOnePageUpToA3) {
-    const printdemos::GeneratedEvent generated =
-        printdemos::generatedEvent(GetParam().seed, GetParam().number);
-    SCOPED_TRACE(generated.description.toStdString());
-    const printdemos::PrintDemo& demo = generated.demo;
-    ASSERT_TRUE(demo.plan);
-    const benchmarks::LargeGridEvent plan = demo.plan();
-    ASSERT_EQ(plan.tables, 0) << "an event on the standard grid";
-    ASSERT_LE(int(plan.event.tables.size()), 15);
+    const GeneratedSheets made = generatedSheets(GetParam().seed, GetParam().number);
+    SCOPED_TRACE(made.generated.description.toStdString());
+    ASSERT_TRUE(made.session);
+    ASSERT_EQ(made.plan.tables, 0) << "an event on the standard grid";
+    ASSERT_LE(int(made.plan.event.tables.size()), 15);
+    EXPECT_TRUE(made.warnings.isEmpty()) << made.warnings.join(u'\n').toStdString();
 
-    const QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath(u"event.xlsx"_s);
-    benchmarks::writeEventFromMaster(plan.event, file)->edited().save();
-    const auto session = sessionOn(file);
-    if (demo.seatSheetDesign)
-        benchmarks::chooseSeatSheetDesign(*session, *demo.seatSheetDesign);
-    const QString reports = QDir(folder.path()).filePath(u"reports"_s);
-    QDir().mkpath(reports);
-    const printdemos::CommandsTold told =
-        printdemos::makePrintedSheets(*session, demo.road, reports);
-    EXPECT_TRUE(told.warnings.isEmpty()) << told.warnings.join(u'\n').toStdString();
-
-    xl::Worksheet& chart = *session->edited().sheet(binding::names::kPrintSekiji.toString());
+    xl::Worksheet& chart = *made.session->edited().sheet(binding::names::kPrintSekiji.toString());
     const xl::PageSetup setup = chart.pageSetup();
     const QString area = setup.printArea();
     EXPECT_FALSE(area.isEmpty());
