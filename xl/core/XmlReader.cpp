@@ -7,6 +7,9 @@
 
 #include <QStringDecoder>
 #include <QtEndian>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -505,6 +508,23 @@ template <bool kWellFormed> const char16_t* XmlReader::parseStartTag() {
             emptyElement_ = true;
             break;
         }
+        {
+            // The common form, a name of plain bytes, '="', the value and its '"': read here at
+            // once, as the general road below reads it (any other form is left to that road).
+            const char* nameEnd = p;
+            while (nameEnd < end && xmlByteClass(*nameEnd) == 0)
+                ++nameEnd;
+            if (nameEnd != p && end - nameEnd >= 2 && nameEnd[0] == '=' && nameEnd[1] == '"') {
+                const char* valueEnd = firstOf(nameEnd + 2, end, '"', '<');
+                if (valueEnd < end && *valueEnd == '"') {
+                    // No ':' in the name: its local name is the whole, a declaration's too.
+                    attributes_.push_back({QByteArrayView(p, nameEnd - p),
+                                           QByteArrayView(nameEnd + 2, valueEnd - nameEnd - 2)});
+                    p = valueEnd + 1;
+                    continue;
+                }
+            }
+        }
         const char* attributeStart = p;
         const char* attributeLocal = nullptr;
         p = scanName(p, end, kXmlEndsAttributeName, attributeLocal);
@@ -914,6 +934,28 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
     const auto* const e = s + raw.size();
     while (s < e) {
         const unsigned char c = *s;
+#if defined(__SSE2__)
+        // The plain ASCII bytes before the next other byte, sixteen looked at together: all
+        // sixteen widened and stored (the output is never ahead of the input, so the room is
+        // there), the plain ones kept.
+        if (c < 0x80 && e - s >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            __m128i stops = bytes; // the high bit: a byte of a multibyte character
+            if constexpr (kReferences)
+                stops =
+                    _mm_or_si128(stops, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+            const unsigned mask = unsigned(_mm_movemask_epi8(stops));
+            const int plain = mask ? std::countr_zero(mask) : 16;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            out += plain;
+            s += plain;
+            if (plain > 0)
+                continue;
+        }
+#endif
         // Eight plain ASCII bytes at a time (most of a formula's text).
         if (c < 0x80 && e - s >= 8) {
             const std::uint64_t word = qFromLittleEndian<quint64>(s);

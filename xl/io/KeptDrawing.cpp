@@ -1,6 +1,7 @@
 #include "xl/io/KeptDrawing.h"
 
 #include "xl/core/XmlReader.h"
+#include "xl/io/ByteSearch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +39,8 @@ bool holdsUnmodelledContent(const QByteArray& anchor, const QByteArray& anchorNa
 // UTF-16 part is walked, since its bytes spell names otherwise.
 bool mayHoldUnmodelledContent(const QByteArray& drawingXml) {
     const bool utf16 = drawingXml.startsWith("\xFF\xFE") || drawingXml.startsWith("\xFE\xFF");
-    return utf16 || drawingXml.contains("graphicFrame") || drawingXml.contains("contentPart") ||
-           drawingXml.contains("AlternateContent");
+    return utf16 || containsWord(drawingXml, "graphicFrame") ||
+           containsWord(drawingXml, "contentPart") || containsWord(drawingXml, "AlternateContent");
 }
 
 QByteArray quoted(const QString& id) {

@@ -1,5 +1,6 @@
 #include "xl/io/KeptPackage.h"
 
+#include "xl/io/ByteSearch.h"
 #include "xl/io/DeflateChunks.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -79,7 +80,7 @@ std::optional<WorksheetFrame> frameOf(QByteArrayView part) {
     const qsizetype start = part.indexOf(kCellsStart);
     if (start < 0)
         return std::nullopt;
-    const qsizetype end = part.lastIndexOf(kCellsEnd);
+    const qsizetype end = findLastWord(part, kCellsEnd);
     if (end < start + kCellsStart.size())
         return std::nullopt;
     return WorksheetFrame{part.first(start).toByteArray(),

@@ -732,6 +732,23 @@ std::vector<Rect> parseSqref(XmlReader& r, QStringView text) {
     return rects;
 }
 
+// The common form of a merged range, "B3:D9" or one cell, read from the attribute's bytes as
+// parseSqref reads it; nothing for any other form (absolute marks, blanks, references), which
+// parseSqref reads or refuses.
+std::optional<Rect> plainRangeOf(QByteArrayView raw) {
+    const qsizetype colon = raw.indexOf(':');
+    const auto first = parseCellReference(colon < 0 ? raw : raw.first(colon));
+    if (!first)
+        return std::nullopt;
+    if (colon < 0)
+        return Rect{first->row, first->column, first->row, first->column};
+    const auto last = parseCellReference(raw.sliced(colon + 1));
+    if (!last)
+        return std::nullopt;
+    return Rect{std::min(first->row, last->row), std::min(first->column, last->column),
+                std::max(first->row, last->row), std::max(first->column, last->column)};
+}
+
 // `raw` is the style attribute's value, `name` its name.
 inline std::uint32_t formatOf(const XmlReader& r, const std::vector<std::uint32_t>& formats,
                               QByteArrayView raw, const char* name) {
@@ -1340,8 +1357,12 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
         } else if (n == "mergeCells") {
             while (r.nextChild()) {
                 if (r.is("mergeCell")) {
-                    const auto rects = parseSqref(r, r.attribute("ref"));
-                    sheet.merges().insert(sheet.merges().end(), rects.begin(), rects.end());
+                    if (const auto plain = plainRangeOf(r.rawAttribute("ref"))) {
+                        sheet.merges().push_back(*plain);
+                    } else {
+                        const auto rects = parseSqref(r, r.attribute("ref"));
+                        sheet.merges().insert(sheet.merges().end(), rects.begin(), rects.end());
+                    }
                 }
                 r.skip();
             }

@@ -6,6 +6,7 @@
 #include "xl/drawing/GridGeometry.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/formula/Functions.h"
+#include "xl/io/ByteSearch.h"
 #include "xl/io/DeflateChunks.h"
 #include "xl/io/DocumentProperties.h"
 #include "xl/io/KeptAttributes.h"
@@ -190,7 +191,7 @@ void readShapes(PackageIn& package, const QString& sheetPart, const Relationship
     // A shape's text linked to a cell is read as the text it shows, without its link.
     const auto linked = [&xml] {
         constexpr QByteArrayView kLink = " textlink=\"";
-        for (qsizetype at = xml.indexOf(kLink); at >= 0; at = xml.indexOf(kLink, at + 1))
+        for (qsizetype at = findWord(xml, kLink); at >= 0; at = findWord(xml, kLink, at + 1))
             if (at + kLink.size() < xml.size() && xml[at + kLink.size()] != '"')
                 return true;
         return false;

@@ -137,3 +137,106 @@ TEST(XmlReader, ReadsALineEndAsOneLineFeedEverywhere) {
         EXPECT_EQ(r.text(), u"1\n2\n3"_s);
     }
 }
+
+// A tag's attributes in the forms a quick reading takes (a plain name, '="', the value, '"')
+// beside those it leaves to the general one (a prefix, single quotes, blanks around '=', a
+// declaration), read from a part given whole and from one streamed a byte at a time, so that
+// every attribute also runs past the reader's window.
+TEST(XmlReader, AttributesReadTheSameInEveryFormWholeOrStreamed) {
+    const QByteArray xml =
+        "<r xmlns=\"urn:d\" xmlns:p=\"urn:p\"><e a=\"1\" b='2' c = \"3\" p:d=\"4\" "
+        "e=\"&amp;\" f=\"\" g=\"x'y\" h='x\"y' i=\"\xE6\x96\x99\"/></r>";
+    const std::pair<const char*, QByteArray> expected[] = {
+        {"a", "1"},   {"b", "2"},     {"c", "3"},
+        {"d", "4"},   {"e", "&amp;"}, {"f", ""},
+        {"g", "x'y"}, {"h", "x\"y"},  {"i", "\xE6\x96\x99"},
+    };
+    const auto check = [&](XmlReader& r) {
+        r.enterRoot("r");
+        EXPECT_EQ(r.rawAttribute("xmlns"), QByteArrayView("urn:d"));
+        EXPECT_EQ(r.rawAttribute("xmlns:p"), QByteArrayView("urn:p"));
+        ASSERT_TRUE(r.nextChild());
+        for (const auto& [name, value] : expected) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(r.hasAttribute(name));
+            EXPECT_EQ(r.rawAttribute(name).toByteArray(), value);
+        }
+        EXPECT_EQ(r.attribute("e"), u"&"_s);
+        EXPECT_TRUE(r.isEmptyElement());
+        r.skip();
+        EXPECT_FALSE(r.nextChild());
+    };
+    XmlReader whole(xml, u"whole"_s);
+    check(whole);
+    qsizetype at = 0;
+    XmlReader streamed(
+        [&](char* buffer, qsizetype size) -> qsizetype {
+            if (at >= xml.size() || size < 1)
+                return 0;
+            buffer[0] = xml[at++];
+            return 1;
+        },
+        u"streamed"_s);
+    check(streamed);
+}
+
+// The faults of an attribute stay faults on the quick reading's way, whole or streamed.
+TEST(XmlReader, RefusesAMalformedAttributeInAnyForm) {
+    for (const char* bad : {"<r a=\"<\"/>", "<r a=\"1/>", "<r a=\"1\"", "<r a=1/>", "<r =\"1\"/>",
+                            "<r a=\"1\"b=\"<\"/>"}) {
+        SCOPED_TRACE(bad);
+        const QByteArray xml(bad);
+        XmlReader whole(xml, u"whole"_s);
+        EXPECT_THROW(
+            {
+                whole.enterRoot("r");
+                whole.skip();
+            },
+            Error);
+        qsizetype at = 0;
+        XmlReader streamed(
+            [&](char* buffer, qsizetype size) -> qsizetype {
+                if (at >= xml.size() || size < 1)
+                    return 0;
+                buffer[0] = xml[at++];
+                return 1;
+            },
+            u"streamed"_s);
+        EXPECT_THROW(
+            {
+                streamed.enterRoot("r");
+                streamed.skip();
+            },
+            Error);
+    }
+}
+
+// Text taken whole reads as the general decoder reads it, whatever the length of the plain ASCII
+// run before and after a reference, a multibyte character or a line end (the runs are read many
+// bytes at a time).
+TEST(XmlReader, TextReadsTheSameWhereverItsPlainRunsEnd) {
+    const QByteArray stops[] = {"&amp;",    "&quot;",           "&lt;&gt;", "\xE6\x96\x99",
+                                "\xC3\xA9", "\xF0\x9F\x98\x80", "\r\n",     "\r"};
+    for (int before = 0; before <= 40; ++before) {
+        for (const QByteArray& stop : stops) {
+            for (int after : {0, 1, 7, 8, 15, 16, 17, 33}) {
+                const QByteArray text =
+                    QByteArray(before, 'a') + stop + QByteArray(after, 'B') + stop;
+                SCOPED_TRACE(text.toStdString());
+                const QByteArray xml = "<c><f>" + text + "</f></c>";
+                XmlReader steps(xml, u"steps"_s);
+                steps.enterRoot("c");
+                ASSERT_TRUE(steps.nextChild());
+                const QString expected = steps.text();
+                XmlReader quick(xml, u"quick"_s);
+                quick.enterRoot("c");
+                QString formula;
+                ASSERT_TRUE(quick.plainChildText("<f>", "</f>", formula));
+                EXPECT_EQ(formula, expected);
+                EXPECT_FALSE(quick.nextChild());
+                // Already resolved bytes: "&" and a carriage return stand for themselves.
+                EXPECT_EQ(XmlReader::utf16(text), QString::fromUtf8(text));
+            }
+        }
+    }
+}

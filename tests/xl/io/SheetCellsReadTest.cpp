@@ -1,6 +1,7 @@
 // Where a sheet's cells land and what their attributes mean: the common forms are read by quick
 // paths (a reference compared with the one the next cell would carry, attributes in one pass),
 // which must place and format every cell as the general reading does.
+#include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
 #include "xl/io/SharedStrings.h"
 #include "xl/io/WorksheetPart.h"
@@ -238,4 +239,38 @@ TEST(SheetCellsRead, RepeatedInlineStringsEachReadTheirOwnText) {
             ASSERT_TRUE(cell->value.isText());
             EXPECT_EQ(cell->value.text(), expected(text));
         }
+}
+
+// Merged ranges in their common form are read from their bytes; every form lands as the general
+// reading of a cell range places it (reversed ends set in order, absolute marks dropped), and a
+// range that is none is refused.
+TEST(SheetCellsRead, MergedRangesReadAsTheGeneralReadingReadsThem) {
+    const char* ranges[] = {"B3:D9", "D9:B3",    "B9:D3",         "C5",       "$B$3:$D$9",
+                            "b3:d9", "A01:B002", "XFD1048576:A1", "AAA7:ZZ70"};
+    QByteArray xml = "<worksheet><sheetData/><mergeCells>";
+    for (const char* range : ranges)
+        xml += "<mergeCell ref=\"" + QByteArray(range) + "\"/>";
+    xml += "</mergeCells></worksheet>";
+    auto app = makeApplication();
+    auto book = app->addWorkbook();
+    Worksheet& sheet = *book->sheet(1);
+    QStringList warnings;
+    readWorksheetPart(xml, u"sheet"_s, sheet, SharedStringsRead{}, {}, warnings);
+    ASSERT_EQ(sheet.merges().size(), std::size(ranges));
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        SCOPED_TRACE(ranges[i]);
+        const auto general = parseA1Area(QString::fromLatin1(ranges[i]));
+        ASSERT_TRUE(general);
+        EXPECT_EQ(sheet.merges()[i], general->rect());
+    }
+    for (const char* bad : {"B3:", "A0:B2", "B3:D", ":D9", "B3:D9:E10", "XFE1:A1"}) {
+        SCOPED_TRACE(bad);
+        auto otherApp = makeApplication();
+        auto otherBook = otherApp->addWorkbook();
+        const QByteArray part = "<worksheet><sheetData/><mergeCells><mergeCell ref=\"" +
+                                QByteArray(bad) + "\"/></mergeCells></worksheet>";
+        EXPECT_THROW(readWorksheetPart(part, u"sheet"_s, *otherBook->sheet(1), SharedStringsRead{},
+                                       {}, warnings),
+                     Error);
+    }
 }

@@ -1,0 +1,42 @@
+// The word searches of whole parts agree with QByteArrayView's plain searches, the word at
+// either end, overlapping itself, repeated, or absent.
+#include "xl/io/ByteSearch.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+using xl::io::containsWord;
+using xl::io::findLastWord;
+using xl::io::findWord;
+
+TEST(ByteSearch, FindsWhatThePlainSearchFinds) {
+    const QByteArray longText = QByteArray(5000, 'x') + "</sheetData>" + QByteArray(3000, 'y') +
+                                "</sheetData>" + QByteArray(17, 'z');
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"", ""},
+        {"abc", ""},
+        {"", "a"},
+        {"abc", "abc"},
+        {"abcabc", "abc"},
+        {"aaaa", "aa"},
+        {"xyzab", "ab"},
+        {"abxyz", "ab"},
+        {"abxab", "b"},
+        {"abc", "abcd"},
+        {"a graphicFrame b graphicFrame", "graphicFrame"},
+        {"graphicFram", "graphicFrame"},
+        {longText, "</sheetData>"},
+        {longText, "</sheetDat>"},
+        {longText, "z"},
+    };
+    for (const auto& [text, word] : cases) {
+        SCOPED_TRACE(text.left(40).toStdString() + " / " + word.toStdString());
+        const QByteArrayView t(text), w(word);
+        EXPECT_EQ(findWord(t, w), t.indexOf(w));
+        EXPECT_EQ(containsWord(t, w), t.contains(w));
+        EXPECT_EQ(findLastWord(t, w), t.lastIndexOf(w));
+        for (qsizetype from = 0; from <= text.size() && from < 12; ++from)
+            EXPECT_EQ(findWord(t, w, from), t.indexOf(w, from)) << from;
+        EXPECT_EQ(findWord(t, w, text.size() + 1), -1);
+    }
+}

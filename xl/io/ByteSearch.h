@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+namespace xl::io {
+
+// Searches of a few-byte word through a whole part of several megabytes (a drawing's, a
+// sheet's): Horspool's skips look at about one byte in the word's length, where QByteArrayView's
+// search of a long text reads them all.
+
+// Where `word` first occurs in `text` from `from` on; -1 where it does not.
+inline qsizetype findWord(QByteArrayView text, QByteArrayView word, qsizetype from = 0) {
+    if (from < 0 || from > text.size())
+        return -1;
+    const char* const found =
+        std::search(text.begin() + from, text.end(),
+                    std::boyer_moore_horspool_searcher(word.begin(), word.end()));
+    return found == text.end() && !word.isEmpty() ? -1 : found - text.begin();
+}
+
+inline bool containsWord(QByteArrayView text, QByteArrayView word) {
+    return findWord(text, word) >= 0;
+}
+
+// Where `word` last occurs in `text`; -1 where it does not.
+inline qsizetype findLastWord(QByteArrayView text, QByteArrayView word) {
+    using Back = std::reverse_iterator<const char*>;
+    const Back textBack(text.end());
+    const Back found =
+        std::search(textBack, Back(text.begin()),
+                    std::boyer_moore_horspool_searcher(Back(word.end()), Back(word.begin())));
+    if (word.isEmpty())
+        return text.size();
+    return found == Back(text.begin()) ? -1 : (found.base() - text.begin()) - word.size();
+}
+
+} // namespace xl::io
