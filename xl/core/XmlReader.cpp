@@ -1335,7 +1335,8 @@ bool XmlReader::needsDecoding(QByteArrayView raw) {
 }
 
 QString decodeEscapes(const QString& text) {
-    if (!text.contains(u"_x"))
+    // A search for one character first: most texts hold no '_' at all.
+    if (!text.contains(u'_') || !text.contains(u"_x"))
         return text;
     QString out;
     out.reserve(text.size());
