@@ -342,11 +342,6 @@ bool XmlReader::more(const char*& anchor) {
     return n > 0;
 }
 
-void XmlReader::pushOpen(QByteArrayView qualified) {
-    open_.emplace_back(qsizetype(openNames_.size()), qualified.size());
-    openNames_.append(qualified.data(), std::size_t(qualified.size()));
-}
-
 QByteArrayView XmlReader::openBack() const {
     return QByteArrayView(openNames_.data() + open_.back().first, open_.back().second);
 }

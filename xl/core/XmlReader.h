@@ -178,7 +178,10 @@ private:
     // Reads more of a streamed part, keeping the bytes from `anchor` (and from the current
     // element's start tag) and moving every pointer into the window; false at the part's end.
     bool more(const char*& anchor);
-    void pushOpen(QByteArrayView qualified);
+    void pushOpen(QByteArrayView qualified) { // inline: once for every element with content
+        open_.emplace_back(qsizetype(openNames_.size()), qualified.size());
+        openNames_.append(qualified.data(), std::size_t(qualified.size()));
+    }
     QByteArrayView openBack() const;
     void popOpen() {
         openNames_.resize(std::size_t(open_.back().first));
