@@ -712,6 +712,19 @@ bool XmlReader::nextTag(QByteArray* text) {
         }
         if (*p_ == '/') {
             const char* nameStart = ++p_;
+            // The common end tag, the open element's name and '>' (a name holds no '>'): no
+            // search for its end.
+            if (!open_.empty()) {
+                const QByteArrayView open = openBack();
+                if (end_ - nameStart > open.size() && nameStart[open.size()] == '>' &&
+                    sameBytes(nameStart, open.data(), open.size())) {
+                    p_ = nameStart + open.size() + 1;
+                    popOpen();
+                    if (open_.empty() && checks_ == XmlChecks::WellFormed)
+                        closed();
+                    return false;
+                }
+            }
             const char* gt;
             while (!(gt = static_cast<const char*>(
                          std::memchr(nameStart, '>', std::size_t(end_ - nameStart))))) {

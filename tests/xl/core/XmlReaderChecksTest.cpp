@@ -240,3 +240,40 @@ TEST(XmlReader, TextReadsTheSameWhereverItsPlainRunsEnd) {
         }
     }
 }
+
+// An end tag ends the open element only with its very name, whether it is the name and '>' at
+// once or has blanks before its '>', whole or streamed.
+TEST(XmlReader, AnEndTagMatchesOnlyTheOpenElementsName) {
+    const auto read = [](const QByteArray& xml, bool streamed) -> QString {
+        qsizetype at = 0;
+        const auto source = [&](char* buffer, qsizetype size) -> qsizetype {
+            if (at >= xml.size() || size < 1)
+                return 0;
+            buffer[0] = xml[at++];
+            return 1;
+        };
+        try {
+            XmlReader r = streamed ? XmlReader(XmlReader::Source(source), u"part"_s)
+                                   : XmlReader(xml, u"part"_s);
+            r.enterRoot("r");
+            int elements = 0;
+            while (r.nextChild()) {
+                ++elements;
+                r.skip();
+            }
+            return QString::number(elements);
+        } catch (const Error& e) {
+            return e.message();
+        }
+    };
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed);
+        EXPECT_EQ(read("<r><a></a ><b/><x:c xmlns:x=\"u\"><d></d></x:c><ab>t</ab></r>", streamed),
+                  u"4"_s);
+        for (const char* bad : {"<r><a></ab></r>", "<r><ab></a></r>", "<r><a></b></r>",
+                                "<r><x:a xmlns:x=\"u\"></a></r>", "<r><a></a"}) {
+            SCOPED_TRACE(bad);
+            EXPECT_FALSE(read(bad, streamed).front().isDigit());
+        }
+    }
+}
