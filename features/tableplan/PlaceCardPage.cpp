@@ -278,11 +278,33 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
     layOutPlaceCardPages(cards);
 }
 
+namespace {
+
+void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+
+} // namespace
+
 void layOutPlaceCardPages(xl::Worksheet& cards) {
     widenNameColumns(cards);
-    showSeatedTablesOnly(cards);
-    wrapLongNames(cards);
-    breakPlaceCardPages(cards);
+    // The cards found once for the three steps: none of them writes a formula.
+    const std::vector<TableCards> tables = cardsOnSheet(cards, lastCardRow(cards));
+    showSeatedTablesOnly(cards, tables);
+    wrapLongNames(cards, tables);
+    breakPlaceCardPages(cards, tables);
+}
+
+void wrapLongNames(xl::Worksheet& cards) {
+    wrapLongNames(cards, cardsOnSheet(cards, lastCardRow(cards)));
+}
+
+void showSeatedTablesOnly(xl::Worksheet& cards) {
+    showSeatedTablesOnly(cards, cardsOnSheet(cards, lastCardRow(cards)));
+}
+
+void breakPlaceCardPages(xl::Worksheet& cards) {
+    breakPlaceCardPages(cards, cardsOnSheet(cards, lastCardRow(cards)));
 }
 
 namespace {
@@ -296,10 +318,7 @@ double nameEms(const QString& text) {
     return ems;
 }
 
-} // namespace
-
-void wrapLongNames(xl::Worksheet& cards) {
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastCardRow(cards));
+void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     const xl::PageSetup setup = cards.pageSetup();
     const double scale = printScale(cards, setup, printedCardPage(setup).width) / 100;
     for (const TableCards& table : tables) {
@@ -335,9 +354,8 @@ void wrapLongNames(xl::Worksheet& cards) {
     }
 }
 
-void showSeatedTablesOnly(xl::Worksheet& cards) {
+void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     const int lastRow = lastCardRow(cards);
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastRow);
     const auto sayWhetherAnySeated = [&](bool seated) {
         cards.cells(kNoneSeatedRow, kNoneSeatedColumn)
             .setValue(seated ? xl::Value() : xl::Value(kNoneSeated.toString()));
@@ -366,10 +384,9 @@ void showSeatedTablesOnly(xl::Worksheet& cards) {
     sayWhetherAnySeated(anySeated);
 }
 
-void breakPlaceCardPages(xl::Worksheet& cards) {
+void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     printing::removeBreaks(cards.hPageBreaks());
     const int lastRow = lastCardRow(cards);
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastRow);
     if (tables.empty())
         return;
     const xl::PageSetup setup = cards.pageSetup();
@@ -474,5 +491,7 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
     hideOverflow(pageStart, pieces.back().inked + 1, pieces.back().last + 1, pieces.back().last);
     printing::breakBeforeRows(cards, pageStarts);
 }
+
+} // namespace
 
 } // namespace tableplan
