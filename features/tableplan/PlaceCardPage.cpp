@@ -321,6 +321,9 @@ double nameEms(const QString& text) {
 void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     const xl::PageSetup setup = cards.pageSetup();
     const double scale = printScale(cards, setup, printedCardPage(setup).width) / 100;
+    // The columns keep their widths here: each card's name is measured against the same room.
+    const double leftRoom = nameColumnsWidth(cards, kLeftName);
+    const double rightRoom = nameColumnsWidth(cards, kRightName);
     for (const TableCards& table : tables) {
         for (const int title : table.titleRows) {
             const int row = title + 1;
@@ -331,7 +334,7 @@ void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables) 
                 const xl::Value value = cards.cellValue(row, first);
                 const double ems = nameEms(value.isText() ? value.text().trimmed() : QString());
                 const double size = name.font().size();
-                const double room = nameColumnsWidth(cards, first);
+                const double room = first == kLeftName ? leftRoom : rightRoom;
                 // One line holds the name at its size, or shrinks it no smaller than the least.
                 if (ems == 0 || room / ems >= size ||
                     room / ems * scale >= kLeastNamePrint * kNameSizeMargin) {
