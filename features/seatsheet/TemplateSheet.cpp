@@ -17,7 +17,7 @@ TemplateSheet::TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString passw
     , password_(std::move(password)) {}
 
 void TemplateSheet::allowProgramWrites() const {
-    if (*granted_ && sheet_->protection() == **granted_)
+    if (*granted_ && sheet_->isAlive() && sheet_->protection() == **granted_)
         return;
     xl::ProtectOptions options;
     options.password = password_;
