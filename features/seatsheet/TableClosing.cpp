@@ -46,7 +46,9 @@ TableClosing::TableClosing(const BlockGeometry& geometry, const FillerChoices& c
     : geometry_(geometry)
     , choices_(choices)
     , sheets_(sheets)
-    , templates_(templates) {}
+    , templates_(templates)
+    , leftCardTitle_(f::cardTitle(u"RC[-1]"_s, choices.guest.title(), choices.titleCut))
+    , rightCardTitle_(f::cardTitle(u"RC[4]"_s, choices.guest.title(), choices.titleCut)) {}
 
 void TableClosing::writeSummaryColumn(const std::vector<const PartPlan*>& parts) const {
     const PartPlan& last = *parts.back();
@@ -115,14 +117,13 @@ void TableClosing::writeCardPair(int row, const PartPlan& part, int pair) const 
         const bool left = side == Side::Left;
         const int numberColumn = left ? kCardA : kCardM;
         const int textColumn = left ? kCardB : kCardI;
-        const QString guest = left ? u"RC[-1]"_s : u"RC[4]"_s;
         const QString guestAbove = left ? u"R[-1]C[-1]"_s : u"R[-1]C[4]"_s;
         write(
             sheet, row, numberColumn,
             f::guardedIndex(part.name, top + cells.guestNumber.row, cells.guestNumber.column + 1));
         write(sheet, row, textColumn,
               plain ? f::guardedIndex(part.name, top + cells.title.row, cells.title.column + 1)
-                    : f::cardTitle(guest, g.title(), choices_.titleCut));
+                    : (left ? leftCardTitle_ : rightCardTitle_));
         write(sheet, row + 1, textColumn,
               f::cardName(part.name, top + cells.nameLine.row, cells.nameLine.column + 1,
                           guestAbove, g.reading(), choices_.readingOnCards && !plain));

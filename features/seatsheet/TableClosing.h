@@ -9,6 +9,7 @@
 #include "features/seatsheet/TemplateSheet.h"
 #include "workbook/seatblocks/BlockGeometry.h"
 
+#include <QString>
 #include <vector>
 
 namespace seatsheet {
@@ -35,6 +36,8 @@ private:
     FillerChoices choices_;
     EventSheets sheets_;
     const TemplateSheet& templates_;
+    // A card's title formula, the same on every left card and on every right one.
+    QString leftCardTitle_, rightCardTitle_;
     int nextCardRow_ = kFirstCardRow;
 };
 

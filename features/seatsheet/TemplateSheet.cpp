@@ -1,6 +1,7 @@
 #include "features/seatsheet/TemplateSheet.h"
 
 #include "workbook/seatblocks/GiftSummaryFormat.h"
+#include "xl/model/Paste.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/Worksheet.h"
@@ -16,10 +17,13 @@ TemplateSheet::TemplateSheet(std::shared_ptr<xl::Worksheet> sheet, QString passw
     , password_(std::move(password)) {}
 
 void TemplateSheet::allowProgramWrites() const {
+    if (*granted_ && sheet_->isAlive() && sheet_->protection() == **granted_)
+        return;
     xl::ProtectOptions options;
     options.password = password_;
     options.userInterfaceOnly = true;
     sheet_->protect(options);
+    *granted_ = sheet_->protection();
 }
 
 void TemplateSheet::formatWideGiftSummary(int templateSet, double fontSize) const {
@@ -33,9 +37,10 @@ void TemplateSheet::paste(const TemplateCopy& copy, xl::Worksheet& target) const
     xl::Range(sheet_, copy.source).copy();
     sheet_->setVisible(xl::SheetVisibility::Hidden);
     const xl::Range destination = target.cells(copy.destination.row, copy.destination.column);
-    destination.pasteSpecial(xl::PasteType::Formats);
     if (copy.content == PasteContent::FormatsAndFormulas)
-        destination.pasteSpecial(xl::PasteType::Formulas);
+        xl::pasteSpecialInTurn(destination, {xl::PasteType::Formats, xl::PasteType::Formulas});
+    else
+        destination.pasteSpecial(xl::PasteType::Formats);
     const xl::CellPos corner{copy.destination.row + copy.source.rowCount() - 1,
                              copy.destination.column + copy.source.columnCount() - 1};
     const auto [known, added] = pastedCorners_->try_emplace(&target, corner);

@@ -1,10 +1,12 @@
 #pragma once
 
-// The environment workbook's hidden template sheet "管理": every copy protects it again for the
-// program's writes with its role's password, shows it, copies one range and hides it again, and
-// the copy is pasted as formats and then as formulas, so that relative references re-base.
+// The environment workbook's hidden template sheet "管理": every copy protects it for the
+// program's writes with its role's password (again only when its protection is no longer the one
+// that call gave it), shows it, copies one range and hides it again, and the copy is pasted as
+// formats and then as formulas, so that relative references re-base.
 
 #include "features/seatsheet/SheetPlan.h"
+#include "xl/model/Protection.h"
 
 #include <QString>
 #include <map>
@@ -38,6 +40,11 @@ private:
     QString password_;
     std::shared_ptr<std::map<const xl::Worksheet*, xl::CellPos>> pastedCorners_ =
         std::make_shared<std::map<const xl::Worksheet*, xl::CellPos>>();
+    // The protection the last call of allowProgramWrites() left on the sheet, shared by the
+    // copies of this object: protecting a sheet that still has it again changes nothing, and
+    // each call checks the password, which thousands of pastes would pay for each time.
+    std::shared_ptr<std::optional<xl::SheetProtection>> granted_ =
+        std::make_shared<std::optional<xl::SheetProtection>>();
 };
 
 } // namespace seatsheet

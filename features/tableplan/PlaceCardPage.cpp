@@ -278,11 +278,33 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
     layOutPlaceCardPages(cards);
 }
 
+namespace {
+
+void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& tables);
+
+} // namespace
+
 void layOutPlaceCardPages(xl::Worksheet& cards) {
     widenNameColumns(cards);
-    showSeatedTablesOnly(cards);
-    wrapLongNames(cards);
-    breakPlaceCardPages(cards);
+    // The cards found once for the three steps: none of them writes a formula.
+    const std::vector<TableCards> tables = cardsOnSheet(cards, lastCardRow(cards));
+    showSeatedTablesOnly(cards, tables);
+    wrapLongNames(cards, tables);
+    breakPlaceCardPages(cards, tables);
+}
+
+void wrapLongNames(xl::Worksheet& cards) {
+    wrapLongNames(cards, cardsOnSheet(cards, lastCardRow(cards)));
+}
+
+void showSeatedTablesOnly(xl::Worksheet& cards) {
+    showSeatedTablesOnly(cards, cardsOnSheet(cards, lastCardRow(cards)));
+}
+
+void breakPlaceCardPages(xl::Worksheet& cards) {
+    breakPlaceCardPages(cards, cardsOnSheet(cards, lastCardRow(cards)));
 }
 
 namespace {
@@ -296,12 +318,12 @@ double nameEms(const QString& text) {
     return ems;
 }
 
-} // namespace
-
-void wrapLongNames(xl::Worksheet& cards) {
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastCardRow(cards));
+void wrapLongNames(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     const xl::PageSetup setup = cards.pageSetup();
     const double scale = printScale(cards, setup, printedCardPage(setup).width) / 100;
+    // The columns keep their widths here: each card's name is measured against the same room.
+    const double leftRoom = nameColumnsWidth(cards, kLeftName);
+    const double rightRoom = nameColumnsWidth(cards, kRightName);
     for (const TableCards& table : tables) {
         for (const int title : table.titleRows) {
             const int row = title + 1;
@@ -312,7 +334,7 @@ void wrapLongNames(xl::Worksheet& cards) {
                 const xl::Value value = cards.cellValue(row, first);
                 const double ems = nameEms(value.isText() ? value.text().trimmed() : QString());
                 const double size = name.font().size();
-                const double room = nameColumnsWidth(cards, first);
+                const double room = first == kLeftName ? leftRoom : rightRoom;
                 // One line holds the name at its size, or shrinks it no smaller than the least.
                 if (ems == 0 || room / ems >= size ||
                     room / ems * scale >= kLeastNamePrint * kNameSizeMargin) {
@@ -335,9 +357,8 @@ void wrapLongNames(xl::Worksheet& cards) {
     }
 }
 
-void showSeatedTablesOnly(xl::Worksheet& cards) {
+void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     const int lastRow = lastCardRow(cards);
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastRow);
     const auto sayWhetherAnySeated = [&](bool seated) {
         cards.cells(kNoneSeatedRow, kNoneSeatedColumn)
             .setValue(seated ? xl::Value() : xl::Value(kNoneSeated.toString()));
@@ -366,10 +387,9 @@ void showSeatedTablesOnly(xl::Worksheet& cards) {
     sayWhetherAnySeated(anySeated);
 }
 
-void breakPlaceCardPages(xl::Worksheet& cards) {
+void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     printing::removeBreaks(cards.hPageBreaks());
     const int lastRow = lastCardRow(cards);
-    const std::vector<TableCards> tables = cardsOnSheet(cards, lastRow);
     if (tables.empty())
         return;
     const xl::PageSetup setup = cards.pageSetup();
@@ -474,5 +494,7 @@ void breakPlaceCardPages(xl::Worksheet& cards) {
     hideOverflow(pageStart, pieces.back().inked + 1, pieces.back().last + 1, pieces.back().last);
     printing::breakBeforeRows(cards, pageStarts);
 }
+
+} // namespace
 
 } // namespace tableplan

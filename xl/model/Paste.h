@@ -3,6 +3,7 @@
 #include "xl/core/CellAddress.h"
 #include "xl/model/Constants.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace xl {
@@ -18,5 +19,10 @@ Rect pastedArea(const Rect& destination, int rows, int columns);
 // Worksheet.Paste: what the application's clipboard holds, pasted onto `sheet` at `destination`
 // (by default the active cell): cells copied with Copy (all of them) or moved with Cut, or shapes.
 void pasteOnSheet(Worksheet& sheet, const std::optional<Range>& destination);
+
+// Range.PasteSpecial with each of `types` in turn onto `destination`: the same cells as one
+// PasteSpecial after another, the copied cells read once for all of them where no paste can change
+// them (on another sheet, with at most one of the types pasting contents).
+void pasteSpecialInTurn(const Range& destination, std::initializer_list<PasteType> types);
 
 } // namespace xl

@@ -346,15 +346,46 @@ void Range::copy(const Range& destination) const {
               false);
 }
 
-void Range::pasteSpecial(PasteType paste, PasteOperation operation, bool skipBlanks,
-                         bool transpose) const {
-    Application& app = sheet_->application();
+namespace {
+
+// The copied cells that PasteSpecial may paste.
+const Range& specialPasteSource(Application& app) {
     const Range& source = clipboardSource(app);
     if (app.clipboardIsCut())
         fail(ErrorNumber::ApplicationDefined,
              u"PasteSpecial method of Range class failed: cut cells are pasted with Paste."_s);
     if (!source.worksheet().isAlive())
         fail(ErrorNumber::ApplicationDefined, u"The copied cells are gone."_s);
+    return source;
+}
+
+} // namespace
+
+void pasteSpecialInTurn(const Range& destination, std::initializer_list<PasteType> types) {
+    const Range& source = specialPasteSource(destination.worksheet().application());
+    TakenParts taken{false, false};
+    int pastesOfContents = 0;
+    for (PasteType type : types) {
+        const PasteParts parts = partsOf(type);
+        taken.formats = taken.formats || parts.formats || parts.numberFormats;
+        taken.contents = taken.contents || parts.contents;
+        pastesOfContents += parts.contents ? 1 : 0;
+    }
+    // On the copied cells' own sheet any paste may change them, and elsewhere a paste of
+    // contents may change the results of copied formulas that read the cells it writes.
+    if (&source.worksheet() == &destination.worksheet() || pastesOfContents > 1) {
+        for (PasteType type : types)
+            destination.pasteSpecial(type);
+        return;
+    }
+    const CopiedBlock block = snapshot(source.worksheet(), source.rect(), taken);
+    for (PasteType type : types)
+        pasteInto(block, destination, type, PasteOperation::None, false, false);
+}
+
+void Range::pasteSpecial(PasteType paste, PasteOperation operation, bool skipBlanks,
+                         bool transpose) const {
+    const Range& source = specialPasteSource(sheet_->application());
     const PasteParts parts = partsOf(paste);
     const TakenParts taken{parts.formats || parts.numberFormats, parts.contents};
     pasteInto(snapshot(source.worksheet(), source.rect(), taken), *this, paste, operation,

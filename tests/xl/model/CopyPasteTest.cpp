@@ -128,6 +128,56 @@ TEST_F(PasteTest, CopyWithADestinationPastesEverything) {
     EXPECT_FALSE(app.cutCopyMode());
 }
 
+// Formats and then formulas in turn give the cells of one PasteSpecial after the other, on
+// another sheet (the copied cells read once) and over the copied cells themselves.
+TEST_F(PasteTest, PastesInTurnLeaveWhatOnePasteAfterAnotherLeaves) {
+    at(u"A5:B6").merge();
+    at(u"A5").setValue(Value(u"x"_s));
+    const auto sequential = [&](Worksheet& to, const QString& cell) {
+        to.range(cell).pasteSpecial(PasteType::Formats);
+        to.range(cell).pasteSpecial(PasteType::Formulas);
+    };
+    const auto inTurn = [&](Worksheet& to, const QString& cell) {
+        pasteSpecialInTurn(to.range(cell), {PasteType::Formats, PasteType::Formulas});
+    };
+    auto byOne = book->addSheet();
+    auto together = book->addSheet();
+    const struct Case {
+        Worksheet& one;
+        Worksheet& other;
+        QString cell;
+    } cases[] = {{*byOne, *together, u"C3"_s}, {*sheet, *sheet, u"B2"_s}};
+    for (const Case& c : cases) {
+        at(u"A1:B6").copy();
+        sequential(c.one, c.cell);
+        const auto before = [&](Worksheet& s) {
+            QStringList cells;
+            for (int row = 1; row <= 8; ++row)
+                for (int column = 1; column <= 4; ++column) {
+                    const Range cell = s.cells(row, column);
+                    cells << cell.formulaR1C1() + u'|' + cell.value().toString() + u'|' +
+                                 (cell.font().bold() ? u"b"_s : u""_s) + u'|' +
+                                 (cell.mergeCells() ? cell.mergeArea().address() : QString());
+                }
+            return cells;
+        };
+        const QStringList one = before(c.one);
+        if (&c.one == &c.other) { // the same sheet again from the cells as they were
+            at(u"B2:E8").clear();
+            at(u"A1").setValue(Value(1));
+            at(u"A2").setValue(Value(2));
+            at(u"A3").setValue(Value(3));
+            at(u"B1").setFormulaR1C1(u"=RC[-1]*10"_s);
+            at(u"B1").font().setBold(true);
+            at(u"A5:B6").merge();
+            at(u"A5").setValue(Value(u"x"_s));
+            at(u"A1:B6").copy();
+        }
+        inTurn(c.other, c.cell);
+        EXPECT_EQ(before(c.other), one) << c.cell.toStdString();
+    }
+}
+
 TEST_F(PasteTest, ProtectedDestinationsRefuseThePaste) {
     at(u"B1").copy();
     auto locked = book->addSheet();
