@@ -872,13 +872,14 @@ void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const Pr
     }
 }
 
-// Where two pages, one carrying little (under a quarter of a page's length or width), together
-// take a rectangle that meets no other page and holds every block it meets whole, that rectangle
-// parted anew between its rows (or its columns) into two pages of which neither carries little:
-// the tail of tables taller than a page cut where the page ends, a block standing alone past its
-// band's pages. The cut is placed where it crosses no block that a page holds whole, each part
-// fits a page, the fewest blocks are cut, and of those where the smaller part is the largest.
-// Each share leaves fewer pages carrying little, so the pass ends; the pages keep their count.
+// Where two pages, one carrying little (its share of a page's length times its share of the
+// page's width under a quarter, as a page's ink is measured), together take a rectangle that
+// meets no other page and holds every block it meets whole, that rectangle parted anew between its
+// rows (or its columns) into two pages of which neither carries little: the tail of tables taller
+// than a page cut where the page ends, a block standing alone past its band's pages. The cut is
+// placed where it crosses no block that a page holds whole, each part fits a page, the fewest
+// blocks are cut, and of those where the smaller part is the largest. Each share leaves fewer pages
+// carrying little, so the pass ends; the pages keep their count.
 void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
                       const PrintablePaper& paper, int zoom) {
     const xl::Rect& area = in.area;
