@@ -872,6 +872,122 @@ void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const Pr
     }
 }
 
+// Where two pages, one carrying little (its share of a page's length times its share of the
+// page's width under a quarter, as a page's ink is measured), together take a rectangle that
+// meets no other page and holds every block it meets whole, that rectangle parted anew between its
+// rows (or its columns) into two pages of which neither carries little: the tail of tables taller
+// than a page cut where the page ends, a block standing alone past its band's pages. The cut is
+// placed where it crosses no block that a page holds whole, each part fits a page, the fewest
+// blocks are cut, and of those where the smaller part is the largest. Each share leaves fewer pages
+// carrying little, so the pass ends; the pages keep their count.
+void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
+                      const PrintablePaper& paper, int zoom) {
+    const xl::Rect& area = in.area;
+    const double pageWidth = pageWidthAt(paper, zoom);
+    const double pageHeight = pageHeightAt(paper, zoom);
+    const printing::CellLine rows = printing::cellsOfSizes(area.top, in.rowHeights);
+    const printing::CellLine columns = printing::cellsOfSizes(area.left, in.columnWidths);
+    const auto little = [&](const xl::Rect& r) {
+        return rows.span(r.top, r.bottom) / pageHeight * columns.span(r.left, r.right) / pageWidth <
+               kLeastPageShare;
+    };
+    // The bounds of the parts of `blocks` within `region`; none where none meets it.
+    const auto partsWithin = [](const std::vector<xl::Rect>& blocks,
+                                const xl::Rect& region) -> std::optional<xl::Rect> {
+        std::optional<xl::Rect> bounds;
+        for (const xl::Rect& b : blocks)
+            if (const std::optional<xl::Rect> part = b.intersected(region))
+                bounds = bounds ? bounds->united(*part) : *part;
+        return bounds;
+    };
+    struct Share {
+        int cuts = 0;
+        double smaller = 0;
+        xl::Rect first, second;
+    };
+    // The best cut of `both` across its rows (`down`) or its columns.
+    const auto bestCut = [&](const xl::Rect& both, const std::vector<xl::Rect>& blocks,
+                             bool down) -> std::optional<Share> {
+        const printing::CellLine& line = down ? rows : columns;
+        const double capacity = down ? pageHeight : pageWidth;
+        const int from = down ? both.top : both.left;
+        const int to = down ? both.bottom : both.right;
+        std::vector<std::pair<int, int>> all;
+        std::vector<std::pair<int, int>> longer; // the blocks no page holds whole this way
+        for (const xl::Rect& b : blocks) {
+            const std::pair span = down ? std::pair(b.top - from, b.bottom - from)
+                                        : std::pair(b.left - from, b.right - from);
+            all.push_back(span);
+            if (line.span(span.first + from, span.second + from) > capacity)
+                longer.push_back(span);
+        }
+        const int count = to - from + 1;
+        const std::vector<int> crossed = printing::cutsAcross(count, all);
+        const std::vector<int> cutLonger = printing::cutsAcross(count, longer);
+        std::optional<Share> best;
+        for (int i = 1; i < count; ++i) {
+            const int place = from + i;
+            if (crossed[std::size_t(i)] != cutLonger[std::size_t(i)] ||
+                line.span(from, place - 1) > capacity || line.span(place, to) > capacity)
+                continue;
+            xl::Rect before = both;
+            xl::Rect after = both;
+            (down ? before.bottom : before.right) = place - 1;
+            (down ? after.top : after.left) = place;
+            const std::optional<xl::Rect> first = partsWithin(blocks, before);
+            const std::optional<xl::Rect> second = partsWithin(blocks, after);
+            if (!first || !second || little(*first) || little(*second))
+                continue;
+            const double smaller = std::min(line.span(from, place - 1), line.span(place, to));
+            const Share share{crossed[std::size_t(i)], smaller, *first, *second};
+            if (!best ||
+                std::pair(share.cuts, -share.smaller) < std::pair(best->cuts, -best->smaller))
+                best = share;
+        }
+        return best;
+    };
+    for (bool shared = true; shared;) {
+        shared = false;
+        for (std::size_t a = 0; a < pages.size() && !shared; ++a) {
+            if (!little(pages[a]))
+                continue;
+            for (std::size_t b = 0; b < pages.size() && !shared; ++b) {
+                if (b == a)
+                    continue;
+                const xl::Rect both = pages[a].united(pages[b]);
+                const bool narrow = columns.span(both.left, both.right) <= pageWidth;
+                const bool low = rows.span(both.top, both.bottom) <= pageHeight;
+                if (!narrow && !low)
+                    continue;
+                bool meetsAnother = false;
+                for (std::size_t k = 0; k < pages.size() && !meetsAnother; ++k)
+                    meetsAnother = k != a && k != b && pages[k].intersects(both);
+                if (meetsAnother)
+                    continue;
+                std::vector<xl::Rect> blocks;
+                bool whole = true;
+                for (const xl::Rect& block : in.blocks)
+                    if (block.intersects(both)) {
+                        whole = whole && both.contains(block);
+                        blocks.push_back(block);
+                    }
+                if (!whole)
+                    continue;
+                std::optional<Share> share;
+                if (narrow)
+                    share = bestCut(both, blocks, true);
+                if (!share && low)
+                    share = bestCut(both, blocks, false);
+                if (!share)
+                    continue;
+                pages[std::min(a, b)] = share->first;
+                pages[std::max(a, b)] = share->second;
+                shared = true;
+            }
+        }
+    }
+}
+
 } // namespace
 
 PagePlan planPages(const PageInputs& in) {
@@ -918,8 +1034,10 @@ PagePlan planPages(const PageInputs& in) {
     const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
         return p.size == parted.plan.paper && p.turned == parted.plan.turned;
     });
-    if (in.joinsPages)
+    if (in.joinsPages) {
         joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
+        shareLittlePages(parted.plan.pages, in, *paper, parted.plan.zoom);
+    }
     return parted.plan;
 }
 

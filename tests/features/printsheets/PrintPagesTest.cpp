@@ -351,6 +351,36 @@ TEST(PlanPages, APageCarryingLittleJoinsAnotherWhereTheyFitOnePage) {
     }
 }
 
+// Three columns of tables a band of ten rows, a drawing a row below the middle one, and a wide
+// block below that no page takes with them (it keeps the columns from being parted down on their
+// own): the drawing's page, alone under a quarter used, shares its page and the one above anew
+// between the middle column's tables, where a cut between them leaves neither page under a
+// quarter used; a table that the cut would cut keeps the pages as they were.
+TEST(PlanPages, APageCarryingLittleSharesTheRowsOfThePageAboveWhereNeitherThenCarriesLittle) {
+    const struct {
+        const char* what;
+        std::vector<xl::Rect> middle; // the middle column's tables
+        std::vector<xl::Rect> pages;
+    } cases[] = {
+        {"two tables in the middle column",
+         {{1, 9, 4, 14}, {6, 9, 10, 14}},
+         {{1, 1, 10, 6}, {1, 9, 4, 14}, {1, 17, 10, 22}, {6, 9, 12, 14}, {14, 5, 24, 12}}},
+        {"one table that a cut would cut",
+         {{1, 9, 10, 14}},
+         {{1, 1, 10, 6}, {1, 9, 10, 14}, {1, 17, 10, 22}, {12, 10, 12, 12}, {14, 5, 24, 12}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<xl::Rect> blocks{
+            {1, 1, 10, 6}, {1, 17, 10, 22}, {12, 10, 12, 12}, {14, 5, 24, 12}};
+        blocks.insert(blocks.end(), c.middle.begin(), c.middle.end());
+        PageInputs in = grid(24, 22, blocks, 100);
+        in.papers = {kA4}; // 8 columns and 11 rows a page
+        const PagePlan plan = planPages(in);
+        EXPECT_EQ(plan.pages, c.pages) << c.what;
+        EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << c.what;
+    }
+}
+
 TEST(ColumnsToHide, EveryRunOfColumnsWithoutABlockKeepsItsFirstColumn) {
     const std::vector<xl::Rect> blocks{
         {1, 3, 5, 7}, {10, 8, 12, 9}, {1, 15, 3, 20}, {20, 22, 22, 22}};
