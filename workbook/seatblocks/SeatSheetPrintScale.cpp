@@ -619,14 +619,17 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
               packed->packedPages);
     // A page little used that one page could print with an earlier one at the readable scale
     // reads as paper spent: a scale that leaves fewer such pages is taken where it parts no more
-    // blocks and takes no more pages.
-    const Print* fewest = best;
-    best = least(
+    // blocks and takes fewer pages, and where no text that shrinks to fit its cells would print
+    // too small at it. A text raised to read at a smaller scale keeps its size when a later
+    // layout (after the sheet's sizes change) prints it at a larger one, cut by its cells.
+    const Print* fewer = least(
         [&](const Print& p) {
-            return std::tuple(p.cost > fewest->cost, p.joinable, p.cost, p.pages + p.sparse,
-                              p.pages);
+            return std::tuple(p.cost > best->cost, p.joinable, p.cost, p.pages + p.sparse, p.pages);
         },
-        fewest->pages);
+        best->pages - 1);
+    if (fewer && fewer->cost <= best->cost && fewer->joinable < best->joinable &&
+        !shrunkTextsUnreadableAt(sheet, content->bounds, fewer->scale))
+        best = fewer;
     if (best->pageAreas.empty())
         return std::nullopt;
     Print chosen = *best;
