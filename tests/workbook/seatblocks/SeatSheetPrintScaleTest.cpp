@@ -500,3 +500,30 @@ TEST_F(SeatSheetPrintScaleTest, ALittleUsedPageThatAReadableScalePrintsWithAnEar
 
 } // namespace
 } // namespace seatblocks
+
+namespace seatblocks {
+namespace {
+
+// The same sheet with a text in one of its blocks that shrinks to fit its cell: at 100 % it reads
+// shrunk, at 68 % it would be raised to a size its cell cuts, a size that a later layout at a
+// larger scale would keep. The sheet keeps 100 % and its six pages.
+TEST_F(SeatSheetPrintScaleTest, NoSmallerScaleForFewerPagesWhereAShrinkingTextWouldBeRaised) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 12},
+               {u"TblArea2"_s, 66, 3, 12},
+               {u"TblArea3"_s, 25, 29, 40},
+               {u"TblArea4"_s, 19, 55, 16},
+               {u"TblArea5"_s, 19, 81, 16},
+               {u"TblArea6"_s, 19, 107, 16}});
+    xl::Range text = seats->range(u"E22"_s);
+    text.setValue(u"ご来賓"_s);
+    text.font().setSize(11);
+    text.setShrinkToFit(true);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(seats->pageSetup().zoom(), 100);
+    EXPECT_EQ(areas().size(), 6);
+    EXPECT_TRUE(seats->range(u"E22"_s).shrinkToFit());
+    EXPECT_EQ(seats->range(u"E22"_s).font().size(), 11);
+}
+
+} // namespace
+} // namespace seatblocks
