@@ -6,6 +6,7 @@
 #include "workbook/printing/PrintedPage.h"
 #include "workbook/seatblocks/EmptyRows.h"
 #include "workbook/seatblocks/GeometryRecord.h"
+#include "workbook/seatblocks/JoinablePages.h"
 #include "workbook/seatblocks/PagePacking.h"
 #include "workbook/seatblocks/ShrunkTexts.h"
 #include "xl/core/CellAddress.h"
@@ -381,6 +382,7 @@ struct Print {
     int sparse = 0;      // pages little used whose content the page before has room for
     int packedPages = 0; // the pages and spare pages as packed, before they are shared anew
     int packedSparse = 0;
+    int joinable = 0; // pages little used that one page could print with an earlier one
 };
 
 // The print's areas written out, and whether they are its bands.
@@ -398,8 +400,16 @@ PrintAreas printAreasOf(xl::Worksheet& sheet, const Print& print) {
     return {printing::areaAddresses(sheet, print.strips).join(u','), true};
 }
 
+// Whether a page at `scale` holds the rectangle of cells.
+bool pageHolds(const Content& content, const ColumnWidths& widths, const CellLine& heights,
+               int scale, const xl::Rect& r) {
+    const double capacity = content.page.width * 100 / (scale * printing::kWiderColumns);
+    return widths.of({r.left, r.right}) <= capacity &&
+           heights.span(r.top, r.bottom) <= printing::rowsPerPage(content.page.height, scale);
+}
+
 Print printAt(const Content& content, const ColumnWidths& widths, const CellLine& heights,
-              int scale) {
+              int scale, int leastScale) {
     Print print;
     print.scale = scale;
     // The columns a page holds at the scale where they print the widest, and the rows.
@@ -454,6 +464,11 @@ Print printAt(const Content& content, const ColumnWidths& widths, const CellLine
         std::rotate(print.pageAreas.begin(), print.pageAreas.begin() + *titlePage,
                     print.pageAreas.begin() + *titlePage + 1);
     print.sparse = spareOf(pages);
+    print.joinable = joinablePages(
+        print.pageAreas, [&](const xl::Rect& page) { return paperUse(page).span; },
+        [&](const xl::Rect& both) {
+            return pageHolds(content, widths, heights, leastScale, both);
+        });
     return print;
 }
 
@@ -582,7 +597,8 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
                    10, 100);
     std::vector<Print> prints;
     for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
-        prints.push_back(printAt(*content, widths, heights, scale));
+        prints.push_back(
+            printAt(*content, widths, heights, scale, std::min(fitting, kReadableScale)));
     // The first of the least, the largest scale of those.
     const auto least = [&](const auto& score, int mostPages) -> const Print* {
         const Print* found = nullptr;
@@ -601,6 +617,19 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
     const Print* best =
         least([](const Print& p) { return std::tuple(p.cost, p.pages + p.sparse, p.pages); },
               packed->packedPages);
+    // A page little used that one page could print with an earlier one at the readable scale
+    // reads as paper spent: a scale that leaves fewer such pages is taken where it parts no more
+    // blocks and takes fewer pages, and where no text that shrinks to fit its cells would print
+    // too small at it. A text raised to read at a smaller scale keeps its size when a later
+    // layout (after the sheet's sizes change) prints it at a larger one, cut by its cells.
+    const Print* fewer = least(
+        [&](const Print& p) {
+            return std::tuple(p.cost > best->cost, p.joinable, p.cost, p.pages + p.sparse, p.pages);
+        },
+        best->pages - 1);
+    if (fewer && fewer->cost <= best->cost && fewer->joinable < best->joinable &&
+        !shrunkTextsUnreadableAt(sheet, content->bounds, fewer->scale))
+        best = fewer;
     if (best->pageAreas.empty())
         return std::nullopt;
     Print chosen = *best;

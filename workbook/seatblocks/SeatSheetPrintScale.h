@@ -36,7 +36,10 @@ inline constexpr int kReadableScale = 67;
 // fewest such pages, the largest of those (columns counted kWiderColumns wider), or a smaller one
 // where a block that cannot be parted is wider than a page at it, as the pages packed from the top
 // count them; the pages shared anew choose another scale by the same counts only where it takes
-// no more pages than that one. The whole of the current print
+// no more pages than that one; then, of the scales that part no more blocks and take fewer pages,
+// the one that leaves the fewest pages under a quarter used that one page holds with an earlier
+// page at the smallest scale tried (joinablePages), where it leaves fewer of them and no shrinking
+// text would print too small at it. The whole of the current print
 // area is laid out anew: its bounds are the sheet's blocks'. Where the list of pages would be too
 // long for a name's formula, the sheet prints in bands instead: the rows of blocks in runs (a run
 // ending where a shifted grid row would make two rows' blocks overlap into a span wider than a

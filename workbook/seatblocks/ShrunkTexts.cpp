@@ -23,11 +23,12 @@ constexpr double kSizeMargin = 1.05;
 // LibreOffice shrinks a text about a tenth further than the width it prints its cells at needs.
 constexpr double kFurtherShrink = 1.1;
 
-} // namespace
-
-void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
+// The texts of `area` that print too small at `zoom`, made readable where `apply` is set; whether
+// there is any.
+bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, bool apply) {
     if (zoom <= 0)
-        return;
+        return false;
+    bool any = false;
     QHash<std::int64_t, xl::Rect> merged;
     for (const xl::Rect& m : sheet.merges())
         if (m.intersects(area))
@@ -74,6 +75,9 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
                                                         : size >= least || fitting >= size;
             if (readable)
                 continue;
+            if (!apply)
+                return true;
+            any = true;
             xl::Range range(sheet.cells(row, column).sheetHandle(), cells);
             if (fitting < least) {
                 range.setShrinkToFit(false);
@@ -82,6 +86,17 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
             range.font().setSize(least);
         }
     }
+    return any;
+}
+
+} // namespace
+
+void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
+    raiseUnreadableTexts(sheet, area, zoom, true);
+}
+
+bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
+    return raiseUnreadableTexts(sheet, area, zoom, false);
 }
 
 } // namespace seatblocks

@@ -18,4 +18,8 @@ namespace seatblocks {
 // out before at a larger scale) takes the size again, so that the last layout decides.
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
 
+// Whether keepShrunkTextsReadable would change a text of `area` at `zoom`; the sheet is left as it
+// is.
+bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
+
 } // namespace seatblocks

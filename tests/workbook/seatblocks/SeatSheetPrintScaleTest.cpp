@@ -472,3 +472,58 @@ TEST_F(SeatSheetPrintScaleTest, EmptyRowsBetweenBlocksAreHiddenSoThatOnePageHold
 
 } // namespace
 } // namespace seatblocks
+
+namespace seatblocks {
+namespace {
+
+// Two blocks of one grid column, 12 rows each, with a block of the next grid column standing
+// between their rows (so that no empty row between them is hidden), and three blocks of 16 rows
+// alone in the grid columns after: at 100 % every block takes a page and the column's last block
+// uses a fifth of its paper, while at 68 % one page holds the column's two blocks (59 rows of 13.5
+// points) and the sheet takes five pages instead of six. The scale that leaves the lone blocks of
+// 16 rows little used, each page beside another such page, is taken for its page fewer: a page
+// little used that one page prints with an earlier one at a readable scale is paper spent
+// (decisions: "The seat-input sheet's scale leaves no page little used that a readable scale
+// prints with an earlier page").
+TEST_F(SeatSheetPrintScaleTest, ALittleUsedPageThatAReadableScalePrintsWithAnEarlierOneIsJoined) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 12},
+               {u"TblArea2"_s, 66, 3, 12},
+               {u"TblArea3"_s, 25, 29, 40},
+               {u"TblArea4"_s, 19, 55, 16},
+               {u"TblArea5"_s, 19, 81, 16},
+               {u"TblArea6"_s, 19, 107, 16}});
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$77"_s, u"$BC$19:$CA$34"_s, u"$CC$19:$DA$34"_s,
+                                    u"$DC$19:$EA$34"_s, u"$AC$25:$BA$64"_s}));
+    EXPECT_EQ(seats->pageSetup().zoom(), 68);
+}
+
+} // namespace
+} // namespace seatblocks
+
+namespace seatblocks {
+namespace {
+
+// The same sheet with a text in one of its blocks that shrinks to fit its cell: at 100 % it reads
+// shrunk, at 68 % it would be raised to a size its cell cuts, a size that a later layout at a
+// larger scale would keep. The sheet keeps 100 % and its six pages.
+TEST_F(SeatSheetPrintScaleTest, NoSmallerScaleForFewerPagesWhereAShrinkingTextWouldBeRaised) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 12},
+               {u"TblArea2"_s, 66, 3, 12},
+               {u"TblArea3"_s, 25, 29, 40},
+               {u"TblArea4"_s, 19, 55, 16},
+               {u"TblArea5"_s, 19, 81, 16},
+               {u"TblArea6"_s, 19, 107, 16}});
+    xl::Range text = seats->range(u"E22"_s);
+    text.setValue(u"ご来賓"_s);
+    text.font().setSize(11);
+    text.setShrinkToFit(true);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(seats->pageSetup().zoom(), 100);
+    EXPECT_EQ(areas().size(), 6);
+    EXPECT_TRUE(seats->range(u"E22"_s).shrinkToFit());
+    EXPECT_EQ(seats->range(u"E22"_s).font().size(), 11);
+}
+
+} // namespace
+} // namespace seatblocks
