@@ -696,26 +696,66 @@ std::optional<CellPos> parseCellReference(QByteArrayView ref) {
     return CellPos{row, column};
 }
 
-// Whether `ref` is the reference of the cell at `row` and `column` as written ("LM3"): most
-// cells of a sheet follow the one before in their row, and comparing with the reference they
-// should carry spares parsing it. `rowDigits` is `row` in decimal.
-bool isReferenceOf(QByteArrayView ref, QByteArrayView rowDigits, int column) {
-    // Letters name one column each (bijective base 26): reading them is cheaper than writing
-    // the column's.
-    if (column < 1 || column > kMaxColumns)
-        return false;
-    const char* p = ref.data();
-    const char* const lettersEnd = p + std::min<qsizetype>(ref.size(), 3);
-    int letters = 0;
-    for (; p < lettersEnd && unsigned(*p - 'A') < 26; ++p)
-        letters = letters * 26 + (*p - 'A' + 1);
-    if (letters != column || ref.end() - p != rowDigits.size())
-        return false;
-    for (const char digit : rowDigits)
-        if (*p++ != digit)
+// The reference the next cell of a row carries when it follows the one before ("LM3" after
+// "LL3"), kept as text and stepped along the row: most cells of a sheet follow the one before,
+// and one comparison with it spares parsing their references.
+class FollowingReference {
+public:
+    explicit FollowingReference(QByteArrayView rowDigits)
+        : rowDigits_(rowDigits) {
+        follow(0);
+    }
+
+    int column() const { return column_; }
+
+    // Whether `ref` is the following cell's reference, as written (a cell past the sheet's last
+    // column has none).
+    bool is(QByteArrayView ref) const {
+        if (ref.size() != size_ || column_ > kMaxColumns)
             return false;
-    return true;
-}
+        for (int i = 0; i < size_; ++i)
+            if (ref[i] != text_[i])
+                return false;
+        return true;
+    }
+
+    // The cell at `column` was read: the following one is the next column.
+    void follow(int column) {
+        if (column == column_) { // the common step: the last letter moves on, carrying a 'Z'
+            ++column_;
+            for (int i = letters_ - 1; i >= 0; --i) {
+                if (text_[i] != 'Z') {
+                    ++text_[i];
+                    return;
+                }
+                text_[i] = 'A';
+            }
+            // All letters were 'Z': one letter more ("ZZ" → "AAA").
+        } else {
+            column_ = column + 1;
+        }
+        spell();
+    }
+
+private:
+    void spell() {
+        char letters[4];
+        int n = 0;
+        for (int c = column_; c > 0 && n < 4; c = (c - 1) / 26)
+            letters[n++] = char('A' + (c - 1) % 26);
+        letters_ = n;
+        for (int i = 0; i < n; ++i)
+            text_[i] = letters[n - 1 - i];
+        std::memcpy(text_ + n, rowDigits_.data(), std::size_t(rowDigits_.size()));
+        size_ = int(n + rowDigits_.size());
+    }
+
+    QByteArrayView rowDigits_;
+    char text_[16] = {}; // four letters at most, then up to seven digits
+    int letters_ = 0;
+    int size_ = 0;
+    int column_ = -1; // the column whose reference text_ holds
+};
 
 std::optional<CellPos> parseCellReference(const QString& ref) {
     return parseCellReference(QByteArrayView(ref.toLatin1()));
@@ -998,14 +1038,14 @@ void placeArrayMembers(SheetReadState& st) {
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
-void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteArrayView rowDigits,
-              int& column) {
+void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
+              FollowingReference& following, int& column) {
     static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
     QByteArrayView attributes[std::size(kNames)];
     r.rawAttributes(kNames, attributes);
     const auto& [ref, style, typeName, phoneticShownName] = attributes;
-    if (isReferenceOf(ref, rowDigits, column + 1)) {
-        ++column;
+    if (following.is(ref)) {
+        column = following.column();
     } else if (!ref.isEmpty()) {
         const auto pos = parseCellReference(ref);
         if (!pos || pos->row != row)
@@ -1017,9 +1057,12 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row, QByteAr
         if (column > kMaxColumns)
             r.malformed(u"row %1 has more cells than a sheet has columns."_s.arg(row));
     }
+    following.follow(column);
     const std::uint32_t format = formatOf(r, st.formats, style, "s");
     const CellType type = cellTypeOf(typeName);
-    const bool phoneticShown = XmlReader::boolValue(phoneticShownName);
+    // Few cells carry "ph": no call for the others.
+    const bool phoneticShown =
+        !phoneticShownName.isEmpty() && XmlReader::boolValue(phoneticShownName);
     const PhoneticText* phonetic = nullptr;
     Value value;
     QString formula;
@@ -1189,9 +1232,10 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
                 std::clamp(r.intValue(outlineLevel, "outlineLevel"), 0, kMaxOutlineLevel));
         props.props.collapsed = XmlReader::boolValue(collapsed);
         int column = 0;
+        FollowingReference following(rowDigits);
         while (r.nextChild()) {
             if (r.is("c"))
-                readCell(r, st, props, row, rowDigits, column);
+                readCell(r, st, props, row, following, column);
             else
                 r.skip();
         }

@@ -277,3 +277,37 @@ TEST(XmlReader, AnEndTagMatchesOnlyTheOpenElementsName) {
         }
     }
 }
+
+// A number attribute reads as the general conversion reads it, blanks around it allowed; what is
+// not a number is refused.
+TEST(XmlReader, NumberAttributesReadAsTheGeneralConversionReadsThem) {
+    const struct {
+        const char* text;
+        double value;
+    } numbers[] = {
+        {"20", 20},
+        {"0", 0},
+        {"007", 7},
+        {"123456789", 123456789},
+        {"1234567890", 1234567890},
+        {"20.5", 20.5},
+        {"-3", -3},
+        {" 15 ", 15},
+        {"1e3", 1000},
+        {"99999999999999999999", 1e20},
+    };
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.text);
+        const QByteArray xml = "<r n=\"" + QByteArray(n.text) + "\"/>";
+        XmlReader r(QByteArrayView(xml), u"part"_s, XmlChecks::OnTheWay);
+        r.enterRoot("r");
+        EXPECT_EQ(r.doubleAttribute("n", -1), n.value);
+    }
+    for (const char* bad : {"2x", "+", "1 2", "12345678a", "-", "4-"}) {
+        SCOPED_TRACE(bad);
+        const QByteArray xml = "<r n=\"" + QByteArray(bad) + "\"/>";
+        XmlReader r(QByteArrayView(xml), u"part"_s, XmlChecks::OnTheWay);
+        r.enterRoot("r");
+        EXPECT_THROW((void)r.doubleAttribute("n"), Error);
+    }
+}

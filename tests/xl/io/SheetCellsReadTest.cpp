@@ -50,13 +50,22 @@ TEST(SheetCellsRead, CellsLandWhereTheirReferencesSay) {
         rows += c.ref ? "<c r=\"" + QByteArray(c.ref) + "\">" : QByteArray("<c>");
         rows += "<v>" + QByteArray::number(c.column) + "</v></c>";
     }
-    rows += "</row><row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c><c r=\"B1048576\"><v>2</v>"
+    // Rows whose numbers change their digits' count, each run of references restarting from
+    // one read in full.
+    rows += "</row><row r=\"9\"><c r=\"Y9\"><v>25</v></c><c r=\"Z9\"><v>26</v></c><c><v>27</v>"
+            "</c><c r=\"AB9\"><v>28</v></c></row><row r=\"10\"><c r=\"Z10\"><v>26</v></c>"
+            "<c r=\"AA10\"><v>27</v></c><c r=\"AB10\"><v>28</v></c>"
+            "</row><row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c><c r=\"B1048576\"><v>2</v>"
             "</c></row>";
     auto app = makeApplication();
     auto book = app->addWorkbook();
     Worksheet& sheet = *book->sheet(1);
     readRows(sheet, rows);
-    EXPECT_EQ(sheet.cellStore().cellCount(), std::size(cells) + 2);
+    EXPECT_EQ(sheet.cellStore().cellCount(), std::size(cells) + 9);
+    for (const int column : {25, 26, 27, 28})
+        EXPECT_EQ(sheet.cellValue(9, column), Value(double(column))) << column;
+    for (const int column : {26, 27, 28})
+        EXPECT_EQ(sheet.cellValue(10, column), Value(double(column))) << column;
     for (const auto& c : cells)
         EXPECT_EQ(sheet.cellValue(7, c.column), Value(double(c.column))) << c.column;
     EXPECT_EQ(sheet.cellValue(1048576, 1), Value(1.0));
