@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/layout/Chairs.h"
+#include "features/layout/DrawingInputs.h"
+#include "features/layout/DrowParam.h"
+
+#include <QPointF>
+#include <vector>
+
+// Where a table drawn with its chairs puts its shapes, and the grid pitches that keep the tables
+// of a batch apart.
+namespace layout {
+
+// The chairs' set of a table whose box has its top-left corner at `corner`.
+ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& settings);
+
+// How far a table's shapes reach from the centre of its box, in points: the table and its chairs,
+// each turned about its own centre (a chair turned part of the way round a table reaches out by
+// its corners), then the group turned about the group's centre.
+struct Reach {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage);
+
+// The room, in points, that tables whose shapes would meet on their grid are given between them:
+// enough for their outlines and a cell line between them, so that a page may part between them.
+constexpr double kTableClearance = 3;
+
+// The column and row pitches, in points, of a batch of `tables` (those `counted`; a linked table,
+// whose length follows the pitch, is not): the batch's own where the widest reaches of its tables
+// leave them apart, else those reaches with kTableClearance between them.
+struct Pitches {
+    float column = 0;
+    float row = 0;
+};
+Pitches pitchesApart(const std::vector<DrowParam>& tables, const std::vector<bool>& counted,
+                     const DrawingSettings& settings, bool generalPage);
+
+// The batch's pitches in points and in its unit set to `pitches`; a chart's head table centres
+// over the guests at the guests' column pitch.
+void setPitches(DrowParam& p, const Pitches& pitches);
+
+} // namespace layout

@@ -1,0 +1,143 @@
+#include "features/layout/TableFootprint.h"
+
+#include "LayoutFixture.h"
+#include "features/layout/LayoutDrawing.h"
+#include "xl/drawing/Shapes.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace layout::testing {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kPointsPerMillimetre = 72.0 / 25.4 / 100; // drawn at 1:100
+
+TableAttributes roundTable(int chairs) {
+    TableAttributes t;
+    t.shapeText = u"1.丸テーブル"_s;
+    t.orderText = u"1.時計回り"_s;
+    t.chairs = chairs;
+    t.tableColor = u"HEBCE87"_s;
+    t.chairColor = u"H0000FF"_s;
+    return t;
+}
+
+DrowParam roundTableParams(const DrawingPages& pages, const DrawingSettings& settings, int chairs) {
+    return chartTableParams(pages, settings, roundTable(chairs), 1);
+}
+
+// A round table of 1,800 mm with ten chairs of 450 mm, 100 mm from its edge: the chair nearest
+// the top stands 18 degrees round, its centre so far above the table's centre.
+const double kChairCentreRadius = (900 + 100 + 225) * kPointsPerMillimetre;
+const double kTopChairCentre = kChairCentreRadius * std::cos(18 * kPi / 180);
+const double kChair = 450 * kPointsPerMillimetre;
+
+TEST_F(LayoutTest, ChairsTurnedRoundATableReachOutByTheirCornersUnlessRound) {
+    struct Case {
+        ChairShape chair;
+        double halfHeight; // how far the top chair reaches above its centre
+    };
+    const Case cases[] = {
+        // A square turned by 18 degrees: half its side times (cos + sin).
+        {ChairShape::Trapezoid, kChair / 2 * (std::cos(18 * kPi / 180) + std::sin(18 * kPi / 180))},
+        {ChairShape::Circle, kChair / 2},
+    };
+    for (const Case& c : cases) {
+        pages.general.chairShape = c.chair;
+        const Reach reach = tableReach(roundTableParams(pages, settings, 10), settings, false);
+        EXPECT_NEAR(reach.top, kTopChairCentre + c.halfHeight, 0.01) << int(c.chair);
+        EXPECT_NEAR(reach.bottom, reach.top, 0.01) << int(c.chair);
+        // The chairs at 90 and 270 degrees reach out square across.
+        EXPECT_NEAR(reach.left, kChairCentreRadius + kChair / 2, 0.01) << int(c.chair);
+    }
+}
+
+TEST_F(LayoutTest, AQuarterTurnedTableReachesAcrossByItsLength) {
+    TableAttributes t = roundTable(6);
+    t.shapeText = u"2.矩形テーブル"_s;
+    t.orderText = u"1.左→右"_s;
+    t.width = 3600;
+    t.depth = 900;
+    t.angle = 90;
+    const Reach reach = tableReach(chartTableParams(pages, settings, t, 1), settings, false);
+    EXPECT_NEAR(reach.top, 1800 * kPointsPerMillimetre, 0.01);
+    EXPECT_NEAR(reach.left, (450 + 100 + 450) * kPointsPerMillimetre, 0.01);
+}
+
+TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
+    pages.general.chairShape = ChairShape::Trapezoid;
+    const DrowParam table = roundTableParams(pages, settings, 10);
+    const Reach reach = tableReach(table, settings, false);
+    struct Case {
+        float pitch;  // mm, across and down
+        bool widened; // to the reach and the clearance
+    };
+    const Case cases[] = {{2800, true}, {2890, true}, {2950, false}, {4000, false}};
+    for (const Case& c : cases) {
+        DrowParam p = table;
+        p.columnPitch = p.rowPitch = c.pitch;
+        p.derive(settings.chairGapMillimetres);
+        const Pitches pitches = pitchesApart({p, p}, {}, settings, false);
+        const double pitch = c.pitch * kPointsPerMillimetre;
+        EXPECT_NEAR(pitches.row, c.widened ? reach.top + reach.bottom + kTableClearance : pitch,
+                    0.01)
+            << c.pitch;
+        EXPECT_NEAR(pitches.column, c.widened ? reach.left + reach.right + kTableClearance : pitch,
+                    0.01)
+            << c.pitch;
+    }
+    // A table left uncounted (a linked one) does not widen the pitch.
+    DrowParam small = roundTableParams(pages, settings, 4);
+    small.columnPitch = small.rowPitch = 2890;
+    small.derive(settings.chairGapMillimetres);
+    DrowParam large = table;
+    large.columnPitch = large.rowPitch = 2890;
+    large.derive(settings.chairGapMillimetres);
+    const Pitches kept = pitchesApart({small, large}, {true, false}, settings, false);
+    EXPECT_NEAR(kept.row, 2890 * kPointsPerMillimetre, 0.01);
+}
+
+// A chart's tables of ten trapezoid chairs on the pages' pitch of 2,800 mm: the chairs turned
+// nearest the top and bottom reached into the next row's (82.1 points of chairs on a 79.4 point
+// pitch). They are drawn apart, and the head table stays centred over them.
+TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
+    pages.general.chairShape = ChairShape::Trapezoid;
+    SeatingChart chart;
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 1; column <= 3; ++column) {
+            chart.arrangement.tables.push_back(
+                {u"T%1"_s.arg(chart.tables.size() + 1), row, column, Link::Single, 1, column});
+            chart.tables.push_back(roundTable(10));
+        }
+    chart.headTable.chairs = 2;
+    chart.headTable.width = 3600;
+    chart.headTable.depth = 900;
+    LayoutDrawing drawing(book, settings, Road::standard());
+    ASSERT_EQ(drawing.draw(chartHeadTableRequest(pages, settings, chart), counters).outcome,
+              DrawOutcome::Drawn);
+    ASSERT_EQ(drawing.draw(chartTablesRequest(pages, settings, chart), counters).outcome,
+              DrawOutcome::Drawn);
+    const auto bounds = [&](int table) {
+        return shapes().item(u"Smb%1"_s.arg(table)).visualBounds();
+    };
+    // Groups 2 to 4 the first row, 5 to 7 the second.
+    for (int column = 0; column < 3; ++column) {
+        const xl::drawing::Box above = bounds(2 + column), below = bounds(5 + column);
+        EXPECT_GE(below.top - above.bottom(), kTableClearance - 0.05) << column;
+    }
+    for (const int first : {2, 5})
+        for (int column = 0; column < 2; ++column)
+            EXPECT_GE(bounds(first + column + 1).left - bounds(first + column).right(),
+                      kTableClearance - 0.05);
+    const auto centreX = [&](const QString& name) {
+        const xl::drawing::Shape s = shapes().item(name);
+        return s.left() + s.width() / 2;
+    };
+    EXPECT_NEAR(centreX(u"Tbl1"_s), centreX(u"Tbl3"_s), 0.01);
+}
+
+} // namespace
+} // namespace layout::testing
