@@ -136,8 +136,8 @@ DrawRequest guestTablesRequest(const DrawingPages& pages, const DrawingSettings&
 
 namespace {
 
-// The chart's guest tables at the pitches that keep them apart, linked tables not yet lengthened,
-// with those pitches.
+// The chart's guest tables centred on their rows' lines at the pitches that keep them apart,
+// linked tables not yet lengthened, with those pitches.
 std::pair<std::vector<DrowParam>, Pitches> chartGuestTables(const DrawingPages& pages,
                                                             const DrawingSettings& settings,
                                                             const SeatingChart& chart) {
@@ -149,6 +149,7 @@ std::pair<std::vector<DrowParam>, Pitches> chartGuestTables(const DrawingPages& 
         single.push_back(i >= chart.arrangement.tables.size() ||
                          chart.arrangement.tables[i].link == Link::Single);
     }
+    centreOnOneLine(tables, settings.chairGapMillimetres);
     const Pitches pitches = pitchesApart(tables, single, settings, false);
     for (DrowParam& p : tables)
         setPitches(p, pitches);

@@ -117,6 +117,17 @@ Pitches pitchesApart(const std::vector<DrowParam>& tables, const std::vector<boo
             apart(pitches.row, widest.top + widest.bottom)};
 }
 
+void centreOnOneLine(std::vector<DrowParam>& tables, int chairGapMillimetres) {
+    float deepest = 0;
+    for (const DrowParam& p : tables)
+        deepest = std::max(deepest, p.tableDepth);
+    for (DrowParam& p : tables)
+        if (p.tableDepth < deepest) {
+            p.startY += deepest - p.tableDepth;
+            p.derive(chairGapMillimetres);
+        }
+}
+
 void setPitches(DrowParam& p, const Pitches& pitches) {
     // The unit's lengths in the points' proportion, as the records read the unit's.
     const auto rescaled = [](float length, float points, float wanted) {

@@ -39,6 +39,12 @@ struct Pitches {
 Pitches pitchesApart(const std::vector<DrowParam>& tables, const std::vector<bool>& counted,
                      const DrawingSettings& settings, bool generalPage);
 
+// A chart's tables each take the first guest row's centre a depth below the head table's gap,
+// their own: a table shallower than the others (a linked rectangle among round tables) stood that
+// much higher than its row, into the row above. The tables of different depths take the deepest
+// one's, so that every row's tables stand centred on one line.
+void centreOnOneLine(std::vector<DrowParam>& tables, int chairGapMillimetres);
+
 // The batch's pitches in points and in its unit set to `pitches`; a chart's head table centres
 // over the guests at the guests' column pitch.
 void setPitches(DrowParam& p, const Pitches& pitches);

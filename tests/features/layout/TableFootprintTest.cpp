@@ -139,5 +139,39 @@ TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
     EXPECT_NEAR(centreX(u"Tbl1"_s), centreX(u"Tbl3"_s), 0.01);
 }
 
+// A rectangle of 900 mm linked across two places among round tables of 1,800 mm took the first
+// row's centre its own depth below the head table: half a metre of floor higher than the round
+// tables of its row, its chairs into the row above's.
+TEST_F(LayoutTest, AChartsShallowerTablesStandCentredOnTheirRowsLine) {
+    SeatingChart chart;
+    for (int column = 1; column <= 3; ++column) {
+        chart.arrangement.tables.push_back(
+            {u"R%1"_s.arg(column), 1, column, Link::Single, 1, column});
+        chart.tables.push_back(roundTable(8));
+    }
+    chart.arrangement.tables.push_back({u"L"_s, 2, 1, Link::Across, 2, 2});
+    TableAttributes linked = roundTable(8);
+    linked.shapeText = u"2.矩形テーブル"_s;
+    linked.orderText = u"1.左→右"_s;
+    linked.width = 3600;
+    linked.depth = 900;
+    chart.tables.push_back(linked);
+    chart.arrangement.tables.push_back({u"R4"_s, 2, 3, Link::Single, 1, 3});
+    chart.tables.push_back(roundTable(8));
+    LayoutDrawing drawing(book, settings, Road::standard());
+    ASSERT_EQ(drawing.draw(chartTablesRequest(pages, settings, chart), counters).outcome,
+              DrawOutcome::Drawn);
+    const auto centreY = [&](int table) {
+        const xl::drawing::Shape s = shapes().item(u"Tbl%1"_s.arg(table));
+        return s.top() + s.height() / 2;
+    };
+    EXPECT_NEAR(centreY(4), centreY(5), 0.01);
+    const auto bounds = [&](int table) {
+        return shapes().item(u"Smb%1"_s.arg(table)).visualBounds();
+    };
+    EXPECT_GT(bounds(4).top, bounds(1).bottom());
+    EXPECT_GT(bounds(4).top, bounds(2).bottom());
+}
+
 } // namespace
 } // namespace layout::testing
