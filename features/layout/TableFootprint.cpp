@@ -1,6 +1,7 @@
 #include "features/layout/TableFootprint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -9,30 +10,56 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A shape of a table's group: its box's centre and sides, its own turn, and whether it is an
-// ellipse (whose reach a turn changes by its sides alone) or a shape that reaches by its corners.
+// The outline of a shape of a table's group: an ellipse, whose reach a turn changes by its sides
+// alone; a trapezoid, narrow side up as the drawing adds it (down where flipped), whose narrow
+// side's corners stand a quarter of its shorter side in; any other shape by its box's corners.
+enum class Outline { Ellipse, Trapezoid, Box };
+
+// A shape of a table's group: its box's centre and sides, its own turn, its outline.
 struct Member {
     double x = 0;
     double y = 0;
     double width = 0;
     double height = 0;
     double turn = 0;
-    bool ellipse = false;
+    Outline outline = Outline::Box;
+    bool flipped = false;
 };
 
-Member memberOf(const Box& box, double turn, bool ellipse) {
-    return {
-        box.left + box.width / 2, box.top + box.height / 2, box.width, box.height, turn, ellipse};
+Member memberOf(const Box& box, double turn, Outline outline, bool flipped = false) {
+    return {box.left + box.width / 2,
+            box.top + box.height / 2,
+            box.width,
+            box.height,
+            turn,
+            outline,
+            flipped};
 }
 
-// Half the width and half the height of the box around a shape turned by `degrees`.
-std::pair<double, double> halfExtents(const Member& m, double degrees) {
+// A trapezoid's narrow side stands in by this share of its shorter side at each end.
+constexpr double kTrapezoidInset = 0.25;
+
+// How far a shape turned by `degrees` reaches from its centre: left, up, right, down.
+Reach reachOf(const Member& m, double degrees) {
     const double t = degrees * kPi / 180;
-    const double c = std::fabs(std::cos(t)), s = std::fabs(std::sin(t));
+    const double c = std::cos(t), s = std::sin(t);
     const double a = m.width / 2, b = m.height / 2;
-    if (m.ellipse)
-        return {std::hypot(a * c, b * s), std::hypot(a * s, b * c)};
-    return {a * c + b * s, a * s + b * c};
+    if (m.outline == Outline::Ellipse) {
+        const double across = std::hypot(a * c, b * s), down = std::hypot(a * s, b * c);
+        return {across, down, across, down};
+    }
+    const double narrow =
+        m.outline == Outline::Trapezoid ? a - kTrapezoidInset * std::min(m.width, m.height) : a;
+    const double top = m.flipped ? b : -b;
+    const std::array<std::pair<double, double>, 4> corners{
+        {{-narrow, top}, {narrow, top}, {a, -top}, {-a, -top}}};
+    Reach reach{0, 0, 0, 0};
+    for (const auto& [x, y] : corners) {
+        const double turnedX = x * c - y * s, turnedY = x * s + y * c;
+        reach = {std::max(reach.left, -turnedX), std::max(reach.top, -turnedY),
+                 std::max(reach.right, turnedX), std::max(reach.bottom, turnedY)};
+    }
+    return reach;
 }
 
 } // namespace
@@ -57,15 +84,19 @@ ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& s
 Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage) {
     // The table's box centred on the origin.
     const Box table{-p.tableWidthPt / 2.0, -p.tableDepthPt / 2.0, p.tableWidthPt, p.tableDepthPt};
-    std::vector<Member> members{memberOf(table, p.shape == TableShape::Octagon ? kOctagonTurn : 0,
-                                         isRoundFamily(p.shape) && p.shape != TableShape::Octagon)};
+    std::vector<Member> members{
+        memberOf(table, p.shape == TableShape::Octagon ? kOctagonTurn : 0,
+                 p.shape == TableShape::Round ? Outline::Ellipse : Outline::Box)};
+    const Outline chairOutline = p.chairShape == ChairShape::Circle      ? Outline::Ellipse
+                                 : p.chairShape == ChairShape::Trapezoid ? Outline::Trapezoid
+                                                                         : Outline::Box;
     // The group's box: its members' boxes as they are added, before any turn.
     double left = table.left, top = table.top, right = table.left + table.width,
            bottom = table.top + table.height;
     for (const ChairPlacement& c :
          placeChairs(chairSetOf(p, QPointF(table.left, table.top), settings))) {
         const Box chair{c.left, c.top, p.chairWidthPt, p.chairDepthPt};
-        members.push_back(memberOf(chair, c.rotation, p.chairShape == ChairShape::Circle));
+        members.push_back(memberOf(chair, c.rotation, chairOutline, c.flipVertical));
         left = std::min(left, chair.left);
         top = std::min(top, chair.top);
         right = std::max(right, chair.left + chair.width);
@@ -82,11 +113,13 @@ Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool gener
         const double y = centreY + dx * s + dy * c;
         if (turn.mirror)
             x = 2 * centreX - x;
-        const auto [halfWidth, halfHeight] = halfExtents(m, m.turn + turn.rotation);
-        reach.left = std::max(reach.left, halfWidth - x);
-        reach.right = std::max(reach.right, x + halfWidth);
-        reach.top = std::max(reach.top, halfHeight - y);
-        reach.bottom = std::max(reach.bottom, y + halfHeight);
+        Reach own = reachOf(m, m.turn + turn.rotation);
+        if (turn.mirror)
+            std::swap(own.left, own.right);
+        reach.left = std::max(reach.left, own.left - x);
+        reach.right = std::max(reach.right, x + own.right);
+        reach.top = std::max(reach.top, own.top - y);
+        reach.bottom = std::max(reach.bottom, y + own.bottom);
     }
     return reach;
 }

@@ -16,7 +16,8 @@ ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& s
 
 // How far a table's shapes reach from the centre of its box, in points: the table and its chairs,
 // each turned about its own centre (a chair turned part of the way round a table reaches out by
-// its corners), then the group turned about the group's centre.
+// its corners: a trapezoid by its narrow side's, an oval by its sides alone, any other shape by
+// its box's), then the group turned about the group's centre and mirrored.
 struct Reach {
     double left = 0;
     double top = 0;

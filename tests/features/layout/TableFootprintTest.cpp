@@ -41,8 +41,13 @@ TEST_F(LayoutTest, ChairsTurnedRoundATableReachOutByTheirCornersUnlessRound) {
         double halfHeight; // how far the top chair reaches above its centre
     };
     const Case cases[] = {
-        // A square turned by 18 degrees: half its side times (cos + sin).
-        {ChairShape::Trapezoid, kChair / 2 * (std::cos(18 * kPi / 180) + std::sin(18 * kPi / 180))},
+        // A trapezoid turned by 18 degrees reaches up by its narrow side's corner, a quarter of
+        // its side in from its box's.
+        {ChairShape::Trapezoid,
+         kChair / 2 * std::cos(18 * kPi / 180) + kChair / 4 * std::sin(18 * kPi / 180)},
+        // A box-bounded chair by its box's corner.
+        {ChairShape::RoundedRectangle,
+         kChair / 2 * (std::cos(18 * kPi / 180) + std::sin(18 * kPi / 180))},
         {ChairShape::Circle, kChair / 2},
     };
     for (const Case& c : cases) {
@@ -71,24 +76,32 @@ TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
     pages.general.chairShape = ChairShape::Trapezoid;
     const DrowParam table = roundTableParams(pages, settings, 10);
     const Reach reach = tableReach(table, settings, false);
+    // The chairs reach 80.1 points down, 82.2 across.
     struct Case {
-        float pitch;  // mm, across and down
-        bool widened; // to the reach and the clearance
+        float pitch;     // mm, across and down
+        bool rowWidened; // to the reach and the clearance
+        bool columnWidened;
     };
-    const Case cases[] = {{2800, true}, {2890, true}, {2950, false}, {4000, false}};
+    const Case cases[] = {
+        {2800, true, true}, {2850, false, true}, {2950, false, false}, {4000, false, false}};
     for (const Case& c : cases) {
         DrowParam p = table;
         p.columnPitch = p.rowPitch = c.pitch;
         p.derive(settings.chairGapMillimetres);
         const Pitches pitches = pitchesApart({p, p}, {}, settings, false);
         const double pitch = c.pitch * kPointsPerMillimetre;
-        EXPECT_NEAR(pitches.row, c.widened ? reach.top + reach.bottom + kTableClearance : pitch,
+        EXPECT_NEAR(pitches.row, c.rowWidened ? reach.top + reach.bottom + kTableClearance : pitch,
                     0.01)
             << c.pitch;
-        EXPECT_NEAR(pitches.column, c.widened ? reach.left + reach.right + kTableClearance : pitch,
-                    0.01)
+        EXPECT_NEAR(pitches.column,
+                    c.columnWidened ? reach.left + reach.right + kTableClearance : pitch, 0.01)
             << c.pitch;
     }
+    // Eight trapezoid chairs, turned by 22.5 degrees, leave a point between the rows at 2,800 mm.
+    DrowParam eight = roundTableParams(pages, settings, 8);
+    const Pitches eights = pitchesApart({eight}, {}, settings, false);
+    EXPECT_FLOAT_EQ(eights.row, eight.rowPitchPt);
+    EXPECT_FLOAT_EQ(eights.column, eight.columnPitchPt);
     // A table left uncounted (a linked one) does not widen the pitch.
     DrowParam small = roundTableParams(pages, settings, 4);
     small.columnPitch = small.rowPitch = 2890;
@@ -101,8 +114,9 @@ TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
 }
 
 // A chart's tables of ten trapezoid chairs on the pages' pitch of 2,800 mm: the chairs turned
-// nearest the top and bottom reached into the next row's (82.1 points of chairs on a 79.4 point
-// pitch). They are drawn apart, and the head table stays centred over them.
+// nearest the top and bottom reached into the next row's (80.1 points of chairs on a 79.4 point
+// pitch), those at the sides into the next column's. They are drawn the clearance apart, and the
+// head table stays centred over them.
 TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
     pages.general.chairShape = ChairShape::Trapezoid;
     SeatingChart chart;
@@ -120,23 +134,24 @@ TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
               DrawOutcome::Drawn);
     ASSERT_EQ(drawing.draw(chartTablesRequest(pages, settings, chart), counters).outcome,
               DrawOutcome::Drawn);
-    const auto bounds = [&](int table) {
-        return shapes().item(u"Smb%1"_s.arg(table)).visualBounds();
+    const auto centre = [&](int table) {
+        const xl::drawing::Shape s = shapes().item(u"Tbl%1"_s.arg(table));
+        return QPointF(s.left() + s.width() / 2, s.top() + s.height() / 2);
     };
-    // Groups 2 to 4 the first row, 5 to 7 the second.
-    for (int column = 0; column < 3; ++column) {
-        const xl::drawing::Box above = bounds(2 + column), below = bounds(5 + column);
-        EXPECT_GE(below.top - above.bottom(), kTableClearance - 0.05) << column;
-    }
+    // The chairs nearest the top and the bottom reach up and down by their narrow sides' corners,
+    // those at 90 and 270 degrees across by their narrow sides.
+    const double down = kTopChairCentre + kChair / 2 * std::cos(18 * kPi / 180) +
+                        kChair / 4 * std::sin(18 * kPi / 180);
+    const double across = kChairCentreRadius + kChair / 2;
+    // Tables 2 to 4 the first row, 5 to 7 the second.
+    for (int column = 0; column < 3; ++column)
+        EXPECT_NEAR(centre(5 + column).y() - centre(2 + column).y(), 2 * down + kTableClearance,
+                    0.01);
     for (const int first : {2, 5})
         for (int column = 0; column < 2; ++column)
-            EXPECT_GE(bounds(first + column + 1).left - bounds(first + column).right(),
-                      kTableClearance - 0.05);
-    const auto centreX = [&](const QString& name) {
-        const xl::drawing::Shape s = shapes().item(name);
-        return s.left() + s.width() / 2;
-    };
-    EXPECT_NEAR(centreX(u"Tbl1"_s), centreX(u"Tbl3"_s), 0.01);
+            EXPECT_NEAR(centre(first + column + 1).x() - centre(first + column).x(),
+                        2 * across + kTableClearance, 0.01);
+    EXPECT_NEAR(centre(1).x(), centre(3).x(), 0.01);
 }
 
 // A rectangle of 900 mm linked across two places among round tables of 1,800 mm took the first
