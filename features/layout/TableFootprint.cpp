@@ -81,13 +81,15 @@ ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& s
     return set;
 }
 
-Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage) {
+Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage,
+                 bool byBoxes) {
     // The table's box centred on the origin.
     const Box table{-p.tableWidthPt / 2.0, -p.tableDepthPt / 2.0, p.tableWidthPt, p.tableDepthPt};
     std::vector<Member> members{
         memberOf(table, p.shape == TableShape::Octagon ? kOctagonTurn : 0,
-                 p.shape == TableShape::Round ? Outline::Ellipse : Outline::Box)};
-    const Outline chairOutline = p.chairShape == ChairShape::Circle      ? Outline::Ellipse
+                 p.shape == TableShape::Round && !byBoxes ? Outline::Ellipse : Outline::Box)};
+    const Outline chairOutline = byBoxes                                 ? Outline::Box
+                                 : p.chairShape == ChairShape::Circle    ? Outline::Ellipse
                                  : p.chairShape == ChairShape::Trapezoid ? Outline::Trapezoid
                                                                          : Outline::Box;
     // The group's box: its members' boxes as they are added, before any turn.
@@ -128,26 +130,30 @@ Pitches pitchesApart(const std::vector<DrowParam>& tables, const std::vector<boo
                      const DrawingSettings& settings, bool generalPage) {
     if (tables.empty())
         return {};
-    Reach widest{0, 0, 0, 0};
+    // How far the shapes reach, and how far their turned boxes do, as the print parts them.
+    Reach widest{0, 0, 0, 0}, widestBoxes{0, 0, 0, 0};
+    const auto widen = [](Reach& w, const Reach& r) {
+        w = {std::max(w.left, r.left), std::max(w.top, r.top), std::max(w.right, r.right),
+             std::max(w.bottom, r.bottom)};
+    };
     bool any = false;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (i < counted.size() && !counted[i])
             continue;
-        const Reach r = tableReach(tables[i], settings, generalPage);
-        widest = {std::max(widest.left, r.left), std::max(widest.top, r.top),
-                  std::max(widest.right, r.right), std::max(widest.bottom, r.bottom)};
+        widen(widest, tableReach(tables[i], settings, generalPage));
+        widen(widestBoxes, tableReach(tables[i], settings, generalPage, true));
         any = true;
     }
     Pitches pitches{tables.front().columnPitchPt, tables.front().rowPitchPt};
     if (!any)
         return pitches;
     // Tables that stand apart keep their pitch, however close; where their shapes would meet,
-    // they stand the clearance apart.
-    const auto apart = [](float pitch, double reach) {
-        return pitch <= reach ? float(reach + kTableClearance) : pitch;
+    // their boxes stand the clearance apart, so that the print's pieces part between them.
+    const auto apart = [](float pitch, double reach, double boxes) {
+        return pitch <= reach ? float(std::max(reach, boxes) + kTableClearance) : pitch;
     };
-    return {apart(pitches.column, widest.left + widest.right),
-            apart(pitches.row, widest.top + widest.bottom)};
+    return {apart(pitches.column, widest.left + widest.right, widestBoxes.left + widestBoxes.right),
+            apart(pitches.row, widest.top + widest.bottom, widestBoxes.top + widestBoxes.bottom)};
 }
 
 void centreOnOneLine(std::vector<DrowParam>& tables, int chairGapMillimetres) {

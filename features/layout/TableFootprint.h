@@ -24,15 +24,19 @@ struct Reach {
     double right = 0;
     double bottom = 0;
 };
-Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage);
+// With `byBoxes`, every shape by its turned box's corners, as the print's pieces measure them.
+Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool generalPage,
+                 bool byBoxes = false);
 
-// The room, in points, that tables whose shapes would meet on their grid are given between them:
-// enough for their outlines and a cell line between them, so that a page may part between them.
+// The room, in points, that tables whose shapes would meet on their grid are given between their
+// shapes' turned boxes: enough for their outlines and a cell line between them, so that a page
+// may part between them.
 constexpr double kTableClearance = 3;
 
 // The column and row pitches, in points, of a batch of `tables` (those `counted`; a linked table,
-// whose length follows the pitch, is not): the batch's own where the widest reaches of its tables
-// leave them apart, else those reaches with kTableClearance between them.
+// whose length follows the pitch, is not): the batch's own where the widest reaches of its tables'
+// shapes leave them apart, else the widest reaches of their turned boxes with kTableClearance
+// between them.
 struct Pitches {
     float column = 0;
     float row = 0;

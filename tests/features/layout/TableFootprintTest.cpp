@@ -76,7 +76,10 @@ TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
     pages.general.chairShape = ChairShape::Trapezoid;
     const DrowParam table = roundTableParams(pages, settings, 10);
     const Reach reach = tableReach(table, settings, false);
-    // The chairs reach 80.1 points down, 82.2 across.
+    const Reach boxes = tableReach(table, settings, false, true);
+    EXPECT_LT(reach.top + reach.bottom, boxes.top + boxes.bottom);
+    // The chairs reach 80.1 points down, 82.2 across; their boxes 82.1 down. Widened, the pitch
+    // leaves the boxes the clearance apart.
     struct Case {
         float pitch;     // mm, across and down
         bool rowWidened; // to the reach and the clearance
@@ -90,11 +93,11 @@ TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
         p.derive(settings.chairGapMillimetres);
         const Pitches pitches = pitchesApart({p, p}, {}, settings, false);
         const double pitch = c.pitch * kPointsPerMillimetre;
-        EXPECT_NEAR(pitches.row, c.rowWidened ? reach.top + reach.bottom + kTableClearance : pitch,
+        EXPECT_NEAR(pitches.row, c.rowWidened ? boxes.top + boxes.bottom + kTableClearance : pitch,
                     0.01)
             << c.pitch;
         EXPECT_NEAR(pitches.column,
-                    c.columnWidened ? reach.left + reach.right + kTableClearance : pitch, 0.01)
+                    c.columnWidened ? boxes.left + boxes.right + kTableClearance : pitch, 0.01)
             << c.pitch;
     }
     // Eight trapezoid chairs, turned by 22.5 degrees, leave a point between the rows at 2,800 mm.
@@ -114,9 +117,9 @@ TEST_F(LayoutTest, TablesWhoseChairsWouldMeetStandTheClearanceApart) {
 }
 
 // A chart's tables of ten trapezoid chairs on the pages' pitch of 2,800 mm: the chairs turned
-// nearest the top and bottom reached into the next row's (80.1 points of chairs on a 79.4 point
-// pitch), those at the sides into the next column's. They are drawn the clearance apart, and the
-// head table stays centred over them.
+// nearest the top and bottom reached into the next row's (80.1 points of chairs, 82.1 of their
+// boxes, on a 79.4 point pitch), those at the sides into the next column's. Their boxes are drawn
+// the clearance apart, and the head table stays centred over them.
 TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
     pages.general.chairShape = ChairShape::Trapezoid;
     SeatingChart chart;
@@ -138,10 +141,10 @@ TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
         const xl::drawing::Shape s = shapes().item(u"Tbl%1"_s.arg(table));
         return QPointF(s.left() + s.width() / 2, s.top() + s.height() / 2);
     };
-    // The chairs nearest the top and the bottom reach up and down by their narrow sides' corners,
-    // those at 90 and 270 degrees across by their narrow sides.
-    const double down = kTopChairCentre + kChair / 2 * std::cos(18 * kPi / 180) +
-                        kChair / 4 * std::sin(18 * kPi / 180);
+    // The boxes of the chairs nearest the top and the bottom reach up and down by their corners,
+    // those at 90 and 270 degrees across by their sides.
+    const double down =
+        kTopChairCentre + kChair / 2 * (std::cos(18 * kPi / 180) + std::sin(18 * kPi / 180));
     const double across = kChairCentreRadius + kChair / 2;
     // Tables 2 to 4 the first row, 5 to 7 the second.
     for (int column = 0; column < 3; ++column)
