@@ -6,6 +6,7 @@
 #include "features/layout/LayoutBook.h"
 #include "features/layout/LayoutPrint.h"
 #include "features/layout/LayoutTexts.h"
+#include "features/layout/TableFootprint.h"
 #include "ui/kit/Prompt.h"
 #include "ui/kit/Services.h"
 #include "xl/core/Error.h"
@@ -39,23 +40,6 @@ struct PlannedTable {
     double labelSize = 0; // its size, at which it takes one line of the shape
     xl::Value recordName; // ﾃｰﾌﾞﾙ名 of the drawing record
 };
-
-ChairSet chairSetOf(const DrowParam& p, QPointF corner, const DrawingSettings& settings) {
-    ChairSet set;
-    set.table = p.shape;
-    set.box = {corner.x(), corner.y(), p.tableWidthPt, p.tableDepthPt};
-    set.chairWidth = p.chairWidthPt;
-    set.chairHeight = p.chairDepthPt;
-    set.gap = p.chairGapPt;
-    set.count = p.chairs;
-    set.order = p.chairOrder;
-    set.sideChairs = p.sideChairs;
-    set.endChairs = p.endChairs;
-    set.headTable = isHeadTable(p.mode);
-    set.flipTrapezoids = settings.applicationVersion <= 11;
-    set.trapezoidChairs = p.chairShape == ChairShape::Trapezoid;
-    return set;
-}
 
 // The label on the table shape and the name in its record, by the mode that draws it.
 void nameTable(PlannedTable& t, DrawMode mode, const QString& headName, const QString& chartName) {
@@ -144,28 +128,52 @@ DrawRequest headTableRequest(const DrawingPages& pages, const DrawingSettings& s
 }
 
 DrawRequest guestTablesRequest(const DrawingPages& pages, const DrawingSettings& settings) {
-    const DrowParam p = guestTableParams(pages, settings);
+    DrowParam p = guestTableParams(pages, settings);
+    setPitches(p, pitchesApart({p}, {}, settings, false));
     return {DrawMode::Guests, std::vector<DrowParam>(std::size_t(std::max(p.tables, 0)), p),
             nullptr};
 }
 
+namespace {
+
+// The chart's guest tables centred on their rows' lines at the pitches that keep them apart,
+// linked tables not yet lengthened, with those pitches.
+std::pair<std::vector<DrowParam>, Pitches> chartGuestTables(const DrawingPages& pages,
+                                                            const DrawingSettings& settings,
+                                                            const SeatingChart& chart) {
+    std::vector<DrowParam> tables;
+    std::vector<bool> single;
+    const int count = int(chart.tables.size());
+    for (std::size_t i = 0; i < chart.tables.size(); ++i) {
+        tables.push_back(chartTableParams(pages, settings, chart.tables[i], count));
+        single.push_back(i >= chart.arrangement.tables.size() ||
+                         chart.arrangement.tables[i].link == Link::Single);
+    }
+    centreOnOneLine(tables, settings.chairGapMillimetres);
+    const Pitches pitches = pitchesApart(tables, single, settings, false);
+    for (DrowParam& p : tables)
+        setPitches(p, pitches);
+    return {std::move(tables), pitches};
+}
+
+} // namespace
+
 DrawRequest chartHeadTableRequest(const DrawingPages& pages, const DrawingSettings& settings,
                                   const SeatingChart& chart) {
-    return {DrawMode::ChartHeadTable,
-            {chartHeadTableParams(pages, settings, chart.headTable)},
-            &chart.arrangement};
+    DrowParam head = chartHeadTableParams(pages, settings, chart.headTable);
+    // Centred over the guest tables where they stand.
+    if (!chart.tables.empty())
+        setPitches(head, chartGuestTables(pages, settings, chart).second);
+    return {DrawMode::ChartHeadTable, {head}, &chart.arrangement};
 }
 
 DrawRequest chartTablesRequest(const DrawingPages& pages, const DrawingSettings& settings,
                                const SeatingChart& chart) {
-    DrawRequest request{DrawMode::Chart, {}, &chart.arrangement};
-    const int count = int(chart.tables.size());
-    for (std::size_t i = 0; i < chart.tables.size(); ++i) {
-        DrowParam p = chartTableParams(pages, settings, chart.tables[i], count);
-        if (i < chart.arrangement.tables.size())
-            lengthenLinkedTable(p, chart.arrangement.tables[i], settings.chairGapMillimetres);
-        request.tables.push_back(p);
-    }
+    DrawRequest request{DrawMode::Chart, chartGuestTables(pages, settings, chart).first,
+                        &chart.arrangement};
+    for (std::size_t i = 0; i < request.tables.size() && i < chart.arrangement.tables.size(); ++i)
+        lengthenLinkedTable(request.tables[i], chart.arrangement.tables[i],
+                            settings.chairGapMillimetres);
     return request;
 }
 
