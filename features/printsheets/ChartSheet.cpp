@@ -6,6 +6,7 @@
 #include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
+#include "features/printsheets/PrintedShapeBox.h"
 #include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "features/printsheets/TitleOnFirstPage.h"
@@ -73,6 +74,9 @@ constexpr double kLoweredRow = 1.5;
 // How much wider a chart of one page's tables that no page holds may make its columns, in turn
 // (widenedWherePagesHoldIt).
 constexpr double kWiderColumns[] = {1.1, 1.2, 1.3, 1.4, 1.5};
+// How far inside its page's edges a drawing moved onto one page stands: a drawing ending at the
+// edge still printed its label's last characters at the next page's head.
+constexpr double kPageEdgeClearance = 4;
 // The papers a chart of one page may take, smallest first, as the page fitting takes them.
 constexpr int kOnePagePapers[] = {xl::paper::kA4, xl::paper::kB4, xl::paper::kA3};
 void addName(const PrintBook& book, const QString& name, const xl::Worksheet& sheet,
@@ -269,6 +273,15 @@ xl::drawing::Shape drawnGroup(const PrintBook& book, int table, bool headTable) 
         .item(tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable)));
 }
 
+// A page's box down the sheet, in points.
+using PageBox = SheetBox;
+
+// The box a shape prints in: a drawing turned a quarter prints taller than its frame.
+PageBox printedBox(const xl::drawing::Shape& shape) {
+    return printedShapeBox(shape.rotation(), shape.left(), shape.top(), shape.width(),
+                           shape.height());
+}
+
 // The cells a table's drawing covers where it is pasted at its size, as the rows stand before the
 // texts grow them (no fewer than it covers after): the drawing of a table linked across stands
 // below its parts, so that the choice of the scale counts the rows it reaches. None where the
@@ -281,7 +294,9 @@ std::optional<xl::Rect> drawingReach(const PrintBook& book, const SheetPositions
     try {
         const xl::drawing::Shape group = drawnGroup(book, plan.number, headTable);
         const xl::Rect cell = xl::Rect::cell(plan.drawingCell);
-        return grid.cellsUnder(at.left(cell), at.top(cell), group.width(), group.height());
+        const PageBox box = printedShapeBox(group.rotation(), at.left(cell), at.top(cell),
+                                            group.width(), group.height());
+        return grid.cellsUnder(box.left, box.top, box.right - box.left, box.bottom - box.top);
     } catch (const xl::Error&) {
         return std::nullopt; // drawn without its group: tableDrawing tells the planner
     }
@@ -423,11 +438,6 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
     }
 }
 
-// A box down the sheet, in points.
-struct PageBox {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
 std::vector<PageBox> pageBoxes(const SheetPositions& at, const std::vector<xl::Rect>& pages) {
     std::vector<PageBox> boxes;
     for (const xl::Rect& page : pages)
@@ -436,16 +446,16 @@ std::vector<PageBox> pageBoxes(const SheetPositions& at, const std::vector<xl::R
     return boxes;
 }
 
-// The page that holds the most of the shape's height at its middle column, if any.
+// The page that holds the most of the shape's printed height at its middle column, if any.
 const PageBox* pageHolding(const std::vector<PageBox>& pages, const xl::drawing::Shape& shape) {
-    const double middle = shape.left() + shape.width() / 2;
+    const PageBox box = printedBox(shape);
+    const double middle = (box.left + box.right) / 2;
     const PageBox* holding = nullptr;
     double most = 0;
     for (const PageBox& page : pages) {
         if (middle < page.left || middle >= page.right)
             continue;
-        const double held =
-            std::min(page.bottom, shape.top() + shape.height()) - std::max(page.top, shape.top());
+        const double held = std::min(page.bottom, box.bottom) - std::max(page.top, box.top);
         if (held > most) {
             most = held;
             holding = &page;
@@ -505,14 +515,15 @@ void keepDrawingsOnTheirPages(xl::Worksheet& sheet, const std::vector<ChartTable
             continue; // drawn without its group
         }
         const PageBox* holding = pageHolding(boxes, drawing);
-        if (!holding ||
-            (drawing.top() >= holding->top && drawing.top() + drawing.height() <= holding->bottom))
+        // Where it prints: a drawing turned a quarter prints taller than its frame.
+        const PageBox printed = printedBox(drawing);
+        const double printedHeight = printed.bottom - printed.top;
+        if (!holding || (printed.top >= holding->top && printed.bottom <= holding->bottom))
             continue;
         // The pages it crosses, the one holding the most of it first.
-        const double middle = drawing.left() + drawing.width() / 2;
+        const double middle = (printed.left + printed.right) / 2;
         const auto held = [&](const PageBox& page) {
-            return std::min(page.bottom, drawing.top() + drawing.height()) -
-                   std::max(page.top, drawing.top());
+            return std::min(page.bottom, printed.bottom) - std::max(page.top, printed.top);
         };
         std::vector<const PageBox*> crossed;
         for (const PageBox& page : boxes)
@@ -522,11 +533,12 @@ void keepDrawingsOnTheirPages(xl::Worksheet& sheet, const std::vector<ChartTable
                          [&](const PageBox* a, const PageBox* b) { return held(*a) > held(*b); });
         const LabelRoom room = labelRoom(at, plan);
         for (const PageBox* page : crossed) {
-            const double top = std::max(page->top, room.top);
-            const double bottom = std::min(page->bottom, room.bottom);
-            if (drawing.height() > bottom - top)
+            const double top = std::max(page->top + kPageEdgeClearance, room.top);
+            const double bottom = std::min(page->bottom - kPageEdgeClearance, room.bottom);
+            if (printedHeight > bottom - top)
                 continue;
-            drawing.setTop(std::clamp(drawing.top(), top, bottom - drawing.height()));
+            drawing.setTop(drawing.top() - printed.top +
+                           std::clamp(printed.top, top, bottom - printedHeight));
             break;
         }
     }
@@ -1401,9 +1413,11 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     std::vector<xl::Rect> drawings;
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
-        if (shape.name().startsWith(texts::kDrawingPrefix))
+        if (shape.name().startsWith(texts::kDrawingPrefix)) {
+            const PageBox box = printedBox(shape);
             drawings.push_back(
-                grid.cellsUnder(shape.left(), shape.top(), shape.width(), shape.height()));
+                grid.cellsUnder(box.left, box.top, box.right - box.left, box.bottom - box.top));
+        }
     }
     std::vector<xl::Rect> drawn = drawings;
     for (const MarkBox& box : markBoxes)
