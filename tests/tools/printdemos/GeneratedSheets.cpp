@@ -3,6 +3,7 @@
 #include "PrintedPages.h"
 #include "sessions/MasterEvent.h"
 #include "tools/printdemos/SheetCommands.h"
+#include "xl/model/Workbook.h"
 
 #include <QDir>
 
