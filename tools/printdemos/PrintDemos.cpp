@@ -159,12 +159,15 @@ PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int 
         }
         toPrint << oneSheetCopies(path, ofReport, copies.path(), &areas);
     }
-    // The seat-input sheet's cells stand where the formulas and the program read them, so that its
-    // pages are rectangles of cells no print can move: its verdicts read them. Every other sheet's
-    // print lays its cells out itself and could move a page's content onto the page before.
-    for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i)
-        if (printedKind(printed.pdfs[i].sheet) == SheetKind::SeatInput)
+    // The seat-input sheet's cells stand where the formulas and the program read them, and the
+    // drawn layout's tables stand on its cells where the floor has them, so that their pages are
+    // rectangles of cells no print can move: their verdicts read them. Every other sheet's print
+    // lays its cells out itself and could move a page's content onto the page before.
+    for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i) {
+        const std::optional<SheetKind> kind = printedKind(printed.pdfs[i].sheet);
+        if (kind == SheetKind::SeatInput || kind == SheetKind::Layout)
             printed.pdfs[i].areas = areas[i];
+    }
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =
             QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);
