@@ -9,6 +9,16 @@ using namespace xl;
 
 namespace {
 
+// A source that hands the reader one byte a call, so that every token meets a buffer's end.
+XmlReader::Source byteByByte(const QByteArray& xml) {
+    return [xml, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
+        if (at >= xml.size() || size < 1)
+            return 0;
+        buffer[0] = xml[at++];
+        return 1;
+    };
+}
+
 // Reads every element of `xml` and the text of every leaf; the fault's message, empty when the
 // part reads.
 QString readAll(const QByteArray& xml, XmlChecks checks) {
@@ -168,15 +178,7 @@ TEST(XmlReader, AttributesReadTheSameInEveryFormWholeOrStreamed) {
     };
     XmlReader whole(xml, u"whole"_s);
     check(whole);
-    qsizetype at = 0;
-    XmlReader streamed(
-        [&](char* buffer, qsizetype size) -> qsizetype {
-            if (at >= xml.size() || size < 1)
-                return 0;
-            buffer[0] = xml[at++];
-            return 1;
-        },
-        u"streamed"_s);
+    XmlReader streamed(byteByByte(xml), u"streamed"_s);
     check(streamed);
 }
 
@@ -193,15 +195,7 @@ TEST(XmlReader, RefusesAMalformedAttributeInAnyForm) {
                 whole.skip();
             },
             Error);
-        qsizetype at = 0;
-        XmlReader streamed(
-            [&](char* buffer, qsizetype size) -> qsizetype {
-                if (at >= xml.size() || size < 1)
-                    return 0;
-                buffer[0] = xml[at++];
-                return 1;
-            },
-            u"streamed"_s);
+        XmlReader streamed(byteByByte(xml), u"streamed"_s);
         EXPECT_THROW(
             {
                 streamed.enterRoot("r");
@@ -245,16 +239,9 @@ TEST(XmlReader, TextReadsTheSameWhereverItsPlainRunsEnd) {
 // once or has blanks before its '>', whole or streamed.
 TEST(XmlReader, AnEndTagMatchesOnlyTheOpenElementsName) {
     const auto read = [](const QByteArray& xml, bool streamed) -> QString {
-        qsizetype at = 0;
-        const auto source = [&](char* buffer, qsizetype size) -> qsizetype {
-            if (at >= xml.size() || size < 1)
-                return 0;
-            buffer[0] = xml[at++];
-            return 1;
-        };
         try {
-            XmlReader r = streamed ? XmlReader(XmlReader::Source(source), u"part"_s)
-                                   : XmlReader(xml, u"part"_s);
+            XmlReader r =
+                streamed ? XmlReader(byteByByte(xml), u"part"_s) : XmlReader(xml, u"part"_s);
             r.enterRoot("r");
             int elements = 0;
             while (r.nextChild()) {
