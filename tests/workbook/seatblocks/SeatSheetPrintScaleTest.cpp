@@ -31,6 +31,14 @@ protected:
         int top, left, rows;
     };
 
+    // Two blocks of grid column 1 (12 rows each) with a block of column 2 (40 rows) between their
+    // rows, and three blocks of 16 rows alone in the columns after.
+    static std::vector<Block> twoBlocksOfAColumnAndThreeLoneOnes() {
+        return {{u"TblArea1"_s, 19, 3, 12},  {u"TblArea2"_s, 66, 3, 12},
+                {u"TblArea3"_s, 25, 29, 40}, {u"TblArea4"_s, 19, 55, 16},
+                {u"TblArea5"_s, 19, 81, 16}, {u"TblArea6"_s, 19, 107, 16}};
+    }
+
     // 40 rows of 25 blocks, each 18 rows high, a row and a column between them.
     static std::vector<Block> fortyRowsOfTwentyFiveBlocks() {
         std::vector<Block> blocks;
@@ -486,34 +494,18 @@ namespace {
 // (decisions: "The seat-input sheet's scale leaves no page little used that a readable scale
 // prints with an earlier page").
 TEST_F(SeatSheetPrintScaleTest, ALittleUsedPageThatAReadableScalePrintsWithAnEarlierOneIsJoined) {
-    makeSheet({{u"TblArea1"_s, 19, 3, 12},
-               {u"TblArea2"_s, 66, 3, 12},
-               {u"TblArea3"_s, 25, 29, 40},
-               {u"TblArea4"_s, 19, 55, 16},
-               {u"TblArea5"_s, 19, 81, 16},
-               {u"TblArea6"_s, 19, 107, 16}});
+    makeSheet(twoBlocksOfAColumnAndThreeLoneOnes());
     fitSeatSheetPrintScale(*seats);
     EXPECT_EQ(areas(), (QStringList{u"$C$19:$AA$77"_s, u"$BC$19:$CA$34"_s, u"$CC$19:$DA$34"_s,
                                     u"$DC$19:$EA$34"_s, u"$AC$25:$BA$64"_s}));
     EXPECT_EQ(seats->pageSetup().zoom(), 68);
 }
 
-} // namespace
-} // namespace seatblocks
-
-namespace seatblocks {
-namespace {
-
 // The same sheet with a text in one of its blocks that shrinks to fit its cell: at 100 % it reads
 // shrunk, at 68 % it would be raised to a size its cell cuts, a size that a later layout at a
 // larger scale would keep. The sheet keeps 100 % and its six pages.
 TEST_F(SeatSheetPrintScaleTest, NoSmallerScaleForFewerPagesWhereAShrinkingTextWouldBeRaised) {
-    makeSheet({{u"TblArea1"_s, 19, 3, 12},
-               {u"TblArea2"_s, 66, 3, 12},
-               {u"TblArea3"_s, 25, 29, 40},
-               {u"TblArea4"_s, 19, 55, 16},
-               {u"TblArea5"_s, 19, 81, 16},
-               {u"TblArea6"_s, 19, 107, 16}});
+    makeSheet(twoBlocksOfAColumnAndThreeLoneOnes());
     xl::Range text = seats->range(u"E22"_s);
     text.setValue(u"ご来賓"_s);
     text.font().setSize(11);
