@@ -15,16 +15,6 @@ namespace drawing = xl::drawing;
 namespace layout::testing {
 namespace {
 
-TableAttributes roundTableAttributes(int chairs) {
-    TableAttributes t;
-    t.shapeText = u"1.丸テーブル"_s;
-    t.orderText = u"1.時計回り"_s;
-    t.chairs = chairs;
-    t.tableColor = u"HEBCE87"_s;
-    t.chairColor = u"H0000FF"_s;
-    return t;
-}
-
 // Three round tables of 8 in a row and a head table of 2.
 SeatingChart threeTables() {
     SeatingChart chart;

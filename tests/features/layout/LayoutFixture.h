@@ -14,6 +14,18 @@
 
 namespace layout::testing {
 
+// A round table of `chairs` chairs in the clockwise order, in the drawing's default colours.
+inline TableAttributes roundTableAttributes(int chairs) {
+    using namespace Qt::StringLiterals;
+    TableAttributes t;
+    t.shapeText = u"1.丸テーブル"_s;
+    t.orderText = u"1.時計回り"_s;
+    t.chairs = chairs;
+    t.tableColor = u"HEBCE87"_s;
+    t.chairColor = u"H0000FF"_s;
+    return t;
+}
+
 // A workbook with the three sheets of a layout, bound and released as the edited workbook is.
 class TestLayoutBook : public LayoutBook {
 public:

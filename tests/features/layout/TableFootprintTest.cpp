@@ -15,18 +15,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kPointsPerMillimetre = 72.0 / 25.4 / 100; // drawn at 1:100
 
-TableAttributes roundTable(int chairs) {
-    TableAttributes t;
-    t.shapeText = u"1.丸テーブル"_s;
-    t.orderText = u"1.時計回り"_s;
-    t.chairs = chairs;
-    t.tableColor = u"HEBCE87"_s;
-    t.chairColor = u"H0000FF"_s;
-    return t;
-}
-
 DrowParam roundTableParams(const DrawingPages& pages, const DrawingSettings& settings, int chairs) {
-    return chartTableParams(pages, settings, roundTable(chairs), 1);
+    return chartTableParams(pages, settings, roundTableAttributes(chairs), 1);
 }
 
 // A round table of 1,800 mm with ten chairs of 450 mm, 100 mm from its edge: the chair nearest
@@ -61,7 +51,7 @@ TEST_F(LayoutTest, ChairsTurnedRoundATableReachOutByTheirCornersUnlessRound) {
 }
 
 TEST_F(LayoutTest, AQuarterTurnedTableReachesAcrossByItsLength) {
-    TableAttributes t = roundTable(6);
+    TableAttributes t = roundTableAttributes(6);
     t.shapeText = u"2.矩形テーブル"_s;
     t.orderText = u"1.左→右"_s;
     t.width = 3600;
@@ -127,7 +117,7 @@ TEST_F(LayoutTest, AChartsTablesAreDrawnApartWhereTheirChairsWouldMeet) {
         for (int column = 1; column <= 3; ++column) {
             chart.arrangement.tables.push_back(
                 {u"T%1"_s.arg(chart.tables.size() + 1), row, column, Link::Single, 1, column});
-            chart.tables.push_back(roundTable(10));
+            chart.tables.push_back(roundTableAttributes(10));
         }
     chart.headTable.chairs = 2;
     chart.headTable.width = 3600;
@@ -165,17 +155,17 @@ TEST_F(LayoutTest, AChartsShallowerTablesStandCentredOnTheirRowsLine) {
     for (int column = 1; column <= 3; ++column) {
         chart.arrangement.tables.push_back(
             {u"R%1"_s.arg(column), 1, column, Link::Single, 1, column});
-        chart.tables.push_back(roundTable(8));
+        chart.tables.push_back(roundTableAttributes(8));
     }
     chart.arrangement.tables.push_back({u"L"_s, 2, 1, Link::Across, 2, 2});
-    TableAttributes linked = roundTable(8);
+    TableAttributes linked = roundTableAttributes(8);
     linked.shapeText = u"2.矩形テーブル"_s;
     linked.orderText = u"1.左→右"_s;
     linked.width = 3600;
     linked.depth = 900;
     chart.tables.push_back(linked);
     chart.arrangement.tables.push_back({u"R4"_s, 2, 3, Link::Single, 1, 3});
-    chart.tables.push_back(roundTable(8));
+    chart.tables.push_back(roundTableAttributes(8));
     LayoutDrawing drawing(book, settings, Road::standard());
     ASSERT_EQ(drawing.draw(chartTablesRequest(pages, settings, chart), counters).outcome,
               DrawOutcome::Drawn);
