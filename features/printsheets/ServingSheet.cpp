@@ -287,14 +287,14 @@ bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>&
 }
 
 // The sheet with its header and its tables' blocks at `places`, not yet laid on paper. A sheet
-// made only to count its pages holds its blocks' formats and not their contents (`places` kept to
+// made only to count its pages holds its blocks' formats and not their contents (`plans` kept to
 // write them, should it be kept); its texts are those of another sheet's blocks.
 struct ServingBuild : WrittenBlocks {
     std::unique_ptr<FreshSheet> fresh;
     std::vector<ShownText> texts;
     CellSet nameCells; // the top-left cells of `names`, looked up for every text
     bool contentsWritten = true;
-    std::vector<PrintTable> places;
+    std::vector<ServingTable> plans;
 };
 
 // A name cell's line is the guest's name, two blanks and the title: the name, which a line must
@@ -370,7 +370,7 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
 // The texts of `to`'s table blocks, each table's those of its block in `from` moved to where it
 // stands in `to`: a table's block shows the same texts wherever it stands (its cells read the
 // table's own cells and "7.集計表" through names). nullopt where a block of either sheet may hold
-// another's cells, or a table of `to` has no block in `from`.
+// another's cells, or a table of `to` has no block in `from` or more than one.
 std::optional<std::vector<ShownText>> movedTexts(const ServingBuild& from, const ServingBuild& to) {
     if (!from.templatesFit || !to.templatesFit || !apart(from.printed) || !apart(to.printed))
         return std::nullopt;
@@ -391,7 +391,8 @@ std::optional<std::vector<ShownText>> movedTexts(const ServingBuild& from, const
     ofBlock[block].second = from.texts.size();
     std::unordered_map<int, const PlacedTable*> placed;
     for (const PlacedTable& t : from.tables)
-        placed.emplace(t.number, &t);
+        if (!placed.emplace(t.number, &t).second)
+            return std::nullopt; // two blocks of one number: which moved where is not known
     std::vector<ShownText> texts;
     texts.reserve(from.texts.size());
     for (const PlacedTable& t : to.tables) {
@@ -412,16 +413,19 @@ std::optional<std::vector<ShownText>> movedTexts(const ServingBuild& from, const
 }
 
 // Writes the contents of a sheet made with its blocks' formats only.
-void writeContents(const PrintBook& book, const Arrangement& arrangement,
-                   const BuildOptions& options, ServingBuild& build) {
-    if (build.contentsWritten || !arrangement.geometry)
+void writeContents(const PrintBook& book, BuildProgress& progress, ServingBuild& build) {
+    if (build.contentsWritten)
         return;
     xl::Worksheet& sheet = build.fresh->sheet();
-    const ServingInputs inputs{*arrangement.geometry, options.withNames};
-    for (const PrintTable& table : build.places)
-        for (const ServingPart& part : servingTable(inputs, table).parts)
+    const int after = progress.tableNo;
+    for (const ServingTable& plan : build.plans) {
+        progress.tableNo = plan.number; // a failure tells the table it wrote
+        for (const ServingPart& part : plan.parts)
             writePartContents(book, sheet, part);
+    }
+    progress.tableNo = after;
     build.contentsWritten = true;
+    build.plans.clear();
 }
 
 // The sheet with its tables at `places`. With `shown`, a sheet whose texts its blocks show too,
@@ -443,6 +447,7 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
         const ServingInputs inputs{*arrangement.geometry, options.withNames};
         plans.reserve(places.size());
         for (const PrintTable& table : places) {
+            progress.tableNo = table.number;
             plans.push_back(servingTable(inputs, table));
             addBlocks(plans.back(), inputs, build);
         }
@@ -451,8 +456,6 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     if (shown)
         moved = movedTexts(*shown, build);
     build.contentsWritten = !moved;
-    if (moved)
-        build.places = places;
     for (std::size_t i = 0; i < plans.size(); ++i) {
         progress.tableNo = places[i].number;
         writeTable(book, sheet, plans[i], build.contentsWritten);
@@ -460,6 +463,7 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     if (moved) {
+        build.plans = std::move(plans);
         build.texts = shownTexts(sheet, {kHeaderArea});
         build.texts.insert(build.texts.end(), std::make_move_iterator(moved->begin()),
                            std::make_move_iterator(moved->end()));
@@ -705,7 +709,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
             break;
         across = held;
     }
-    writeContents(book, arrangement, options, build);
+    writeContents(book, progress, build);
     xl::Worksheet& sheet = build.fresh->sheet();
     xl::Range top = sheet.rows(u"1:9");
     top.setLocked(true);
