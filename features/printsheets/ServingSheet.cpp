@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace Qt::StringLiterals;
@@ -133,47 +135,97 @@ void totals(xl::Worksheet& sheet) {
 // The rows and columns of the header, from the title to the note.
 constexpr xl::Rect kHeaderArea{1, 1, 9, 23}; // A1:W9
 
-// A table's blocks; what they print is added to `printed`, their parts to `parts`, their name
-// cells to `names`.
-void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInputs& inputs,
-                 const PrintTable& table, std::vector<xl::Rect>& printed,
-                 std::vector<xl::Rect>& parts, std::vector<xl::Rect>& names) {
-    sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(table.number));
-    const ServingTable plan = servingTable(inputs, table);
+// A table's first part's top-left cell in a build and the index of its block among the build's
+// printed blocks.
+struct PlacedTable {
+    int number = 0;
+    xl::CellPos origin;
+    std::size_t printed = 0;
+};
+
+// The headings of a part's columns and its cells' formulas.
+void writeHeadingsAndFormulas(xl::Worksheet& sheet, const ServingPart& part) {
+    const int r = part.origin.row;
+    const int c = part.origin.column;
+    sheet.cells(r, c).setValue(u"料理"_s);
+    sheet.cells(r, c + 1).setValue(u"引出物"_s);
+    sheet.cells(r, c + 3).setValue(u"引出物"_s);
+    sheet.cells(r, c + 4).setValue(u"料理"_s);
+    for (const CellFormula& cell : part.cells)
+        sheet.cells(cell.cell.row, cell.cell.column).setFormulaR1C1(cell.formulaR1C1);
+}
+
+// What a part written with its formats only still lacks: the template's formulas, the headings
+// and the seat cells' formulas.
+void writePartContents(const PrintBook& book, xl::Worksheet& sheet, const ServingPart& part) {
+    xl::ProtectOptions options;
+    options.password = book.templatesPassword;
+    options.userInterfaceOnly = true;
+    book.kanri->protect(options);
+    book.kanri->setVisible(xl::SheetVisibility::Visible);
+    xl::Range(book.kanri, part.source).copy();
+    book.kanri->setVisible(xl::SheetVisibility::Hidden);
+    sheet.cells(part.origin.row, part.origin.column).pasteSpecial(xl::PasteType::Formulas);
+    writeHeadingsAndFormulas(sheet, part);
+}
+
+// Whether a part's template covers exactly the part's cells: then every cell the part writes lies
+// in its table's block.
+bool templateFitsPart(const ServingPart& part) {
+    return part.source.rowCount() == part.lastRow - part.origin.row + 1 &&
+           part.source.columnCount() == 5;
+}
+
+// The sheet's blocks as they are written: what they print, their parts, their name cells and
+// where each table stands.
+struct WrittenBlocks {
+    std::vector<xl::Rect> printed; // what a page edge never cuts
+    std::vector<xl::Rect> parts;   // the tables' blocks, a table linked across by its parts
+    std::vector<xl::Rect> names;   // the guests' name cells
+    std::vector<PlacedTable> tables;
+    bool templatesFit = true; // every part's template covers its cells exactly
+};
+
+// A table's blocks, as they will be written: what they print, their parts, their name cells.
+void addBlocks(const ServingTable& plan, const ServingInputs& inputs, WrittenBlocks& written) {
     // A table of several parts is one block with its frame: no page edge parts them.
     std::vector<xl::Rect> extent;
     for (const ServingPart& part : plan.parts) {
         extent.push_back(
             {part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4});
-        parts.push_back(extent.back());
+        written.parts.push_back(extent.back());
+        written.templatesFit = written.templatesFit && templateFitsPart(part);
     }
     if (plan.frame.top > 0)
         extent.push_back(plan.frame);
-    if (!extent.empty())
-        printed.push_back(boundsOf(extent));
+    if (!extent.empty()) {
+        written.printed.push_back(boundsOf(extent));
+        written.tables.push_back(
+            {plan.number, plan.parts.front().origin, written.printed.size() - 1});
+    }
     for (const ServingPart& part : plan.parts) {
         if (!inputs.withNames)
             continue;
         for (int row = part.origin.row + 2; row <= part.lastRow; row += 2) {
-            names.push_back({row, part.origin.column, row, part.origin.column + 1});
-            names.push_back({row, part.origin.column + 3, row, part.origin.column + 4});
+            written.names.push_back({row, part.origin.column, row, part.origin.column + 1});
+            written.names.push_back({row, part.origin.column + 3, row, part.origin.column + 4});
         }
     }
+}
+
+// A table's blocks, with their contents or (`contents` off) their formats only.
+void writeTable(const PrintBook& book, xl::Worksheet& sheet, const ServingTable& plan,
+                bool contents) {
+    sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(plan.number));
     for (const ServingPart& part : plan.parts) {
-        pasteTemplate(book, part.source, sheet, part.origin);
+        pasteTemplate(book, part.source, sheet, part.origin, !contents);
         xl::Range pasted =
             area(sheet, part.origin.row, part.origin.column, part.lastRow, part.origin.column + 4);
         thin(pasted, xl::BorderIndex::EdgeBottom);
         pasted.setLocked(true);
         pasted.setFormulaHidden(true);
-        const int r = part.origin.row;
-        const int c = part.origin.column;
-        sheet.cells(r, c).setValue(u"料理"_s);
-        sheet.cells(r, c + 1).setValue(u"引出物"_s);
-        sheet.cells(r, c + 3).setValue(u"引出物"_s);
-        sheet.cells(r, c + 4).setValue(u"料理"_s);
-        for (const CellFormula& cell : part.cells)
-            sheet.cells(cell.cell.row, cell.cell.column).setFormulaR1C1(cell.formulaR1C1);
+        if (contents)
+            writeHeadingsAndFormulas(sheet, part);
     }
     if (plan.frame.top > 0) {
         const xl::Range frame =
@@ -182,6 +234,17 @@ void tableBlocks(const PrintBook& book, xl::Worksheet& sheet, const ServingInput
                                      xl::BorderIndex::EdgeBottom, xl::BorderIndex::EdgeRight})
             thin(frame, edge);
     }
+}
+
+// Whether no two blocks share a cell.
+bool apart(std::vector<xl::Rect> blocks) {
+    std::sort(blocks.begin(), blocks.end(),
+              [](const xl::Rect& a, const xl::Rect& b) { return a.top < b.top; });
+    for (auto a = blocks.begin(); a != blocks.end(); ++a)
+        for (auto b = a + 1; b != blocks.end() && b->top <= a->bottom; ++b)
+            if (a->intersects(*b))
+                return false;
+    return true;
 }
 
 // The grid columns of blocks side by side that one page of the sheet's paper holds at `zoom`
@@ -223,14 +286,15 @@ bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>&
                       });
 }
 
-// The sheet with its header and its tables' blocks at `places`, not yet laid on paper.
-struct ServingBuild {
+// The sheet with its header and its tables' blocks at `places`, not yet laid on paper. A sheet
+// made only to count its pages holds its blocks' formats and not their contents (`plans` kept to
+// write them, should it be kept); its texts are those of another sheet's blocks.
+struct ServingBuild : WrittenBlocks {
     std::unique_ptr<FreshSheet> fresh;
-    std::vector<xl::Rect> printed; // what a page edge never cuts
-    std::vector<xl::Rect> parts;   // the tables' blocks, a table linked across by its parts
-    std::vector<xl::Rect> names;   // the guests' name cells
     std::vector<ShownText> texts;
     CellSet nameCells; // the top-left cells of `names`, looked up for every text
+    bool contentsWritten = true;
+    std::vector<ServingTable> plans;
 };
 
 // A name cell's line is the guest's name, two blanks and the title: the name, which a line must
@@ -303,9 +367,72 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
     }
 }
 
+// The texts of `to`'s table blocks, each table's those of its block in `from` moved to where it
+// stands in `to`: a table's block shows the same texts wherever it stands (its cells read the
+// table's own cells and "7.集計表" through names). nullopt where a block of either sheet may hold
+// another's cells, or a table of `to` has no block in `from` or more than one.
+std::optional<std::vector<ShownText>> movedTexts(const ServingBuild& from, const ServingBuild& to) {
+    if (!from.templatesFit || !to.templatesFit || !apart(from.printed) || !apart(to.printed))
+        return std::nullopt;
+    // The texts of each block of `from`: shownTexts gives them block by block.
+    std::vector<std::pair<std::size_t, std::size_t>> ofBlock(from.printed.size(), {0, 0});
+    std::size_t block = 0;
+    for (std::size_t i = 0; i < from.texts.size(); ++i) {
+        const xl::Rect& a = from.texts[i].area;
+        if (!from.printed[block].contains(a.top, a.left)) {
+            ofBlock[block].second = i;
+            while (++block < from.printed.size() && !from.printed[block].contains(a.top, a.left))
+                ;
+            if (block == from.printed.size())
+                return std::nullopt;
+            ofBlock[block].first = i;
+        }
+    }
+    ofBlock[block].second = from.texts.size();
+    std::unordered_map<int, const PlacedTable*> placed;
+    for (const PlacedTable& t : from.tables)
+        if (!placed.emplace(t.number, &t).second)
+            return std::nullopt; // two blocks of one number: which moved where is not known
+    std::vector<ShownText> texts;
+    texts.reserve(from.texts.size());
+    for (const PlacedTable& t : to.tables) {
+        const auto there = placed.find(t.number);
+        if (there == placed.end())
+            return std::nullopt;
+        const PlacedTable& f = *there->second;
+        const int down = t.origin.row - f.origin.row;
+        const int across = t.origin.column - f.origin.column;
+        for (std::size_t i = ofBlock[f.printed].first; i < ofBlock[f.printed].second; ++i) {
+            ShownText moved = from.texts[i];
+            moved.area = {moved.area.top + down, moved.area.left + across, moved.area.bottom + down,
+                          moved.area.right + across};
+            texts.push_back(std::move(moved));
+        }
+    }
+    return texts;
+}
+
+// Writes the contents of a sheet made with its blocks' formats only.
+void writeContents(const PrintBook& book, BuildProgress& progress, ServingBuild& build) {
+    if (build.contentsWritten)
+        return;
+    xl::Worksheet& sheet = build.fresh->sheet();
+    const int after = progress.tableNo;
+    for (const ServingTable& plan : build.plans) {
+        progress.tableNo = plan.number; // a failure tells the table it wrote
+        for (const ServingPart& part : plan.parts)
+            writePartContents(book, sheet, part);
+    }
+    progress.tableNo = after;
+    build.contentsWritten = true;
+    build.plans.clear();
+}
+
+// The sheet with its tables at `places`. With `shown`, a sheet whose texts its blocks show too,
+// the blocks get their formats only where their texts can be taken from it.
 ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
                           const BuildOptions& options, BuildProgress& progress,
-                          const std::vector<PrintTable>& places) {
+                          const std::vector<PrintTable>& places, const ServingBuild* shown) {
     ServingBuild build;
     build.fresh = std::make_unique<FreshSheet>(book, book.layout.servingSheet, options);
     xl::Worksheet& sheet = build.fresh->sheet();
@@ -315,16 +442,34 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     totals(sheet);
     sheet.range(u"C9").setValue(texts::kServingNote.toString());
     build.printed = {kHeaderArea};
+    std::vector<ServingTable> plans;
     if (arrangement.geometry) {
         const ServingInputs inputs{*arrangement.geometry, options.withNames};
+        plans.reserve(places.size());
         for (const PrintTable& table : places) {
             progress.tableNo = table.number;
-            tableBlocks(book, sheet, inputs, table, build.printed, build.parts, build.names);
+            plans.push_back(servingTable(inputs, table));
+            addBlocks(plans.back(), inputs, build);
         }
+    }
+    std::optional<std::vector<ShownText>> moved;
+    if (shown)
+        moved = movedTexts(*shown, build);
+    build.contentsWritten = !moved;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        progress.tableNo = places[i].number;
+        writeTable(book, sheet, plans[i], build.contentsWritten);
     }
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
-    build.texts = shownTexts(sheet, build.printed);
+    if (moved) {
+        build.plans = std::move(plans);
+        build.texts = shownTexts(sheet, {kHeaderArea});
+        build.texts.insert(build.texts.end(), std::make_move_iterator(moved->begin()),
+                           std::make_move_iterator(moved->end()));
+    } else {
+        build.texts = shownTexts(sheet, build.printed);
+    }
     for (const xl::Rect& n : build.names)
         build.nameCells.insert(n.top, n.left);
     return build;
@@ -544,14 +689,16 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     // their grid columns, in lines as wide as that. The one of fewest pages is kept, the hall's
     // picture where they take as many, unless a page edge cuts its header and not the lines'.
     const std::vector<PrintTable> picture = closedUpPlaces(arrangement.tables);
-    ServingBuild build = servingBuild(book, arrangement, options, progress, picture);
+    ServingBuild build = servingBuild(book, arrangement, options, progress, picture, nullptr);
     int across = columnsAcrossPage(build.fresh->sheet(), lowestZoom(build));
     LaidOut best = layOut(build);
     for (int tried = 0; best.pages > 1 && tried < 2; ++tried) {
         const std::vector<PrintTable> lines = placesInLines(arrangement.tables, across);
         if (samePlaces(lines, picture))
             break;
-        ServingBuild inLines = servingBuild(book, arrangement, options, progress, lines);
+        // Its blocks show the texts of those built: it is written with their formats only, until
+        // it is kept.
+        ServingBuild inLines = servingBuild(book, arrangement, options, progress, lines, &build);
         const LaidOut laid = layOut(inLines);
         const int held = columnsAcrossPage(inLines.fresh->sheet(), laid.zoom);
         if (laid.betterThan(best)) {
@@ -562,6 +709,7 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
             break;
         across = held;
     }
+    writeContents(book, progress, build);
     xl::Worksheet& sheet = build.fresh->sheet();
     xl::Range top = sheet.rows(u"1:9");
     top.setLocked(true);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -401,6 +402,43 @@ TEST_F(WideHeaderPrinted, TheServingTablesHeaderPrintsWholeOnItsFirstPage) {
         << pages.front().right;
     for (std::size_t i = 1; i < pages.size(); ++i)
         EXPECT_GT(pages[i].bottom, 9) << "page " << i + 1 << " holds a piece of the header";
+}
+
+// The tables in lines are weighed against the hall's picture with their blocks' formats only, and
+// a form so weighed gets its contents once it is kept: every table's block of the serving table
+// kept in lines reads its own table's cells, each seat cell showing what it reads.
+TEST_F(WideHeaderPrinted, TheServingTableKeptInLinesReadsEveryTablesCells) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    xl::Worksheet& serving = sheet(controller->sheetName(PrintSheet::Serving));
+    const QRegularExpression lookup(u"^=IF\\(ISERROR\\(INDEX\\((TblArea\\d+),(\\d+),(\\d+)\\)"_s);
+    std::map<QString, int> lookups; // by the table's block name
+    int shown = 0;
+    int rightmost = 0;
+    const xl::Rect used = serving.usedRange().rect();
+    for (int row = 10; row <= used.bottom; ++row)
+        for (int column = 1; column <= used.right; ++column) {
+            const xl::Range cell = serving.cells(row, column);
+            const QRegularExpressionMatch m = lookup.match(cell.formula());
+            if (!m.hasMatch())
+                continue;
+            ++lookups[m.captured(1)];
+            rightmost = std::max(rightmost, column);
+            const xl::Value read = event->names()
+                                       .find(m.captured(1))
+                                       ->refersToRange()
+                                       .cells(m.captured(2).toInt(), m.captured(3).toInt())
+                                       .value();
+            if (read.isEmpty())
+                continue;
+            ++shown;
+            EXPECT_EQ(cell.value(), read) << row << "," << column;
+        }
+    EXPECT_LE(rightmost, 6 * 3 + 1) << "the tables stand in lines of three grid columns";
+    ASSERT_EQ(lookups.size(), 18U);
+    for (const auto& [block, count] : lookups)
+        EXPECT_EQ(count, lookups.begin()->second) << block.toStdString();
+    EXPECT_GT(shown, 18 * 12);
 }
 
 // The event above with its first table linked across four grid columns (the tables beside it in
