@@ -7,6 +7,17 @@
 
 namespace seatblocks {
 
+namespace {
+
+// The rectangle around two, as xl::Rect::united gives it, inline: the packing asks for it for
+// every piece near each page.
+xl::Rect around(const xl::Rect& a, const xl::Rect& b) {
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
+            std::max(a.right, b.right)};
+}
+
+} // namespace
+
 std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
                                   const std::function<bool(const xl::Rect&)>& fits) {
     std::sort(pieces.begin(), pieces.end(), [](const xl::Rect& a, const xl::Rect& b) {
@@ -37,7 +48,7 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
         for (std::size_t i = first + 1; i < pieces.size(); ++i) {
             if (!fits({page.top, page.left, std::max(page.bottom, pieces[i].top), page.right}))
                 break;
-            if (!printed[i] && fits(page.united(pieces[i])))
+            if (!printed[i] && fits(around(page, pieces[i])))
                 near.push_back(i);
         }
         const auto distance = [&](std::size_t i) {
@@ -49,7 +60,7 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
             if (printed[candidate] || has(taken, candidate))
                 continue;
             // The rectangle with the candidate, grown over every piece it reaches into.
-            xl::Rect grown = page.united(pieces[candidate]);
+            xl::Rect grown = around(page, pieces[candidate]);
             std::vector<std::size_t> with = taken;
             with.push_back(candidate);
             bool holds = fits(grown);
@@ -57,12 +68,12 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
                 growing = false;
                 for (std::size_t i = firstReaching(grown.top);
                      i < pieces.size() && holds && pieces[i].top <= grown.bottom; ++i) {
-                    if (has(with, i) || !pieces[i].intersects(grown))
+                    if (!pieces[i].intersects(grown) || has(with, i))
                         continue;
                     if (printed[i]) {
                         holds = false;
                     } else {
-                        grown = grown.united(pieces[i]);
+                        grown = around(grown, pieces[i]);
                         with.push_back(i);
                         holds = fits(grown);
                         growing = true;

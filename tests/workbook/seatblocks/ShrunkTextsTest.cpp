@@ -116,5 +116,24 @@ TEST(ShrunkTextsLaidOutAgain, TakeTheSizeOfTheLastScale) {
     EXPECT_NE(sheet.range(u"C7"_s).horizontalAlignment(), xl::HAlign::Left);
 }
 
+// The texts a sheet's formulas give (the seat titles read from the guest list) are kept readable
+// as its constants are, whatever cells without a text stand between them.
+TEST(ShrunkTextsOfFormulas, AreRaisedAsConstantsAre) {
+    xl::Application app;
+    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    seatTitle(sheet, 12);
+    sheet.range(u"C3"_s).setFormula(u"=\"株式会社フェステリア食品\"&\"東日本営業本部第二営業\""_s);
+    sheet.range(u"C5:H5"_s).setShrinkToFit(true);
+    sheet.range(u"C5:H5"_s).font().setSize(5);
+    sheet.range(u"C5"_s).setValue(12345);
+    sheet.range(u"D5"_s).setFormula(u"=1+1"_s);
+    keepShrunkTextsReadable(sheet, {1, 1, 10, 26}, 84);
+    EXPECT_DOUBLE_EQ(sheet.range(u"C3"_s).font().size(), 7.5);
+    EXPECT_FALSE(sheet.range(u"C3"_s).shrinkToFit());
+    EXPECT_DOUBLE_EQ(sheet.range(u"C5"_s).font().size(), 5) << "a number";
+    EXPECT_DOUBLE_EQ(sheet.range(u"D5"_s).font().size(), 5) << "a sum";
+}
+
 } // namespace
 } // namespace seatblocks
