@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <numeric>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,33 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
         pages.rowEnds.push_back(pages.rowEnds.back() +
                                 (sheet.rowHidden(row) ? 0 : sheet.rowHeight(row) * scale));
     return pages;
+}
+
+void measureBlockColumns(AreaPages& pages) {
+    std::set<int> starts;
+    for (const xl::Rect& area : pages.areas)
+        starts.insert(area.left);
+    if (starts.empty())
+        return;
+    int spacer = std::numeric_limits<int>::max();
+    for (const xl::Rect& area : pages.areas)
+        if (const auto next = starts.upper_bound(area.right); next != starts.end())
+            spacer = std::min(spacer, *next - area.right - 1);
+    spacer = spacer == std::numeric_limits<int>::max() ? 0 : spacer;
+    // The blocks' pitch: the greatest common divisor of the distances between the pages' first
+    // columns, where no page is narrower than it (a page holds a block at least; a piece of a
+    // drawing on a page of its own begins off the pitch and makes it too fine to trust).
+    int pitch = 0, narrowest = std::numeric_limits<int>::max();
+    for (const xl::Rect& area : pages.areas) {
+        pitch = std::gcd(pitch, area.left - *starts.begin());
+        narrowest = std::min(narrowest, area.columnCount() + spacer);
+    }
+    const int last = *starts.rbegin();
+    if (pitch > 0 && pitch >= narrowest)
+        for (int column = *starts.begin(); column < last; column += pitch)
+            starts.insert(column);
+    pages.pageStarts.assign(starts.begin(), starts.end());
+    pages.spacerColumns = spacer;
 }
 
 QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint>& sheets,

@@ -113,4 +113,36 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     EXPECT_FALSE(printdemos::areaPagesOf(sheet));
 }
 
+// The columns a chart's band may be parted anew at: where its pages begin, and every step of the
+// pitch they begin on, where no page is narrower than the step; a page ends as many empty columns
+// before the next as every page leaves.
+TEST(MeasureBlockColumns, ThePagesFirstColumnsAndThePitchTheyStandOn) {
+    struct PitchCase {
+        const char* what;
+        std::vector<xl::Rect> areas;
+        std::vector<int> starts;
+        int spacer;
+    };
+    const PitchCase cases[] = {
+        {"blocks of 10 columns, one empty between: pages of one, two and one",
+         {{1, 1, 10, 10}, {1, 12, 10, 32}, {1, 34, 10, 43}},
+         {1, 12, 23, 34},
+         1},
+        {"a piece of a drawing on a page of its own, off the pitch: only the pages' columns",
+         {{1, 1, 10, 21}, {1, 23, 10, 43}, {11, 30, 12, 31}},
+         {1, 23, 30},
+         1},
+        {"one column of pages: none to part at but its own",
+         {{1, 3, 10, 20}, {11, 3, 20, 20}},
+         {3},
+         0},
+    };
+    for (const PitchCase& c : cases) {
+        printdemos::AreaPages pages{c.areas, {}, {}, {}, 0};
+        printdemos::measureBlockColumns(pages);
+        EXPECT_EQ(pages.pageStarts, c.starts) << c.what;
+        EXPECT_EQ(pages.spacerColumns, c.spacer) << c.what;
+    }
+}
+
 } // namespace
