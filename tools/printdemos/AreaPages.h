@@ -20,6 +20,9 @@ struct AreaPages {
     // between blocks). Empty: the pages' areas are the only partition the sheet's cells allow.
     std::vector<int> pageStarts;
     int spacerColumns = 0;
+    // The cells of what no page may part across (the sheet's drawings and merged areas): a page
+    // parted anew begins at no column inside one of them.
+    std::vector<xl::Rect> wholes;
 
     double widthOf(const xl::Rect& r) const {
         return columnEnds[std::size_t(r.right)] - columnEnds[std::size_t(r.left - 1)];

@@ -236,11 +236,20 @@ std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
 }
 
 // The pages on which the rectangle `run` of a band of blocks prints, parted anew across between
-// its blocks (AreaPages::pageStarts), each page taking as many blocks as `across` points hold with
+// its blocks (AreaPages::pageStarts) where no drawing or merged area crosses (AreaPages::wholes),
+// each page taking as many blocks as `across` points hold with
 // the columns `widening` times as wide as their cells: none where one block is wider.
 std::optional<int> pagesAcross(const AreaPages& areas, const xl::Rect& run, double widening,
                                double across) {
     const std::vector<int>& starts = areas.pageStarts;
+    // Whether a page may begin at `column`: no drawing or merged area of the band's rows crosses
+    // into it from the column before.
+    const auto parts = [&](int column) {
+        return std::none_of(areas.wholes.begin(), areas.wholes.end(), [&](const xl::Rect& w) {
+            return w.top <= run.bottom && w.bottom >= run.top && w.left < column &&
+                   w.right >= column;
+        });
+    };
     int count = 0;
     for (int left = run.left; left <= run.right; ++count) {
         int fits = -1;
@@ -250,7 +259,8 @@ std::optional<int> pagesAcross(const AreaPages& areas, const xl::Rect& run, doub
             if (areas.widthOf({run.top, left, run.bottom, std::max(left, right)}) * widening >
                 across)
                 break;
-            fits = last ? run.right + 1 : *next;
+            if (last || parts(*next))
+                fits = last ? run.right + 1 : *next;
             if (last)
                 break;
         }

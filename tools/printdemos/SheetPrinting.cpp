@@ -1,6 +1,9 @@
 #include "tools/printdemos/SheetPrinting.h"
 
 #include "support/LibreOffice.h"
+#include "xl/drawing/GridGeometry.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
@@ -73,6 +76,20 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
         }
     } catch (const std::exception&) {
         return std::nullopt; // an area the engine does not read
+    }
+    // What no page may part: the merged areas and the drawings, by the cells they stand over (a
+    // far edge on a cell's edge reaching no further).
+    pages.wholes = sheet.merges();
+    const xl::drawing::GridGeometry grid = sheet.geometry();
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        const auto last = [](xl::drawing::SheetGeometry::Position p) {
+            return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
+        };
+        const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
+        pages.wholes.push_back({top, left,
+                                std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
+                                std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
     }
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);

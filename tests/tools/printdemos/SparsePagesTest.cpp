@@ -77,7 +77,7 @@ TEST(SparsePages, ABlankPageIsNotCountedAsSparse) {
 // points high on paper: a page is one rectangle of cells, so a page's content fits the page before
 // only where the rectangle around both pages' areas prints on one page with their words readable.
 AreaPages areasOfUniformCells(std::vector<xl::Rect> areas) {
-    AreaPages pages{std::move(areas), {0}, {0}, {}, 0};
+    AreaPages pages{std::move(areas), {0}, {0}, {}, 0, {}};
     for (int c = 1; c <= 300; ++c)
         pages.columnEnds.push_back(pages.columnEnds.back() + 25);
     for (int r = 1; r <= 300; ++r)
@@ -169,18 +169,28 @@ TEST(SparsePages, AChartsPageIsSparseWhereItsBandPartedAnewTakesFewerPages) {
         const char* what;
         std::vector<xl::Rect> areas;
         QList<int> sparse;
+        std::vector<xl::Rect> wholes = {}; // drawings and merged areas
     };
     const BandCase cases[] = {
         {"three blocks on two pages: no parting takes fewer", {block(0, 2), block(2, 1)}, {}},
         {"four blocks parted one, two, one: two pages would hold them",
          {block(0, 1), block(1, 2), block(3, 1)},
          {3}},
+        {"... but not parted where a drawing below two blocks crosses from one into the next",
+         {block(0, 1), block(1, 2), block(3, 1)},
+         {},
+         {{9, 20, 10, 24}}},
+        {"... nor where it stands in other rows than the band's",
+         {block(0, 1), block(1, 2), block(3, 1)},
+         {3},
+         {{12, 20, 13, 24}}},
         {"five blocks parted two, two, one: three pages they need",
          {block(0, 2), block(2, 2), block(4, 1)},
          {}},
     };
     for (const BandCase& c : cases) {
         AreaPages areas = areasOfUniformCells(c.areas);
+        areas.wholes = c.wholes;
         QList<PdfPage> pages;
         for (const xl::Rect& area : c.areas) {
             PdfPage page;
