@@ -115,16 +115,18 @@ void measureBlockColumns(AreaPages& pages) {
         if (const auto next = starts.upper_bound(area.right); next != starts.end())
             spacer = std::min(spacer, *next - area.right - 1);
     spacer = spacer == std::numeric_limits<int>::max() ? 0 : spacer;
-    // The blocks' pitch: the greatest common divisor of the distances between the pages' first
-    // columns, where no page is narrower than it (a page holds a block at least; a piece of a
-    // drawing on a page of its own begins off the pitch and makes it too fine to trust).
-    int pitch = 0, narrowest = std::numeric_limits<int>::max();
-    for (const xl::Rect& area : pages.areas) {
-        pitch = std::gcd(pitch, area.left - *starts.begin());
-        narrowest = std::min(narrowest, area.columnCount() + spacer);
-    }
+    // The blocks' pitch: the greatest common divisor of the distances between the first columns
+    // of the pages that begin where a page ends (a piece of a drawing on a page of its own begins
+    // off the pitch and would make it too fine).
+    std::set<int> afterPages;
+    for (const xl::Rect& area : pages.areas)
+        afterPages.insert(area.right + 1 + spacer);
+    int pitch = 0;
+    for (const xl::Rect& area : pages.areas)
+        if (afterPages.contains(area.left))
+            pitch = std::gcd(pitch, area.left - *starts.begin());
     const int last = *starts.rbegin();
-    if (pitch > 0 && pitch >= narrowest)
+    if (pitch > 0)
         for (int column = *starts.begin(); column < last; column += pitch)
             starts.insert(column);
     pages.pageStarts.assign(starts.begin(), starts.end());

@@ -126,7 +126,7 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
 }
 
 // The columns a chart's band may be parted anew at: where its pages begin, and every step of the
-// pitch they begin on, where no page is narrower than the step; a page ends as many empty columns
+// pitch on which the pages that begin where another ends stand; a page ends as many empty columns
 // before the next as every page leaves.
 TEST(MeasureBlockColumns, ThePagesFirstColumnsAndThePitchTheyStandOn) {
     struct PitchCase {
