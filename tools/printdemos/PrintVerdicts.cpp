@@ -237,8 +237,8 @@ std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
 
 // The pages on which the rectangle `run` of a band of blocks prints, parted anew across between
 // its blocks (AreaPages::pageStarts) where no drawing or merged area crosses (AreaPages::wholes),
-// each page taking as many blocks as `across` points hold with
-// the columns `widening` times as wide as their cells: none where one block is wider.
+// each page taking as many blocks as `across` points hold with the columns `widening` times as
+// wide as their cells: none where one block is wider.
 std::optional<int> pagesAcross(const AreaPages& areas, const xl::Rect& run, double widening,
                                double across) {
     const std::vector<int>& starts = areas.pageStarts;
