@@ -161,12 +161,19 @@ PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int 
     }
     // The seat-input sheet's cells stand where the formulas and the program read them, and the
     // drawn layout's tables stand on its cells where the floor has them, so that their pages are
-    // rectangles of cells no print can move: their verdicts read them. Every other sheet's print
-    // lays its cells out itself and could move a page's content onto the page before.
+    // rectangles of cells no print can move: their verdicts read them. The chart's blocks stand
+    // in its grid's places, but its print chooses where a band of them parts across into pages:
+    // its verdicts read its pages' cells and the blocks' columns a page could begin at. Every
+    // other sheet's print lays its cells out itself and could move a page's content onto the page
+    // before.
     for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i) {
         const std::optional<SheetKind> kind = printedKind(printed.pdfs[i].sheet);
         if (kind == SheetKind::SeatInput || kind == SheetKind::Layout)
             printed.pdfs[i].areas = areas[i];
+        if (kind == SheetKind::Chart && areas[i]) {
+            printed.pdfs[i].areas = areas[i];
+            measureBlockColumns(*printed.pdfs[i].areas);
+        }
     }
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =

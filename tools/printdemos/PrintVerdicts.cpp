@@ -183,19 +183,42 @@ double inkWidth(const PdfPage& page) {
     return down > 0 ? page.inkSpan / down * page.width : 0;
 }
 
+// How much wider than its cells measure page k's ink prints them (the printing application's font
+// may print them wider), 1 at least.
+double inkWidening(qsizetype k, const QList<PdfPage>& pages, const AreaPages& areas) {
+    const double cells = areas.widthOf(areas.areas[std::size_t(k)]);
+    return std::max(1.0, cells > 0 ? inkWidth(pages[k]) / cells : 1.0);
+}
+
+// The points across and down in which one page prints a rectangle of cells with the sheet's
+// smallest words (`smallest` points of type: one scale prints every page of a sheet) still at 6 pt
+// once shrunk to fit: none where they are under 6 pt already.
+struct PageRoom {
+    double across = 0, down = 0;
+};
+PageRoom roomOf(const PdfPage& page, double smallest) {
+    const double readable = smallest >= kLeastType ? smallest / kLeastType : 0;
+    return {page.width * kPrintedShare * readable, page.height * kPrintedShare * readable};
+}
+
+// Whether pages `first` to `last` take in their areas' rectangle `run` and no part of it lies on
+// another page.
+bool takesNoOtherPage(const xl::Rect& run, qsizetype first, qsizetype last,
+                      const AreaPages& areas) {
+    for (std::size_t k = 0; k < areas.areas.size(); ++k)
+        if ((qsizetype(k) < first || qsizetype(k) > last) && areas.areas[k].intersects(run))
+            return false;
+    return true;
+}
+
 // The page before `i` whose content one page could print with page i's, by the pages' areas: the
 // nearest whose areas' rectangle takes in no part of another page's area and prints on one page
-// with the sheet's smallest words (`smallest` points of type: one scale prints every page of a
-// sheet) still at 6 pt once shrunk to it. The columns print as wide as the two pages' ink shows
-// them (the printing application's font may print them wider than the cells measure). None where
-// no page before can.
+// with the sheet's smallest words still at 6 pt once shrunk to it. The columns print as wide as
+// the two pages' ink shows them. None where no page before can.
 std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
                                       const AreaPages& areas, double smallest) {
-    const auto widening = [&](qsizetype k) {
-        const double cells = areas.widthOf(areas.areas[std::size_t(k)]);
-        return cells > 0 ? inkWidth(pages[k]) / cells : 1.0;
-    };
     const xl::Rect& area = areas.areas[std::size_t(i)];
+    const PageRoom room = roomOf(pages[i], smallest);
     for (qsizetype j = i - 1; j >= 0; --j) {
         const xl::Rect both = area.united(areas.areas[std::size_t(j)]);
         bool takesAnother = false;
@@ -204,15 +227,71 @@ std::optional<qsizetype> pageBeforeOf(qsizetype i, const QList<PdfPage>& pages,
                                             areas.areas[k].intersects(both));
         if (takesAnother)
             continue;
-        const double width = areas.widthOf(both) * std::max({1.0, widening(i), widening(j)});
-        const double height = areas.heightOf(both);
-        const double shrink =
-            std::min({1.0, width > 0 ? pages[i].width * kPrintedShare / width : 1.0,
-                      height > 0 ? pages[i].height * kPrintedShare / height : 1.0});
-        if (smallest * shrink >= kLeastType)
+        const double width = areas.widthOf(both) *
+                             std::max(inkWidening(i, pages, areas), inkWidening(j, pages, areas));
+        if (width <= room.across && areas.heightOf(both) <= room.down)
             return j;
     }
     return std::nullopt;
+}
+
+// The pages on which the rectangle `run` of a band of blocks prints, parted anew across between
+// its blocks (AreaPages::pageStarts) where no drawing or merged area crosses (AreaPages::wholes),
+// each page taking as many blocks as `across` points hold with the columns `widening` times as
+// wide as their cells: none where one block is wider.
+std::optional<int> pagesAcross(const AreaPages& areas, const xl::Rect& run, double widening,
+                               double across) {
+    const std::vector<int>& starts = areas.pageStarts;
+    // Whether a page may begin at `column`: no drawing or merged area of the band's rows crosses
+    // into it from the column before.
+    const auto parts = [&](int column) {
+        return std::none_of(areas.wholes.begin(), areas.wholes.end(), [&](const xl::Rect& w) {
+            return w.top <= run.bottom && w.bottom >= run.top && w.left < column &&
+                   w.right >= column;
+        });
+    };
+    int count = 0;
+    for (int left = run.left; left <= run.right; ++count) {
+        int fits = -1;
+        for (auto next = std::upper_bound(starts.begin(), starts.end(), left);; ++next) {
+            const bool last = next == starts.end() || *next > run.right;
+            const int right = last ? run.right : *next - 1 - areas.spacerColumns;
+            if (areas.widthOf({run.top, left, run.bottom, std::max(left, right)}) * widening >
+                across)
+                break;
+            if (last || parts(*next))
+                fits = last ? run.right + 1 : *next;
+            if (last)
+                break;
+        }
+        if (fits < 0)
+            return std::nullopt;
+        left = fits;
+    }
+    return count;
+}
+
+// Whether page i's blocks would print on the pages before it, were a band's pages parted anew
+// between its blocks where the sheet's print chooses the parting (AreaPages::pageStarts): pages
+// j to i, whose areas make a rectangle that no other page's area meets and that one page prints
+// the height of, print on fewer pages, every word still at 6 pt.
+bool fitsPagesBeforePartedAnew(qsizetype i, const QList<PdfPage>& pages, const AreaPages& areas,
+                               double smallest) {
+    const PageRoom room = roomOf(pages[i], smallest);
+    xl::Rect run = areas.areas[std::size_t(i)];
+    double widening = inkWidening(i, pages, areas);
+    for (qsizetype j = i - 1; j >= 0; --j) {
+        run = run.united(areas.areas[std::size_t(j)]);
+        widening = std::max(widening, inkWidening(j, pages, areas));
+        if (areas.heightOf(run) > room.down)
+            return false; // the rectangle only grows
+        if (!takesNoOtherPage(run, j, i, areas))
+            continue;
+        const std::optional<int> across = pagesAcross(areas, run, widening, room.across);
+        if (across && *across < i - j + 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -239,6 +318,11 @@ QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPage
         const PdfPage& page = pages[i];
         if (page.blank() || page.inkSpan >= kLeastPageUse)
             continue;
+        if (byAreas && !areas->pageStarts.empty() &&
+            fitsPagesBeforePartedAnew(i, pages, *areas, smallest)) {
+            sparse << page.number;
+            continue;
+        }
         const std::optional<qsizetype> before =
             byAreas ? pageBeforeOf(i, pages, *areas, smallest) : std::optional<qsizetype>(i - 1);
         if (!before)

@@ -50,7 +50,9 @@ struct Verdict {
 // nearest earlier page whose area and the page's together print on one page (nine tenths of the
 // paper each way) with the two pages' smallest words still at 6 pt type, shrunk where they must;
 // a page whose content no page before can take so (a block of another band of columns, where a
-// page holds one band across) is not sparse.
+// page holds one band across) is not sparse. Where `areas` also tells where a band's pages may
+// part anew (AreaPages::pageStarts: the chart, whose print chooses the parting), a page is sparse
+// too where it and the pages before it, parted anew there, would take fewer pages.
 QList<int> sparsePages(const QList<testsupport::PdfPage>& pages,
                        const std::optional<AreaPages>& areas = std::nullopt);
 

@@ -1,6 +1,9 @@
 #include "tools/printdemos/SheetPrinting.h"
 
 #include "support/LibreOffice.h"
+#include "xl/drawing/GridGeometry.h"
+#include "xl/drawing/Shape.h"
+#include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
@@ -13,6 +16,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <numeric>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +77,20 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     } catch (const std::exception&) {
         return std::nullopt; // an area the engine does not read
     }
+    // What no page may part: the merged areas and the drawings, by the cells they stand over (a
+    // far edge on a cell's edge reaching no further).
+    pages.wholes = sheet.merges();
+    const xl::drawing::GridGeometry grid = sheet.geometry();
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        const auto last = [](xl::drawing::SheetGeometry::Position p) {
+            return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
+        };
+        const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
+        pages.wholes.push_back({top, left,
+                                std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
+                                std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
+    }
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);
     for (int column = 1; column <= right; ++column)
@@ -82,6 +102,35 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
         pages.rowEnds.push_back(pages.rowEnds.back() +
                                 (sheet.rowHidden(row) ? 0 : sheet.rowHeight(row) * scale));
     return pages;
+}
+
+void measureBlockColumns(AreaPages& pages) {
+    std::set<int> starts;
+    for (const xl::Rect& area : pages.areas)
+        starts.insert(area.left);
+    if (starts.empty())
+        return;
+    int spacer = std::numeric_limits<int>::max();
+    for (const xl::Rect& area : pages.areas)
+        if (const auto next = starts.upper_bound(area.right); next != starts.end())
+            spacer = std::min(spacer, *next - area.right - 1);
+    spacer = spacer == std::numeric_limits<int>::max() ? 0 : spacer;
+    // The blocks' pitch: the greatest common divisor of the distances between the first columns
+    // of the pages that begin where a page ends (a piece of a drawing on a page of its own begins
+    // off the pitch and would make it too fine).
+    std::set<int> afterPages;
+    for (const xl::Rect& area : pages.areas)
+        afterPages.insert(area.right + 1 + spacer);
+    int pitch = 0;
+    for (const xl::Rect& area : pages.areas)
+        if (afterPages.contains(area.left))
+            pitch = std::gcd(pitch, area.left - *starts.begin());
+    const int last = *starts.rbegin();
+    if (pitch > 0)
+        for (int column = *starts.begin(); column < last; column += pitch)
+            starts.insert(column);
+    pages.pageStarts.assign(starts.begin(), starts.end());
+    pages.spacerColumns = spacer;
 }
 
 QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint>& sheets,

@@ -36,6 +36,11 @@ QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint
 // pages).
 std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet);
 
+// Sets the columns at which the pages may part a band of blocks anew (AreaPages::pageStarts): the
+// columns its pages begin at, blocks beginning there, and those of the pitch that the pages
+// beginning where another ends stand on; and the empty columns every page leaves before the next.
+void measureBlockColumns(AreaPages& pages);
+
 // Prints every copy into `pdfFolder` as "<copy's base name>.pdf", in up to `jobs` soffice runs at
 // once. Returns the copies that printed no PDF, with soffice's output after them.
 QStringList printCopies(const QStringList& copies, const QString& pdfFolder, int jobs);

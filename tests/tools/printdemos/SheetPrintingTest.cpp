@@ -7,6 +7,7 @@
 #include "install/Installation.h"
 #include "support/InstalledWorkbooks.h"
 #include "tools/printdemos/PrintedSheets.h"
+#include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
@@ -96,6 +97,17 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     const xl::Rect both = pages->areas[0].united(pages->areas[1]);
     EXPECT_DOUBLE_EQ(pages->widthOf(both), 8 * sheet.columnWidthPoints(1) / 2);
     EXPECT_DOUBLE_EQ(pages->heightOf(both), (12 - 5) * 20 / 2.0) << "the hidden rows print none";
+    EXPECT_TRUE(pages->wholes.empty());
+
+    // What no page may part: a merged area, and a drawing by the cells it stands over (from the
+    // middle of B2 to the right edge of D3).
+    sheet.addMerge({11, 6, 11, 7});
+    const double column = sheet.columnWidthPoints(1);
+    sheet.shapes().addShape(1, column * 1.5, 20 + 5, column * 2.5, 20 + 15);
+    const std::optional<printdemos::AreaPages> withWholes = printdemos::areaPagesOf(sheet);
+    ASSERT_TRUE(withWholes);
+    const std::vector<xl::Rect> wholes{{11, 6, 11, 7}, {2, 2, 3, 4}};
+    EXPECT_EQ(withWholes->wholes, wholes);
 
     // An area parted by a manual break prints on two pages.
     sheet.hPageBreaks().add(sheet.cells(3, 1));
@@ -111,6 +123,38 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     setup.setPrintArea(u"$A$1:$C$4,$F$10:$H$12"_s);
     setup.setZoom(std::nullopt); // fitted to pages
     EXPECT_FALSE(printdemos::areaPagesOf(sheet));
+}
+
+// The columns a chart's band may be parted anew at: where its pages begin, and every step of the
+// pitch on which the pages that begin where another ends stand; a page ends as many empty columns
+// before the next as every page leaves.
+TEST(MeasureBlockColumns, ThePagesFirstColumnsAndThePitchTheyStandOn) {
+    struct PitchCase {
+        const char* what;
+        std::vector<xl::Rect> areas;
+        std::vector<int> starts;
+        int spacer;
+    };
+    const PitchCase cases[] = {
+        {"blocks of 10 columns, one empty between: pages of one, two and one",
+         {{1, 1, 10, 10}, {1, 12, 10, 32}, {1, 34, 10, 43}},
+         {1, 12, 23, 34},
+         1},
+        {"a piece of a drawing on a page of its own, off the pitch: only the pages' columns",
+         {{1, 1, 10, 21}, {1, 23, 10, 43}, {11, 30, 12, 31}},
+         {1, 23, 30},
+         1},
+        {"one column of pages: none to part at but its own",
+         {{1, 3, 10, 20}, {11, 3, 20, 20}},
+         {3},
+         0},
+    };
+    for (const PitchCase& c : cases) {
+        printdemos::AreaPages pages{c.areas, {}, {}, {}, 0, {}};
+        printdemos::measureBlockColumns(pages);
+        EXPECT_EQ(pages.pageStarts, c.starts) << c.what;
+        EXPECT_EQ(pages.spacerColumns, c.spacer) << c.what;
+    }
 }
 
 } // namespace

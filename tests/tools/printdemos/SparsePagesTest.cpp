@@ -2,6 +2,7 @@
 // the page before leaves (the sheet's fullest page being the measure of a full page).
 
 #include "tools/printdemos/PrintVerdicts.h"
+#include "tools/printdemos/SheetPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(SparsePages, ABlankPageIsNotCountedAsSparse) {
 // points high on paper: a page is one rectangle of cells, so a page's content fits the page before
 // only where the rectangle around both pages' areas prints on one page with their words readable.
 AreaPages areasOfUniformCells(std::vector<xl::Rect> areas) {
-    AreaPages pages{std::move(areas), {0}, {0}};
+    AreaPages pages{std::move(areas), {0}, {0}, {}, 0, {}};
     for (int c = 1; c <= 300; ++c)
         pages.columnEnds.push_back(pages.columnEnds.back() + 25);
     for (int r = 1; r <= 300; ++r)
@@ -154,6 +155,62 @@ TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) 
     EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells({first, beside, farBelow})),
               QList<int>{})
         << "the sheet's smallest words decide how far a page may shrink";
+}
+
+// A chart's band of blocks standing in a row, 10 columns of 25 points each with an empty column
+// between them (a landscape A4 page holds two across), parted into pages by its print: a page of
+// the band carrying little is sparse only where the band's pages, parted anew between its blocks,
+// would be fewer, so that its blocks would print on the pages before it.
+TEST(SparsePages, AChartsPageIsSparseWhereItsBandPartedAnewTakesFewerPages) {
+    const auto block = [](int first, int blocks) {
+        return xl::Rect{1, 1 + 11 * first, 10, 11 * (first + blocks) - 1};
+    };
+    struct BandCase {
+        const char* what;
+        std::vector<xl::Rect> areas;
+        QList<int> sparse;
+        std::vector<xl::Rect> wholes = {}; // drawings and merged areas
+    };
+    const BandCase cases[] = {
+        {"three blocks on two pages: no parting takes fewer", {block(0, 2), block(2, 1)}, {}},
+        {"four blocks parted one, two, one: two pages would hold them",
+         {block(0, 1), block(1, 2), block(3, 1)},
+         {3}},
+        {"... but not parted where a drawing below two blocks crosses from one into the next",
+         {block(0, 1), block(1, 2), block(3, 1)},
+         {},
+         {{9, 20, 10, 24}}},
+        {"... nor where it stands in other rows than the band's",
+         {block(0, 1), block(1, 2), block(3, 1)},
+         {3},
+         {{12, 20, 13, 24}}},
+        {"five blocks parted two, two, one: three pages they need",
+         {block(0, 2), block(2, 2), block(4, 1)},
+         {}},
+    };
+    for (const BandCase& c : cases) {
+        AreaPages areas = areasOfUniformCells(c.areas);
+        areas.wholes = c.wholes;
+        QList<PdfPage> pages;
+        for (const xl::Rect& area : c.areas) {
+            PdfPage page;
+            page.number = int(pages.size()) + 1;
+            page.width = 842;
+            page.height = 595;
+            page.inkSpan = 0.1;
+            page.ink = 0.01;
+            page.inkTop = 0.05;
+            // The ink as wide as the page's cells.
+            page.inkBottom = page.inkTop + page.inkSpan * page.width / areas.widthOf(area);
+            page.words << PdfWord{u"席"_s, 0, 0, 10, 6 * testsupport::kWordBoxPerTypePoint};
+            pages << page;
+        }
+        // Where the sheet's cells are its pages once and for all (the seat-input sheet, the
+        // layout), no two of these pages print on one: the blocks side by side are too wide.
+        EXPECT_TRUE(printdemos::sparsePages(pages, areas).isEmpty()) << c.what;
+        printdemos::measureBlockColumns(areas);
+        EXPECT_EQ(printdemos::sparsePages(pages, areas), c.sparse) << c.what;
+    }
 }
 
 // A chart's page that prints only its title and date box, the tables on the next, is a page of a
