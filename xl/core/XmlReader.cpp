@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -830,6 +831,39 @@ QByteArrayView XmlReader::textBytes() {
         nextTag(&scratch_);
     emptyElement_ = false;
     return scratch_;
+}
+
+QByteArrayView XmlReader::repeatableElement() const {
+    if (emptyElement_ || open_.empty() || source_ || !elementStart_)
+        return {};
+    // The root's declarations have the depth 1; a deeper one (the element's own, or one held
+    // from an element left) would make the bytes read otherwise elsewhere.
+    if (checks_ == XmlChecks::WellFormed && !namespaces_.empty() && namespaces_.back().depth > 1)
+        return {};
+    const QByteArrayView name = openBack();
+    const char* const last = end_ - p_ > kMostRepeatableBytes ? p_ + kMostRepeatableBytes : end_;
+    for (const char* lt = p_;
+         (lt = static_cast<const char*>(std::memchr(lt, '<', std::size_t(last - lt)))); ++lt) {
+        if (last - lt >= name.size() + 3 && lt[1] == '/' && lt[name.size() + 2] == '>' &&
+            sameBytes(lt + 2, name.data(), name.size()))
+            return QByteArrayView(elementStart_, lt + name.size() + 3);
+    }
+    return {};
+}
+
+bool XmlReader::readExactly(QByteArrayView element) const {
+    return p_ == element.end() && !emptyElement_ &&
+           std::string_view(element.data(), std::size_t(element.size())).find("xmlns") ==
+               std::string_view::npos;
+}
+
+void XmlReader::skipRepeated(QByteArrayView element) {
+    if (element.data() != elementStart_ || emptyElement_ || open_.empty())
+        malformed(u"a repeated element is skipped where it does not stand."_s);
+    p_ = element.end();
+    popOpen();
+    if (open_.empty() && checks_ == XmlChecks::WellFormed)
+        closed();
 }
 
 QByteArrayView XmlReader::rawText() {

@@ -88,6 +88,22 @@ public:
     // The current element as XML that stands on its own (the root's namespace declarations
     // repeated on it); consumed.
     QByteArray capture();
+    // Elements that repeat byte for byte (a drawing's shapes share their text bodies and
+    // outlines) can be read once (see RepeatedElements): the current element's bytes, from its
+    // start tag through the first end tag of its name, where reading equal bytes gives the same
+    // wherever they stand: the part is whole, the element has content and declares no
+    // namespace, the namespaces in scope are the root's, and its end lies within
+    // kMostRepeatableBytes. Null otherwise. Asked before anything of the element is consumed;
+    // the view lives as long as the part's bytes.
+    QByteArrayView repeatableElement() const;
+    static constexpr qsizetype kMostRepeatableBytes = 16 * 1024;
+    // After the element of `element` (from repeatableElement) is read: whether the reading
+    // ended exactly at its end and it holds no namespace declaration, so that equal bytes read
+    // later read the same.
+    bool readExactly(QByteArrayView element) const;
+    // Consumes the current element, whose bytes `element` (from repeatableElement) equal those
+    // of one for which readExactly held: what reading them would do, without reading them.
+    void skipRepeated(QByteArrayView element);
 
     QByteArrayView name() const { return name_; }
     // The current element is written "<x/>": it has no content to look for.
