@@ -111,13 +111,24 @@ bool isXmlCharacter(char32_t u) {
 }
 
 // The offset of the first byte that is not valid UTF-8 or not a character XML may carry; -1 when
-// every one is. Eight bytes of plain printable ASCII, the bulk of a part, are passed at once.
+// every one is. Plain printable ASCII, the bulk of a part, is passed sixteen bytes at once, and
+// eight at once near the end.
 qsizetype firstFaultyByte(QByteArrayView bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = s + bytes.size();
     const auto* begin = s;
+    const __m128i controls = _mm_set1_epi8(0x1F);
     while (s < end) {
-        if (end - s >= 8) {
+        if (end - s >= 16) {
+            // As signed bytes, those of 0x20..0x7F are the ones above 0x1F.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, controls)));
+            if (plain == 0xFFFF) {
+                s += 16;
+                continue;
+            }
+            s += std::countr_one(plain); // to the first byte that is not plain ASCII
+        } else if (end - s >= 8) {
             std::uint64_t w;
             std::memcpy(&w, s, 8);
             // Zero only when every byte lies in 0x20..0x7F.
