@@ -77,6 +77,38 @@ public:
     // carriage returns, and `endTag` ("<v>", "1", "</v>"), that data, and the child is consumed;
     // otherwise a null view and nothing is consumed.
     QByteArrayView plainChild(QByteArrayView startTag, QByteArrayView endTag);
+    // The commonest child of a list's rows, taken at once inside the current element: when the
+    // reader stands at `head`, a value of letters and digits, `middle`, another such value and
+    // "\"/>" (`<c r="B7" s="12"/>` for "<c r=\"" and "\" s=\""), the two values, and the
+    // child is consumed; otherwise false and nothing is consumed. `head` starts with '<' and a
+    // name and ends in an attribute's `="`; `middle` closes it and opens the next.
+    // (Inline, with the literals' lengths known when compiled: it runs for every cell of a sheet.)
+    template <std::size_t H, std::size_t M>
+    bool plainEmptyChild(const char (&head)[H], const char (&middle)[M], QByteArrayView& first,
+                         QByteArrayView& second) {
+        constexpr qsizetype kHead = H - 1;
+        constexpr qsizetype kMiddle = M - 1;
+        const char* p = p_;
+        const char* const end = end_;
+        if (emptyElement_ || open_.empty() || end - p < kHead || std::memcmp(p, head, kHead) != 0)
+            return false;
+        const char* const firstStart = p + kHead;
+        for (p = firstStart; p < end && isLetterOrDigit(*p);)
+            ++p;
+        if (p == firstStart || end - p < kMiddle || std::memcmp(p, middle, kMiddle) != 0)
+            return false;
+        const char* const firstEnd = p;
+        const char* const secondStart = p + kMiddle;
+        for (p = secondStart; p < end && isLetterOrDigit(*p);)
+            ++p;
+        if (p == secondStart || end - p < 3 || p[0] != '"' || p[1] != '/' || p[2] != '>')
+            return false;
+        first = QByteArrayView(firstStart, firstEnd);
+        second = QByteArrayView(secondStart, p);
+        elementStart_ = p_; // as nextTag leaves it after an empty element
+        p_ = p + 3;
+        return true;
+    }
     // The same for a child whose text is wanted decoded (references resolved, as text() reads
     // it): false, and nothing consumed, where the child has another form.
     bool plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text);
@@ -236,6 +268,9 @@ private:
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
     bool rootSeen_ = false;        // the root's start tag has been read
     bool declarationSeen_ = false; // "<?xml …?>" stood before it
+    static bool isLetterOrDigit(char c) {
+        return unsigned(c - '0') < 10 || unsigned((c | 0x20) - 'a') < 26;
+    }
     // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;
