@@ -1037,8 +1037,8 @@ void placeArrayMembers(SheetReadState& st) {
 }
 
 // Moves `column` to the cell `ref` names in `row` (the next one where it names none).
-void placeCell(const XmlReader& r, int row, FollowingReference& following, int& column,
-               QByteArrayView ref) {
+inline void placeCell(const XmlReader& r, int row, FollowingReference& following, int& column,
+                      QByteArrayView ref) {
     if (following.is(ref)) {
         column = following.column();
     } else if (!ref.isEmpty()) {
