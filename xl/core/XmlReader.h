@@ -69,6 +69,36 @@ public:
     // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
     // written, and the element is consumed; otherwise a null view and nothing is consumed.
     QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
+    // The same, inline with the literals' lengths known when compiled where the element lies in
+    // the window (every cell of a value alone); the general one where it runs past it.
+    template <std::size_t B, std::size_t A>
+    QByteArrayView simpleContent(const char (&before)[B], const char (&after)[A]) {
+        constexpr qsizetype kBefore = B - 1;
+        constexpr qsizetype kAfter = A - 1;
+        if (emptyElement_ || open_.empty())
+            return {};
+        if (end_ - p_ >= kBefore) {
+            if (std::memcmp(p_, before, kBefore) != 0)
+                return {};
+            const char* const text = p_ + kBefore;
+            const char* const lt =
+                static_cast<const char*>(std::memchr(text, '<', std::size_t(end_ - text)));
+            const qsizetype nameSize = open_.back().second;
+            const qsizetype tail = kAfter + nameSize + 3; // after, "</", the name, ">"
+            if (lt && end_ - lt >= tail) {
+                const char* const endTag = lt + kAfter;
+                if (std::memcmp(lt, after, kAfter) != 0 || endTag[0] != '<' || endTag[1] != '/' ||
+                    std::memcmp(endTag + 2, openNames_.data() + open_.back().first,
+                                std::size_t(nameSize)) != 0 ||
+                    endTag[2 + nameSize] != '>')
+                    return {};
+                p_ = lt + tail;
+                popOpen();
+                return QByteArrayView(text, lt - text);
+            }
+        }
+        return simpleContent(QByteArrayView(before, kBefore), QByteArrayView(after, kAfter));
+    }
     // Resolved text (from textBytes or decoded) as QString::fromUtf8 reads it, most texts in one
     // pass without its general decoder.
     static QString utf16(QByteArrayView utf8);
