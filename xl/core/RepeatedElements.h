@@ -3,6 +3,7 @@
 #include "xl/core/XmlReader.h"
 
 #include <QByteArrayView>
+#include <QRandomGenerator>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,11 +40,13 @@ private:
     // Enough for a large plan's kinds of shape; a part of ever new elements keeps no more.
     static constexpr std::size_t kMostKept = 4096;
     // Eight bytes a step, mixed by a multiplication: a few instructions for each, where the
-    // elements run to hundreds of bytes.
+    // elements run to hundreds of bytes. Seeded at random, so that a file cannot be made of
+    // elements that all fall together (the values found never depend on it).
     struct Hash {
+        std::uint64_t seed = 0;
         std::size_t operator()(QByteArrayView bytes) const {
             constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-            std::uint64_t h = kMix ^ std::uint64_t(bytes.size());
+            std::uint64_t h = (seed | 1) ^ std::uint64_t(bytes.size());
             const char* p = bytes.data();
             qsizetype left = bytes.size();
             for (; left >= 8; p += 8, left -= 8) {
@@ -58,7 +61,8 @@ private:
             return std::size_t(h ^ (h >> 32));
         }
     };
-    std::unordered_map<QByteArrayView, T, Hash> known_;
+    std::unordered_map<QByteArrayView, T, Hash> known_{
+        0, Hash{QRandomGenerator::global()->generate64()}};
 };
 
 } // namespace xl
