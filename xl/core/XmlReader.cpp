@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -110,13 +111,24 @@ bool isXmlCharacter(char32_t u) {
 }
 
 // The offset of the first byte that is not valid UTF-8 or not a character XML may carry; -1 when
-// every one is. Eight bytes of plain printable ASCII, the bulk of a part, are passed at once.
+// every one is. Plain printable ASCII, the bulk of a part, is passed sixteen bytes at once, and
+// eight at once near the end.
 qsizetype firstFaultyByte(QByteArrayView bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = s + bytes.size();
     const auto* begin = s;
+    const __m128i controls = _mm_set1_epi8(0x1F);
     while (s < end) {
-        if (end - s >= 8) {
+        if (end - s >= 16) {
+            // As signed bytes, those of 0x20..0x7F are the ones above 0x1F.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, controls)));
+            if (plain == 0xFFFF) {
+                s += 16;
+                continue;
+            }
+            s += std::countr_one(plain); // to the first byte that is not plain ASCII
+        } else if (end - s >= 8) {
             std::uint64_t w;
             std::memcpy(&w, s, 8);
             // Zero only when every byte lies in 0x20..0x7F.
@@ -830,6 +842,39 @@ QByteArrayView XmlReader::textBytes() {
         nextTag(&scratch_);
     emptyElement_ = false;
     return scratch_;
+}
+
+QByteArrayView XmlReader::repeatableElement() const {
+    if (emptyElement_ || open_.empty() || source_ || !elementStart_)
+        return {};
+    // The root's declarations have the depth 1; a deeper one (the element's own, or one held
+    // from an element left) would make the bytes read otherwise elsewhere.
+    if (checks_ == XmlChecks::WellFormed && !namespaces_.empty() && namespaces_.back().depth > 1)
+        return {};
+    const QByteArrayView name = openBack();
+    const char* const last = end_ - p_ > kMostRepeatableBytes ? p_ + kMostRepeatableBytes : end_;
+    for (const char* lt = p_;
+         (lt = static_cast<const char*>(std::memchr(lt, '<', std::size_t(last - lt)))); ++lt) {
+        if (last - lt >= name.size() + 3 && lt[1] == '/' && lt[name.size() + 2] == '>' &&
+            sameBytes(lt + 2, name.data(), name.size()))
+            return QByteArrayView(elementStart_, lt + name.size() + 3);
+    }
+    return {};
+}
+
+bool XmlReader::readExactly(QByteArrayView element) const {
+    return p_ == element.end() && !emptyElement_ &&
+           std::string_view(element.data(), std::size_t(element.size())).find("xmlns") ==
+               std::string_view::npos;
+}
+
+void XmlReader::skipRepeated(QByteArrayView element) {
+    if (element.data() != elementStart_ || emptyElement_ || open_.empty())
+        malformed(u"a repeated element is skipped where it does not stand."_s);
+    p_ = element.end();
+    popOpen();
+    if (open_.empty() && checks_ == XmlChecks::WellFormed)
+        closed();
 }
 
 QByteArrayView XmlReader::rawText() {

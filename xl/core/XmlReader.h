@@ -69,6 +69,36 @@ public:
     // `before`, character data and `after` (as "<v>1</v>", the reader's hot path), that data as
     // written, and the element is consumed; otherwise a null view and nothing is consumed.
     QByteArrayView simpleContent(QByteArrayView before, QByteArrayView after);
+    // The same, inline with the literals' lengths known when compiled where the element lies in
+    // the window (every cell of a value alone); the general one where it runs past it.
+    template <std::size_t B, std::size_t A>
+    QByteArrayView simpleContent(const char (&before)[B], const char (&after)[A]) {
+        constexpr qsizetype kBefore = B - 1;
+        constexpr qsizetype kAfter = A - 1;
+        if (emptyElement_ || open_.empty())
+            return {};
+        if (end_ - p_ >= kBefore) {
+            if (std::memcmp(p_, before, kBefore) != 0)
+                return {};
+            const char* const text = p_ + kBefore;
+            const char* const lt =
+                static_cast<const char*>(std::memchr(text, '<', std::size_t(end_ - text)));
+            const qsizetype nameSize = open_.back().second;
+            const qsizetype tail = kAfter + nameSize + 3; // after, "</", the name, ">"
+            if (lt && end_ - lt >= tail) {
+                const char* const endTag = lt + kAfter;
+                if (std::memcmp(lt, after, kAfter) != 0 || endTag[0] != '<' || endTag[1] != '/' ||
+                    std::memcmp(endTag + 2, openNames_.data() + open_.back().first,
+                                std::size_t(nameSize)) != 0 ||
+                    endTag[2 + nameSize] != '>')
+                    return {};
+                p_ = lt + tail;
+                popOpen();
+                return QByteArrayView(text, lt - text);
+            }
+        }
+        return simpleContent(QByteArrayView(before, kBefore), QByteArrayView(after, kAfter));
+    }
     // Resolved text (from textBytes or decoded) as QString::fromUtf8 reads it, most texts in one
     // pass without its general decoder.
     static QString utf16(QByteArrayView utf8);
@@ -77,6 +107,38 @@ public:
     // carriage returns, and `endTag` ("<v>", "1", "</v>"), that data, and the child is consumed;
     // otherwise a null view and nothing is consumed.
     QByteArrayView plainChild(QByteArrayView startTag, QByteArrayView endTag);
+    // The commonest child of a list's rows, taken at once inside the current element: when the
+    // reader stands at `head`, a value of letters and digits, `middle`, another such value and
+    // "\"/>" (`<c r="B7" s="12"/>` for "<c r=\"" and "\" s=\""), the two values, and the
+    // child is consumed; otherwise false and nothing is consumed. `head` starts with '<' and a
+    // name and ends in an attribute's `="`; `middle` closes it and opens the next.
+    // (Inline, with the literals' lengths known when compiled: it runs for every cell of a sheet.)
+    template <std::size_t H, std::size_t M>
+    bool plainEmptyChild(const char (&head)[H], const char (&middle)[M], QByteArrayView& first,
+                         QByteArrayView& second) {
+        constexpr qsizetype kHead = H - 1;
+        constexpr qsizetype kMiddle = M - 1;
+        const char* p = p_;
+        const char* const end = end_;
+        if (emptyElement_ || open_.empty() || end - p < kHead || std::memcmp(p, head, kHead) != 0)
+            return false;
+        const char* const firstStart = p + kHead;
+        for (p = firstStart; p < end && isLetterOrDigit(*p);)
+            ++p;
+        if (p == firstStart || end - p < kMiddle || std::memcmp(p, middle, kMiddle) != 0)
+            return false;
+        const char* const firstEnd = p;
+        const char* const secondStart = p + kMiddle;
+        for (p = secondStart; p < end && isLetterOrDigit(*p);)
+            ++p;
+        if (p == secondStart || end - p < 3 || p[0] != '"' || p[1] != '/' || p[2] != '>')
+            return false;
+        first = QByteArrayView(firstStart, firstEnd);
+        second = QByteArrayView(secondStart, p);
+        elementStart_ = p_; // as nextTag leaves it after an empty element
+        p_ = p + 3;
+        return true;
+    }
     // The same for a child whose text is wanted decoded (references resolved, as text() reads
     // it): false, and nothing consumed, where the child has another form.
     bool plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text);
@@ -88,6 +150,22 @@ public:
     // The current element as XML that stands on its own (the root's namespace declarations
     // repeated on it); consumed.
     QByteArray capture();
+    // Elements that repeat byte for byte (a drawing's shapes share their text bodies and
+    // outlines) can be read once (see RepeatedElements): the current element's bytes, from its
+    // start tag through the first end tag of its name, where reading equal bytes gives the same
+    // wherever they stand: the part is whole, the element has content and declares no
+    // namespace, the namespaces in scope are the root's, and its end lies within
+    // kMostRepeatableBytes. Null otherwise. Asked before anything of the element is consumed;
+    // the view lives as long as the part's bytes.
+    QByteArrayView repeatableElement() const;
+    static constexpr qsizetype kMostRepeatableBytes = 16 * 1024;
+    // After the element of `element` (from repeatableElement) is read: whether the reading
+    // ended exactly at its end and it holds no namespace declaration, so that equal bytes read
+    // later read the same.
+    bool readExactly(QByteArrayView element) const;
+    // Consumes the current element, whose bytes `element` (from repeatableElement) equal those
+    // of one for which readExactly held: what reading them would do, without reading them.
+    void skipRepeated(QByteArrayView element);
 
     QByteArrayView name() const { return name_; }
     // The current element is written "<x/>": it has no content to look for.
@@ -220,6 +298,9 @@ private:
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
     bool rootSeen_ = false;        // the root's start tag has been read
     bool declarationSeen_ = false; // "<?xml …?>" stood before it
+    static bool isLetterOrDigit(char c) {
+        return unsigned(c - '0') < 10 || unsigned((c | 0x20) - 'a') < 26;
+    }
     // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
     static bool sameName(QByteArrayView name, const char* wanted) {
         qsizetype i = 0;

@@ -1,5 +1,6 @@
 #include "xl/core/CellAddress.h"
 #include "xl/core/Error.h"
+#include "xl/core/RepeatedElements.h"
 #include "xl/core/XmlReader.h"
 #include "xl/drawing/CellAnchor.h"
 #include "xl/drawing/DrawingColors.h"
@@ -330,7 +331,9 @@ private:
             else if (r_.is("style"))
                 style = styleRefs();
             else if (r_.is("txBody"))
-                n->text = textBody(style.fontColor);
+                // A style's font colour is the text's base: such bodies are read each time.
+                n->text = style.fontColor ? textBody(style.fontColor)
+                                          : textBodies_.read(r_, [&] { return textBody({}); });
             else
                 r_.skip();
         }
@@ -457,8 +460,13 @@ private:
             if (r_.is("xfrm")) {
                 xfrm(n.frame, nullptr);
             } else if (r_.is("prstGeom")) {
-                prst = attribute("prst");
-                readGuides();
+                auto geometry = geometries_.read(r_, [&] {
+                    const QString name = attribute("prst");
+                    readGuides();
+                    return std::pair(name, guides_);
+                });
+                prst = std::move(geometry.first);
+                guides_ = std::move(geometry.second);
             } else if (r_.is("noFill")) {
                 n.fill.visible = false;
                 given.fill = true;
@@ -468,7 +476,16 @@ private:
                 n.fill = {true, {c.rgb, std::nullopt}, n.fill.backColor, c.transparency};
                 given.fill = true;
             } else if (r_.is("ln")) {
-                line(n.line);
+                // The first outline of a shape starts from the default one, and so reads the
+                // same wherever its bytes repeat.
+                if (given.line)
+                    line(n.line);
+                else
+                    n.line = lines_.read(r_, [&] {
+                        LineSpec spec = n.line;
+                        line(spec);
+                        return spec;
+                    });
                 given.line = true;
             } else {
                 r_.skip();
@@ -602,7 +619,9 @@ private:
         return c;
     }
 
-    std::optional<ReadColor> solidFill() { return colorInside(); }
+    std::optional<ReadColor> solidFill() {
+        return fills_.read(r_, [&] { return colorInside(); });
+    }
 
     std::optional<ReadColor> colorElement() {
         std::optional<int> rgb;
@@ -806,6 +825,11 @@ private:
     const MediaResolver& media_;
     const LinkResolver& links_;
     std::vector<std::pair<QString, double>> guides_;
+    // The elements most shapes of a plan share, read once each.
+    RepeatedElements<TextBody> textBodies_;
+    RepeatedElements<std::pair<QString, std::vector<std::pair<QString, double>>>> geometries_;
+    RepeatedElements<LineSpec> lines_;
+    RepeatedElements<std::optional<ReadColor>> fills_;
     int groupDepth_ = 0;
 };
 

@@ -39,8 +39,8 @@ bool holdsUnmodelledContent(const QByteArray& anchor, const QByteArray& anchorNa
 // UTF-16 part is walked, since its bytes spell names otherwise.
 bool mayHoldUnmodelledContent(const QByteArray& drawingXml) {
     const bool utf16 = drawingXml.startsWith("\xFF\xFE") || drawingXml.startsWith("\xFE\xFF");
-    return utf16 || containsWord(drawingXml, "graphicFrame") ||
-           containsWord(drawingXml, "contentPart") || containsWord(drawingXml, "AlternateContent");
+    return utf16 ||
+           containsAnyWord(drawingXml, {"graphicFrame", "contentPart", "AlternateContent"});
 }
 
 QByteArray quoted(const QString& id) {

@@ -1036,14 +1036,9 @@ void placeArrayMembers(SheetReadState& st) {
     }
 }
 
-// The hot loop of reading a workbook: a cell's attributes and value are read from the part's
-// bytes without making strings of them.
-void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
-              FollowingReference& following, int& column) {
-    static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
-    QByteArrayView attributes[std::size(kNames)];
-    r.rawAttributes(kNames, attributes);
-    const auto& [ref, style, typeName, phoneticShownName] = attributes;
+// Moves `column` to the cell `ref` names in `row` (the next one where it names none).
+inline void placeCell(const XmlReader& r, int row, FollowingReference& following, int& column,
+                      QByteArrayView ref) {
     if (following.is(ref)) {
         column = following.column();
     } else if (!ref.isEmpty()) {
@@ -1058,6 +1053,31 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
             r.malformed(u"row %1 has more cells than a sheet has columns."_s.arg(row));
     }
     following.follow(column);
+}
+
+// A cell of a format alone, `<c r="B7" s="12"/>` (most cells of a list), as readCell reads it.
+void readFormatCell(const XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
+                    FollowingReference& following, int& column, QByteArrayView ref,
+                    QByteArrayView style) {
+    placeCell(r, row, following, column, ref);
+    const std::uint32_t format = formatOf(r, st.formats, style, "s");
+    if (format == 0)
+        return;
+    Cell& cell = st.sheet.cellStore().ensure(rowRecord, row, column);
+    cell.format = format;
+    if (!cell.value.isEmpty()) // a cell given twice: the later one holds no value
+        cell.value = Value();
+}
+
+// The hot loop of reading a workbook: a cell's attributes and value are read from the part's
+// bytes without making strings of them.
+void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
+              FollowingReference& following, int& column) {
+    static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
+    QByteArrayView attributes[std::size(kNames)];
+    r.rawAttributes(kNames, attributes);
+    const auto& [ref, style, typeName, phoneticShownName] = attributes;
+    placeCell(r, row, following, column, ref);
     const std::uint32_t format = formatOf(r, st.formats, style, "s");
     const CellType type = cellTypeOf(typeName);
     // Few cells carry "ph": no call for the others.
@@ -1233,7 +1253,15 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
         props.props.collapsed = XmlReader::boolValue(collapsed);
         int column = 0;
         FollowingReference following(rowDigits);
-        while (r.nextChild()) {
+        for (;;) {
+            QByteArrayView cellRef;
+            QByteArrayView cellStyle;
+            if (r.plainEmptyChild("<c r=\"", "\" s=\"", cellRef, cellStyle)) {
+                readFormatCell(r, st, props, row, following, column, cellRef, cellStyle);
+                continue;
+            }
+            if (!r.nextChild())
+                break;
             if (r.is("c"))
                 readCell(r, st, props, row, following, column);
             else

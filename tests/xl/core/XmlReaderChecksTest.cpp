@@ -70,6 +70,26 @@ TEST(XmlReader, FindsInWhatItPassesTheFaultsOnlyAWholeCheckFinds) {
     }
 }
 
+// The whole check passes plain ASCII by blocks of bytes: a fault or an allowed byte of another
+// kind is told apart wherever it stands in a block.
+TEST(XmlReader, AWholeCheckTellsEachByteWhereverItStands) {
+    const std::vector<std::pair<QByteArray, bool>> bytes = {
+        {"\x01", false},        {"\x1F", false},     {"\x80", false},
+        {"\xE3\x81", false},    {"\xC0\xAF", false}, {"\xEF\xBF\xBE", false},
+        {"\t", true},           {"\n", true},        {"\x7F", true},
+        {"\xE3\x81\x82", true}, {"\xC3\xA9", true},  {"\xF0\x9F\x98\x80", true},
+    };
+    const QByteArray plain(40, 'x');
+    for (const auto& [inserted, allowed] : bytes) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            const QByteArray xml = "<r><a>" + plain.first(at) + inserted + plain.sliced(at) +
+                                   "</a><b>" + plain.first(at % 17) + "</b></r>";
+            EXPECT_EQ(readAll(xml, XmlChecks::WellFormed).isEmpty(), allowed)
+                << inserted.toHex().toStdString() << " at " << at;
+        }
+    }
+}
+
 // What the whole check allows: a namespace declared twice alike, the xml prefix, prefixes in
 // scope, and whatever follows the root element, which no reader looks at.
 TEST(XmlReader, AWholeCheckPassesWhatXmlAllows) {

@@ -404,6 +404,66 @@ TEST(DrawingReader, ReadsEveryXmlSpellingOfTheSameDrawingAlike) {
     }
 }
 
+// A plan's shapes repeat their text bodies, outlines, fills and geometries byte for byte (its
+// chairs): they read as shapes whose every such element reads anew. `@` marks where a comment
+// makes an element's bytes its own.
+TEST(DrawingReader, ReadsRepeatedElementsAsItReadsEachAnew) {
+    const QByteArray body =
+        "<xdr:txBody>@<a:bodyPr lIns=\"0\" anchor=\"ctr\"><a:noAutofit/></a:bodyPr><a:p><a:pPr "
+        "algn=\"ctr\"><a:lnSpc><a:spcPct val=\"90000\"/></a:lnSpc></a:pPr><a:r><a:rPr sz=\"800\" "
+        "b=\"1\"><a:latin typeface=\"Serif\"/></a:rPr><a:t>Seat</a:t></a:r><a:endParaRPr "
+        "sz=\"500\"><a:solidFill>@<a:srgbClr val=\"0000FF\"/></a:solidFill></a:endParaRPr></a:p>"
+        "</xdr:txBody>";
+    const QByteArray trapezoid =
+        "<a:prstGeom prst=\"trapezoid\">@<a:avLst><a:gd name=\"adj\" fmla=\"val 25000\"/></a:avLst>"
+        "</a:prstGeom><a:solidFill>@<a:srgbClr val=\"FFC0CB\"/></a:solidFill>";
+    const QByteArray outline = "<a:ln w=\"25400\" cmpd=\"sng\">@<a:solidFill>@<a:srgbClr "
+                               "val=\"FF0000\"/></a:solidFill></a:ln>";
+    const QByteArray dashed = "<a:ln>@<a:prstDash val=\"dash\"/></a:ln>";
+    const QByteArray style = "<xdr:style><a:lnRef idx=\"1\"><a:srgbClr val=\"000000\"/></a:lnRef>"
+                             "<a:fillRef idx=\"0\"><a:srgbClr val=\"000000\"/></a:fillRef>"
+                             "<a:fontRef idx=\"minor\"><a:srgbClr val=\"00FF00\"/></a:fontRef>"
+                             "</xdr:style>";
+    const auto shape = [](int id, const QByteArray& properties, const QByteArray& styleAndText) {
+        const QByteArray n = QByteArray::number(id);
+        return "<xdr:absoluteAnchor><xdr:pos x=\"" + n +
+               "0000\" y=\"0\"/><xdr:ext cx=\"90000\" "
+               "cy=\"90000\"/><xdr:sp><xdr:nvSpPr><xdr:cNvPr id=\"" +
+               n + "\" name=\"S" + n +
+               "\"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:xfrm><a:off x=\"" + n +
+               "0000\" y=\"0\"/><a:ext cx=\"90000\" cy=\"90000\"/></a:xfrm>" + properties +
+               "</xdr:spPr>" + styleAndText + "</xdr:sp><xdr:clientData/></xdr:absoluteAnchor>";
+    };
+    const QByteArray chair = trapezoid + outline;
+    const QByteArray anchors = shape(1, chair, body) + shape(2, chair, body) +
+                               shape(3, chair, style + body) + shape(4, outline + dashed, body) +
+                               shape(5, dashed, body) + shape(6, chair, body) +
+                               shape(7, chair + dashed, style + body);
+    QByteArray distinct;
+    int comment = 0;
+    for (const char c : anchors)
+        distinct += c == '@' ? "<!--" + QByteArray::number(++comment) + "-->" : QByteArray(1, c);
+    const QByteArray plain = replaced(anchors, {{"@", ""}});
+    EXPECT_EQ(rewritten(part(plain)), rewritten(part(distinct)));
+
+    GridGeometry geometry(48, 13.5);
+    Shapes shapes = read(part(plain), geometry);
+    ASSERT_EQ(shapes.count(), 7);
+    // The style's font colour is the base of the text, which gives none of its own.
+    EXPECT_EQ(shapes.item(u"S2").textFrame().characters().text(), u"Seat");
+    EXPECT_NE(shapes.item(u"S2").textFrame().characters().font().color(), rgbNumber(0, 0xFF, 0));
+    EXPECT_EQ(shapes.item(u"S3").textFrame().characters().font().color(), rgbNumber(0, 0xFF, 0));
+    EXPECT_EQ(shapes.item(u"S6").textFrame().characters().font().color(),
+              shapes.item(u"S1").textFrame().characters().font().color());
+    // A second outline starts from the first; the same bytes alone from the default one.
+    EXPECT_DOUBLE_EQ(shapes.item(u"S4").line().weight(), 2);
+    EXPECT_EQ(shapes.item(u"S4").line().foreColor().rgb(), rgbNumber(0xFF, 0, 0));
+    EXPECT_EQ(shapes.item(u"S4").line().dashStyle(), LineDash::Dash);
+    EXPECT_DOUBLE_EQ(shapes.item(u"S5").line().weight(), 0.75);
+    EXPECT_EQ(shapes.item(u"S6").autoShapeType(), AutoShape::Trapezoid);
+    EXPECT_EQ(shapes.item(u"S6").fill().foreColor().rgb(), rgbNumber(0xFF, 0xC0, 0xCB));
+}
+
 // Each fault ends the read with the drawing's error, wherever it lies (also in what the reader
 // otherwise passes over), as the part is refused whole.
 TEST(DrawingReader, RefusesMalformedXmlWithTheDrawingsError) {

@@ -9,6 +9,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,73 @@ TEST(SheetCellsRead, AttributesMeanTheSameInAnyOrderAndForm) {
     EXPECT_FLOAT_EQ(third.height, 15.0f);
     EXPECT_FALSE(third.customHeight);
     EXPECT_FALSE(third.hidden);
+}
+
+// A cell of a format alone, `<c r="B7" s="2"/>`, is taken by a quick path of its own: it reads
+// as the same cell in the general form (its attributes the other way round), whole or streamed
+// one byte at a time, faults included.
+TEST(SheetCellsRead, CellsOfAFormatAloneReadAsInTheGeneralForm) {
+    const QByteArray rows[] = {
+        // Following, skipping, after a cell without a reference, and an unknown style.
+        "<row r=\"7\"><c r=\"A7\" s=\"2\"/><c r=\"B7\" s=\"0\"/><c r=\"D7\" s=\"9\"/><c s=\"3\"/>"
+        "<c r=\"F7\" s=\"99\"/><c r=\"G7\" s=\"1\"/><c r=\"AA7\" s=\"4\"/></row>",
+        // Given twice: the later cell, of a format alone, holds no value.
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"><v>5</v></c><c r=\"A3\" s=\"2\"/><c r=\"B3\"><v>6</v>"
+        "</c><c r=\"B3\" s=\"0\"/></row>",
+        // The references the general reading accepts, and the last column.
+        "<row r=\"12\"><c r=\"a12\" s=\"1\"/><c r=\"XFD12\" s=\"2\"/></row>",
+        "<row r=\"5\"><c r=\"AAB05\" s=\"5\"/><c r=\"AAC5\" s=\"6\"/></row>",
+        // Faults.
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"/><c r=\"B4\" s=\"1\"/></row>",
+        "<row r=\"3\"><c r=\"XFD3\" s=\"1\"/><c r=\"XFE3\" s=\"1\"/></row>",
+        "<row r=\"3\"><c r=\"XFD3\" s=\"1\"/><c s=\"1\"/></row>",
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"/><c r=\"A3\" s=\"1\"/></ro>",
+    };
+    // What reading gives: each cell's place, format and value, or the fault's message.
+    const auto readOut = [](const QByteArray& xml, bool streamed) {
+        auto app = makeApplication();
+        auto book = app->addWorkbook();
+        Worksheet& sheet = *book->sheet(1);
+        std::vector<std::uint32_t> formats;
+        for (std::uint32_t f = 100; f < 110; ++f)
+            formats.push_back(f);
+        QStringList warnings;
+        const QByteArray part = kStart + xml + kEnd;
+        try {
+            if (streamed)
+                readWorksheetPart(
+                    [part, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
+                        if (at >= part.size() || size < 1)
+                            return 0;
+                        buffer[0] = part[at++];
+                        return 1;
+                    },
+                    u"sheet"_s, sheet, SharedStringsRead{}, formats, warnings);
+            else
+                readWorksheetPart(part, u"sheet"_s, sheet, SharedStringsRead{}, formats, warnings);
+        } catch (const Error& e) {
+            return e.message().toStdString();
+        }
+        std::string out;
+        for (int row = 1; row <= 12; ++row)
+            for (const int column : {1, 2, 3, 4, 5, 6, 7, 27, 705, 16384})
+                if (const Cell* cell = sheet.cellStore().find(row, column))
+                    out += std::to_string(row) + "," + std::to_string(column) + ":" +
+                           std::to_string(cell->format) + "=" +
+                           cell->value.toString().toStdString() + " ";
+        return out;
+    };
+    for (const QByteArray& row : rows) {
+        SCOPED_TRACE(row.toStdString());
+        QByteArray general = row;
+        const QRegularExpression plainCell(u"<c r=\"([^\"]*)\" s=\"([^\"]*)\"/>"_s);
+        general = QString::fromUtf8(row).replace(plainCell, u"<c s=\"\\2\" r=\"\\1\"/>"_s).toUtf8();
+        ASSERT_NE(general, row);
+        const std::string expected = readOut(general, false);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(readOut(row, false), expected);
+        EXPECT_EQ(readOut(row, true), expected);
+    }
 }
 
 // Numbers read by the quick path for whole numbers are those the general conversion gives, signs

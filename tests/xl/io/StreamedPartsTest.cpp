@@ -78,7 +78,8 @@ QByteArray kitchenSink() {
            "<cap k=\"3\"><inner a=\"1\">text<!-- note --></inner><p:x/></cap>"
            "<t>a<!-- c -->b</t><empty a=\"\"/><t xml:space=\"preserve\">  blanks  </t>"
            "<simple><v>1&amp;2</v></simple><simple><v>3</v> </simple><simple ><v/></simple >"
-           "<simple><v><t>x</t></v></simple><p:simple><v>4</v></p:simple></root>";
+           "<simple><v><t>x</t></v></simple><p:simple><v>4</v></p:simple>"
+           "<simple><v>5</v></simple ><simple><v>6</v></simple></root>";
 }
 
 // Many elements and a text longer than the reader's window, so that every path meets a refill.
