@@ -2,6 +2,7 @@
 
 #include "install/DemoEvents.h"
 #include "tools/printdemos/GuestNames.h"
+#include "workbook/printing/PrintedPage.h"
 
 #include <QSet>
 #include <QStringList>
@@ -184,10 +185,12 @@ double inkWidth(const PdfPage& page) {
 }
 
 // How much wider than its cells measure page k's ink prints them (the printing application's font
-// may print them wider), 1 at least.
+// may print them wider), and at least as much wider as the sheets' pages are planned with
+// (printing::kWiderColumns): a page's blank outer columns make its ink read narrower than its
+// cells print, and pages joined with less room than the planner keeps are no pages it could make.
 double inkWidening(qsizetype k, const QList<PdfPage>& pages, const AreaPages& areas) {
     const double cells = areas.widthOf(areas.areas[std::size_t(k)]);
-    return std::max(1.0, cells > 0 ? inkWidth(pages[k]) / cells : 1.0);
+    return std::max(printing::kWiderColumns, cells > 0 ? inkWidth(pages[k]) / cells : 1.0);
 }
 
 // The points across and down in which one page prints a rectangle of cells with the sheet's

@@ -79,7 +79,7 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     }
     // What no page may part: the merged areas and the drawings, by the cells they stand over (a
     // far edge on a cell's edge reaching no further).
-    pages.wholes = sheet.merges();
+    std::vector<xl::Rect> drawings;
     const xl::drawing::GridGeometry grid = sheet.geometry();
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
@@ -87,10 +87,24 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
             return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
         };
         const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
-        pages.wholes.push_back({top, left,
-                                std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
-                                std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
+        drawings.push_back({top, left,
+                            std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
+                            std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
     }
+    pages.wholes = sheet.merges();
+    pages.wholes.insert(pages.wholes.end(), drawings.begin(), drawings.end());
+    // The printing application leaves out a page that prints nothing: no cell's value or formula
+    // and no drawing in its area (a band's rows past its longest block), so the pages printed are
+    // the areas that print something.
+    const auto printsSomething = [&](const xl::Rect& area) {
+        for (int row = area.top; row <= area.bottom; ++row)
+            for (int column = area.left; column <= area.right; ++column)
+                if (sheet.cellHasFormula(row, column) || !sheet.cellValue(row, column).isEmpty())
+                    return true;
+        return std::any_of(drawings.begin(), drawings.end(),
+                           [&](const xl::Rect& drawing) { return drawing.intersects(area); });
+    };
+    std::erase_if(pages.areas, [&](const xl::Rect& area) { return !printsSomething(area); });
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);
     for (int column = 1; column <= right; ++column)

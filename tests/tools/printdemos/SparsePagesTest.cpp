@@ -118,11 +118,20 @@ TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) 
     const AreaCase cases[] = {
         {"the block below the page before's, in its columns", {first, below}, 7, 1, {2}},
         {"a block of the next columns: both need a page twice as wide", {first, beside}, 7, 1, {}},
-        {"... unless the words still read at 60 % of their size", {first, beside}, 11, 1, {2}},
-        {"... but not where the columns print a fifth wider than the cells measure",
+        {"... unless the words are large enough to read at 46 % of their size",
+         {first, beside},
+         13,
+         1,
+         {2}},
+        {"... but not where the ink shows the columns printing wider still",
+         {first, beside},
+         13,
+         1.4,
+         {}},
+        {"the columns count a fifth wider, as the pages are planned, where the ink reads less",
          {first, beside},
          11,
-         1.2,
+         1,
          {}},
         {"the page before in the same columns is an earlier one",
          {first, beside, lower},
@@ -142,8 +151,8 @@ TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) 
     };
     for (const AreaCase& c : cases) {
         QList<PdfPage> pages = landscapePages(c.areas.size(), c.type);
-        for (PdfPage& page : pages)
-            page.inkSpan *= c.inkWider;
+        for (PdfPage& page : pages) // the same ink, spread wider and less deep
+            page.inkBottom = page.inkTop + (page.inkBottom - page.inkTop) / c.inkWider;
         EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells(c.areas)), c.sparse) << c.what;
         // Without the areas, the page before is the one printed before it, and has room.
         EXPECT_EQ(printdemos::sparsePages(pages).size(), pages.size() - 1) << c.what;
