@@ -734,7 +734,7 @@ TEST_F(DependencyTracking, EveryWriteDirtiesTheVolatileFormulasAndTheirReaders) 
     graph.valueChanged(key(u"D1"));
     EXPECT_EQ(dirty(), keys({u"C1", u"F1"}));
     cleanAll();
-    put(u"G1", u"=RAND()"_s);
+    put(u"G1", u"=NOW()+1"_s);
     cleanAll();
     put(u"H1", u"=5"_s);
     EXPECT_EQ(dirty(), keys({u"A1", u"B1", u"G1", u"H1"}));

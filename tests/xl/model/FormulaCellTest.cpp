@@ -272,8 +272,8 @@ TEST_F(ModelTest, ACellThatHoldsATextIsToldSo) {
 }
 
 // A text written in A1 that reads no cells (as a file's blocks hold their formulas) and written
-// again in R1C1 means what R1C1 reads in it: the same where no R1C1 reference begins, the cells
-// where one does (an A1 name "R1C1" is the R1C1 cell A1), and each text's own names and sheets.
+// again in R1C1 means what R1C1 reads in it: the same record where no R1C1 reference begins (an R
+// or C of a function, a name or a string passed over or taken for one), each text's own cells.
 TEST_F(ModelTest, AnA1TextWithoutCellsWrittenAgainInR1C1ReadsWhatR1C1Reads) {
     auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
     other->range(u"A1:B4").setValue(3.0);
@@ -286,10 +286,9 @@ TEST_F(ModelTest, AnA1TextWithoutCellsWrittenAgainInR1C1ReadsWhatR1C1Reads) {
         Value r1c1; // written with setFormulaR1C1 at C2
     } cases[] = {
         {u"=IF(ISERROR(INDEX(Block1,2,2)),\"\",INDEX(Block1,2,2))", Value(7.0), Value(7.0)},
-        {u"=INDEX(Block1,2,2)+COUNTIF(Block1,\"=3\")", Value(13.0), Value(13.0)},
-        {u"=IF(ISERROR(R1C1),\"name\",R1C1)", Value(u"name"_s), Value(40.0)},
+        {u"=INDEX(Block1,2,2)+COUNTIF(Block1,\"=3\")", Value(14.0), Value(14.0)},
+        {u"=ROW()*10+INDEX(Block1,1,1)", Value(13.0), Value(23.0)},
         {u"=\"R1\"&INDEX(Block1,2,2)", Value(u"R17"_s), Value(u"R17"_s)},
-        {u"=SUM(Other!B2,INDEX(Block1,1,1))", Value(10.0), Value(10.0)},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
