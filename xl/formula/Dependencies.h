@@ -86,9 +86,10 @@ struct SheetAreaRef {
 };
 
 // The cells `areas[i]` covers at `host` in the formula `record`; none for INDEX's cell beyond its
-// range (INDEX gives #REF! whatever the cells hold).
-inline std::optional<Rect> rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host,
-                                  const Formula& record) {
+// range (INDEX gives #REF! whatever the cells hold). Inlined always: the linking calls it for
+// every area of every formula, and a large unity source made the compiler stop inlining it.
+[[gnu::always_inline]] inline std::optional<Rect>
+rectAt(std::span<const SheetAreaRef> areas, std::size_t i, CellPos host, const Formula& record) {
     const SheetAreaRef& a = areas[i];
     Rect r = a.ref.rect(host);
     if (a.cell.picks()) {

@@ -148,10 +148,7 @@ void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
     // walks their readers once more.
     if (dirtyCount_ == ids_.size())
         return;
-    std::vector<std::uint32_t> seeds;
-    addDependentsOf(cell, seeds);
-    addVolatile(seeds);
-    markDirty(std::move(seeds));
+    markReadersOfCell(cell);
 }
 
 void DependencyGraph::removeFormula(const CellKey& cell) {
@@ -167,16 +164,14 @@ void DependencyGraph::cellChanged(const CellKey& cell) {
         removeFormula(cell);
         return;
     }
-    std::vector<std::uint32_t> seeds;
-    addVolatile(seeds);
-    addDependentsOf(cell, seeds);
-    markDirty(std::move(seeds));
+    markReadersOfCell(cell);
 }
 
 void DependencyGraph::valueChanged(const CellKey& cell) {
-    std::vector<std::uint32_t> seeds;
+    std::vector<std::uint32_t>& seeds = seeds_;
+    seeds.clear();
     addDependentsOf(cell, seeds);
-    markDirty(std::move(seeds));
+    markDirtyIn(seeds);
 }
 
 void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
@@ -416,7 +411,22 @@ void DependencyGraph::addDependentsOf(SheetId sheet, const Rect& rect,
 
 // Stops at formulas already dirty: their dependents are dirty already, since a formula only
 // becomes clean by being evaluated, which needs everything it reads to be clean first.
+void DependencyGraph::markReadersOfCell(const CellKey& cell) {
+    std::vector<std::uint32_t>& seeds = seeds_;
+    seeds.clear();
+    addDependentsOf(cell, seeds);
+    // A dirty volatile formula has its dependents dirty already (markDirty passes it over).
+    for (const std::uint32_t id : volatile_)
+        if (!entries_[id].dirty)
+            seeds.push_back(id);
+    markDirtyIn(seeds);
+}
+
 void DependencyGraph::markDirty(std::vector<std::uint32_t> ids) {
+    markDirtyIn(ids);
+}
+
+void DependencyGraph::markDirtyIn(std::vector<std::uint32_t>& ids) {
     while (!ids.empty()) {
         const std::uint32_t id = ids.back();
         ids.pop_back();

@@ -157,6 +157,11 @@ private:
     void removeReader(const Area& area, std::uint32_t reader);
     // Marks the formulas and everything that depends on them dirty.
     void markDirty(std::vector<std::uint32_t> ids);
+    // The same, emptying `ids` (a buffer kept for its room).
+    void markDirtyIn(std::vector<std::uint32_t>& ids);
+    // The formulas reading the cell and the volatile ones not dirty yet, marked dirty with all
+    // that depends on them: what a write to one cell makes due.
+    void markReadersOfCell(const CellKey& cell);
     // Adds the formulas reading the cell or block, to be marked dirty: a block whose readers were
     // all marked since the last formula became clean is passed over.
     void addDependentsOf(const CellKey& cell, std::vector<std::uint32_t>& out);
@@ -170,6 +175,7 @@ private:
     FlatLists<Area> reads_;              // by formula id
     FlatLists<std::uint32_t> readNames_; // by formula id, numbered by nameIds_
     std::vector<Area> linking_;          // what link() gathers, kept for its room
+    std::vector<std::uint32_t> seeds_;   // what a write to one cell marks, kept for its room
     std::vector<std::uint32_t> freeIds_;
     CellMap<std::uint32_t> ids_;
     CellMap<ReaderList> cellReaders_;

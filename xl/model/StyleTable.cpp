@@ -43,15 +43,17 @@ namespace xl {
 std::uint32_t FormatTranslator::operator()(std::uint32_t formatId) {
     if (same_)
         return formatId;
-    if (auto it = memo_.find(formatId); it != memo_.end())
-        return it->second;
+    if (formatId >= memo_.size())
+        memo_.resize(std::size_t(formatId) + 1, kNotYet);
+    if (const std::uint32_t known = memo_[formatId]; known != kNotYet)
+        return known;
     CellFormat f = from_.formats[formatId];
     f.font = to_.fonts.intern(from_.fonts[f.font]);
     f.fill = to_.fills.intern(from_.fills[f.fill]);
     f.border = to_.borders.intern(from_.borders[f.border]);
     f.numberFormat = to_.numberFormats.intern(from_.numberFormats[f.numberFormat]);
     const std::uint32_t id = to_.formats.intern(f);
-    memo_.emplace(formatId, id);
+    memo_[formatId] = id;
     return id;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace xl {
 
@@ -63,7 +64,9 @@ private:
     const StyleTable& from_;
     StyleTable& to_;
     bool same_;
-    std::unordered_map<std::uint32_t, std::uint32_t> memo_;
+    // By the format's id (a paste asks once for each of its cells): kNotYet until translated.
+    static constexpr std::uint32_t kNotYet = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> memo_;
 };
 
 } // namespace xl

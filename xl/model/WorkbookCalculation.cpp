@@ -4,6 +4,7 @@
 #include "xl/formula/Parser.h"
 #include "xl/formula/Printer.h"
 #include "xl/formula/ReferenceAdjuster.h"
+#include "xl/formula/Syntax.h"
 #include "xl/formula/VolatileReaders.h"
 #include "xl/model/Application.h"
 #include "xl/model/RangePhonetics.h"
@@ -115,6 +116,11 @@ void WorkbookCalculation::remember(CompiledTexts& texts, const QString& key,
 
 namespace {
 
+// A file's formula texts come without the "=" that a program's come with.
+QStringView cellFreeKey(const QString& text) {
+    return text.startsWith(u'=') ? QStringView(text).sliced(1) : QStringView(text);
+}
+
 [[noreturn]] void failInvalid(const QString& text, const formula::ParseError& error) {
     fail(ErrorNumber::ApplicationDefined,
          u"The formula \"%1\" is not valid: %2"_s.arg(text, error.message));
@@ -125,10 +131,25 @@ namespace {
 std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notation notation,
                                            const Worksheet& sheet, CellPos host) {
     (void)sheet;
-    const bool r1c1 = notation == formula::Notation::R1C1;
-    if (r1c1)
+    if (notation == formula::Notation::R1C1) {
         if (const CompiledText* before = compiledBefore(compiledR1C1_, text))
             return before->id;
+        if (const std::uint32_t id = compiledCellFreeA1(text))
+            return id;
+        return compileAnew(text, notation, host);
+    }
+    const std::uint32_t id = compileAnew(text, notation, host);
+    if (table_.at(id)->areas().empty()) {
+        const QStringView key = cellFreeKey(text);
+        remember(compiledCellFree_,
+                 key.size() == text.size() ? text : QString(key.data(), key.size()), {id, {}});
+    }
+    return id;
+}
+
+std::uint32_t WorkbookCalculation::compileAnew(const QString& text, formula::Notation notation,
+                                               CellPos host) {
+    const bool r1c1 = notation == formula::Notation::R1C1;
     const std::size_t laidOut = layoutHash(text); // the shape's and the layout's key
     // A1 text laid out as one compiled before, most often the same formula with its references
     // moved along: its key without splitting it, and the record of that key.
@@ -160,9 +181,10 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     ParsedLayout* layout = &layouts[laidOut];
     if ((r1c1 || layout->layout.own.areas.empty()) && sheetsUnchanged(layout->sheets))
         if (std::optional<formula::Formula> alike =
-                formula::recordByText(text, layout->layout, host, notation))
+                formula::recordByText(text, layout->layout, host, notation)) {
             return r1c1 ? rememberR1C1(text, std::move(*alike), layout->sheets)
                         : rememberA1(false, std::move(*alike), layout->sheets);
+        }
     formula::ParseError error;
     if (!formula::tokenizeFormula(text, notation, tokens_, &error))
         failInvalid(text, error);
@@ -195,6 +217,28 @@ std::uint32_t WorkbookCalculation::compile(const QString& text, formula::Notatio
     else if (keyed) // a copy of its own, so that the buffer keeps its room for the next key
         remember(compiledA1_, QString(hostFreeKey_.constData(), hostFreeKey_.size()),
                  {id, std::move(seen)});
+    return id;
+}
+
+std::uint32_t WorkbookCalculation::compiledCellFreeA1(const QString& text) {
+    const QStringView key = cellFreeKey(text);
+    const CompiledText* a1 =
+        compiledBefore(compiledCellFree_, QString::fromRawData(key.data(), key.size()));
+    if (!a1)
+        return 0;
+    // The notations split a text alike but for the references they read, which begin with R or
+    // C in R1C1: where none begins, nor a sheet's name ("!") is looked up, the text parses to the
+    // same record in both (an R or C of a name or a string is passed over, or taken for one).
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t u = key[i].unicode();
+        if (u == u'!')
+            return 0;
+        if ((u == u'R' || u == u'r' || u == u'C' || u == u'c') &&
+            formula::scanR1C1Reference(key.sliced(i)) > 0)
+            return 0;
+    }
+    const std::uint32_t id = a1->id;
+    remember(compiledR1C1_, text, {id, {}});
     return id;
 }
 

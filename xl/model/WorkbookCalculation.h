@@ -140,6 +140,11 @@ private:
     bool sheetsUnchanged(
         const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets) const;
     static void remember(CompiledTexts& texts, const QString& key, CompiledText compiled);
+    // What compile() does past the texts compiled before.
+    std::uint32_t compileAnew(const QString& text, formula::Notation notation, CellPos host);
+    // The record of R1C1 `text` compiled before as A1 text reading no cells, if the text splits
+    // alike in both notations (no reference nor sheet's name in either), 0 if none.
+    std::uint32_t compiledCellFreeA1(const QString& text);
     // Interns a record made by a layout of R1C1 text and remembers the text with it.
     std::uint32_t
     rememberR1C1(const QString& text, formula::Formula record,
@@ -191,6 +196,10 @@ private:
     // same formula down a column or in every block: each is compiled once.
     CompiledTexts compiledR1C1_;
     CompiledTexts compiledA1_;
+    // A1 texts that read no cells, as a file's blocks hold them (each block's name and numbers):
+    // such a text means the same record in R1C1 where it splits into the same tokens, as the
+    // generator writes those formulas again over a file's blocks.
+    CompiledTexts compiledCellFree_;
     // The tokens of the formula being compiled, their room kept from one formula to the next.
     std::vector<formula::Token> tokens_;
     // The host-free key of the A1 formula being compiled, its room kept likewise.

@@ -715,3 +715,27 @@ TEST_F(DependencyTracking, TheCellAnIndexNamesIsComputedFirstAndMayCloseACircle)
     EXPECT_FALSE(graph.evaluationOrder(key(u"E1")).back().circular);
     EXPECT_TRUE(graph.evaluationOrder(key(u"G3")).back().circular);
 }
+
+// A write to any cell dirties every volatile formula and what reads it, whether the write puts a
+// value or a formula; a computed value that changed reaches only its own readers.
+TEST_F(DependencyTracking, EveryWriteDirtiesTheVolatileFormulasAndTheirReaders) {
+    put(u"A1", u"=NOW()"_s);
+    put(u"B1", u"=A1+1"_s);
+    put(u"C1", u"=D1*2"_s);
+    cleanAll();
+    graph.cellChanged(key(u"E5"));
+    EXPECT_EQ(dirty(), keys({u"A1", u"B1"}));
+    graph.cellChanged(key(u"E6")); // the volatile formula dirty already: the same
+    EXPECT_EQ(dirty(), keys({u"A1", u"B1"}));
+    cleanAll();
+    put(u"F1", u"=D1"_s);
+    EXPECT_EQ(dirty(), keys({u"A1", u"B1", u"F1"}));
+    cleanAll();
+    graph.valueChanged(key(u"D1"));
+    EXPECT_EQ(dirty(), keys({u"C1", u"F1"}));
+    cleanAll();
+    put(u"G1", u"=NOW()+1"_s);
+    cleanAll();
+    put(u"H1", u"=5"_s);
+    EXPECT_EQ(dirty(), keys({u"A1", u"B1", u"G1", u"H1"}));
+}

@@ -270,3 +270,36 @@ TEST_F(ModelTest, ACellThatHoldsATextIsToldSo) {
         EXPECT_EQ(sheet->cellValue(row, column).isText(), c.holdsText);
     }
 }
+
+// A text written in A1 that reads no cells (as a file's blocks hold their formulas) and written
+// again in R1C1 means what R1C1 reads in it: the same record where no R1C1 reference begins (an R
+// or C of a function, a name or a string passed over or taken for one), each text's own cells.
+TEST_F(ModelTest, AnA1TextWithoutCellsWrittenAgainInR1C1ReadsWhatR1C1Reads) {
+    auto other = book->addSheet(nullptr, sheet.get(), u"Other"_s);
+    other->range(u"A1:B4").setValue(3.0);
+    other->range(u"B2").setValue(7.0);
+    book->names().add(u"Block1"_s, u"=Other!$A$1:$B$4"_s);
+    sheet->range(u"A1").setValue(40.0);
+    const struct {
+        const char16_t* text;
+        Value a1;   // written with setFormula at C1
+        Value r1c1; // written with setFormulaR1C1 at C2
+    } cases[] = {
+        {u"=IF(ISERROR(INDEX(Block1,2,2)),\"\",INDEX(Block1,2,2))", Value(7.0), Value(7.0)},
+        {u"=INDEX(Block1,2,2)+COUNTIF(Block1,\"=3\")", Value(14.0), Value(14.0)},
+        {u"=ROW()*10+INDEX(Block1,1,1)", Value(13.0), Value(23.0)},
+        {u"=\"R1\"&INDEX(Block1,2,2)", Value(u"R17"_s), Value(u"R17"_s)},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        sheet->range(u"C1").setFormula(text);
+        sheet->range(u"C2").setFormulaR1C1(text);
+        EXPECT_EQ(sheet->range(u"C1").value(), c.a1);
+        EXPECT_EQ(sheet->range(u"C2").value(), c.r1c1);
+    }
+    // A block's name defined anew: the R1C1 text found by its A1 twin reads the new block.
+    book->names().add(u"Block1"_s, u"=Other!$A$2:$B$4"_s);
+    sheet->range(u"C3").setFormulaR1C1(QString::fromUtf16(cases[0].text));
+    EXPECT_EQ(sheet->range(u"C3").value(), Value(3.0));
+}
