@@ -1351,8 +1351,9 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
     // lines where one page then holds it, or where it then takes fewer pages at its readable
     // scale, and its scale is chosen again.
-    const bool mayLower =
-        !joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty();
+    const bool mayLower = int(arrangement.tables.size()) <=
+                              (joined ? kPackedJoinedTables : kClosedUpTables) &&
+                          !tableAreas.empty();
     if (const std::size_t pagesBefore =
             mayLower ? planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() : 1;
         pagesBefore > 1) {
