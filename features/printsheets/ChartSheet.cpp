@@ -1350,10 +1350,11 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
     // lines where one page then holds it, or where it then takes fewer pages at its readable
-    // scale, and its scale is chosen again.
-    const bool mayLower = int(arrangement.tables.size()) <=
-                              (joined ? kPackedJoinedTables : kClosedUpTables) &&
-                          !tableAreas.empty();
+    // scale, and its scale is chosen again; the three-page chart's too, whose blocks of five rows a
+    // pair and of seats nobody takes left it on several pages.
+    const bool mayLower =
+        int(arrangement.tables.size()) <= (joined ? kPackedJoinedTables : kClosedUpTables) &&
+        !tableAreas.empty();
     if (const std::size_t pagesBefore =
             mayLower ? planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() : 1;
         pagesBefore > 1) {
