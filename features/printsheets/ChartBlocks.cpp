@@ -19,7 +19,8 @@ using seatblocks::Side;
 // then the right seats' lines up to the block's edge. The 25-column blocks keep five columns for
 // the drawing and give the right seats ten; design 0's block is four columns narrower, and its
 // strip of three columns leaves the right seats eight, as wide as the left seats' nine less one
-// (a strip of five left them six, and their long names broke inside the name).
+// (a strip of five left them six, and their long names broke inside the name). A block of the
+// narrow strip (ChartInputs::narrowDrawing) gives its two columns to the seat lines, one each.
 struct BlockColumns {
     int leftLine = 1;
     int drawing = 10;
@@ -27,13 +28,14 @@ struct BlockColumns {
     int rightLine() const { return drawing + drawingColumns; }
 };
 
-BlockColumns blockColumns(const BlockGeometry& g) {
+BlockColumns blockColumns(const BlockGeometry& g, bool narrowDrawing) {
     BlockColumns columns;
-    constexpr int kLeftLineColumns = 9;
-    constexpr int kNarrowestRightLine = kLeftLineColumns - 1;
-    columns.drawing = columns.leftLine + kLeftLineColumns;
+    const bool narrow = narrowDrawing && g.designCode() != 0;
+    const int leftLineColumns = narrow ? 10 : 9;
+    const int narrowestRightLine = leftLineColumns - 1;
+    columns.drawing = columns.leftLine + leftLineColumns;
     columns.drawingColumns =
-        std::min(5, g.templateColumns() - columns.drawing - kNarrowestRightLine);
+        std::min(narrow ? 3 : 5, g.templateColumns() - columns.drawing - narrowestRightLine);
     return columns;
 }
 
@@ -53,7 +55,7 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::Cel
     // The print template's pairs are apart as far as the seat-input sheet's, or the formulas
     // carry each pair's row offset.
     const bool explicitRow = printRows != g.pairRows();
-    const BlockColumns columns = blockColumns(g);
+    const BlockColumns columns = blockColumns(g, in.narrowDrawing);
     std::vector<SeatLine> lines;
     lines.reserve(std::size_t(pairs) * 4);
     for (int i = 1; i <= pairs; ++i) {
@@ -134,9 +136,9 @@ int drawingRow(int designCode, int seats, double r) {
 }
 
 // The drawing's columns of a block, up to the right seat's line, over the seat lines' rows.
-xl::Rect markArea(const BlockGeometry& g, const ChartPart& part) {
+xl::Rect markArea(const BlockGeometry& g, bool narrowDrawing, const ChartPart& part) {
     const xl::Rect& block = part.area;
-    const BlockColumns columns = blockColumns(g);
+    const BlockColumns columns = blockColumns(g, narrowDrawing);
     const int column = part.origin.column + columns.drawing;
     return {block.top + 2, column, block.bottom, column + columns.drawingColumns - 1};
 }
@@ -394,8 +396,8 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
         t.parts.push_back(part(in, table, 1, false));
         const xl::CellPos o = t.parts.front().origin;
         t.drawingCell = {drawingRow(g.designCode(), seats, o.row),
-                         o.column + blockColumns(g).drawing};
-        t.markArea = markArea(g, t.parts.front());
+                         o.column + blockColumns(g, in.narrowDrawing).drawing};
+        t.markArea = markArea(g, in.narrowDrawing, t.parts.front());
         return t;
     }
     for (int k = 1; k <= link.count; ++k)
@@ -408,10 +410,11 @@ ChartTable chartTable(const ChartInputs& in, const PrintTable& table) {
                                    ? o.row + 3 + 3.0 * seats / 4
                                    : o.row + 3 + double(g.pairRows()) * seats / 2 - 5.0 * seats / 4;
     const int r = roundHalfEven(rowArgument);
-    t.drawingCell = {drawingRow(g.designCode(), seats, r), column + blockColumns(g).drawing};
+    t.drawingCell = {drawingRow(g.designCode(), seats, r),
+                     column + blockColumns(g, in.narrowDrawing).drawing};
     // The link's drawing stands below its parts; its copy mark takes the first part's free
     // columns between the seat lines, as wide as a single table's.
-    t.markArea = markArea(g, t.parts.front());
+    t.markArea = markArea(g, in.narrowDrawing, t.parts.front());
     return t;
 }
 

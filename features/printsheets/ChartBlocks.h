@@ -80,6 +80,9 @@ struct ChartInputs {
     // The grid place a table's print block takes, by table number (packedPlaces); a table not
     // listed prints at its own place. The seat lines read the table's own seat-input block.
     std::map<int, seatblocks::GridPlace> printedPlaces;
+    // The drawing's strip between the seat lines three columns wide in place of five, each seat
+    // line a column wider (design 0's strip is three columns already).
+    bool narrowDrawing = false;
 };
 
 // The grid place a table's print block takes: the one printedPlaces gives it, else its own.

@@ -1020,6 +1020,40 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
     return room;
 }
 
+// Whether every table's drawing, as the layout sheet draws it, takes no more of the width of the
+// narrow drawing strip (ChartInputs::narrowDrawing) than a drawing is fitted to, at the sheet's
+// columns as they stand: a wider one would reach into the seat lines beside it.
+bool drawingsFitTheNarrowStrip(const xl::Worksheet& sheet, const PrintBook& book,
+                               const ChartInputs& inputs, const std::vector<PrintTable>& tables) {
+    const bool headTable =
+        tables::headTableSwitch(book.sheet(binding::names::kTblZokusei), book.banquetMode);
+    const xl::drawing::Shapes& shapes = book.sheet(binding::names::kLayout).shapes();
+    for (const PrintTable& t : tables) {
+        if (!t.isBuilt())
+            continue;
+        ChartInputs probe = inputs;
+        probe.columnShifts.clear();
+        probe.rowShifts.clear();
+        probe.printedPlaces = {{t.number, {1, 1, false}}};
+        probe.narrowDrawing = true;
+        const xl::Rect strip = chartTable(probe, t).markArea;
+        if (strip.top == 0)
+            continue;
+        double width = 0;
+        for (int c = strip.left; c <= strip.right; ++c)
+            width += sheet.columnWidthPoints(c);
+        const std::optional<xl::drawing::Shape> group =
+            shapes.find(tables::drawnGroupName(tables::drawingNumberOfTable(t.number, headTable)));
+        if (!group)
+            continue; // drawn without its group: tableDrawing tells the planner
+        const PageBox box =
+            printedShapeBox(group->rotation(), 0, 0, group->width(), group->height());
+        if (box.right - box.left > width * kDrawingShare)
+            return false;
+    }
+    return true;
+}
+
 // The sheet's columns from `first` to `last`, as runs of equal widths.
 struct ColumnRun {
     int first = 1;
@@ -1049,12 +1083,17 @@ void setColumnRuns(xl::Worksheet& sheet, const std::vector<ColumnRun>& runs, dou
 // many seats whose names or long titles take two lines or more in their seat lines, each line as
 // high as a name) widens the sheet's columns, by each of kWiderColumns in turn, and takes the
 // first widening at which a page holds the grid so packed: its lines then hold their texts on
-// fewer lines, and the page's width, which the grid's tall blocks left unused, carries them. The
-// columns stand as they did where no widening brings the grid onto a page.
-template <typename Packed>
+// fewer lines, and the page's width, which the grid's tall blocks left unused, carries them.
+// Where none does, the blocks narrow their drawing's strip to three columns (their seat lines a
+// column wider each, so that fewer names take two lines), where every table's drawing fits that
+// strip (`drawingsFit`), as the columns stand and then widened by each of kWiderColumns in turn,
+// and the first at which a page holds the grid is taken. The columns and the strip stand as they
+// did where nothing brings the grid onto a page.
+template <typename Packed, typename DrawingsFit>
 PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arrangement,
-                                   const ChartInputs& inputs, const xl::Rect& head,
-                                   const PackedGrid& asItStands, const Packed& packed) {
+                                   ChartInputs& inputs, const xl::Rect& head,
+                                   const PackedGrid& asItStands, const Packed& packed,
+                                   const DrawingsFit& drawingsFit) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
     int sideBySide = 1;
     for (const PrintTable& t : arrangement.tables)
@@ -1071,6 +1110,18 @@ PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arra
         const auto [wider, pages] = packed();
         if (wider.page < pages)
             return wider;
+    }
+    if (g.designCode() != 0) {
+        inputs.narrowDrawing = true;
+        for (std::size_t i = 0; i <= std::size(kWiderColumns); ++i) {
+            setColumnRuns(sheet, widths, i == 0 ? 1 : kWiderColumns[i - 1]);
+            if (!drawingsFit())
+                continue;
+            const auto [narrower, pages] = packed();
+            if (narrower.page < pages)
+                return narrower;
+        }
+        inputs.narrowDrawing = false;
     }
     setColumnRuns(sheet, widths, 1);
     return asItStands;
@@ -1099,7 +1150,9 @@ void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& ar
         std::size_t pages = 0;
         std::tie(grid, pages) = packed();
         if (grid.page >= pages)
-            grid = widenedWherePagesHoldIt(sheet, arrangement, inputs, head, grid, packed);
+            grid = widenedWherePagesHoldIt(sheet, arrangement, inputs, head, grid, packed, [&] {
+                return drawingsFitTheNarrowStrip(sheet, book, inputs, arrangement.tables);
+            });
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())
@@ -1243,7 +1296,8 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                              book.layout.placement,
                              {},
                              {},
-                             {}};
+                             {},
+                             false};
         if (!joined) {
             packGrid(sheet, book, arrangement, *inputs, options,
                      {3, 3, 17, placed(templates::chartTitle(), {3, 17}).right});
@@ -1350,9 +1404,11 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     int readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
     // A chart of one page's tables that no page holds so lowers the empty rows between its seat
     // lines where one page then holds it, or where it then takes fewer pages at its readable
-    // scale, and its scale is chosen again.
+    // scale, and its scale is chosen again; the three-page chart's too, whose blocks of five rows a
+    // pair and of seats nobody takes left it on several pages.
     const bool mayLower =
-        !joined && int(arrangement.tables.size()) <= kClosedUpTables && !tableAreas.empty();
+        int(arrangement.tables.size()) <= (joined ? kPackedJoinedTables : kClosedUpTables) &&
+        !tableAreas.empty();
     if (const std::size_t pagesBefore =
             mayLower ? planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() : 1;
         pagesBefore > 1) {

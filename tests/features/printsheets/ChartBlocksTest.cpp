@@ -38,7 +38,8 @@ ChartTable planOf(const ChartCase& c) {
                    {},
                    {},
                    {},
-                   {}};
+                   {},
+                   false};
     PrintTable table{7, {c.gridRow, c.gridColumn, c.shifted}, c.linkType, c.linkCount};
     return chartTable(in, table);
 }
@@ -337,6 +338,52 @@ TEST(ChartSeatLines, EachSideHasTheColumnsOfALongName) {
     }
 }
 
+// The narrow drawing strip (a chart that no page holds otherwise) gives its two columns to the
+// seat lines, one each: the left seat's line takes columns 1 to 10 of the block, the drawing and
+// its copy mark 11 to 13, the right seat's 14 to the block's edge, every line reading the cell
+// it read beside the strip of five and none reaching into the strip. Design 0's strip is three
+// columns already and stays as it is.
+TEST(ChartSeatLines, TheNarrowDrawingStripGivesEachSeatLineAColumn) {
+    for (const int design : {1, 12, 0}) {
+        const BlockGeometry geometry(design, 10, false);
+        const PrintTable table{4, {1, 2, false}, 1, 1};
+        const ChartTable wide =
+            chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}, false}, table);
+        const ChartTable narrow =
+            chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}, true}, table);
+        if (design == 0) {
+            EXPECT_EQ(narrow.parts.front().lines, wide.parts.front().lines);
+            EXPECT_EQ(narrow.markArea, wide.markArea);
+            EXPECT_EQ(narrow.drawingCell, wide.drawingCell);
+            continue;
+        }
+        const ChartPart& part = narrow.parts.front();
+        const int first = part.origin.column;
+        const xl::Rect& strip = narrow.markArea;
+        EXPECT_EQ(strip.left - first, 11) << design;
+        EXPECT_EQ(strip.columnCount(), 3) << design;
+        EXPECT_EQ(narrow.drawingCell, (xl::CellPos{wide.drawingCell.row, first + 11})) << design;
+        const std::vector<SeatLine>& lines = part.lines;
+        ASSERT_EQ(lines.size(), wide.parts.front().lines.size()) << design;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SeatLine& line = lines[i];
+            const SeatLine& before = wide.parts.front().lines[i];
+            const bool left = i % 4 < 2;
+            EXPECT_EQ(line.cell.column - first, left ? 1 : 14) << design << " line " << i;
+            EXPECT_EQ(line.lastColumn - first, left ? 10 : 24) << design << " line " << i;
+            EXPECT_EQ(line.cell.row, before.cell.row) << design << " line " << i;
+            EXPECT_EQ(line.font, before.font) << design << " line " << i;
+            EXPECT_FALSE((xl::Rect{line.cell.row, line.cell.column, line.cell.row, line.lastColumn}
+                              .intersects(strip)))
+                << design << " line " << i;
+        }
+        // The right seat's lines stand a column further left and read the same cell.
+        EXPECT_EQ(chartText(wide.parts.front().lines[3].formulaR1C1), "='3.席次入力'!RC[-1]");
+        EXPECT_EQ(chartText(lines[3].formulaR1C1), "='3.席次入力'!RC");
+        EXPECT_EQ(lines[1].formulaR1C1, wide.parts.front().lines[1].formulaR1C1);
+    }
+}
+
 TEST(ChartSeatLines, TwoRowDesignWithTheReadingRowCarriesEachPairsRowOffset) {
     const ChartTable t = planOf({"", 11, 10, true, 1, 1, false, 1, 1, false, {}, {}, 0, {}});
     const std::vector<SeatLine>& lines = t.parts.front().lines;
@@ -459,9 +506,10 @@ std::pair<int, int> offsets(const QString& reference) {
 TEST(ClosedUpGrid, AMovedBlockReadsTheCellsOfItsSeatInputBlock) {
     const BlockGeometry geometry(1, 8, false);
     const PrintTable table{3, {2, 3, false}, 1, 1};
-    const ChartTable at = chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}}, table);
+    const ChartTable at =
+        chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}, false}, table);
     const ChartTable moved =
-        chartTable({geometry, false, u"3.席次入力"_s, {}, {0, 13, 26}, {0, 11}, {}}, table);
+        chartTable({geometry, false, u"3.席次入力"_s, {}, {0, 13, 26}, {0, 11}, {}, false}, table);
     ASSERT_EQ(moved.parts.size(), 1U);
     EXPECT_EQ(moved.parts[0].origin,
               (xl::CellPos{at.parts[0].origin.row - 11, at.parts[0].origin.column - 26}));
@@ -668,9 +716,11 @@ TEST(PackedGrid, TheColumnsAreChosenForTheGridsHeightAsItsBlocksStand) {
 TEST(PackedGrid, APackedBlockReadsTheCellsOfItsSeatInputBlock) {
     const BlockGeometry geometry(1, 8, false);
     const PrintTable table{3, {4, 5, false}, 1, 1};
-    const ChartTable at = chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}}, table);
+    const ChartTable at =
+        chartTable({geometry, false, u"3.席次入力"_s, {}, {}, {}, {}, false}, table);
     const ChartTable moved = chartTable(
-        {geometry, false, u"3.席次入力"_s, {}, {}, {}, {{3, GridPlace{1, 2, false}}}}, table);
+        {geometry, false, u"3.席次入力"_s, {}, {}, {}, {{3, GridPlace{1, 2, false}}}, false},
+        table);
     ASSERT_EQ(moved.parts.size(), 1U);
     // Grid row 1 at row 19, grid column 2 at column 3 + 26; the seat-input block at row 19 + 3
     // grid rows of 16 and column 3 + 4 × 26.

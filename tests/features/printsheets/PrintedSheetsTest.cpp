@@ -598,5 +598,29 @@ TEST_F(ThreePageEventPrinted, ItsSheetsPrintReadablyOnThePagesTheyArePlannedOn) 
     EXPECT_EQ(pageCount(pdfs.at(PrintSheet::GiftOrder)), 1);
 }
 
+// Six tables of 24 seats in the design of five rows a seat pair on the three-page layout: the
+// chart kept the empty rows between its seat lines at full height and printed on two pages. With
+// them lowered (docs/decisions.md, "The three-page chart lowers its empty rows") it prints on one,
+// every word and name readable.
+FixtureEvent manySeatsFiveRowsAPair() {
+    FixtureEvent shape = packedEvent(6, 3, 24);
+    shape.designCode = 12;
+    return shape;
+}
+
+class ThreePageManySeatsPrinted : public PrintedSheets {
+protected:
+    ThreePageManySeatsPrinted()
+        : PrintedSheets(manySeatsFiveRowsAPair(), true) {}
+};
+
+TEST_F(ThreePageManySeatsPrinted, TheChartPrintsOnOnePageItsNamesReadable) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is not installed";
+    const std::map<PrintSheet, QString> pdfs = buildAndPrint();
+    EXPECT_EQ(pageCount(pdfs.at(PrintSheet::Chart)), 1);
+    expectReadable(pdfs.at(PrintSheet::Chart), "chart");
+}
+
 } // namespace
 } // namespace printsheets::testing

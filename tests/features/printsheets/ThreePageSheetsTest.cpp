@@ -9,6 +9,7 @@
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
@@ -277,6 +278,57 @@ TEST_F(ThreePageSheetsTest, TheServingTableOfOnePageIsTheStandardOne) {
     ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
     EXPECT_EQ(formulas(), threePages);
 }
+
+// Tables of many seats in the design of five rows a seat pair, three a grid row, on the three-page
+// layout: the empty rows between the seat lines kept their full height, and the chart, which one
+// page up to A3 holds once they are lowered, printed on two or three pages. They are lowered
+// where that takes the chart onto fewer pages (docs/decisions.md, "The three-page chart lowers
+// its empty rows").
+struct ManySeatsCase {
+    const char* label;
+    int tables;
+    int seats;
+};
+
+class ThreePageManySeats : public PrintFixture,
+                           public ::testing::WithParamInterface<ManySeatsCase> {
+protected:
+    ThreePageManySeats()
+        : PrintFixture(event()) {
+        PrintBook book = controller->book();
+        book.layout = PrintLayout::threePages();
+        controller = std::make_unique<PrintSheets>(book, prompt);
+    }
+
+    static FixtureEvent event() {
+        FixtureEvent shape = packedEvent(GetParam().tables, 3, GetParam().seats);
+        shape.designCode = 12;
+        return shape;
+    }
+};
+
+TEST_P(ThreePageManySeats, OnePageHoldsTheChartWithTheRoomBetweenTheSeatLinesLowered) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    const QString area = chart.pageSetup().printArea();
+    EXPECT_FALSE(area.isEmpty());
+    EXPECT_FALSE(area.contains(u',')) << area.toStdString();
+    // Each pair's rows from the block's third: title, empty, name, empty, empty.
+    const xl::Rect block = chart.range(u"PrintTblArea1"_s).rect();
+    int lowered = 0;
+    for (int row = block.top + 2; row <= block.bottom; ++row)
+        if (chart.rowHeight(row) < 5)
+            ++lowered;
+    EXPECT_GE(lowered, GetParam().seats) << "two empty rows of each pair lowered";
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveRowsAPair, ThreePageManySeats,
+                         ::testing::Values(ManySeatsCase{"SixTablesOf24Seats", 6, 24},
+                                           ManySeatsCase{"NineTablesOf20Seats", 9, 20}),
+                         [](const ::testing::TestParamInfo<ManySeatsCase>& c) {
+                             return std::string(c.param.label);
+                         });
 
 } // namespace
 } // namespace printsheets::testing
