@@ -93,18 +93,6 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     }
     pages.wholes = sheet.merges();
     pages.wholes.insert(pages.wholes.end(), drawings.begin(), drawings.end());
-    // The printing application leaves out a page that prints nothing: no cell's value or formula
-    // and no drawing in its area (a band's rows past its longest block), so the pages printed are
-    // the areas that print something.
-    const auto printsSomething = [&](const xl::Rect& area) {
-        for (int row = area.top; row <= area.bottom; ++row)
-            for (int column = area.left; column <= area.right; ++column)
-                if (sheet.cellHasFormula(row, column) || !sheet.cellValue(row, column).isEmpty())
-                    return true;
-        return std::any_of(drawings.begin(), drawings.end(),
-                           [&](const xl::Rect& drawing) { return drawing.intersects(area); });
-    };
-    std::erase_if(pages.areas, [&](const xl::Rect& area) { return !printsSomething(area); });
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);
     for (int column = 1; column <= right; ++column)

@@ -89,8 +89,6 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     xl::PageSetup setup = sheet.pageSetup();
     setup.setZoom(50);
     setup.setPrintArea(u"$A$1:$C$4,$F$10:$H$12"_s);
-    sheet.cells(4, 3).setValue(u"席"_s);
-    sheet.cells(10, 8).setFormula(u"=\"\""_s); // a formula showing nothing still prints its page
     const std::optional<printdemos::AreaPages> pages = printdemos::areaPagesOf(sheet);
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->areas.size(), 2U);
@@ -119,14 +117,6 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     EXPECT_EQ(parted->areas[0].bottom, 2);
     EXPECT_EQ(parted->areas[1].top, 3);
     EXPECT_EQ(parted->areas[1].bottom, 4);
-
-    // An area that prints nothing (no value, formula or drawing) is a page the printing
-    // application leaves out.
-    setup.setPrintArea(u"$A$1:$C$4,$J$1:$L$4,$F$10:$H$12"_s);
-    const std::optional<printdemos::AreaPages> withEmpty = printdemos::areaPagesOf(sheet);
-    ASSERT_TRUE(withEmpty);
-    ASSERT_EQ(withEmpty->areas.size(), 3U) << "A1:C4 parted at row 3, and F10:H12";
-    EXPECT_EQ(withEmpty->areas[2].left, 6);
 
     setup.setPrintArea(u"$A$1:$C$4"_s);
     EXPECT_FALSE(printdemos::areaPagesOf(sheet));
