@@ -45,8 +45,11 @@ TEST_P(GeneratedChartHeading, PageOneHoldsTheTitleAndTheDateBoxWithTheFirstTable
 
     xl::Workbook& book = made.session->edited();
     xl::Worksheet& chart = *book.sheet(binding::names::kPrintSekiji.toString());
-    const QStringList pages = chart.pageSetup().printArea().split(u',');
-    ASSERT_GT(pages.size(), 1) << "one page holds the chart";
+    const QString area = chart.pageSetup().printArea();
+    ASSERT_FALSE(area.isEmpty());
+    // A chart one page holds (the narrowed drawing strip brings some onto one) holds its title
+    // and date box on that page too.
+    const QStringList pages = area.split(u',');
     const xl::Rect first = chart.range(pages.front()).rect();
     const xl::Name* title = book.names().find(u"式名タイトル３．１"_s);
     ASSERT_NE(title, nullptr);
@@ -78,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A wedding of 69 tables of eight seats in design 14 with its head table, 13 linked.
         HeadingCase{"SixtyNineWeddingTablesWithTheHeadTable", 23, 183},
         // A banquet of eight tables of 40 seats, taller than a page: its title, centred over the
-        // grid, stood on page 2 of its own, the date box alone on page 1.
+        // grid, stood on page 2 of its own, the date box alone on page 1 (with its drawing strip
+        // narrowed, one page now holds the chart).
         HeadingCase{"EightBanquetTablesOf40SeatsTallerThanAPage", 41, 1}),
     [](const ::testing::TestParamInfo<HeadingCase>& c) { return std::string(c.param.label); });
 
