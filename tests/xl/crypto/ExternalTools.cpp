@@ -3,6 +3,7 @@
 #include "support/Patience.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -20,7 +21,9 @@ QString nodeFolder() {
 QString installNodeTools() {
     if (QStandardPaths::findExecutable(u"node"_s).isEmpty())
         return u"node is not installed"_s;
-    const QString marker = nodeFolder() + u"/node_modules/xlsx-populate/package.json"_s;
+    // Written once `npm ci` has installed everything: the packages' own files appear while it
+    // still writes others, and `npm ci` removes the folder, this file with it, before it begins.
+    const QString marker = nodeFolder() + u"/node_modules/.installed"_s;
     if (QFileInfo::exists(marker))
         return {};
     if (QStandardPaths::findExecutable(u"npm"_s).isEmpty())
@@ -37,7 +40,12 @@ QString installNodeTools() {
     npm.start(u"npm"_s, {u"ci"_s, u"--no-audit"_s, u"--no-fund"_s});
     if (!testsupport::waitForExit(npm) || npm.exitCode() != 0)
         return u"npm ci failed: "_s + QString::fromLocal8Bit(npm.readAllStandardError().right(400));
-    return QFileInfo::exists(marker) ? QString() : u"npm ci did not install xlsx-populate"_s;
+    if (!QFileInfo::exists(nodeFolder() + u"/node_modules/xlsx-populate/package.json"_s))
+        return u"npm ci did not install xlsx-populate"_s;
+    QFile done(marker);
+    if (!done.open(QIODevice::WriteOnly))
+        return u"the node tools' install could not be marked done: "_s + done.errorString();
+    return {};
 }
 
 } // namespace
