@@ -725,6 +725,15 @@ double lineHeight(const BuildOptions& options, LineFont font) {
     return textLineHeight(sizePoints(group, options.fonts[int(group)].size));
 }
 
+// Table t's block as it stands alone at the grid's first place, unshifted: its size and its
+// parts' places within it, wherever the chart puts it.
+ChartTable tableAtFirstPlace(ChartInputs alone, const PrintTable& t) {
+    alone.columnShifts.clear();
+    alone.rowShifts.clear();
+    alone.printedPlaces = {{t.number, {1, 1, false}}};
+    return chartTable(alone, t);
+}
+
 // The rows of the tables' print blocks, each measured where the packed grid's first row puts it,
 // with the texts its seat lines show (read from its seat-input block): a packed grid's height is
 // told row by row, each row as high as the texts of every block that reaches it need at a scale.
@@ -743,11 +752,7 @@ public:
         for (const PrintTable& t : tables) {
             if (!t.isBuilt())
                 continue;
-            ChartInputs probe = inputs;
-            probe.columnShifts.clear();
-            probe.rowShifts.clear();
-            probe.printedPlaces = {{t.number, {1, 1, false}}};
-            const ChartTable plan = chartTable(probe, t);
+            const ChartTable plan = tableAtFirstPlace(inputs, t);
             if (plan.parts.empty())
                 continue;
             Block block{t.number, 0, {}};
@@ -1028,15 +1033,12 @@ bool drawingsFitTheNarrowStrip(const xl::Worksheet& sheet, const PrintBook& book
     const bool headTable =
         tables::headTableSwitch(book.sheet(binding::names::kTblZokusei), book.banquetMode);
     const xl::drawing::Shapes& shapes = book.sheet(binding::names::kLayout).shapes();
+    ChartInputs narrow = inputs;
+    narrow.narrowDrawing = true;
     for (const PrintTable& t : tables) {
         if (!t.isBuilt())
             continue;
-        ChartInputs probe = inputs;
-        probe.columnShifts.clear();
-        probe.rowShifts.clear();
-        probe.printedPlaces = {{t.number, {1, 1, false}}};
-        probe.narrowDrawing = true;
-        const xl::Rect strip = chartTable(probe, t).markArea;
+        const xl::Rect strip = tableAtFirstPlace(narrow, t).markArea;
         if (strip.top == 0)
             continue;
         double width = 0;
