@@ -79,7 +79,7 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     }
     // What no page may part: the merged areas and the drawings, by the cells they stand over (a
     // far edge on a cell's edge reaching no further).
-    std::vector<xl::Rect> drawings;
+    pages.wholes = sheet.merges();
     const xl::drawing::GridGeometry grid = sheet.geometry();
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
         const xl::drawing::Shape shape = sheet.shapes().item(i);
@@ -87,12 +87,10 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
             return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
         };
         const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
-        drawings.push_back({top, left,
-                            std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
-                            std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
+        pages.wholes.push_back({top, left,
+                                std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
+                                std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
     }
-    pages.wholes = sheet.merges();
-    pages.wholes.insert(pages.wholes.end(), drawings.begin(), drawings.end());
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);
     for (int column = 1; column <= right; ++column)
