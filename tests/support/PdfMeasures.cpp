@@ -64,6 +64,7 @@ struct Ink {
     double share = 0;
     double span = 0;
     double top = 0, bottom = 0; // shares of the picture's height
+    double left = 0, right = 0; // shares of the picture's width
     PagePicture picture;
 };
 
@@ -122,6 +123,8 @@ Ink inkOfPicture(const QByteArray& pgm) {
         ink.span = double((bottom - top + 1) * (right - left + 1)) / area;
         ink.top = double(top) / double(height);
         ink.bottom = double(bottom + 1) / double(height);
+        ink.left = double(left) / double(width);
+        ink.right = double(right + 1) / double(width);
     }
     return ink;
 }
@@ -201,6 +204,20 @@ int PdfPage::hashes() const {
                              [](const PdfWord& w) { return isHashes(w.text); }));
 }
 
+bool PdfPage::clippedAtPrintArea(const PdfWord& word) const {
+    // The words of the word's line: those of the same box height at the same place.
+    constexpr double kSameLine = 0.5;
+    double lineLeft = word.xMin, lineRight = word.xMax;
+    for (const PdfWord& w : words)
+        if (std::abs(w.yMin - word.yMin) < kSameLine && std::abs(w.yMax - word.yMax) < kSameLine) {
+            lineLeft = std::min(lineLeft, w.xMin);
+            lineRight = std::max(lineRight, w.xMax);
+        }
+    const bool runsOffThePage = lineLeft < 0 || lineRight > width;
+    const bool besideTheInk = lineRight <= inkLeft * width || lineLeft >= inkRight * width;
+    return ink > 0 && runsOffThePage && besideTheInk;
+}
+
 QList<PdfWord> PdfPage::headWordsWithoutInk() const {
     QList<PdfWord> uninked;
     // A word of punctuation alone ("：", "・") inks less of its box than a word of letters.
@@ -208,7 +225,8 @@ QList<PdfWord> PdfPage::headWordsWithoutInk() const {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
     };
     for (const PdfWord& w : words)
-        if (w.yMax <= height * kHeadBand && hasLetters(w.text) && !inked(w))
+        if (w.yMax <= height * kHeadBand && hasLetters(w.text) && !inked(w) &&
+            !clippedAtPrintArea(w))
             uninked << w;
     return uninked;
 }
@@ -228,6 +246,8 @@ QList<PdfPage> measurePdf(const QString& pdf, int dpi) {
             page.inkSpan = ink->second.span;
             page.inkTop = ink->second.top;
             page.inkBottom = ink->second.bottom;
+            page.inkLeft = ink->second.left;
+            page.inkRight = ink->second.right;
         }
         if (const auto head = heads.find(page.number); head != heads.end()) {
             page.head = head->second.picture;

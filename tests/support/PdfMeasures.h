@@ -69,6 +69,8 @@ struct PdfPage {
     double inkSpan = 0; // the share of the page that the box around its ink covers
     // The shares of the page's height above the box's top and above its bottom edge.
     double inkTop = 0, inkBottom = 0;
+    // The shares of the page's width left of the box's left and right edge.
+    double inkLeft = 0, inkRight = 0;
     PagePicture head; // the picture of the page's head band (kHeadBand) at kHeadDpi
 
     // The words whose type is smaller than `points`.
@@ -81,8 +83,13 @@ struct PdfPage {
     // rows): a word that poppler finds but the paper does not show (a header clipped by its
     // margin) has none. True for a word the head's picture does not hold.
     bool inked(const PdfWord& word) const;
+    // Whether `word` is the rest of a cell's text that runs on from a column of another page: the
+    // printer writes the whole line, from beyond the page's edge, and clips it at the print area,
+    // so that it stands in the side margin beside the page's ink and prints nothing by design.
+    // A line that starts or ends off the page and lies wholly beside the page's ink.
+    bool clippedAtPrintArea(const PdfWord& word) const;
     // The words of the page's header and title band (kHeadBand) that print no ink, of those that
-    // hold a letter or a digit.
+    // hold a letter or a digit, but for the rests of clipped cell texts (clippedAtPrintArea).
     QList<PdfWord> headWordsWithoutInk() const;
     // Cells printed as hashes: a number or date wider than its cell ("##", "###" …).
     int hashes() const;

@@ -143,6 +143,36 @@ TEST(PdfHeadInk, AWordInALightGrayIsInkedAndOneInWhiteIsNot) {
     EXPECT_EQ(uninked, QStringList{u"Header"_s});
 }
 
+// A page of a sheet printed in several pages across: the title cell's text runs on towards this
+// page's columns and stops short of them, so LibreOffice writes the line from beyond the page's
+// left edge into the side margin and clips it, leaving no ink. That is no header without ink; a
+// header in white beside the ink that stays on the page still is one.
+TEST(PdfHeadInk, ACellTextClippedAtThePrintAreaIsNoHeaderWithoutInk) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"clipped.pdf"_s);
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins({0, 0, 0, 0});
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        painter.fillRect(QRectF(150, 60, 300, 200), Qt::black); // the page's cells
+        painter.setPen(Qt::white);
+        writeText(painter, 14, {-12, 45}, u"典 御着席名簿"_s);
+        writeText(painter, 14, {470, 45}, u"Header"_s);
+    }
+    const QList<PdfPage> pages = testsupport::measurePdf(path);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList uninked;
+    for (const testsupport::PdfWord& w : pages[0].headWordsWithoutInk())
+        uninked << w.text;
+    EXPECT_EQ(uninked, QStringList{u"Header"_s});
+    EXPECT_NEAR(pages[0].inkLeft, 150.0 / 595, 0.02);
+    EXPECT_NEAR(pages[0].inkRight, 450.0 / 595, 0.02);
+}
+
 TEST_F(PdfMeasuresTest, TheEscapedCharactersOfAWordAreReadAsPrinted) {
     EXPECT_NE(word(u"A&B<C>"_s), nullptr);
 }
