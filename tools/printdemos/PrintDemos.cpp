@@ -97,6 +97,35 @@ std::optional<PrintDemo> printDemoNamed(const QString& name) {
 
 namespace {
 
+// The seat-input sheet's cells stand where the formulas and the program read them, and the drawn
+// layout's tables stand on its cells where the floor has them, so that their pages are rectangles
+// of cells no print can move: their verdicts read them. The chart's blocks stand in its grid's
+// places, but its print chooses where a band of them parts across into pages: its verdicts read
+// its pages' cells and the blocks' columns a page could begin at. Every other sheet's print lays
+// its cells out itself and could move a page's content onto the page before.
+void keepAreasJudged(QList<PrintedPdf>& pdfs, const QList<std::optional<AreaPages>>& areas) {
+    for (qsizetype i = 0; i < pdfs.size() && i < areas.size(); ++i) {
+        const std::optional<SheetKind> kind = printedKind(pdfs[i].sheet);
+        if (kind == SheetKind::SeatInput || kind == SheetKind::Layout)
+            pdfs[i].areas = areas[i];
+        if (kind == SheetKind::Chart && areas[i]) {
+            pdfs[i].areas = areas[i];
+            measureBlockColumns(*pdfs[i].areas);
+        }
+    }
+}
+
+// The sheets of the workbook at `path` that `sheets` names, each with the areas its pages print.
+QList<std::optional<AreaPages>> savedAreas(const QString& path, const QStringList& sheets) {
+    const auto engine = xl::io::makeApplication();
+    const auto book = engine->open(path);
+    QList<std::optional<AreaPages>> areas;
+    for (const QString& sheet : sheets)
+        areas << areaPagesOf(*book->sheet(sheet));
+    book->close();
+    return areas;
+}
+
 PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int jobs,
                               bool withReports, const std::function<bool(const QString&)>& prints) {
     PrintedEvent printed;
@@ -159,22 +188,7 @@ PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int 
         }
         toPrint << oneSheetCopies(path, ofReport, copies.path(), &areas);
     }
-    // The seat-input sheet's cells stand where the formulas and the program read them, and the
-    // drawn layout's tables stand on its cells where the floor has them, so that their pages are
-    // rectangles of cells no print can move: their verdicts read them. The chart's blocks stand
-    // in its grid's places, but its print chooses where a band of them parts across into pages:
-    // its verdicts read its pages' cells and the blocks' columns a page could begin at. Every
-    // other sheet's print lays its cells out itself and could move a page's content onto the page
-    // before.
-    for (qsizetype i = 0; i < printed.pdfs.size() && i < areas.size(); ++i) {
-        const std::optional<SheetKind> kind = printedKind(printed.pdfs[i].sheet);
-        if (kind == SheetKind::SeatInput || kind == SheetKind::Layout)
-            printed.pdfs[i].areas = areas[i];
-        if (kind == SheetKind::Chart && areas[i]) {
-            printed.pdfs[i].areas = areas[i];
-            measureBlockColumns(*printed.pdfs[i].areas);
-        }
-    }
+    keepAreasJudged(printed.pdfs, areas);
     for (qsizetype i = 0; i < printed.pdfs.size(); ++i)
         printed.pdfs[i].pdf =
             QDir(pdfFolder).filePath(QFileInfo(toPrint[i]).completeBaseName() + u".pdf"_s);
@@ -193,6 +207,51 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs, b
 PrintedEvent printDemoSheets(const PrintDemo& demo, const QString& folder, int jobs,
                              const std::function<bool(const QString& sheet)>& prints) {
     return printEventSheets(demo, folder, jobs, false, prints);
+}
+
+PrintedEvent savedPrints(const PrintDemo& demo, const QString& folder) {
+    PrintedEvent printed;
+    printed.eventFile = QDir(folder).filePath(demo.name + u".xlsx"_s);
+    const QString pdfFolder = QDir(folder).filePath(demo.name);
+    if (!QFile::exists(printed.eventFile))
+        throw std::runtime_error((u"no saved event "_s + printed.eventFile).toStdString());
+    QStringList sheets;
+    {
+        const auto engine = xl::io::makeApplication();
+        const auto book = engine->open(printed.eventFile);
+        sheets = printedSheetsOf(*book);
+        book->close();
+    }
+    QList<std::optional<AreaPages>> areas = savedAreas(printed.eventFile, sheets);
+    for (const QString& sheet : sheets)
+        printed.pdfs.append({demo.name,
+                             sheet,
+                             printedKind(sheet),
+                             QDir(pdfFolder).filePath(sheet + u".pdf"_s),
+                             {}});
+    for (const QString& report :
+         QDir(pdfFolder).entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)) {
+        const QString path = QDir(pdfFolder).filePath(report);
+        QStringList visible;
+        {
+            const auto engine = xl::io::makeApplication();
+            const auto book = engine->open(path);
+            visible = filledSheetsOf(*book);
+            book->close();
+        }
+        areas << savedAreas(path, visible);
+        for (const QString& sheet : visible)
+            printed.pdfs.append({report,
+                                 sheet,
+                                 std::nullopt,
+                                 QDir(pdfFolder).filePath(reportTag(report) + sheet + u".pdf"_s),
+                                 {}});
+    }
+    keepAreasJudged(printed.pdfs, areas);
+    for (const PrintedPdf& pdf : printed.pdfs)
+        if (!QFile::exists(pdf.pdf))
+            printed.failures << pdf.pdf;
+    return printed;
 }
 
 SheetMeasures measuresOf(const QList<testsupport::PdfPage>& pages) {

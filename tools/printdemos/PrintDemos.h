@@ -75,6 +75,11 @@ PrintedEvent printDemo(const PrintDemo& demo, const QString& folder, int jobs,
 PrintedEvent printDemoSheets(const PrintDemo& demo, const QString& folder, int jobs,
                              const std::function<bool(const QString& sheet)>& prints);
 
+// The event's prints as an earlier run saved them in `folder` (its saved workbook, its report
+// workbooks and its PDFs), to judge them again without printing: the PDFs missing are its
+// failures. Throws std::runtime_error when the event was not saved there.
+PrintedEvent savedPrints(const PrintDemo& demo, const QString& folder);
+
 // One line of measures for a sheet's PDF; sizes are type sizes in points.
 struct SheetMeasures {
     int pages = 0;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -299,21 +300,33 @@ bool fitsPagesBeforePartedAnew(qsizetype i, const QList<PdfPage>& pages, const A
 
 } // namespace
 
-QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPages>& areas) {
+QList<int> sparsePages(const QList<PdfPage>& pages, const std::optional<AreaPages>& areas,
+                       const std::function<bool(const PdfWord&)>& isName) {
     // However little every page holds, two pages that together use less than half a page could
     // have been one.
     double fullest = 0.5;
     // Where the sheet's pages end: the lowest any page inks, nine tenths of the page at least
     // (the bottom margin below), however little every page holds.
     double lowest = kPrintedShare;
-    // The sheet's smallest type, which a page holding two pages' cells would shrink.
+    // The sheet's smallest type, which a page holding two pages' cells would shrink; and its
+    // guests' smallest names, which such a page keeps at 8 pt where they print at 8 pt or more
+    // (a page saved at the cost of names too small to read is no fault of the print): a name as
+    // large as 8 pt is a word of 6 pt that may shrink no further.
     double smallest = std::numeric_limits<double>::max();
+    double smallestName = std::numeric_limits<double>::max();
     for (const PdfPage& page : pages) {
         fullest = std::max(fullest, page.inkSpan);
         lowest = std::max(lowest, page.inkBottom);
         if (!page.words.isEmpty())
             smallest = std::min(smallest, page.smallestTypeSize());
+        if (isName)
+            for (const PdfWord& word : page.words)
+                if (isName(word))
+                    smallestName = std::min(smallestName, word.typeSize());
     }
+    if (smallestName >= kLeastNameType - testsupport::kTypeSizePrecision &&
+        smallestName < std::numeric_limits<double>::max())
+        smallest = std::min(smallest, smallestName * kLeastType / kLeastNameType);
     // One page an area: the pages' cells tell which page before could hold a page's content.
     const bool byAreas = areas && areas->areas.size() == std::size_t(pages.size());
     QList<int> sparse;
@@ -376,7 +389,7 @@ std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sh
     verdicts.add(faults::kHashes, hashes, hashPages, {});
     verdicts.add(faults::kBlankPages, blank, blankPages, {});
     verdicts.add(faults::kUninkedHead, uninked, uninkedPages, uninkedWords);
-    const QList<int> sparse = sparsePages(pages, areas);
+    const QList<int> sparse = sparsePages(pages, areas, isName);
     verdicts.add(faults::kSparsePages, int(sparse.size()), sparse, {});
     if (kind == SheetKind::Chart && contents.tables <= kTablesOnOnePage && pages.size() > 1)
         verdicts.add(faults::kChartPages, int(pages.size()), {},

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,8 +54,11 @@ struct Verdict {
 // page holds one band across) is not sparse. Where `areas` also tells where a band's pages may
 // part anew (AreaPages::pageStarts: the chart, whose print chooses the parting), a page is sparse
 // too where it and the pages before it, parted anew there, would take fewer pages.
+// A page holding two pages' cells keeps the guests' names (the words `isName` takes) at 8 pt where
+// they print at 8 pt or more.
 QList<int> sparsePages(const QList<testsupport::PdfPage>& pages,
-                       const std::optional<AreaPages>& areas = std::nullopt);
+                       const std::optional<AreaPages>& areas = std::nullopt,
+                       const std::function<bool(const testsupport::PdfWord&)>& isName = {});
 
 // Whether the page prints the name (surname, blank, given name) broken at its blank over two lines
 // of one cell, as a seat line too narrow for the whole name breaks it: a word ending in the surname

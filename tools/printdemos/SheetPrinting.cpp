@@ -8,6 +8,7 @@
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/StyleTable.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -45,7 +46,88 @@ void showAndPrint(xl::Worksheet& sheet, const SheetPrint& print) {
     page.setPrintTitleColumns(print.titleColumns);
 }
 
+// The cells a drawing stands over, a far edge on a cell's edge reaching no further.
+xl::Rect cellsUnder(const xl::drawing::GridGeometry& grid, const xl::drawing::Shape& shape) {
+    const auto last = [](xl::drawing::SheetGeometry::Position p) {
+        return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
+    };
+    const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
+    return {top, left, std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
+            std::max(left, last(grid.columnAt(shape.left() + shape.width())))};
+}
+
+// The points across that a line of `text` takes at `points` of type: a full-width character
+// as wide as the type is high, any other at most six tenths of that.
+double textWidth(const QString& text, double points) {
+    double width = 0;
+    for (const QChar c : text)
+        width += (c.unicode() >= 0x1100 && !(c.unicode() >= 0xff61 && c.unicode() <= 0xff9f))
+                     ? points
+                     : points * 0.6;
+    return width;
+}
+
+// Whether what stands left of the area runs over into it: a merged area begun left of it that
+// reaches into it, or a line of text running over the empty cells beside it (the nearest value
+// left of the area in one of its rows, a text neither wrapped, shrunk nor merged, aligned from its
+// left or its middle, reaching past the area's first column).
+bool textRunsInFromTheLeft(xl::Worksheet& sheet, const xl::Rect& area) {
+    // A merged area begun left of it and reaching into it prints there.
+    for (const xl::Rect& merge : sheet.merges())
+        if (merge.left < area.left && merge.right >= area.left && merge.top <= area.bottom &&
+            merge.bottom >= area.top)
+            return true;
+    const auto left = [&](int column) {
+        double x = 0;
+        for (int c = 1; c < column; ++c)
+            x += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c);
+        return x;
+    };
+    std::optional<double> areaLeft;
+    for (int row = area.top; row <= area.bottom; ++row) {
+        int column = area.left - 1;
+        while (column >= 1 && sheet.cellValue(row, column).isEmpty())
+            --column;
+        if (column < 1 || sheet.mergeHolding({row, column}))
+            continue;
+        const xl::Value value = sheet.cellValue(row, column);
+        const std::uint32_t format = sheet.effectiveFormat(row, column);
+        const xl::Alignment& align = sheet.styles().format(format).alignment;
+        const bool fromLeft =
+            align.horizontal == xl::HAlign::General || align.horizontal == xl::HAlign::Left;
+        const bool fromMiddle = align.horizontal == xl::HAlign::Center ||
+                                align.horizontal == xl::HAlign::CenterAcrossSelection;
+        if (!value.isText() || align.wrapText || align.shrinkToFit || !(fromLeft || fromMiddle))
+            continue;
+        const double width = textWidth(value.toString(), sheet.styles().font(format).size);
+        const double x0 = left(column), x1 = x0 + sheet.columnWidthPoints(column);
+        const double reach = fromLeft ? x0 + width : (x0 + x1 + width) / 2;
+        if (!areaLeft)
+            areaLeft = left(area.left);
+        if (reach > *areaLeft)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool printsNothing(xl::Worksheet& sheet, const xl::Rect& area,
+                   const std::vector<xl::Rect>& drawings) {
+    for (const xl::Rect& drawing : drawings)
+        if (drawing.intersects(area))
+            return false;
+    const xl::StyleTable& styles = sheet.styles();
+    for (int row = area.top; row <= area.bottom; ++row)
+        for (int column = area.left; column <= area.right; ++column) {
+            if (sheet.cellHasFormula(row, column) || !sheet.cellValue(row, column).isEmpty())
+                return false;
+            const xl::Borders& b = styles.bordersOf(sheet.effectiveFormat(row, column));
+            if (!b.left.isNone() || !b.right.isNone() || !b.top.isNone() || !b.bottom.isNone())
+                return false;
+        }
+    return !textRunsInFromTheLeft(sheet, area);
+}
 
 std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     const xl::PageSetup page = sheet.pageSetup();
@@ -77,20 +159,16 @@ std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet) {
     } catch (const std::exception&) {
         return std::nullopt; // an area the engine does not read
     }
-    // What no page may part: the merged areas and the drawings, by the cells they stand over (a
-    // far edge on a cell's edge reaching no further).
+    // What no page may part: the merged areas and the drawings, by the cells they stand over.
     pages.wholes = sheet.merges();
+    std::vector<xl::Rect> drawings;
     const xl::drawing::GridGeometry grid = sheet.geometry();
-    for (int i = 1; i <= sheet.shapes().count(); ++i) {
-        const xl::drawing::Shape shape = sheet.shapes().item(i);
-        const auto last = [](xl::drawing::SheetGeometry::Position p) {
-            return p.offset > 0 || p.index == 1 ? p.index : p.index - 1;
-        };
-        const int top = grid.rowAt(shape.top()).index, left = grid.columnAt(shape.left()).index;
-        pages.wholes.push_back({top, left,
-                                std::max(top, last(grid.rowAt(shape.top() + shape.height()))),
-                                std::max(left, last(grid.columnAt(shape.left() + shape.width())))});
-    }
+    for (int i = 1; i <= sheet.shapes().count(); ++i)
+        drawings.push_back(cellsUnder(grid, sheet.shapes().item(i)));
+    pages.wholes.insert(pages.wholes.end(), drawings.begin(), drawings.end());
+    // LibreOffice prints no page for an area that prints nothing.
+    std::erase_if(pages.areas,
+                  [&](const xl::Rect& area) { return printsNothing(sheet, area, drawings); });
     const double scale = *zoom / 100.0;
     pages.columnEnds.push_back(0);
     for (int column = 1; column <= right; ++column)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace xl {
 class Worksheet;
@@ -32,9 +33,17 @@ QStringList oneSheetCopies(const QString& workbookPath, const QList<SheetToPrint
 
 // The pages of the sheet's print area, and what its columns and rows measure on paper at its
 // scale, where it prints a list of two areas or more at a fixed scale: each area a page, or the
-// pages its manual breaks part it into (the verdicts read them only where the PDF has as many
-// pages).
+// pages its manual breaks part it into, but for those that print nothing (printsNothing), which
+// LibreOffice leaves out (the verdicts read them only where the PDF has as many pages).
 std::optional<AreaPages> areaPagesOf(xl::Worksheet& sheet);
+
+// Whether LibreOffice prints nothing of the area, and so no page for it (its empty pages left
+// out, as it prints by default): none of its cells holds a value or a formula or has a border
+// line, none of `drawings` (the cells each drawing stands over) meets it, and no text of the
+// columns left of it runs over into it (a title standing by its middle). A cell's fill alone
+// prints no page.
+bool printsNothing(xl::Worksheet& sheet, const xl::Rect& area,
+                   const std::vector<xl::Rect>& drawings);
 
 // Sets the columns at which the pages may part a band of blocks anew (AreaPages::pageStarts): the
 // columns its pages begin at, blocks beginning there, and those of the pitch that the pages

@@ -161,6 +161,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption seatNamed(
         u"seat-named"_s, u"Draws each event's seat-named layout too, so that it prints."_s);
     parser.addOption(seatNamed);
+    const QCommandLineOption rejudge(
+        u"rejudge"_s,
+        u"Judges again the saved books and PDFs an earlier run wrote into FROM, printing nothing, "
+        "and writes the measures and verdicts into OUT."_s,
+        u"FROM"_s);
+    parser.addOption(rejudge);
     parser.addPositionalArgument(u"OUT"_s, u"The folder of the saved events and their PDFs."_s);
     parser.addPositionalArgument(u"EVENT"_s, u"The events to print (default: all)."_s,
                                  u"[EVENT...]"_s);
@@ -209,8 +215,11 @@ int main(int argc, char** argv) {
             out << "   event: " << description << '\n';
         out.flush();
         try {
+            QDir().mkpath(QDir(folder).filePath(demo.name));
             const printdemos::PrintedEvent printed =
-                printdemos::printDemo(demo, folder, parser.value(jobs).toInt());
+                parser.isSet(rejudge)
+                    ? printdemos::savedPrints(demo, QDir(parser.value(rejudge)).absolutePath())
+                    : printdemos::printDemo(demo, folder, parser.value(jobs).toInt());
             for (const QString& phase : printed.phases)
                 out << "   " << phase << '\n';
             for (const QString& command : printed.told.commands)

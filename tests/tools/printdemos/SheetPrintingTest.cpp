@@ -6,12 +6,15 @@
 
 #include "install/Installation.h"
 #include "support/InstalledWorkbooks.h"
+#include "support/LibreOffice.h"
+#include "support/PdfMeasures.h"
 #include "tools/printdemos/PrintedSheets.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/io/XlsxFileHandler.h"
 #include "xl/model/Application.h"
 #include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -86,6 +89,9 @@ TEST(AreaPagesOf, TheAreasAndTheirCellsOnPaperAtTheSheetsScale) {
     sheet.columns(u"A:H"_s).setColumnWidth(3.5);
     sheet.rows(u"1:20"_s).setRowHeight(20);
     sheet.rows(u"5:9"_s).setHidden(true);
+    // Something in each area and in the rows a break parts off below, so that each prints a page.
+    for (const auto& [row, column] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{10, 6}})
+        sheet.cells(row, column).setValue(u"値"_s);
     xl::PageSetup setup = sheet.pageSetup();
     setup.setZoom(50);
     setup.setPrintArea(u"$A$1:$C$4,$F$10:$H$12"_s);
@@ -155,6 +161,120 @@ TEST(MeasureBlockColumns, ThePagesFirstColumnsAndThePitchTheyStandOn) {
         EXPECT_EQ(pages.pageStarts, c.starts) << c.what;
         EXPECT_EQ(pages.spacerColumns, c.spacer) << c.what;
     }
+}
+
+// A sheet printed from a row of areas of 2 rows and 3 columns, an empty column between them, each
+// area what one case puts on it. LibreOffice prints no page for an area that prints nothing, and
+// the verdicts match the areas to the pages that print.
+struct EmptyAreaCase {
+    const char* what;
+    bool prints;
+};
+constexpr EmptyAreaCase kEmptyAreaCases[] = {
+    {"a value", true},
+    {"nothing", false},
+    {"a border and nothing in it", true},
+    {"a fill and nothing in it", false},
+    {"a formula of an empty text", true},
+    {"a drawing over it", true},
+    {"a merged area begun left of it, reaching into it", true},
+    {"a text left of it running over into it", true},
+    {"a text left of it too short to reach it", false},
+};
+
+xl::Rect emptyCaseArea(int i) {
+    return {1, 1 + 4 * i, 2, 3 + 4 * i};
+}
+
+// The sheet of kEmptyAreaCases, its print area their list of areas.
+void writeEmptyAreaCases(xl::Worksheet& sheet) {
+    sheet.columns(u"A:AO"_s).setColumnWidth(3.5);
+    sheet.rows(u"1:2"_s).setRowHeight(20);
+    QStringList areas;
+    for (int i = 0; i < int(std::size(kEmptyAreaCases)); ++i) {
+        const xl::Rect a = emptyCaseArea(i);
+        const xl::Range range =
+            sheet.range(sheet.cells(a.top, a.left), sheet.cells(a.bottom, a.right));
+        areas << range.address();
+        switch (i) {
+        case 0:
+            sheet.cells(1, a.left).setValue(u"値"_s);
+            break;
+        case 2:
+            range.borders().setLineStyle(xl::LineStyle::Continuous);
+            break;
+        case 3:
+            range.interior().setColor(0xCCFFFF);
+            break;
+        case 4:
+            sheet.cells(2, a.left + 1).setFormula(u"=\"\""_s);
+            break;
+        case 5: {
+            const double column = sheet.columnWidthPoints(1);
+            sheet.shapes().addShape(1, column * (a.left - 1 + 0.5), 5, column * 1.5, 10);
+            break;
+        }
+        case 6:
+            sheet.addMerge({1, a.left - 1, 1, a.left + 1});
+            sheet.cells(1, a.left - 1).setValue(u"結"_s);
+            break;
+        case 7:
+            sheet.cells(2, a.left - 1).setValue(u"右へはみ出す見出しの文字"_s);
+            break;
+        case 8:
+            sheet.cells(2, a.left - 1).setValue(u"a"_s);
+            break;
+        default:
+            break;
+        }
+    }
+    xl::PageSetup setup = sheet.pageSetup();
+    setup.setZoom(100);
+    setup.setPrintArea(areas.join(u','));
+}
+
+TEST(AreaPagesOf, AnAreaThatPrintsNothingHasNoPage) {
+    xl::Application app;
+    const std::shared_ptr<xl::Workbook> book = app.addWorkbook();
+    xl::Worksheet& sheet = *book->sheet(1);
+    writeEmptyAreaCases(sheet);
+    const std::optional<printdemos::AreaPages> pages = printdemos::areaPagesOf(sheet);
+    ASSERT_TRUE(pages);
+    std::vector<xl::Rect> printing;
+    for (int i = 0; i < int(std::size(kEmptyAreaCases)); ++i) {
+        const xl::Rect a = emptyCaseArea(i);
+        EXPECT_EQ(!printdemos::printsNothing(sheet, a, pages->wholes), kEmptyAreaCases[i].prints)
+            << kEmptyAreaCases[i].what;
+        if (kEmptyAreaCases[i].prints)
+            printing.push_back(a);
+    }
+    EXPECT_EQ(pages->areas, printing);
+}
+
+// LibreOffice prints the pages AreaPagesOf keeps, and no other.
+TEST(AreaPagesOf, LibreOfficePrintsAPageForEveryAreaKeptAndNoOther) {
+    if (!testsupport::libreOfficeAvailable() || !testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or poppler is missing";
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(u"areas.xlsx"_s);
+    std::size_t kept = 0;
+    {
+        const auto engine = xl::io::makeApplication();
+        const std::shared_ptr<xl::Workbook> book = engine->addWorkbook();
+        writeEmptyAreaCases(*book->sheet(1));
+        kept = printdemos::areaPagesOf(*book->sheet(1))->areas.size();
+        book->saveAs(path);
+        book->close();
+    }
+    const QStringList unprinted = printdemos::printCopies({path}, folder.path(), 1);
+    ASSERT_TRUE(unprinted.isEmpty()) << unprinted.join(u'\n').toStdString();
+    const QList<testsupport::PdfPage> pages =
+        testsupport::measurePdf(QDir(folder.path()).filePath(u"areas.pdf"_s));
+    EXPECT_EQ(std::size_t(pages.size()), kept);
+    std::size_t printing = 0;
+    for (const EmptyAreaCase& c : kEmptyAreaCases)
+        printing += c.prints;
+    EXPECT_EQ(kept, printing);
 }
 
 } // namespace

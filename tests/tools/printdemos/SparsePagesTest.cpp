@@ -166,6 +166,36 @@ TEST(SparsePages, APageOfAreasIsSparseOnlyWhereOnePageCouldPrintBothPagesCells) 
         << "the sheet's smallest words decide how far a page may shrink";
 }
 
+// A page holding two pages' cells keeps the guests' names at 8 pt where they print at 8 pt or
+// more: two blocks side by side that one page prints at 46 % (words of 13 points still at 6) are
+// one page's content only where the names, shrunk as far, still print at 8.
+TEST(SparsePages, APageOfAreasIsSparseOnlyWhereTheJoinedPageKeepsTheNamesAt8Point) {
+    const xl::Rect first{1, 1, 10, 25}, beside{13, 27, 16, 51};
+    const auto isName = [](const PdfWord& word) {
+        return word.text == u"名"_s;
+    };
+    struct NameCase {
+        const char* what;
+        double name; // the names' type, in points
+        QList<int> sparse;
+    };
+    const NameCase cases[] = {
+        {"names of 14 points would print at 6.4", 14, {}},
+        {"names of 18 points would print at 8.3", 18, {2}},
+    };
+    for (const NameCase& c : cases) {
+        QList<PdfPage> pages = landscapePages(2, 13);
+        for (PdfPage& page : pages)
+            page.words << PdfWord{u"名"_s, 0, 0, 10, c.name * testsupport::kWordBoxPerTypePoint};
+        EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells({first, beside}), isName),
+                  c.sparse)
+            << c.what;
+        EXPECT_EQ(printdemos::sparsePages(pages, areasOfUniformCells({first, beside})),
+                  QList<int>{2})
+            << c.what << ": without the names, the words of 13 points alone decide";
+    }
+}
+
 // A chart's band of blocks standing in a row, 10 columns of 25 points each with an empty column
 // between them (a landscape A4 page holds two across), parted into pages by its print: a page of
 // the band carrying little is sparse only where the band's pages, parted anew between its blocks,
