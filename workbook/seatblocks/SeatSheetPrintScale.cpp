@@ -214,9 +214,17 @@ HeadBlocks headBlocks(const xl::Worksheet& sheet, const xl::Rect& rows) {
             mark(m.left, m.right, m.bottom);
         }
     }
+    // The head rows' cells that a merged area takes, marked once.
+    std::vector<bool> inMerged(std::size_t(rows.rowCount()) * std::size_t(rows.columnCount()));
+    for (const xl::Rect& m : merged)
+        for (int row = std::max(m.top, rows.top); row <= std::min(m.bottom, rows.bottom); ++row)
+            for (int column = std::max(m.left, rows.left); column <= std::min(m.right, rows.right);
+                 ++column)
+                inMerged[std::size_t(row - rows.top) * std::size_t(rows.columnCount()) +
+                         std::size_t(column - rows.left)] = true;
     const auto inMerge = [&](int row, int column) {
-        return std::any_of(merged.begin(), merged.end(),
-                           [&](const xl::Rect& m) { return m.contains(row, column); });
+        return inMerged[std::size_t(row - rows.top) * std::size_t(rows.columnCount()) +
+                        std::size_t(column - rows.left)];
     };
     for (int row = rows.top; row <= rows.bottom; ++row)
         for (int column = rows.left; column <= rows.right; ++column)
