@@ -34,6 +34,12 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
                                             [](const xl::Rect& p, int t) { return p.top < t; }) -
                            pieces.begin());
     };
+    // Where the row of pieces with each piece's top ends (the pieces sharing a top go left to
+    // right).
+    std::vector<std::size_t> rowEnd(pieces.size());
+    for (std::size_t i = pieces.size(); i-- > 0;)
+        rowEnd[i] =
+            i + 1 < pieces.size() && pieces[i + 1].top == pieces[i].top ? rowEnd[i + 1] : i + 1;
     const auto has = [](const std::vector<std::size_t>& list, std::size_t i) {
         return std::find(list.begin(), list.end(), i) != list.end();
     };
@@ -43,13 +49,35 @@ std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
         xl::Rect page = pieces[first];
         std::vector<std::size_t> taken{first};
         // The pieces a page holds with the first one, nearest first (in the order of their tops:
-        // the first that does not fit below it ends the search once none further down can).
+        // the first row that does not fit below it ends the search once none further down can).
+        // A row's pieces go left to right: those so far left or right that the page's rows
+        // alone, widened to them, do not fit are passed over without a look (`fits` refuses
+        // whatever holds a rectangle it refuses).
         std::vector<std::size_t> near;
-        for (std::size_t i = first + 1; i < pieces.size(); ++i) {
-            if (!fits({page.top, page.left, std::max(page.bottom, pieces[i].top), page.right}))
-                break;
+        const auto lookAt = [&](std::size_t i) {
             if (!printed[i] && fits(around(page, pieces[i])))
                 near.push_back(i);
+        };
+        for (std::size_t row = first + 1; row < pieces.size(); row = rowEnd[row]) {
+            if (!fits({page.top, page.left, std::max(page.bottom, pieces[row].top), page.right}))
+                break;
+            const auto begin = pieces.begin();
+            const std::size_t end = rowEnd[row];
+            const std::size_t right = std::size_t(
+                std::partition_point(begin + std::ptrdiff_t(row), begin + std::ptrdiff_t(end),
+                                     [&](const xl::Rect& p) { return p.left < page.left; }) -
+                begin);
+            const std::size_t from = std::size_t(
+                std::partition_point(begin + std::ptrdiff_t(row), begin + std::ptrdiff_t(right),
+                                     [&](const xl::Rect& p) {
+                                         return !fits({page.top, p.left, page.bottom, page.right});
+                                     }) -
+                begin);
+            for (std::size_t i = from; i < right; ++i)
+                lookAt(i);
+            for (std::size_t i = right;
+                 i < end && fits({page.top, page.left, page.bottom, pieces[i].left}); ++i)
+                lookAt(i);
         }
         const auto distance = [&](std::size_t i) {
             return std::abs(pieces[i].top - page.top) + std::abs(pieces[i].left - page.left);
@@ -119,6 +147,17 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
                                     const std::function<double(const xl::Rect&)>& paperShare) {
     // Each piece is on the one page that holds it (a page of whole pieces holds no other page's
     // piece); pieces in a row are mostly on the same page, which is asked first.
+    // The others are looked for among the pages over the piece's top row, in their order.
+    std::vector<int> tops;
+    for (const xl::Rect& piece : pieces)
+        tops.push_back(piece.top);
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    std::vector<std::vector<std::size_t>> over(tops.size());
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (auto top = std::lower_bound(tops.begin(), tops.end(), pages[page].top);
+             top != tops.end() && *top <= pages[page].bottom; ++top)
+            over[std::size_t(top - tops.begin())].push_back(page);
     std::vector<std::vector<std::size_t>> on(pages.size());
     std::size_t lastFound = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -126,7 +165,8 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
             on[lastFound].push_back(i);
             continue;
         }
-        for (std::size_t page = 0; page < pages.size(); ++page)
+        const auto top = std::lower_bound(tops.begin(), tops.end(), pieces[i].top);
+        for (std::size_t page : over[std::size_t(top - tops.begin())])
             if (pages[page].contains(pieces[i])) {
                 on[page].push_back(i);
                 lastFound = page;

@@ -13,7 +13,7 @@ namespace seatblocks {
 // leftmost), gathering the pieces near it, nearest first, as far as `fits` says a page holds their
 // bounding rectangle; a page never takes part of a piece, nor a piece another page prints. The
 // pages go in the order of their first pieces. A piece that `fits` refuses alone is a page of its
-// own.
+// own. `fits` refuses every rectangle that holds one it refuses (as a page's width and height do).
 std::vector<xl::Rect> packedPages(std::vector<xl::Rect> pieces,
                                   const std::function<bool(const xl::Rect&)>& fits);
 

@@ -214,9 +214,17 @@ HeadBlocks headBlocks(const xl::Worksheet& sheet, const xl::Rect& rows) {
             mark(m.left, m.right, m.bottom);
         }
     }
+    // The head rows' cells that a merged area takes, marked once.
+    std::vector<bool> inMerged(std::size_t(rows.rowCount()) * std::size_t(rows.columnCount()));
+    for (const xl::Rect& m : merged)
+        for (int row = std::max(m.top, rows.top); row <= std::min(m.bottom, rows.bottom); ++row)
+            for (int column = std::max(m.left, rows.left); column <= std::min(m.right, rows.right);
+                 ++column)
+                inMerged[std::size_t(row - rows.top) * std::size_t(rows.columnCount()) +
+                         std::size_t(column - rows.left)] = true;
     const auto inMerge = [&](int row, int column) {
-        return std::any_of(merged.begin(), merged.end(),
-                           [&](const xl::Rect& m) { return m.contains(row, column); });
+        return inMerged[std::size_t(row - rows.top) * std::size_t(rows.columnCount()) +
+                        std::size_t(column - rows.left)];
     };
     for (int row = rows.top; row <= rows.bottom; ++row)
         for (int column = rows.left; column <= rows.right; ++column)
@@ -337,8 +345,33 @@ struct Content {
     std::vector<BlockRow> rows; // the head rows' blocks first
 };
 
-std::optional<Content> contentOf(xl::Worksheet& sheet) {
-    const std::optional<xl::Rect> bounds = printBounds(sheet);
+// The sheet's blocks within its print area's bounds and the head rows above them, found once for
+// the rows hidden between the blocks and for the print (hiding rows changes neither).
+struct SheetBlocks {
+    std::optional<xl::Rect> bounds;
+    std::vector<Piece> blocks;
+    int firstBlockRow = 0;
+    HeadBlocks head; // where there are rows above the first block
+};
+
+SheetBlocks sheetBlocksOf(xl::Worksheet& sheet) {
+    SheetBlocks found;
+    found.bounds = printBounds(sheet);
+    if (!found.bounds)
+        return found;
+    const xl::Rect& bounds = *found.bounds;
+    found.blocks = blocksOf(sheet, bounds);
+    found.firstBlockRow = bounds.bottom + 1;
+    for (const Piece& b : found.blocks)
+        found.firstBlockRow = std::min(found.firstBlockRow, b.rect.top);
+    if (found.firstBlockRow > bounds.top)
+        found.head =
+            headBlocks(sheet, {bounds.top, bounds.left, found.firstBlockRow - 1, bounds.right});
+    return found;
+}
+
+std::optional<Content> contentOf(xl::Worksheet& sheet, const SheetBlocks& found) {
+    const std::optional<xl::Rect>& bounds = found.bounds;
     const std::optional<printing::PrintedPage> page = printing::printedPage(sheet.pageSetup());
     if (!bounds || !page)
         return std::nullopt;
@@ -347,13 +380,8 @@ std::optional<Content> contentOf(xl::Worksheet& sheet) {
     const printing::PrintedPage paper{landscape ? sides.longSide : sides.shortSide,
                                       landscape ? sides.shortSide : sides.longSide};
     Content content{*bounds, *page, paper, sheet.pageSetup().topMargin(), {}, bounds->top, {}};
-    const std::vector<Piece> blocks = blocksOf(sheet, *bounds);
-    int firstBlockRow = bounds->bottom + 1;
-    for (const Piece& b : blocks)
-        firstBlockRow = std::min(firstBlockRow, b.rect.top);
-    if (firstBlockRow > bounds->top)
-        content.head =
-            headBlocks(sheet, {bounds->top, bounds->left, firstBlockRow - 1, bounds->right});
+    const std::vector<Piece>& blocks = found.blocks;
+    content.head = found.head;
     if (!content.head.pieces.empty()) {
         BlockRow head{bounds->top, content.head.lastRow, {}, {}};
         for (const xl::Rect& piece : content.head.pieces) {
@@ -583,8 +611,8 @@ double widestUnparted(const Content& content, const ColumnWidths& widths) {
 // block that cannot be parted is wider than a page at it. The scale is the one the pages packed
 // from the top choose; their pages shared anew choose another only where it takes no more pages,
 // so that fewer little-used pages never cost more paper.
-std::optional<Print> bestPrint(xl::Worksheet& sheet) {
-    const std::optional<Content> content = contentOf(sheet);
+std::optional<Print> bestPrint(xl::Worksheet& sheet, const SheetBlocks& blocks) {
+    const std::optional<Content> content = contentOf(sheet, blocks);
     if (!content)
         return std::nullopt;
     const ColumnWidths widths(sheet, content->bounds.left, content->bounds.right);
@@ -642,23 +670,17 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet) {
 // apart; shows every other row of the print, and the empty rows outside it. A page is one
 // rectangle of cells: hidden, the empty rows no longer keep the blocks above and below them on
 // pages of their own.
-void hideEmptyRowsBetweenBlocks(xl::Worksheet& sheet) {
-    const std::optional<xl::Rect> bounds = printBounds(sheet);
-    const std::vector<Piece> blocks = bounds ? blocksOf(sheet, *bounds) : std::vector<Piece>{};
+void hideEmptyRowsBetweenBlocks(xl::Worksheet& sheet, const SheetBlocks& found) {
+    const std::optional<xl::Rect>& bounds = found.bounds;
+    const std::vector<Piece>& blocks = found.blocks;
     if (blocks.empty()) {
         showEmptyRows(sheet);
         return;
     }
-    int firstBlockRow = bounds->bottom + 1;
-    for (const Piece& b : blocks)
-        firstBlockRow = std::min(firstBlockRow, b.rect.top);
+    const int firstBlockRow = found.firstBlockRow;
     int from = firstBlockRow;
-    if (firstBlockRow > bounds->top) {
-        const HeadBlocks head =
-            headBlocks(sheet, {bounds->top, bounds->left, firstBlockRow - 1, bounds->right});
-        if (!head.pieces.empty())
-            from = std::min(head.lastRow + 1, firstBlockRow);
-    }
+    if (firstBlockRow > bounds->top && !found.head.pieces.empty())
+        from = std::min(found.head.lastRow + 1, firstBlockRow);
     const int to = bounds->bottom;
     std::vector<bool> empty(std::size_t(to - from + 1), true);
     for (const Piece& b : blocks)
@@ -685,8 +707,9 @@ void hideEmptyRowsBetweenBlocks(xl::Worksheet& sheet) {
 } // namespace
 
 void fitSeatSheetPrintScale(xl::Worksheet& sheet) {
-    hideEmptyRowsBetweenBlocks(sheet);
-    const std::optional<Print> print = bestPrint(sheet);
+    const SheetBlocks found = sheetBlocksOf(sheet);
+    hideEmptyRowsBetweenBlocks(sheet, found);
+    const std::optional<Print> print = bestPrint(sheet, found);
     xl::PageSetup setup = sheet.pageSetup();
     printing::removeBreaks(sheet.hPageBreaks());
     if (!print) {
@@ -712,7 +735,7 @@ SeatSheetScaleKept::SeatSheetScaleKept(xl::Worksheet& sheet)
     }
     // Laid out by fitSeatSheetPrintScale where the print is the one it lays out now, not an area
     // and scale that the page-setup command set.
-    const std::optional<Print> print = bestPrint(sheet);
+    const std::optional<Print> print = bestPrint(sheet, sheetBlocksOf(sheet));
     const xl::PageSetup setup = sheet.pageSetup();
     fitted_ = print && setup.zoom() == print->scale &&
               setup.printArea() == printAreasOf(sheet, *print).printArea;

@@ -60,9 +60,7 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
         }
         if (rowHidden)
             continue;
-        // A cell that can hold no text (empty, a count, a sum) has none to keep readable.
-        if (!sheet.cellMayHoldText(row, column))
-            continue;
+        // The format first, which passes most cells over at less cost than what they hold.
         const std::uint32_t format = sheet.effectiveFormat(row, column);
         const xl::Alignment& alignment = sheet.styles().format(format).alignment;
         // A stacked or turned text takes its size from its cells' height (PrincipalNames).
@@ -72,6 +70,9 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
         // A text that does not shrink and prints at `least` or more reads whatever it says:
         // its value (a formula's, computed to be read) is not asked.
         if (!alignment.shrinkToFit && size >= least)
+            continue;
+        // A cell that can hold no text (empty, a count, a sum) has none to keep readable.
+        if (!sheet.cellMayHoldText(row, column))
             continue;
         const xl::Value value = sheet.cellValue(row, column);
         if (!value.isText() || value.text().trimmed().isEmpty())

@@ -74,6 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
         return "Case" + std::to_string(param.index);
     });
 
+// Pages packed from the top where a page holds 25 columns across and 47 rows down: the first
+// piece not yet printed gathers the pieces of the rows below it on either side, nearest first,
+// as far as the page holds them, and passes over those beyond.
+TEST(PackedPages, GatherThePiecesOnEitherSideOfTheFirstAsFarAsAPageHoldsThem) {
+    const auto fits = [](const xl::Rect& r) {
+        return r.columnCount() <= 25 && r.rowCount() <= 47;
+    };
+    const std::vector<xl::Rect> pieces{{12, 50, 21, 57}, {1, 20, 10, 27},  {12, 1, 21, 8},
+                                       {12, 12, 21, 19}, {12, 20, 21, 27}, {12, 30, 21, 37},
+                                       {60, 20, 70, 27}};
+    EXPECT_EQ(packedPages(pieces, fits), (std::vector<xl::Rect>{{1, 12, 21, 27},
+                                                                {12, 1, 21, 8},
+                                                                {12, 30, 21, 37},
+                                                                {12, 50, 21, 57},
+                                                                {60, 20, 70, 27}}));
+}
+
 // Pages shared anew where one is less than a quarter used: a page holds 25 columns across and 47
 // rows down, and a block of 25 columns and 15 rows covers a fifth of the paper.
 struct BalanceCase {
