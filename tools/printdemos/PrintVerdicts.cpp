@@ -2,6 +2,7 @@
 
 #include "install/DemoEvents.h"
 #include "tools/printdemos/GuestNames.h"
+#include "tools/printdemos/TableCuts.h"
 #include "workbook/printing/PrintedPage.h"
 
 #include <QSet>
@@ -401,6 +402,10 @@ std::vector<Verdict> verdictsOf(const EventContents& contents, const QString& sh
     if (kind == SheetKind::Chart || kind == SheetKind::Serving) {
         const QList<int> headings = headingOnlyPages(seatedNames(contents.event), pages);
         verdicts.add(faults::kHeadingOnly, int(headings.size()), headings, {});
+    }
+    if (kind == SheetKind::Chart && pages.size() > 1) {
+        const TableCuts cut = tablesCutFromTheirNames(contents.event, pages);
+        verdicts.add(faults::kTablesCut, int(cut.tables.size()), cut.pages, cut.tables);
     }
     return verdicts.take();
 }
