@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -674,7 +673,8 @@ double twoNameLines(double size) {
 // names' fonts and rows as they stand, to be given back.
 class TwoLineNames {
 public:
-    explicit TwoLineNames(const ServingBuild& build) : sheet_(build.fresh->sheet()) {
+    explicit TwoLineNames(const ServingBuild& build)
+        : sheet_(build.fresh->sheet()) {
         std::map<int, std::vector<const ShownText*>> byRow;
         for (const ShownText& t : build.texts)
             for (int row = t.area.top; row <= t.area.bottom; ++row)
@@ -755,9 +755,8 @@ private:
 // largest smaller size, no smaller than names print at least at `zoom`, at which the header
 // shares its page with the blocks below it on no more pages: the header prints with the rows it
 // heads. Returns whether the names took a smaller size (else the sheet is as it was).
-bool headerWithFirstBlocks(const ServingBuild& build,
-                                              const std::vector<xl::Rect>& blocks, int zoom,
-                                              std::size_t pages) {
+bool headerWithFirstBlocks(const ServingBuild& build, const std::vector<xl::Rect>& blocks, int zoom,
+                           std::size_t pages) {
     xl::Worksheet& sheet = build.fresh->sheet();
     TwoLineNames names(build);
     if (names.empty())
@@ -824,8 +823,6 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     ServingBuild build = servingBuild(book, arrangement, options, progress, picture, nullptr);
     int across = columnsAcrossPage(build.fresh->sheet(), lowestZoom(build));
     LaidOut best = layOut(build);
-    if (qEnvironmentVariableIsSet("SERVING_DEBUG"))
-        fprintf(stderr, "SERVING picture pages %zu zoom %d across %d\n", best.pages, best.zoom, across);
     for (int tried = 0; best.pages > 1 && tried < 2; ++tried) {
         const std::vector<PrintTable> lines = placesInLines(arrangement.tables, across);
         if (samePlaces(lines, picture))
@@ -835,8 +832,6 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
         ServingBuild inLines = servingBuild(book, arrangement, options, progress, lines, &build);
         const LaidOut laid = layOut(inLines);
         const int held = columnsAcrossPage(inLines.fresh->sheet(), laid.zoom);
-        if (qEnvironmentVariableIsSet("SERVING_DEBUG"))
-            fprintf(stderr, "SERVING lines across %d pages %zu zoom %d held %d\n", across, laid.pages, laid.zoom, held);
         if (laid.betterThan(best)) {
             build = std::move(inLines);
             best = laid;
