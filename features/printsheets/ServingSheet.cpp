@@ -341,10 +341,12 @@ int lowestZoom(const ServingBuild& build) {
 
 // A name cell set to take more lines breaks after the name: its font no larger than the name's
 // first line holds. One whose line would shrink below the least size at `zoom` takes two lines,
-// the name on the first, where the name alone reads larger so.
-void keepNamesWhole(const ServingBuild& build, int zoom) {
+// the name on the first, where the name alone reads larger so. Returns whether a name cell then
+// takes more lines.
+bool keepNamesWhole(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
+    bool wraps = false;
     for (const ShownText& t : build.texts) {
         if (!isName(build, t))
             continue;
@@ -353,6 +355,7 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
         if (cell.wrapText()) {
             if (cell.font().size() > size)
                 cell.font().setSize(size);
+            wraps = true;
             continue;
         }
         const double shrunk =
@@ -362,10 +365,12 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
         cell.setShrinkToFit(false);
         cell.setWrapText(true);
         cell.font().setSize(size);
+        wraps = true;
         const double twoLines = std::ceil(size * 1.4 * 2 * 4) / 4;
         if (sheet.rowHeight(t.area.top) < twoLines)
             sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(twoLines);
     }
+    return wraps;
 }
 
 // The texts of `to`'s table blocks, each table's those of its block in `from` moved to where it
@@ -794,7 +799,7 @@ LaidOut layOut(const ServingBuild& build) {
     const int zoom =
         std::max(fitTextsToPaper(sheet, build.printed, build.texts, build.names, false, true),
                  wholeNamesZoom(build));
-    keepNamesWhole(build, zoom);
+    const bool namesOnTwoLines = keepNamesWhole(build, zoom);
     keepHeadingsReadable(build, zoom);
     narrowGapsToPage(build, zoom);
     narrowHeaderToPage(build, zoom);
@@ -802,7 +807,8 @@ LaidOut layOut(const ServingBuild& build) {
     blocks.push_back(titleLine(sheet));
     headingOnFirstBlocksPage(sheet, blocks, build.texts, zoom);
     PagePlan plan = layOnPaper(sheet, blocks, zoom);
-    if (headerAlone(plan) && headerWithFirstBlocks(build, blocks, zoom, plan.pages.size()))
+    if (namesOnTwoLines && headerAlone(plan) &&
+        headerWithFirstBlocks(build, blocks, zoom, plan.pages.size()))
         plan = layOnPaper(sheet, blocks, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
