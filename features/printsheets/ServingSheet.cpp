@@ -656,6 +656,7 @@ struct LaidOut {
     std::size_t pages = 0;
     bool headerWhole = false; // one page holds the header whole
     int zoom = 100;
+    std::vector<xl::Rect> areas; // each page's print area
 
     // Fewer pages, or as many with the header whole where the other cuts it.
     bool betterThan(const LaidOut& other) const {
@@ -791,6 +792,26 @@ bool headerWithFirstBlocks(const ServingBuild& build, const std::vector<xl::Rect
     return true;
 }
 
+// The pages of `areas` that print no guest's name: the header's alone, or empty tables' blocks.
+std::size_t namelessPages(const ServingBuild& build, const std::vector<xl::Rect>& areas) {
+    std::vector<char> named(areas.size(), 0);
+    std::size_t page = 0; // a name's page, most often the one of the name before
+    for (const ShownText& t : build.texts) {
+        if (!isName(build, t))
+            continue;
+        if (page >= areas.size() || !areas[page].contains(t.area.top, t.area.left)) {
+            const auto on = std::find_if(areas.begin(), areas.end(), [&](const xl::Rect& area) {
+                return area.contains(t.area.top, t.area.left);
+            });
+            if (on == areas.end())
+                continue;
+            page = std::size_t(on - areas.begin());
+        }
+        named[page] = 1;
+    }
+    return std::size_t(std::count(named.begin(), named.end(), 0));
+}
+
 // Lays the sheet on paper.
 LaidOut layOut(const ServingBuild& build) {
     xl::Worksheet& sheet = build.fresh->sheet();
@@ -812,7 +833,7 @@ LaidOut layOut(const ServingBuild& build) {
         plan = layOnPaper(sheet, blocks, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
-    return {plan.pages.size(), whole, plan.zoom};
+    return {plan.pages.size(), whole, plan.zoom, plan.pages};
 }
 
 } // namespace
@@ -824,7 +845,8 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     // The hall's grid closed up; and the tables in lines as wide as a page holds at the smallest
     // scale their texts read at, or, where the lines print at a larger scale that holds fewer of
     // their grid columns, in lines as wide as that. The one of fewest pages is kept, the hall's
-    // picture where they take as many, unless a page edge cuts its header and not the lines'.
+    // picture where they take as many, unless a page edge cuts its header and not the lines', or
+    // the lines print a guest's name on more of their pages.
     const std::vector<PrintTable> picture = closedUpPlaces(arrangement.tables);
     ServingBuild build = servingBuild(book, arrangement, options, progress, picture, nullptr);
     int across = columnsAcrossPage(build.fresh->sheet(), lowestZoom(build));
@@ -838,7 +860,10 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
         ServingBuild inLines = servingBuild(book, arrangement, options, progress, lines, &build);
         const LaidOut laid = layOut(inLines);
         const int held = columnsAcrossPage(inLines.fresh->sheet(), laid.zoom);
-        if (laid.betterThan(best)) {
+        // As many pages either way: the form whose pages print a name on more of them.
+        const bool asGood = laid.pages == best.pages && laid.headerWhole == best.headerWhole;
+        if (laid.betterThan(best) ||
+            (asGood && namelessPages(inLines, laid.areas) < namelessPages(build, best.areas))) {
             build = std::move(inLines);
             best = laid;
         }
