@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -340,10 +341,12 @@ int lowestZoom(const ServingBuild& build) {
 
 // A name cell set to take more lines breaks after the name: its font no larger than the name's
 // first line holds. One whose line would shrink below the least size at `zoom` takes two lines,
-// the name on the first, where the name alone reads larger so.
-void keepNamesWhole(const ServingBuild& build, int zoom) {
+// the name on the first, where the name alone reads larger so. Returns whether a name cell then
+// takes more lines.
+bool keepNamesWhole(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
+    bool wraps = false;
     for (const ShownText& t : build.texts) {
         if (!isName(build, t))
             continue;
@@ -352,6 +355,7 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
         if (cell.wrapText()) {
             if (cell.font().size() > size)
                 cell.font().setSize(size);
+            wraps = true;
             continue;
         }
         const double shrunk =
@@ -361,10 +365,12 @@ void keepNamesWhole(const ServingBuild& build, int zoom) {
         cell.setShrinkToFit(false);
         cell.setWrapText(true);
         cell.font().setSize(size);
+        wraps = true;
         const double twoLines = std::ceil(size * 1.4 * 2 * 4) / 4;
         if (sheet.rowHeight(t.area.top) < twoLines)
             sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(twoLines);
     }
+    return wraps;
 }
 
 // The texts of `to`'s table blocks, each table's those of its block in `from` moved to where it
@@ -650,12 +656,161 @@ struct LaidOut {
     std::size_t pages = 0;
     bool headerWhole = false; // one page holds the header whole
     int zoom = 100;
+    std::vector<xl::Rect> areas; // each page's print area
 
     // Fewer pages, or as many with the header whole where the other cuts it.
     bool betterThan(const LaidOut& other) const {
         return pages < other.pages || (pages == other.pages && headerWhole && !other.headerWhole);
     }
 };
+
+// Whether the first page of several holds the header alone: the first blocks below it fill the
+// page after.
+bool headerAlone(const PagePlan& plan) {
+    return plan.pages.size() > 1 && plan.pages.front().bottom <= kHeaderArea.bottom;
+}
+
+// The height of two lines of a name at `size` (keepNamesWhole's).
+double twoNameLines(double size) {
+    return std::ceil(size * 1.4 * 2 * 4) / 4;
+}
+
+// The rows of the names set on two lines, each with the heights its other texts need, and the
+// names' fonts and rows as they stand, to be given back.
+class TwoLineNames {
+public:
+    explicit TwoLineNames(const ServingBuild& build)
+        : sheet_(build.fresh->sheet()) {
+        std::map<int, std::vector<const ShownText*>> byRow;
+        for (const ShownText& t : build.texts)
+            for (int row = t.area.top; row <= t.area.bottom; ++row)
+                byRow[row].push_back(&t);
+        for (const auto& [row, texts] : byRow) {
+            Row r{row, sheet_.rowHeight(row), 0, {}};
+            bool lowers = true;
+            for (const ShownText* t : texts) {
+                const xl::Range cell = sheet_.cells(t->area.top, t->area.left);
+                const bool wraps = cell.wrapText();
+                if (t->area.rowCount() != 1 || t->downwards || (wraps && !isName(build, *t))) {
+                    lowers = false; // a row another text's lines decide keeps its height
+                    break;
+                }
+                const double size = cell.font().size();
+                if (wraps)
+                    r.names.push_back({t->area.top, t->area.left, size});
+                else
+                    r.othersNeed = std::max(r.othersNeed, textLineHeight(size));
+            }
+            if (lowers && !r.names.empty())
+                rows_.push_back(std::move(r));
+        }
+    }
+
+    bool empty() const { return rows_.empty(); }
+
+    // The largest size a name on two lines takes.
+    double largest() const {
+        double size = 0;
+        for (const Row& r : rows_)
+            for (const Name& n : r.names)
+                size = std::max(size, n.size);
+        return size;
+    }
+
+    // Every name on two lines at `size` at most, its row as high as its texts then need (never
+    // higher than it was).
+    void setAtMost(double size) {
+        for (const Row& r : rows_) {
+            double need = r.othersNeed;
+            for (const Name& n : r.names) {
+                const double s = std::min(n.size, size);
+                sheet_.cells(n.row, n.column).font().setSize(s);
+                need = std::max(need, twoNameLines(s));
+            }
+            sheet_.rows(u"%1:%1"_s.arg(r.row)).setRowHeight(std::min(r.height, need));
+        }
+    }
+
+    // The names and rows as they were.
+    void restore() {
+        for (const Row& r : rows_) {
+            for (const Name& n : r.names)
+                sheet_.cells(n.row, n.column).font().setSize(n.size);
+            sheet_.rows(u"%1:%1"_s.arg(r.row)).setRowHeight(r.height);
+        }
+    }
+
+private:
+    struct Name {
+        int row = 0;
+        int column = 0;
+        double size = 0;
+    };
+    struct Row {
+        int row = 0;
+        double height = 0;
+        double othersNeed = 0; // what the row's other texts need
+        std::vector<Name> names;
+    };
+    xl::Worksheet& sheet_;
+    std::vector<Row> rows_;
+};
+
+// Where the header stands alone on the first page, the first blocks filling the page after, the
+// names set on two lines (at the size of the name's whole line, up to the cell's own) take the
+// largest smaller size, no smaller than names print at least at `zoom`, at which the header
+// shares its page with the blocks below it on no more pages: the header prints with the rows it
+// heads. Returns whether the names took a smaller size (else the sheet is as it was).
+bool headerWithFirstBlocks(const ServingBuild& build, const std::vector<xl::Rect>& blocks, int zoom,
+                           std::size_t pages) {
+    xl::Worksheet& sheet = build.fresh->sheet();
+    TwoLineNames names(build);
+    if (names.empty())
+        return false;
+    const double least =
+        std::ceil(kSizeMargin * printing::kSmallestNamePoints * 100 / zoom * 2) / 2;
+    const auto fits = [&](double size) {
+        names.setAtMost(size);
+        const PagePlan plan = planOnPaper(sheet, blocks, zoom);
+        return !headerAlone(plan) && plan.pages.size() <= pages;
+    };
+    // Sizes in half points: the largest that fits, the least fitting first (none: nothing fits).
+    int low = int(std::ceil(least * 2));
+    int high = int(std::floor(names.largest() * 2)) - 1;
+    if (high < low || !fits(low / 2.0)) {
+        names.restore();
+        return false;
+    }
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle / 2.0))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    names.setAtMost(low / 2.0);
+    return true;
+}
+
+// The pages of `areas` that print no guest's name: the header's alone, or empty tables' blocks.
+std::size_t namelessPages(const ServingBuild& build, const std::vector<xl::Rect>& areas) {
+    std::vector<char> named(areas.size(), 0);
+    std::size_t page = 0; // a name's page, most often the one of the name before
+    for (const ShownText& t : build.texts) {
+        if (!isName(build, t))
+            continue;
+        if (page >= areas.size() || !areas[page].contains(t.area.top, t.area.left)) {
+            const auto on = std::find_if(areas.begin(), areas.end(), [&](const xl::Rect& area) {
+                return area.contains(t.area.top, t.area.left);
+            });
+            if (on == areas.end())
+                continue;
+            page = std::size_t(on - areas.begin());
+        }
+        named[page] = 1;
+    }
+    return std::size_t(std::count(named.begin(), named.end(), 0));
+}
 
 // Lays the sheet on paper.
 LaidOut layOut(const ServingBuild& build) {
@@ -665,17 +820,20 @@ LaidOut layOut(const ServingBuild& build) {
     const int zoom =
         std::max(fitTextsToPaper(sheet, build.printed, build.texts, build.names, false, true),
                  wholeNamesZoom(build));
-    keepNamesWhole(build, zoom);
+    const bool namesOnTwoLines = keepNamesWhole(build, zoom);
     keepHeadingsReadable(build, zoom);
     narrowGapsToPage(build, zoom);
     narrowHeaderToPage(build, zoom);
     std::vector<xl::Rect> blocks = build.printed;
     blocks.push_back(titleLine(sheet));
     headingOnFirstBlocksPage(sheet, blocks, build.texts, zoom);
-    const PagePlan plan = layOnPaper(sheet, blocks, zoom);
+    PagePlan plan = layOnPaper(sheet, blocks, zoom);
+    if (namesOnTwoLines && headerAlone(plan) &&
+        headerWithFirstBlocks(build, blocks, zoom, plan.pages.size()))
+        plan = layOnPaper(sheet, blocks, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
-    return {plan.pages.size(), whole, plan.zoom};
+    return {plan.pages.size(), whole, plan.zoom, plan.pages};
 }
 
 } // namespace
@@ -687,7 +845,8 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
     // The hall's grid closed up; and the tables in lines as wide as a page holds at the smallest
     // scale their texts read at, or, where the lines print at a larger scale that holds fewer of
     // their grid columns, in lines as wide as that. The one of fewest pages is kept, the hall's
-    // picture where they take as many, unless a page edge cuts its header and not the lines'.
+    // picture where they take as many, unless a page edge cuts its header and not the lines', or
+    // the lines print a guest's name on more of their pages.
     const std::vector<PrintTable> picture = closedUpPlaces(arrangement.tables);
     ServingBuild build = servingBuild(book, arrangement, options, progress, picture, nullptr);
     int across = columnsAcrossPage(build.fresh->sheet(), lowestZoom(build));
@@ -701,7 +860,10 @@ void buildServing(const PrintBook& book, const Arrangement& arrangement,
         ServingBuild inLines = servingBuild(book, arrangement, options, progress, lines, &build);
         const LaidOut laid = layOut(inLines);
         const int held = columnsAcrossPage(inLines.fresh->sheet(), laid.zoom);
-        if (laid.betterThan(best)) {
+        // As many pages either way: the form whose pages print a name on more of them.
+        const bool asGood = laid.pages == best.pages && laid.headerWhole == best.headerWhole;
+        if (laid.betterThan(best) ||
+            (asGood && namelessPages(inLines, laid.areas) < namelessPages(build, best.areas))) {
             build = std::move(inLines);
             best = laid;
         }

@@ -622,5 +622,53 @@ TEST_F(ThreePageManySeatsPrinted, TheChartPrintsOnOnePageItsNamesReadable) {
     expectReadable(pdfs.at(PrintSheet::Chart), "chart");
 }
 
+// Tables of 24 seats in one grid row, every other guest's name long with a long title: their
+// names take two lines in rows twice as high, and the first grid row's blocks filled the page
+// after the header, the header standing alone on the first page. The names on two lines take a
+// smaller size where the header so shares its page with the first blocks (docs/decisions.md, "The
+// serving table's header prints with the first tables"): the first page holds the header and
+// blocks, at no more pages, every name at 8 points or more on paper.
+FixtureEvent tallTablesEvent() {
+    FixtureEvent shape = placedEvent({{1, 1}, {1, 3}, {1, 5}, {3, 1}, {3, 3}, {3, 5}}, 24, true);
+    int n = 0;
+    for (install::DemoGuest& g : shape.event.guests)
+        if (n++ % 2 == 1) {
+            g.name.surname = u"森"_s;
+            g.name.givenName = u"一"_s;
+            g.relation = u"様"_s;
+        }
+    return shape;
+}
+
+class TallTablesPrinted : public PrintedSheets {
+protected:
+    TallTablesPrinted()
+        : PrintedSheets(tallTablesEvent()) {}
+};
+
+TEST_F(TallTablesPrinted, TheServingTablesHeaderSharesItsPageWithTheFirstTables) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Serving));
+    const std::vector<xl::Rect> pages = pageAreas(PrintSheet::Serving);
+    ASSERT_FALSE(pages.empty());
+    const xl::Rect& first = pages.front();
+    EXPECT_TRUE(first.contains(xl::Rect{1, 1, 9, 23}) && first.bottom > 9)
+        << "the first page " << first.top << "," << first.left << ":" << first.bottom << ","
+        << first.right << " holds the header alone";
+    EXPECT_EQ(pages.size(), 2U) << "a grid row of three tables a page, the header with the first";
+    xl::Worksheet& serving = sheet(controller->sheetName(PrintSheet::Serving));
+    const int zoom = serving.pageSetup().zoom().value_or(100);
+    const xl::Rect used = serving.usedRange().rect();
+    int twoLines = 0;
+    for (int row = 10; row <= used.bottom; ++row)
+        for (int column = 1; column <= used.right; ++column) {
+            const xl::Range cell = serving.cells(row, column);
+            if (!cell.wrapText() || !names_.contains(cell.text().section(u' ', 0, 0)))
+                continue;
+            ++twoLines;
+            EXPECT_GE(cell.font().size() * zoom / 100, 8.0) << cell.text().toStdString();
+        }
+    EXPECT_GT(twoLines, 0) << "no name takes two lines";
+}
 } // namespace
 } // namespace printsheets::testing
