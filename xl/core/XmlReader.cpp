@@ -1111,7 +1111,7 @@ bool XmlReader::plainChildText(QByteArrayView startTag, QByteArrayView endTag, Q
         return false;
     const char* const start = raw.data();
     p_ = start; // where a fault in the text is placed, as when the child is read step by step
-    text = QString(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    text.resize(raw.size()); // UTF-16 is never longer than UTF-8; the string's room is reused
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
     if (char16_t* const end = decodePlainText<true>(raw, begin)) {
         text.truncate(end - begin);
