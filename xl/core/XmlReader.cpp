@@ -1052,10 +1052,11 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
         }
         const qsizetype left = e - s;
         char32_t u;
-        if (c >= 0xE1 && c <= 0xEC && left >= 3 &&
-            (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080) {
-            // Most of Japanese text: three bytes that can be no overlong form, no surrogate
-            // and no byte-order mark or noncharacter.
+        if (left >= 3 && (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080 &&
+            ((c >= 0xE1 && c <= 0xEC) || (c == 0xEF && unsigned(s[1] - 0xBC) < 3))) {
+            // Most of Japanese text, its full- and half-width forms (U+FF00 to U+FFBF) with it:
+            // three bytes that can be no overlong form, no surrogate and no byte-order mark or
+            // noncharacter.
             *out++ = char16_t((c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
             s += 3;
             continue;

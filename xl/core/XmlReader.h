@@ -326,9 +326,9 @@ private:
                                                       QByteArrayView name, QByteArrayView& value) {
         const qsizetype n = name.size();
         value = {};
-        if (end - p < n + 4 || p[0] != ' ' ||
-            std::memcmp(p + 1, name.data(), std::size_t(n)) != 0 || p[n + 1] != '=' ||
-            p[n + 2] != '"')
+        // The bytes around the name first: they tell most other names apart without a compare.
+        if (end - p < n + 4 || p[0] != ' ' || p[n + 1] != '=' || p[n + 2] != '"' ||
+            std::memcmp(p + 1, name.data(), std::size_t(n)) != 0)
             return true; // absent
         const char* const first = p + n + 3;
         const char* const q = quoteOrLessThan(first, end);

@@ -280,6 +280,9 @@ TEST(XmlReader, TextIsItsBytesDecoded) {
         "cut at the end \xE3\x81",
         "\x80 continuation first",
         "edges \xE0\xA0\x80 \xE1\x80\x80 \xEC\xBF\xBF \xED\x9F\xBF \xEF\xBF\xBD \xE1\x80",
+        // The full- and half-width forms (U+FF00 to U+FFBF) and the rows beside them.
+        "width \xEF\xBC\x80 \xEF\xBD\xB6\xEF\xBE\x9F \xEF\xBE\xBF \xEF\xBB\xBF \xEF\xBF\x80 "
+        "\xEF\xB7\x90 \xEF\xBC \xEF\xBD\xC0 \xEF\xBE",
         "",
     };
     for (const QByteArray& content : contents) {
