@@ -1114,8 +1114,9 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
         !phoneticShownName.isEmpty() && XmlReader::boolValue(phoneticShownName);
     const PhoneticText* phonetic = nullptr;
     Value value;
-    QString& formula = st.formula; // its room kept from one formula to the next
-    formula.resize(0);
+    // Its room kept from one formula to the next: every road that sets hasFormula (or reads it)
+    // writes the cell's own text into it first.
+    QString& formula = st.formula;
     bool hasFormula = false;
     bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
