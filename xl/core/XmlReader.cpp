@@ -1052,10 +1052,11 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
         }
         const qsizetype left = e - s;
         char32_t u;
-        if (c >= 0xE1 && c <= 0xEC && left >= 3 &&
-            (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080) {
-            // Most of Japanese text: three bytes that can be no overlong form, no surrogate
-            // and no byte-order mark or noncharacter.
+        if (left >= 3 && (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080 &&
+            ((c >= 0xE1 && c <= 0xEC) || (c == 0xEF && unsigned(s[1] - 0xBC) < 3))) {
+            // Most of Japanese text, its full- and half-width forms (U+FF00 to U+FFBF) with it:
+            // three bytes that can be no overlong form, no surrogate and no byte-order mark or
+            // noncharacter.
             *out++ = char16_t((c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
             s += 3;
             continue;
@@ -1111,7 +1112,7 @@ bool XmlReader::plainChildText(QByteArrayView startTag, QByteArrayView endTag, Q
         return false;
     const char* const start = raw.data();
     p_ = start; // where a fault in the text is placed, as when the child is read step by step
-    text = QString(raw.size(), Qt::Uninitialized); // UTF-16 is never longer than UTF-8
+    text.resize(raw.size()); // UTF-16 is never longer than UTF-8; the string's room is reused
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
     if (char16_t* const end = decodePlainText<true>(raw, begin)) {
         text.truncate(end - begin);

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -107,41 +110,53 @@ public:
     // carriage returns, and `endTag` ("<v>", "1", "</v>"), that data, and the child is consumed;
     // otherwise a null view and nothing is consumed.
     QByteArrayView plainChild(QByteArrayView startTag, QByteArrayView endTag);
-    // The commonest child of a list's rows, taken at once inside the current element: when the
-    // reader stands at `head`, a value of letters and digits, `middle`, another such value and
-    // "\"/>" (`<c r="B7" s="12"/>` for "<c r=\"" and "\" s=\""), the two values, and the
-    // child is consumed; otherwise false and nothing is consumed. `head` starts with '<' and a
-    // name and ends in an attribute's `="`; `middle` closes it and opens the next.
-    // (Inline, with the literals' lengths known when compiled: it runs for every cell of a sheet.)
-    template <std::size_t H, std::size_t M>
-    bool plainEmptyChild(const char (&head)[H], const char (&middle)[M], QByteArrayView& first,
-                         QByteArrayView& second) {
-        constexpr qsizetype kHead = H - 1;
-        constexpr qsizetype kMiddle = M - 1;
-        const char* p = p_;
-        const char* const end = end_;
-        if (emptyElement_ || open_.empty() || end - p < kHead || std::memcmp(p, head, kHead) != 0)
-            return false;
-        const char* const firstStart = p + kHead;
-        for (p = firstStart; p < end && isLetterOrDigit(*p);)
-            ++p;
-        if (p == firstStart || end - p < kMiddle || std::memcmp(p, middle, kMiddle) != 0)
-            return false;
-        const char* const firstEnd = p;
-        const char* const secondStart = p + kMiddle;
-        for (p = secondStart; p < end && isLetterOrDigit(*p);)
-            ++p;
-        if (p == secondStart || end - p < 3 || p[0] != '"' || p[1] != '/' || p[2] != '>')
-            return false;
-        first = QByteArrayView(firstStart, firstEnd);
-        second = QByteArrayView(secondStart, p);
-        elementStart_ = p_; // as nextTag leaves it after an empty element
-        p_ = p + 3;
-        return true;
-    }
     // The same for a child whose text is wanted decoded (references resolved, as text() reads
-    // it): false, and nothing consumed, where the child has another form.
+    // it) into `text`, whose room is reused: false, and nothing consumed, where the child has
+    // another form.
     bool plainChildText(QByteArrayView startTag, QByteArrayView endTag, QString& text);
+    // What plainStartTag found.
+    enum class PlainTag {
+        None,  // another form: nothing consumed
+        Empty, // "<c …/>": the child is consumed
+        Open,  // "<c …>": the reader stands in the child as nextChild leaves it
+    };
+    // The common start tag of a hot loop's children, taken at once inside the current element:
+    // when the reader stands at `head` ('<' and a name, "<c"), then attributes each written
+    // ` name="value"` (one blank, a value without '"' or '<') whose names are among `names`, in
+    // their order and each once, then "/>" or ">", values[i] is the value of names[i] as written
+    // (null where absent) and the child is read as nextChild reads it, but for its attributes,
+    // which attribute() and its kind do not see: they are in `values`. None, and nothing
+    // consumed, for any other form (blanks otherwise, another order, another attribute, another
+    // name), in a read with the whole-part checks, and where the tag runs past the window: the
+    // general road reads it as before. (Inline, the names' lengths known when compiled: it runs
+    // for every cell and row of a sheet.)
+    template <std::size_t H, std::size_t N>
+    PlainTag plainStartTag(const char (&head)[H], const QByteArrayView (&names)[N],
+                           QByteArrayView (&values)[N]) {
+        constexpr qsizetype kHead = H - 1;
+        const char* const start = p_;
+        const char* const end = end_;
+        if (emptyElement_ || open_.empty() || checks_ != XmlChecks::OnTheWay ||
+            end - start <= kHead || std::memcmp(start, head, kHead) != 0)
+            return PlainTag::None;
+        const char* p = start + kHead;
+        if (!plainAttributes(p, end, names, values, std::make_index_sequence<N>()))
+            return PlainTag::None;
+        if (p < end && *p == '>') {
+            name_ = QByteArrayView(start + 1, kHead - 1);
+            attributes_.clear(); // the child's are in `values`
+            elementStart_ = start;
+            p_ = p + 1;
+            pushOpen(name_);
+            return PlainTag::Open;
+        }
+        if (end - p >= 2 && p[0] == '/' && p[1] == '>') {
+            elementStart_ = start; // as nextTag and skip leave it after an empty element
+            p_ = p + 2;
+            return PlainTag::Empty;
+        }
+        return PlainTag::None;
+    }
     // The text of an element that holds no element (an element inside is a fault), decoded; its
     // end is consumed.
     QString leafText();
@@ -298,8 +313,50 @@ private:
     std::vector<std::pair<QByteArray, QByteArray>> rootNamespaces_;
     bool rootSeen_ = false;        // the root's start tag has been read
     bool declarationSeen_ = false; // "<?xml …?>" stood before it
-    static bool isLetterOrDigit(char c) {
-        return unsigned(c - '0') < 10 || unsigned((c | 0x20) - 'a') < 26;
+    // plainStartTag's attributes, name by name, unrolled: each name's length is then known when
+    // compiled. False for a value that runs past `end` or holds a '<'.
+    template <std::size_t N, std::size_t... I>
+    [[gnu::always_inline]] static bool
+    plainAttributes(const char*& p, const char* end, const QByteArrayView (&names)[N],
+                    QByteArrayView (&values)[N], std::index_sequence<I...>) {
+        return (plainAttribute(p, end, names[I], values[I]) && ...);
+    }
+    // One of them: ` name="value"` at `p`, or nothing (the value null).
+    [[gnu::always_inline]] static bool plainAttribute(const char*& p, const char* end,
+                                                      QByteArrayView name, QByteArrayView& value) {
+        const qsizetype n = name.size();
+        value = {};
+        // The bytes around the name first: they tell most other names apart without a compare.
+        if (end - p < n + 4 || p[0] != ' ' || p[n + 1] != '=' || p[n + 2] != '"' ||
+            std::memcmp(p + 1, name.data(), std::size_t(n)) != 0)
+            return true; // absent
+        const char* const first = p + n + 3;
+        const char* const q = quoteOrLessThan(first, end);
+        if (q == end || *q != '"')
+            return false;
+        value = QByteArrayView(first, q);
+        p = q + 1;
+        return true;
+    }
+    // The first '"' or '<' from `p` on, or `end`: an attribute value's end, or the fault in it.
+    // The values of a hot loop are short: eight bytes are looked at together.
+    [[gnu::always_inline]] static const char* quoteOrLessThan(const char* p, const char* end) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kHighs = 0x8080808080808080;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            word = qFromLittleEndian(word); // the first byte lowest
+            const std::uint64_t quotes = word ^ (kOnes * '"');
+            const std::uint64_t lts = word ^ (kOnes * '<');
+            // Exact up to the first byte found, which is all that is asked.
+            if (const std::uint64_t found =
+                    (((quotes - kOnes) & ~quotes) | ((lts - kOnes) & ~lts)) & kHighs)
+                return p + std::countr_zero(found) / 8;
+        }
+        while (p < end && *p != '"' && *p != '<')
+            ++p;
+        return p;
     }
     // A name against a NUL-terminated one, without measuring it first: the reader's hot compare.
     static bool sameName(QByteArrayView name, const char* wanted) {

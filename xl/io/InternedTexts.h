@@ -8,10 +8,11 @@
 
 namespace xl::io {
 
-// Equal texts of a part's inline-string cells as one shared string each, keyed by the bytes
-// the file wrote them in: a guest list written with inline strings repeats its texts thousands
-// of times, and one string per distinct text (as shared strings give) saves a string per cell
-// and the decoding of each repeat. Bounded: past its limits a text is decoded, not kept.
+// Equal texts of a part's inline-string cells (or of the texts its formulas stored) as one
+// shared string each, keyed by the bytes the file wrote them in: a guest list written with
+// inline strings, or its formulas' texts, repeats its texts thousands of times, and one string
+// per distinct text (as shared strings give) saves a string per cell and the decoding of each
+// repeat. Bounded: past its limits a text is decoded, not kept.
 class InternedTexts {
 public:
     struct Text {

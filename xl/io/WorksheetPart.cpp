@@ -713,10 +713,23 @@ public:
     bool is(QByteArrayView ref) const {
         if (ref.size() != size_ || column_ > kMaxColumns)
             return false;
-        for (int i = 0; i < size_; ++i)
-            if (ref[i] != text_[i])
-                return false;
-        return true;
+        // Two loads of each that overlap where the reference is shorter than both (one cell's
+        // reference of two to eleven bytes in four compares).
+        const char* const a = ref.data();
+        const auto same = [&]<typename Word>(Word, int at) {
+            Word x, y;
+            std::memcpy(&x, a + at, sizeof x);
+            std::memcpy(&y, text_ + at, sizeof y);
+            return x == y;
+        };
+        const int n = size_;
+        if (n >= 8)
+            return same(std::uint64_t(), 0) && same(std::uint64_t(), n - 8);
+        if (n >= 4)
+            return same(std::uint32_t(), 0) && same(std::uint32_t(), n - 4);
+        if (n >= 2)
+            return same(std::uint16_t(), 0) && same(std::uint16_t(), n - 2);
+        return n == 0 || a[0] == text_[0];
     }
 
     // The cell at `column` was read: the following one is the next column.
@@ -820,6 +833,8 @@ struct SheetReadState {
     // formulas that wait, by shared index → their pending index.
     bool pending = false;
     std::map<int, std::uint32_t> pendingShared;
+    InternedTexts formulaStrings; // the texts formulas stored ("str"), keyed decoded
+    QString formula;              // the text of the cell's formula, readCell's
 };
 
 // A cell's type attribute ("t"), read once per cell without making a string of it.
@@ -910,7 +925,15 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
         if (const auto it = st.strings.phonetics.find(index); it != st.strings.phonetics.end())
             phonetic = &it->second;
     } else if (type == CellType::FormulaString) {
-        value = Value(decodeEscapes(XmlReader::utf16(text)));
+        // Formulas of a list give the same few texts over and over: one string each.
+        value = Value(st.formulaStrings
+                          .get(text,
+                               [](QByteArrayView bytes) {
+                                   QString plain = XmlReader::utf16(bytes);
+                                   QString escaped = decodeEscapes(plain);
+                                   return InternedTexts::Text{std::move(plain), std::move(escaped)};
+                               })
+                          .value);
     } else if (type == CellType::Boolean) {
         value = Value(text.trimmed() == "1" || text.trimmed() == "true");
     } else if (type == CellType::Error) {
@@ -1055,7 +1078,14 @@ inline void placeCell(const XmlReader& r, int row, FollowingReference& following
     following.follow(column);
 }
 
-// A cell of a format alone, `<c r="B7" s="12"/>` (most cells of a list), as readCell reads it.
+// A cell's attributes as the engine writes them, in that order: the order plainStartTag takes.
+constexpr QByteArrayView kCellAttributes[] = {"r", "s", "ph", "t"};
+// A row's, likewise.
+constexpr QByteArrayView kRowAttributes[] = {
+    "r", "s", "customFormat", "ht", "customHeight", "hidden", "outlineLevel", "collapsed"};
+
+// An empty cell, `<c r="B7" s="12"/>` (most cells of a list), as readCell reads it: a format
+// alone (its type and phonetic mark mean nothing without a value).
 void readFormatCell(const XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
                     FollowingReference& following, int& column, QByteArrayView ref,
                     QByteArrayView style) {
@@ -1071,12 +1101,11 @@ void readFormatCell(const XmlReader& r, SheetReadState& st, Row& rowRecord, int 
 
 // The hot loop of reading a workbook: a cell's attributes and value are read from the part's
 // bytes without making strings of them.
+// `attributes` are the cell's, by kCellAttributes.
 void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
-              FollowingReference& following, int& column) {
-    static constexpr QByteArrayView kNames[] = {"r", "s", "t", "ph"};
-    QByteArrayView attributes[std::size(kNames)];
-    r.rawAttributes(kNames, attributes);
-    const auto& [ref, style, typeName, phoneticShownName] = attributes;
+              FollowingReference& following, int& column,
+              const QByteArrayView (&attributes)[std::size(kCellAttributes)]) {
+    const auto& [ref, style, phoneticShownName, typeName] = attributes;
     placeCell(r, row, following, column, ref);
     const std::uint32_t format = formatOf(r, st.formats, style, "s");
     const CellType type = cellTypeOf(typeName);
@@ -1085,7 +1114,9 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
         !phoneticShownName.isEmpty() && XmlReader::boolValue(phoneticShownName);
     const PhoneticText* phonetic = nullptr;
     Value value;
-    QString formula;
+    // Its room kept from one formula to the next: every road that sets hasFormula (or reads it)
+    // writes the cell's own text into it first.
+    QString& formula = st.formula;
     bool hasFormula = false;
     bool formulaBlank = true;
     std::uint32_t sharedRecord = 0;
@@ -1211,19 +1242,25 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
 }
 
 void readSheetData(XmlReader& r, SheetReadState& st) {
+    using PlainTag = XmlReader::PlainTag;
     const bool hiddenByDefault = st.sheet.rowsHiddenByDefault();
     int row = 0;
     std::size_t lastRowCells = 0; // rows of a list are alike: room for as many cells at once
-    while (r.nextChild()) {
-        if (!r.is("row")) {
-            r.skip();
-            continue;
+    for (;;) {
+        // The rows and cells as the engine writes them are taken at once, any other form by the
+        // general road.
+        QByteArrayView attributes[std::size(kRowAttributes)];
+        const PlainTag rowTag = r.plainStartTag("<row", kRowAttributes, attributes);
+        if (rowTag == PlainTag::None) {
+            if (!r.nextChild())
+                break;
+            if (!r.is("row")) {
+                r.skip();
+                continue;
+            }
+            r.rawAttributes(kRowAttributes, attributes);
         }
-        static constexpr QByteArrayView kNames[] = {
-            "r", "customFormat", "s", "ht", "customHeight", "hidden", "outlineLevel", "collapsed"};
-        QByteArrayView attributes[std::size(kNames)];
-        r.rawAttributes(kNames, attributes);
-        const auto& [number, customFormat, style, height, customHeight, hidden, outlineLevel,
+        const auto& [number, style, customFormat, height, customHeight, hidden, outlineLevel,
                      collapsed] = attributes;
         const int next = !number.isNull() ? r.intValue(number, "r") : row + 1;
         if (next < 1 || next > kMaxRows || next <= row)
@@ -1253,19 +1290,25 @@ void readSheetData(XmlReader& r, SheetReadState& st) {
         props.props.collapsed = XmlReader::boolValue(collapsed);
         int column = 0;
         FollowingReference following(rowDigits);
-        for (;;) {
-            QByteArrayView cellRef;
-            QByteArrayView cellStyle;
-            if (r.plainEmptyChild("<c r=\"", "\" s=\"", cellRef, cellStyle)) {
-                readFormatCell(r, st, props, row, following, column, cellRef, cellStyle);
+        while (rowTag != PlainTag::Empty) {
+            QByteArrayView cell[std::size(kCellAttributes)];
+            const PlainTag cellTag = r.plainStartTag("<c", kCellAttributes, cell);
+            if (cellTag == PlainTag::Empty) {
+                readFormatCell(r, st, props, row, following, column, cell[0], cell[1]);
+                continue;
+            }
+            if (cellTag == PlainTag::Open) {
+                readCell(r, st, props, row, following, column, cell);
                 continue;
             }
             if (!r.nextChild())
                 break;
-            if (r.is("c"))
-                readCell(r, st, props, row, following, column);
-            else
+            if (r.is("c")) {
+                r.rawAttributes(kCellAttributes, cell);
+                readCell(r, st, props, row, following, column, cell);
+            } else {
                 r.skip();
+            }
         }
         lastRowCells = props.cells.size();
         if (props.cells.capacity() > lastRowCells + lastRowCells / 4 + 4)
@@ -1369,8 +1412,8 @@ void readWorksheet(XmlReader& r, Worksheet& sheet, const SharedStringsRead& stri
     r.enterRoot("worksheet");
     QList<QByteArray> ignorable = r.attribute("Ignorable").toUtf8().split(' ');
     ignorable.removeAll(QByteArray());
-    SheetReadState st{sheet, strings, formats, warnings, {},        {},    0, 0,
-                      0,     0,       {},      {},       stringUse, false, {}};
+    SheetReadState st{sheet, strings, formats, warnings,  {},    {}, 0,  0, 0,
+                      0,     {},      {},      stringUse, false, {}, {}, {}};
     st.pending = sheet.parent().calculation().pendingAllowed();
     // The file's own default paper, which a pageSetup element read below replaces.
     sheet.features().page.paperSize = paper::kLetter;

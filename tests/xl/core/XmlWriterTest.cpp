@@ -280,6 +280,9 @@ TEST(XmlReader, TextIsItsBytesDecoded) {
         "cut at the end \xE3\x81",
         "\x80 continuation first",
         "edges \xE0\xA0\x80 \xE1\x80\x80 \xEC\xBF\xBF \xED\x9F\xBF \xEF\xBF\xBD \xE1\x80",
+        // The full- and half-width forms (U+FF00 to U+FFBF) and the rows beside them.
+        "width \xEF\xBC\x80 \xEF\xBD\xB6\xEF\xBE\x9F \xEF\xBE\xBF \xEF\xBB\xBF \xEF\xBF\x80 "
+        "\xEF\xB7\x90 \xEF\xBC \xEF\xBD\xC0 \xEF\xBE",
         "",
     };
     for (const QByteArray& content : contents) {
@@ -420,6 +423,101 @@ TEST(XmlReader, AttributesReadInOnePassAreThoseReadOneByOne) {
         r.skip();
     }
     EXPECT_EQ(elements, 3);
+}
+
+// A start tag taken at once reads as nextChild reads it: the same values, the same element left
+// open or consumed, the same reading after it; every other form is left to nextChild, nothing
+// consumed: blanks otherwise, another order, a name given twice or unknown, another element
+// whose name begins alike, a '<' in a value, the tag cut short by the part's end.
+TEST(XmlReader, StartTagsTakenAtOnceReadAsNextChildReadsThem) {
+    static constexpr const char* kNames[] = {"r", "s", "ph", "t"};
+    static constexpr QByteArrayView kViews[] = {"r", "s", "ph", "t"};
+    const struct {
+        const char* child;
+        XmlReader::PlainTag taken;
+    } cases[] = {
+        {"<c r=\"B2\" s=\"3\" t=\"s\"><v>1</v></c>", XmlReader::PlainTag::Open},
+        {"<c r=\"B2\" s=\"12\"/>", XmlReader::PlainTag::Empty},
+        {"<c r=\"XFD1048576\" s=\"\" ph=\"1\" t=\"inlineStr\"><is><t>x</t></is></c>",
+         XmlReader::PlainTag::Open},
+        {"<c t=\"e\"><v>#N/A</v></c>", XmlReader::PlainTag::Open},
+        {"<c s=\"a&amp;b\"/>", XmlReader::PlainTag::Empty},
+        {"<c/>", XmlReader::PlainTag::Empty},
+        {"<c>text</c>", XmlReader::PlainTag::Open},
+        {"<c r=\"B2\"  s=\"3\"/>", XmlReader::PlainTag::None},
+        {"<c r=\"B2\" s=\"3\" />", XmlReader::PlainTag::None},
+        {"<c\tr=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<c r='B2'/>", XmlReader::PlainTag::None},
+        {"<c r = \"B2\"/>", XmlReader::PlainTag::None},
+        {"<c s=\"3\" r=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<c r=\"B2\" r=\"C2\"/>", XmlReader::PlainTag::None},
+        {"<c r=\"B2\" x=\"1\"/>", XmlReader::PlainTag::None},
+        {"<c rr=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<c x:r=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<col r=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<x:c r=\"B2\"/>", XmlReader::PlainTag::None},
+        {"<c r=\"B2\"></c>", XmlReader::PlainTag::Open},
+    };
+    // What nextChild and the steps after it read: the child's name, its values, its text, then
+    // the next child's name.
+    const auto stepsAfter = [](XmlReader& r, bool taken, const QByteArrayView(&values)[4]) {
+        std::string out = taken ? "c" : r.name().toByteArray().toStdString();
+        for (const QByteArrayView v : values)
+            out += v.isNull() ? " -" : " [" + v.toByteArray().toStdString() + "]";
+        out += " " + r.text().toStdString();
+        out += r.nextChild() ? " then " + r.name().toByteArray().toStdString() : " end";
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.child);
+        const QByteArray xml = "<r>" + QByteArray(c.child) + "<next/></r>";
+        XmlReader steps(xml, u"test"_s);
+        steps.enterRoot("r");
+        ASSERT_TRUE(steps.nextChild());
+        QByteArrayView stepValues[4];
+        steps.rawAttributes(kViews, stepValues);
+        const std::string expected = stepsAfter(steps, false, stepValues);
+
+        XmlReader quick(xml, u"test"_s);
+        quick.enterRoot("r");
+        QByteArrayView values[4];
+        const XmlReader::PlainTag taken = quick.plainStartTag("<c", kViews, values);
+        EXPECT_EQ(taken, c.taken);
+        if (taken == XmlReader::PlainTag::None) {
+            ASSERT_TRUE(quick.nextChild()); // nothing was consumed
+            quick.rawAttributes(kViews, values);
+            EXPECT_EQ(stepsAfter(quick, false, values), expected);
+        } else if (taken == XmlReader::PlainTag::Empty) {
+            // Consumed: the reader stands before the next child, as after the steps' text().
+            std::string out = "c";
+            for (const QByteArrayView v : values)
+                out += v.isNull() ? " -" : " [" + v.toByteArray().toStdString() + "]";
+            out += " ";
+            out += quick.nextChild() ? " then " + quick.name().toByteArray().toStdString() : " end";
+            EXPECT_EQ(out, expected);
+        } else {
+            EXPECT_EQ(quick.name(), QByteArrayView("c"));
+            EXPECT_FALSE(quick.isEmptyElement());
+            EXPECT_EQ(stepsAfter(quick, true, values), expected);
+        }
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+            EXPECT_EQ(values[i].isNull(), stepValues[i].isNull()) << kNames[i];
+    }
+    // A '<' in a value and a tag cut short: left to nextChild, which refuses them.
+    for (const QByteArray& bad : {QByteArray("<r><c r=\"B<2\"/></r>"), QByteArray("<r><c r=\"B2"),
+                                  QByteArray("<r><c r=\"B2\""), QByteArray("<r><c r=\"B2\"/")}) {
+        SCOPED_TRACE(bad.toStdString());
+        XmlReader r(bad, u"bad"_s);
+        r.enterRoot("r");
+        QByteArrayView values[4];
+        EXPECT_EQ(r.plainStartTag("<c", kViews, values), XmlReader::PlainTag::None);
+        EXPECT_THROW(r.nextChild(), xl::Error);
+    }
+    // The whole-part checks read every tag themselves.
+    XmlReader checked(QByteArrayView("<r><c r=\"B2\"/></r>"), u"test"_s, XmlChecks::WellFormed);
+    checked.enterRoot("r");
+    QByteArrayView values[4];
+    EXPECT_EQ(checked.plainStartTag("<c", kViews, values), XmlReader::PlainTag::None);
 }
 
 namespace {

@@ -215,6 +215,98 @@ TEST(SheetCellsRead, CellsOfAFormatAloneReadAsInTheGeneralForm) {
     }
 }
 
+// Rows and cells written as the engine writes them (one blank before each attribute, in the
+// engine's order) are taken from their start tags at once: they read as the same rows and cells
+// in the general form (two blanks before the first attribute), whole or streamed one byte at a
+// time, faults included.
+TEST(SheetCellsRead, RowsAndCellsInTheEnginesFormReadAsInTheGeneralForm) {
+    const QByteArray rows[] = {
+        // Every row attribute, and none; an empty row, with its height alone.
+        "<row r=\"2\" s=\"3\" customFormat=\"1\" ht=\"13.47\" customHeight=\"1\" hidden=\"1\" "
+        "outlineLevel=\"2\" collapsed=\"1\"><c r=\"A2\" s=\"1\"/></row>"
+        "<row><c r=\"A3\"><v>4</v></c></row><row r=\"5\" ht=\"20\" customHeight=\"1\"/>"
+        "<row r=\"6\"/><row r=\"7\"></row>",
+        // Every cell form the engine writes: a format alone, a shared string, a number, a
+        // formula and its text, a shared formula, an error, a boolean, a phonetic mark, an
+        // inline string, and a cell without attributes.
+        "<row r=\"4\"><c r=\"A4\" s=\"2\"/><c r=\"B4\" s=\"3\" t=\"s\"><v>0</v></c>"
+        "<c r=\"C4\"><v>2.5</v></c><c r=\"D4\" s=\"1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v>"
+        "</c><c r=\"E4\"><f t=\"shared\" ref=\"E4:F4\" si=\"0\">C4*2</f><v>5</v></c>"
+        "<c r=\"F4\"><f t=\"shared\" si=\"0\"/><v>0</v></c><c r=\"G4\" t=\"e\"><v>#N/A</v></c>"
+        "<c r=\"H4\" s=\"4\" t=\"b\"><v>1</v></c><c r=\"I4\" ph=\"1\"><v>7</v></c>"
+        "<c r=\"J4\" t=\"inlineStr\"><is><t>x</t></is></c><c><v>11</v></c><c/>"
+        "<c r=\"M4\" s=\"5\" t=\"s\"/><c r=\"N4\" s=\"99\"></c></row>",
+        // Forms taken by the general road beside the quick ones: other orders and blanks,
+        // another element in the row, a cell given twice.
+        "<row r=\"8\" ht=\"15\" r=\"9\"><c s=\"2\" r=\"A8\"/><c r=\"B8\" s=\"3\" /><x r=\"C8\"/>"
+        "<c r=\"D8\" s=\"1\"><v>3</v></c><c r=\"D8\" s=\"2\"/></row>",
+        // Faults.
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"/><c r=\"B4\" s=\"1\"/></row>",
+        "<row r=\"3\"><c r=\"A3\" s=\"x\"/></row>",
+        "<row r=\"3\" ht=\"high\"><c r=\"A3\"/></row>",
+        "<row r=\"3\"/><row r=\"3\"/>",
+        "<row r=\"3\"><c r=\"A&lt;3\" s=\"1\"/></row>",
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"><v>x</v></c></row>",
+        "<row r=\"3\"><c r=\"A3\" s=\"1\"></row>",
+    };
+    // What reading gives: each row's properties, each cell's place, format, value and formula,
+    // or the fault's message.
+    const auto readOut = [](const QByteArray& xml, bool streamed) {
+        auto app = makeApplication();
+        auto book = app->addWorkbook();
+        Worksheet& sheet = *book->sheet(1);
+        std::vector<std::uint32_t> formats;
+        for (std::uint32_t f = 100; f < 110; ++f)
+            formats.push_back(f);
+        SharedStringsRead strings;
+        strings.strings.push_back(u"shared"_s);
+        QStringList warnings;
+        const QByteArray part = kStart + xml + kEnd;
+        try {
+            if (streamed)
+                readWorksheetPart(
+                    [part, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
+                        if (at >= part.size() || size < 1)
+                            return 0;
+                        buffer[0] = part[at++];
+                        return 1;
+                    },
+                    u"sheet"_s, sheet, strings, formats, warnings);
+            else
+                readWorksheetPart(part, u"sheet"_s, sheet, strings, formats, warnings);
+        } catch (const Error& e) {
+            return e.message().toStdString();
+        }
+        std::string out;
+        const CellStore& store = sheet.cellStore();
+        for (int r = store.nextRow(1); r != 0; r = store.nextRow(r + 1)) {
+            const RowProps& p = store.row(r)->props;
+            out += "row " + std::to_string(r) + " " + std::to_string(p.height) + " " +
+                   std::to_string(p.format) + " " + std::to_string(p.customFormat) +
+                   std::to_string(p.hidden) + std::to_string(p.customHeight) +
+                   std::to_string(p.collapsed) + std::to_string(p.shown) + " " +
+                   std::to_string(p.outlineLevel) + ":";
+            for (const Cell& cell : store.row(r)->cells)
+                out += " " + std::to_string(cell.column) + "," + std::to_string(cell.format) + "," +
+                       std::to_string(cell.flags) + "=" + cell.value.toString().toStdString() +
+                       sheet.formulaText(r, cell.column, false).toStdString();
+            out += "\n";
+        }
+        return out;
+    };
+    for (const QByteArray& row : rows) {
+        SCOPED_TRACE(row.toStdString());
+        QByteArray general = row;
+        general.replace("<row ", "<row  ").replace("<c ", "<c  ");
+        ASSERT_NE(general, row);
+        const std::string expected = readOut(general, false);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(readOut(row, false), expected);
+        EXPECT_EQ(readOut(row, true), expected);
+        EXPECT_EQ(readOut(general, true), expected);
+    }
+}
+
 // Numbers read by the quick path for whole numbers are those the general conversion gives, signs
 // of zero included, and what it refuses is still refused; the same for a formula cell's value.
 TEST(SheetCellsRead, NumbersReadAsTheGeneralConversionReadsThem) {
