@@ -774,16 +774,18 @@ public:
                         for (int kind = 0; kind < 2; ++kind) {
                             const SeatLine& line =
                                 part.lines[std::size_t((i - 1) * 4 + side * 2 + kind)];
-                            raise(block.lineRows, line.cell.row - top_,
-                                  lineHeight(options, line.font));
                             const QString text =
                                 seats
                                     .cells(seat.row + g.pairRowOffset(i) + sources[kind].row,
                                            seat.column + sources[kind].column)
                                     .text()
                                     .trimmed();
+                            // A line that no text fills keeps its row as the sheet has it, and
+                            // a chart that lowers its empty rows lowers it.
                             if (text.isEmpty())
                                 continue;
+                            raise(block.lineRows, line.cell.row - top_,
+                                  lineHeight(options, line.font));
                             const FontGroup group = line.font == LineFont::Name
                                                         ? FontGroup::Name
                                                         : FontGroup::TitleAndReading;
@@ -922,7 +924,8 @@ private:
     struct Block {
         int number = 0;
         int rows = 0;
-        // From the block's top: the rows of its seat lines and name, as high as their fonts need.
+        // From the block's top: the rows of its name and of its seat lines that show a text, as
+        // high as their fonts need.
         std::map<int, double> lineRows;
         // From the block's top: the first and last rows it or its texts reach at any scale.
         int first = 0;
