@@ -542,9 +542,9 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
 //   chosen for the first page up to A3, in either orientation, that holds the grid readably, the
 //   rows as high as the texts need there ("A chart of up to 15 tables prints its tables packed, in
 //   reading order").
-// - nine tables of forty seats of which twelve are taken, whose empty seat lines the packing's
-//   estimate counts at the height the sheet keeps them at, lowered with the other empty rows where
-//   no page holds the chart otherwise (it counted them as high as a line of text).
+// - nine tables of forty seats of which twelve are taken, whose empty seat lines the packing
+//   counts lowered where it measures the grid with its empty rows lowered, as the chart then
+//   lowers them (it counted them as high as a line of text there).
 // One page holds the blocks, their drawings and their copy marks.
 struct OnePageChartCase {
     const char* label;
