@@ -542,6 +542,9 @@ TEST_F(PrintSheetsTest, TheRunningOrderReadsTheWholeGuestListAndStoresEverySlots
 //   chosen for the first page up to A3, in either orientation, that holds the grid readably, the
 //   rows as high as the texts need there ("A chart of up to 15 tables prints its tables packed, in
 //   reading order").
+// - nine tables of forty seats of which twelve are taken, whose empty seat lines the packing
+//   counts lowered where it measures the grid with its empty rows lowered, as the chart then
+//   lowers them (it counted them as high as a line of text there).
 // One page holds the blocks, their drawings and their copy marks.
 struct OnePageChartCase {
     const char* label;
@@ -552,6 +555,8 @@ struct OnePageChartCase {
     // Table 9 linked across over two tables, the last linked down over three, every title twelve
     // characters long and every name of seven.
     bool linkedBothWaysLongTitles = false;
+    // The guests at each table, from its first seat; 0: every seat taken.
+    int guests = 0;
 };
 
 class OnePageChartSetup : public PrintFixture,
@@ -579,6 +584,9 @@ protected:
                 g.name.givenName = u"佐知子"_s;
             }
         }
+        if (const int guests = GetParam().guests; guests > 0)
+            std::erase_if(shape.event.guests,
+                          [&](const install::DemoGuest& g) { return g.seat > guests; });
         return shape;
     }
 };
@@ -607,7 +615,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OnePageChartCase{"TwelveTablesOf30SeatsFiveRowsAPair", 12, 30, 12, false},
                       OnePageChartCase{"TenTablesOf30SeatsInDesign11", 10, 30, 11, false},
                       OnePageChartCase{"ElevenTablesLinkedBothWaysWithTitlesOnTwoLines", 11, 10, 12,
-                                       false, true}),
+                                       false, true},
+                      OnePageChartCase{"NineTablesOf40SeatsTwelveTakenFiveRowsAPair", 9, 40, 12,
+                                       false, false, 12}),
     [](const ::testing::TestParamInfo<OnePageChartCase>& c) { return std::string(c.param.label); });
 
 // Nine tables of forty seats in the design of five rows a seat pair: no page up to A3 holds them,
