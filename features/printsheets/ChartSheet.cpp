@@ -755,19 +755,14 @@ public:
             const ChartTable plan = tableAtFirstPlace(inputs, t);
             if (plan.parts.empty())
                 continue;
-            Block block{t.number, 0, {}, {}};
+            Block block{t.number, 0, {}};
             std::vector<LineText> shown;
-            // The rows of the seat lines that no guest's text fills, and of the texts.
-            std::vector<int> emptyLines;
-            std::vector<int> shownRows;
             int bottom = top_;
             for (const ChartPart& part : plan.parts) {
                 bottom = std::max(bottom, part.area.bottom);
-                if (!part.heading.formulaR1C1.isEmpty()) {
+                if (!part.heading.formulaR1C1.isEmpty())
                     raise(block.lineRows, part.heading.cell.row - top_,
                           lineHeight(options, LineFont::Name));
-                    shownRows.push_back(part.heading.cell.row - top_);
-                }
                 const xl::CellPos seat =
                     g.blockOrigin(t.place, part.part, inputs.oneGridColumn, inputs.placement);
                 const int pairs = int(part.lines.size()) / 4;
@@ -779,21 +774,16 @@ public:
                         for (int kind = 0; kind < 2; ++kind) {
                             const SeatLine& line =
                                 part.lines[std::size_t((i - 1) * 4 + side * 2 + kind)];
+                            raise(block.lineRows, line.cell.row - top_,
+                                  lineHeight(options, line.font));
                             const QString text =
                                 seats
                                     .cells(seat.row + g.pairRowOffset(i) + sources[kind].row,
                                            seat.column + sources[kind].column)
                                     .text()
                                     .trimmed();
-                            raise(block.lineRows, line.cell.row - top_,
-                                  lineHeight(options, line.font));
-                            // A line that no text fills: a chart that lowers its empty rows
-                            // lowers it.
-                            if (text.isEmpty()) {
-                                emptyLines.push_back(line.cell.row - top_);
+                            if (text.isEmpty())
                                 continue;
-                            }
-                            shownRows.push_back(line.cell.row - top_);
                             const FontGroup group = line.font == LineFont::Name
                                                         ? FontGroup::Name
                                                         : FontGroup::TitleAndReading;
@@ -811,13 +801,6 @@ public:
             // The block's rows and the one empty row the sheet keeps below it (a seat-input block
             // of more rows a pair leaves more, which the sheet hides).
             block.rows = std::min(bottom - top_ + 2, g.gridRowPitch() * t.link().tablesStacked());
-            std::sort(shownRows.begin(), shownRows.end());
-            for (const int row : emptyLines)
-                if (!std::binary_search(shownRows.begin(), shownRows.end(), row))
-                    block.textless.push_back(row);
-            std::sort(block.textless.begin(), block.textless.end());
-            block.textless.erase(std::unique(block.textless.begin(), block.textless.end()),
-                                 block.textless.end());
             blocks_.push_back(std::move(block));
             texts.push_back(std::move(shown));
         }
@@ -916,14 +899,8 @@ private:
         for (const auto& [b, base] : placed) {
             for (int r = 0; r < blocks_[b].rows; ++r)
                 raiseRow(base + r, 0.0);
-            // The chart lowers the rows that hold no text (lowerTextlessRows), its empty seat
-            // lines among them.
-            const std::vector<int>& textless = blocks_[b].textless;
             for (const auto& [row, height] : needs[b])
-                raiseRow(base + row,
-                         lowered && std::binary_search(textless.begin(), textless.end(), row)
-                             ? 0.0
-                             : height);
+                raiseRow(base + row, height);
         }
         double total = 0;
         for (int row = first; row <= last; ++row) {
@@ -947,8 +924,6 @@ private:
         int rows = 0;
         // From the block's top: the rows of its seat lines and name, as high as their fonts need.
         std::map<int, double> lineRows;
-        // From the block's top, ascending: the rows of its seat lines that no text fills.
-        std::vector<int> textless;
         // From the block's top: the first and last rows it or its texts reach at any scale.
         int first = 0;
         int last = 0;
