@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -61,7 +59,6 @@ struct NarrowLine {
     std::size_t text = 0; // its index in the texts
     double size = 0;      // its least size, before the scale
     int lines = 2;
-    bool name = false;
 };
 
 // The texts that shrink to one line and read at `zoom` by the estimate but not in the narrower
@@ -93,10 +90,9 @@ std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<Show
         // A name broken inside the name reads worse than one a little small.
         if (name && oneLineSize(sheet, t.area, namePartOf(t.text)) / kNarrowerFitSlack < size)
             continue;
-        found.push_back(
-            {i, size,
-             std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size / estimated))),
-             name});
+        found.push_back({i, size,
+                         std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size /
+                                                   estimated)))});
     }
     return found;
 }
@@ -114,48 +110,32 @@ NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<Sh
     if (lines.empty())
         return {zoom, texts};
     // A chart of several pages places its drawings after, which may part its pages anew: its
-    // names keep their lines, and its titles take more lines only where its pages stay as many
-    // at its scale (a title under 6 points is a word too small to read).
+    // texts keep their lines.
     const std::size_t before = pages(zoom);
-    const auto tried = [&](const std::vector<NarrowLine>& taken,
-                           bool refits) -> std::optional<NarrowerFitResult> {
-        std::vector<ShownText> allowing = texts;
-        for (const NarrowLine& l : taken)
-            allowing[l.text].shrinkSlack = kNarrowerFitSlack;
-        const TextCells kept(sheet, texts);
-        for (const NarrowLine& l : taken) {
-            const ShownText& t = texts[l.text];
-            xl::Range cell = sheet.cells(t.area.top, t.area.left);
-            cell.setShrinkToFit(false);
-            cell.setWrapText(true);
-            cell.font().setSize(l.size);
-            const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
-            if (height > sheet.rowHeight(t.area.top))
-                sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
-        }
-        if (pages(zoom) <= before)
-            return NarrowerFitResult{zoom, allowing};
-        kept.putBack();
-        if (refits) {
-            // The scale chosen again with those texts allowing for the narrower room.
-            const int chosen = refit(allowing);
-            if (pages(chosen) <= before)
-                return NarrowerFitResult{chosen, allowing};
-            kept.putBack();
-        }
-        return std::nullopt;
-    };
-    if (before == 1)
-        if (std::optional<NarrowerFitResult> fit = tried(lines, true))
-            return *std::move(fit);
-    // Where the names' lines cost a page, the titles alone take theirs where that costs none.
-    std::vector<NarrowLine> titles;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(titles),
-                 [](const NarrowLine& l) { return !l.name; });
-    if (titles.empty() || (before == 1 && titles.size() == lines.size()))
+    if (before != 1)
         return {zoom, texts};
-    if (std::optional<NarrowerFitResult> fit = tried(titles, before == 1))
-        return *std::move(fit);
+    std::vector<ShownText> allowing = texts;
+    for (const NarrowLine& l : lines)
+        allowing[l.text].shrinkSlack = kNarrowerFitSlack;
+    const TextCells kept(sheet, texts);
+    for (const NarrowLine& l : lines) {
+        const ShownText& t = texts[l.text];
+        xl::Range cell = sheet.cells(t.area.top, t.area.left);
+        cell.setShrinkToFit(false);
+        cell.setWrapText(true);
+        cell.font().setSize(l.size);
+        const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
+        if (height > sheet.rowHeight(t.area.top))
+            sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
+    }
+    if (pages(zoom) <= before)
+        return {zoom, allowing};
+    // The scale chosen again with those texts allowing for the narrower room.
+    kept.putBack();
+    const int chosen = refit(allowing);
+    if (pages(chosen) <= before)
+        return {chosen, allowing};
+    kept.putBack();
     return {zoom, texts};
 }
 

@@ -31,13 +31,11 @@ using Refit = std::function<int(const std::vector<ShownText>& texts)>;
 // Every text of `texts` that shrinks to one line of its cells and reads at `zoom` by the estimate,
 // but would print under its least size (a name's in `names`: 8 points; else 6) in an eighth less
 // room, set to wrap at its least size, its row as high as its lines need; a name only where its
-// name part fills its first line whole so. Where the sheet then takes more pages at `zoom`, the
-// scale is chosen again (`refit`) with those texts allowing for the narrower room; where that takes
-// more pages too, every change is put back and the titles (the texts that are no names) alone are
-// tried so. A sheet of several pages keeps its names' lines and gives its titles theirs only where
-// its pages stay as many at `zoom`. Returns the scale the sheet then prints at and the texts as a
-// later choice of its scale takes them: those that took more lines allowing for the narrower room,
-// so that the choice keeps their lines.
+// name part fills its first line whole so; on a sheet of one page only. Where the sheet then takes
+// more pages at `zoom`, the scale is chosen again (`refit`) with those texts allowing for the
+// narrower room; where that takes more pages too, every change is put back. Returns the scale the
+// sheet then prints at and the texts as a later choice of its scale takes them: those that took
+// more lines allowing for the narrower room, so that the choice keeps their lines.
 struct NarrowerFitResult {
     int zoom = 100;
     std::vector<ShownText> texts;

@@ -169,55 +169,5 @@ TEST_F(NarrowerFit, ASheetOfSeveralPagesKeepsItsLines) {
     EXPECT_EQ(cell.font().size(), 36);
 }
 
-// A title under 6 points is a word too small to read: where the names' lines cost a page (on a
-// sheet of one page, at the scale chosen and chosen again), the titles alone take theirs where
-// that costs none; on a sheet of several pages the titles take theirs where its pages stay as
-// many, its names keeping their lines.
-TEST_F(NarrowerFit, TitlesTakeTheirLinesWhereTheNamesCostAPage) {
-    // B2:F2 a name, B4:F4 a title, each reading only by the estimate.
-    sheet->range(u"B2"_s).setValue(u"山田 山田  様"_s);
-    xl::Range title = sheet->range(u"B4:F4"_s);
-    title.merge();
-    title.setShrinkToFit(true);
-    sheet->range(u"B4"_s).font().setSize(36);
-    sheet->range(u"B4"_s).setValue(u"営業部長代理兼務"_s);
-    sheet->columns(u"B:F"_s).setColumnWidth(4 * 1.05 / fitOver(u"山田 山田  様"_s, true));
-    constexpr xl::Rect kTitle{4, 2, 4, 6};
-    ASSERT_GE(oneLineSize(*sheet, kTitle, u"営業部長代理兼務"_s) / least(false), 1.0);
-    ASSERT_LT(oneLineSize(*sheet, kTitle, u"営業部長代理兼務"_s) / least(false), kNarrowerFitSlack);
-    ASSERT_GE(fitOver(u"山田 山田  様"_s, true), 1.0);
-    ASSERT_LT(fitOver(u"山田 山田  様"_s, true), kNarrowerFitSlack);
-    const std::vector<ShownText> texts = shownTexts(*sheet, blocks);
-    ASSERT_EQ(texts.size(), 2U);
-    for (const std::size_t pagesBefore : {std::size_t(1), std::size_t(3)}) {
-        SCOPED_TRACE(pagesBefore);
-        // The name's row grown costs a page, and so does the scale chosen again; the title's row
-        // grown costs none.
-        const auto pages = [&](int zoom) {
-            return pagesBefore + (sheet->rowHeight(2) > 20 || zoom != kZoom ? 1 : 0);
-        };
-        int refits = 0;
-        const NarrowerFitResult fit =
-            allowForNarrowerFit(*sheet, texts, {kLine}, kZoom, pages,
-                                [&](const std::vector<ShownText>&) { return ++refits, 20; });
-        EXPECT_EQ(fit.zoom, kZoom);
-        EXPECT_EQ(refits, pagesBefore == 1 ? 1 : 0);
-        ASSERT_EQ(fit.texts.size(), 2U);
-        EXPECT_EQ(fit.texts[0].shrinkSlack, 1.0);
-        EXPECT_EQ(fit.texts[1].shrinkSlack, kNarrowerFitSlack);
-        EXPECT_TRUE(sheet->range(u"B2"_s).shrinkToFit()) << "the name keeps its line";
-        EXPECT_EQ(sheet->rowHeight(2), 20);
-        EXPECT_TRUE(sheet->range(u"B4"_s).wrapText()) << "the title takes more lines";
-        const double size = sheet->range(u"B4"_s).font().size();
-        EXPECT_GE(size, least(false));
-        EXPECT_GE(sheet->rowHeight(4), 2 * size);
-        // Put back for the next case.
-        sheet->range(u"B4"_s).setWrapText(false);
-        sheet->range(u"B4"_s).setShrinkToFit(true);
-        sheet->range(u"B4"_s).font().setSize(36);
-        sheet->rows(u"4:4"_s).setRowHeight(20);
-    }
-}
-
 } // namespace
 } // namespace printsheets
