@@ -115,6 +115,15 @@ void keepAreasJudged(QList<PrintedPdf>& pdfs, const QList<std::optional<AreaPage
     }
 }
 
+// The sheets of the report workbook at `path` that hold something, in its order.
+QStringList filledSheetsOfFile(const QString& path) {
+    const auto engine = xl::io::makeApplication();
+    const auto book = engine->open(path);
+    QStringList filled = filledSheetsOf(*book);
+    book->close();
+    return filled;
+}
+
 // The sheets of the workbook at `path` that `sheets` names, each with the areas its pages print.
 QList<std::optional<AreaPages>> savedAreas(const QString& path, const QStringList& sheets) {
     const auto engine = xl::io::makeApplication();
@@ -174,13 +183,7 @@ PrintedEvent printEventSheets(const PrintDemo& demo, const QString& folder, int 
                     : QStringList();
     for (const QString& report : reports) {
         const QString path = QDir(pdfFolder).filePath(report);
-        QStringList visible;
-        {
-            const auto engine = xl::io::makeApplication();
-            const auto book = engine->open(path);
-            visible = filledSheetsOf(*book);
-            book->close();
-        }
+        const QStringList visible = filledSheetsOfFile(path);
         QList<SheetToPrint> ofReport;
         for (const QString& sheet : visible) {
             ofReport.append({sheet, reportTag(report) + sheet});
@@ -232,13 +235,7 @@ PrintedEvent savedPrints(const PrintDemo& demo, const QString& folder) {
     for (const QString& report :
          QDir(pdfFolder).entryList({u"*.xlsx"_s}, QDir::Files, QDir::Name)) {
         const QString path = QDir(pdfFolder).filePath(report);
-        QStringList visible;
-        {
-            const auto engine = xl::io::makeApplication();
-            const auto book = engine->open(path);
-            visible = filledSheetsOf(*book);
-            book->close();
-        }
+        const QStringList visible = filledSheetsOfFile(path);
         areas << savedAreas(path, visible);
         for (const QString& sheet : visible)
             printed.pdfs.append({report,

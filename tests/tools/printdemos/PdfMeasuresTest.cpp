@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -115,32 +116,44 @@ TEST_F(PdfMeasuresTest, AWordIsInkedWhereThePagePrintsItAndAHeaderInWhiteIsNot) 
     EXPECT_TRUE(PdfPage{}.inked({u"x"_s, 100, 100, 140, 112}));
 }
 
-// A word printed in a light gray (the copy mark's 25 % gray) is inked: only a word that prints
-// no ink at all, as one clipped by its margin, is a head word without ink.
-TEST(PdfHeadInk, AWordInALightGrayIsInkedAndOneInWhiteIsNot) {
-    if (!testsupport::pdfMeasuringToolsAvailable())
-        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"light.pdf"_s);
+// The one A4 page that `draw` paints in points, measured.
+QList<PdfPage> measuredPage(const QTemporaryDir& folder,
+                            const std::function<void(QPainter&)>& draw) {
+    const QString path = folder.filePath(u"page.pdf"_s);
     {
         QPdfWriter pdf(path);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins({0, 0, 0, 0});
         pdf.setResolution(72);
         QPainter painter(&pdf);
+        draw(painter);
+    }
+    return testsupport::measurePdf(path);
+}
+
+QStringList headWordsWithoutInk(const PdfPage& page) {
+    QStringList uninked;
+    for (const testsupport::PdfWord& w : page.headWordsWithoutInk())
+        uninked << w.text;
+    return uninked;
+}
+
+// A word printed in a light gray (the copy mark's 25 % gray) is inked: only a word that prints
+// no ink at all, as one clipped by its margin, is a head word without ink.
+TEST(PdfHeadInk, AWordInALightGrayIsInkedAndOneInWhiteIsNot) {
+    if (!testsupport::pdfMeasuringToolsAvailable())
+        GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
+    const QTemporaryDir folder;
+    const QList<PdfPage> pages = measuredPage(folder, [](QPainter& painter) {
         painter.setPen(QColor(0xC0, 0xC0, 0xC0));
         writeText(painter, 16, {72, 40}, u"copy"_s);
         painter.setPen(QColor(0xE8, 0xE8, 0xE8));
         writeText(painter, 16, {200, 40}, u"faint"_s);
         painter.setPen(Qt::white);
         writeText(painter, 16, {330, 40}, u"Header"_s);
-    }
-    const QList<PdfPage> pages = testsupport::measurePdf(path);
+    });
     ASSERT_EQ(pages.size(), 1);
-    QStringList uninked;
-    for (const testsupport::PdfWord& w : pages[0].headWordsWithoutInk())
-        uninked << w.text;
-    EXPECT_EQ(uninked, QStringList{u"Header"_s});
+    EXPECT_EQ(headWordsWithoutInk(pages[0]), QStringList{u"Header"_s});
 }
 
 // A page of a sheet printed in several pages across: the title cell's text runs on towards this
@@ -150,25 +163,15 @@ TEST(PdfHeadInk, AWordInALightGrayIsInkedAndOneInWhiteIsNot) {
 TEST(PdfHeadInk, ACellTextClippedAtThePrintAreaIsNoHeaderWithoutInk) {
     if (!testsupport::pdfMeasuringToolsAvailable())
         GTEST_SKIP() << "poppler's pdftotext and pdftoppm are not installed";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"clipped.pdf"_s);
-    {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins({0, 0, 0, 0});
-        pdf.setResolution(72);
-        QPainter painter(&pdf);
+    const QTemporaryDir folder;
+    const QList<PdfPage> pages = measuredPage(folder, [](QPainter& painter) {
         painter.fillRect(QRectF(150, 60, 300, 200), Qt::black); // the page's cells
         painter.setPen(Qt::white);
         writeText(painter, 14, {-12, 45}, u"典 御着席名簿"_s);
         writeText(painter, 14, {470, 45}, u"Header"_s);
-    }
-    const QList<PdfPage> pages = testsupport::measurePdf(path);
+    });
     ASSERT_EQ(pages.size(), 1);
-    QStringList uninked;
-    for (const testsupport::PdfWord& w : pages[0].headWordsWithoutInk())
-        uninked << w.text;
-    EXPECT_EQ(uninked, QStringList{u"Header"_s});
+    EXPECT_EQ(headWordsWithoutInk(pages[0]), QStringList{u"Header"_s});
     EXPECT_NEAR(pages[0].inkLeft, 150.0 / 595, 0.02);
     EXPECT_NEAR(pages[0].inkRight, 450.0 / 595, 0.02);
 }
