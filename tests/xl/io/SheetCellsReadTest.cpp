@@ -22,14 +22,27 @@ namespace {
 const QByteArray kStart = "<worksheet><sheetData>";
 const QByteArray kEnd = "</sheetData></worksheet>";
 
-// Reads `rows` as a sheet's data with formats 0..9 mapped to 100..109.
-void readRows(Worksheet& sheet, const QByteArray& rows) {
+// Reads `rows` as a sheet's data with formats 0..9 mapped to 100..109; `streamed`, handed to the
+// reader a byte at a time, so that every tag runs past the reader's window.
+void readRows(Worksheet& sheet, const QByteArray& rows, bool streamed = false,
+              const SharedStringsRead& strings = {}) {
     std::vector<std::uint32_t> formats;
     for (std::uint32_t f = 100; f < 110; ++f)
         formats.push_back(f);
     QStringList warnings;
-    readWorksheetPart(kStart + rows + kEnd, u"sheet"_s, sheet, SharedStringsRead{}, formats,
-                      warnings);
+    const QByteArray part = kStart + rows + kEnd;
+    if (!streamed) {
+        readWorksheetPart(part, u"sheet"_s, sheet, strings, formats, warnings);
+        return;
+    }
+    readWorksheetPart(
+        [part, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
+            if (at >= part.size() || size < 1)
+                return 0;
+            buffer[0] = part[at++];
+            return 1;
+        },
+        u"sheet"_s, sheet, strings, formats, warnings);
 }
 
 } // namespace
@@ -173,23 +186,8 @@ TEST(SheetCellsRead, CellsOfAFormatAloneReadAsInTheGeneralForm) {
         auto app = makeApplication();
         auto book = app->addWorkbook();
         Worksheet& sheet = *book->sheet(1);
-        std::vector<std::uint32_t> formats;
-        for (std::uint32_t f = 100; f < 110; ++f)
-            formats.push_back(f);
-        QStringList warnings;
-        const QByteArray part = kStart + xml + kEnd;
         try {
-            if (streamed)
-                readWorksheetPart(
-                    [part, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
-                        if (at >= part.size() || size < 1)
-                            return 0;
-                        buffer[0] = part[at++];
-                        return 1;
-                    },
-                    u"sheet"_s, sheet, SharedStringsRead{}, formats, warnings);
-            else
-                readWorksheetPart(part, u"sheet"_s, sheet, SharedStringsRead{}, formats, warnings);
+            readRows(sheet, xml, streamed);
         } catch (const Error& e) {
             return e.message().toStdString();
         }
@@ -255,25 +253,10 @@ TEST(SheetCellsRead, RowsAndCellsInTheEnginesFormReadAsInTheGeneralForm) {
         auto app = makeApplication();
         auto book = app->addWorkbook();
         Worksheet& sheet = *book->sheet(1);
-        std::vector<std::uint32_t> formats;
-        for (std::uint32_t f = 100; f < 110; ++f)
-            formats.push_back(f);
         SharedStringsRead strings;
         strings.strings.push_back(u"shared"_s);
-        QStringList warnings;
-        const QByteArray part = kStart + xml + kEnd;
         try {
-            if (streamed)
-                readWorksheetPart(
-                    [part, at = qsizetype(0)](char* buffer, qsizetype size) mutable -> qsizetype {
-                        if (at >= part.size() || size < 1)
-                            return 0;
-                        buffer[0] = part[at++];
-                        return 1;
-                    },
-                    u"sheet"_s, sheet, strings, formats, warnings);
-            else
-                readWorksheetPart(part, u"sheet"_s, sheet, strings, formats, warnings);
+            readRows(sheet, xml, streamed, strings);
         } catch (const Error& e) {
             return e.message().toStdString();
         }
