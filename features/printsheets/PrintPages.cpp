@@ -80,6 +80,9 @@ constexpr double kHeadingEmptyRow = 4.5;
 // A strip that cannot end where no span crosses, cut sparing the spans beside the long one, is
 // cut in its later half, where the fewest spans cross.
 constexpr double kSparedCutsPast = 0.5;
+// A clean end between rows this share of a page away or nearer is one every parting finds (it
+// weighs capacities of half a page at least), whatever the rounding of its sums.
+constexpr double kNearCleanEnd = 0.45;
 
 // The strips of the cells of `line` (0 … count − 1): each as long as fits `capacity` and ends where
 // no span crosses (`crossed`, one place more than the cells); a span longer than the capacity is
@@ -555,6 +558,26 @@ public:
         rowCrossed_ = crossings(area_.rowCount(), rowSpans);
     }
 
+    // Whether a band of rows may take a page's full height (`fillShort`) anywhere: where a page
+    // may begin at a row from which no page ends cleanly, some cut between rows nearer than half a
+    // page. A page ends cleanly wherever no block crosses, and the rows a parting weighs are
+    // those of the area or of a run of its blocks (their crossings no more than the area's), on
+    // a capacity of half a page at least (narrowestStrips): where every row has a clean end so
+    // near, filling short bands changes no page, and the parting with it is the one without.
+    bool mayFillShort() const {
+        const int count = area_.rowCount();
+        // Below half a page by a margin, for the sums of a run measured from its own first row.
+        const double near = pageHeight_ * kNearCleanEnd;
+        int clean = count; // the first place after `p` where no block crosses
+        for (int p = count - 1; p >= 0; --p) {
+            if (rowCrossed_[std::size_t(p + 1)] == 0)
+                clean = p + 1;
+            if (clean > p + 1 && rows_.span(p, clean - 1) > near)
+                return true;
+        }
+        return false;
+    }
+
     PartedPages pages(const PrintablePaper& paper) {
         const Pages parted = part(0, area_.rowCount() - 1);
         PartedPages result;
@@ -799,6 +822,11 @@ PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even
     return Parting(in, paper, even, fillShort).pages(paper);
 }
 
+// Whether filling short bands (Parting's `fillShort`) may change the pages of `paper`.
+bool mayFillShort(const PageInputs& in, const PrintablePaper& paper) {
+    return Parting(in, paper, false, true).mayFillShort();
+}
+
 // A page that carries little (under a quarter of a page's length or width), joined with another
 // into one page where the two fit one together: a drawing reaching a row past its table's band,
 // a total or a heading left on a page of its own. The joined page is the smallest area holding
@@ -1014,6 +1042,9 @@ PagePlan planPages(const PageInputs& in) {
             return rank(even) <= rank(greedy) ? even : greedy;
         };
         PartedPages plain = chosen(false);
+        // Where no band may fill its page, the pages filled are the plain ones, no fewer sparse.
+        if (!mayFillShort(in, paper))
+            return plain;
         PartedPages filled = chosen(true);
         const bool better = filled.cut <= plain.cut &&
                             filled.plan.pages.size() <= plain.plan.pages.size() &&
