@@ -556,6 +556,14 @@ public:
         for (const xl::Rect& b : in.blocks)
             rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
         rowCrossed_ = crossings(area_.rowCount(), rowSpans);
+        byTop_.resize(in.blocks.size());
+        for (std::size_t i = 0; i < byTop_.size(); ++i) {
+            byTop_[i] = i;
+            tallest_ = std::max(tallest_, in.blocks[i].bottom - in.blocks[i].top);
+        }
+        std::stable_sort(byTop_.begin(), byTop_.end(), [&](std::size_t a, std::size_t b) {
+            return in.blocks[a].top < in.blocks[b].top;
+        });
     }
 
     // Whether a band of rows may take a page's full height (`fillShort`) anywhere: where a page
@@ -635,17 +643,44 @@ private:
         return parts;
     }
 
+    // The blocks that meet the rows from `firstRow` to `lastRow`, in the order given: those
+    // whose first row lies from the tallest block's height above the band to its last row.
+    std::vector<std::size_t> blocksMeeting(int firstRow, int lastRow) const {
+        const int top = area_.top + firstRow;
+        const int bottom = area_.top + lastRow;
+        const auto topOf = [&](std::size_t i) {
+            return in_.blocks[i].top;
+        };
+        auto it = std::lower_bound(byTop_.begin(), byTop_.end(), top - tallest_,
+                                   [&](std::size_t i, int row) { return topOf(i) < row; });
+        std::vector<std::size_t> meeting;
+        for (; it != byTop_.end() && topOf(*it) <= bottom; ++it)
+            if (in_.blocks[*it].bottom >= top)
+                meeting.push_back(*it);
+        std::sort(meeting.begin(), meeting.end());
+        return meeting;
+    }
+
+    // The pages across of a band whose blocks cross the columns so: the columns' widths and the
+    // page's are the parting's own, so that the crossings alone tell them apart.
+    std::vector<std::pair<int, int>> columnStrips(const std::vector<int>& crossed) const {
+        auto it = columnStrips_.find(crossed);
+        if (it == columnStrips_.end())
+            it = columnStrips_.emplace(crossed, stripsOf(in_.columnWidths, crossed, pageWidth_))
+                     .first;
+        return it->second;
+    }
+
     Band band(int firstRow, int lastRow) const {
         Band b;
         std::vector<std::pair<int, int>> columnSpans;
-        for (const xl::Rect& block : in_.blocks) {
-            if (block.top > area_.top + lastRow || block.bottom < area_.top + firstRow)
-                continue;
+        for (const std::size_t i : blocksMeeting(firstRow, lastRow)) {
+            const xl::Rect& block = in_.blocks[i];
             b.blocks.push_back(block);
             columnSpans.push_back({block.left - area_.left, block.right - area_.left});
         }
         const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
-        b.columns = stripsOf(in_.columnWidths, crossed, pageWidth_);
+        b.columns = columnStrips(crossed);
         b.forced = forcedCuts(b.columns, crossed);
         // A block wider than a page, cut where the page ends, may leave its last columns on a
         // page holding no block whole (a heading's summary beside no table): the pages across
@@ -814,7 +849,19 @@ private:
     printing::CellLine rows_;    // the area's rows, from its first (0)
     printing::CellLine columns_; // its columns likewise
     std::vector<int> rowCrossed_;
+    std::vector<std::size_t> byTop_; // the blocks' indices by their first rows
+    int tallest_ = 0;                // the most rows a block spans below its first
     mutable RememberedStrips remembered_;
+    struct CrossingsHash {
+        std::size_t operator()(const std::vector<int>& crossed) const {
+            std::uint64_t h = 0xCBF29CE484222325u;
+            for (const int n : crossed)
+                h = (h ^ std::uint64_t(std::uint32_t(n))) * 0x100000001B3u;
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+    mutable std::unordered_map<std::vector<int>, std::vector<std::pair<int, int>>, CrossingsHash>
+        columnStrips_;
 };
 
 PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
