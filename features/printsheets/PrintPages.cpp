@@ -1290,10 +1290,14 @@ int lowestReadableZoom(const xl::Worksheet& sheet, const std::vector<ShownText>&
 }
 
 double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QString& text) {
+    return oneLineSizeOfEms(sheet, area, printing::textEms(text));
+}
+
+double oneLineSizeOfEms(const xl::Worksheet& sheet, const xl::Rect& area, double ems) {
     double width = 0;
     for (int c = area.left; c <= area.right; ++c)
         width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
-    return std::max(1.0, width - kCellPadding) / std::max(0.5, printing::textEms(text));
+    return std::max(1.0, width - kCellPadding) / std::max(0.5, ems);
 }
 
 namespace {

@@ -294,6 +294,9 @@ struct ServingBuild : WrittenBlocks {
     std::unique_ptr<FreshSheet> fresh;
     std::vector<ShownText> texts;
     CellSet nameCells; // the top-left cells of `names`, looked up for every text
+    // One a text: where it is a name's line, the width of the name in ems (nameOf), measured once
+    // for the scales and sizes weighed after.
+    std::vector<double> nameEms;
     bool contentsWritten = true;
     std::vector<ServingTable> plans;
 };
@@ -316,20 +319,21 @@ constexpr double kShrinkingSlack = 1.12;
 constexpr double kWrapSlack = 1.15;
 
 // The size a name cell's font takes for the name to fit its first line whole.
-double wholeNameSize(const xl::Worksheet& sheet, const ShownText& t) {
-    const double fits = oneLineSize(sheet, t.area, nameOf(t.text)) / kShrinkingSlack;
+double wholeNameSize(const ServingBuild& build, std::size_t text) {
+    const ShownText& t = build.texts[text];
+    const double fits =
+        oneLineSizeOfEms(build.fresh->sheet(), t.area, build.nameEms[text]) / kShrinkingSlack;
     return std::floor(std::min(t.size, fits) * 2) / 2;
 }
 
 // The scale from which every guest's name reads whole on one line at the size names print at
 // least at.
 int wholeNamesZoom(const ServingBuild& build) {
-    const xl::Worksheet& sheet = build.fresh->sheet();
     double zoom = 10;
-    for (const ShownText& t : build.texts)
-        if (isName(build, t))
+    for (std::size_t i = 0; i < build.texts.size(); ++i)
+        if (isName(build, build.texts[i]))
             zoom = std::max(zoom, 100 * kSizeMargin * printing::kSmallestNamePoints /
-                                      wholeNameSize(sheet, t));
+                                      wholeNameSize(build, i));
     return std::min(100, int(std::ceil(zoom - 1e-9)));
 }
 
@@ -347,11 +351,12 @@ bool keepNamesWhole(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
     bool wraps = false;
-    for (const ShownText& t : build.texts) {
+    for (std::size_t i = 0; i < build.texts.size(); ++i) {
+        const ShownText& t = build.texts[i];
         if (!isName(build, t))
             continue;
         xl::Range cell = sheet.cells(t.area.top, t.area.left);
-        const double size = wholeNameSize(sheet, t);
+        const double size = wholeNameSize(build, i);
         if (cell.wrapText()) {
             if (cell.font().size() > size)
                 cell.font().setSize(size);
@@ -478,6 +483,9 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     }
     for (const xl::Rect& n : build.names)
         build.nameCells.insert(n.top, n.left);
+    build.nameEms.reserve(build.texts.size());
+    for (const ShownText& t : build.texts)
+        build.nameEms.push_back(isName(build, t) ? printing::textEms(nameOf(t.text)) : 0);
     return build;
 }
 
