@@ -217,7 +217,10 @@ void addBlocks(const ServingTable& plan, const ServingInputs& inputs, WrittenBlo
 // A table's blocks, with their contents or (`contents` off) their formats only.
 void writeTable(const PrintBook& book, xl::Worksheet& sheet, const ServingTable& plan,
                 bool contents) {
-    sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(plan.number));
+    // The progress line is text as it stands: as typed input it read as text all the same, after
+    // a search for a number or a date in it at every table.
+    sheet.range(u"A1").setLiteral(texts::kServingProgress.toString() +
+                                  QString::number(plan.number));
     for (const ServingPart& part : plan.parts) {
         pasteTemplate(book, part.source, sheet, part.origin, !contents);
         xl::Range pasted =
