@@ -291,7 +291,7 @@ bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>&
 }
 
 // The sheet with its header and its tables' blocks at `places`, not yet laid on paper. A sheet
-// made only to count its pages holds its blocks' formats and not their contents (`plans` kept to
+// made only to count its pages holds its blocks' formats and not their contents (`places` kept to
 // write them, should it be kept); its texts are those of another sheet's blocks.
 struct ServingBuild : WrittenBlocks {
     std::unique_ptr<FreshSheet> fresh;
@@ -301,7 +301,10 @@ struct ServingBuild : WrittenBlocks {
     // for the scales and sizes weighed after.
     std::vector<double> nameEms;
     bool contentsWritten = true;
-    std::vector<ServingTable> plans;
+    // The tables and the blocks' inputs to make their formulas from, should the sheet be kept:
+    // a sheet made only to count its pages plans its blocks' places alone.
+    std::vector<PrintTable> places;
+    std::optional<ServingInputs> inputs;
 };
 
 // A name cell's line is the guest's name, two blanks and the title: the name, which a line must
@@ -432,14 +435,14 @@ void writeContents(const PrintBook& book, BuildProgress& progress, ServingBuild&
         return;
     xl::Worksheet& sheet = build.fresh->sheet();
     const int after = progress.tableNo;
-    for (const ServingTable& plan : build.plans) {
-        progress.tableNo = plan.number; // a failure tells the table it wrote
-        for (const ServingPart& part : plan.parts)
+    for (const PrintTable& table : build.places) {
+        progress.tableNo = table.number; // a failure tells the table it wrote
+        for (const ServingPart& part : servingTable(*build.inputs, table).parts)
             writePartContents(book, sheet, part);
     }
     progress.tableNo = after;
     build.contentsWritten = true;
-    build.plans.clear();
+    build.places.clear();
 }
 
 // The sheet with its tables at `places`. With `shown`, a sheet whose texts its blocks show too,
@@ -458,18 +461,28 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     build.printed = {kHeaderArea};
     std::vector<ServingTable> plans;
     if (arrangement.geometry) {
-        const ServingInputs inputs{*arrangement.geometry, options.withNames};
+        // A sheet whose texts another's blocks show may be written with its formats only: its
+        // formulas are made once it is written whole.
+        const ServingInputs inputs{*arrangement.geometry, options.withNames, !shown};
         plans.reserve(places.size());
         for (const PrintTable& table : places) {
             progress.tableNo = table.number;
             plans.push_back(servingTable(inputs, table));
             addBlocks(plans.back(), inputs, build);
         }
+        build.inputs = inputs;
+        build.inputs->formulas = true;
     }
     std::optional<std::vector<ShownText>> moved;
     if (shown)
         moved = movedTexts(*shown, build);
     build.contentsWritten = !moved;
+    if (!moved && shown && arrangement.geometry) {
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            progress.tableNo = places[i].number;
+            plans[i] = servingTable(*build.inputs, places[i]);
+        }
+    }
     for (std::size_t i = 0; i < plans.size(); ++i) {
         progress.tableNo = places[i].number;
         writeTable(book, sheet, plans[i], build.contentsWritten);
@@ -477,7 +490,8 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     if (moved) {
-        build.plans = std::move(plans);
+        if (build.inputs)
+            build.places = places;
         build.texts = shownTexts(sheet, {kHeaderArea});
         build.texts.insert(build.texts.end(), std::make_move_iterator(moved->begin()),
                            std::make_move_iterator(moved->end()));
