@@ -1249,7 +1249,8 @@ void fitRowsToText(xl::Worksheet& sheet, const std::vector<ShownText>& texts) {
             last = next->first;
             ++next;
         }
-        sheet.rows(u"%1:%2"_s.arg(first).arg(last)).setRowHeight(height);
+        // The rows as one range, without an address to write and read back for each run.
+        sheet.range(sheet.rows(first), sheet.rows(last)).setRowHeight(height);
         it = next;
     }
 }
