@@ -80,6 +80,9 @@ constexpr double kHeadingEmptyRow = 4.5;
 // A strip that cannot end where no span crosses, cut sparing the spans beside the long one, is
 // cut in its later half, where the fewest spans cross.
 constexpr double kSparedCutsPast = 0.5;
+// A clean end between rows this share of a page away or nearer is one every parting finds (it
+// weighs capacities of half a page at least), whatever the rounding of its sums.
+constexpr double kNearCleanEnd = 0.45;
 
 // The strips of the cells of `line` (0 … count − 1): each as long as fits `capacity` and ends where
 // no span crosses (`crossed`, one place more than the cells); a span longer than the capacity is
@@ -553,6 +556,34 @@ public:
         for (const xl::Rect& b : in.blocks)
             rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
         rowCrossed_ = crossings(area_.rowCount(), rowSpans);
+        byTop_.resize(in.blocks.size());
+        for (std::size_t i = 0; i < byTop_.size(); ++i) {
+            byTop_[i] = i;
+            tallest_ = std::max(tallest_, in.blocks[i].bottom - in.blocks[i].top);
+        }
+        std::stable_sort(byTop_.begin(), byTop_.end(), [&](std::size_t a, std::size_t b) {
+            return in.blocks[a].top < in.blocks[b].top;
+        });
+    }
+
+    // Whether a band of rows may take a page's full height (`fillShort`) anywhere: where a page
+    // may begin at a row from which no page ends cleanly, some cut between rows nearer than half a
+    // page. A page ends cleanly wherever no block crosses, and the rows a parting weighs are
+    // those of the area or of a run of its blocks (their crossings no more than the area's), on
+    // a capacity of half a page at least (narrowestStrips): where every row has a clean end so
+    // near, filling short bands changes no page, and the parting with it is the one without.
+    bool mayFillShort() const {
+        const int count = area_.rowCount();
+        // Below half a page by a margin, for the sums of a run measured from its own first row.
+        const double near = pageHeight_ * kNearCleanEnd;
+        int clean = count; // the first place after `p` where no block crosses
+        for (int p = count - 1; p >= 0; --p) {
+            if (rowCrossed_[std::size_t(p + 1)] == 0)
+                clean = p + 1;
+            if (clean > p + 1 && rows_.span(p, clean - 1) > near)
+                return true;
+        }
+        return false;
     }
 
     PartedPages pages(const PrintablePaper& paper) {
@@ -612,17 +643,44 @@ private:
         return parts;
     }
 
+    // The blocks that meet the rows from `firstRow` to `lastRow`, in the order given: those
+    // whose first row lies from the tallest block's height above the band to its last row.
+    std::vector<std::size_t> blocksMeeting(int firstRow, int lastRow) const {
+        const int top = area_.top + firstRow;
+        const int bottom = area_.top + lastRow;
+        const auto topOf = [&](std::size_t i) {
+            return in_.blocks[i].top;
+        };
+        auto it = std::lower_bound(byTop_.begin(), byTop_.end(), top - tallest_,
+                                   [&](std::size_t i, int row) { return topOf(i) < row; });
+        std::vector<std::size_t> meeting;
+        for (; it != byTop_.end() && topOf(*it) <= bottom; ++it)
+            if (in_.blocks[*it].bottom >= top)
+                meeting.push_back(*it);
+        std::sort(meeting.begin(), meeting.end());
+        return meeting;
+    }
+
+    // The pages across of a band whose blocks cross the columns so: the columns' widths and the
+    // page's are the parting's own, so that the crossings alone tell them apart.
+    std::vector<std::pair<int, int>> columnStrips(const std::vector<int>& crossed) const {
+        auto it = columnStrips_.find(crossed);
+        if (it == columnStrips_.end())
+            it = columnStrips_.emplace(crossed, stripsOf(in_.columnWidths, crossed, pageWidth_))
+                     .first;
+        return it->second;
+    }
+
     Band band(int firstRow, int lastRow) const {
         Band b;
         std::vector<std::pair<int, int>> columnSpans;
-        for (const xl::Rect& block : in_.blocks) {
-            if (block.top > area_.top + lastRow || block.bottom < area_.top + firstRow)
-                continue;
+        for (const std::size_t i : blocksMeeting(firstRow, lastRow)) {
+            const xl::Rect& block = in_.blocks[i];
             b.blocks.push_back(block);
             columnSpans.push_back({block.left - area_.left, block.right - area_.left});
         }
         const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
-        b.columns = stripsOf(in_.columnWidths, crossed, pageWidth_);
+        b.columns = columnStrips(crossed);
         b.forced = forcedCuts(b.columns, crossed);
         // A block wider than a page, cut where the page ends, may leave its last columns on a
         // page holding no block whole (a heading's summary beside no table): the pages across
@@ -791,12 +849,29 @@ private:
     printing::CellLine rows_;    // the area's rows, from its first (0)
     printing::CellLine columns_; // its columns likewise
     std::vector<int> rowCrossed_;
+    std::vector<std::size_t> byTop_; // the blocks' indices by their first rows
+    int tallest_ = 0;                // the most rows a block spans below its first
     mutable RememberedStrips remembered_;
+    struct CrossingsHash {
+        std::size_t operator()(const std::vector<int>& crossed) const {
+            std::uint64_t h = 0xCBF29CE484222325u;
+            for (const int n : crossed)
+                h = (h ^ std::uint64_t(std::uint32_t(n))) * 0x100000001B3u;
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+    mutable std::unordered_map<std::vector<int>, std::vector<std::pair<int, int>>, CrossingsHash>
+        columnStrips_;
 };
 
 PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
                     bool fillShort = false) {
     return Parting(in, paper, even, fillShort).pages(paper);
+}
+
+// Whether filling short bands (Parting's `fillShort`) may change the pages of `paper`.
+bool mayFillShort(const PageInputs& in, const PrintablePaper& paper) {
+    return Parting(in, paper, false, true).mayFillShort();
 }
 
 // A page that carries little (under a quarter of a page's length or width), joined with another
@@ -1014,6 +1089,9 @@ PagePlan planPages(const PageInputs& in) {
             return rank(even) <= rank(greedy) ? even : greedy;
         };
         PartedPages plain = chosen(false);
+        // Where no band may fill its page, the pages filled are the plain ones, no fewer sparse.
+        if (!mayFillShort(in, paper))
+            return plain;
         PartedPages filled = chosen(true);
         const bool better = filled.cut <= plain.cut &&
                             filled.plan.pages.size() <= plain.plan.pages.size() &&
@@ -1171,7 +1249,8 @@ void fitRowsToText(xl::Worksheet& sheet, const std::vector<ShownText>& texts) {
             last = next->first;
             ++next;
         }
-        sheet.rows(u"%1:%2"_s.arg(first).arg(last)).setRowHeight(height);
+        // The rows as one range, without an address to write and read back for each run.
+        sheet.range(sheet.rows(first), sheet.rows(last)).setRowHeight(height);
         it = next;
     }
 }
@@ -1212,10 +1291,14 @@ int lowestReadableZoom(const xl::Worksheet& sheet, const std::vector<ShownText>&
 }
 
 double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QString& text) {
+    return oneLineSizeOfEms(sheet, area, printing::textEms(text));
+}
+
+double oneLineSizeOfEms(const xl::Worksheet& sheet, const xl::Rect& area, double ems) {
     double width = 0;
     for (int c = area.left; c <= area.right; ++c)
         width += sheet.columnHidden(c) ? 0 : sheet.columnWidthPoints(c) * kNarrowColumns;
-    return std::max(1.0, width - kCellPadding) / std::max(0.5, printing::textEms(text));
+    return std::max(1.0, width - kCellPadding) / std::max(0.5, ems);
 }
 
 namespace {

@@ -116,6 +116,8 @@ int lowestReadableZoom(const xl::Worksheet& sheet, const std::vector<ShownText>&
 // The largest size at which `text` fits one line of the cells of `area`, as narrow as an
 // application prints them (the width the choice of a scale gives a text that shrinks).
 double oneLineSize(const xl::Worksheet& sheet, const xl::Rect& area, const QString& text);
+// The same for a text `ems` wide (printing::textEms), measured once for a text weighed often.
+double oneLineSizeOfEms(const xl::Worksheet& sheet, const xl::Rect& area, double ems);
 
 // The scale at which the sheet's blocks print on one page of the planner's paper, or of a larger
 // one up to A3, once every text that shrinks to fit one row's cells and is no name may take more

@@ -36,6 +36,8 @@ ServingPart servingPart(const ServingInputs& in, const PrintTable& table, int k,
                     kColumnPitch * (k - 1)};
     p.source = seatblocks::printtemplates::servingBlock(pairs, in.withNames);
     p.lastRow = p.origin.row + (in.withNames ? 2 * pairs : pairs);
+    if (!in.formulas)
+        return p;
     const QString name = blockName(table.number, k, across);
     const int r = p.origin.row;
     const int c = p.origin.column;
@@ -82,10 +84,13 @@ ServingTable servingTable(const ServingInputs& in, const PrintTable& table) {
         const int r = first.origin.row;
         const int c = first.origin.column;
         const QString summary = u"'7.集計表'!"_s;
-        first.cells.push_back({{r, c + 2}, u"="_s + summary + u"R2C"_s + QString::number(column)});
-        first.cells.push_back({{r + 2, c + 2},
-                               u"="_s + summary + u"R8C%1&\" ( \"&"_s.arg(column) + summary +
-                                   u"R9C%1&\" )\""_s.arg(column)});
+        if (in.formulas) {
+            first.cells.push_back(
+                {{r, c + 2}, u"="_s + summary + u"R2C"_s + QString::number(column)});
+            first.cells.push_back({{r + 2, c + 2},
+                                   u"="_s + summary + u"R8C%1&\" ( \"&"_s.arg(column) + summary +
+                                       u"R9C%1&\" )\""_s.arg(column)});
+        }
         t.frame = {r, c, t.parts.back().lastRow, t.parts.back().origin.column + 4};
     } else {
         t.frame = {0, 0, 0, 0};

@@ -36,6 +36,8 @@ struct ServingTable {
 struct ServingInputs {
     seatblocks::BlockGeometry geometry;
     bool withNames = true;
+    // Whether the cells' formulas are made: blocks weighed for their places alone take none.
+    bool formulas = true;
 };
 
 // The serving block(s) of a table at its grid place; none for a link type outside 1 to 3.

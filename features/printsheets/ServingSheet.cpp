@@ -217,7 +217,10 @@ void addBlocks(const ServingTable& plan, const ServingInputs& inputs, WrittenBlo
 // A table's blocks, with their contents or (`contents` off) their formats only.
 void writeTable(const PrintBook& book, xl::Worksheet& sheet, const ServingTable& plan,
                 bool contents) {
-    sheet.range(u"A1").setValue(texts::kServingProgress.toString() + QString::number(plan.number));
+    // The progress line is text as it stands: as typed input it read as text all the same, after
+    // a search for a number or a date in it at every table.
+    sheet.range(u"A1").setLiteral(texts::kServingProgress.toString() +
+                                  QString::number(plan.number));
     for (const ServingPart& part : plan.parts) {
         pasteTemplate(book, part.source, sheet, part.origin, !contents);
         xl::Range pasted =
@@ -288,14 +291,20 @@ bool samePlaces(const std::vector<PrintTable>& a, const std::vector<PrintTable>&
 }
 
 // The sheet with its header and its tables' blocks at `places`, not yet laid on paper. A sheet
-// made only to count its pages holds its blocks' formats and not their contents (`plans` kept to
+// made only to count its pages holds its blocks' formats and not their contents (`places` kept to
 // write them, should it be kept); its texts are those of another sheet's blocks.
 struct ServingBuild : WrittenBlocks {
     std::unique_ptr<FreshSheet> fresh;
     std::vector<ShownText> texts;
     CellSet nameCells; // the top-left cells of `names`, looked up for every text
+    // One a text: where it is a name's line, the width of the name in ems (nameOf), measured once
+    // for the scales and sizes weighed after.
+    std::vector<double> nameEms;
     bool contentsWritten = true;
-    std::vector<ServingTable> plans;
+    // The tables and the blocks' inputs to make their formulas from, should the sheet be kept:
+    // a sheet made only to count its pages plans its blocks' places alone.
+    std::vector<PrintTable> places;
+    std::optional<ServingInputs> inputs;
 };
 
 // A name cell's line is the guest's name, two blanks and the title: the name, which a line must
@@ -316,20 +325,21 @@ constexpr double kShrinkingSlack = 1.12;
 constexpr double kWrapSlack = 1.15;
 
 // The size a name cell's font takes for the name to fit its first line whole.
-double wholeNameSize(const xl::Worksheet& sheet, const ShownText& t) {
-    const double fits = oneLineSize(sheet, t.area, nameOf(t.text)) / kShrinkingSlack;
+double wholeNameSize(const ServingBuild& build, std::size_t text) {
+    const ShownText& t = build.texts[text];
+    const double fits =
+        oneLineSizeOfEms(build.fresh->sheet(), t.area, build.nameEms[text]) / kShrinkingSlack;
     return std::floor(std::min(t.size, fits) * 2) / 2;
 }
 
 // The scale from which every guest's name reads whole on one line at the size names print at
 // least at.
 int wholeNamesZoom(const ServingBuild& build) {
-    const xl::Worksheet& sheet = build.fresh->sheet();
     double zoom = 10;
-    for (const ShownText& t : build.texts)
-        if (isName(build, t))
+    for (std::size_t i = 0; i < build.texts.size(); ++i)
+        if (isName(build, build.texts[i]))
             zoom = std::max(zoom, 100 * kSizeMargin * printing::kSmallestNamePoints /
-                                      wholeNameSize(sheet, t));
+                                      wholeNameSize(build, i));
     return std::min(100, int(std::ceil(zoom - 1e-9)));
 }
 
@@ -347,11 +357,12 @@ bool keepNamesWhole(const ServingBuild& build, int zoom) {
     xl::Worksheet& sheet = build.fresh->sheet();
     const double least = kSizeMargin * printing::kSmallestNamePoints * 100 / zoom;
     bool wraps = false;
-    for (const ShownText& t : build.texts) {
+    for (std::size_t i = 0; i < build.texts.size(); ++i) {
+        const ShownText& t = build.texts[i];
         if (!isName(build, t))
             continue;
         xl::Range cell = sheet.cells(t.area.top, t.area.left);
-        const double size = wholeNameSize(sheet, t);
+        const double size = wholeNameSize(build, i);
         if (cell.wrapText()) {
             if (cell.font().size() > size)
                 cell.font().setSize(size);
@@ -424,14 +435,14 @@ void writeContents(const PrintBook& book, BuildProgress& progress, ServingBuild&
         return;
     xl::Worksheet& sheet = build.fresh->sheet();
     const int after = progress.tableNo;
-    for (const ServingTable& plan : build.plans) {
-        progress.tableNo = plan.number; // a failure tells the table it wrote
-        for (const ServingPart& part : plan.parts)
+    for (const PrintTable& table : build.places) {
+        progress.tableNo = table.number; // a failure tells the table it wrote
+        for (const ServingPart& part : servingTable(*build.inputs, table).parts)
             writePartContents(book, sheet, part);
     }
     progress.tableNo = after;
     build.contentsWritten = true;
-    build.plans.clear();
+    build.places.clear();
 }
 
 // The sheet with its tables at `places`. With `shown`, a sheet whose texts its blocks show too,
@@ -450,18 +461,28 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     build.printed = {kHeaderArea};
     std::vector<ServingTable> plans;
     if (arrangement.geometry) {
-        const ServingInputs inputs{*arrangement.geometry, options.withNames};
+        // A sheet whose texts another's blocks show may be written with its formats only: its
+        // formulas are made once it is written whole.
+        const ServingInputs inputs{*arrangement.geometry, options.withNames, !shown};
         plans.reserve(places.size());
         for (const PrintTable& table : places) {
             progress.tableNo = table.number;
             plans.push_back(servingTable(inputs, table));
             addBlocks(plans.back(), inputs, build);
         }
+        build.inputs = inputs;
+        build.inputs->formulas = true;
     }
     std::optional<std::vector<ShownText>> moved;
     if (shown)
         moved = movedTexts(*shown, build);
     build.contentsWritten = !moved;
+    if (!moved && shown && arrangement.geometry) {
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            progress.tableNo = places[i].number;
+            plans[i] = servingTable(*build.inputs, places[i]);
+        }
+    }
     for (std::size_t i = 0; i < plans.size(); ++i) {
         progress.tableNo = places[i].number;
         writeTable(book, sheet, plans[i], build.contentsWritten);
@@ -469,7 +490,8 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     progress.tableNo = arrangement.tableCount + 1;
     sheet.range(u"A1").setFormula(u"=タイトル３ & \"　（料理・引出物　配膳表）\""_s);
     if (moved) {
-        build.plans = std::move(plans);
+        if (build.inputs)
+            build.places = places;
         build.texts = shownTexts(sheet, {kHeaderArea});
         build.texts.insert(build.texts.end(), std::make_move_iterator(moved->begin()),
                            std::make_move_iterator(moved->end()));
@@ -478,6 +500,9 @@ ServingBuild servingBuild(const PrintBook& book, const Arrangement& arrangement,
     }
     for (const xl::Rect& n : build.names)
         build.nameCells.insert(n.top, n.left);
+    build.nameEms.reserve(build.texts.size());
+    for (const ShownText& t : build.texts)
+        build.nameEms.push_back(isName(build, t) ? printing::textEms(nameOf(t.text)) : 0);
     return build;
 }
 

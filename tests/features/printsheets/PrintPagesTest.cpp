@@ -243,6 +243,20 @@ TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
     EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
 }
 
+// The same where no block is taller than a page: tables of 14 to 16 rows, each reaching into the
+// next, leave no clean cut for 36 rows. The heading shares its page with them as above; the
+// planner finds that the rows may fill the page from the runs of rows no cut parts, not from the
+// blocks' own lengths.
+TEST(PlanPages, AHeadingAboveOverlappingBlocksLongerThanAPageSharesItsPageWithThem) {
+    PageInputs in = grid(40, 3, {{1, 1, 3, 3}, {5, 1, 18, 1}, {15, 2, 28, 2}, {25, 3, 40, 3}}, 100);
+    in.papers = {{xl::paper::kA4, 300, 1100}};
+    const std::vector<xl::Rect> pages = planPages(in).pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].top, 1);
+    EXPECT_GT(pages[0].bottom, 5);
+    EXPECT_EQ(pages[1].bottom, 40);
+}
+
 // A heading wider than a page above a band of tables a page holds across, and a table in a later
 // band in the columns past that page: parting the columns first cut the heading where the page
 // ends and left its last columns alone on a page (a heading's summary lines beside no table). The

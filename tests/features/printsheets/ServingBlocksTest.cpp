@@ -173,6 +173,29 @@ TEST(ServingFormulas, PartsAcrossReadTheirOwnBlocksAndTheGroupHeadingComesFromTh
     EXPECT_EQ(t.frame, (xl::Rect{10, 2, 14, 18}));
 }
 
+// A sheet weighed for its blocks' places alone plans them without formulas: the places, templates
+// and frames are those of the blocks with formulas, for a single table, one with names and a
+// table linked across alike.
+TEST(ServingFormulas, BlocksPlannedWithoutFormulasStandWhereThoseWithFormulasStand) {
+    for (const auto& [names, table] :
+         std::vector<std::pair<bool, PrintTable>>{{false, {1, {2, 3, true}, 1, 1}},
+                                                  {true, {4, {1, 2, false}, 1, 1}},
+                                                  {false, {12, {1, 1, false}, 2, 3}}}) {
+        const ServingTable full = plan(1, 8, false, names, table);
+        const ServingTable places = servingTable({BlockGeometry(1, 8, false), names, false}, table);
+        ASSERT_EQ(places.parts.size(), full.parts.size());
+        EXPECT_EQ(places.frame, full.frame);
+        for (std::size_t i = 0; i < full.parts.size(); ++i) {
+            EXPECT_FALSE(full.parts[i].cells.empty());
+            EXPECT_TRUE(places.parts[i].cells.empty());
+            EXPECT_EQ(places.parts[i].part, full.parts[i].part);
+            EXPECT_EQ(places.parts[i].origin, full.parts[i].origin);
+            EXPECT_EQ(places.parts[i].source, full.parts[i].source);
+            EXPECT_EQ(places.parts[i].lastRow, full.parts[i].lastRow);
+        }
+    }
+}
+
 TEST(ServingFormulas, LinkTypeFourBuildsNothing) {
     EXPECT_TRUE(plan(1, 8, false, false, {1, {1, 1, false}, 4, 2}).parts.empty());
 }
