@@ -1323,7 +1323,9 @@ bool firstPageAlone(const PageInputs& in, const PagePlan& plan,
     return paper != in.papers.end() && lowered < kLeastPageShare * pageHeightAt(*paper, plan.zoom);
 }
 
-// Whether a page of `plan` carries under a quarter of a page's length.
+// Whether a page of `plan` carries under a quarter of a page: its share of a page's length times
+// its share of the page's width, as a page's ink is measured (a band of two blocks where the
+// others hold four carries half a page's length and half its width).
 bool carriesLittle(const PageInputs& in, const PagePlan& plan) {
     const auto paper = std::find_if(in.papers.begin(), in.papers.end(), [&](const auto& p) {
         return p.size == plan.paper && p.turned == plan.turned;
@@ -1331,8 +1333,13 @@ bool carriesLittle(const PageInputs& in, const PagePlan& plan) {
     if (paper == in.papers.end() || plan.pages.size() < 2)
         return false;
     const printing::CellLine rows = printing::cellsOfSizes(in.area.top, in.rowHeights);
+    const printing::CellLine columns = printing::cellsOfSizes(in.area.left, in.columnWidths);
+    const double length = pageHeightAt(*paper, plan.zoom);
+    const double width = pageWidthAt(*paper, plan.zoom);
     return std::any_of(plan.pages.begin(), plan.pages.end(), [&](const xl::Rect& page) {
-        return rows.span(page.top, page.bottom) < kLeastPageShare * pageHeightAt(*paper, plan.zoom);
+        return rows.span(page.top, page.bottom) / length *
+                   std::min(1.0, columns.span(page.left, page.right) / width) <
+               kLeastPageShare;
     });
 }
 
@@ -1340,10 +1347,10 @@ bool carriesLittle(const PageInputs& in, const PagePlan& plan) {
 // heading and of the row below it that hold no text lowered to kHeadingEmptyRow where the sheet
 // then takes fewer pages at `zoom` (as they join, and no more before the joins) of the same paper
 // in the same orientation, the heading no longer alone on its page; else the rows of
-// the blocks too. With `littlePages`, a sheet with a page carrying under a quarter of a page's
-// length lowers the rows of its blocks on the same condition (the little page then joins another).
-// Where none takes fewer pages, the rows keep their heights. `rowsAt` gives the inputs' rows as
-// they print at the scale. Returns whether rows were lowered.
+// the blocks too. With `littlePages`, a sheet with a page carrying under a quarter of a page
+// (carriesLittle) lowers the rows of its blocks on the same condition (the little page then joins
+// another). Where none takes fewer pages, the rows keep their heights. `rowsAt` gives the inputs'
+// rows as they print at the scale. Returns whether rows were lowered.
 template <typename RowsAt>
 bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                       const std::vector<ShownText>& texts, bool mayTurn, int zoom,

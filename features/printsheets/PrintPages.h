@@ -145,9 +145,10 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
 // first page (a heading above blocks that fill the page after it; short once its rows that hold
 // no text are lowered), the rows of the band and the row below it that hold no text lowered, then
 // those of the blocks too, where the sheet so takes fewer pages at `zoom`; and where a page
-// carries under a quarter of a page's length, the rows of the blocks that hold no text lowered
-// where the sheet so takes fewer pages (the page joins another); else every row keeps its height.
-// Returns whether rows were lowered. For a sheet whose scale is settled after fitTextsToPaper.
+// carries under a quarter of a page (its length's share times its width's), the rows of the blocks
+// that hold no text lowered where the sheet so takes fewer pages (the page joins another); else
+// every row keeps its height. Returns whether rows were lowered. For a sheet whose scale is settled
+// after fitTextsToPaper.
 bool headingOnFirstBlocksPage(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                               const std::vector<ShownText>& texts, int zoom);
 

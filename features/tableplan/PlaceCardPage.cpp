@@ -387,6 +387,43 @@ void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& t
     sayWhetherAnySeated(anySeated);
 }
 
+// A page that carries less than this share of its paper is little used (a table or two of few
+// seats alone on the sheet's last page).
+constexpr double kLittleUsedShare = 0.25;
+
+// How much of the paper a page of cards covers, the cards' columns across as another application
+// prints them.
+class CardPaper {
+public:
+    CardPaper(const xl::Worksheet& cards, const xl::PageSetup& setup, std::vector<int> titleRows)
+        : titleRows_(std::move(titleRows)) {
+        const printing::PaperSides sides =
+            printing::paperSides(setup.paperSize()).value_or(*printing::paperSides(xl::paper::kA4));
+        const bool landscape = setup.orientation() == xl::PageOrientation::Landscape;
+        const double width = landscape ? sides.longSide : sides.shortSide;
+        height_ = landscape ? sides.shortSide : sides.longSide;
+        const printing::PrintedPage page = printedCardPage(setup);
+        scale_ = printScale(cards, setup, page.width) / 100;
+        across_ = std::min(1.0, cardColumnsWidth(cards) * scale_ / width);
+    }
+
+    // The first row of a page from `first` that prints ink: its first card's title row, or the
+    // sheet's title on the first page.
+    int inkTop(int first) const {
+        if (first <= 1)
+            return 1;
+        const auto title = std::lower_bound(titleRows_.begin(), titleRows_.end(), first);
+        return title == titleRows_.end() ? first : *title;
+    }
+
+    // The share of the paper that `points` of the sheet's rows cover down, the cards across.
+    double usedShare(double points) const { return points * scale_ / height_ * across_; }
+
+private:
+    std::vector<int> titleRows_;
+    double scale_ = 1, height_ = 1, across_ = 1;
+};
+
 void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& tables) {
     printing::removeBreaks(cards.hPageBreaks());
     const int lastRow = lastCardRow(cards);
@@ -462,15 +499,18 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
     // The empty rows from `first` to `last` that the page from `pageStart` has no room for,
     // never above `lowest`, hidden (a page of two tables once left the second to the next page
     // for the empty rows below it).
+    // Returns the first row hidden (last + 1 where none is).
     const auto hideOverflow = [&](int pageStart, int lowest, int first, int last) {
         int kept = first;
         while (kept > lowest && height(pageStart, kept - 1) > capacity)
             --kept;
         if (kept <= last)
             cards.rows(u"%1:%2"_s.arg(kept).arg(last)).setHidden(true);
+        return std::min(kept, last + 1);
     };
     std::vector<int> pageStarts;
     int pageStart = 1;
+    int overflowFrom = 1; // the first of the empty rows hidden before the last page
     while (const std::optional<int> next = printing::nextPageStart(pageStart, end, fits, atRuns)) {
         const std::size_t p = std::size_t(pieceOfRow[std::size_t(*next)]);
         const Piece& piece = pieces[p];
@@ -485,10 +525,52 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
             taken = piece.last;
             continue;
         }
-        hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
+        overflowFrom = hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
         pageStarts.push_back(piece.first);
         pageStart = piece.first;
         taken = 0;
+    }
+    // A last page that carries a table or two alone takes the last cards of the page before
+    // where both pages then carry more than it did (as many pages, none left nearly empty).
+    if (!pageStarts.empty()) {
+        const int previousStart = pageStarts.size() > 1 ? pageStarts[pageStarts.size() - 2] : 1;
+        std::vector<int> titleRows;
+        for (const TableCards& table : tables)
+            titleRows.insert(titleRows.end(), table.titleRows.begin(), table.titleRows.end());
+        const CardPaper paper{cards, setup, titleRows};
+        const auto usedShare = [&](int first, int inked) {
+            return paper.usedShare(height(paper.inkTop(first), inked));
+        };
+        const int lastInked = pieces.back().inked;
+        const double lastShare = usedShare(pageStart, lastInked);
+        if (lastShare < kLittleUsedShare) {
+            // The empty rows the page before had no room for stand between the cards again.
+            const std::size_t lastPiece = std::size_t(pieceOfRow[std::size_t(pageStart)]);
+            const int shownFrom = overflowFrom;
+            if (shownFrom < pageStart) {
+                cards.rows(u"%1:%2"_s.arg(shownFrom).arg(pageStart - 1)).setHidden(false);
+                rows.measureFrom(shownFrom);
+            }
+            std::optional<int> chosen;
+            double best = lastShare;
+            for (std::size_t p = 1; p < lastPiece; ++p) {
+                const Piece& piece = pieces[p];
+                if (piece.first <= previousStart || cards.rowHidden(piece.first) ||
+                    height(piece.first, lastInked) > capacity)
+                    continue;
+                const double least = std::min(usedShare(previousStart, pieces[p - 1].inked),
+                                              usedShare(piece.first, lastInked));
+                if (least > best)
+                    best = least, chosen = piece.first;
+            }
+            if (chosen) {
+                pageStarts.back() = *chosen;
+                pageStart = *chosen;
+            } else if (shownFrom < pageStart) {
+                hideOverflow(previousStart, shownFrom, pageStart, pageStart - 1);
+                rows.measureFrom(shownFrom);
+            }
+        }
     }
     // The last cards' page likewise: the empty rows below them that it has no room for.
     hideOverflow(pageStart, pieces.back().inked + 1, pieces.back().last + 1, pieces.back().last);

@@ -60,7 +60,9 @@ void showSeatedTablesOnly(xl::Worksheet& cards);
 // tables' cards it holds; a table whose cards are taller than a page is broken between its cards,
 // never between a card's title and name. The empty rows between the cards at a page's end that the
 // page has no room for are hidden, and so is the second empty row above a table that the page
-// holds without it. The breaks of an earlier run go first.
+// holds without it. A last page whose cards cover under a quarter of the paper takes the last
+// cards of the page before, where both pages then cover more than it did. The breaks of an
+// earlier run go first.
 void breakPlaceCardPages(xl::Worksheet& cards);
 
 } // namespace tableplan

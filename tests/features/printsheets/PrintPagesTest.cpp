@@ -476,16 +476,22 @@ TEST(HeadingOnPaper, TheHeadingSharesTheFirstTablesPageWhereItsEmptyRowsLowerMak
 // (two rows of text, 60 points), a 20-point row apart, `over` points more than an A3 page together:
 // the small block prints on a page of its own, under a quarter used. Where lowering the two rows
 // without text makes room, the sheet whose scale is settled (headingOnFirstBlocksPage) takes one
-// page; else the rows keep their heights and the small block its page.
+// page; else the rows keep their heights and the small block its page. A small block over a
+// quarter of a page's length but narrow (two columns under a table of eight: a band of two
+// tables where the others hold four) carries under a quarter of the page all the same (its
+// length's share times its width's, as the page's ink is measured) and joins too.
 TEST(HeadingOnPaper, APageCarryingLittleJoinsAnotherWhereTheRowsWithoutTextLowerMakeRoom) {
     const struct {
         const char* what;
         double over;
         std::size_t pages;
-        double emptyRow; // the rows without text after
+        double emptyRow;       // the rows without text after
+        double smallShare = 0; // the small block's two rows' share of a page (0: 30 points each)
+        int tableColumns = 4;  // the table's columns; the small block's are 1 to 2 where wider
     } cases[] = {
         {"room once lowered", 20, 1, 4.5},
         {"no room even so", 40, 2, 20},
+        {"a narrow block a third of a page long", 20, 1, 4.5, 1.0 / 3, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,7 +501,8 @@ TEST(HeadingOnPaper, APageCarryingLittleJoinsAnotherWhereTheRowsWithoutTextLower
         // On the largest paper, which no larger one replaces.
         sheet.pageSetup().setPaperSize(xl::paper::kA3);
         const double page = printing::printedPage(sheet.pageSetup())->height;
-        const double table = page + c.over - 20 - 60;
+        const double smallRow = c.smallShare > 0 ? std::floor(page * c.smallShare / 2) : 30;
+        const double table = page + c.over - 20 - 2 * smallRow;
         const int textRows = int((table - 20) / 50);
         const double lastRow = table - 20 - 50 * (textRows - 1);
         const auto text = [&](int row) {
@@ -508,10 +515,12 @@ TEST(HeadingOnPaper, APageCarryingLittleJoinsAnotherWhereTheRowsWithoutTextLower
         const int gap = textRows + 2;
         sheet.rows(u"%1:%1"_s.arg(gap)).setRowHeight(20);
         for (const int row : {gap + 1, gap + 2}) {
-            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(30);
+            sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(smallRow);
             sheet.cells(row, 1).setValue(u"計"_s);
         }
-        const std::vector<xl::Rect> blocks{{1, 1, textRows + 1, 4}, {gap + 1, 1, gap + 2, 4}};
+        const int smallColumns = c.tableColumns > 4 ? 2 : 4;
+        const std::vector<xl::Rect> blocks{{1, 1, textRows + 1, c.tableColumns},
+                                           {gap + 1, 1, gap + 2, smallColumns}};
         const std::vector<ShownText> texts = shownTexts(sheet, blocks);
         EXPECT_EQ(headingOnFirstBlocksPage(sheet, blocks, texts, 100), c.pages == 1);
         EXPECT_EQ(layOnPaper(sheet, blocks, 100).pages.size(), c.pages);

@@ -144,8 +144,10 @@ TEST_P(PlaceCardPagesTest, PagesBreakBetweenTheCardsAndKeepEachTableThatFitsOnOn
         EXPECT_EQ(first, last) << "the table from row " << b.top << " over two pages";
     }
     // No page ends early: the next table's rows with the empty rows below them (or, in a table
-    // taller than a page, the next card with the empty row below it) would not have fitted.
-    for (std::size_t p = 1; p + 1 < pages.size(); ++p) {
+    // taller than a page, the next card with the empty row below it) would not have fitted. The
+    // page before the last may leave its last tables to a last page that would carry little
+    // (ALastPageOfATableAloneTakesTheLastTableOfThePageBefore).
+    for (std::size_t p = 1; p + 2 < pages.size(); ++p) {
         const int next = pages[p];
         const auto block = std::find_if(blocks.begin(), blocks.end(),
                                         [&](const CardBlock& b) { return b.bottom >= next; });
@@ -217,6 +219,58 @@ TEST_F(PlaceCardPageTest, ATableThatFitsButForTheSecondEmptyRowAboveItTakesThePa
         if (!c.onePage) {
             EXPECT_EQ(breakRows(), std::vector<int>{between});
         }
+    }
+}
+
+namespace {
+
+// The share of the portrait A4 paper that the cards from row `first` to row `last` cover at
+// `zoom` per cent, the thirteen card columns across as LibreOffice prints them.
+double paperShare(const xl::Worksheet& cards, int first, int last, int zoom) {
+    double height = 0, width = 0;
+    for (int row = first; row <= last; ++row)
+        height += cards.rowHidden(row) ? 0 : cards.rowHeight(row);
+    for (int column = 1; column <= 13; ++column)
+        width += cards.columnWidthPoints(column) * 1.2;
+    return height * zoom / 100 / 841.89 * std::min(1.0, width * zoom / 100 / 595.28);
+}
+
+} // namespace
+
+// Tables of four seats at 75 %: a page holds three, so that the seventh printed alone on the
+// last page, under a quarter of the paper (gen-41-194's page 11). The last page takes the last
+// table of the page before where both then carry more (docs/decisions.md, "The place cards'
+// pages leave out the empty rows at their ends"): the pages as many, none under a quarter used.
+// A last page that carries enough keeps its tables.
+TEST_F(PlaceCardPageTest, ALastPageOfATableAloneTakesTheLastTableOfThePageBefore) {
+    struct Case {
+        int tables;
+        std::vector<int> tablesOfPages;
+    };
+    const PlaceCardPage page{1.9, 2.2, 1.3, 1.5, 75, false};
+    for (const Case& c : {Case{7, {3, 2, 2}}, Case{6, {3, 3}}, Case{4, {2, 2}}}) {
+        SCOPED_TRACE(c.tables);
+        cards.cells().clear();
+        cards.rows(u"1:200"_s).setHidden(false);
+        const std::vector<CardBlock> blocks = writeCards(c.tables, 4);
+        setUpPlaceCardPage(cards, page);
+        std::vector<int> starts = breakRows();
+        starts.insert(starts.begin(), 1);
+        std::vector<int> tablesOfPages(starts.size());
+        for (const CardBlock& b : blocks)
+            ++tablesOfPages[std::size_t(std::upper_bound(starts.begin(), starts.end(), b.top) -
+                                        starts.begin() - 1)];
+        EXPECT_EQ(tablesOfPages, c.tablesOfPages);
+        const double capacity = (841.89 - (1.9 + 2.2) / 2.54 * 72) * 100 / 75;
+        starts.push_back(blocks.back().bottom + 1);
+        for (std::size_t p = 0; p + 1 < starts.size(); ++p) {
+            EXPECT_LE(rowsHeight(starts[p], starts[p + 1] - 1), capacity) << "page " << p + 1;
+            EXPECT_GE(paperShare(cards, std::max(starts[p], 5), starts[p + 1] - 1, 75), 0.25)
+                << "page " << p + 1;
+        }
+        for (const CardBlock& b : blocks)
+            for (int row : b.titleRows)
+                EXPECT_FALSE(cards.rowHidden(row) || cards.rowHidden(row + 1)) << "row " << row;
     }
 }
 
