@@ -266,11 +266,19 @@ std::vector<xl::Rect> headTableBlock(const PrintBook& book, xl::Worksheet& sheet
     return names;
 }
 
+// The name of the layout sheet's drawn group of a table. The layout numbers its groups in the
+// order it drew them, a head table drawn first taking the first: what it drew decides, not the
+// head-table switch, which the older arrangement dialog leaves off on a banquet whose head table
+// it draws (each table then took the group of the table before it, its name on another block).
+QString drawnGroupNameOfTable(const PrintBook& book, int table) {
+    const bool headTableFirst =
+        tables::headTableDrawnFirst(book.sheet(binding::names::kTblZokusei), book.banquetMode);
+    return tables::drawnGroupName(tables::drawingNumberOfTable(table, headTableFirst));
+}
+
 // The layout sheet's drawn group of a table, which the chart copies as the table's drawing.
-xl::drawing::Shape drawnGroup(const PrintBook& book, int table, bool headTable) {
-    return book.sheet(binding::names::kLayout)
-        .shapes()
-        .item(tables::drawnGroupName(tables::drawingNumberOfTable(table, headTable)));
+xl::drawing::Shape drawnGroup(const PrintBook& book, int table) {
+    return book.sheet(binding::names::kLayout).shapes().item(drawnGroupNameOfTable(book, table));
 }
 
 // A page's box down the sheet, in points.
@@ -287,12 +295,11 @@ PageBox printedBox(const xl::drawing::Shape& shape) {
 // below its parts, so that the choice of the scale counts the rows it reaches. None where the
 // table has no drawing.
 std::optional<xl::Rect> drawingReach(const PrintBook& book, const SheetPositions& at,
-                                     const SheetGrid& grid, const ChartTable& plan,
-                                     bool headTable) {
+                                     const SheetGrid& grid, const ChartTable& plan) {
     if (plan.parts.empty())
         return std::nullopt;
     try {
-        const xl::drawing::Shape group = drawnGroup(book, plan.number, headTable);
+        const xl::drawing::Shape group = drawnGroup(book, plan.number);
         const xl::Rect cell = xl::Rect::cell(plan.drawingCell);
         const PageBox box = printedShapeBox(group.rotation(), at.left(cell), at.top(cell),
                                             group.width(), group.height());
@@ -303,8 +310,8 @@ std::optional<xl::Rect> drawingReach(const PrintBook& book, const SheetPositions
 }
 
 void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositions& at, int table,
-                 bool headTable, xl::CellPos cell) {
-    const xl::drawing::Shape group = drawnGroup(book, table, headTable);
+                 xl::CellPos cell) {
+    const xl::drawing::Shape group = drawnGroup(book, table);
     const xl::Rect place = xl::Rect::cell(cell);
     xl::drawing::ShapeRange copy =
         sheet.shapes().paste(group.copy(), at.left(place), at.top(place));
@@ -363,10 +370,10 @@ void collectNameLines(const ChartTable& plan, std::vector<xl::Rect>& names) {
 // builds the other tables, the three-page chart stops. The three-page chart's drawings sit 10
 // points left of their cell. Returns whether the drawing was copied.
 bool tableDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositions& at,
-                  const ChartTable& plan, bool headTable, const ChartCallbacks& callbacks) {
+                  const ChartTable& plan, const ChartCallbacks& callbacks) {
     const bool joined = book.layout.joinsPages;
     try {
-        copyDrawing(book, sheet, at, plan.number, headTable, plan.drawingCell);
+        copyDrawing(book, sheet, at, plan.number, plan.drawingCell);
     } catch (const xl::Error&) {
         if (callbacks.drawingMissing)
             callbacks.drawingMissing(plan.number);
@@ -1030,8 +1037,6 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
 // columns as they stand: a wider one would reach into the seat lines beside it.
 bool drawingsFitTheNarrowStrip(const xl::Worksheet& sheet, const PrintBook& book,
                                const ChartInputs& inputs, const std::vector<PrintTable>& tables) {
-    const bool headTable =
-        tables::headTableSwitch(book.sheet(binding::names::kTblZokusei), book.banquetMode);
     const xl::drawing::Shapes& shapes = book.sheet(binding::names::kLayout).shapes();
     ChartInputs narrow = inputs;
     narrow.narrowDrawing = true;
@@ -1045,7 +1050,7 @@ bool drawingsFitTheNarrowStrip(const xl::Worksheet& sheet, const PrintBook& book
         for (int c = strip.left; c <= strip.right; ++c)
             width += sheet.columnWidthPoints(c);
         const std::optional<xl::drawing::Shape> group =
-            shapes.find(tables::drawnGroupName(tables::drawingNumberOfTable(t.number, headTable)));
+            shapes.find(drawnGroupNameOfTable(book, t.number));
         if (!group)
             continue; // drawn without its group: tableDrawing tells the planner
         const PageBox box =
@@ -1341,7 +1346,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     std::vector<xl::Rect> printed{titleBlock, placed(blocks.guidance, {6, 3})};
     std::vector<xl::Rect> names, principals;
     // The three-page chart pastes its principals' block whatever the head-table switch says and
-    // leaves the switch as it stands; the switch still pairs each table with its drawn group.
+    // leaves the switch as it stands.
     const bool headTable =
         joined ? tables::headTableSwitch(book.sheet(binding::names::kTblZokusei), book.banquetMode)
                : headTableDrawn(book);
@@ -1399,7 +1404,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         const SheetPositions at(sheet);
         const SheetGrid grid(sheet);
         for (const ChartTable& plan : plans)
-            if (const std::optional<xl::Rect> reach = drawingReach(book, at, grid, plan, headTable))
+            if (const std::optional<xl::Rect> reach = drawingReach(book, at, grid, plan))
                 printed.push_back(*reach);
     }
     std::vector<xl::Rect> textBlocks = printed;
@@ -1456,7 +1461,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         progress.tableNo = plan.number;
         if (plan.parts.empty() || options.keepTableDrawings)
             continue;
-        if (!tableDrawing(book, sheet, positions, plan, headTable, callbacks))
+        if (!tableDrawing(book, sheet, positions, plan, callbacks))
             continue;
         if (!joined)
             fitDrawingToItsColumns(sheet, positions, plan);

@@ -112,12 +112,6 @@ std::vector<std::pair<int, int>> strips(const printing::CellLine& line,
     return result;
 }
 
-std::vector<std::pair<int, int>> strips(const std::vector<double>& sizes,
-                                        const std::vector<int>& crossed, double capacity,
-                                        bool sparing = false, bool fillShort = false) {
-    return strips(printing::cellsOfSizes(0, sizes), crossed, capacity, sparing, fillShort);
-}
-
 // How many spans the ends of the strips cut: those longer than the capacity.
 int forcedCuts(const std::vector<std::pair<int, int>>& parts, const std::vector<int>& crossed) {
     int forced = 0;
@@ -158,24 +152,34 @@ std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& size
                            fillShort);
 }
 
-// The strips of `strips`, as many, made as even as they can be: the smallest capacity, down to
-// half the given one, that parts the sizes into no more strips and cuts no more spans. The last
-// strip of a sheet then carries its share of the rows (or columns), not the one left over. Strips
-// that cut a span longer than the capacity are cut where they spare the spans beside it where
-// that takes no more strips, and stay so, unless the last one would carry under a quarter of a
-// page.
+// The strips of `strips`, each as long as fits; where they cut a span longer than the capacity,
+// cut where they spare the spans beside it, where that takes no more strips and cuts fewer (a page
+// that ended where it was full, where a table taller than a page is cut anyway, cut the tables of
+// the next grid row too, below their names).
+std::vector<std::pair<int, int>> sparingStrips(const printing::CellLine& line,
+                                               const std::vector<int>& crossed, double capacity,
+                                               bool fillShort) {
+    std::vector<std::pair<int, int>> best = strips(line, crossed, capacity, false, fillShort);
+    if (best.size() < 2 || forcedCuts(best, crossed) == 0)
+        return best;
+    std::vector<std::pair<int, int>> spared = strips(line, crossed, capacity, true, fillShort);
+    if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
+        return spared;
+    return best;
+}
+
+// The strips of `sparingStrips`, as many, made as even as they can be: the smallest capacity,
+// down to half the given one, that parts the sizes into no more strips and cuts no more spans. The
+// last strip of a sheet then carries its share of the rows (or columns), not the one left over.
+// Strips that cut a span longer than the capacity stay so, unless the last one would carry under
+// a quarter of a page.
 std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
                                             const std::vector<int>& crossed, double capacity,
                                             bool fillShort = false) {
     const printing::CellLine line = printing::cellsOfSizes(0, sizes);
-    std::vector<std::pair<int, int>> best = strips(line, crossed, capacity, false, fillShort);
+    std::vector<std::pair<int, int>> best = sparingStrips(line, crossed, capacity, fillShort);
     if (best.size() < 2)
         return best;
-    if (forcedCuts(best, crossed) > 0) {
-        std::vector<std::pair<int, int>> spared = strips(line, crossed, capacity, true, fillShort);
-        if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
-            best = std::move(spared);
-    }
     const int forced = forcedCuts(best, crossed);
     if (forced > 0 &&
         line.span(best.back().first, best.back().second) >= kLeastPageShare * capacity)
@@ -626,7 +630,7 @@ private:
                                               const std::vector<int>& crossed, double capacity,
                                               bool fillShort = false) const {
         if (!even_)
-            return strips(sizes, crossed, capacity, false, fillShort);
+            return sparingStrips(printing::cellsOfSizes(0, sizes), crossed, capacity, fillShort);
         return remembered_.find(sizes, crossed, capacity, fillShort,
                                 [&] { return evenStrips(sizes, crossed, capacity, fillShort); });
     }

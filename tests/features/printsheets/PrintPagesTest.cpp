@@ -225,6 +225,19 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItAndTheLastPageI
     }
 }
 
+// A table taller than a page (18 rows of 50 points on pages of 860) beside a table whose last row
+// stands just past where the page is full: the greedy parting, chosen over the even one, ended
+// the page where it was full and cut that table a row before its end. The page edge
+// through the tall table stands where it cuts no other table, on as many pages.
+TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItOnTheGreedyParting) {
+    const std::vector<xl::Rect> blocks{{1, 3, 18, 3}, {1, 5, 8, 5}, {11, 1, 18, 1}, {11, 7, 18, 7}};
+    PageInputs in = grid(20, 8, blocks, 100);
+    in.papers = {{xl::paper::kA4, 650, 860}};
+    const PagePlan plan = planPages(in);
+    EXPECT_EQ(plan.pages.size(), 3u);
+    EXPECT_EQ(pagesHolding(plan, blocks), (std::vector<int>{0, 1, 1, 1}));
+}
+
 // A heading of three rows above tables of 36 rows, taller than a page of 22: the clean cut below
 // the heading left it alone on page 1 and the tables on two pages after it. The heading shares its
 // page with the tables' first rows, and the tables are cut once all the same

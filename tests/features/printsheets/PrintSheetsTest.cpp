@@ -6,6 +6,7 @@
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/RunningOrderSheet.h"
 #include "workbook/binding/SheetNames.h"
+#include "workbook/tables/StoreColumns.h"
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Constants.h"
@@ -419,6 +420,34 @@ TEST_F(PrintSheetsTest, AnyDrawnTableGroupCountsAsADrawnLayout) {
     EXPECT_FALSE(hasTableGroup(layout));
     layout.shapes().addShape(1, 0, 0, 10, 10).setName(u"Smb1"_s); // a single table group
     EXPECT_TRUE(hasTableGroup(layout));
+}
+
+// A mend: each table's drawing is the group the layout drew for it, the head table first where
+// the layout's first drawing record says it drew one, whatever the head-table switch says (the
+// older arrangement dialog draws a banquet's head table with the switch off: every table took the
+// group of the table before it). Table 2's group (Smb3 after a head table) is twice as wide as
+// high, table 1's (Smb2) square.
+TEST_F(PrintSheetsTest, EachTableTakesTheGroupTheLayoutDrewForIt) {
+    struct Case {
+        const char16_t* headTableSwitch;
+        const char16_t* firstDrawingMode;
+        double tableTwoAspect;
+    };
+    const Case cases[] = {{u"0", u"CTakasago", 2.0}, {u"1", u"C", 1.0}};
+    sheet(n::kLayout).shapes().item(u"Smb3"_s).setHeight(15);
+    xl::Worksheet& attributes = sheet(n::kTblZokusei);
+    open();
+    for (const Case& c : cases) {
+        attributes.cells(2, tables::store::kHeadTableDrawn)
+            .setLiteral(QString::fromUtf16(c.headTableSwitch));
+        attributes.cells(2, tables::store::kDrawingFirstColumn).setValue(double(kTables + 1));
+        attributes.cells(6, tables::store::kDrawingLastColumn)
+            .setValue(QString::fromUtf16(c.firstDrawingMode));
+        ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+        const xl::drawing::Shape drawing = sheet(n::kPrintSekiji).shapes().item(u"SekijiTbl2"_s);
+        EXPECT_NEAR(drawing.width() / drawing.height(), c.tableTwoAspect, 0.01)
+            << QString::fromUtf16(c.firstDrawingMode).toStdString();
+    }
 }
 
 } // namespace
