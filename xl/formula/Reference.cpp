@@ -5,9 +5,7 @@
 
 namespace xl::formula {
 
-RefIndex RefIndex::relativeOffset(int offset, int limit) {
-    if (offset > -limit / 2 && offset <= limit / 2)
-        return {offset, false}; // already the canonical offset: no division
+RefIndex RefIndex::canonicalOffset(int offset, int limit) {
     int canonical = offset % limit;
     if (canonical < 0)
         canonical += limit;

@@ -24,7 +24,13 @@ struct RefIndex {
     bool absolute = false;
 
     static RefIndex absoluteIndex(int index) { return {index, true}; }
-    static RefIndex relativeOffset(int offset, int limit);
+    // Inline where the offset is canonical already (nearly always): the opening's waiting
+    // formulas make one for each relative part they read.
+    static RefIndex relativeOffset(int offset, int limit) {
+        if (offset > -limit / 2 && offset <= limit / 2)
+            return {offset, false};
+        return canonicalOffset(offset, limit);
+    }
     // The index this part designates for a host at hostIndex (relative parts wrap at limit).
     // Inline: linking a sheet's formulas resolves four parts of each of their areas.
     int resolve(int hostIndex, int limit) const {
@@ -34,6 +40,9 @@ struct RefIndex {
         return index >= 1 && index <= limit ? index : wrapIndex(index, limit); // most lie inside
     }
     friend bool operator==(const RefIndex&, const RefIndex&) = default;
+
+private:
+    static RefIndex canonicalOffset(int offset, int limit);
 };
 
 // A compiled area: a cell, a block, whole columns or whole rows, on a given sheet, or on every

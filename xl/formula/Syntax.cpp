@@ -166,6 +166,10 @@ const std::array<unsigned char, 0x10000>& nameClasses() {
 
 } // namespace
 
+const std::array<unsigned char, 0x10000>& detail::nameClassesBeyondAscii() {
+    return nameClasses();
+}
+
 bool detail::isNameStartBeyondAscii(QChar c) {
     return (nameClasses()[c.unicode()] & kNameStart) != 0;
 }

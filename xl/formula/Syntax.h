@@ -36,6 +36,9 @@ constexpr auto kAsciiNameClasses = [] {
 }();
 bool isNameStartBeyondAscii(QChar c);
 bool isNameCharBeyondAscii(QChar c);
+// The classes of every UTF-16 unit beyond ASCII (NameClass bits), for a loop over many
+// characters to look up without a call each.
+const std::array<unsigned char, 0x10000>& nameClassesBeyondAscii();
 
 constexpr bool isAsciiLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');

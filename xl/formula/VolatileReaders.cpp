@@ -32,6 +32,7 @@ public:
     Reads of(const WaitingFormula& f) {
         Reads reads;
         reads.begin = std::uint32_t(areas_.size());
+        namesOfText_.clear();
         reads.everything = !scan(f, reads);
         reads.end = std::uint32_t(areas_.size());
         return reads;
@@ -60,9 +61,18 @@ private:
                     return true;
             }
         };
-        const auto wordEnd = [&](qsizetype from) {
-            while (from < s.size() && isNameChar(s[from]))
-                ++from;
+        const QChar* const chars = s.data();
+        const qsizetype size = s.size();
+        // Kept in locals, the classes beyond ASCII too: most of the scan's steps are over the
+        // characters of names, many of them Japanese.
+        const unsigned char* const beyondAscii = detail::nameClassesBeyondAscii().data();
+        const auto wordEnd = [chars, size, beyondAscii](qsizetype from) {
+            for (; from < size; ++from) {
+                const char16_t u = chars[from].unicode();
+                if (!((u < 0x80 ? detail::kAsciiNameClasses[u] : beyondAscii[u]) &
+                      detail::kNameChar))
+                    break;
+            }
             return from;
         };
         // After "Sheet!" or "First:Last!": a reference or a name on it.
@@ -146,8 +156,10 @@ private:
                 i = end + 1; // a function's name
                 continue;
             }
-            // No reference starts beyond ASCII.
-            if (c == u'$' || (c.unicode() < 0x80 && (nameStart || isAsciiDigitChar(c)))) {
+            // No reference starts beyond ASCII; one that starts with a digit is rows ("2:5"):
+            // up to eight digits and a colon.
+            if (c == u'$' || (c.unicode() < 0x80 && nameStart) ||
+                (isAsciiDigitChar(c) && digitsBeforeColon(chars, size, i))) {
                 const QStringView rest = s.sliced(i);
                 std::optional<AreaReference> area;
                 if (const qsizetype n =
@@ -198,6 +210,14 @@ private:
     }
 
     static bool isAsciiDigitChar(QChar c) { return c >= u'0' && c <= u'9'; }
+    // Whether the digits from `i` are at most eight and followed by ":", where alone a reference
+    // may start with a digit (mayStartA1Reference is false elsewhere).
+    static bool digitsBeforeColon(const QChar* chars, qsizetype size, qsizetype i) {
+        const qsizetype start = i;
+        while (i < size && isAsciiDigitChar(chars[i]))
+            ++i;
+        return i - start <= 8 && i < size && chars[i] == u':';
+    }
     // Operators but ":", separators, parentheses and spaces: nothing to read.
     static bool isPlain(QChar c) {
         switch (c.unicode()) {
@@ -223,7 +243,8 @@ private:
     }
 
     // The areas the name's definition refers to, as a formula on `host` sees it, looked up once
-    // for each spelling (the lookup itself ignores case).
+    // for each spelling (the lookup itself ignores case); taken once for a text that uses the
+    // name again (a lookup's table named in each of its branches).
     void addName(QStringView name, SheetId qualifier, SheetId host) {
         std::size_t h = std::size_t(qualifier) * 0x9E3779B97F4A7C15ull ^ std::size_t(host);
         for (const QChar c : name)
@@ -233,7 +254,7 @@ private:
             return n.qualifier == qualifier && n.host == host && QStringView(n.name) == name;
         });
         if (it == bucket.end()) {
-            NameAreas found{name.toString(), qualifier, host, {}};
+            NameAreas found{name.toString(), qualifier, host, serials_++, {}};
             if (const FormulaPtr definition = names_.definedName(name, qualifier, host)) {
                 const DependencyPattern p = collectDependencyPattern(*definition, host, names_);
                 for (const auto* list : {&p.areas, &p.pickedAreas})
@@ -246,6 +267,9 @@ private:
             bucket.push_back(std::move(found));
             it = bucket.end() - 1;
         }
+        if (std::find(namesOfText_.begin(), namesOfText_.end(), it->serial) != namesOfText_.end())
+            return;
+        namesOfText_.push_back(it->serial);
         areas_.insert(areas_.end(), it->areas.begin(), it->areas.end());
     }
 
@@ -253,6 +277,7 @@ private:
         QString name;
         SheetId qualifier;
         SheetId host;
+        std::uint32_t serial; // the order in which the spellings were first met
         std::vector<AreaRef> areas;
     };
 
@@ -260,6 +285,8 @@ private:
     const NameResolver& names_;
     std::vector<AreaRef> areas_;
     std::unordered_map<std::size_t, std::vector<NameAreas>> nameAreas_;
+    std::uint32_t serials_ = 0;
+    std::vector<std::uint32_t> namesOfText_; // the spellings the text being read has taken
 };
 
 // The cells whose values may change, by sheet. Past a few hundred on a sheet they are held as

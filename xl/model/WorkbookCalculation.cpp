@@ -380,13 +380,15 @@ void WorkbookCalculation::markSheetsPending() {
         sheet->setFormulasPending(hasPendingOn(*sheet));
 }
 
-std::uint32_t WorkbookCalculation::pendingRecord(std::size_t i) {
+std::uint32_t WorkbookCalculation::pendingRecord(std::size_t i, Worksheet* sheet) {
     const PendingFormula& p = pending_[i];
-    if (p.length == kSharedCell)
-        return pendingRecord(p.text);
+    if (p.length == kSharedCell) {
+        const PendingFormula& master = pending_[p.text];
+        return pendingRecord(
+            p.text, master.sheet == p.sheet ? sheet : sheetOf(formula::SheetId(master.sheet)));
+    }
     if (pendingRecords_[i])
         return pendingRecords_[i];
-    Worksheet* sheet = sheetOf(formula::SheetId(p.sheet));
     if (!sheet)
         return 0;
     const QString text = pendingTexts_.sliced(p.text, p.length);
@@ -416,6 +418,9 @@ void WorkbookCalculation::linkWhere(const std::function<bool(const PendingFormul
     }
     pendingRecords_.resize(pending_.size(), 0);
     bool remaining = false;
+    // The reader keeps a sheet's formulas one after another: its sheet looked up once a run.
+    std::uint32_t lastSheetId = 0;
+    Worksheet* lastSheet = nullptr;
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         PendingFormula& p = pending_[i];
         if (p.linked)
@@ -426,8 +431,12 @@ void WorkbookCalculation::linkWhere(const std::function<bool(const PendingFormul
         }
         p.linked = true;
         --waitingOn_[p.sheet];
-        Worksheet* sheet = sheetOf(formula::SheetId(p.sheet));
-        if (const std::uint32_t record = sheet ? pendingRecord(i) : 0)
+        if (!lastSheet || p.sheet != lastSheetId) {
+            lastSheetId = p.sheet;
+            lastSheet = sheetOf(formula::SheetId(p.sheet));
+        }
+        Worksheet* sheet = lastSheet;
+        if (const std::uint32_t record = sheet ? pendingRecord(i, sheet) : 0)
             sheet->linkPendingFormula(p.row, p.column, record);
     }
     for (const auto& [sheet, revision] : revisions)

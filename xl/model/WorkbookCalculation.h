@@ -168,8 +168,9 @@ private:
     static constexpr std::uint32_t kSharedCell = ~std::uint32_t(0);
     // Links the pending formulas `chosen` takes (all of them when it takes every one).
     void linkWhere(const std::function<bool(const PendingFormula&)>& chosen);
-    // The record of pending formula i (its master's for a shared cell), compiled once.
-    std::uint32_t pendingRecord(std::size_t i);
+    // The record of pending formula i (its master's for a shared cell) on `sheet`, its sheet,
+    // compiled once.
+    std::uint32_t pendingRecord(std::size_t i, Worksheet* sheet);
     // Keeps the stored values of the linked formulas that are current and computes the others
     // while formulas still wait, without linking those.
     void keepAndRecalculateLinked();
