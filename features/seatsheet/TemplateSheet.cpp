@@ -29,6 +29,21 @@ void TemplateSheet::allowProgramWrites() const {
 void TemplateSheet::formatWideGiftSummary(int templateSet, double fontSize) const {
     allowProgramWrites();
     templates::formatWideGiftSummary(*sheet_, templateSet, fontSize);
+    copies_->clear(); // its ranges are read again
+}
+
+const xl::CopiedCells& TemplateSheet::copied(const TemplateCopy& copy) const {
+    const xl::Rect& r = copy.source;
+    const CopyKey key{r.top, r.left, r.bottom, r.right, copy.content};
+    if (const auto known = copies_->find(key); known != copies_->end())
+        return known->second;
+    const xl::Range source(sheet_, copy.source);
+    return copies_
+        ->emplace(key,
+                  copy.content == PasteContent::FormatsAndFormulas
+                      ? xl::CopiedCells(source, {xl::PasteType::Formats, xl::PasteType::Formulas})
+                      : xl::CopiedCells(source, {xl::PasteType::Formats}))
+        .first->second;
 }
 
 void TemplateSheet::paste(const TemplateCopy& copy, xl::Worksheet& target) const {
@@ -37,10 +52,7 @@ void TemplateSheet::paste(const TemplateCopy& copy, xl::Worksheet& target) const
     xl::Range(sheet_, copy.source).copy();
     sheet_->setVisible(xl::SheetVisibility::Hidden);
     const xl::Range destination = target.cells(copy.destination.row, copy.destination.column);
-    if (copy.content == PasteContent::FormatsAndFormulas)
-        xl::pasteSpecialInTurn(destination, {xl::PasteType::Formats, xl::PasteType::Formulas});
-    else
-        destination.pasteSpecial(xl::PasteType::Formats);
+    copied(copy).pasteInTurn(destination);
     const xl::CellPos corner{copy.destination.row + copy.source.rowCount() - 1,
                              copy.destination.column + copy.source.columnCount() - 1};
     const auto [known, added] = pastedCorners_->try_emplace(&target, corner);

@@ -3,15 +3,18 @@
 // The environment workbook's hidden template sheet "管理": every copy protects it for the
 // program's writes with its role's password (again only when its protection is no longer the one
 // that call gave it), shows it, copies one range and hides it again, and the copy is pasted as
-// formats and then as formulas, so that relative references re-base.
+// formats and then as formulas, so that relative references re-base. Each range is read once for
+// all its pastes (xl::CopiedCells), until this object changes the sheet's formats.
 
 #include "features/seatsheet/SheetPlan.h"
+#include "xl/model/Paste.h"
 #include "xl/model/Protection.h"
 
 #include <QString>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace xl {
 class Worksheet;
@@ -35,6 +38,7 @@ public:
 
 private:
     void allowProgramWrites() const;
+    const xl::CopiedCells& copied(const TemplateCopy& copy) const;
 
     std::shared_ptr<xl::Worksheet> sheet_;
     QString password_;
@@ -45,6 +49,10 @@ private:
     // each call checks the password, which thousands of pastes would pay for each time.
     std::shared_ptr<std::optional<xl::SheetProtection>> granted_ =
         std::make_shared<std::optional<xl::SheetProtection>>();
+    // The ranges read for their pastes, by range and content, shared by the copies of this object.
+    using CopyKey = std::tuple<int, int, int, int, PasteContent>;
+    std::shared_ptr<std::map<CopyKey, xl::CopiedCells>> copies_ =
+        std::make_shared<std::map<CopyKey, xl::CopiedCells>>();
 };
 
 } // namespace seatsheet

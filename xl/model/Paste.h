@@ -4,6 +4,7 @@
 #include "xl/model/Constants.h"
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace xl {
@@ -24,5 +25,23 @@ void pasteOnSheet(Worksheet& sheet, const std::optional<Range>& destination);
 // PasteSpecial after another, the copied cells read once for all of them where no paste can change
 // them (on another sheet, with at most one of the types pasting contents).
 void pasteSpecialInTurn(const Range& destination, std::initializer_list<PasteType> types);
+
+// A block of cells copied once and pasted again and again (a generator's templates): each paste
+// gives the cells that copying `source` and pasteSpecialInTurn with `types` would, without
+// reading the copied cells and translating their formats into the other workbook each time. The
+// copy holds the cells as they were when it was made: whoever changes them makes it again.
+// Pastes of values, or of contents more than once, read the cells afresh each time (a result may
+// change between two pastes), as on the copied cells' own sheet. Copies share what they hold.
+class CopiedCells {
+public:
+    CopiedCells(const Range& source, std::initializer_list<PasteType> types);
+    ~CopiedCells();
+
+    void pasteInTurn(const Range& destination) const;
+
+private:
+    struct Kept;
+    std::shared_ptr<Kept> kept_;
+};
 
 } // namespace xl

@@ -13,6 +13,7 @@
 #include "xl/model/Worksheet.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -171,9 +172,10 @@ PasteParts partsOf(PasteType type) {
     return {};
 }
 
-// Pastes the block with its top-left cell at `at` of `to`.
+// Pastes the block with its top-left cell at `at` of `to`; `kept` translates the block's formats
+// into `to`'s workbook where given (one kept for many pastes between the same two workbooks).
 void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type, PasteOperation op,
-                bool skipBlanks, bool transpose) {
+                bool skipBlanks, bool transpose, FormatTranslator* kept = nullptr) {
     const PasteParts parts = partsOf(type);
     const int rows = transpose ? b.rect.columnCount() : b.rect.rowCount();
     const int columns = transpose ? b.rect.rowCount() : b.rect.columnCount();
@@ -191,7 +193,8 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
 
     Workbook& fromBook = b.sheet->parent();
     Workbook& toBook = to.parent();
-    FormatTranslator translate(fromBook.styles(), toBook.styles());
+    std::optional<FormatTranslator> own;
+    FormatTranslator& translate = kept ? *kept : own.emplace(fromBook.styles(), toBook.styles());
     StyleTable& styles = toBook.styles();
     WorkbookCalculation& calc = toBook.calculation();
 
@@ -287,13 +290,14 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
 // Pastes into every copy of the block that fits a destination of a multiple of its size, or
 // once at the destination's top-left cell.
 void pasteInto(const CopiedBlock& b, const Range& destination, PasteType type, PasteOperation op,
-               bool skipBlanks, bool transpose) {
+               bool skipBlanks, bool transpose, FormatTranslator* kept = nullptr) {
     const int rows = transpose ? b.rect.columnCount() : b.rect.rowCount();
     const int columns = transpose ? b.rect.rowCount() : b.rect.columnCount();
     const Rect area = pastedArea(destination.rect(), rows, columns);
     for (int top = area.top; top <= area.bottom; top += rows)
         for (int left = area.left; left <= area.right; left += columns)
-            pasteBlock(b, destination.worksheet(), {top, left}, type, op, skipBlanks, transpose);
+            pasteBlock(b, destination.worksheet(), {top, left}, type, op, skipBlanks, transpose,
+                       kept);
     destination.worksheet().parent().setSaved(false);
     destination.worksheet().application().notifyChanged();
 }
@@ -361,26 +365,97 @@ const Range& specialPasteSource(Application& app) {
 
 } // namespace
 
-void pasteSpecialInTurn(const Range& destination, std::initializer_list<PasteType> types) {
-    const Range& source = specialPasteSource(destination.worksheet().application());
+namespace {
+
+// What pastes of `types` one after another take of the copied cells, and how many paste contents.
+struct PastesInTurn {
     TakenParts taken{false, false};
-    int pastesOfContents = 0;
+    int ofContents = 0;
+    bool ofValues = false; // contents as values: formulas' results
+};
+
+PastesInTurn pastesOf(const std::vector<PasteType>& types) {
+    PastesInTurn pastes;
     for (PasteType type : types) {
         const PasteParts parts = partsOf(type);
-        taken.formats = taken.formats || parts.formats || parts.numberFormats;
-        taken.contents = taken.contents || parts.contents;
-        pastesOfContents += parts.contents ? 1 : 0;
+        pastes.taken.formats = pastes.taken.formats || parts.formats || parts.numberFormats;
+        pastes.taken.contents = pastes.taken.contents || parts.contents;
+        pastes.ofContents += parts.contents ? 1 : 0;
+        pastes.ofValues = pastes.ofValues || (parts.contents && !parts.formulas);
     }
+    return pastes;
+}
+
+// `types` pasted one after another from `source` onto `destination`.
+void pasteEachInTurn(const Range& source, const Range& destination,
+                     const std::vector<PasteType>& types) {
+    const PastesInTurn pastes = pastesOf(types);
     // On the copied cells' own sheet any paste may change them, and elsewhere a paste of
     // contents may change the results of copied formulas that read the cells it writes.
-    if (&source.worksheet() == &destination.worksheet() || pastesOfContents > 1) {
-        for (PasteType type : types)
-            destination.pasteSpecial(type);
+    if (&source.worksheet() == &destination.worksheet() || pastes.ofContents > 1) {
+        for (PasteType type : types) {
+            const PasteParts parts = partsOf(type);
+            const TakenParts taken{parts.formats || parts.numberFormats, parts.contents};
+            pasteInto(snapshot(source.worksheet(), source.rect(), taken), destination, type,
+                      PasteOperation::None, false, false);
+        }
         return;
     }
-    const CopiedBlock block = snapshot(source.worksheet(), source.rect(), taken);
+    const CopiedBlock block = snapshot(source.worksheet(), source.rect(), pastes.taken);
     for (PasteType type : types)
         pasteInto(block, destination, type, PasteOperation::None, false, false);
+}
+
+} // namespace
+
+void pasteSpecialInTurn(const Range& destination, std::initializer_list<PasteType> types) {
+    const Range& source = specialPasteSource(destination.worksheet().application());
+    pasteEachInTurn(source, destination, std::vector<PasteType>(types));
+}
+
+struct CopiedCells::Kept {
+    std::shared_ptr<Worksheet> sheet;
+    Rect rect;
+    std::vector<PasteType> types;
+    CopiedBlock block;
+    // The formats' translation into the workbook pasted into last, while that workbook lives.
+    std::optional<FormatTranslator> translate;
+    std::weak_ptr<const Workbook> translatedInto;
+};
+
+CopiedCells::CopiedCells(const Range& source, std::initializer_list<PasteType> types)
+    : kept_(std::make_shared<Kept>()) {
+    kept_->sheet = source.worksheet().shared_from_this();
+    kept_->rect = source.rect();
+    kept_->types.assign(types.begin(), types.end());
+    const PastesInTurn pastes = pastesOf(kept_->types);
+    // The cells are read once where each paste would read them alike: formulas pasted as
+    // formulas, their results not, and no paste of contents that could change what the copied
+    // cells hold. Otherwise each paste reads them again, as Copy and PasteSpecial do.
+    if (pastes.ofContents <= 1 && !pastes.ofValues)
+        kept_->block = snapshot(*kept_->sheet, kept_->rect, pastes.taken);
+    else
+        kept_->block.sheet = nullptr;
+}
+
+CopiedCells::~CopiedCells() = default;
+
+void CopiedCells::pasteInTurn(const Range& destination) const {
+    Kept& kept = *kept_;
+    if (!kept.sheet->isAlive())
+        fail(ErrorNumber::ApplicationDefined, u"The copied cells are gone."_s);
+    if (!kept.block.sheet || kept.sheet.get() == &destination.worksheet()) {
+        pasteEachInTurn(Range(kept.sheet, kept.rect), destination, kept.types);
+        return;
+    }
+    Workbook& into = destination.worksheet().parent();
+    if (kept.translatedInto.lock().get() != &into) {
+        kept.translate.emplace(kept.sheet->parent().styles(), into.styles());
+        kept.translatedInto = into.weak_from_this();
+    }
+    for (PasteType type : kept.types)
+        pasteInto(kept.block, destination, type, PasteOperation::None, false, false,
+                  &*kept.translate);
 }
 
 void Range::pasteSpecial(PasteType paste, PasteOperation operation, bool skipBlanks,

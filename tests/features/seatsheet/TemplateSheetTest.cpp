@@ -3,10 +3,12 @@
 
 #include "features/seatsheet/TemplateSheet.h"
 
+#include "workbook/seatblocks/TemplateRanges.h"
 #include "xl/core/Error.h"
 #include "xl/model/Application.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
+#include "xl/model/RangeFormat.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -67,6 +69,27 @@ TEST_F(TemplateSheetTest, EveryCopyRefusesASheetProtectedWithAnotherPassword) {
     for (int row : {3, 5})
         EXPECT_THROW(templates.paste(copyTo(row), *target), xl::Error) << row;
     EXPECT_FALSE(target->range(u"B5"_s).hasFormula());
+}
+
+// Each range is read once for its pastes; the wide gift summary's format copy changes the sheet,
+// and the pastes after it take the cells as it left them.
+TEST_F(TemplateSheetTest, PastesAfterTheGiftSummarysFormatCopyTakeItsFormats) {
+    const TemplateSheet templates(kanri, kPassword.toString());
+    const xl::Rect captions =
+        seatblocks::templates::inSet(seatblocks::templates::wideGiftSummaryCaptions(), 1);
+    kanri->cells(captions.top, captions.left).setValue(xl::Value(u"引出物"_s));
+    const auto pasteAt = [&](int row) {
+        templates.paste({captions, {row, 1}}, *target);
+        return target->cells(row, 1);
+    };
+    for (int row : {1, 11}) {
+        EXPECT_NE(pasteAt(row).font().size(), 7.0) << row;
+        EXPECT_EQ(pasteAt(row).value(), xl::Value(u"引出物"_s)) << row;
+    }
+    templates.formatWideGiftSummary(1, 7);
+    EXPECT_EQ(pasteAt(21).font().size(), 7.0);
+    EXPECT_TRUE(pasteAt(21).shrinkToFit());
+    EXPECT_EQ(pasteAt(21).value(), xl::Value(u"引出物"_s));
 }
 
 } // namespace

@@ -227,3 +227,67 @@ TEST_F(PasteTest, WholeColumnsTakeTheirColumnsFormatsBelowTheUsedRows) {
     }
     EXPECT_LT(to->cellStore().cellCount(), 100u);
 }
+
+// A block copied once and pasted again and again gives each destination what a copy of the
+// block and pastes of the same types in turn give it: into two workbooks, one after the other
+// and back (each with its own formats), and over the copied cells' own sheet.
+TEST_F(PasteTest, CellsCopiedOncePasteAsACopyBeforeEachPaste) {
+    at(u"A5:B6").merge();
+    at(u"A5").setValue(Value(u"x"_s));
+    at(u"A2").font().setItalic(true);
+    at(u"A3").interior().setColor(0x00FF00);
+    const auto cells = [](Worksheet& s, int top, int left) {
+        QStringList texts; // each cell's merged area as rows and columns from the block's corner
+        for (int row = top; row < top + 6; ++row)
+            for (int column = left; column < left + 2; ++column) {
+                const Range cell = s.cells(row, column);
+                texts << cell.formulaR1C1() + u'|' + cell.value().toString() + u'|' +
+                             (cell.font().bold() ? u"b"_s : u""_s) +
+                             (cell.font().italic() ? u"i"_s : u""_s) + u'|' +
+                             QString::number(cell.interior().color()) + u'|' +
+                             (cell.mergeCells()
+                                  ? QString::number(cell.mergeArea().row() - top) + u',' +
+                                        QString::number(cell.mergeArea().column() - left) + u',' +
+                                        QString::number(cell.mergeArea().rowCount())
+                                  : QString());
+            }
+        return texts.join(u' ').toStdString();
+    };
+    auto first = app.addWorkbook();
+    auto second = app.addWorkbook();
+    second->sheet(1)->range(u"Z1").font().setUnderline(Underline::Single); // formats of its own
+    const Range source = at(u"A1:B6");
+    for (const auto& types : {std::vector<PasteType>{PasteType::Formats, PasteType::Formulas},
+                              std::vector<PasteType>{PasteType::Formats}}) {
+        const bool formulas = types.size() == 2;
+        const CopiedCells copied =
+            formulas ? CopiedCells(source, {PasteType::Formats, PasteType::Formulas})
+                     : CopiedCells(source, {PasteType::Formats});
+        const auto expected = [&](Worksheet& to, const char16_t* cell) {
+            source.copy();
+            if (formulas)
+                pasteSpecialInTurn(to.range(cell), {PasteType::Formats, PasteType::Formulas});
+            else
+                to.range(cell).pasteSpecial(PasteType::Formats);
+        };
+        const struct Case {
+            Worksheet& to;
+            int row;
+        } cases[] = {{*first->sheet(1), 1},
+                     {*second->sheet(1), 1},
+                     {*first->sheet(1), 11},
+                     {*second->sheet(1), 11},
+                     {*sheet, 21}};
+        for (const Case& c : cases) {
+            copied.pasteInTurn(c.to.cells(c.row, 3));
+            expected(c.to, c.row == 21 ? u"F21" : c.row == 1 ? u"F1" : u"F11");
+            EXPECT_EQ(cells(c.to, c.row, 3), cells(c.to, c.row, 6))
+                << c.to.name().toStdString() << " row " << c.row << (formulas ? " formulas" : "");
+        }
+    }
+    // The copy holds the cells as they were: whoever changes them makes it again.
+    const CopiedCells copied(at(u"A1"), {PasteType::Formats, PasteType::Formulas});
+    at(u"A1").setValue(Value(7));
+    copied.pasteInTurn(first->sheet(1)->range(u"J1"));
+    EXPECT_EQ(first->sheet(1)->range(u"J1").value(), Value(1));
+}
