@@ -664,16 +664,22 @@ void narrowGapsToPage(const ServingBuild& build, int zoom) {
     }
 }
 
-// The title's line (A1) as far as its text reaches in print: a block of its own for the pages, so
-// that a page edge through the header, wider than a page, parts it past the title's words.
-xl::Rect titleLine(xl::Worksheet& sheet) {
+// The title's line (A1) as far as its text reaches in print at `size` points, counted `slack`
+// times as wide: a block of its own for the pages, so that a page edge through the header, wider
+// than a page, parts it past the title's words.
+xl::Rect titleLineAt(xl::Worksheet& sheet, double size, double slack) {
     const xl::Range cell = sheet.cells(kHeaderArea.top, kHeaderArea.left);
-    const double need = printedEms(cell.text().trimmed()) * cell.font().size();
+    const double need = printedEms(cell.text().trimmed()) * size * slack;
     int right = kHeaderArea.left;
     for (double reached = printing::printedColumnWidth(sheet, right);
          reached < need && right < kHeaderArea.right;)
         reached += printing::printedColumnWidth(sheet, ++right);
     return {kHeaderArea.top, kHeaderArea.left, kHeaderArea.top, right};
+}
+
+// The title's line at the title's size.
+xl::Rect titleLine(xl::Worksheet& sheet) {
+    return titleLineAt(sheet, sheet.cells(kHeaderArea.top, kHeaderArea.left).font().size(), 1);
 }
 
 // A sheet laid on paper: its pages and the scale they print at.
@@ -693,6 +699,52 @@ struct LaidOut {
 // page after.
 bool headerAlone(const PagePlan& plan) {
     return plan.pages.size() > 1 && plan.pages.front().bottom <= kHeaderArea.bottom;
+}
+
+// A title shrunk to end before a page edge keeps this share of its width clear of it: LibreOffice
+// printed a title so measured into the column past its estimated end.
+constexpr double kShrunkTitleSlack = 1.1;
+
+// Whether a page of `plan` after the first holds the header's columns alone: a page edge cut the
+// header and left its last columns beside no table.
+bool headerColumnsAlone(const PagePlan& plan) {
+    return std::any_of(plan.pages.begin() + std::min<std::ptrdiff_t>(1, plan.pages.size()),
+                       plan.pages.end(),
+                       [](const xl::Rect& page) { return page.bottom <= kHeaderArea.bottom; });
+}
+
+// Where a page holds the header's columns alone (the header wider than a page, the only cut that
+// gives each of its pages a table standing within the title's line), the title takes the largest
+// smaller size, down to the size that prints readably at `zoom`, at which its line ends before such
+// a cut: the sheet then takes no more pages, none of them the header's columns alone, and no more
+// of them the header alone. `blocks` ends with the title's line, set anew where the title takes a
+// smaller size. Returns whether it did (else the title and `blocks` are as they were).
+bool titleBeforeHeaderCut(xl::Worksheet& sheet, std::vector<xl::Rect>& blocks, int zoom,
+                          const PagePlan& plan) {
+    if (!headerColumnsAlone(plan))
+        return false;
+    const xl::Rect before = blocks.back();
+    const double own = sheet.cells(kHeaderArea.top, kHeaderArea.left).font().size();
+    const int least = int(std::ceil(kSizeMargin * printing::kSmallestPrintedPoints * 100 /
+                                    std::clamp(zoom, 10, 100) * 2));
+    // The sizes are weighed by the title's line alone: the title's cell is set once, to the one
+    // kept.
+    xl::Rect line = before;
+    for (int half = int(std::ceil(own * 2)) - 1; half >= least; --half) {
+        const xl::Rect shorter = titleLineAt(sheet, half / 2.0, kShrunkTitleSlack);
+        if (shorter == line)
+            continue;
+        line = shorter;
+        blocks.back() = line;
+        const PagePlan tried = planOnPaper(sheet, blocks, zoom);
+        if (tried.pages.size() <= plan.pages.size() && !headerColumnsAlone(tried) &&
+            (!headerAlone(tried) || headerAlone(plan))) {
+            sheet.cells(kHeaderArea.top, kHeaderArea.left).font().setSize(half / 2.0);
+            return true;
+        }
+    }
+    blocks.back() = before;
+    return false;
 }
 
 // The height of two lines of a name at `size` (keepNamesWhole's).
@@ -855,6 +907,8 @@ LaidOut layOut(const ServingBuild& build) {
     PagePlan plan = layOnPaper(sheet, blocks, zoom);
     if (namesOnTwoLines && headerAlone(plan) &&
         headerWithFirstBlocks(build, blocks, zoom, plan.pages.size()))
+        plan = layOnPaper(sheet, blocks, zoom);
+    if (titleBeforeHeaderCut(sheet, blocks, zoom, plan))
         plan = layOnPaper(sheet, blocks, zoom);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
