@@ -543,7 +543,9 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
         };
         const int lastInked = pieces.back().inked;
         const double lastShare = usedShare(pageStart, lastInked);
-        if (lastShare < kLittleUsedShare) {
+        // A last page of hidden rows alone (tables nobody is seated at, after a full page)
+        // prints nothing: the page before is the last printed, and stays whole.
+        if (lastShare > 0 && lastShare < kLittleUsedShare) {
             // The empty rows the page before had no room for stand between the cards again.
             const std::size_t lastPiece = std::size_t(pieceOfRow[std::size_t(pageStart)]);
             const int shownFrom = overflowFrom;
