@@ -494,10 +494,8 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
             continue;
         }
         LabelRoom room = found->second;
-        if (const PageBox* page = pageHolding(boxes, shape)) {
-            room.top = std::max(room.top, page->top);
-            room.bottom = std::min(room.bottom, page->bottom);
-        }
+        if (const PageBox* page = pageHolding(boxes, shape))
+            room = labelRoomOnPage(room, page->top, page->bottom);
         raiseDrawingTexts(shape, least, 1, room);
     }
 }

@@ -40,6 +40,13 @@ bool labelOverflowsItsShape(QStringView label, double points, double width, doub
     return labelLinesHeight(label, points, width) > kLabelAreaShare * height;
 }
 
+LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBottom) {
+    const LabelRoom onPage{std::max(table.top, pageTop), std::min(table.bottom, pageBottom)};
+    if (onPage.top >= onPage.bottom)
+        return {pageTop, pageBottom};
+    return onPage;
+}
+
 LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
                         const LabelRoom& room) {
     if (!labelOverflowsItsShape(label, points, width, height))

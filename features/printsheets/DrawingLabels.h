@@ -34,6 +34,12 @@ struct LabelRoom {
     double bottom = 0;
 };
 
+// The room of a label whose drawing the page from `pageTop` to `pageBottom` holds: its table's
+// room as far as that page reaches, or, where the table's rows lie wholly on another page (a table
+// linked across draws below its parts, and a page edge may fall between them), that page: an
+// empty room left every way equally outside, and the label, centred, ran over the page's edge.
+LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBottom);
+
 // Where `label` at `points` stands in its shape, `width` by `height` points with its top at `top`:
 // centred where its lines stay inside the text area, or where, outgrowing it, they stay inside
 // `room`; else hanging from the text area's top where they so end inside the room, or else

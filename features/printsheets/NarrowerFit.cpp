@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +60,20 @@ struct NarrowLine {
     std::size_t text = 0; // its index in the texts
     double size = 0;      // its least size, before the scale
     int lines = 2;
+    bool name = false;
+    double fit = 1; // its one-line size by the estimate over its least size
 };
+
+// The line's text set to wrap at its least size, its row as high as its lines need.
+void wrapAtLeastSize(xl::Worksheet& sheet, const ShownText& t, const NarrowLine& l) {
+    xl::Range cell = sheet.cells(t.area.top, t.area.left);
+    cell.setShrinkToFit(false);
+    cell.setWrapText(true);
+    cell.font().setSize(l.size);
+    const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
+    if (height > sheet.rowHeight(t.area.top))
+        sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
+}
 
 // The texts that shrink to one line and read at `zoom` by the estimate but not in the narrower
 // room, with the size and the lines each takes.
@@ -90,9 +104,10 @@ std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<Show
         // A name broken inside the name reads worse than one a little small.
         if (name && oneLineSize(sheet, t.area, namePartOf(t.text)) / kNarrowerFitSlack < size)
             continue;
-        found.push_back({i, size,
-                         std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size /
-                                                   estimated)))});
+        found.push_back(
+            {i, size,
+             std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size / estimated))),
+             name, oneLine / least});
     }
     return found;
 }
@@ -118,16 +133,8 @@ NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<Sh
     for (const NarrowLine& l : lines)
         allowing[l.text].shrinkSlack = kNarrowerFitSlack;
     const TextCells kept(sheet, texts);
-    for (const NarrowLine& l : lines) {
-        const ShownText& t = texts[l.text];
-        xl::Range cell = sheet.cells(t.area.top, t.area.left);
-        cell.setShrinkToFit(false);
-        cell.setWrapText(true);
-        cell.font().setSize(l.size);
-        const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
-        if (height > sheet.rowHeight(t.area.top))
-            sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
-    }
+    for (const NarrowLine& l : lines)
+        wrapAtLeastSize(sheet, texts[l.text], l);
     if (pages(zoom) <= before)
         return {zoom, allowing};
     // The scale chosen again with those texts allowing for the narrower room.
@@ -136,7 +143,23 @@ NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<Sh
     if (pages(chosen) <= before)
         return {chosen, allowing};
     kept.putBack();
-    return {zoom, texts};
+    // Else each text takes its lines at that scale where they cost no page, the names first, then
+    // the texts that print smallest on one line: one page's rows held no lines for all such texts,
+    // and its titles printed at 5.8 points where a row had room for some.
+    std::vector<NarrowLine> ordered = lines;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const NarrowLine& a, const NarrowLine& b) {
+        return std::tuple(!a.name, a.fit) < std::tuple(!b.name, b.fit);
+    });
+    std::vector<ShownText> some = texts;
+    for (const NarrowLine& l : ordered) {
+        const TextCells one(sheet, {texts[l.text]});
+        wrapAtLeastSize(sheet, texts[l.text], l);
+        if (pages(zoom) <= before)
+            some[l.text].shrinkSlack = kNarrowerFitSlack;
+        else
+            one.putBack();
+    }
+    return {zoom, some};
 }
 
 } // namespace printsheets

@@ -33,9 +33,11 @@ using Refit = std::function<int(const std::vector<ShownText>& texts)>;
 // room, set to wrap at its least size, its row as high as its lines need; a name only where its
 // name part fills its first line whole so; on a sheet of one page only. Where the sheet then takes
 // more pages at `zoom`, the scale is chosen again (`refit`) with those texts allowing for the
-// narrower room; where that takes more pages too, every change is put back. Returns the scale the
-// sheet then prints at and the texts as a later choice of its scale takes them: those that took
-// more lines allowing for the narrower room, so that the choice keeps their lines.
+// narrower room; where that takes more pages too, every change is put back and each text takes its
+// lines at `zoom` alone where they so cost no page, the names first, then the texts smallest on one
+// line. Returns the scale the sheet then prints at and the texts as a later choice of its scale
+// takes them: those that took more lines allowing for the narrower room, so that the choice keeps
+// their lines.
 struct NarrowerFitResult {
     int zoom = 100;
     std::vector<ShownText> texts;

@@ -67,5 +67,38 @@ TEST(DrawingLabels, ALabelOutgrowingItsShapeStandsWhereItsLinesStayInItsTablesRo
     }
 }
 
+// A label's room is its table's as far as the page holding its drawing reaches. A table linked
+// across draws below its parts, and a page edge may leave the parts on the page before: the
+// table's room then lies wholly off the drawing's page, and the label takes that page for its
+// room. Left empty (clamped to nothing), every way stood equally outside it, and gen-41-174's
+// label, centred in its drawing at page 3's top, printed its first line in the margin.
+TEST(DrawingLabels, ALabelWhoseTableLiesOnAnotherPageTakesItsDrawingsPageForItsRoom) {
+    struct Case {
+        const char* what;
+        LabelRoom table;
+        LabelRoom expected;
+    };
+    // The drawing's page runs from 500 to 900.
+    const Case cases[] = {
+        {"TableOnThePage", {550, 700}, {550, 700}},
+        {"TableCutByThePagesTop", {300, 700}, {500, 700}},
+        {"TableCutByThePagesFoot", {800, 1000}, {800, 900}},
+        {"TableOnThePageBefore", {100, 480}, {500, 900}},
+        {"TableEndingAtThePagesTop", {100, 500}, {500, 900}},
+        {"TableOnThePageAfter", {950, 1200}, {500, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LabelRoom room = labelRoomOnPage(c.table, 500, 900);
+        EXPECT_DOUBLE_EQ(room.top, c.expected.top);
+        EXPECT_DOUBLE_EQ(room.bottom, c.expected.bottom);
+    }
+    // The shape of the anchor test below with its top at the page's top: in the page's room its
+    // seven lines hang down from the text area rather than run up over the page's edge.
+    const QString longName = u"カーネーション"_s;
+    EXPECT_EQ(labelAnchor(longName, 10, 20, 60, 100, labelRoomOnPage({0, 80}, 100, 400)),
+              LabelAnchor::Top);
+}
+
 } // namespace
 } // namespace printsheets

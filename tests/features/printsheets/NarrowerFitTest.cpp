@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +153,59 @@ TEST_F(NarrowerFit, WhereTheLinesCostAPageTheScaleIsChosenAgainOrNothingChanges)
         EXPECT_EQ(cell.font().size(), 36);
         EXPECT_EQ(sheet->rowHeight(2), 20);
     }
+}
+
+// Where the lines of every such text cost a page even at the scale chosen again, each text takes
+// its lines where they alone cost no page, the names first: gen-31-97's one page printed eight
+// titles at 5.8 points, none taking its lines, where a row or two had room for them.
+TEST_F(NarrowerFit, WhereAllTheLinesCostAPageEachTakesItsOwnWhereThatCostsNone) {
+    // A title in B2:F2 and a name in H4:L4, each reading at its least size only by the estimate.
+    xl::Range title = sheet->range(u"B2"_s);
+    title.setValue(u"営業部長代理兼務"_s);
+    xl::Range nameLine = sheet->range(u"H4:L4"_s);
+    nameLine.merge();
+    nameLine.setShrinkToFit(true);
+    xl::Range name = sheet->range(u"H4"_s);
+    name.font().setSize(36);
+    name.setValue(u"山田 山田  様"_s);
+    const xl::Rect nameArea{4, 8, 4, 12};
+    const auto fitOverIn = [&](const xl::Rect& area, const QString& text, bool isName) {
+        return oneLineSize(*sheet, area, text) / least(isName);
+    };
+    for (const auto& [area, columns, text, isName] :
+         {std::tuple{kLine, u"B:F"_s, title.text(), false},
+          std::tuple{nameArea, u"H:L"_s, name.text(), true}}) {
+        double width = 4;
+        for (int i = 0; i < 4; ++i) {
+            sheet->columns(columns).setColumnWidth(width);
+            width *= 1.05 / fitOverIn(area, text, isName);
+        }
+        sheet->columns(columns).setColumnWidth(width);
+        ASSERT_NEAR(fitOverIn(area, text, isName), 1.05, 0.02);
+    }
+    const std::vector<ShownText> texts = shownTexts(*sheet, blocks);
+    ASSERT_EQ(texts.size(), 2U);
+    // One row grown holds the page at the scale chosen, two do not; the scale chosen again, 20,
+    // takes two pages.
+    const auto pages = [&](int zoom) {
+        const bool bothGrown = sheet->rowHeight(2) > 20 && sheet->rowHeight(4) > 20;
+        return std::size_t(zoom != kZoom || bothGrown ? 2 : 1);
+    };
+    const NarrowerFitResult fit = allowForNarrowerFit(
+        *sheet, texts, {nameArea}, kZoom, pages, [](const std::vector<ShownText>&) { return 20; });
+    EXPECT_EQ(fit.zoom, kZoom);
+    EXPECT_TRUE(name.wrapText()) << "the name takes its lines first";
+    EXPECT_GE(name.font().size(), least(true));
+    EXPECT_GT(sheet->rowHeight(4), 20);
+    EXPECT_FALSE(title.wrapText()) << "the title's lines would cost a page";
+    EXPECT_TRUE(title.shrinkToFit());
+    EXPECT_EQ(title.font().size(), 36);
+    EXPECT_EQ(sheet->rowHeight(2), 20);
+    // A later choice of the scale keeps the name's lines, and the title's one line.
+    std::vector<double> slacks;
+    for (const ShownText& t : fit.texts)
+        slacks.push_back(t.text == title.text() ? -t.shrinkSlack : t.shrinkSlack);
+    EXPECT_EQ(slacks, (std::vector<double>{-1.0, kNarrowerFitSlack}));
 }
 
 // A sheet of several pages places its drawings after, which may part its pages anew: its texts
