@@ -983,61 +983,76 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
         const std::uint64_t x = word ^ (kOnes * b);
         return ((x - kOnes) & ~x & kHighs) != 0;
     };
+    // Most of Japanese text, its full- and half-width forms (U+FF00 to U+FFBF) with it: three
+    // bytes that can be no overlong form, no surrogate and no byte-order mark or noncharacter.
+    const auto commonThreeBytes = [](const unsigned char* at) {
+        const unsigned char lead = at[0];
+        return (qFromLittleEndian<quint16>(at + 1) & 0xC0C0) == 0x8080 &&
+               ((lead >= 0xE1 && lead <= 0xEC) || (lead == 0xEF && unsigned(at[1] - 0xBC) < 3));
+    };
     const auto* s = reinterpret_cast<const unsigned char*>(raw.data());
     const auto* const e = s + raw.size();
     while (s < e) {
         const unsigned char c = *s;
-#if defined(__SSE2__)
-        // The plain ASCII bytes before the next other byte, sixteen looked at together: all
-        // sixteen widened and stored (the output is never ahead of the input, so the room is
-        // there), the plain ones kept.
-        if (c < 0x80 && e - s >= 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            __m128i stops = bytes; // the high bit: a byte of a multibyte character
-            if constexpr (kReferences)
-                stops =
-                    _mm_or_si128(stops, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
-                                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
-            const unsigned mask = unsigned(_mm_movemask_epi8(stops));
-            const int plain = mask ? std::countr_zero(mask) : 16;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
-            out += plain;
-            s += plain;
-            if (plain > 0)
-                continue;
-        }
-#endif
-        // Eight plain ASCII bytes at a time (most of a formula's text).
-        if (c < 0x80 && e - s >= 8) {
-            const std::uint64_t word = qFromLittleEndian<quint64>(s);
-            if (!(word & kHighs) &&
-                (!kReferences || (!hasByte(word, '&') && !hasByte(word, '\r')))) {
-                for (int i = 0; i < 8; ++i)
-                    out[i] = s[i];
-                out += 8;
-                s += 8;
-                continue;
-            }
-        }
         if (c < 0x80) {
+#if defined(__SSE2__)
+            // The plain ASCII bytes before the next other byte, sixteen looked at together:
+            // all sixteen widened and stored (the output is never ahead of the input, so the
+            // room is there), the plain ones kept. None kept: `c` is '&' or a carriage return.
+            bool wide = false;
+            if (e - s >= 16) {
+                wide = true;
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+                __m128i stops = bytes; // the high bit: a byte of a multibyte character
+                if constexpr (kReferences)
+                    stops = _mm_or_si128(stops,
+                                         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+                const unsigned mask = unsigned(_mm_movemask_epi8(stops));
+                const int plain = mask ? std::countr_zero(mask) : 16;
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                                 _mm_unpackhi_epi8(bytes, zero));
+                out += plain;
+                s += plain;
+                if (plain > 0)
+                    continue;
+            }
+#else
+            constexpr bool wide = false;
+#endif
+            // Eight plain ASCII bytes at a time (most of a formula's text).
+            if (!wide && e - s >= 8) {
+                const std::uint64_t word = qFromLittleEndian<quint64>(s);
+                if (!(word & kHighs) &&
+                    (!kReferences || (!hasByte(word, '&') && !hasByte(word, '\r')))) {
+                    for (int i = 0; i < 8; ++i)
+                        out[i] = s[i];
+                    out += 8;
+                    s += 8;
+                    continue;
+                }
+            }
             if (kReferences && c == '&') {
+                // The five named references, the quotation mark (most of a formula's) first.
                 const qsizetype left = e - s;
-                char16_t named = 0;
                 qsizetype length = 0;
-                if (left >= 4 && s[1] == 'l' && s[2] == 't' && s[3] == ';')
-                    named = u'<', length = 4;
-                else if (left >= 4 && s[1] == 'g' && s[2] == 't' && s[3] == ';')
-                    named = u'>', length = 4;
-                else if (left >= 5 && s[1] == 'a' && s[2] == 'm' && s[3] == 'p' && s[4] == ';')
-                    named = u'&', length = 5;
-                else if (left >= 6 && s[1] == 'q' && s[2] == 'u' && s[3] == 'o' && s[4] == 't' &&
-                         s[5] == ';')
-                    named = u'"', length = 6;
-                else if (left >= 6 && s[1] == 'a' && s[2] == 'p' && s[3] == 'o' && s[4] == 's' &&
-                         s[5] == ';')
-                    named = u'\'', length = 6;
+                const auto is = [&]<std::size_t N>(const char(&name)[N]) {
+                    length = qsizetype(N - 1);
+                    return left >= length && std::memcmp(s, name, N - 1) == 0;
+                };
+                char16_t named = 0;
+                if (is("&quot;"))
+                    named = u'"';
+                else if (is("&lt;"))
+                    named = u'<';
+                else if (is("&gt;"))
+                    named = u'>';
+                else if (is("&amp;"))
+                    named = u'&';
+                else if (is("&apos;"))
+                    named = u'\'';
                 else
                     return nullptr;
                 *out++ = named;
@@ -1052,13 +1067,12 @@ template <bool kReferences> char16_t* decodePlainText(QByteArrayView raw, char16
         }
         const qsizetype left = e - s;
         char32_t u;
-        if (left >= 3 && (qFromLittleEndian<quint16>(s + 1) & 0xC0C0) == 0x8080 &&
-            ((c >= 0xE1 && c <= 0xEC) || (c == 0xEF && unsigned(s[1] - 0xBC) < 3))) {
-            // Most of Japanese text, its full- and half-width forms (U+FF00 to U+FFBF) with it:
-            // three bytes that can be no overlong form, no surrogate and no byte-order mark or
-            // noncharacter.
-            *out++ = char16_t((c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
-            s += 3;
+        if (left >= 3 && commonThreeBytes(s)) {
+            // A run of them, without going round the loop's other roads for each.
+            do {
+                *out++ = char16_t((s[0] & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
+                s += 3;
+            } while (e - s >= 3 && commonThreeBytes(s));
             continue;
         }
         if (c >= 0xE0 && c <= 0xEF && left >= 3 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {

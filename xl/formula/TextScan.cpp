@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -57,22 +58,43 @@ const FunctionInfo* functionNamed(QStringView name) {
     return slot.function;
 }
 
+// The common name, of up to eight ASCII characters, by its characters packed into one number as
+// the scan reads them backwards (`key`, never 0, tells the name apart from every other): one
+// compare finds it among those named last.
+const FunctionInfo* shortFunctionNamed(std::uint64_t key, QStringView name) {
+    struct Seen {
+        std::uint64_t key = 0;
+        const FunctionInfo* function = nullptr;
+    };
+    thread_local std::array<Seen, 256> seen;
+    Seen& slot = seen[(key * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.function = findFunction(name);
+    }
+    return slot.function;
+}
+
 // The first of the characters the scan stops at ('"', '\'', '(', '[' and '#') from `p`, or `end`.
 // Every other character only ends or continues a name, which the scan reads backwards from a
-// '(' instead: eight characters are looked at at once where the processor can.
-const char16_t* nextStop(const char16_t* p, const char16_t* end) {
+// '(' instead: sixteen characters are looked at at once where the processor can, narrowed to
+// bytes (a character beyond U+00FF becomes 0 or 0xFF, neither of them a stop). Inline, as the
+// scan calls it at every stop.
+[[gnu::always_inline]] inline const char16_t* nextStop(const char16_t* p, const char16_t* end) {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi16(u'"'), apostrophe = _mm_set1_epi16(u'\''),
-                  open = _mm_set1_epi16(u'('), bracket = _mm_set1_epi16(u'['),
-                  hash = _mm_set1_epi16(u'#');
-    for (; end - p >= 8; p += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, apostrophe));
-        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, open));
-        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, bracket));
-        stop = _mm_or_si128(stop, _mm_cmpeq_epi16(v, hash));
+    const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''),
+                  open = _mm_set1_epi8('('), bracket = _mm_set1_epi8('['),
+                  hash = _mm_set1_epi8('#');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)));
+        __m128i stop = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, open));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, bracket));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi8(v, hash));
         if (const unsigned mask = unsigned(_mm_movemask_epi8(stop)))
-            return p + std::countr_zero(mask) / 2;
+            return p + std::countr_zero(mask);
     }
 #endif
     for (; p < end; ++p) {
@@ -81,10 +103,6 @@ const char16_t* nextStop(const char16_t* p, const char16_t* end) {
             return p;
     }
     return end;
-}
-
-bool continuesName(char16_t c) {
-    return c >= 128 || kClasses[c] == NameChar;
 }
 
 } // namespace
@@ -111,11 +129,22 @@ TextScan scanFormulaText(QStringView text) {
         } else if (kind == Stops) {
             return scan;
         } else { // a parenthesis, after a function's name or none
+            // The name read backwards, its characters packed into `key` as it goes.
             const char16_t* nameStart = p;
-            while (nameStart > floor && continuesName(nameStart[-1]))
-                --nameStart;
+            std::uint64_t key = 0;
+            bool ascii = true;
+            for (; nameStart > floor; --nameStart) {
+                const char16_t n = nameStart[-1];
+                if (n >= 128)
+                    ascii = false;
+                else if (kClasses[n] != NameChar)
+                    break;
+                key = key << 8 | n;
+            }
             if (p > nameStart) {
-                const FunctionInfo* f = functionNamed(QStringView(nameStart, p - nameStart));
+                const QStringView name(nameStart, p - nameStart);
+                const FunctionInfo* f =
+                    ascii && name.size() <= 8 ? shortFunctionNamed(key, name) : functionNamed(name);
                 if (!f || f->id == FunctionId::Unknown)
                     return scan;
                 scan.callsVolatile = scan.callsVolatile || f->isVolatile;

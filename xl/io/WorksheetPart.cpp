@@ -22,6 +22,7 @@
 
 #include <QStringView>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -875,6 +876,22 @@ CellType cellTypeOf(QByteArrayView t) {
     return CellType::Other;
 }
 
+// QByteArrayView::trimmed without its call where neither end is blank (nearly every value).
+inline QByteArrayView trimmedValue(QByteArrayView text) {
+    const auto blank = [](char c) {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
+    if (text.isEmpty() || (!blank(text.front()) && !blank(text.back())))
+        return text;
+    return text.trimmed();
+}
+
+// Whether a formula's text is blank (trimmed, it is empty) without a trimmed copy: a formula's
+// first character decides it.
+bool blankText(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 // A value of up to fifteen digits, with a minus sign or not: exact as a double, and read without
 // the library's general conversion.
 std::optional<double> wholeNumberOf(QByteArrayView text) {
@@ -901,7 +918,7 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
             return;
         }
         double number = 0;
-        const QByteArrayView trimmed = text.trimmed();
+        const QByteArrayView trimmed = trimmedValue(text);
         const auto parsed =
             std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
         if (!trimmed.isEmpty() &&
@@ -910,11 +927,11 @@ void readValue(XmlReader& r, SheetReadState& st, CellType type, QByteArrayView t
             r.malformed(u"the cell value \"%1\" is not a number."_s.arg(QString::fromUtf8(text)));
         if (!trimmed.isEmpty())
             value = Value(number);
-    } else if (type == CellType::SharedString && text.trimmed().isEmpty()) {
-        // No index: an empty cell, as other readers take it.
     } else if (type == CellType::SharedString) {
+        const QByteArrayView trimmed = trimmedValue(text);
+        if (trimmed.isEmpty())
+            return; // no index: an empty cell, as other readers take it
         int index = -1;
-        const QByteArrayView trimmed = text.trimmed();
         const auto parsed = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
         if (parsed.ec != std::errc() || index < 0 ||
             std::size_t(index) >= st.strings.strings.size())
@@ -1139,7 +1156,7 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
         // A formula cell's common children, taken whole: a formula without attributes, then
         // its value.
         if (r.plainChildText("<f>", "</f>", formula)) {
-            formulaBlank = formula.trimmed().isEmpty();
+            formulaBlank = blankText(formula);
             hasFormula = true;
             if (const QByteArrayView written = r.plainChild("<v>", "</v>"); !written.isNull())
                 readValue(r, st, type, written, value, phonetic);
@@ -1154,7 +1171,7 @@ void readCell(XmlReader& r, SheetReadState& st, Row& rowRecord, int row,
                     arrayRef = r.attribute("ref");
                 const int sharedIndex = r.intAttribute("si", -1);
                 formula = r.text();
-                formulaBlank = formula.trimmed().isEmpty();
+                formulaBlank = blankText(formula);
                 if (shared && formulaBlank) {
                     // A cell of a shared formula: the master's record is relative and serves.
                     const auto it = st.sharedFormulas.find(sharedIndex);

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -271,8 +272,24 @@ void readSheetPart(ZipReader& zip, const QString& part, Worksheet& sheet,
     const auto stream = zip.stream(part);
     SharedStringsWriter::Use* use = keep ? &keep->strings : nullptr;
     if (stream->size() <= kWholeUpTo) {
-        const QByteArray xml = stream->readAll();
-        if (keep && (keep->frame = frameOf(xml)))
+        // The cells' checksum is taken as the part is checked, the part's own made from it and
+        // the frame's pieces: the cells are gone over once.
+        bool framed = false;
+        const auto checksum = [&](QByteArrayView whole) {
+            framed = true;
+            keep->frame = frameOf(whole);
+            if (!keep->frame)
+                return crc32Of(whole);
+            const WorksheetFrame& frame = *keep->frame;
+            const QByteArrayView cells = whole.sliced(
+                frame.head.size(), whole.size() - frame.head.size() - frame.tail.size());
+            keep->cellsCrc = crc32Of(cells);
+            return quint32(crc32_combine(
+                crc32_combine(crc32Of(frame.head), *keep->cellsCrc, z_off_t(cells.size())),
+                crc32Of(frame.tail), z_off_t(frame.tail.size())));
+        };
+        const QByteArray xml = keep ? stream->readAll(checksum) : stream->readAll();
+        if (keep && !framed && (keep->frame = frameOf(xml)))
             keep->cellsCrc = crc32Of(QByteArrayView(xml).sliced(
                 keep->frame->head.size(),
                 xml.size() - keep->frame->head.size() - keep->frame->tail.size()));

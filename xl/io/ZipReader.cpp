@@ -334,8 +334,8 @@ void ZipReader::PartStream::damagedPart() {
     unreadablePart(zip_.bytes_, name_, u"the part \"%1\" is truncated or corrupt."_s.arg(name_));
 }
 
-QByteArray ZipReader::PartStream::readAll() {
-    if (std::optional<QByteArray> whole = readWhole())
+QByteArray ZipReader::PartStream::readAll(const std::function<quint32(QByteArrayView)>& checksum) {
+    if (std::optional<QByteArray> whole = readWhole(checksum))
         return *std::move(whole);
     QByteArray data;
     data.resize(static_cast<qsizetype>(size_));
@@ -350,7 +350,8 @@ QByteArray ZipReader::PartStream::readAll() {
     return data;
 }
 
-std::optional<QByteArray> ZipReader::PartStream::readWhole() {
+std::optional<QByteArray>
+ZipReader::PartStream::readWhole(const std::function<quint32(QByteArrayView)>& checksum) {
     if (!inflater_ || got_ > 0 || ended_ || failed_)
         return std::nullopt;
     zip_.count(size_);
@@ -376,7 +377,10 @@ std::optional<QByteArray> ZipReader::PartStream::readWhole() {
     }
     got_ = size_;
     ended_ = true;
-    if (libdeflate_crc32(0, data.constData(), std::size_t(data.size())) != inflater_->expectedCrc)
+    const quint32 crc =
+        checksum ? checksum(data)
+                 : quint32(libdeflate_crc32(0, data.constData(), std::size_t(data.size())));
+    if (crc != inflater_->expectedCrc)
         damagedPart();
     return data;
 }

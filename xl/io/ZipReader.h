@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,8 +54,11 @@ public:
         // Up to `size` further bytes into `buffer`; 0 at the part's end.
         qsizetype read(char* buffer, qsizetype size);
         // The whole part at once (a stored or deflated one through libdeflate), checked; for a
-        // stream not read from yet.
-        QByteArray readAll();
+        // stream not read from yet. `checksum`, where given, computes the CRC-32 the part is
+        // checked by from the part held whole, so that a caller that needs checksums of its
+        // pieces (a sheet's cells) takes them on the way rather than in a pass of its own; it is
+        // not called where the part is read piece by piece.
+        QByteArray readAll(const std::function<quint32(QByteArrayView)>& checksum = {});
         void finish();
         qint64 size() const { return size_; } // as the package states it
 
@@ -62,7 +66,8 @@ public:
         friend class ZipReader;
         struct Inflater;
         PartStream(ZipReader& zip, const QString& name);
-        std::optional<QByteArray> readWhole(); // nothing on libzip's road
+        // Nothing on libzip's road.
+        std::optional<QByteArray> readWhole(const std::function<quint32(QByteArrayView)>& checksum);
         qsizetype readRaw(char* buffer, qsizetype size);
         [[noreturn]] void damagedPart();
         ZipReader& zip_;

@@ -229,8 +229,23 @@ TEST(XmlReader, RefusesAMalformedAttributeInAnyForm) {
 // run before and after a reference, a multibyte character or a line end (the runs are read many
 // bytes at a time).
 TEST(XmlReader, TextReadsTheSameWhereverItsPlainRunsEnd) {
-    const QByteArray stops[] = {"&amp;",    "&quot;",           "&lt;&gt;", "\xE6\x96\x99",
-                                "\xC3\xA9", "\xF0\x9F\x98\x80", "\r\n",     "\r"};
+    const QByteArray stops[] = {"&amp;",
+                                "&quot;",
+                                "&lt;&gt;",
+                                "\xE6\x96\x99",
+                                "\xC3\xA9",
+                                "\xF0\x9F\x98\x80",
+                                "\r\n",
+                                "\r",
+                                "&apos;&quot;&quot;",
+                                "\xEF\xBD\xB1\xEF\xBE\x9F\xE6\x96\x99", // half-width kana
+                                "&#65;"};
+    // What the text says, its references and line ends resolved by hand.
+    const auto resolved = [](QByteArray text) {
+        text.replace("\r\n", "\n").replace('\r', '\n').replace("&#65;", "A");
+        text.replace("&quot;", "\"").replace("&apos;", "'").replace("&lt;", "<");
+        return QString::fromUtf8(text.replace("&gt;", ">").replace("&amp;", "&"));
+    };
     for (int before = 0; before <= 40; ++before) {
         for (const QByteArray& stop : stops) {
             for (int after : {0, 1, 7, 8, 15, 16, 17, 33}) {
@@ -247,6 +262,7 @@ TEST(XmlReader, TextReadsTheSameWhereverItsPlainRunsEnd) {
                 QString formula;
                 ASSERT_TRUE(quick.plainChildText("<f>", "</f>", formula));
                 EXPECT_EQ(formula, expected);
+                EXPECT_EQ(formula, resolved(text));
                 EXPECT_FALSE(quick.nextChild());
                 // Already resolved bytes: "&" and a carriage return stand for themselves.
                 EXPECT_EQ(XmlReader::utf16(text), QString::fromUtf8(text));

@@ -36,15 +36,22 @@ const ScanCase kCases[] = {
     {"a doubled apostrophe inside a sheet's name", u"'O''Brien(1)'!A1+NOW()"_s, true, true},
     {"a text not closed", u"A1&\"NOW(#["_s, true, false},
     {"functions' names in any case", u"sum(a1)+Now()"_s, true, true},
+    {"a known name of eight characters", u"ISNUMBER(A1)+NOW()"_s, true, true},
+    {"an unknown name of eight characters", u"ISNUMBEX(A1)"_s, false, false},
+    {"a known name of more than eight characters", u"SUMPRODUCT(A1:A2)+TODAY()"_s, true, true},
+    // Characters whose low byte is a stop's ('"', '\'', '(', '[', '#') are none of them.
+    {"characters beyond Latin-1 that share a stop's low byte",
+     u"A1&\u0122\u0127\u0128\u015B\u0123+\u3022\uFF28"_s, true, false},
+    {"a name ending in a character beyond ASCII", u"SUM\u0128(A1)"_s, false, false},
 };
 
 } // namespace
 
-// Each case at every place within the eight characters the scan may look at together, and at the
-// end of a long text: where a stop falls among them never changes what is found.
+// Each case at every place within the sixteen characters the scan may look at together, and at
+// the end of a long text: where a stop falls among them never changes what is found.
 TEST(FormulaTextScan, TellsWhatCanWaitAndWhatCallsVolatileFunctionsWhereverTheyFall) {
     for (const ScanCase& c : kCases) {
-        for (int shift = 0; shift <= 9; ++shift) {
+        for (int shift = 0; shift <= 17; ++shift) {
             for (const QString& text :
                  {QString(shift, u' ') + c.text, u"A1+"_s.repeated(shift) + u"B2+"_s + c.text}) {
                 SCOPED_TRACE(text.toStdString());

@@ -179,6 +179,18 @@ QByteArray readWhole(const QByteArray& zip) {
     ZipReader reader(zip);
     return reader.read(u"part.xml"_s);
 }
+// Read whole, checked by a checksum put together from its three thirds' (as a sheet's reader
+// takes its cells' checksum on the way).
+QByteArray readWholeCheckedByThirds(const QByteArray& zip) {
+    ZipReader reader(zip);
+    return reader.stream(u"part.xml"_s)->readAll([](QByteArrayView whole) {
+        const qsizetype third = whole.size() / 3;
+        const QByteArrayView middle = whole.sliced(third, third), last = whole.sliced(2 * third);
+        return quint32(crc32_combine(
+            crc32_combine(crc32Of(whole.first(third)), crc32Of(middle), z_off_t(middle.size())),
+            crc32Of(last), z_off_t(last.size())));
+    });
+}
 QByteArray readInPieces(const QByteArray& zip) {
     ZipReader reader(zip);
     const auto stream = reader.stream(u"part.xml"_s);
@@ -208,6 +220,7 @@ TEST(ZipPartReading, WholeAndInPiecesGiveTheSameBytesAndRefuseTheSameDamage) {
         ASSERT_EQ(part.zip.mid(entry, 4), QByteArray("PK\x01\x02"));
         EXPECT_EQ(readWhole(part.zip), data);
         EXPECT_EQ(readInPieces(part.zip), data);
+        EXPECT_EQ(readWholeCheckedByThirds(part.zip), data);
         QByteArray badByte = part.zip;
         badByte[40 + part.zip.size() / 3] = char(badByte[40 + part.zip.size() / 3] ^ 0x55);
         const std::pair<const char*, QByteArray> damaged[] = {
@@ -219,7 +232,7 @@ TEST(ZipPartReading, WholeAndInPiecesGiveTheSameBytesAndRefuseTheSameDamage) {
         };
         for (const auto& [what, zip] : damaged) {
             SCOPED_TRACE(what);
-            for (const auto read : {readWhole, readInPieces}) {
+            for (const auto read : {readWhole, readInPieces, readWholeCheckedByThirds}) {
                 try {
                     read(zip);
                     ADD_FAILURE() << "a damaged part was read";
