@@ -7,6 +7,7 @@
 #include "workbook/seatblocks/GeometryRecord.h"
 #include "workbook/seatblocks/PrincipalNames.h"
 #include "workbook/seatblocks/SeatSheetPrintScale.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
@@ -145,6 +146,8 @@ void SheetGenerator::clearEarlierOutput(EarlierOutput areas) {
 SheetPlan SheetGenerator::generate(const std::vector<ArrangedTable>& tables,
                                    const SheetSettings& settings) {
     const SheetPlan plan = planSheet(tables, settings);
+    // A run over an earlier one writes mostly the formulas it clears: those keep their links.
+    const xl::ClearedFormulasKept kept(sheets_.seatInput->parent());
     clearEarlierOutput();
     FixedBlocks(sheets_, templates_, choices_).write(plan, settings);
     buildTables(plan, settings);

@@ -4,6 +4,7 @@
 #include "workbook/tables/PageSheets.h"
 #include "workbook/tables/StoreColumns.h"
 #include "workbook/tables/TableStore.h"
+#include "xl/model/CalculationScope.h"
 #include "xl/model/Range.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
@@ -135,6 +136,8 @@ SheetPlan ThreePageGenerator::generate(const std::vector<ArrangedTable>& tables,
         sheets_.seatSheet(part.page);
 
     SheetGenerator generator(sheets_, templates_, choices_);
+    // A run over an earlier one writes mostly the formulas it clears: those keep their links.
+    const xl::ClearedFormulasKept kept(sheets_.seatInput->parent());
     generator.clearEarlierOutput(EarlierOutput::ThreePages);
     const FixedBlocks fixed(sheets_, templates_, choices_);
     fixed.write(plan, settings);

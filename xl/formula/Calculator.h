@@ -76,6 +76,8 @@ public:
     void formulaSet(SheetId sheet, CellPos cell, FormulaPtr formula);
     void cellChanged(SheetId sheet, CellPos cell);
     void rangeChanged(SheetId sheet, const Rect& rect);
+    // See DependencyGraph::keepClearedFormulas.
+    void keepClearedFormulas(bool keep) { graph_.keepClearedFormulas(keep); }
     // The cells of `rect` hold again values they held before (a command that wrote them anew
     // put back what it found): the lookups over them read them afresh.
     void valuesRestored(SheetId sheet, const Rect& rect);

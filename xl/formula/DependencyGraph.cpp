@@ -134,6 +134,8 @@ void DependencyGraph::forget(std::uint32_t id) {
 }
 
 void DependencyGraph::setFormula(const CellKey& cell, FormulaPtr formula) {
+    if (!cleared_.empty() && takeBackCleared(cell, formula))
+        return;
     bool added = false;
     const std::uint32_t id = entryOf(cell, added);
     if (!added)
@@ -176,11 +178,88 @@ void DependencyGraph::valueChanged(const CellKey& cell) {
 
 void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
     for (const CellKey& cell : formulaCells_.cellsIn(sheet, rect))
-        forget(idOf(cell));
+        if (keepingCleared_)
+            keepCleared(idOf(cell));
+        else
+            forget(idOf(cell));
     std::vector<std::uint32_t> seeds;
     addVolatile(seeds);
     addDependentsOf(sheet, rect, seeds);
     markDirty(std::move(seeds));
+}
+
+void DependencyGraph::keepClearedFormulas(bool keep) {
+    keepingCleared_ = keep;
+    if (!keep)
+        dropAllCleared();
+}
+
+void DependencyGraph::keepCleared(std::uint32_t id) {
+    Entry& entry = entries_[id];
+    if (entry.isVolatile || entry.spansSheets) {
+        forget(id);
+        return;
+    }
+    setDirty(id, false);
+    ids_.erase(entry.cell);
+    formulaCells_.erase(entry.cell);
+    entry.live = false;
+    // One kept in the cell before (a block rewritten over it since) is dropped for this one.
+    const auto [slot, isNew] = cleared_.tryEmplace(entry.cell);
+    if (!isNew)
+        dropCleared(*slot);
+    *slot = id;
+}
+
+bool DependencyGraph::takeBackCleared(const CellKey& cell, const FormulaPtr& formula) {
+    const std::uint32_t* kept = cleared_.find(cell);
+    if (!kept)
+        return false;
+    const std::uint32_t id = *kept;
+    cleared_.erase(cell);
+    if (entries_[id].formula != formula) {
+        dropCleared(id);
+        return false;
+    }
+    // As setFormula does for a new entry, without linking: what the record reads at this cell
+    // is what it read when it was removed.
+    *ids_.tryEmplace(cell).first = id;
+    formulaCells_.insert(cell);
+    entries_[id].live = true;
+    setDirty(id, true);
+    if (dirtyCount_ != ids_.size())
+        markReadersOfCell(cell);
+    return true;
+}
+
+void DependencyGraph::dropCleared(std::uint32_t id) {
+    unlink(id);
+    entries_[id].formula.reset();
+    ++cleanings_; // a block may now be read by another formula under this id
+    freeIds_.push_back(id);
+}
+
+void DependencyGraph::dropClearedAmong(std::vector<std::uint32_t>& ids) {
+    if (cleared_.empty())
+        return;
+    // A kept formula that reads a changed name is dropped: linked again were it set again.
+    std::erase_if(ids, [&](std::uint32_t id) {
+        if (entries_[id].live)
+            return false;
+        cleared_.erase(entries_[id].cell);
+        dropCleared(id);
+        return true;
+    });
+}
+
+void DependencyGraph::dropAllCleared() {
+    std::vector<std::uint32_t> ids;
+    ids.reserve(cleared_.size());
+    cleared_.forEach([&](const CellKey&, std::uint32_t id) { ids.push_back(id); });
+    cleared_.clear();
+    std::sort(ids.begin(), ids.end());
+    for (const std::uint32_t id : ids)
+        dropCleared(id);
 }
 
 void DependencyGraph::blockRewritten(SheetId sheet, const Rect& rect,
@@ -223,6 +302,7 @@ void DependencyGraph::nameChanged(QStringView name) {
         return;
     std::vector<std::uint32_t> ids;
     nameReaders_[number].forEach([&](std::uint32_t id) { ids.push_back(id); });
+    dropClearedAmong(ids);
     if (!ids.empty())
         relink(ids);
 }
@@ -238,6 +318,7 @@ void DependencyGraph::namesChanged(const std::vector<QString>& names) {
             nameReaders_[number].forEach([&](std::uint32_t id) { ids.push_back(id); });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    dropClearedAmong(ids);
     if (!ids.empty())
         relink(ids);
 }
@@ -254,6 +335,7 @@ void DependencyGraph::localNamesChanged(SheetId scope, const std::vector<QString
             });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    dropClearedAmong(ids);
     if (!ids.empty())
         relink(ids);
 }
@@ -285,6 +367,7 @@ void DependencyGraph::relink(const std::vector<std::uint32_t>& ids) {
 }
 
 void DependencyGraph::sheetRemoved(SheetId sheet) {
+    dropAllCleared(); // their links may name the sheet
     patterns_.clear();
     std::vector<std::uint32_t> readers;
     blockReaders_.forEachReaderOfSheet(sheet, [&](std::uint32_t id) { readers.push_back(id); });
@@ -317,6 +400,7 @@ void DependencyGraph::clear() {
     ++cleanings_;
     formulaCells_.clear();
     dirtyByColumn_.clear();
+    cleared_.clear();
 }
 
 void DependencyGraph::markVolatileDirty() {
@@ -482,6 +566,7 @@ std::vector<CellKey> DependencyGraph::directDependents(const CellKey& cell) cons
     if (const ReaderList* readers = cellReaders_.find(cell))
         readers->forEach(add);
     blockReaders_.forEachReader(cell.sheet, Rect::cell(cell.pos()), add);
+    std::erase_if(ids, [&](std::uint32_t id) { return !entries_[id].live; }); // kept cleared
     std::vector<CellKey> out = cellsOf(ids);
     std::sort(out.begin(), out.end(), [](const CellKey& a, const CellKey& b) {
         return std::tie(a.sheet, a.row, a.column) < std::tie(b.sheet, b.row, b.column);

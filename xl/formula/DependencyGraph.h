@@ -62,6 +62,13 @@ public:
     void cellChanged(const CellKey& cell);
     // The same for every cell of a block (cleared, or pasted as values).
     void rangeChanged(SheetId sheet, const Rect& rect);
+    // While kept, a formula that rangeChanged removes keeps what it reads linked, out of use:
+    // the same record set into its cell again takes the links back instead of being linked anew
+    // (a sheet cleared and then written again with mostly the same formulas). Formulas that
+    // read across sheets or are volatile are removed as ever, and a kept one that reads a name
+    // when the name changes. Ending the keeping removes the links of every formula not set
+    // again.
+    void keepClearedFormulas(bool keep);
     // The value of `cell` differs from the one its readers were computed from; a formula it
     // holds stays as it is.
     void valueChanged(const CellKey& cell);
@@ -153,6 +160,13 @@ private:
     void relink(const std::vector<std::uint32_t>& ids);
     void unlink(std::uint32_t id);
     void forget(std::uint32_t id);
+    // A removed formula kept linked (keepClearedFormulas), and the end of one.
+    void keepCleared(std::uint32_t id);
+    bool takeBackCleared(const CellKey& cell, const FormulaPtr& formula);
+    void dropCleared(std::uint32_t id);
+    // Drops the kept formulas among `ids` (readers of a changed name) and takes them out.
+    void dropClearedAmong(std::vector<std::uint32_t>& ids);
+    void dropAllCleared();
     void addReader(const Area& area, std::uint32_t reader);
     void removeReader(const Area& area, std::uint32_t reader);
     // Marks the formulas and everything that depends on them dirty.
@@ -192,6 +206,10 @@ private:
     // Formula cells and dirty cells again, by sheet, column and row, for queries by block.
     CellIndex formulaCells_;
     CellIndex dirtyByColumn_;
+    // The removed formulas kept linked, by cell: out of ids_ and formulaCells_, not live, not
+    // dirty, their ids still in the reader lists (which pass over entries not live).
+    bool keepingCleared_ = false;
+    CellMap<std::uint32_t> cleared_;
 };
 
 } // namespace xl::formula

@@ -2,6 +2,8 @@
 
 #include "xl/model/Application.h"
 #include "xl/model/Constants.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 
 namespace xl {
 
@@ -30,6 +32,24 @@ public:
 
 private:
     Application& application_;
+};
+
+// For a command that clears a sheet's output and writes it again, mostly as it was: the formulas
+// the clears remove keep their links for the scope, and each written again into its cell takes
+// them back rather than being linked anew; the links of the rest go when the scope ends
+// (formula::DependencyGraph::keepClearedFormulas).
+class ClearedFormulasKept {
+public:
+    explicit ClearedFormulasKept(Workbook& workbook)
+        : calculator_(workbook.calculation().calculator()) {
+        calculator_.keepClearedFormulas(true);
+    }
+    ~ClearedFormulasKept() { calculator_.keepClearedFormulas(false); }
+    ClearedFormulasKept(const ClearedFormulasKept&) = delete;
+    ClearedFormulasKept& operator=(const ClearedFormulasKept&) = delete;
+
+private:
+    formula::Calculator& calculator_;
 };
 
 // No repainting for a scope; screen updating comes back on however the scope ends.

@@ -65,5 +65,36 @@ TEST_F(RegenerationTest, ASmallerArrangementLeavesNoFixedBlockNameOrSummaryColum
     EXPECT_FALSE(sheets.summary->range(u"V8").formula().isEmpty());
 }
 
+// The same arrangement generated again, as a planner runs the generation once more: the formulas
+// written again as they were keep their links from the run before, and must still follow an edit
+// of the guest list made after it, on the seat sheet and on the place cards alike.
+TEST_F(RegenerationTest, TheSameArrangementGeneratedAgainFollowsALaterEditOfTheGuestList) {
+    addGuests({{1, u"山田太郎"_s, u"友人"_s, {}, {}, {}, {}},
+               {2, u"佐藤花子"_s, u"同僚"_s, {}, {}, {}, {}}});
+    storeGuest(1, 1, 1.0);
+    storeGuest(1, 2, 2.0);
+    const std::vector<ArrangedTable> one{{1, {1, 1, false}, {}}};
+    generate(one, SheetSettings{});
+    generate(one, SheetSettings{});
+    const auto showing = [&](QStringView text) {
+        std::vector<std::pair<xl::Worksheet*, xl::CellPos>> found;
+        for (xl::Worksheet* sheet : {&seats(), sheets.placeCards.get()}) {
+            const xl::Rect used = sheet->usedRange().rect();
+            for (int row = used.top; row <= used.bottom; ++row)
+                for (int column = used.left; column <= used.right; ++column)
+                    if (sheet->cellValue(row, column).toString().contains(text))
+                        found.push_back({sheet, {row, column}});
+        }
+        return found;
+    };
+    const auto before = showing(u"山田太郎");
+    ASSERT_GE(before.size(), 2u) << "the seat and its place card";
+    ASSERT_FALSE(showing(u"佐藤花子").empty());
+
+    guestList->cells(4, 2).setLiteral(u"川田次郎"_s);
+    EXPECT_EQ(showing(u"川田次郎"), before);
+    EXPECT_TRUE(showing(u"山田太郎").empty());
+}
+
 } // namespace
 } // namespace seatsheet::testing

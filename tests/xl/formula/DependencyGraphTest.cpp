@@ -326,6 +326,66 @@ TEST_F(DependencyTracking, RewritingABlockWiresAndDirtiesAsSettingEachFormulaDoe
         }
 }
 
+// A clear while cleared formulas are kept, then some of them written again: every formula is
+// reached by what it reads now, exactly as had the clear forgotten them and the writes linked them
+// anew; a kept formula neither is dirty nor is reached while it is out of its cell.
+TEST_F(DependencyTracking, ClearedFormulasKeptAreReachedAsIfLinkedAnew) {
+    names.define(u"Target"_s, compile(u"=Sheet1!$A$5"_s, {1, 1}));
+    const auto record = [&](QStringView a1, const QString& text) {
+        return std::pair{key(a1), compile(text, at(a1))};
+    };
+    const auto same = record(u"B1", u"=A1+1"_s);        // written again as it was
+    const auto reader = record(u"C1", u"=B1*2"_s);      // reads the one above, written again
+    const auto named = record(u"D1", u"=Target+1"_s);   // its name changes while it is cleared
+    const auto block = record(u"E1", u"=SUM(A2:A4)"_s); // reads a block, written again
+    const auto replaced = record(u"F1", u"=A7"_s);      // another record written in its place
+    const auto gone = record(u"G1", u"=A8"_s);          // never written again
+    for (const auto& [cell, formula] : {same, reader, named, block, replaced, gone})
+        graph.setFormula(cell, formula);
+    put(u"H1", u"=F1+G1"_s); // outside the clear
+    cleanAll();
+
+    graph.keepClearedFormulas(true);
+    graph.rangeChanged(kSheet, Rect{1, 2, 1, 7}); // B1:G1
+    EXPECT_EQ(dirty(), keys({u"H1"})) << "the kept formulas are not dirty, their reader is";
+    EXPECT_EQ(graph.formulaCount(), 1u);
+    cleanAll();
+    graph.cellChanged(key(u"A1"));
+    graph.cellChanged(key(u"A3"));
+    EXPECT_TRUE(dirty().empty()) << "a kept formula is reached by nothing";
+    names.define(u"Target"_s, compile(u"=Sheet1!$A$6"_s, {1, 1}));
+    graph.nameChanged(u"Target");
+    for (const auto& [cell, formula] : {same, reader, named, block})
+        graph.setFormula(cell, formula);
+    graph.setFormula(replaced.first, compile(u"=A9"_s, at(u"F1")));
+    graph.keepClearedFormulas(false);
+    EXPECT_EQ(graph.formulaCount(), 6u);
+
+    const struct {
+        const char* changed;
+        std::vector<CellKey> reached;
+    } cases[] = {
+        {"A1", keys({u"B1", u"C1"})},
+        {"A3", keys({u"E1"})},
+        {"A6", keys({u"D1"})},
+        {"A5", {}}, // the name's old cell
+        {"A9", keys({u"F1", u"H1"})},
+        {"A7", {}}, // the replaced record's cell
+        {"A8", {}}, // the formula never written again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.changed);
+        cleanAll();
+        graph.cellChanged(key(QString::fromLatin1(c.changed)));
+        EXPECT_EQ(dirty(), c.reached);
+    }
+    // The dropped formula's cell takes a formula as any cell does.
+    graph.setFormula(gone.first, compile(u"=A10"_s, at(u"G1")));
+    cleanAll();
+    graph.cellChanged(key(u"A10"));
+    EXPECT_EQ(dirty(), keys({u"G1", u"H1"}));
+}
+
 TEST_F(DependencyTracking, AReaderJoiningABlockWhoseReadersAreAllDirtyIsStillReached) {
     put(u"B1", u"=SUM(A1:A3)"_s);
     cleanAll();
