@@ -23,6 +23,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -390,6 +391,45 @@ void showSeatedTablesOnly(xl::Worksheet& cards, const std::vector<TableCards>& t
 // A page that carries less than this share of its paper is little used (a table or two of few
 // seats alone on the sheet's last page).
 constexpr double kLittleUsedShare = 0.25;
+// The most pages at the sheet's end that share their cards anew for a last page carrying little.
+constexpr std::size_t kSharingPages = 6;
+
+// The parting of runs `from` to `count` − 1 into `pages` pages, each a page's runs that `fits`
+// holds from its first, whose least used page (`share`) carries the most; of partings as good,
+// the one whose pages begin earliest. `least` is that page's share, `starts` the first run of
+// each page after the first; none where no parting fits.
+struct Parting {
+    double least = 0;
+    std::vector<std::size_t> starts;
+};
+std::optional<Parting>
+evenParting(std::size_t from, std::size_t count, std::size_t pages,
+            const std::function<bool(std::size_t first, std::size_t last)>& fits,
+            const std::function<double(std::size_t first, std::size_t last)>& share) {
+    // best[k][j]: the runs from j on parted into k pages (a page's last run `ends`).
+    const std::size_t runs = count - from;
+    std::vector<std::vector<std::optional<double>>> best(
+        pages + 1, std::vector<std::optional<double>>(runs + 1));
+    std::vector<std::vector<std::size_t>> ends(pages + 1, std::vector<std::size_t>(runs + 1));
+    best[0][runs] = std::numeric_limits<double>::max();
+    for (std::size_t k = 1; k <= pages; ++k)
+        for (std::size_t j = runs; j-- > 0;)
+            for (std::size_t e = j; e < runs; ++e) {
+                if (!best[k - 1][e + 1] || !fits(from + j, from + e))
+                    continue;
+                const double least = std::min(share(from + j, from + e), *best[k - 1][e + 1]);
+                if (!best[k][j] || least > *best[k][j])
+                    best[k][j] = least, ends[k][j] = e;
+            }
+    if (!best[pages][0])
+        return std::nullopt;
+    Parting parting{*best[pages][0], {}};
+    for (std::size_t k = pages, j = 0; k > 1; --k) {
+        j = ends[k][j] + 1;
+        parting.starts.push_back(from + j);
+    }
+    return parting;
+}
 
 // How much of the paper a page of cards covers, the cards' columns across as another application
 // prints them.
@@ -510,7 +550,8 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
     };
     std::vector<int> pageStarts;
     int pageStart = 1;
-    int overflowFrom = 1; // the first of the empty rows hidden before the last page
+    // The empty rows hidden at the pages' ends and above tables, first and last of each run.
+    std::vector<std::pair<int, int>> hiddenAtEnds;
     while (const std::optional<int> next = printing::nextPageStart(pageStart, end, fits, atRuns)) {
         const std::size_t p = std::size_t(pieceOfRow[std::size_t(*next)]);
         const Piece& piece = pieces[p];
@@ -521,19 +562,24 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
         if (piece.startsTable && piece.first > before + 1 &&
             height(pageStart, piece.inked) - height(piece.first, piece.first) <= capacity) {
             cards.rows(u"%1:%1"_s.arg(piece.first)).setHidden(true);
+            hiddenAtEnds.emplace_back(piece.first, piece.first);
             rows.measureFrom(piece.first);
             taken = piece.last;
             continue;
         }
-        overflowFrom = hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
+        if (const int hidden = hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
+            hidden < piece.first)
+            hiddenAtEnds.emplace_back(hidden, piece.first - 1);
         pageStarts.push_back(piece.first);
         pageStart = piece.first;
         taken = 0;
     }
     // A last page that carries a table or two alone takes the last cards of the page before
-    // where both pages then carry more than it did (as many pages, none left nearly empty).
+    // where both pages then carry more than it did (as many pages, none left nearly empty); where
+    // those two pages cannot both carry a quarter of the paper, the fewest last pages (three up
+    // to kSharingPages) that can share their cards anew, each then carrying a quarter at least
+    // (a page before of little cards and a large table: gen-41-72's last three pages).
     if (!pageStarts.empty()) {
-        const int previousStart = pageStarts.size() > 1 ? pageStarts[pageStarts.size() - 2] : 1;
         std::vector<int> titleRows;
         for (const TableCards& table : tables)
             titleRows.insert(titleRows.end(), table.titleRows.begin(), table.titleRows.end());
@@ -541,36 +587,61 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
         const auto usedShare = [&](int first, int inked) {
             return paper.usedShare(height(paper.inkTop(first), inked));
         };
-        const int lastInked = pieces.back().inked;
-        const double lastShare = usedShare(pageStart, lastInked);
+        const double lastShare = usedShare(pageStart, pieces.back().inked);
         // A last page of hidden rows alone (tables nobody is seated at, after a full page)
         // prints nothing: the page before is the last printed, and stays whole.
         if (lastShare > 0 && lastShare < kLittleUsedShare) {
-            // The empty rows the page before had no room for stand between the cards again.
-            const std::size_t lastPiece = std::size_t(pieceOfRow[std::size_t(pageStart)]);
-            const int shownFrom = overflowFrom;
-            if (shownFrom < pageStart) {
-                cards.rows(u"%1:%2"_s.arg(shownFrom).arg(pageStart - 1)).setHidden(false);
-                rows.measureFrom(shownFrom);
+            // The empty rows hidden from `from` on shown again (between the cards of pages
+            // parted anew) or hidden again.
+            const auto showHiddenFrom = [&](int from, bool shown) {
+                for (const auto& [first, last] : hiddenAtEnds)
+                    if (first >= from)
+                        cards.rows(u"%1:%2"_s.arg(first).arg(last)).setHidden(!shown);
+                rows.measureFrom(from);
+            };
+            const auto pageFirst = [&](std::size_t n) { // the first row of page n (from 0)
+                return n == 0 ? 1 : pageStarts[n - 1];
+            };
+            const std::size_t pageCount = pageStarts.size() + 1;
+            const auto partingOf = [&](std::size_t pages) {
+                const int from = pageFirst(pageCount - pages);
+                showHiddenFrom(from, true);
+                return evenParting(
+                    std::size_t(pieceOfRow[std::size_t(from)]), pieces.size(), pages,
+                    [&](std::size_t first, std::size_t last) {
+                        const int top = std::max(from, pieces[first].first);
+                        return (top == from || !cards.rowHidden(top)) &&
+                               height(top, pieces[last].inked) <= capacity;
+                    },
+                    [&](std::size_t first, std::size_t last) {
+                        return usedShare(std::max(from, pieces[first].first), pieces[last].inked);
+                    });
+            };
+            std::size_t sharing = 0;
+            std::optional<Parting> chosen;
+            for (std::size_t pages = 2; pages <= std::min(kSharingPages, pageCount); ++pages) {
+                std::optional<Parting> parting = partingOf(pages);
+                if (parting && (parting->least >= kLittleUsedShare ||
+                                (pages == 2 && parting->least > lastShare))) {
+                    sharing = pages, chosen = std::move(parting);
+                    if (chosen->least >= kLittleUsedShare)
+                        break;
+                }
             }
-            std::optional<int> chosen;
-            double best = lastShare;
-            for (std::size_t p = 1; p < lastPiece; ++p) {
-                const Piece& piece = pieces[p];
-                if (piece.first <= previousStart || cards.rowHidden(piece.first) ||
-                    height(piece.first, lastInked) > capacity)
-                    continue;
-                const double least = std::min(usedShare(previousStart, pieces[p - 1].inked),
-                                              usedShare(piece.first, lastInked));
-                if (least > best)
-                    best = least, chosen = piece.first;
-            }
+            showHiddenFrom(1, false);
             if (chosen) {
-                pageStarts.back() = *chosen;
-                pageStart = *chosen;
-            } else if (shownFrom < pageStart) {
-                hideOverflow(previousStart, shownFrom, pageStart, pageStart - 1);
-                rows.measureFrom(shownFrom);
+                const std::size_t kept = pageCount - sharing; // the pages before those shared
+                showHiddenFrom(pageFirst(kept), true);
+                pageStarts.resize(kept);
+                for (const std::size_t run : chosen->starts) {
+                    const int from = pageStarts.empty() ? 1 : pageStarts.back();
+                    // The empty rows the page has no room for at its end, hidden.
+                    hideOverflow(from, pieces[run - 1].inked + 1, pieces[run].first,
+                                 pieces[run].first - 1);
+                    rows.measureFrom(from);
+                    pageStarts.push_back(pieces[run].first);
+                }
+                pageStart = pageStarts.back();
             }
         }
     }

@@ -61,8 +61,9 @@ void showSeatedTablesOnly(xl::Worksheet& cards);
 // never between a card's title and name. The empty rows between the cards at a page's end that the
 // page has no room for are hidden, and so is the second empty row above a table that the page
 // holds without it. A last page whose cards cover under a quarter of the paper takes the last
-// cards of the page before, where both pages then cover more than it did. The breaks of an
-// earlier run go first.
+// cards of the page before, where both pages then cover more than it did; where that leaves one
+// of them under a quarter, the last pages (up to six) share their cards anew where each then
+// covers a quarter. The breaks of an earlier run go first.
 void breakPlaceCardPages(xl::Worksheet& cards);
 
 } // namespace tableplan

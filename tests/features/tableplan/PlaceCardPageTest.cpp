@@ -241,18 +241,23 @@ double paperShare(const xl::Worksheet& cards, int first, int last, int zoom) {
 // last page, under a quarter of the paper (gen-41-194's page 11). The last page takes the last
 // table of the page before where both then carry more (docs/decisions.md, "The place cards'
 // pages leave out the empty rows at their ends"): the pages as many, none under a quarter used.
-// A last page that carries enough keeps its tables.
+// A last page that carries enough keeps its tables. Where the page before keeps too little once
+// it gives its last table (a table of ten seats after one of four), the last three pages share
+// their tables anew (gen-41-72's pages 15 to 17): each page two tables, where the pages held
+// three, two and one.
 TEST_F(PlaceCardPageTest, ALastPageOfATableAloneTakesTheLastTableOfThePageBefore) {
     struct Case {
-        int tables;
+        std::vector<int> seats; // of each table
         std::vector<int> tablesOfPages;
     };
     const PlaceCardPage page{1.9, 2.2, 1.3, 1.5, 75, false};
-    for (const Case& c : {Case{7, {3, 2, 2}}, Case{6, {3, 3}}, Case{4, {2, 2}}}) {
-        SCOPED_TRACE(c.tables);
+    for (const Case& c :
+         {Case{std::vector<int>(7, 4), {3, 2, 2}}, Case{std::vector<int>(6, 4), {3, 3}},
+          Case{std::vector<int>(4, 4), {2, 2}}, Case{{4, 4, 4, 4, 10, 4}, {2, 2, 2}}}) {
+        SCOPED_TRACE(c.seats.size());
         cards.cells().clear();
         cards.rows(u"1:200"_s).setHidden(false);
-        const std::vector<CardBlock> blocks = writeCards(c.tables, 4);
+        const std::vector<CardBlock> blocks = writeCards(c.seats);
         setUpPlaceCardPage(cards, page);
         std::vector<int> starts = breakRows();
         starts.insert(starts.begin(), 1);
