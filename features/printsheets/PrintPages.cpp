@@ -539,14 +539,17 @@ private:
     std::unordered_map<Key, Strips, KeyHash> made_;
 };
 
+// Which bands of rows under a quarter of a page, above blocks taller than a page, take the page's
+// full height (strips): none, every one, or only the first of the sheet's rows (a heading), the
+// rows after its page parted as they fall.
+enum class FillShort { None, Every, First };
+
 // The sheet parted into pages of one paper: bands of rows, each parted across between columns no
 // block of it crosses (rows first), or, where that leaves more pages or more pages under a quarter
 // used, columns no block crosses, each parted down on its own (columns first).
 class Parting {
 public:
-    // With `fillShort`, a band of rows under a quarter of a page above blocks taller than a page
-    // takes the page's full height (strips).
-    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, bool fillShort)
+    Parting(const PageInputs& in, const PrintablePaper& paper, bool even, FillShort fillShort)
         : in_(in)
         , area_(in.area)
         , even_(even)
@@ -636,14 +639,23 @@ private:
     }
 
     // The strips of the rows from `first` to `last`, as indices of the area's rows.
-    std::vector<std::pair<int, int>> rowStrips(int first, int last,
-                                               const std::vector<int>& crossed) const {
+    std::vector<std::pair<int, int>> rowStrips(int first, int last, const std::vector<int>& crossed,
+                                               bool mayFill = true) const {
         const std::vector<double> sizes(in_.rowHeights.begin() + first,
                                         in_.rowHeights.begin() + last + 1);
         const std::vector<int> own(crossed.begin() + first, crossed.begin() + last + 2);
-        std::vector<std::pair<int, int>> parts = stripsOf(sizes, own, pageHeight_, fillShort_);
+        const bool fill = mayFill && (fillShort_ == FillShort::Every ||
+                                      (fillShort_ == FillShort::First && first == 0));
+        std::vector<std::pair<int, int>> parts = stripsOf(sizes, own, pageHeight_, fill);
         for (auto& [a, b] : parts)
             a += first, b += first;
+        // Only the first band fills its page: the rows after it part as they fall.
+        if (fill && fillShort_ == FillShort::First && parts.size() > 1) {
+            std::vector<std::pair<int, int>> rest =
+                rowStrips(parts.front().second + 1, last, crossed, false);
+            parts.resize(1);
+            parts.insert(parts.end(), rest.begin(), rest.end());
+        }
         return parts;
     }
 
@@ -846,7 +858,7 @@ private:
     const PageInputs& in_;
     const xl::Rect& area_;
     bool even_ = false;
-    bool fillShort_ = false;
+    FillShort fillShort_ = FillShort::None;
     int zoom_ = 100;
     double pageWidth_ = 0;
     double pageHeight_ = 0;
@@ -869,13 +881,13 @@ private:
 };
 
 PartedPages pagesOn(const PageInputs& in, const PrintablePaper& paper, bool even,
-                    bool fillShort = false) {
+                    FillShort fillShort = FillShort::None) {
     return Parting(in, paper, even, fillShort).pages(paper);
 }
 
 // Whether filling short bands (Parting's `fillShort`) may change the pages of `paper`.
 bool mayFillShort(const PageInputs& in, const PrintablePaper& paper) {
-    return Parting(in, paper, false, true).mayFillShort();
+    return Parting(in, paper, false, FillShort::Every).mayFillShort();
 }
 
 // A page that carries little (under a quarter of a page's length or width), joined with another
@@ -1084,7 +1096,7 @@ PagePlan planPages(const PageInputs& in) {
     // the same with short bands above blocks taller than a page filling their pages, where that
     // cuts no more blocks on no more pages and leaves fewer pages under a quarter used.
     const auto parting = [&](const PrintablePaper& paper) {
-        const auto chosen = [&](bool fillShort) {
+        const auto chosen = [&](FillShort fillShort) {
             PartedPages even = pagesOn(in, paper, true, fillShort);
             PartedPages greedy = pagesOn(in, paper, false, fillShort);
             const auto rank = [](const PartedPages& p) {
@@ -1092,15 +1104,24 @@ PagePlan planPages(const PageInputs& in) {
             };
             return rank(even) <= rank(greedy) ? even : greedy;
         };
-        PartedPages plain = chosen(false);
+        PartedPages plain = chosen(FillShort::None);
         // Where no band may fill its page, the pages filled are the plain ones, no fewer sparse.
         if (!mayFillShort(in, paper))
             return plain;
-        PartedPages filled = chosen(true);
+        PartedPages filled = chosen(FillShort::Every);
         const bool better = filled.cut <= plain.cut &&
                             filled.plan.pages.size() <= plain.plan.pages.size() &&
                             filled.sparse < plain.sparse;
-        return better ? filled : plain;
+        PartedPages best = better ? std::move(filled) : std::move(plain);
+        // The first band alone filled (a heading sharing its page with the first rows of tall
+        // tables, the bands below it cut where they fall, not where the pages after it would
+        // end), where that takes fewer pages and cuts no more blocks.
+        if (!in.fillsFirstBand)
+            return best;
+        PartedPages first = chosen(FillShort::First);
+        if (first.cut <= best.cut && first.plan.pages.size() < best.plan.pages.size())
+            best = std::move(first);
+        return best;
     };
     PartedPages parted = parting(in.papers.front());
     // Blocks taller than the planner's page print whole, where they can, on its paper turned.
@@ -1360,10 +1381,13 @@ bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
                       const std::vector<ShownText>& texts, bool mayTurn, int zoom,
                       const RowsAt& rowsAt, bool littlePages = false) {
     const xl::Rect area = boundsOf(blocks);
-    const auto pages = [&](bool joins) {
+    // The pages before are weighed without the first band filling its page: a heading that the
+    // rows lowered bring onto the first tables' page whole is not taken for one that shares it.
+    const auto pages = [&](bool joins, bool fillsFirstBand = true) {
         PageInputs at = rowsAt(pageInputs(sheet, area, blocks, mayTurn));
         at.readableZoom = zoom;
         at.joinsPages = joins;
+        at.fillsFirstBand = fillsFirstBand;
         return planPages(at);
     };
     std::vector<bool> holdsText(std::size_t(area.rowCount()), false);
@@ -1373,12 +1397,12 @@ bool lowerHeadingRows(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
     const auto alone = [&](const PagePlan& plan) {
         return firstPageAlone(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), plan, holdsText);
     };
-    const PagePlan before = pages(true);
+    const PagePlan before = pages(true, false);
     const bool headingAlone = alone(before);
     if (!headingAlone &&
         !(littlePages && carriesLittle(rowsAt(pageInputs(sheet, area, blocks, mayTurn)), before)))
         return false;
-    const std::size_t parted = pages(false).pages.size();
+    const std::size_t parted = pages(false, false).pages.size();
     std::vector<std::pair<int, double>> lowered;
     std::vector<int> lasts{area.bottom};
     if (headingAlone)

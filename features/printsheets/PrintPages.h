@@ -46,6 +46,8 @@ struct PageInputs {
     // Whether a page carrying little joins another (planPages); fitTextsToPaper may count a
     // scale's pages without the joins.
     bool joinsPages = true;
+    // Whether the first band of rows alone may take a page's full length (planPages).
+    bool fillsFirstBand = true;
 };
 
 struct PagePlan {
@@ -71,11 +73,13 @@ struct PagePlan {
 // A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a
-// quarter used. A page then carrying under a quarter of a page's length or width joins another
-// where the two fit one page and the page holding both cuts no block and prints none twice; a
-// page then under a quarter used (its length's share times its width's) and a page beside it that
-// together hold their blocks whole and meet no other page are parted anew between their blocks
-// where neither page is then under a quarter used (unless `joinsPages` is off).
+// quarter used; the first band alone so, the rows below it parted as they fall, where that cuts
+// no more blocks on fewer pages (unless `fillsFirstBand` is off). A page then carrying under a
+// quarter of a page's length or width joins another where the two fit one page and the page holding
+// both cuts no block and prints none twice; a page then under a quarter used (its length's share
+// times its width's) and a page beside it that together hold their blocks whole and meet no other
+// page are parted anew between their blocks where neither page is then under a quarter used (unless
+// `joinsPages` is off).
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns

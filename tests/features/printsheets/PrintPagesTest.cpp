@@ -256,6 +256,30 @@ TEST(PlanPages, AHeadingAboveBlocksTallerThanAPageSharesItsPageWithThem) {
     EXPECT_EQ(planPages(whole).pages.front(), (xl::Rect{1, 1, 3, 3}));
 }
 
+// A heading above a band of tables taller than a page, and bands of tall tables after it: filling
+// every short band's page (the heading's, and the tail of each cut table's before the next tall
+// tables) cuts more blocks than the parting that leaves the heading alone, so the heading kept its
+// own page. The heading's band alone filling its page, the rows below it parted as they fall,
+// takes a page fewer and cuts no more blocks: page 1 holds the heading and the first tables' rows.
+TEST(PlanPages, AHeadingAboveTallTablesSharesItsPageWhereTheBandsAfterItPartAsTheyFall) {
+    const std::vector<xl::Rect> blocks{{1, 1, 3, 3},   {5, 1, 22, 1},  {5, 2, 30, 2},
+                                       {5, 3, 22, 3},  {32, 1, 49, 3}, {51, 1, 68, 1},
+                                       {51, 2, 66, 2}, {51, 3, 66, 3}};
+    PageInputs in = grid(68, 3, blocks, 100);
+    in.papers = {{xl::paper::kA4, 300, 850}}; // 17 rows a page
+    const std::vector<xl::Rect> pages = planPages(in).pages;
+    // Before: the heading alone, then 5-20, 21-30, 32-47, 48-49, 51-66 and 67-68.
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_EQ(pages[0], (xl::Rect{1, 1, 16, 3}));
+    EXPECT_EQ(pages[1], (xl::Rect{17, 1, 30, 3}));
+    // The tables a page holds whole print whole: the page edges cut only those taller than a page.
+    for (const xl::Rect& page : pages)
+        for (const xl::Rect& block : blocks)
+            if (block.rowCount() <= 17 && page.intersects(block)) {
+                EXPECT_TRUE(page.contains(block)) << "a block from row " << block.top;
+            }
+}
+
 // The same where no block is taller than a page: tables of 14 to 16 rows, each reaching into the
 // next, leave no clean cut for 36 rows. The heading shares its page with them as above; the
 // planner finds that the rows may fill the page from the runs of rows no cut parts, not from the
