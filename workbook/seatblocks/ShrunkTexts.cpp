@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace seatblocks {
@@ -30,8 +31,11 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
     if (zoom <= 0)
         return false;
     bool any = false;
+    // The merged areas read through the const list, which keeps the sheet's index of them.
+    const std::vector<xl::Rect>& merges = std::as_const(sheet).merges();
     QHash<std::int64_t, xl::Rect> merged;
-    for (const xl::Rect& m : sheet.merges())
+    merged.reserve(qsizetype(merges.size()));
+    for (const xl::Rect& m : merges)
         if (m.intersects(area))
             merged.insert(std::int64_t(m.top) << 20 | m.left, m);
     // The columns' printed widths, each read once: from the area's left to its merges' right.
