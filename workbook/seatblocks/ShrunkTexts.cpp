@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace seatblocks {
@@ -30,8 +31,11 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
     if (zoom <= 0)
         return false;
     bool any = false;
+    // The merged areas read through the const list, which keeps the sheet's index of them.
+    const std::vector<xl::Rect>& merges = std::as_const(sheet).merges();
     QHash<std::int64_t, xl::Rect> merged;
-    for (const xl::Rect& m : sheet.merges())
+    merged.reserve(qsizetype(merges.size()));
+    for (const xl::Rect& m : merges)
         if (m.intersects(area))
             merged.insert(std::int64_t(m.top) << 20 | m.left, m);
     // The columns' printed widths, each read once: from the area's left to its merges' right.
@@ -45,32 +49,66 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
         std::ceil(2 * printing::kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
     // The cells that may hold a text, row by row in column order, taken before any is raised
     // (a raised text's format may add records to the rows): a cell without a record holds none,
-    // nor a constant that is no text, told from its record without looking the cell up.
-    std::vector<xl::CellPos> recorded;
+    // nor a constant that is no text, told from its record without looking the cell up. Each
+    // keeps the format its record holds, its format unless a text raised over it changed it.
+    struct Recorded {
+        int row;
+        int column;
+        std::uint32_t format;
+    };
+    std::vector<Recorded> recorded;
     sheet.storedCells().forEach(area, [&](int row, const xl::Cell& cell) {
         if (cell.formula || (cell.flags & xl::Cell::PendingFormula) || cell.value.isText())
-            recorded.push_back({row, cell.column});
+            recorded.push_back({row, cell.column, cell.format});
     });
+    // What a format tells of the texts in it, looked up once a format (a format's number names
+    // the same format for as long as the workbook lives).
+    struct Traits {
+        bool known = false;
+        bool passed = false; // turned or stacked, or read at its size whatever it says
+        bool shrinks = false;
+        double size = 0;
+    };
+    std::vector<Traits> traits;
+    const auto traitsOf = [&](std::uint32_t format) -> const Traits& {
+        if (format >= traits.size())
+            traits.resize(std::size_t(format) + 1);
+        Traits& t = traits[format];
+        if (!t.known) {
+            const xl::Alignment& alignment = sheet.styles().format(format).alignment;
+            t.known = true;
+            t.shrinks = alignment.shrinkToFit;
+            t.size = sheet.styles().font(format).size;
+            // A stacked or turned text takes its size from its cells' height (PrincipalNames); a
+            // text that does not shrink and prints at `least` or more reads whatever it says.
+            t.passed = alignment.textRotation != 0 || (!t.shrinks && t.size >= least);
+        }
+        return t;
+    };
+    std::vector<xl::Rect> raised; // the cells whose formats a raised text changed
+    const auto formatOf = [&](const Recorded& cell) {
+        const bool changed = std::any_of(raised.begin(), raised.end(), [&](const xl::Rect& r) {
+            return r.contains(cell.row, cell.column);
+        });
+        return changed ? sheet.effectiveFormat(cell.row, cell.column) : cell.format;
+    };
     int lastRow = 0;
     bool rowHidden = false;
-    for (const auto [row, column] : recorded) {
+    for (const Recorded& cell : recorded) {
+        const int row = cell.row, column = cell.column;
         if (row != lastRow) {
             lastRow = row;
             rowHidden = sheet.rowHidden(row);
         }
         if (rowHidden)
             continue;
-        // The format first, which passes most cells over at less cost than what they hold.
-        const std::uint32_t format = sheet.effectiveFormat(row, column);
-        const xl::Alignment& alignment = sheet.styles().format(format).alignment;
-        // A stacked or turned text takes its size from its cells' height (PrincipalNames).
-        if (alignment.textRotation != 0)
+        // The format first, which passes most cells over at less cost than what they hold: a
+        // passed cell's value (a formula's, computed to be read) is not asked.
+        const Traits& format = traitsOf(formatOf(cell));
+        if (format.passed)
             continue;
-        const double size = sheet.styles().font(format).size;
-        // A text that does not shrink and prints at `least` or more reads whatever it says:
-        // its value (a formula's, computed to be read) is not asked.
-        if (!alignment.shrinkToFit && size >= least)
-            continue;
+        const bool shrinks = format.shrinks;
+        const double size = format.size;
         // A cell that can hold no text (empty, a count, a sum) has none to keep readable.
         if (!sheet.cellMayHoldText(row, column))
             continue;
@@ -86,13 +124,14 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
             std::max(1.0, width - kCellPadding) / printing::textEms(value.text()) / kFurtherShrink;
         // A text that does not shrink is taken only where it prints too small and its cells
         // cut it: one that a layout at a larger scale stopped shrinking.
-        const bool readable = alignment.shrinkToFit ? std::min(fitting, size) >= least
-                                                    : size >= least || fitting >= size;
+        const bool readable =
+            shrinks ? std::min(fitting, size) >= least : size >= least || fitting >= size;
         if (readable)
             continue;
         if (!apply)
             return true;
         any = true;
+        raised.push_back(cells);
         xl::Range range(sheet.cells(row, column).sheetHandle(), cells);
         if (fitting < least) {
             range.setShrinkToFit(false);
