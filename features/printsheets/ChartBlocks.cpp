@@ -365,6 +365,17 @@ PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& 
                              : PackedGrid{columns, false, page};
 }
 
+std::size_t packedGridPage(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                           const PackedGridHeight& gridHeight, const PackedGrid& grid) {
+    const std::size_t pages = 1 + (room.readableScale > 0 ? room.otherPages.size() : 0);
+    std::size_t page =
+        packedFit(tables, room, gridHeight, false, grid.columns, grid.fillsHoles).page;
+    if (gridHeight || !room.loweredCellHeights.empty())
+        page = std::min(
+            page, packedFit(tables, room, gridHeight, true, grid.columns, grid.fillsHoles).page);
+    return std::min(page, pages);
+}
+
 int printPairRows(int designCode) {
     return designCode >= 10 ? 5 : 3;
 }

@@ -177,6 +177,12 @@ struct PackedGrid {
 };
 PackedGrid packedGrid(const std::vector<PrintTable>& tables, const PackingRoom& room,
                       const PackedGridHeight& gridHeight = {});
+// The first of the room's pages that holds `grid` (its columns, its holes filled or not) at the
+// readable scale, its rows as they stand or, where the measure tells them, lowered; the pages'
+// count where none does. It tells whether a grid chosen on one room's measure still holds the
+// page it was chosen for on another's.
+std::size_t packedGridPage(const std::vector<PrintTable>& tables, const PackingRoom& room,
+                           const PackedGridHeight& gridHeight, const PackedGrid& grid);
 
 // The rows a seat pair takes in the print template: 3 for the designs below 10, else 5.
 int printPairRows(int designCode);

@@ -976,9 +976,11 @@ private:
 
 // What the choice of the packed grid's columns measures on the sheet as it stands, but for the
 // grid's rows (PackedRows): a grid cell's width, the head blocks' size, the readable scale and
-// the pages the chart may take.
+// the pages the chart may take. Before the head blocks stand, their height is told by their rows
+// as they stand, a name's line and the title's; `headHeight`, once they stand, is theirs.
 PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
-                        const BuildOptions& options, const xl::Rect& head) {
+                        const BuildOptions& options, const xl::Rect& head,
+                        std::optional<double> headHeight = {}) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
     const seatblocks::Placement& at = inputs.placement;
     PackingRoom room;
@@ -1003,6 +1005,8 @@ PackingRoom packingRoom(xl::Worksheet& sheet, const ChartInputs& inputs,
     room.headHeight +=
         lineHeight(options, LineFont::Name) +
         textLineHeight(sizePoints(FontGroup::Title, options.fonts[int(FontGroup::Title)].size));
+    if (headHeight)
+        room.headHeight = *headHeight;
     const xl::PageSetup setup = sheet.pageSetup();
     const std::optional<printing::PaperSides> paper = printing::paperSides(setup.paperSize());
     const printing::PrintedPage page =
@@ -1084,6 +1088,23 @@ void setColumnRuns(xl::Worksheet& sheet, const std::vector<ColumnRun>& runs, dou
             .setColumnWidth(run.width * factor);
 }
 
+// The sheet's columns from the head blocks' first to the last that the packed grid may reach (all
+// its tables side by side), as runs of equal widths: those a chart may widen.
+std::vector<ColumnRun> gridColumnRuns(const xl::Worksheet& sheet, const Arrangement& arrangement,
+                                      const ChartInputs& inputs, const xl::Rect& head) {
+    const seatblocks::BlockGeometry& g = inputs.geometry;
+    int sideBySide = 1;
+    for (const PrintTable& t : arrangement.tables)
+        if (t.isBuilt())
+            sideBySide += t.link().partsAcross();
+    const int last =
+        std::min(xl::kMaxColumns,
+                 std::max(head.right,
+                          g.blockOrigin({1, sideBySide, false}, 1, false, inputs.placement).column +
+                              g.columnPitch()));
+    return columnRuns(sheet, head.left, last);
+}
+
 // A chart of one page's tables whose packed grid no page holds at its readable sizes (tables of
 // many seats whose names or long titles take two lines or more in their seat lines, each line as
 // high as a name) widens the sheet's columns, by each of kWiderColumns in turn, and takes the
@@ -1100,16 +1121,7 @@ PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arra
                                    const PackedGrid& asItStands, const Packed& packed,
                                    const DrawingsFit& drawingsFit) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
-    int sideBySide = 1;
-    for (const PrintTable& t : arrangement.tables)
-        if (t.isBuilt())
-            sideBySide += t.link().partsAcross();
-    const int last =
-        std::min(xl::kMaxColumns,
-                 std::max(head.right,
-                          g.blockOrigin({1, sideBySide, false}, 1, false, inputs.placement).column +
-                              g.columnPitch()));
-    const std::vector<ColumnRun> widths = columnRuns(sheet, head.left, last);
+    const std::vector<ColumnRun> widths = gridColumnRuns(sheet, arrangement, inputs, head);
     for (const double factor : kWiderColumns) {
         setColumnRuns(sheet, widths, factor);
         const auto [wider, pages] = packed();
@@ -1132,18 +1144,28 @@ PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arra
     return asItStands;
 }
 
+// The packed grid a chart takes, and the count of the pages a chart of one page's tables may take
+// (0 for a larger chart): grid.page under it where a page holds the grid at the readable scale.
+struct PackedChart {
+    PackedGrid grid;
+    std::size_t pages = 0;
+    bool holdsAPage() const { return grid.page < pages; }
+};
+
 // The chart prints its print blocks packed (packedPlaces), in their reading order: the printed
 // chart is a list of the tables, not the hall's floor, which the layout sheet draws. A chart of at
 // most the tables of one page packs them into the grid columns that print them largest; a larger
 // one into as many grid columns as the hall's grid uses, so that its pages still part between
 // whole grid columns and rows. The three-page chart keeps its places.
-void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
-              ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head) {
+PackedChart packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
+                     ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head,
+                     std::optional<double> headHeight = {}) {
     PackedGrid grid;
+    std::size_t pages = 0;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
         // The grid packed as the sheet's columns stand, and the count of the pages it may take.
         const auto packed = [&] {
-            const PackingRoom room = packingRoom(sheet, inputs, options, head);
+            const PackingRoom room = packingRoom(sheet, inputs, options, head, headHeight);
             const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
                                   int(std::lround(room.readableScale * 100)));
             const PackedGrid chosen =
@@ -1152,7 +1174,6 @@ void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& ar
                                bool lowered) { return rows.gridHeight(places, zoom, lowered); });
             return std::pair(chosen, 1 + room.otherPages.size());
         };
-        std::size_t pages = 0;
         std::tie(grid, pages) = packed();
         if (grid.page >= pages)
             grid = widenedWherePagesHoldIt(sheet, arrangement, inputs, head, grid, packed, [&] {
@@ -1164,6 +1185,24 @@ void packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& ar
                 grid.columns = std::max(grid.columns, t.place.column + t.link().partsAcross() - 1);
     }
     inputs.printedPlaces = packedPlaces(arrangement.tables, grid.columns, grid.fillsHoles);
+    return {grid, pages};
+}
+
+// The first page (of those the chart may take) that holds `grid` at the readable scale, the head
+// blocks `headHeight` high, as the sheet's columns and the blocks' strip stand.
+std::size_t pageHoldingGrid(xl::Worksheet& sheet, const PrintBook& book,
+                            const Arrangement& arrangement, const ChartInputs& inputs,
+                            const BuildOptions& options, const xl::Rect& head,
+                            const PackedGrid& grid, double headHeight) {
+    const PackingRoom room = packingRoom(sheet, inputs, options, head, headHeight);
+    const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
+                          int(std::lround(room.readableScale * 100)));
+    return packedGridPage(
+        arrangement.tables, room,
+        [&](const std::map<int, seatblocks::GridPlace>& places, int zoom, bool lowered) {
+            return rows.gridHeight(places, zoom, lowered);
+        },
+        grid);
 }
 
 // The packed grid of a chart of one page closed up (closedUpShifts): first its columns, then, with
@@ -1292,8 +1331,10 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // The standard chart's grid is packed and closed up; its title centres over the grid as it
     // prints.
     std::optional<ChartInputs> inputs;
-    int rightmost = arrangement.rightmostColumn;
-    int highest = arrangement.highestColumn;
+    // The head blocks' area, over which the packing measures the columns it may widen.
+    const xl::Rect headArea{3, 3, 17, placed(templates::chartTitle(), {3, 17}).right};
+    PackedChart packing;
+    std::vector<ColumnRun> columnsBeforePacking;
     if (arrangement.geometry) {
         inputs = ChartInputs{*arrangement.geometry,
                              arrangement.oneGridColumn(),
@@ -1304,35 +1345,41 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                              {},
                              false};
         if (!joined) {
-            packGrid(sheet, book, arrangement, *inputs, options,
-                     {3, 3, 17, placed(templates::chartTitle(), {3, 17}).right});
+            columnsBeforePacking = gridColumnRuns(sheet, arrangement, *inputs, headArea);
+            packing = packGrid(sheet, book, arrangement, *inputs, options, headArea);
             closeUpGrid(arrangement, *inputs);
         }
-        if (!inputs->columnShifts.empty()) {
+    }
+
+    // Title: over the grid as it is packed and closed up.
+    const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
+    const auto headerOverTheGrid = [&] {
+        int rightmost = arrangement.rightmostColumn;
+        int highest = arrangement.highestColumn;
+        if (inputs && !inputs->columnShifts.empty()) {
             const int last = int(inputs->columnShifts.size());
             rightmost = highest =
                 last - inputs->columnShifts.back() / arrangement.geometry->columnPitch();
         }
-    }
-
-    // Title.
-    std::vector<ShiftProbe> probes;
-    for (const PrintTable& t : arrangement.tables) {
-        const seatblocks::GridPlace place = inputs ? printedPlace(*inputs, t) : t.place;
-        probes.push_back({place.column, place.shifted});
-    }
-    ChartHeader header = chartHeader(rightmost, highest, probes);
-    const JoinedChartHeader joinedHeader = joinedChartHeader(arrangement);
-    if (joined) {
-        header.titleColumn = joinedHeader.titleColumn;
-        header.headColumn = joinedHeader.principalsColumn;
-    } else if (int(arrangement.tables.size()) > kClosedUpTables) {
-        // A chart of more than one page's tables prints on several pages: its title and head
-        // table stand over the grid's first columns, on the first page, as over two columns.
-        const ChartHeader left = chartHeader(2, 2, {});
-        header.titleColumn = left.titleColumn;
-        header.headColumn = left.headColumn;
-    }
+        std::vector<ShiftProbe> probes;
+        for (const PrintTable& t : arrangement.tables) {
+            const seatblocks::GridPlace place = inputs ? printedPlace(*inputs, t) : t.place;
+            probes.push_back({place.column, place.shifted});
+        }
+        ChartHeader h = chartHeader(rightmost, highest, probes);
+        if (joined) {
+            h.titleColumn = joinedHeader.titleColumn;
+            h.headColumn = joinedHeader.principalsColumn;
+        } else if (int(arrangement.tables.size()) > kClosedUpTables) {
+            // A chart of more than one page's tables prints on several pages: its title and head
+            // table stand over the grid's first columns, on the first page, as over two columns.
+            const ChartHeader left = chartHeader(2, 2, {});
+            h.titleColumn = left.titleColumn;
+            h.headColumn = left.headColumn;
+        }
+        return h;
+    };
+    ChartHeader header = headerOverTheGrid();
     const HeadBlocks blocks = headBlocks(book.layout);
     progress.procNo = 6;
     xl::Rect titleBlock = pasteTitle(book, sheet, options, blocks, header.titleColumn);
@@ -1353,6 +1400,57 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         principals = headTableBlock(book, sheet, options, blocks, header.headColumn);
         names = principals;
         printed.push_back(placed(blocks.principals, {6, header.headColumn}));
+    }
+    // The packing measured the head blocks before they stood, by their rows then, a name's line
+    // and the title's: their guidance lines and the principals' names written down their rows
+    // take more (404 points where it counted 333), and a grid it chose for a page may then need
+    // more than any page. Where a page held the grid so measured, the head's rows are made as
+    // high as their texts need (as every text's rows are below) and the grid measured again under
+    // them; where no page then holds it, the grid is packed again under them, and taken where a
+    // page then holds it (the head blocks moved over it); else the chart keeps the grid. A grid
+    // that a page still holds is kept whatever page: the chart prints on it as before.
+    if (packing.holdsAPage()) {
+        fitRowsToText(sheet, shownTexts(sheet, printed));
+        double headHeight = 0;
+        for (int r = headArea.top; r < inputs->placement.firstRow; ++r)
+            headHeight += sheet.rowHeight(r);
+        if (pageHoldingGrid(sheet, book, arrangement, *inputs, options, headArea, packing.grid,
+                            headHeight) >= packing.pages) {
+            const ChartInputs chosen = *inputs;
+            const std::vector<ColumnRun> chosenColumns =
+                gridColumnRuns(sheet, arrangement, *inputs, headArea);
+            setColumnRuns(sheet, columnsBeforePacking, 1);
+            inputs->narrowDrawing = false;
+            inputs->columnShifts.clear();
+            inputs->rowShifts.clear();
+            if (packGrid(sheet, book, arrangement, *inputs, options, headArea, headHeight)
+                    .holdsAPage()) {
+                closeUpGrid(arrangement, *inputs);
+                xl::Range oldTitle(sheet.cells(titleBlock.top, titleBlock.left).sheetHandle(),
+                                   titleBlock);
+                oldTitle.unmerge();
+                oldTitle.clear();
+                if (!principals.empty()) {
+                    xl::Range oldHead(sheet.cells(6, header.headColumn).sheetHandle(),
+                                      printed.back());
+                    oldHead.unmerge();
+                    oldHead.clear();
+                }
+                header = headerOverTheGrid();
+                titleBlock = pasteTitle(book, sheet, options, blocks, header.titleColumn);
+                progressBox(sheet, blocks);
+                printed.front() = titleBlock;
+                if (!principals.empty()) {
+                    principals = headTableBlock(book, sheet, options, blocks, header.headColumn);
+                    names = principals;
+                    printed.back() = placed(blocks.principals, {6, header.headColumn});
+                }
+                fitRowsToText(sheet, shownTexts(sheet, printed));
+            } else {
+                *inputs = chosen;
+                setColumnRuns(sheet, chosenColumns, 1);
+            }
+        }
     }
     const std::size_t headingBlocks = printed.size();
 

@@ -832,7 +832,9 @@ namespace n = binding::names;
 // take two lines and more in their seat lines, a grid row holding `perRow` of them: no page up to
 // A3 holds the packed grid of the first two as the sheet's columns stand, and the columns widen
 // until one A3 page holds it; the eight tables of twelve seats one page holds as they stand keep
-// them (docs/decisions.md, "A chart that no page holds widens its columns").
+// them (docs/decisions.md, "A chart that no page holds widens its columns"). The grid is measured
+// again under the head blocks as they stand once they do ("A chart of up to 15 tables prints its
+// tables packed", its amendment "the head blocks measured as they stand").
 struct WideningCase {
     const char* label;
     int tables;
@@ -879,6 +881,10 @@ INSTANTIATE_TEST_SUITE_P(
     Charts, LongTextsOnManyTables,
     ::testing::Values(WideningCase{"FifteenTablesOfTwelveSeatsFiveARow", 15, 12, 5, true},
                       WideningCase{"TwelveTablesOfSixteenSeatsFourARow", 12, 16, 4, true},
+                      // The packing measured the head blocks before they stood, 71 points lower
+                      // than they print: columns four tenths wider seemed to bring the grid onto
+                      // A3 upright, which its head then pushed off, and the chart took 3 A4 pages.
+                      WideningCase{"FourteenTablesOfTwelveSeatsFiveARow", 14, 12, 5, true},
                       WideningCase{"EightTablesOfTwelveSeatsFourARow", 8, 12, 4, false}),
     [](const ::testing::TestParamInfo<WideningCase>& c) { return std::string(c.param.label); });
 
