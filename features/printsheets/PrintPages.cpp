@@ -772,8 +772,8 @@ private:
 
     // The rows from `first` to `last` (cut cleanly above and below), the better parted of the two
     // ways.
-    Pages part(int first, int last) const {
-        Pages rows = rowsFirst(first, last);
+    Pages part(int first, int last, bool apart = true) const {
+        Pages rows = rowsFirst(first, last, apart);
         if (std::optional<Pages> columns = columnsFirst(first, last); columns && *columns < rows)
             return std::move(*columns);
         return rows;
@@ -783,7 +783,7 @@ private:
     // whose blocks leave no such parting where a page ends (blocks of rows half a block apart)
     // is parted between its rows first, where a cut between rows allows, and the rows below the
     // cut are parted anew.
-    Pages rowsFirst(int first, int last) const {
+    Pages rowsFirst(int first, int last, bool apart) const {
         Pages pages;
         for (const auto& [firstRow, lastRow] : rowStrips(first, last, rowCrossed_)) {
             const Band here = band(firstRow, lastRow);
@@ -797,7 +797,7 @@ private:
                         split = r;
                 if (split > 0) {
                     addBand(pages, firstRow, split - 1, band(firstRow, split - 1));
-                    Pages rest = part(split, last);
+                    Pages rest = part(split, last, apart);
                     pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
                     pages.cut += rest.cut;
                     pages.cutEdges += rest.cutEdges;
@@ -806,8 +806,133 @@ private:
                     return pages;
                 }
             }
+            // Blocks that a page holds whole, overlapping down past a page's length (a table
+            // linked down beside the tables of two grid rows): the rows to the next clean cut
+            // are parted down in runs of columns, where that cuts none of them, taken where the
+            // rows then take no more pages and cut fewer blocks.
+            if (apart && rowCrossed_[std::size_t(firstRow)] == 0 &&
+                cutsAHoldableBlock(lastRow + 1)) {
+                int end = lastRow + 2;
+                while (end <= last && rowCrossed_[std::size_t(end)] > 0)
+                    ++end;
+                if (std::optional<Pages> parted = runsApart(firstRow, end - 1)) {
+                    append(pages, *parted);
+                    if (end <= last)
+                        append(pages, part(end, last));
+                    Pages together = rowsFirst(first, last, false);
+                    return pages.cut < together.cut && pages.rects.size() <= together.rects.size()
+                               ? pages
+                               : together;
+                }
+            }
             addBand(pages, firstRow, lastRow, here);
         }
+        return pages;
+    }
+
+    static void append(Pages& pages, const Pages& more) {
+        pages.rects.insert(pages.rects.end(), more.rects.begin(), more.rects.end());
+        pages.cut += more.cut;
+        pages.cutEdges += more.cutEdges;
+        pages.sparse += more.sparse;
+        pages.partsOnly += more.partsOnly;
+    }
+
+    bool holdable(const xl::Rect& block) const {
+        return rows_.span(block.top - area_.top, block.bottom - area_.top) <= pageHeight_;
+    }
+
+    // Whether the cut before the area's row `edge` crosses a block that a page holds whole.
+    bool cutsAHoldableBlock(int edge) const {
+        if (edge >= area_.rowCount() || rowCrossed_[std::size_t(edge)] == 0)
+            return false;
+        for (const std::size_t i : blocksMeeting(edge - 1, edge)) {
+            const xl::Rect& b = in_.blocks[i];
+            if (b.top - area_.top < edge && b.bottom - area_.top >= edge && holdable(b))
+                return true;
+        }
+        return false;
+    }
+
+    // The rows from `first` to `last` (cut cleanly above and below) parted into runs of columns
+    // that no block crosses, neighbouring runs sharing pages across as far as their width allows
+    // and their rows part cutting no block that a page holds whole, each group then parted down
+    // on its own blocks' rows; none where a run is wider than a page or a group cuts such a block.
+    std::optional<Pages> runsApart(int first, int last) const {
+        std::vector<xl::Rect> blocks;
+        std::vector<std::pair<int, int>> columnSpans;
+        for (const std::size_t i : blocksMeeting(first, last)) {
+            blocks.push_back(in_.blocks[i]);
+            columnSpans.push_back(
+                {in_.blocks[i].left - area_.left, in_.blocks[i].right - area_.left});
+        }
+        // The runs: each block's columns joined with those of the blocks they overlap.
+        std::vector<std::pair<int, int>> runs = columnSpans;
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<int, int>> joined;
+        for (const auto& r : runs) {
+            if (!joined.empty() && r.first <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, r.second);
+            else
+                joined.push_back(r);
+        }
+        // The pages of one group of runs, from column `left` to `right`, and the holdable blocks
+        // they cut.
+        const auto down = [&](int left, int right, Pages& into) {
+            std::vector<xl::Rect> inGroup;
+            std::vector<std::pair<int, int>> rowSpans;
+            int top = last, bottom = first;
+            for (const xl::Rect& b : blocks)
+                if (b.left - area_.left >= left && b.right - area_.left <= right) {
+                    inGroup.push_back(b);
+                    rowSpans.push_back({b.top - area_.top, b.bottom - area_.top});
+                    top = std::min(top, std::max(first, b.top - area_.top));
+                    bottom = std::max(bottom, std::min(last, b.bottom - area_.top));
+                }
+            const std::vector<int> rowsCrossed = crossings(area_.rowCount(), rowSpans);
+            const std::vector<std::pair<int, int>> strips = rowStrips(top, bottom, rowsCrossed);
+            int holdableCut = 0;
+            for (const auto& [firstRow, lastRow] : strips) {
+                const int edge = lastRow + 1;
+                if (rowsCrossed[std::size_t(edge)] == 0)
+                    continue;
+                ++into.cutEdges;
+                for (const xl::Rect& b : inGroup)
+                    if (b.top - area_.top < edge && b.bottom - area_.top >= edge) {
+                        ++into.cut;
+                        holdableCut += holdable(b) ? 1 : 0;
+                    }
+            }
+            for (const auto& [firstRow, lastRow] : strips)
+                addPage(into,
+                        {area_.top + firstRow, area_.left + left, area_.top + lastRow,
+                         area_.left + right},
+                        inGroup);
+            return holdableCut;
+        };
+        Pages pages;
+        for (std::size_t i = 0; i < joined.size();) {
+            if (columns_.span(joined[i].first, joined[i].second) > pageWidth_)
+                return std::nullopt;
+            std::size_t j = i;
+            while (j + 1 < joined.size() &&
+                   columns_.span(joined[i].first, joined[j + 1].second) <= pageWidth_) {
+                Pages tried;
+                if (down(joined[i].first, joined[j + 1].second, tried) > 0)
+                    break;
+                ++j;
+            }
+            Pages group;
+            if (down(joined[i].first, joined[j].second, group) > 0)
+                return std::nullopt;
+            append(pages, group);
+            i = j + 1;
+        }
+        // In reading order: by their first rows, then left to right.
+        std::stable_sort(pages.rects.begin(), pages.rects.end(),
+                         [](const xl::Rect& a, const xl::Rect& b) {
+                             return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+                         });
         return pages;
     }
 

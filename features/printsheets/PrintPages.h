@@ -69,7 +69,10 @@ struct PagePlan {
 // among the papers) cuts fewer blocks on no more pages: then the pages are of the paper turned.
 // A block wider than a page (a heading) is cut where each of the band's pages across still holds a
 // block whole, where that takes no more pages and cuts no more blocks: no page holds only a part
-// of it.
+// of it. Blocks that a page holds whole but that overlap down past a page's length (a table
+// linked down beside the tables of two grid rows) are parted in runs of columns that no block
+// crosses, each run parted down on its own, where no page edge then cuts such a block and the
+// rows take no more pages.
 // A band of rows that a clean cut leaves under a quarter of a page, above blocks that no page
 // holds whole, takes the page's full length instead (a heading shares its page with the first rows
 // of tall tables), where that cuts no more blocks on no more pages with fewer pages under a

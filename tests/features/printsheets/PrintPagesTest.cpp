@@ -238,6 +238,24 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItOnTheGreedyPart
     EXPECT_EQ(pagesHolding(plan, blocks), (std::vector<int>{0, 1, 1, 1}));
 }
 
+// A table linked down over two grid rows (16 rows of 50 points, on pages of 20 rows and three
+// columns) beside the tables of both grid rows (rows 1 to 8 and 10 to 21): no block is taller
+// than a page, but they overlap down over 21 rows, and every cut between rows crossed one of them
+// (the bands' six pages cut the linked table). The runs of columns are parted down on their own,
+// each cleanly, on five pages: the linked table on a page of its own column.
+TEST(PlanPages, BlocksOverlappingDownPastAPageArePartedInRunsOfColumnsCuttingNone) {
+    const std::vector<xl::Rect> blocks{{1, 1, 8, 1},   {10, 1, 21, 1}, {1, 3, 16, 3}, {1, 5, 8, 5},
+                                       {10, 5, 21, 5}, {1, 7, 8, 7},   {10, 7, 21, 7}};
+    PageInputs in = grid(21, 7, blocks, 100);
+    in.papers = {{xl::paper::kA4, 300, 1000}};
+    const PagePlan plan = planPages(in);
+    EXPECT_EQ(plan.pages.size(), 5u);
+    EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1));
+    for (std::size_t i = 1; i < plan.pages.size(); ++i)
+        EXPECT_LE(std::pair(plan.pages[i - 1].top, plan.pages[i - 1].left),
+                  std::pair(plan.pages[i].top, plan.pages[i].left));
+}
+
 // A heading of three rows above tables of 36 rows, taller than a page of 22: the clean cut below
 // the heading left it alone on page 1 and the tables on two pages after it. The heading shares its
 // page with the tables' first rows, and the tables are cut once all the same
