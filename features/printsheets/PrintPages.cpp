@@ -797,12 +797,7 @@ private:
                         split = r;
                 if (split > 0) {
                     addBand(pages, firstRow, split - 1, band(firstRow, split - 1));
-                    Pages rest = part(split, last, apart);
-                    pages.rects.insert(pages.rects.end(), rest.rects.begin(), rest.rects.end());
-                    pages.cut += rest.cut;
-                    pages.cutEdges += rest.cutEdges;
-                    pages.sparse += rest.sparse;
-                    pages.partsOnly += rest.partsOnly;
+                    append(pages, part(split, last, apart));
                     return pages;
                 }
             }
@@ -830,6 +825,7 @@ private:
         return pages;
     }
 
+    // `more` added after `pages`: their pages and counts.
     static void append(Pages& pages, const Pages& more) {
         pages.rects.insert(pages.rects.end(), more.rects.begin(), more.rects.end());
         pages.cut += more.cut;
