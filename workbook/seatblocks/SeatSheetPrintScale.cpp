@@ -436,8 +436,56 @@ bool pageHolds(const Content& content, const ColumnWidths& widths, const CellLin
            heights.span(r.top, r.bottom) <= printing::rowsPerPage(content.page.height, scale);
 }
 
+// A packing of the pieces into pages and the bounds of what its questions to `fits` asked, so
+// that a packing at another scale is taken as it is where every question would get the same
+// answer: a packing asks only `fits`, and asks the same questions of the same pieces where the
+// answers are the same. An answer that held stays held where the page is at least as wide as
+// the widest and as tall as the tallest that held; one that was refused stays refused where the
+// page is narrower than the narrowest refused for its width and shorter than the shortest
+// refused for its height.
+struct KeptPacking {
+    std::vector<xl::Rect> pieces;
+    std::vector<xl::Rect> pages;
+    double widestHeld = 0;
+    double tallestHeld = 0;
+    double narrowestTooWide = std::numeric_limits<double>::infinity();
+    double shortestTooTall = std::numeric_limits<double>::infinity();
+
+    bool answersAlike(const std::vector<xl::Rect>& others, double capacity, double pageRows) const {
+        return widestHeld <= capacity && tallestHeld <= pageRows && capacity < narrowestTooWide &&
+               pageRows < shortestTooTall && pieces == others;
+    }
+};
+
+// The pages packedPages makes of `rects` on a page `capacity` points wide and `pageRows` tall,
+// taken from `kept` where its answers would be the same, else packed and kept there.
+std::vector<xl::Rect> packedOrKept(const std::vector<xl::Rect>& rects, const ColumnWidths& widths,
+                                   const CellLine& heights, double capacity, double pageRows,
+                                   KeptPacking& kept) {
+    if (kept.answersAlike(rects, capacity, pageRows))
+        return kept.pages;
+    KeptPacking fresh{rects, {}};
+    const auto fits = [&](const xl::Rect& r) {
+        const double width = widths.of({r.left, r.right});
+        const double height = heights.span(r.top, r.bottom);
+        const bool held = width <= capacity && height <= pageRows;
+        if (held) {
+            fresh.widestHeld = std::max(fresh.widestHeld, width);
+            fresh.tallestHeld = std::max(fresh.tallestHeld, height);
+        } else if (width > capacity) {
+            fresh.narrowestTooWide = std::min(fresh.narrowestTooWide, width);
+        } else {
+            fresh.shortestTooTall = std::min(fresh.shortestTooTall, height);
+        }
+        return held;
+    };
+    fresh.pages = packedPages(rects, fits);
+    kept = std::move(fresh);
+    return kept.pages;
+}
+
 Print printAt(const Content& content, const ColumnWidths& widths, const CellLine& heights,
-              int scale, int leastScale) {
+              int scale, int leastScale, KeptPacking& kept) {
     Print print;
     print.scale = scale;
     // The columns a page holds at the scale where they print the widest, and the rows.
@@ -480,7 +528,8 @@ Print printAt(const Content& content, const ColumnWidths& widths, const CellLine
             uses.push_back(paperUse(page));
         return sparePages(uses);
     };
-    const std::vector<xl::Rect> packed = packedPages(rects, fits);
+    const std::vector<xl::Rect> packed =
+        packedOrKept(rects, widths, heights, capacity, pageRows, kept);
     print.packedPages = int(packed.size());
     print.packedSparse = spareOf(packed);
     const std::vector<xl::Rect> pages = balancedPages(
@@ -624,9 +673,10 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet, const SheetBlocks& blocks) 
                                   (std::max(widest, 1.0) * printing::kWiderColumns))),
                    10, 100);
     std::vector<Print> prints;
+    KeptPacking kept; // the scales next to one another often pack the pieces alike
     for (int scale = fitting; scale >= std::min(fitting, kReadableScale); --scale)
         prints.push_back(
-            printAt(*content, widths, heights, scale, std::min(fitting, kReadableScale)));
+            printAt(*content, widths, heights, scale, std::min(fitting, kReadableScale), kept));
     // The first of the least, the largest scale of those.
     const auto least = [&](const auto& score, int mostPages) -> const Print* {
         const Print* found = nullptr;
