@@ -107,8 +107,16 @@ struct PrintingPlace {
     QTemporaryDir profile;
     std::unique_ptr<QProcess> soffice;
     QDeadlineTimer hang;
-    QString input;
+    QStringList inputs;
 };
+
+// How many of the `remaining` files the next run prints: a share of them for each place, so that
+// soffice starts a few times a batch rather than once a file (a start alone costs near two seconds
+// of CPU), and the shares shrink towards the end so that the places finish together. Two files
+// for two places still print in two runs at once.
+qsizetype filesForNextRun(qsizetype remaining, int places) {
+    return (remaining + places - 1) / places;
+}
 
 } // namespace
 
@@ -138,24 +146,28 @@ QString printInParallel(const QStringList& inputs, const QString& outputFolder, 
                         continue;
                     soffice.kill();
                     soffice.waitForFinished(-1);
-                    log += u"soffice hung on "_s + place->input + u'\n';
+                    log += u"soffice hung on "_s + place->inputs.join(u", "_s) + u'\n';
                 }
                 log += QString::fromLocal8Bit(soffice.readAll());
                 place->soffice.reset();
             }
             if (next == inputs.size())
                 continue;
-            place->input = inputs[next++];
+            const qsizetype count = filesForNextRun(inputs.size() - next, int(places.size()));
+            place->inputs = inputs.mid(next, count);
+            next += count;
             place->soffice = std::make_unique<QProcess>();
             place->soffice->setProcessEnvironment(environment);
             place->soffice->setProcessChannelMode(QProcess::MergedChannels);
-            place->soffice->start(u"soffice"_s,
-                                  {u"--headless"_s, u"--norestore"_s, u"--nolockcheck"_s,
-                                   u"-env:UserInstallation="_s +
-                                       QUrl::fromLocalFile(place->profile.path()).toString(),
-                                   u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, outputFolder,
-                                   place->input});
-            place->hang = QDeadlineTimer(kHangGuardMs);
+            place->soffice->start(
+                u"soffice"_s,
+                QStringList{u"--headless"_s, u"--norestore"_s, u"--nolockcheck"_s,
+                            u"-env:UserInstallation="_s +
+                                QUrl::fromLocalFile(place->profile.path()).toString(),
+                            u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, outputFolder} +
+                    place->inputs);
+            // The guard against a hang is each file's.
+            place->hang = QDeadlineTimer(qint64(kHangGuardMs) * count);
         }
     }
     return log;

@@ -18,9 +18,11 @@ QString convertWithLibreOffice(const QStringList& inputs, const QString& filter,
 
 // Prints every file of `inputs` to PDF into `outputFolder` as the planners' machines print them
 // (the Japanese locale: the profile's, and the system's where it has ja_JP.UTF-8), in up to
-// `jobs` soffice runs at once. Each run has a fresh profile of its own and prints one file, so
-// that the runs never share a profile. Waits for every run as long as it takes (only a hang stops
-// one) and returns their output; the caller checks for the PDFs.
+// `jobs` soffice runs at once. Each of the `jobs` places has a fresh profile of its own, which
+// its runs take one after the other, so that no two runs share a profile. A run prints a share of
+// the files left, in the order given, so that soffice starts a few times rather than once a file.
+// Waits for every run as long as it takes (only a hang stops one) and returns their output; the
+// caller checks for the PDFs.
 QString printInParallel(const QStringList& inputs, const QString& outputFolder, int jobs);
 
 // `input` (an .xlsx file) recalculated by LibreOffice and saved by it as .xlsx into

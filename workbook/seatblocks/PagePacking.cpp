@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -173,6 +174,16 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
                 break;
             }
     }
+    // The pieces by their top row, so that two pages ask only the pieces that reach their rows
+    // (those within the tallest piece's rows above them and down to their bottom) for the ones
+    // standing in their way.
+    std::vector<std::size_t> piecesByTop(pieces.size());
+    std::iota(piecesByTop.begin(), piecesByTop.end(), std::size_t(0));
+    std::stable_sort(piecesByTop.begin(), piecesByTop.end(),
+                     [&](std::size_t x, std::size_t y) { return pieces[x].top < pieces[y].top; });
+    int tallestPiece = 0; // rows below its top
+    for (const xl::Rect& piece : pieces)
+        tallestPiece = std::max(tallestPiece, piece.bottom - piece.top);
     const auto little = [&](const xl::Rect& page) {
         return paperShare(page) < kLeastPaperUse;
     };
@@ -209,9 +220,13 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
         std::vector<std::size_t> all = on[a];
         all.insert(all.end(), on[b].begin(), on[b].end());
         std::vector<std::size_t> others; // the pieces of other pages that stand in the way
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            if (pieces[i].intersects(whole) && std::find(all.begin(), all.end(), i) == all.end())
-                others.push_back(i);
+        for (auto at =
+                 std::lower_bound(piecesByTop.begin(), piecesByTop.end(), whole.top - tallestPiece,
+                                  [&](std::size_t i, int row) { return pieces[i].top < row; });
+             at != piecesByTop.end() && pieces[*at].top <= whole.bottom; ++at)
+            if (pieces[*at].intersects(whole) &&
+                std::find(all.begin(), all.end(), *at) == all.end())
+                others.push_back(*at);
         const auto printsOnlyItsOwn = [&](const xl::Rect& page) {
             return std::none_of(others.begin(), others.end(),
                                 [&](std::size_t i) { return pieces[i].intersects(page); });
@@ -310,12 +325,25 @@ std::vector<xl::Rect> balancedPages(std::vector<xl::Rect> pages,
 
 bool printsEveryPieceWholeOnce(const std::vector<xl::Rect>& pages,
                                const std::vector<xl::Rect>& pieces) {
+    // Each piece looks only at the pages whose top row lies within the tallest page's rows above
+    // its own top and its bottom: no other page reaches its rows. The fit asks this for every
+    // scale it tries, and a layout of 900 tables prints on hundreds of pages.
+    std::vector<xl::Rect> byTop = pages;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [](const xl::Rect& a, const xl::Rect& b) { return a.top < b.top; });
+    int tallest = 0; // rows below its top
+    for (const xl::Rect& page : pages)
+        tallest = std::max(tallest, page.bottom - page.top);
+    const auto above = [](const xl::Rect& page, int row) {
+        return page.top < row;
+    };
     return std::all_of(pieces.begin(), pieces.end(), [&](const xl::Rect& piece) {
         int whole = 0;
-        for (const xl::Rect& page : pages) {
-            if (!page.intersects(piece))
+        for (auto page = std::lower_bound(byTop.begin(), byTop.end(), piece.top - tallest, above);
+             page != byTop.end() && page->top <= piece.bottom; ++page) {
+            if (!page->intersects(piece))
                 continue;
-            if (!page.contains(piece))
+            if (!page->contains(piece))
                 return false;
             ++whole;
         }
