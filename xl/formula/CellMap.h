@@ -73,6 +73,19 @@ public:
         size_ = 0;
     }
 
+    // Room for `count` entries, so that inserting up to them moves no entry: many keys inserted
+    // at once (a sheet's cleared formulas kept) cost one move of the table rather than one at
+    // each doubling.
+    void reserve(std::size_t count) {
+        if (count <= size_)
+            return;
+        std::size_t capacity = slots_.empty() ? 16 : slots_.size();
+        while (count * 4 > capacity * 3)
+            capacity *= 2;
+        if (capacity != slots_.size())
+            rehash(capacity);
+    }
+
     template <typename F> void forEach(F f) const {
         for (const Slot& s : slots_)
             if (s.used)
@@ -103,9 +116,9 @@ private:
                 return i;
         }
     }
-    void grow() {
+    void grow() { rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+    void rehash(std::size_t capacity) {
         std::vector<Slot> old = std::move(slots_);
-        const std::size_t capacity = old.empty() ? 16 : old.size() * 2;
         slots_ = std::vector<Slot>(capacity);
         shift_ = 64 - std::countr_zero(capacity);
         size_ = 0;

@@ -123,12 +123,12 @@ void DependencyGraph::unlink(std::uint32_t id) {
 // Unlinks and drops a formula; its id is free for the next.
 void DependencyGraph::forget(std::uint32_t id) {
     unlink(id);
-    setDirty(id, false);
     Entry& entry = entries_[id];
+    entry.live = false; // before it is clean: no formula left to read what it reads
+    setDirty(id, false);
     ids_.erase(entry.cell);
     formulaCells_.erase(entry.cell);
     entry.formula.reset();
-    entry.live = false;
     ++cleanings_; // a block may now be read by another formula under this id
     freeIds_.push_back(id);
 }
@@ -177,7 +177,11 @@ void DependencyGraph::valueChanged(const CellKey& cell) {
 }
 
 void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
-    for (const CellKey& cell : formulaCells_.cellsIn(sheet, rect))
+    const std::vector<CellKey> cleared = formulaCells_.cellsIn(sheet, rect);
+    if (keepingCleared_)
+        cleared_.reserve(cleared_.size() + cleared.size());
+    const bool keptBefore = !cleared_.empty();
+    for (const CellKey& cell : cleared)
         if (keepingCleared_)
             keepCleared(idOf(cell));
         else
@@ -186,6 +190,8 @@ void DependencyGraph::rangeChanged(SheetId sheet, const Rect& rect) {
     addVolatile(seeds);
     addDependentsOf(sheet, rect, seeds);
     markDirty(std::move(seeds));
+    if (!cleared_.empty() && (!keptBefore || keptReadersDirtyAt_ != liveCleanings_))
+        keptReadersDirtyAt_ = keptBefore ? std::nullopt : std::optional(liveCleanings_);
 }
 
 void DependencyGraph::keepClearedFormulas(bool keep) {
@@ -200,10 +206,10 @@ void DependencyGraph::keepCleared(std::uint32_t id) {
         forget(id);
         return;
     }
+    entry.live = false; // before it is clean: kept, it reads nothing until it is taken back
     setDirty(id, false);
     ids_.erase(entry.cell);
     formulaCells_.erase(entry.cell);
-    entry.live = false;
     // One kept in the cell before (a block rewritten over it since) is dropped for this one.
     const auto [slot, isNew] = cleared_.tryEmplace(entry.cell);
     if (!isNew)
@@ -227,7 +233,8 @@ bool DependencyGraph::takeBackCleared(const CellKey& cell, const FormulaPtr& for
     formulaCells_.insert(cell);
     entries_[id].live = true;
     setDirty(id, true);
-    if (dirtyCount_ != ids_.size())
+    // What reads the cell was marked when the formula was kept, and nothing computed since.
+    if (dirtyCount_ != ids_.size() && keptReadersDirtyAt_ != liveCleanings_)
         markReadersOfCell(cell);
     return true;
 }
@@ -448,6 +455,8 @@ void DependencyGraph::setDirty(std::uint32_t id, bool dirty) {
     } else {
         --dirtyCount_;
         ++cleanings_;
+        if (entry.live)
+            ++liveCleanings_;
         dirtyByColumn_.erase(entry.cell);
     }
 }

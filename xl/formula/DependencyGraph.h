@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -210,6 +211,12 @@ private:
     // dirty, their ids still in the reader lists (which pass over entries not live).
     bool keepingCleared_ = false;
     CellMap<std::uint32_t> cleared_;
+    // Counts the times a live formula became clean (computed, or taken as current): while it
+    // stands at `keptReadersDirtyAt_`, everything that reads a cell of a kept formula is dirty
+    // since the change that kept it marked it so, and a formula taken back need not mark its
+    // readers again. Empty where formulas were kept at different counts.
+    std::uint64_t liveCleanings_ = 0;
+    std::optional<std::uint64_t> keptReadersDirtyAt_;
 };
 
 } // namespace xl::formula

@@ -808,7 +808,9 @@ void Worksheet::applyFormat(const Rect& area,
         return;
     }
     // A row's records are read in column order beside the columns (a cell is not searched for),
-    // and the formats that change are written once the row is read.
+    // and the formats that change are written once the row is read: those of its records first,
+    // then the records it gains, made in one run of the row (a cleared area unlocked gains one at
+    // every cell).
     struct Change {
         int column;
         std::uint32_t format;
@@ -817,6 +819,7 @@ void Worksheet::applyFormat(const Rect& area,
     std::vector<Change> changes;
     for (int r = area.top; r <= area.bottom; ++r) {
         const auto write = [&] {
+            std::size_t gained = 0;
             for (const Change& edit : changes) {
                 if (edit.held) {
                     Cell* cell = cells_.find(r, edit.column);
@@ -824,8 +827,15 @@ void Worksheet::applyFormat(const Rect& area,
                     if (cell->isBlank())
                         cells_.erase(r, edit.column);
                 } else if (edit.format != 0) {
-                    cells_.ensure(r, edit.column).format = edit.format;
+                    ++gained;
                 }
+            }
+            if (gained > 0) {
+                Row& record = cells_.ensureRow(r);
+                record.cells.reserve(record.cells.size() + gained);
+                for (const Change& edit : changes)
+                    if (!edit.held && edit.format != 0)
+                        cells_.ensure(record, r, edit.column).format = edit.format;
             }
             changes.clear();
         };
@@ -836,12 +846,20 @@ void Worksheet::applyFormat(const Rect& area,
             next = std::partition_point(row->cells.begin(), end,
                                         [&](const Cell& cell) { return cell.column < area.left; });
         }
+        // A cell without a record has its row's format, else its column's.
+        const bool rowFormatted = row && row->props.customFormat;
+        const std::uint32_t rowFormat = rowFormatted ? row->props.format : 0;
         try {
             for (int c = area.left; c <= area.right; ++c) {
                 const bool held = row && next != end && next->column == c;
-                const std::uint32_t from = held ? next->format : unstoredFormat(r, c);
-                if (held)
+                std::uint32_t from = rowFormat;
+                if (held) {
+                    from = next->format;
                     ++next;
+                } else if (!rowFormatted) {
+                    const ColumnProps& cp = columnProps(c);
+                    from = cp.customFormat ? cp.format : 0;
+                }
                 const std::uint32_t to = changed(from);
                 if (to == from && (held || to == 0))
                     continue; // the format it has: nothing to mark

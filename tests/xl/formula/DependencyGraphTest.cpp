@@ -386,6 +386,31 @@ TEST_F(DependencyTracking, ClearedFormulasKeptAreReachedAsIfLinkedAnew) {
     EXPECT_EQ(dirty(), keys({u"G1", u"H1"}));
 }
 
+// A kept formula taken back leaves its readers as the change that kept it marked them, dirty,
+// unless one was computed since: then it is marked again, also where another change kept
+// formulas after that computation.
+TEST_F(DependencyTracking, AFormulaTakenBackMarksAgainAReaderComputedSinceItWasKept) {
+    for (const bool keptAgainAfter : {false, true}) {
+        SCOPED_TRACE(keptAgainAfter ? "formulas kept again after the reader was computed" : "");
+        graph.clear();
+        const FormulaPtr kept = compile(u"=A1+1"_s, at(u"B1"));
+        graph.setFormula(key(u"B1"), kept);
+        put(u"C1", u"=A2+1"_s);
+        put(u"H1", u"=B1*2"_s);
+        put(u"H2", u"=A3"_s);
+        cleanAll();
+        graph.keepClearedFormulas(true);
+        graph.rangeChanged(kSheet, Rect::cell(1, 2)); // B1
+        EXPECT_EQ(dirty(), keys({u"H1"}));
+        graph.markClean(key(u"H1")); // computed while B1 holds nothing
+        if (keptAgainAfter)
+            graph.rangeChanged(kSheet, Rect::cell(1, 3)); // C1
+        graph.setFormula(key(u"B1"), kept);
+        EXPECT_EQ(dirty(), keys({u"B1", u"H1"}));
+        graph.keepClearedFormulas(false);
+    }
+}
+
 TEST_F(DependencyTracking, AReaderJoiningABlockWhoseReadersAreAllDirtyIsStillReached) {
     put(u"B1", u"=SUM(A1:A3)"_s);
     cleanAll();
