@@ -14,6 +14,14 @@
 
 namespace printsheets {
 
+// The form a chart's print blocks take: the template's, or the sides form, which a chart of up to
+// one page's tables takes only where no page holds it in the template's form and one page holds
+// it in the sides form.
+enum class ChartForm { Template, Sides };
+// Whether a chart may take the sides form at all. Off: its layout is built and tested, but the
+// charts it was measured on have not all been printed and seen in it.
+inline constexpr bool kSidesFormTaken = false;
+
 // A lattice row, in points: a title's line (26 points × 1.4) is 13 of them, a name's (36 × 1.4) 18.
 inline constexpr double kLatticeRow = 2.8;
 // The template's rows a block keeps above its seat lines: its name line and the row below it.
