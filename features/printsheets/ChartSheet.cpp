@@ -351,6 +351,17 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
                            std::max(line.cell.column, line.lastColumn)})
                     .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
+            // The sides form's lines take the number format of the template's first pair's (which
+            // shows a seat nobody wrote a title for blank, not 0).
+            if (form == ChartForm::Sides && !part.lines.empty()) {
+                const int pairRows = (part.source.rowCount() - kLatticeHeadRows) /
+                                     std::max(1, int(part.lines.size()) / 4);
+                const int row = part.source.top + kLatticeHeadRows +
+                                (line.font == LineFont::Name ? pairRows / 2 : 0);
+                cell.setNumberFormat(
+                    book.kanri->cells(row, part.source.left + line.cell.column - part.origin.column)
+                        .numberFormat());
+            }
             cell.setFormulaR1C1(line.formulaR1C1);
             // Every line shrinks to its cells from the left, as the template's own seat lines do:
             // a line that stands in another of the template's cells (design 0's right seats) took
