@@ -22,8 +22,10 @@ enum class ChartForm { Template, Sides };
 // charts it was measured on have not all been printed and seen in it.
 inline constexpr bool kSidesFormTaken = false;
 
-// A lattice row, in points: a title's line (26 points × 1.4) is 13 of them, a name's (36 × 1.4) 18.
-inline constexpr double kLatticeRow = 2.8;
+// A lattice row, in points: the sheet keeps row heights in quarter points, so that rows set to 2.8
+// (of which a title's line, 26 points × 1.4, is 13 and a name's, 36 × 1.4, 18) stood 2.75 high and
+// every merged line lacked nearly 2 % of the height it was measured for. A title's line takes 14.
+inline constexpr double kLatticeRow = 2.75;
 // The template's rows a block keeps above its seat lines: its name line and the row below it.
 inline constexpr int kLatticeHeadRows = 2;
 // The lattice rows between two seats of a side.

@@ -4,6 +4,7 @@
 #include "features/printsheets/ChartLattice.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -96,12 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every line takes the lattice rows its text's height needs, one at least; a height within a few
 // hundredths of whole rows takes no more.
+// The lattice row is one the sheet keeps (a quarter point's multiple): rows of 2.8 stood 2.75 high.
 TEST(SidesLattice, ALineTakesTheLatticeRowsItsTextNeeds) {
+    EXPECT_EQ(std::ceil(kLatticeRow * 4), kLatticeRow * 4);
     EXPECT_EQ(latticeRows(0), 1);
-    EXPECT_EQ(latticeRows(26 * 1.4), 13);
-    EXPECT_EQ(latticeRows(36 * 1.4), 18);
-    EXPECT_EQ(latticeRows(2 * 36 * 1.4), 36);
-    EXPECT_EQ(latticeRows(36 * 1.4 + 0.5), 19);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow), 2);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow + 0.1), 2);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow + 0.5), 3);
+    EXPECT_EQ(latticeRows(26 * 1.4), 14);
+    EXPECT_EQ(latticeRows(36 * 1.4), 19);
 }
 
 // A grid row starts below the deepest block that ends on the row above it and one empty row: a
