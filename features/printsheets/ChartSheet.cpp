@@ -79,6 +79,7 @@ constexpr double kWiderColumns[] = {1.1, 1.2, 1.3, 1.4, 1.5};
 // The sides form's blocks are as deep as their own texts: narrower seat lines, each text on more
 // lines, can bring more blocks side by side onto a page.
 constexpr double kNarrowerColumns[] = {0.9, 0.8, 0.7, 0.6};
+constexpr bool kSidesFormNarrows = false;
 // How far inside its page's edges a drawing moved onto one page stands: a drawing ending at the
 // edge still printed its label's last characters at the next page's head.
 constexpr double kPageEdgeClearance = 4;
@@ -1375,7 +1376,9 @@ PackedChart packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangem
             return std::pair(chosen, 1 + room.otherPages.size());
         };
         std::tie(grid, pages) = packed();
-        if (grid.page >= pages)
+        // The sides form keeps the columns and the strip as they stand: narrowed, its names broke
+        // across their lines and its copy marks printed under their least size (gen-59-189).
+        if (grid.page >= pages && (form != ChartForm::Sides || kSidesFormNarrows))
             grid = widenedWherePagesHoldIt(
                 sheet, arrangement, inputs, head, grid, packed,
                 [&] { return drawingsFitTheNarrowStrip(sheet, book, inputs, arrangement.tables); },
